@@ -1,0 +1,228 @@
+#pragma once
+// The project model: the whole state of one design and of the running program.
+// One instance lives for the whole run (owned by the application); tests make their own.
+// Each record is a struct of its own; field names are those used throughout the program.
+// Types: int16 -> int16_t, flag -> int16_t (0/1), bool -> bool, float32 -> float (values keep
+// 32-bit precision when stored), float64 -> double, variant -> double, text -> std::string.
+// Tables keep their index ranges: rows 1..n are arrays of n+1 with row 0 unused, unless a
+// row 0 exists.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/records/analysis_results.h"
+#include "model/records/check_results.h"
+#include "model/records/design_values.h"
+#include "model/records/display.h"
+#include "model/records/profile_tables.h"
+#include "model/records/section.h"
+
+namespace velkona {
+
+// Program state: program folder, title, locale and run flags.
+struct ProgramState {
+    std::string AppPath;
+    std::string CurrentFolder;
+    std::string TitleText;
+    std::string AnnexShortName;
+    int16_t DecimalCommaFlag = 0;
+    bool CalcError = false;
+    uint32_t AccentColor = 0;  // RGB(0, 85, 152) once the defaults are set
+    int16_t FigureScaleMode = 0;
+};
+
+struct ProjectIdentity {
+    std::string ProjectFileName;
+    std::string ProjectName;
+    std::string Identification;
+    double ProjectSpare1 = 0, ProjectSpare2 = 0, ProjectSpare4 = 0, ProjectSpare5 = 0;
+    int16_t ProjectSpare3 = 0;
+    float ProjectSpare6 = 0;
+};
+
+// Which section the member has.
+struct ProfileSelection {
+    int16_t ProfileType = 0;
+    int16_t RowHEA = 0, RowHEB = 0, RowHEM = 0, RowIPE = 0, RowUPE = 0, RowINP = 0, RowUNP = 0;
+    int16_t RowSHS = 0, RowRHS = 0, RowCFSHS = 0, RowCFRHS = 0;
+    int16_t RowLEqual = 0, RowLUnequal = 0;
+    int16_t BritishISeries = 0;  // 1 UB, 2 UC, 3 UBP
+    int16_t RowUB = 0, RowUC = 0, RowUBP = 0;
+    int16_t RowJ = 0;
+    int16_t BritishChannelSeries = 0;  // 1 PFC, 2 CH
+    int16_t RowPFC = 0, RowCH = 0;
+    int16_t PlateLIndex = 0;
+    int16_t PlateBfIndex = 0;
+    int16_t RhsOrientation = 0;
+    int16_t TubeHotFinished = 0;
+    int16_t AngleBolts = 0;
+    int16_t NoClassUpgrade = 0;
+    int16_t FlangeLoadOff = 0;
+    int16_t BoxWeldOption = 0;
+    bool TorsionSusceptible = false;
+};
+
+// Typed dimensions of every user-dimensioned family, all kept at once (mm).
+struct FamilyDimensions {
+    // 21 welded I, double symmetric
+    float WeldIH = 0, WeldIB = 0, WeldITw = 0, WeldITf = 0;
+    // 22 welded I, single symmetric
+    float MonoIH = 0, MonoIB1 = 0, MonoIB2 = 0, MonoITw = 0, MonoITf1 = 0, MonoITf2 = 0;
+    // 23 box, double symmetric (BoxWeldOption is in the profile selection)
+    float BoxH = 0, BoxB = 0, BoxTw = 0, BoxTf = 0, BoxA = 0;
+    // 24 HSQ, symmetric flanges
+    float HsqH = 0, HsqB1 = 0, HsqB2 = 0, HsqTw = 0, HsqTf1 = 0, HsqTf2 = 0, HsqC = 0, MaxFlangeLoadPct = 0;
+    // 25 HSQ, non-symmetric flanges
+    float Hsq2H = 0, Hsq2B1 = 0, Hsq2B2 = 0, Hsq2Tw = 0, Hsq2Tf1 = 0, Hsq2Tf2 = 0, Hsq2C = 0;
+    // 26 T section
+    double TeeH = 0, TeeB = 0, TeeTw = 0;
+    float TeeTf = 0;
+    // 27 box, non-symmetric flanges
+    double Box2H = 0, Box2B1 = 0, Box2B2 = 0, Box2Tw = 0, Box2Tf1 = 0, Box2Tf2 = 0;
+    float Box2C = 0;
+    // 28 flat bar
+    float FlatbarH = 0, FlatbarT = 0;
+    // 31 tube
+    float TubeD = 0, TubeT = 0;
+    // 41 general profile
+    std::string GeneralName;
+    int16_t GeneralClassN = 0, GeneralClassMy = 0, GeneralClassMz = 0;
+    float GeneralA = 0, GeneralAy = 0, GeneralAz = 0, GeneralIx = 0, GeneralIy = 0, GeneralIz = 0,
+          GeneralIw = 0, GeneralWely = 0, GeneralWelz = 0, GeneralWply = 0, GeneralWplz = 0;
+    float GeneralThickness = 0;
+    // 51 plate + flat bar
+    double PlateFbH = 0, PlateFbB1 = 0, PlateFbTw = 0;
+    float PlateFbTf1 = 0;
+    // 52 plate + rolled angle (PlateLIndex is in the profile selection)
+    double PlateLB1 = 0;
+    float PlateLT1 = 0;
+    // 53 plate + welded angle
+    double PlateLwH = 0, PlateLwB1 = 0, PlateLwB2 = 0, PlateLwTw = 0, PlateLwTf1 = 0;
+    float PlateLwTf2 = 0;
+    // 54 plate + bulb flat (PlateBfIndex is in the profile selection)
+    double PlateBfB1 = 0;
+    float PlateBfT1 = 0;
+    // 55 (no dialog; kept for the project file)
+    double Plate55Value1 = 0, Plate55Value2 = 0, Plate55Value3 = 0;
+    float Plate55Value4 = 0;
+    double Plate55Value5 = 0, Plate55Value6 = 0;
+    // 56 plate + T
+    double PlateTH = 0, PlateTB1 = 0, PlateTB2 = 0, PlateTTw = 0, PlateTTf1 = 0;
+    float PlateTTf2 = 0;
+};
+
+struct Material {
+    int16_t SteelGrade = 0;
+    float Fy = 0;
+    float EModulus = 0;
+    float Epsilon = 0;
+    float Fyd = 0;
+    float Density = 0;
+    std::array<std::string, 31> MaterialName{};
+    std::array<std::array<float, 16>, 31> MaterialData{};
+    int16_t MaterialCount = 0;
+};
+
+// Member and stability settings.
+struct MemberSettings {
+    float MemberLength = 0;
+    int16_t SupportCase = 0;
+    int16_t SpringRestraintPct = 0;
+    float BucklingFactorY = 0, BucklingFactorZ = 0;
+    int16_t BucklingOptionY = 0, BucklingOptionZ = 0;
+    int16_t BucklingCurveY = 0, BucklingCurveZ = 0;
+    int16_t LtbCheckOn = 0;
+    int16_t LtbLengthOption = 0;
+    float LtbLengthFactor = 0;
+    int16_t LateralRestraintCount = 0;
+    int16_t LtbGoverningIndex = 0;
+    int16_t LtbMethod = 0;
+    bool ManualCFactors = false;
+    double ManualC1 = 0, ManualC2 = 0, ManualC3 = 0;
+    bool AltC1 = false;
+    int16_t LoadLevel = 0;
+    double Za = 0;
+    int16_t EndPostRigid = 0;
+    int16_t WebStiffeners = 0;
+    float StiffenerSpacing = 0;
+    int16_t ModalAnalysisOn = 0;
+    bool DeflectionCheckOn = false;
+    int16_t CalcPointsOn = 0;
+    int16_t CalcPointsCount = 0;
+    int16_t CalcPointsRelative = 0;
+    std::array<float, 4> CalcPointX{};  // rows 1..3
+};
+
+// Loads (loads mode and end-force mode).
+struct Loads {
+    int16_t LoadInputMode = 0;
+    float EndForceN = 0;
+    std::array<float, 3> EndMy{}, EndMz{}, EndVy{}, EndVz{};  // rows 1..2
+
+    std::array<float, 4> AxialLoad{}, AxialLoadCase{};  // rows 1..3
+    std::array<bool, 4> AxialLoadChecked{};
+
+    std::array<float, 5> UniformLoad{};  // rows 0..4, row 0 = self-weight
+    std::array<int16_t, 5> UniformLoadCase{}, UniformLoadDir{};
+    std::array<bool, 5> UniformLoadChecked{};
+
+    std::array<float, 4> PartialLoadQ1{}, PartialLoadQ2{}, PartialLoadX1{}, PartialLoadX2{},
+        PartialLoadCase{}, PartialLoadDir{};  // rows 1..3
+    std::array<bool, 4> PartialLoadChecked{};
+
+    std::array<float, 9> PointLoad{}, PointLoadX{};  // rows 1..8
+    std::array<int16_t, 9> PointLoadIsMoment{}, PointLoadCase{}, PointLoadDir{};
+    std::array<bool, 9> PointLoadChecked{};
+
+    int16_t SelfWeightOn = 0;
+    int16_t PointLoadXRelative = 0, PartialLoadXRelative = 0;
+};
+
+// National annex, partial and load factors, design options, combination texts.
+struct LoadCombination {
+    std::string AnnexCode;
+    int16_t AnnexIndex = 0;
+    std::array<std::string, 51> AnnexName{};
+    int16_t AnnexUpper = 0;
+    double GammaM0 = 0;
+    float GammaM1 = 0;
+    float Eta = 0;
+    int16_t InteractionMethod = 0;
+    float LambdaLT0Rolled = 0, LambdaLT0Welded = 0;
+    double BetaRolled = 0, BetaWelded = 0;
+    float UfLimit = 0;
+    bool ElasticCheck = false, ConservativeControl = false, FlangeBuckling = false, WebBuckling = false;
+    int16_t LoadCombination = 0;
+    int16_t DeflectionLimit = 0;
+    int16_t SafetyClass = 0;
+    int16_t PsiIndexQ1 = 0, PsiIndexQ2 = 0;
+    float PsiQ1 = 0, PsiQ2 = 0;
+    float UlsFactorG = 0, UlsFactorQ1 = 0, UlsFactorQ2 = 0, SlsFactorG = 0, SlsFactorQ1 = 0, SlsFactorQ2 = 0;
+    float GammaG610 = 0, GammaQ1610 = 0, GammaQ2610 = 0, GammaG610a = 0, GammaQ1610a = 0, GammaQ2610a = 0,
+          GammaG610b = 0;
+    float Xi = 0, KFI = 0;
+    double KfiText = 0;
+    std::string LoadCombText610, LoadCombText610a, LoadCombText610b, LoadCombTextSls, UlsFactorText,
+        SlsFactorText, BasicLoadText;
+    float IRLimit = 0;
+};
+
+struct Model {
+    ProgramState state;
+    ProjectIdentity project;
+    ProfileSelection profile;
+    ProfileTables tables;
+    FamilyDimensions dims;
+    SectionGeometry geom;
+    SectionProperties props;
+    Material material;
+    MemberSettings member;
+    Loads loads;
+    LoadCombination comb;
+    AnalysisResults analysis;
+    DesignValues design;
+    CheckResults checks;
+    DisplayRecords display;
+};
+
+}  // namespace velkona

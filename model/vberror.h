@@ -1,0 +1,91 @@
+#pragma once
+// Run-time faults of a calculation. The arithmetic of the original platform raised numbered
+// errors (overflow, division by zero, type mismatch, subscript out of range) that the
+// calculation relies on; plain C++ gives inf or NaN silently, so the checked helpers below
+// raise them explicitly and the calculation driver catches them.
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace vb {
+
+enum ErrorNumber : int {
+    kOverflow = 6,
+    kSubscriptOutOfRange = 9,
+    kDivisionByZero = 11,
+    kTypeMismatch = 13,
+    kFileNotFound = 53,
+    kInputPastEnd = 62,
+    kInvalidArgument = 5,  // square root of a negative, log of a non-positive, ...
+};
+
+class VbError : public std::runtime_error {
+public:
+    explicit VbError(int number, std::string cause = {})
+        : std::runtime_error(cause.empty() ? defaultText(number) : cause),
+          number_(number), cause_(std::move(cause)) {}
+    int number() const noexcept { return number_; }
+    // Short cause for the error label; empty when none was given.
+    const std::string& cause() const noexcept { return cause_; }
+
+    static std::string defaultText(int number) {
+        switch (number) {
+        case kOverflow: return "Overflow";
+        case kSubscriptOutOfRange: return "Subscript out of range";
+        case kDivisionByZero: return "Division by zero";
+        case kTypeMismatch: return "Type mismatch";
+        case kFileNotFound: return "File not found";
+        case kInputPastEnd: return "Input past end of file";
+        case kInvalidArgument: return "Invalid procedure call or argument";
+        default: return "Run-time error " + std::to_string(number);
+        }
+    }
+
+private:
+    int number_;
+    std::string cause_;
+};
+
+// Checked arithmetic -----------------------------------------------------------------
+
+// a / b, raising division by zero when b is 0 and overflow when the quotient is not finite.
+inline double Div(double a, double b, const char* cause = nullptr) {
+    if (b == 0.0) throw VbError(kDivisionByZero, cause ? cause : "");
+    const double r = a / b;
+    if (!std::isfinite(r)) throw VbError(kOverflow, cause ? cause : "");
+    return r;
+}
+
+// Square root, raising an error for a negative argument.
+inline double Sqr(double x, const char* cause = nullptr) {
+    if (!(x >= 0.0)) throw VbError(kInvalidArgument, cause ? cause : "");
+    return std::sqrt(x);
+}
+
+// Natural logarithm, raising an error for a non-positive argument.
+inline double Log(double x, const char* cause = nullptr) {
+    if (!(x > 0.0)) throw VbError(kInvalidArgument, cause ? cause : "");
+    return std::log(x);
+}
+
+// Raises overflow when x is inf or NaN; returns x otherwise. Used on the results of each
+// calculation step so that no non-finite value is ever stored.
+inline double Finite(double x, const char* cause = nullptr) {
+    if (!std::isfinite(x)) throw VbError(kOverflow, cause ? cause : "");
+    return x;
+}
+
+// Stores a double into a 32-bit float field, raising overflow when it does not fit.
+inline float ToSingle(double x, const char* cause = nullptr) {
+    const float f = static_cast<float>(x);
+    if (!std::isfinite(f)) throw VbError(kOverflow, cause ? cause : "");
+    return f;
+}
+
+// Index check for table access: raises subscript out of range outside lo..hi.
+inline void CheckIndex(long i, long lo, long hi, const char* cause = nullptr) {
+    if (i < lo || i > hi) throw VbError(kSubscriptOutOfRange, cause ? cause : "");
+}
+
+}  // namespace vb

@@ -1,0 +1,269 @@
+#include "model/vbformat.h"
+
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+#include <charconv>
+#include <cstdlib>
+
+#include "model/vberror.h"
+
+namespace vb {
+
+namespace {
+char g_decimalSeparator = '.';
+
+// Scientific text with `decimals` digits after the point, independent of the C locale.
+std::string Sci(double v, int decimals) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, decimals);
+    return std::string(buf, r.ptr);
+}
+
+// The decimal digits of |value| to 15 significant digits: value = 0.d1d2...d15 x 10^exp10.
+struct Decimal {
+    std::string digits;  // 15 digits, first non-zero unless the value is 0
+    int exp10 = 0;       // value = 0.<digits> * 10^exp10
+    bool zero = true;
+};
+
+Decimal ToDecimal(double value) {
+    Decimal d;
+    const double a = std::fabs(value);
+    if (a == 0.0) {
+        d.digits = std::string(15, '0');
+        return d;
+    }
+    std::string s = Sci(a, 14);  // d.dddddddddddddde+XX
+    const auto epos = s.find('e');
+    d.digits = s.substr(0, 1) + s.substr(2, epos - 2);
+    d.exp10 = std::atoi(s.c_str() + epos + 1) + 1;
+    d.zero = false;
+    return d;
+}
+
+// Keeps the first `keep` digits of d, rounding half away from zero; may carry into a new
+// leading digit (then exp10 grows). keep <= 0 leaves either zero or a single carried 1.
+void RoundDigits(Decimal& d, int keep) {
+    if (d.zero || keep >= static_cast<int>(d.digits.size())) return;
+    if (keep < 0) {
+        d.digits = std::string(15, '0');
+        d.zero = true;
+        d.exp10 = 0;
+        return;
+    }
+    const bool up = d.digits[static_cast<size_t>(keep)] >= '5';
+    std::string kept = d.digits.substr(0, static_cast<size_t>(keep));
+    if (up) {
+        int i = keep - 1;
+        for (; i >= 0; --i) {
+            if (kept[static_cast<size_t>(i)] == '9') {
+                kept[static_cast<size_t>(i)] = '0';
+            } else {
+                ++kept[static_cast<size_t>(i)];
+                break;
+            }
+        }
+        if (i < 0) {
+            kept.insert(kept.begin(), '1');
+            d.exp10 += 1;
+        }
+    }
+    if (kept.find_first_not_of('0') == std::string::npos) {
+        d.digits = std::string(15, '0');
+        d.zero = true;
+        d.exp10 = 0;
+        return;
+    }
+    kept.resize(15, '0');
+    d.digits = kept;
+}
+
+// Digit at decimal place p (p = 0 units, 1 tens, -1 tenths) of a Decimal.
+char DigitAt(const Decimal& d, int place) {
+    if (d.zero) return '0';
+    const int idx = d.exp10 - 1 - place;
+    if (idx < 0 || idx >= static_cast<int>(d.digits.size())) return '0';
+    return d.digits[static_cast<size_t>(idx)];
+}
+
+struct Pattern {
+    std::string prefix, suffix;
+    int minInt = 0;      // '0' placeholders before the point
+    int intPlaces = 0;   // all placeholders before the point
+    bool grouping = false;
+    bool hasPoint = false;
+    int minDec = 0, maxDec = 0;
+    bool scientific = false;
+    bool expAlwaysSign = false;
+    int expMinDigits = 0;
+};
+
+bool IsNumberChar(char c) { return c == '#' || c == '0' || c == '.' || c == ','; }
+
+Pattern ParsePattern(const std::string& p) {
+    Pattern r;
+    size_t i = 0;
+    while (i < p.size() && !(p[i] == '#' || p[i] == '0' || p[i] == '.')) r.prefix += p[i++];
+    bool afterPoint = false;
+    for (; i < p.size() && IsNumberChar(p[i]); ++i) {
+        const char c = p[i];
+        if (c == '.') {
+            if (afterPoint) break;
+            afterPoint = true;
+            r.hasPoint = true;
+        } else if (c == ',') {
+            if (!afterPoint) r.grouping = true;
+        } else if (!afterPoint) {
+            ++r.intPlaces;
+            if (c == '0') ++r.minInt;
+        } else {
+            ++r.maxDec;
+            if (c == '0') r.minDec = r.maxDec;
+        }
+    }
+    if (i + 1 < p.size() && (p[i] == 'E' || p[i] == 'e') && (p[i + 1] == '+' || p[i + 1] == '-')) {
+        size_t j = i + 2;
+        int places = 0, zeros = 0;
+        while (j < p.size() && (p[j] == '0' || p[j] == '#')) {
+            if (p[j] == '0') ++zeros;
+            ++places;
+            ++j;
+        }
+        if (places > 0) {
+            r.scientific = true;
+            r.expAlwaysSign = p[i + 1] == '+';
+            r.expMinDigits = zeros;
+            i = j;
+        }
+    }
+    r.suffix = p.substr(i);
+    return r;
+}
+
+std::string Group(const std::string& intDigits) {
+    std::string out;
+    const int n = static_cast<int>(intDigits.size());
+    for (int k = 0; k < n; ++k) {
+        out += intDigits[static_cast<size_t>(k)];
+        const int left = n - 1 - k;
+        if (left > 0 && left % 3 == 0) out += ',';
+    }
+    return out;
+}
+
+std::string ShortestText(double v, int maxDigits, bool single, char sep) {
+    if (v == 0.0) return "0";
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v < 0 ? "-Inf" : "Inf";
+    int p = 1;
+    for (; p < maxDigits; ++p) {
+        const std::string t = Sci(v, p - 1);
+        double back = 0;
+        std::from_chars(t.data(), t.data() + t.size(), back);
+        if (single ? static_cast<float>(back) == static_cast<float>(v) : back == v) break;
+    }
+    std::string s = Sci(v, p - 1);
+    const auto epos = s.find('e');
+    const int e = std::atoi(s.c_str() + epos + 1);
+    std::string mant = s.substr(0, epos);
+    const bool neg = mant[0] == '-';
+    if (neg) mant.erase(0, 1);
+    std::string digits;
+    for (char c : mant)
+        if (c != '.') digits += c;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string out;
+    if (e >= maxDigits || e < -5) {
+        out = digits.substr(0, 1);
+        if (digits.size() > 1) out += sep + digits.substr(1);
+        char eb[16];
+        std::snprintf(eb, sizeof eb, "E%c%02d", e < 0 ? '-' : '+', std::abs(e));
+        out += eb;
+    } else if (e >= 0) {
+        std::string ip = digits.substr(0, std::min<size_t>(digits.size(), static_cast<size_t>(e + 1)));
+        while (static_cast<int>(ip.size()) < e + 1) ip += '0';
+        out = ip;
+        if (static_cast<int>(digits.size()) > e + 1) out += sep + digits.substr(static_cast<size_t>(e + 1));
+    } else {
+        out = "0";
+        out += sep;
+        out += std::string(static_cast<size_t>(-e - 1), '0') + digits;
+    }
+    return neg ? "-" + out : out;
+}
+}  // namespace
+
+int16_t CInt16(double x) {
+    if (!std::isfinite(x)) throw VbError(kOverflow);
+    const int old = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double r = std::nearbyint(x);  // ties to even
+    std::fesetround(old);
+    if (r < -32768.0 || r > 32767.0) throw VbError(kOverflow);
+    return static_cast<int16_t>(r);
+}
+
+double Int(double x) { return std::floor(x); }
+double Fix(double x) { return std::trunc(x); }
+
+char DecimalSeparator() { return g_decimalSeparator; }
+void SetDecimalSeparator(char sep) { g_decimalSeparator = sep; }
+
+std::string Format(double value, const std::string& pattern, char sep) {
+    if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
+    const Pattern p = ParsePattern(pattern);
+    Decimal d = ToDecimal(value);
+    const bool negative = value < 0;
+    std::string number;
+
+    if (p.scientific) {
+        const int intDigits = std::max(1, p.intPlaces);
+        int exponent = 0;
+        if (!d.zero) {
+            RoundDigits(d, intDigits + p.maxDec);
+            if (!d.zero) exponent = d.exp10 - intDigits;
+        }
+        std::string ip, fp;
+        for (int k = 0; k < intDigits; ++k) ip += d.zero ? '0' : d.digits[static_cast<size_t>(k)];
+        if (p.minInt == 0 && ip.find_first_not_of('0') == std::string::npos) ip.clear();
+        for (int k = 0; k < p.maxDec; ++k) fp += d.zero ? '0' : d.digits[static_cast<size_t>(intDigits + k)];
+        while (static_cast<int>(fp.size()) > p.minDec && fp.back() == '0') fp.pop_back();
+        number = ip;
+        if (p.hasPoint) number += sep + fp;
+        std::string ex = std::to_string(std::abs(exponent));
+        while (static_cast<int>(ex.size()) < p.expMinDigits) ex.insert(ex.begin(), '0');
+        number += 'E';
+        if (exponent < 0) number += '-';
+        else if (p.expAlwaysSign) number += '+';
+        number += ex;
+        const bool allZero = d.zero;
+        return ((negative && !allZero) ? "-" : "") + p.prefix + number + p.suffix;
+    }
+
+    RoundDigits(d, d.exp10 + p.maxDec);
+    std::string ip;
+    for (int place = std::max(d.exp10 - 1, 0); place >= 0; --place) ip += DigitAt(d, place);
+    const auto firstNonZero = ip.find_first_not_of('0');
+    ip = firstNonZero == std::string::npos ? std::string() : ip.substr(firstNonZero);
+    while (static_cast<int>(ip.size()) < p.minInt) ip.insert(ip.begin(), '0');
+    if (p.grouping) ip = Group(ip);
+    std::string fp;
+    for (int k = 1; k <= p.maxDec; ++k) fp += DigitAt(d, -k);
+    while (static_cast<int>(fp.size()) > p.minDec && fp.back() == '0') fp.pop_back();
+    number = ip;
+    if (p.hasPoint && p.maxDec > 0) number += sep + fp;
+    else if (p.hasPoint) number += sep;
+    return ((negative && !d.zero) ? "-" : "") + p.prefix + number + p.suffix;
+}
+
+std::string Format(double value, const std::string& pattern) {
+    return Format(value, pattern, g_decimalSeparator);
+}
+
+std::string SingleText(float value, char sep) { return ShortestText(value, 7, true, sep); }
+std::string SingleText(float value) { return SingleText(value, g_decimalSeparator); }
+std::string DoubleText(double value, char sep) { return ShortestText(value, 15, false, sep); }
+std::string DoubleText(double value) { return DoubleText(value, g_decimalSeparator); }
+
+}  // namespace vb

@@ -1,0 +1,36 @@
+#pragma once
+// Number conversions and display formats used everywhere in the program.
+//  - CInt16: conversion to a 16-bit integer, rounding half to even, overflow outside
+//    -32768..32767.
+//  - Int: floor; Fix: truncation toward zero.
+//  - Format(value, pattern): numeric display patterns ("#0.00", "##0.0", "0.000E+0", "#000",
+//    "0.0#", "#", ...), rounding half away from zero on the decimal digits of the value, with
+//    the given decimal separator. Characters of the pattern that are not part of the number
+//    (a unit, blanks) are copied as they stand.
+//  - SingleText: the text of a 32-bit float, its shortest form with at most 7 significant
+//    digits (designations, list texts).
+#include <cstdint>
+#include <string>
+
+namespace vb {
+
+int16_t CInt16(double x);
+double Int(double x);
+double Fix(double x);
+
+// The decimal separator used by Format and SingleText when none is passed. Set once at
+// start-up from the user's locale (see velkonabas::DetectDecimalSeparator).
+char DecimalSeparator();
+void SetDecimalSeparator(char sep);
+
+std::string Format(double value, const std::string& pattern, char decimalSeparator);
+std::string Format(double value, const std::string& pattern);
+
+std::string SingleText(float value, char decimalSeparator);
+std::string SingleText(float value);
+
+// Text of a 64-bit value as the platform's Str/CStr gives it: up to 15 significant digits.
+std::string DoubleText(double value, char decimalSeparator);
+std::string DoubleText(double value);
+
+}  // namespace vb

@@ -1,0 +1,23 @@
+#pragma once
+// General helpers of the main window's module that do not touch a window.
+#include <string>
+
+#include "model/model.h"
+
+namespace velkona::velkonabas {
+
+// Decides once, at start-up, whether the user's locale writes a decimal comma.
+// `oneDotOneInLocale` is the number 1.1 formatted with "0.0" in the user's locale.
+// Sets DecimalCommaFlag (0 for a point) and the separator used by the display formats.
+void DetectDecimalSeparator(Model& m, const std::string& oneDotOneInLocale);
+
+// Turns typed text into a number. Blanks around the text are removed and the decimal
+// separator is exchanged for the locale's one (either "." or "," is accepted); the argument
+// is replaced by that text. An empty text reads 0. Text that is not one whole number raises
+// VbError(13), type mismatch, in every locale; the caller shows "Input string mismatch ".
+float ParseNumber(const Model& m, std::string& text);
+
+// Message shown for text that is no number.
+inline constexpr const char* kInputMismatch = "Input string mismatch ";
+
+}  // namespace velkona::velkonabas

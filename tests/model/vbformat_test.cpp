@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "model/vberror.h"
+#include "model/vbformat.h"
+
+using namespace vb;
+
+struct FormatCase {
+    double value;
+    const char* pattern;
+    char sep;
+    const char* expected;
+};
+
+TEST(VbFormat, PatternsRoundHalfAwayFromZeroOnDecimalDigits) {
+    const FormatCase cases[] = {
+        {2.675, "#0.00", '.', "2.68"},      // binary 2.67499.. still rounds up on its decimal digits
+        {1.005, "#0.00", '.', "1.01"},
+        {0.125, "0.00", '.', "0.13"},
+        {-0.125, "0.00", '.', "-0.13"},
+        {0.0, "#0.00", '.', "0.00"},
+        {-0.004, "#0.00", '.', "0.00"},     // no negative zero
+        {0.05, "##0.0", '.', "0.1"},
+        {99.95, "##0.0", '.', "100.0"},
+        {1234.5, "##0.0", '.', "1234.5"},
+        {2.5, "#", '.', "3"},
+        {0.4, "#", '.', ""},
+        {5.0, "#000", '.', "005"},
+        {235.0, "#000", '.', "235"},
+        {42.0, "#00", '.', "42"},
+        {3.0, "00", '.', "03"},
+        {7.0, "#0 ", '.', "7 "},
+        {1.2345, "0.000 m", '.', "1.235 m"},
+        {3.14159, " 0.0", '.', " 3.1"},
+        {1.5, "0.0#", '.', "1.5"},
+        {1.256, "0.0#", '.', "1.26"},
+        {2.0, "0.0##", '.', "2.0"},
+        {0.0005, "#0.000", '.', "0.001"},
+        {12345.0, "0.000E+0", '.', "1.235E+4"},
+        {0.00012345, "0.000E+0", '.', "1.235E-4"},
+        {0.0, "0.000E+0", '.', "0.000E+0"},
+        {9.9996, "0.000E+0", '.', "1.000E+1"},
+        {-2500.0, "0.00E+0", '.', "-2.50E+3"},
+        {1.0, "0.000E+0", '.', "1.000E+0"},
+        {2.5, "#0.00", ',', "2,50"},
+        {-1234.567, "0.000E+0", ',', "-1,235E+3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Format(c.value, c.pattern, c.sep), c.expected) << c.value << " with " << c.pattern;
+}
+
+TEST(VbFormat, CInt16RoundsHalfToEvenAndOverflows) {
+    const std::pair<double, int> ok[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.49, 0},
+                                         {32767.4, 32767}, {-32768.5, -32768}, {1.5, 2}};
+    for (auto [x, want] : ok) EXPECT_EQ(CInt16(x), want) << x;
+    for (double x : {32767.5, 40000.0, -32769.0, std::nan("")}) {
+        try {
+            CInt16(x);
+            ADD_FAILURE() << "no overflow for " << x;
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), kOverflow);
+        }
+    }
+    EXPECT_EQ(Int(-2.5), -3.0);
+    EXPECT_EQ(Fix(-2.5), -2.0);
+    EXPECT_EQ(Int(2.7), 2.0);
+    EXPECT_EQ(Fix(2.7), 2.0);
+}
+
+TEST(VbFormat, SingleTextIsShortestUpToSevenDigits) {
+    const std::tuple<float, char, const char*> cases[] = {
+        {0.1f, '.', "0.1"},
+        {100.0f, '.', "100"},
+        {1.0f / 3.0f, '.', "0.3333333"},
+        {12345678.0f, '.', "1.234568E+07"},
+        {2.5f, ',', "2,5"},
+        {-7.25f, '.', "-7.25"},
+        {0.0001f, '.', "0.0001"},
+        {7.8e-6f, '.', "7.8E-06"},
+        {0.0f, '.', "0"},
+        {3.4f, '.', "3.4"},
+    };
+    for (const auto& [v, sep, want] : cases) EXPECT_EQ(SingleText(v, sep), want) << v;
+}
+
+TEST(VbError, CheckedHelpersRaiseNumberedErrors) {
+    EXPECT_THROW(Div(1.0, 0.0), VbError);
+    EXPECT_THROW(Sqr(-1.0), VbError);
+    EXPECT_THROW(ToSingle(1e300), VbError);
+    EXPECT_THROW(Finite(std::nan("")), VbError);
+    EXPECT_THROW(CheckIndex(9, 0, 8), VbError);
+    EXPECT_DOUBLE_EQ(Div(1.0, 4.0), 0.25);
+    try {
+        Div(1.0, 0.0, "Member length must be greater than 0. ");
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), kDivisionByZero);
+        EXPECT_EQ(e.cause(), "Member length must be greater than 0. ");
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The per-user settings store: small texts kept between runs (the recent-file list), addressed
+// by application, section and key. The program uses the QSettings store of the platform layer;
+// engine code and its tests see only this interface, and tests use the in-memory store.
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace velkona {
+
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    // The stored text, or `defaultValue` when the key is missing.
+    virtual std::string GetSetting(const std::string& app, const std::string& section,
+                                   const std::string& key,
+                                   const std::string& defaultValue = {}) const = 0;
+    // Whether the key exists (an empty text stored under it counts as existing).
+    virtual bool HasSetting(const std::string& app, const std::string& section,
+                            const std::string& key) const = 0;
+    virtual void SaveSetting(const std::string& app, const std::string& section,
+                             const std::string& key, const std::string& value) = 0;
+    // Removes one key, or the whole section when `key` is empty. Removing what does not
+    // exist does nothing.
+    virtual void DeleteSetting(const std::string& app, const std::string& section,
+                               const std::string& key = {}) = 0;
+};
+
+// A store that lives in memory only: for tests and for runs that must not touch the user's
+// settings.
+class MemorySettingsStore : public SettingsStore {
+public:
+    std::string GetSetting(const std::string& app, const std::string& section,
+                           const std::string& key,
+                           const std::string& defaultValue = {}) const override;
+    bool HasSetting(const std::string& app, const std::string& section,
+                    const std::string& key) const override;
+    void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                     const std::string& value) override;
+    void DeleteSetting(const std::string& app, const std::string& section,
+                       const std::string& key = {}) override;
+
+    // Number of keys held, over all applications and sections.
+    std::size_t size() const { return values_.size(); }
+
+private:
+    using Key = std::tuple<std::string, std::string, std::string>;
+    std::map<Key, std::string> values_;
+};
+
+}  // namespace velkona

@@ -176,6 +176,10 @@ struct Loads {
 
     int16_t SelfWeightOn = 0;
     int16_t PointLoadXRelative = 0, PartialLoadXRelative = 0;
+
+    // 1 when a lateral load (or lateral end force) acts in the y / z plane; set by the load
+    // diagrams of a calculation, read by the member checks.
+    int16_t HasLoadY = 0, HasLoadZ = 0;
 };
 
 // National annex, partial and load factors, design options, combination texts.

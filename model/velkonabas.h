@@ -17,6 +17,14 @@ void DetectDecimalSeparator(Model& m, const std::string& oneDotOneInLocale);
 // VbError(13), type mismatch, in every locale; the caller shows "Input string mismatch ".
 float ParseNumber(const Model& m, std::string& text);
 
+// Gives the project the values of a new design: an HEA member 5 m long, pinned at both ends,
+// with an axial load of 100 kN and a uniform load of 10 kN/m, and a starting set of
+// dimensions for every user-dimensioned family. The names, the steel grade and a few options
+// are set first; then the calculation runs once (on a half-reset model, its results are
+// replaced by the next one); then the member, the loads and the dimensions. The setup values
+// (annex, factors, method), Fy, E, the tables and the results are left as they are.
+void NewProject(Model& m);
+
 // Message shown for text that is no number.
 inline constexpr const char* kInputMismatch = "Input string mismatch ";
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace velkona {
 
@@ -12,6 +13,22 @@ struct DisplayRecords {
     // Main window error label (txtError): shown when a calculation ends in an error.
     bool ErrorVisible = false;
     std::string ErrorText;
+
+    // Setup dialog (setup). The combination texts of the current method (list lstCombination).
+    std::vector<std::string> SetupLstCombination;
+    // Texts of the annex-dependent boxes igammam0, igammam1, ilamdaLT0, ibeta, ilamdaLT0w,
+    // ibetaw and ineta.
+    std::string SetupIgammam0, SetupIgammam1, SetupIlamdaLT0, SetupIbeta, SetupIlamdaLT0w, SetupIbetaw,
+        SetupIneta;
+    // Selected interaction-method option: 1 rbtnMethod1, 2 rbtnMethod2 (0: not set yet).
+    int16_t SetupMethodOption = 0;
+    // Class selector: frameSclass (options rbtnSafetyClass1..3) and frameSclassNorway
+    // (rbtnSafetyNorwayClass1, rbtnSafetyNorwayClass24), shown in the place of frameSclass.
+    bool SetupFrameSclassVisible = false;
+    bool SetupFrameSclassNorwayVisible = false;
+    std::string SetupFrameSclassCaption;
+    int16_t SetupSafetyClassOption = 0;   // 1..3 selected (0: not set yet)
+    int16_t SetupSafetyNorwayOption = 0;  // 1 class 1, 2 classes 2-4 (0: not set yet)
 };
 
 }  // namespace velkona

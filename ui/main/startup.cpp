@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "model/setupbas.h"
 #include "model/velkonabas.h"
 
 namespace velkona::ui {
@@ -11,8 +12,12 @@ void StartUp(Model& m, const QString& appPath) {
     m.state.CurrentFolder = m.state.AppPath;
     // The locale's text of 1.1 with one decimal decides the decimal separator once.
     velkonabas::DetectDecimalSeparator(m, QLocale::system().toString(1.1, 'f', 1).toStdString());
-    m.project.ProjectFileName = "New File";
-    m.state.TitleText = "Velkona EC3";
+    // The new project runs its first calculation (on the still empty model) between its two
+    // groups of defaults.
+    velkonabas::NewProject(m);
+    // Annex names and the title that follows from the annex; the caption is built from it.
+    SetupBas::FillAnnexNames(m);
+    SetupBas::RefreshAnnexTitle(m);
 }
 
 }  // namespace velkona::ui

@@ -6,9 +6,29 @@
 
 namespace velkona {
 
+// One result line: element 0 stays empty; 1 the formula, 2 the values, 3 the utilisation,
+// 4 the limit, position and clause. A line is printed only when element 1 is not empty.
+using ResultLine = std::array<std::string, 5>;
+
+// Verdict colours of the result lines (palette indices).
+inline constexpr int16_t kColorWithinLimit = 2;
+inline constexpr int16_t kColorExceeded = 4;
+
 struct CheckResults {
     double SectionIRMax = 0;
     double MemberIRMax = 0;
+
+    ResultLine SectionText1{}, SectionText2{}, SectionText3{};
+    int16_t SectionColor1 = 0, SectionColor2 = 0, SectionColor3 = 0;
+    ResultLine BucklingYText{}, BucklingZText{}, BucklingLtText{};
+    int16_t BucklingYColor = 0, BucklingZColor = 0, BucklingLtColor = 0;
+
+    // A load that the user entered but the section type cannot carry (an axial force on a
+    // section without an axial check, lateral loads on the T section): the results say so
+    // in this red line, so that a member never shows as passing while a load was ignored.
+    // Empty (element 1 "") when nothing was ignored.
+    ResultLine IgnoredLoadText{};
+    int16_t IgnoredLoadColor = 0;
 };
 
 }  // namespace velkona

@@ -8,6 +8,55 @@
 namespace velkona {
 
 struct DesignValues {
+    // ---- classes and the member resistances the stability checks divide by -------------
+    int16_t ClassN = 0;   // cross-section class in pure compression, 1..4
+    double NRkM1 = 0;     // kN, compression resistance / gammaM1
+    double MyRkM1 = 0;    // kNm, My,Rk / gammaM1
+    double MzRkM1 = 0;    // kNm, Mz,Rk / gammaM1
+
+    // ---- restrictions by profile type, applied to working copies ------------------------
+    // The section dispatch derives these from the user's settings and the family on every
+    // calculation; the user's own settings (MemberSettings) are never rewritten, so that a
+    // choice survives a visit to a section type without lateral-torsional buckling.
+    int16_t LtbCheckOnUsed = 0;             // 1 = the lateral-torsional buckling check runs
+    int16_t LateralRestraintCountUsed = 0;  // restraints that divide the member, 0..6
+    int16_t LtbMethodUsed = 0;              // 2 general case (6.3.2.2), 3 rolled/welded (6.3.2.3)
+
+    // ---- flexural buckling curves (chosen or by Table 6.2) -------------------------------
+    std::string CurveY, CurveZ;  // "a0", "a", "b", "c", "d"
+    double AlphaY = 0;           // imperfection factor about y
+    float AlphaZ = 0;            // imperfection factor about z (kept in single precision)
+
+    // ---- critical forces (kN), slendernesses, reduction factors, buckling resistances ----
+    double NcrY = 0, NcrZ = 0;
+    double LambdaY = 0, LambdaZ = 0, LambdaMax = 0;
+    double ChiY = 0, ChiZ = 0;
+    double NbyRd = 0, NbzRd = 0;
+    // angles about their principal axes (v minor, u major)
+    double NcrV = 0, LambdaV = 0, ChiV = 0, NbvRd = 0;
+    double NcrU = 0, LambdaU = 0;
+    float NbuRd = 0;
+    // torsional and torsional-flexural buckling
+    double NcrT = 0;
+    float NcrTF = 0;        // 1e25 where the section has no torsional-flexural mode
+    float TorsionalLength = 0;  // m, torsional buckling length of the member used for NcrT
+
+    // ---- moment and interaction factors ----------------------------------------------------
+    double Cmy0 = 0, Cmz0 = 0, Cmy = 0, Cmz = 0, CmLT = 0;
+    double CmU0 = 0, CmV0 = 0;
+    double Kyy = 0, Kyz = 0, Kzy = 0, Kzz = 0;
+    double Kvv = 0, Kvu = 0;
+
+    // ---- lateral-torsional buckling ---------------------------------------------------------
+    float LtbLength = 0;       // m, k*L/(n+1), or the segment length of the LTB check
+    double Mcr0 = 0;           // N*mm, elastic critical moment under uniform moment
+    float LambdaLT0Used = 0;   // uniform-moment slenderness of Annex A, sqrt(My,Rk/Mcr0)
+    double C1 = 0, C2 = 0;     // moment-shape factors
+    float C3 = 0, Kc = 0;
+    double Mcr = 0;            // N*mm
+    float LambdaLT = 0, FMod = 0;
+    double ChiLT = 0, ChiLTmod = 0;
+    double MyRdLT = 0;         // kNm
 };
 
 }  // namespace velkona

@@ -29,6 +29,9 @@ struct DisplayRecords {
     std::string SetupFrameSclassCaption;
     int16_t SetupSafetyClassOption = 0;   // 1..3 selected (0: not set yet)
     int16_t SetupSafetyNorwayOption = 0;  // 1 class 1, 2 classes 2-4 (0: not set yet)
+
+    // Main window buckling-curve labels (obcy, obcz): the curve letters in use.
+    std::string VelkonaObcy, VelkonaObcz;
 };
 
 }  // namespace velkona

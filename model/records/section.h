@@ -9,11 +9,21 @@ namespace velkona {
 struct SectionGeometry {
     float SecH = 0, SecD = 0, SecHw = 0, SecC = 0, SecR = 0, SecTf = 0, SecB = 0, SecTw = 0, SecTmax = 0,
           SecTf1 = 0, SecTf2 = 0, SecB1 = 0, SecB2 = 0;
+    // channels: centroid from the back of the web, and the tabulated shear-centre distance
+    // less ys (their sum is the shear-centre offset y0)
+    float SecYs = 0, SecYm = 0;
 };
 
 struct SectionProperties {
     float Area = 0, ShearAreaZ = 0, It = 0, Iw = 0, Iy = 0, Iz = 0, IzDeflection = 0, WyUsed = 0, WzUsed = 0,
           WyTop = 0, WyBottom = 0, MassPerMetre = 0, SurfacePerMetre = 0;
+    float Aeff = 0;                    // mm2, effective area in uniform compression
+    float Iu = 0, Iv = 0;              // mm4, angles: principal axes u (major), v (minor)
+    float CentroidY = 0, CentroidZ = 0;  // mm, angles: centroid from the outer leg faces
+    double Zs = 0;                     // mm, single-symmetric I: shear centre from centroid
+    float EzElastic = 0;               // mm, elastic neutral axis (single-symmetric I, T)
+    double ZjTop = 0;                  // mm, mono-symmetry zj, top flange in compression
+    float ZjBot = 0;                   // mm, mono-symmetry zj, bottom flange in compression
 };
 
 }  // namespace velkona

@@ -1,0 +1,58 @@
+#include "design/cvipping_length.h"
+
+#include <cmath>
+
+#include "design/ccontrol.h"
+#include "model/vberror.h"
+
+namespace velkona::CVipping {
+
+namespace {
+// Whether the design moment at mid-length is sagging (top flange in compression).
+bool MidSpanSagging(const Model&) {
+    // The mid-length moment comes with the member analysis; until it is there the
+    // single-symmetric I cannot be designed here.
+    throw vb::VbError(vb::kInvalidArgument, "Mid-span moment is not available. ");
+}
+}  // namespace
+
+void LtbLengthTerms(Model& m) {
+    auto& d = m.design;
+    const int16_t code = m.profile.ProfileType;
+    const float k = m.member.LtbLengthFactor;
+    d.LtbLength = vb::ToSingle(static_cast<double>(k) * m.member.MemberLength /
+                               (d.LateralRestraintCountUsed + 1.0));
+
+    // Uniform-moment factors, linear in k through their values at k = 0.5 and k = 1.0.
+    const float c1 = static_cast<float>(1.05 + ((k - 0.5) / 0.5) * (1.00 - 1.05));
+    const float c3 = static_cast<float>(1.019 + ((k - 0.5) / 0.5) * (1.00 - 1.019));
+
+    double iz = m.props.Iz, it = m.props.It, iw = m.props.Iw;
+    if (code == 41) {  // the general profile carries its own typed values
+        iz = m.dims.GeneralIz;
+        it = m.dims.GeneralIx;
+        iw = m.dims.GeneralIw;
+    }
+    const double e = m.material.EModulus;
+    const double g = e / 2.6;
+    const double pi2 = CControl::kPi * CControl::kPi;
+    const double lmm = d.LtbLength * 1000.0;
+    const double lsq = lmm * lmm;
+    const char* noLength = "Lateral-torsional buckling length must be greater than 0. ";
+    const char* noIz = "Iz must be greater than 0. ";
+    const double base = vb::Div(lsq * g * it, pi2 * e * iz, noIz) + vb::Div(iw, iz, noIz);
+    const double euler = vb::Div(c1 * pi2 * e * iz, lsq, noLength);
+    double mcr0;
+    if (code == 22) {
+        const double zj = MidSpanSagging(m) ? m.props.ZjTop : static_cast<double>(m.props.ZjBot);
+        const double cz = c3 * zj;
+        mcr0 = euler * (vb::Sqr(base + cz * cz) + cz);
+    } else {
+        mcr0 = euler * vb::Sqr(base);
+    }
+    d.Mcr0 = vb::Finite(mcr0);
+    const double myRk = static_cast<double>(m.comb.GammaM1) * d.MyRkM1 * 1e6;
+    d.LambdaLT0Used = vb::ToSingle(vb::Sqr(vb::Div(myRk, d.Mcr0, "Critical moment is zero. ")));
+}
+
+}  // namespace velkona::CVipping

@@ -1,14 +1,72 @@
 #pragma once
 // Analysis results: design diagrams, check stations, station forces, extremes,
-// moment-shape values and deflection check.
+// moment-shape values and deflection check; and the per-load tables from which the
+// design values are combined.
 #include <array>
 #include <cstdint>
 #include <string>
 
 namespace velkona {
 
+// One per-load table: rows are load rows, columns 0..50 are the diagram points
+// x = j*L/50 or, for the station tables, the check stations 0..LastStation.
+template <std::size_t Rows>
+using LoadTable = std::array<std::array<float, 51>, Rows>;
+
 struct AnalysisResults {
-    double NEd = 0;  // constant along the member, positive in compression
+    // ---- check stations ----------------------------------------------------------------
+    std::array<float, 41> StationXL{};  // x/L, indices 0..40, in the order they were set (not sorted)
+    int16_t LastStation = 0;            // index of the last station in use
+
+    // ---- design diagrams at x = j*L/50, j = 0..50 ---------------------------------------
+    std::array<float, 51> MyDiagram{};  // kNm, from the z-plane loads, sagging positive
+    std::array<float, 51> VzDiagram{};  // kN
+    std::array<float, 51> MzDiagram{};  // kNm, from the y-plane loads, sagging positive
+    std::array<float, 51> VyDiagram{};  // kN
+
+    // ---- design values at the check stations 0..LastStation (0..50) ---------------------
+    std::array<double, 51> MyEdSt{};  // kNm
+    std::array<double, 51> VyEdSt{};  // kN
+    std::array<double, 51> VzEdSt{};  // kN
+    std::array<float, 51> MzEdSt{};   // kNm
+
+    // ---- serviceability deflections at the diagram points, mm, positive with the load ----
+    std::array<float, 51> DeflY{};
+    std::array<float, 51> DeflZ{};
+
+    double NEd = 0;        // kN, constant along the member, positive in compression
+    double QEdTotal = 0;   // kN/m, design sum of the uniform line loads
+    float MyEdGov = 0;     // kNm, governing My of the member checks, signed
+    double MyEdMember = 0; // kNm, same value as MyEdGov
+    float MzEdGov = 0;     // kNm, governing Mz of the member checks, magnitude
+    int16_t CombGoverning = 0;  // Eq 6.10a/b selection: 1 = 6.10a governed, 2 = 6.10b
+
+    // ---- point-load copies handed to the point solutions (rows 1..8 used) ---------------
+    std::array<float, 10> PointForce{};   // kN
+    std::array<float, 10> PointMoment{};  // kNm
+
+    // ---- work tables of the closed-form solutions ----------------------------------------
+    // Per load kind: moment, shear and deflection work value at the diagram points, moment
+    // and shear at the check stations. The deflection work value is the deflection in mm
+    // times the second moment of area in mm^4 times 1e12; the store routines divide it by
+    // the section's I of the load's plane.
+    LoadTable<5> WorkM{}, WorkV{}, WorkDefl{}, WorkMSt{}, WorkVSt{};  // uniform loads, rows 0..4
+    LoadTable<5> TrapWorkM{}, TrapWorkV{}, TrapWorkDefl{}, TrapWorkMSt{}, TrapWorkVSt{};  // partial, rows 1..3
+    LoadTable<9> ForceWorkM{}, ForceWorkV{}, ForceWorkDefl{}, ForceWorkMSt{}, ForceWorkVSt{};  // rows 1..8
+    LoadTable<9> MomentWorkM{}, MomentWorkV{}, MomentWorkDefl{}, MomentWorkMSt{}, MomentWorkVSt{};  // rows 1..8
+
+    // ---- per-load plane tables -------------------------------------------------------------
+    // z plane: My, Vz, Dz (mm) at the diagram points, MySt, VzSt at the stations;
+    // y plane: Mz, Vy, Dy (mm) at the diagram points, MzSt, VySt at the stations.
+    // A row fills only the tables of its own plane; those of the other plane hold 0.
+    LoadTable<5> UniformMy{}, UniformVz{}, UniformDz{}, UniformMySt{}, UniformVzSt{};
+    LoadTable<5> UniformMz{}, UniformVy{}, UniformDy{}, UniformMzSt{}, UniformVySt{};
+    LoadTable<5> TrapMy{}, TrapVz{}, TrapDz{}, TrapMySt{}, TrapVzSt{};
+    LoadTable<5> TrapMz{}, TrapVy{}, TrapDy{}, TrapMzSt{}, TrapVySt{};
+    LoadTable<9> ForceMy{}, ForceVz{}, ForceDz{}, ForceMySt{}, ForceVzSt{};
+    LoadTable<9> ForceMz{}, ForceVy{}, ForceDy{}, ForceMzSt{}, ForceVySt{};
+    LoadTable<9> MomentMy{}, MomentVz{}, MomentDz{}, MomentMySt{}, MomentVzSt{};
+    LoadTable<9> MomentMz{}, MomentVy{}, MomentDy{}, MomentMzSt{}, MomentVySt{};
 };
 
 }  // namespace velkona

@@ -1,0 +1,136 @@
+// Member analysis: check stations, point-load split and storage of the solved rows by plane.
+#include "analysis/cmoment.h"
+
+#include "analysis/cmoment_internal.h"
+
+namespace velkona::CMoment {
+
+namespace {
+
+constexpr int kMaxStation = 40;
+
+void AppendStation(AnalysisResults& a, double xl) {
+    ++a.LastStation;
+    vb::CheckIndex(a.LastStation, 0, kMaxStation, "Too many check stations. ");
+    a.StationXL[static_cast<std::size_t>(a.LastStation)] = detail::Store(xl);
+}
+
+}  // namespace
+
+void SetCheckStations(Model& m) {
+    auto& a = m.analysis;
+    const auto& mem = m.member;
+    const float L = mem.MemberLength;
+    if (mem.CalcPointsOn != 1) {
+        a.LastStation = 10;
+        for (int i = 0; i <= 10; ++i) a.StationXL[static_cast<std::size_t>(i)] = static_cast<float>(i / 10.0);
+        // A pair of stations just either side of every point-load row inside the member, so
+        // that the checks see both sides of a jump in the shear. The position alone decides:
+        // a row of value 0 or a point moment adds its pair too.
+        for (std::size_t i = 1; i <= 8; ++i) {
+            const float x = m.loads.PointLoadX[i];
+            if (x != 0.0f && x != L) {
+                AppendStation(a, vb::Div(x * 0.999, L, detail::kLengthCause));
+                AppendStation(a, vb::Div(x * 1.001, L, detail::kLengthCause));
+            }
+        }
+        return;
+    }
+    // The user's calculation points replace the automatic stations.
+    const int count = (mem.CalcPointsCount == 1 || mem.CalcPointsCount == 2) ? mem.CalcPointsCount : 3;
+    a.LastStation = static_cast<int16_t>(count - 1);
+    for (int k = 0; k < count; ++k)
+        a.StationXL[static_cast<std::size_t>(k)] =
+            detail::Store(vb::Div(mem.CalcPointX[static_cast<std::size_t>(k + 1)], L, detail::kLengthCause));
+}
+
+void SplitPointLoads(Model& m) {
+    for (std::size_t i = 1; i <= 8; ++i) {
+        if (m.loads.PointLoadIsMoment[i] == 0)
+            m.analysis.PointForce[i] = m.loads.PointLoad[i];
+        else
+            m.analysis.PointMoment[i] = m.loads.PointLoad[i];
+    }
+}
+
+namespace {
+
+// The five work tables of one load kind and its ten plane tables.
+template <std::size_t Rows>
+struct Block {
+    LoadTable<Rows>&WorkM, &WorkV, &WorkDefl, &WorkMSt, &WorkVSt;
+    LoadTable<Rows>&My, &Vz, &Dz, &MySt, &VzSt;
+    LoadTable<Rows>&Mz, &Vy, &Dy, &MzSt, &VySt;
+};
+
+template <std::size_t Rows>
+void StoreRow(const Model& m, const Block<Rows>& b, int16_t row, int firstRow, int lastRow, bool zPlane) {
+    vb::CheckIndex(row, firstRow, lastRow);
+    const int last = m.analysis.LastStation;
+    vb::CheckIndex(last, -1, kMaxStation, "Too many check stations. ");
+    const auto r = static_cast<std::size_t>(row);
+    for (auto* t : {&b.My, &b.Vz, &b.Dz, &b.MySt, &b.VzSt, &b.Mz, &b.Vy, &b.Dy, &b.MzSt, &b.VySt}) (*t)[r].fill(0);
+
+    // The deflection is the work value divided by the second moment of area of the plane,
+    // for every row of that plane, zero rows included.
+    const double I = zPlane ? m.props.Iy : m.props.IzDeflection;
+    if (!(I > 0.0))
+        throw vb::VbError(vb::kDivisionByZero, zPlane ? "Second moment of area Iy must be greater than 0. "
+                                                      : "Second moment of area Iz must be greater than 0. ");
+    auto& M = zPlane ? b.My : b.Mz;
+    auto& V = zPlane ? b.Vz : b.Vy;
+    auto& D = zPlane ? b.Dz : b.Dy;
+    auto& MSt = zPlane ? b.MySt : b.MzSt;
+    auto& VSt = zPlane ? b.VzSt : b.VySt;
+    for (std::size_t j = 0; j <= 50; ++j) {
+        M[r][j] = b.WorkM[r][j];
+        V[r][j] = b.WorkV[r][j];
+        D[r][j] = detail::Store(b.WorkDefl[r][j] * detail::kDenomScale / I);
+    }
+    for (int k = 0; k <= last; ++k) {
+        const auto kk = static_cast<std::size_t>(k);
+        MSt[r][kk] = b.WorkMSt[r][kk];
+        VSt[r][kk] = b.WorkVSt[r][kk];
+    }
+}
+
+}  // namespace
+
+void StoreUniformLoadResults(Model& m, int16_t row) {
+    auto& a = m.analysis;
+    vb::CheckIndex(row, 0, 4);
+    const Block<5> b{a.WorkM,    a.WorkV,     a.WorkDefl,   a.WorkMSt,  a.WorkVSt,
+                     a.UniformMy, a.UniformVz, a.UniformDz,  a.UniformMySt, a.UniformVzSt,
+                     a.UniformMz, a.UniformVy, a.UniformDy,  a.UniformMzSt, a.UniformVySt};
+    StoreRow(m, b, row, 0, 4, m.loads.UniformLoadDir[static_cast<std::size_t>(row)] != 0);
+}
+
+void StorePartialLoadResults(Model& m, int16_t row) {
+    auto& a = m.analysis;
+    vb::CheckIndex(row, 1, 3);
+    const Block<5> b{a.TrapWorkM, a.TrapWorkV, a.TrapWorkDefl, a.TrapWorkMSt, a.TrapWorkVSt,
+                     a.TrapMy,    a.TrapVz,    a.TrapDz,       a.TrapMySt,    a.TrapVzSt,
+                     a.TrapMz,    a.TrapVy,    a.TrapDy,       a.TrapMzSt,    a.TrapVySt};
+    StoreRow(m, b, row, 1, 3, m.loads.PartialLoadDir[static_cast<std::size_t>(row)] != 0.0f);
+}
+
+void StorePointForceResults(Model& m, int16_t row) {
+    auto& a = m.analysis;
+    vb::CheckIndex(row, 1, 8);
+    const Block<9> b{a.ForceWorkM, a.ForceWorkV, a.ForceWorkDefl, a.ForceWorkMSt, a.ForceWorkVSt,
+                     a.ForceMy,    a.ForceVz,    a.ForceDz,       a.ForceMySt,    a.ForceVzSt,
+                     a.ForceMz,    a.ForceVy,    a.ForceDy,       a.ForceMzSt,    a.ForceVySt};
+    StoreRow(m, b, row, 1, 8, m.loads.PointLoadDir[static_cast<std::size_t>(row)] != 0);
+}
+
+void StorePointMomentResults(Model& m, int16_t row) {
+    auto& a = m.analysis;
+    vb::CheckIndex(row, 1, 8);
+    // A moment with a non-zero plane flag acts about y and gives My; flag 0 gives Mz.
+    const Block<9> b{a.MomentWorkM, a.MomentWorkV, a.MomentWorkDefl, a.MomentWorkMSt, a.MomentWorkVSt,
+                     a.MomentMy,    a.MomentVz,    a.MomentDz,       a.MomentMySt,    a.MomentVzSt,
+                     a.MomentMz,    a.MomentVy,    a.MomentDy,       a.MomentMzSt,    a.MomentVySt};
+    StoreRow(m, b, row, 1, 8, m.loads.PointLoadDir[static_cast<std::size_t>(row)] != 0);
+}
+
+}  // namespace velkona::CMoment

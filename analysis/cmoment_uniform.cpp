@@ -1,0 +1,164 @@
+// Full-length uniform line load, closed form for every support case.
+#include <cmath>
+
+#include "analysis/cmoment.h"
+#include "analysis/cmoment_internal.h"
+
+namespace velkona::CMoment {
+
+namespace {
+
+using detail::Beam;
+using detail::Store;
+
+// The rigid cases 0 (pinned-pinned), 1 (pinned / fixed), 2 (fixed-fixed) and
+// 4 (cantilever fixed at x = 0); the spring cases are blends of these.
+struct Rigid {
+    int c;
+    double q, L, E;
+
+    double V0() const {
+        switch (c) {
+        case 0: return q * L / 2;
+        case 1: return 3 * q * L / 8;
+        case 2: return q * L / 2;
+        default: return -q * L;
+        }
+    }
+    double VL(double v0) const {
+        switch (c) {
+        case 1: return -5 * q * L / 8;
+        case 4: return 0;
+        default: return -v0;
+        }
+    }
+    double M0() const {
+        switch (c) {
+        case 2: return -q * L * L / 12;
+        case 4: return -q * L * L / 2;
+        default: return 0;
+        }
+    }
+    double ML() const {
+        switch (c) {
+        case 1: return -q * L * L / 8;
+        case 2: return -q * L * L / 12;
+        default: return 0;
+        }
+    }
+    // Deflection work value at the free end of the cantilever: q L^4 / 8EI.
+    double DL() const {
+        return c == 4 ? 3 * std::pow(1000 * L, 4) * q / (24 * E * detail::kDenomScale) : 0.0;
+    }
+    double V(double x, double v0) const { return c == 4 ? -q * (L - x) : v0 - q * x; }
+    double M(double x, double v0) const {
+        switch (c) {
+        case 2: return q / 2 * (L * x - x * x - L * L / 6);
+        case 4: return -q * (L - x) * (L - x) / 2;
+        default: return v0 * x - q * x * x / 2;
+        }
+    }
+    // x is the diagram point already rounded to 32 bits; dL the stored end value (case 4).
+    double D(float xf, double dL) const {
+        const double x = xf;
+        const double den = E * detail::kDenomScale;
+        switch (c) {
+        case 0: {
+            const double xi = vb::Div(x, L, detail::kLengthCause);
+            return std::pow(1000 * L, 3) * q * (1000 * x) / (24 * den) * (1 - 2 * xi * xi + xi * xi * xi);
+        }
+        case 1: {
+            const double xi = vb::Div(x, L, detail::kLengthCause);
+            return std::pow(1000 * L, 3) * q * (1000 * x) / (48 * den) * (1 - 3 * xi * xi + 2 * xi * xi * xi);
+        }
+        case 2: {
+            const double xi = vb::Div(x, L, detail::kLengthCause);
+            return (1 - xi) * (1 - xi) * std::pow(1000 * x, 2) * std::pow(1000 * L, 2) * q / (24 * den);
+        }
+        default: {
+            const double u = L - x;
+            return q * std::pow(u, 4) * 1e12 / (24 * den) + dL - std::pow(1000 * L, 3) * q * 1000 * u / (6 * den);
+        }
+        }
+    }
+};
+
+}  // namespace
+
+void SolveUniformLoad(Model& m, int16_t row, float q) {
+    vb::CheckIndex(row, 0, 4);
+    auto& a = m.analysis;
+    const auto r = static_cast<std::size_t>(row);
+    a.WorkM[r].fill(0);
+    a.WorkV[r].fill(0);
+    a.WorkDefl[r].fill(0);
+    a.WorkMSt[r].fill(0);
+    a.WorkVSt[r].fill(0);
+    if (!detail::ValidSupportCase(m.member.SupportCase)) return;
+    const Beam b = detail::ReadBeam(m);
+    const double L = b.L;
+    auto& M = a.WorkM[r];
+    auto& V = a.WorkV[r];
+    auto& D = a.WorkDefl[r];
+    auto& MSt = a.WorkMSt[r];
+    auto& VSt = a.WorkVSt[r];
+
+    if (b.support == 3 || b.support == 5) {
+        // Spring-restrained ends: linear blend of the pinned case and the rigid partner,
+        // each partner with its own end shear.
+        const Rigid pin{0, q, L, b.E};
+        const Rigid partner{b.support == 3 ? 2 : 1, q, L, b.E};
+        const double v0Pin = pin.V0(), v0Partner = partner.V0();
+        if (b.support == 3) {
+            V[0] = Store(q * L / 2);
+            V[50] = Store(-(q * L / 2));
+            M[0] = Store(-b.s * q * L * L / 12);
+            M[50] = M[0];
+        } else {
+            V[0] = Store(b.sPinned * v0Pin + b.s * v0Partner);
+            V[50] = Store(b.sPinned * pin.VL(v0Pin) + b.s * partner.VL(v0Partner));
+            M[0] = 0;
+            M[50] = Store(b.s * partner.ML());
+        }
+        D[0] = 0;
+        D[50] = 0;
+        auto blend = [&](double pinned, double rigid) { return b.sPinned * pinned + b.s * rigid; };
+        for (int j = 1; j <= 49; ++j) {
+            const double x = detail::DiagramX(j, L);
+            const float xf = static_cast<float>(x);
+            M[j] = Store(blend(pin.M(x, v0Pin), partner.M(x, v0Partner)));
+            V[j] = Store(blend(pin.V(x, v0Pin), partner.V(x, v0Partner)));
+            D[j] = Store(blend(pin.D(xf, 0), partner.D(xf, 0)));
+        }
+        for (int k = 0; k <= b.last; ++k) {
+            const double x = detail::StationX(m, k, L);
+            MSt[k] = Store(blend(pin.M(x, v0Pin), partner.M(x, v0Partner)));
+            VSt[k] = Store(blend(pin.V(x, v0Pin), partner.V(x, v0Partner)));
+        }
+        return;
+    }
+
+    const Rigid rc{b.support, q, L, b.E};
+    V[0] = Store(rc.V0());
+    V[50] = Store(rc.VL(V[0]));
+    M[0] = Store(rc.M0());
+    M[50] = Store(rc.ML());
+    D[0] = 0;
+    D[50] = Store(rc.DL());
+    // The field takes the end values as stored.
+    const double v0 = V[0];
+    const double dL = D[50];
+    for (int j = 1; j <= 49; ++j) {
+        const double x = detail::DiagramX(j, L);
+        M[j] = Store(rc.M(x, v0));
+        V[j] = Store(rc.V(x, v0));
+        D[j] = Store(rc.D(static_cast<float>(x), dL));
+    }
+    for (int k = 0; k <= b.last; ++k) {
+        const double x = detail::StationX(m, k, L);
+        MSt[k] = Store(rc.M(x, v0));
+        VSt[k] = Store(rc.V(x, v0));
+    }
+}
+
+}  // namespace velkona::CMoment

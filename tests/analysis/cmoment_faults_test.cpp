@@ -1,0 +1,88 @@
+// Faults of the member analysis end the calculation with a cause; nothing non-finite is
+// left in a result table.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "analysis/beam_textbook.h"
+#include "model/vberror.h"
+
+using namespace velkona;
+
+namespace {
+
+// Runs f, which must raise a VbError whose cause starts with `cause`.
+template <class F>
+void ExpectFault(F f, const std::string& cause) {
+    try {
+        f();
+        ADD_FAILURE() << "no fault raised, expected: " << cause;
+    } catch (const vb::VbError& e) {
+        EXPECT_EQ(e.cause(), cause);
+    }
+}
+
+bool AllFinite(const LoadTable<5>& t) {
+    for (const auto& row : t)
+        for (float v : row)
+            if (!std::isfinite(v)) return false;
+    return true;
+}
+
+}  // namespace
+
+TEST(AnalysisFaults, ZeroLengthOrModulusEndsEverySolution) {
+    for (int16_t support = 0; support <= 5; ++support) {
+        SCOPED_TRACE(support);
+        auto m = beamtest::MakeBeam(0, 210000, support);
+        m->analysis.PointForce[1] = 10;
+        ExpectFault([&] { CMoment::SolveUniformLoad(*m, 1, 10.0f); }, "Member length must be greater than 0. ");
+        ExpectFault([&] { CMoment::SolvePointForce(*m, 1); }, "Member length must be greater than 0. ");
+        m->member.MemberLength = -3;
+        ExpectFault([&] { CMoment::SolveUniformLoad(*m, 1, 0.0f); }, "Member length must be greater than 0. ");
+
+        m->member.MemberLength = 5;
+        m->material.EModulus = 0;
+        ExpectFault([&] { CMoment::SolveUniformLoad(*m, 1, 0.0f); }, "Modulus of elasticity must be greater than 0. ");
+        ExpectFault([&] { CMoment::SolvePointForce(*m, 1); }, "Modulus of elasticity must be greater than 0. ");
+        EXPECT_TRUE(AllFinite(m->analysis.WorkDefl));
+    }
+}
+
+TEST(AnalysisFaults, StationsOnAZeroLengthMember) {
+    auto m = std::make_unique<Model>();
+    m->loads.PointLoadX[3] = 2.0f;
+    ExpectFault([&] { CMoment::SetCheckStations(*m); }, "Member length must be greater than 0. ");
+    m->loads.PointLoadX[3] = 0.0f;
+    m->member.CalcPointsOn = 1;
+    m->member.CalcPointsCount = 1;
+    ExpectFault([&] { CMoment::SetCheckStations(*m); }, "Member length must be greater than 0. ");
+}
+
+TEST(AnalysisFaults, ZeroSecondMomentOfAreaOfTheLoadsPlane) {
+    auto m = beamtest::MakeBeam(5, 210000, 0);
+    m->props.Iy = 0;
+    m->props.IzDeflection = 1e7f;
+    m->loads.UniformLoadDir[2] = 0;  // y plane: Iy is not needed
+    EXPECT_NO_THROW(CMoment::StoreUniformLoadResults(*m, 2));
+    m->loads.UniformLoadDir[2] = 1;  // z plane, even for a row of value 0
+    ExpectFault([&] { CMoment::StoreUniformLoadResults(*m, 2); }, "Second moment of area Iy must be greater than 0. ");
+    m->props.IzDeflection = 0;
+    m->loads.PointLoadDir[4] = 0;
+    ExpectFault([&] { CMoment::StorePointForceResults(*m, 4); }, "Second moment of area Iz must be greater than 0. ");
+}
+
+TEST(AnalysisFaults, OverflowIsRaisedNotStored) {
+    auto m = beamtest::MakeBeam(50, 210000, 4);
+    ExpectFault([&] { CMoment::SolveUniformLoad(*m, 1, 3e37f); }, "Member analysis result out of range. ");
+    EXPECT_TRUE(AllFinite(m->analysis.WorkM));
+    EXPECT_TRUE(AllFinite(m->analysis.WorkDefl));
+}
+
+TEST(AnalysisFaults, RowOutsideItsTableIsASubscriptError) {
+    auto m = beamtest::MakeBeam(5, 210000, 0);
+    EXPECT_THROW(CMoment::SolveUniformLoad(*m, 5, 1.0f), vb::VbError);
+    EXPECT_THROW(CMoment::SolvePointForce(*m, 9), vb::VbError);
+    EXPECT_THROW(CMoment::StorePartialLoadResults(*m, 0), vb::VbError);
+}

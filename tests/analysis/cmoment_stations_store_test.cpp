@@ -1,0 +1,141 @@
+// Check stations, the point-load split and the storage of solved rows by plane.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "analysis/beam_textbook.h"
+
+using namespace velkona;
+
+namespace {
+
+bool RowIsZero(const std::array<float, 51>& row) {
+    return std::all_of(row.begin(), row.end(), [](float v) { return v == 0.0f; });
+}
+
+}  // namespace
+
+TEST(CheckStations, AutomaticGridAndPairsAroundPointLoads) {
+    auto m = beamtest::MakeBeam(5, 210000, 0);
+    const auto& a = m->analysis;
+    EXPECT_EQ(a.LastStation, 10);
+    for (int i = 0; i <= 10; ++i) EXPECT_EQ(a.StationXL[i], static_cast<float>(i / 10.0));
+
+    m->loads.PointLoadX[1] = 2.5f;  // mid-span
+    CMoment::SetCheckStations(*m);
+    EXPECT_EQ(a.LastStation, 12);
+    EXPECT_EQ(a.StationXL[10], 1.0f);
+    EXPECT_FLOAT_EQ(a.StationXL[11], 0.4995f);
+    EXPECT_FLOAT_EQ(a.StationXL[12], 0.5005f);
+
+    // The position alone decides: value 0 still adds a pair, the ends add none, equal rows
+    // give equal pairs, and the list stays unsorted.
+    m->loads.PointLoad = {};
+    m->loads.PointLoadX = {0, 2.0f, 0.0f, 5.0f, 2.0f, 0.5f, 0, 0, 0};
+    CMoment::SetCheckStations(*m);
+    ASSERT_EQ(a.LastStation, 16);
+    EXPECT_FLOAT_EQ(a.StationXL[11], 0.999f * 2 / 5);
+    EXPECT_FLOAT_EQ(a.StationXL[12], 1.001f * 2 / 5);
+    EXPECT_EQ(a.StationXL[13], a.StationXL[11]);
+    EXPECT_EQ(a.StationXL[14], a.StationXL[12]);
+    EXPECT_FLOAT_EQ(a.StationXL[15], 0.999f * 0.5f / 5);
+
+    // Eight interior rows: 26 stations; a load near the end gives a station past x = L.
+    for (int i = 1; i <= 8; ++i) m->loads.PointLoadX[i] = 0.5f * i;
+    m->loads.PointLoadX[8] = 0.9995f * 5;
+    CMoment::SetCheckStations(*m);
+    EXPECT_EQ(a.LastStation, 26);
+    EXPECT_GT(a.StationXL[26], 1.0f);
+}
+
+TEST(CheckStations, UserCalculationPointsReplaceTheGrid) {
+    auto m = beamtest::MakeBeam(4, 210000, 0);
+    m->loads.PointLoadX[1] = 1.0f;  // ignored with user points
+    m->member.CalcPointsOn = 1;
+    m->member.CalcPointX = {0, 1.0f, 2.0f, 3.0f};
+    struct Case { int16_t count, last; } const cases[] = {{1, 0}, {2, 1}, {3, 2}, {0, 2}, {4, 2}};
+    for (const auto& c : cases) {
+        m->member.CalcPointsCount = c.count;
+        CMoment::SetCheckStations(*m);
+        EXPECT_EQ(m->analysis.LastStation, c.last) << "count " << c.count;
+        for (int k = 0; k <= c.last; ++k) EXPECT_FLOAT_EQ(m->analysis.StationXL[k], (k + 1) / 4.0f);
+    }
+}
+
+TEST(SplitPointLoads, EachRowGoesToItsKindOnly) {
+    auto owner = std::make_unique<Model>();
+    Model& m = *owner;
+    m.loads.PointLoad = {0, 5, 7, 0, 0, 0, 0, 0, 9};
+    m.loads.PointLoadIsMoment = {0, 0, 1, 0, 0, 0, 0, 0, 1};
+    m.analysis.PointForce[2] = 3.0f;  // from an earlier calculation, when row 2 was a force
+    CMoment::SplitPointLoads(m);
+    EXPECT_EQ(m.analysis.PointForce[1], 5.0f);
+    EXPECT_EQ(m.analysis.PointMoment[2], 7.0f);
+    EXPECT_EQ(m.analysis.PointForce[2], 3.0f);  // the other kind's copy is left alone
+    EXPECT_EQ(m.analysis.PointMoment[8], 9.0f);
+    EXPECT_EQ(m.analysis.PointMoment[1], 0.0f);
+}
+
+TEST(StoreByPlane, RowsGoToThePlaneOfTheirLoad) {
+    auto m = beamtest::MakeBeam(5, 210000, 0);
+    auto& a = m->analysis;
+    m->props.Iy = 5e7f;
+    m->props.IzDeflection = 2.5e7f;
+    // A solved row with a deflection work value of 2.5e20 everywhere.
+    auto fill = [](auto& t, int row, float v) { t[row].fill(v); };
+    fill(a.WorkM, 1, 3.0f);
+    fill(a.WorkV, 1, 4.0f);
+    fill(a.WorkDefl, 1, 2.5e20f);
+    fill(a.WorkMSt, 1, 5.0f);
+    fill(a.WorkVSt, 1, 6.0f);
+
+    m->loads.UniformLoadDir[1] = 1;  // z
+    CMoment::StoreUniformLoadResults(*m, 1);
+    EXPECT_EQ(a.UniformMy[1][7], 3.0f);
+    EXPECT_EQ(a.UniformVz[1][7], 4.0f);
+    EXPECT_FLOAT_EQ(a.UniformDz[1][7], 5.0f);  // 2.5e20 * 1e-12 / 5e7
+    EXPECT_EQ(a.UniformMySt[1][10], 5.0f);
+    EXPECT_EQ(a.UniformVzSt[1][10], 6.0f);
+    EXPECT_EQ(a.UniformMySt[1][11], 0.0f);  // beyond LastStation
+    for (const auto* t : {&a.UniformMz, &a.UniformVy, &a.UniformDy, &a.UniformMzSt, &a.UniformVySt})
+        EXPECT_TRUE(RowIsZero((*t)[1]));
+
+    m->loads.UniformLoadDir[1] = 0;  // y: the z row is cleared again
+    CMoment::StoreUniformLoadResults(*m, 1);
+    EXPECT_EQ(a.UniformMz[1][0], 3.0f);
+    EXPECT_EQ(a.UniformVy[1][50], 4.0f);
+    EXPECT_FLOAT_EQ(a.UniformDy[1][25], 10.0f);  // 2.5e20 * 1e-12 / 2.5e7
+    EXPECT_EQ(a.UniformMzSt[1][0], 5.0f);
+    EXPECT_EQ(a.UniformVySt[1][10], 6.0f);
+    for (const auto* t : {&a.UniformMy, &a.UniformVz, &a.UniformDz, &a.UniformMySt, &a.UniformVzSt})
+        EXPECT_TRUE(RowIsZero((*t)[1]));
+}
+
+TEST(StoreByPlane, EveryBlockUsesItsOwnTablesAndFlag) {
+    auto m = beamtest::MakeBeam(5, 210000, 0);
+    auto& a = m->analysis;
+    m->props.Iy = 1e8f;
+    m->props.IzDeflection = 1e8f;
+    a.TrapWorkM[2].fill(1.0f);
+    m->loads.PartialLoadDir[2] = 0.5f;  // anything but 0.0 is the z plane
+    CMoment::StorePartialLoadResults(*m, 2);
+    EXPECT_EQ(a.TrapMy[2][3], 1.0f);
+    EXPECT_TRUE(RowIsZero(a.TrapMz[2]));
+
+    a.ForceWorkM[8].fill(2.0f);
+    a.ForceWorkVSt[8].fill(2.5f);
+    m->loads.PointLoadDir[8] = 0;
+    CMoment::StorePointForceResults(*m, 8);
+    EXPECT_EQ(a.ForceMz[8][3], 2.0f);
+    EXPECT_EQ(a.ForceVySt[8][3], 2.5f);
+    EXPECT_TRUE(RowIsZero(a.ForceMy[8]));
+
+    a.MomentWorkM[1].fill(-4.0f);
+    m->loads.PointLoadDir[1] = 0;  // a moment about z gives Mz
+    CMoment::StorePointMomentResults(*m, 1);
+    EXPECT_EQ(a.MomentMz[1][49], -4.0f);
+    m->loads.PointLoadDir[1] = 1;  // about y gives My
+    CMoment::StorePointMomentResults(*m, 1);
+    EXPECT_EQ(a.MomentMy[1][49], -4.0f);
+    EXPECT_TRUE(RowIsZero(a.MomentMz[1]));
+}

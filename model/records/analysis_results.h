@@ -41,6 +41,14 @@ struct AnalysisResults {
     float MzEdGov = 0;     // kNm, governing Mz of the member checks, magnitude
     int16_t CombGoverning = 0;  // Eq 6.10a/b selection: 1 = 6.10a governed, 2 = 6.10b
 
+    // ---- extremes, end and mid-span values and shape of the My diagram -----------------
+    double MyEdMax = 0;          // kNm, largest design My
+    float MyEdMin = 0;           // kNm, smallest design My
+    double MyEdAbsMax = 0;       // kNm, larger magnitude of the two
+    double MyEnd1 = 0, MyMid = 0;  // kNm, My at x = 0 and x = L/2
+    float MyEnd2 = 0;            // kNm, My at x = L
+    int16_t MyUniformShape = 0;  // True (-1): diagram curved like that of a distributed load
+
     // ---- point-load copies handed to the point solutions (rows 1..8 used) ---------------
     std::array<float, 10> PointForce{};   // kN
     std::array<float, 10> PointMoment{};  // kNm

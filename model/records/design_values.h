@@ -12,6 +12,9 @@ struct DesignValues {
     int16_t ClassN = 0;   // cross-section class in pure compression, 1..4
     double NRkM1 = 0;     // kN, compression resistance / gammaM1
     double MyRkM1 = 0;    // kNm, My,Rk / gammaM1
+    // kNm, My,Rk / gammaM1 of sections whose flanges differ: sagging (top flange in
+    // compression) and hogging My
+    double MyRkM1Bot = 0, MyRkM1Top = 0;
     double MzRkM1 = 0;    // kNm, Mz,Rk / gammaM1
 
     // ---- restrictions by profile type, applied to working copies ------------------------
@@ -57,6 +60,13 @@ struct DesignValues {
     float LambdaLT = 0, FMod = 0;
     double ChiLT = 0, ChiLTmod = 0;
     double MyRdLT = 0;         // kNm
+    double McrSegment = 0;     // N*mm, critical moment of the member or segment in hand
+    double ZaUsed = 0;         // mm, load level above the centroid used by the LTB check
+    double Zg = 0;             // mm, load level above the shear centre
+    std::array<double, 7> SegmentC1{};
+    std::array<float, 7> SegmentC3{};
+    std::array<double, 7> SegmentMcr{};  // N*mm; entry 0 also the whole-member value
+    std::array<std::string, 7> LtbSegmentText{};
 };
 
 }  // namespace velkona

@@ -32,6 +32,12 @@ struct DisplayRecords {
 
     // Main window buckling-curve labels (obcy, obcz): the curve letters in use.
     std::string VelkonaObcy, VelkonaObcz;
+
+    // Lateral-torsional buckling dialog (vipping): Md,Rb, governing segment, C1..C3, za.
+    std::string VippingOmbrd;
+    std::string VippingBeampart;
+    bool VippingBeampartVisible = false;
+    std::string VippingIc1, VippingIc2, VippingIc3, VippingIza;
 };
 
 }  // namespace velkona

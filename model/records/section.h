@@ -24,6 +24,9 @@ struct SectionProperties {
     float EzElastic = 0;               // mm, elastic neutral axis (single-symmetric I, T)
     double ZjTop = 0;                  // mm, mono-symmetry zj, top flange in compression
     float ZjBot = 0;                   // mm, mono-symmetry zj, bottom flange in compression
+    double PsiFlangeTop = 0;           // single-symmetric I: flange ratio, top flange in compression
+    float PsiFlangeBot = 0;            // single-symmetric I: flange ratio, bottom flange in compression
+    float WebArea = 0, FlangeArea = 0;  // mm2, plate families: stiffener web and flange areas
 };
 
 }  // namespace velkona

@@ -1,0 +1,154 @@
+// Lateral-torsional buckling driver: the whole member or its segments between lateral
+// restraints, and the texts of the lateral-torsional buckling dialog.
+#include "design/cvipping.h"
+
+#include <cmath>
+
+#include "model/vberror.h"
+#include "model/vbformat.h"
+
+namespace velkona::CVipping {
+namespace {
+
+// Sections whose flanges differ keep one My resistance for each sign of My.
+bool HasTwoSides(int16_t code) { return code == 22 || (code >= 51 && code <= 56); }
+
+void ReductionFactor(Model& m, float M) {
+    if (m.design.LtbMethodUsed == 2)
+        ChiLtGeneral(m, M);
+    else
+        ChiLtRolled(m, M);
+}
+
+std::string C3Text(const Model& m) {
+    return m.profile.ProfileType == 22 ? vb::Format(m.design.C3, "0.000") : "N/A";
+}
+
+}  // namespace
+
+void CalcLtb(Model& m) {
+    if (m.loads.LoadInputMode == 1 && m.design.LateralRestraintCountUsed == 0) {
+        MomentFactors(m);
+        CriticalMoment(m);
+        ReductionFactor(m, m.analysis.MyEdGov);
+        FormatLtbResult(m);
+    } else {
+        CalcLtbSegments(m);
+    }
+}
+
+void CalcLtbSegments(Model& m) {
+    const int n = m.design.LateralRestraintCountUsed;
+    vb::CheckIndex(n, 0, 6, "Lateral restraints must be 0 to 6. ");
+    const double k = m.member.LtbLengthFactor;
+    const auto& diagram = m.analysis.MyDiagram;
+    auto& d = m.design;
+
+    d.MyRdLT = 1.0E16;  // replaced by the first segment
+    double best = 0;
+    d.LtbLength = vb::ToSingle(k * m.member.MemberLength / (n + 1));
+
+    struct Saved {
+        float Kc = 0, FMod = 0, LambdaLT = 0;
+        double ChiLTmod = 0, ChiLT = 0;
+    } saved;
+
+    for (int i = 0; i <= n; ++i) {
+        const int j1 = vb::CInt16(50.0 * i / (n + 1));
+        const int j2 = vb::CInt16(50.0 * (i + 1) / (n + 1));
+        const float m1 = diagram[static_cast<size_t>(j1)], m2 = diagram[static_cast<size_t>(j2)];
+        const float mLarge = std::fabs(m2) > std::fabs(m1) ? m2 : m1;
+        const float mSmall = std::fabs(m2) > std::fabs(m1) ? m1 : m2;
+        double psi = mLarge == 0 ? 0.0 : static_cast<double>(mSmall) / mLarge;
+
+        // The segment's design moment is the largest |My| anywhere in it. When that lies
+        // inside the segment the end moments do not describe the diagram, and their ratio
+        // could give a C1 far above the true one; uniform moment (psi = 1) is the safe side.
+        float mDesign = mLarge;
+        for (int j = j1 + 1; j < j2; ++j) {
+            if (std::fabs(diagram[static_cast<size_t>(j)]) > std::fabs(mDesign)) {
+                mDesign = diagram[static_cast<size_t>(j)];
+                psi = 1.0;
+            }
+        }
+
+        const double psiF =
+            (static_cast<double>(m1) + m2) / 2 > 0 ? m.props.PsiFlangeTop : static_cast<double>(m.props.PsiFlangeBot);
+        const EndMomentFactors f = EndMomentTable(psi, psiF, k);
+        d.SegmentC1[static_cast<size_t>(i)] = f.C1;
+        d.SegmentC3[static_cast<size_t>(i)] = f.C3;
+        d.SegmentMcr[static_cast<size_t>(i)] = SegmentCriticalMoment(m, f.C1, f.C3, mDesign);
+        d.McrSegment = d.SegmentMcr[static_cast<size_t>(i)];
+        d.Kc = vb::ToSingle(vb::Div(1.0, vb::Sqr(f.C1)));
+
+        ReductionFactor(m, mDesign);
+
+        const int16_t code = m.profile.ProfileType;
+        const float resistance = vb::ToSingle(HasTwoSides(code) ? (mDesign > 0 ? d.MyRkM1Bot : d.MyRkM1Top)
+                                                                : d.MyRkM1);
+        const double ir = std::fabs(vb::Div(mDesign, d.ChiLTmod * resistance,
+                                            "Lateral-torsional buckling resistance is 0. "));
+        if (ir >= best) {
+            best = ir;
+            m.analysis.MyEdGov = mDesign;
+            d.MyRdLT = resistance;
+            d.C1 = f.C1;
+            d.C3 = f.C3;
+            m.member.LtbGoverningIndex = static_cast<int16_t>(i);
+            d.Mcr = d.SegmentMcr[static_cast<size_t>(i)];
+            saved = {d.Kc, d.FMod, d.LambdaLT, d.ChiLTmod, d.ChiLT};
+        }
+    }
+    d.Kc = saved.Kc;
+    d.FMod = saved.FMod;
+    d.LambdaLT = saved.LambdaLT;
+    d.ChiLTmod = saved.ChiLTmod;
+    d.ChiLT = saved.ChiLT;
+
+    FormatSegmentResult(m);
+}
+
+void FormatLtbResult(Model& m) {
+    const int16_t code = m.profile.ProfileType;
+    auto& d = m.design;
+    if (HasTwoSides(code))
+        d.MyRdLT = m.analysis.MyEdGov > 0 ? d.MyRkM1Bot : d.MyRkM1Top;
+    else if (code >= 1 && code <= 103)
+        d.MyRdLT = d.MyRkM1;
+    d.Mcr = d.SegmentMcr[0];
+
+    auto& v = m.display;
+    v.VippingOmbrd = vb::Format(d.ChiLTmod * d.MyRdLT, "0.0") + " kNm";
+    v.VippingBeampartVisible = false;
+    v.VippingIza = vb::Format(d.ZaUsed, "#0");
+    v.VippingIc1 = vb::Format(d.C1, "0.000");
+    v.VippingIc2 = vb::Format(d.C2, "0.000");
+    v.VippingIc3 = C3Text(m);
+}
+
+std::string SegmentText(int g, int n) {
+    const std::string parts = "L/" + std::to_string(n + 1);
+    if (g == 0) return "0 - " + parts;
+    if (g == n) return std::to_string(n) + parts + " - " + " L";
+    return std::to_string(g) + parts + " - " + std::to_string(g + 1) + parts;
+}
+
+void FormatSegmentResult(Model& m) {
+    const int n = m.design.LateralRestraintCountUsed;
+    const int g = m.member.LtbGoverningIndex;
+    vb::CheckIndex(g, 0, n, "Governing segment out of range. ");
+    auto& d = m.design;
+    auto& v = m.display;
+
+    v.VippingBeampartVisible = n != 0;
+    const std::string text = SegmentText(g, n);
+    d.LtbSegmentText[static_cast<size_t>(g)] = text;
+    v.VippingBeampart = (g == 0 ? " (" : "(") + text + ")";
+
+    v.VippingOmbrd = vb::Format(d.ChiLTmod * d.MyRdLT, " 0.0") + " kNm";
+    v.VippingIc1 = vb::Format(d.C1, "0.000");
+    v.VippingIc2 = "N/A";
+    v.VippingIc3 = C3Text(m);
+}
+
+}  // namespace velkona::CVipping

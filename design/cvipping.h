@@ -1,0 +1,90 @@
+#pragma once
+// Lateral-torsional buckling of the member (EN 1993-1-1 6.3.2): the moment-shape factors
+// C1, C2, C3 and kc, the elastic critical moment Mcr, the reduction factor chi_LT by the
+// general case or by the method for rolled and equivalent welded sections, the segments
+// between lateral restraints, and the texts of the lateral-torsional buckling dialog.
+//
+// Everything works on the Model. Arithmetic faults (a zero length, a zero or negative
+// critical moment, a zero resistance) raise vb::VbError, which the calculation driver turns
+// into its error label; no inf or NaN is ever stored.
+#include <cstdint>
+#include <string>
+
+#include "model/model.h"
+
+namespace velkona::CVipping {
+
+// ---- Driver ---------------------------------------------------------------------------
+
+// Lateral-torsional buckling state of the member. With loads from the load tables and no
+// lateral restraints the whole member is treated (factors by support case and load shape,
+// Mcr with the load level); otherwise the member is cut into LateralRestraintCountUsed + 1 equal
+// segments (CalcLtbSegments). Leaves ChiLTmod, MyRdLT, MyEdGov (segment path: the governing
+// segment's design moment), C1..C3, Kc, Mcr, LambdaLT, ChiLT, FMod and the dialog texts.
+// The caller's utilisation is |MyEdGov| / (ChiLTmod * MyRdLT).
+void CalcLtb(Model& m);
+
+// Segment path: each segment judged by its end-moment ratio; its design moment is the
+// largest |My| of the diagram within the segment; the most utilised segment governs (a tie
+// goes to the later one).
+void CalcLtbSegments(Model& m);
+
+// ---- Moment-shape factors ---------------------------------------------------------------
+
+// Whole-member C1, C2, C3 by support case and load shape, interpolated on k; then the
+// manual factors, the closed-form C1, and Kc = 1/sqrt(C1).
+void MomentFactors(Model& m);
+
+// Closed-form C1 from five moments of the diagram (ends, quarter points, mid-span) with the
+// same k at both ends. Single precision.
+float AlternativeC1(Model& m);
+
+// Factors of one tabulated base row at k (straight line through the k = 1.0 and k = 0.5
+// values, also outside 0.5..1.0).
+struct ShapeFactors {
+    double C1 = 0, C2 = 0, C3 = 0;
+};
+enum class BaseRow { Pq, Pp, PpSpring, Fq, Fp };
+ShapeFactors BaseRowFactors(BaseRow row, double k);
+
+// C1 and C3 of a segment from the end-moment table: psi = Msmall/Mlarge (-1..1), the flange
+// ratio psiF of a single-symmetric section, and k.
+struct EndMomentFactors {
+    double C1 = 0;
+    float C3 = 0;
+};
+EndMomentFactors EndMomentTable(double psi, double psiF, double k);
+
+// ---- Elastic critical moment -------------------------------------------------------------
+
+// Whole-member Mcr (N mm) with C1, C2, C3 and the load level: sets Za, Zg, LtbLength,
+// SegmentMcr(0) and McrSegment.
+void CriticalMoment(Model& m);
+
+// Mcr (N mm) of a segment of length LtbLength with the segment's C1 and C3 and the sign of
+// its design moment (which flange is compressed); no load-level term.
+double SegmentCriticalMoment(const Model& m, double c1, float c3, double mDesign);
+
+// ---- Reduction factor ---------------------------------------------------------------------
+
+// EN 1993-1-1 6.3.2.2 from McrSegment. M (kNm, signed) picks the compressed flange of the
+// single-symmetric I. Sets LambdaLT, ChiLTmod, ChiLT (= ChiLTmod) and FMod (= 1).
+void ChiLtGeneral(Model& m, float M);
+
+// EN 1993-1-1 6.3.2.3 with the national annex's lambda_LT,0 and beta and the modification
+// factor f. Sets LambdaLT, ChiLT, FMod and ChiLTmod. The flat bar and the stiffened plates
+// (and any section the method does not cover) take the general case.
+void ChiLtRolled(Model& m, float M);
+
+// ---- Results and texts --------------------------------------------------------------------
+
+// Whole-member path: MyRdLT of the governing side, Mcr, and the dialog texts.
+void FormatLtbResult(Model& m);
+
+// Segment path: the governing segment's text and the dialog texts.
+void FormatSegmentResult(Model& m);
+
+// Text of segment g of n + 1 ("0 - L/3", "1L/3 - 2L/3", "2L/3 -  L").
+std::string SegmentText(int g, int n);
+
+}  // namespace velkona::CVipping

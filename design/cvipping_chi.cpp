@@ -1,0 +1,119 @@
+// Reduction factor for lateral-torsional buckling, EN 1993-1-1 6.3.2.2 and 6.3.2.3.
+#include <cmath>
+
+#include "design/cvipping.h"
+#include "model/vberror.h"
+
+namespace velkona::CVipping {
+namespace {
+
+// Imperfection factor and modulus of one section for one direction of My.
+struct CurveChoice {
+    double alpha = 0;
+    double W = 0;  // mm3
+};
+
+// h/b in double precision, rounded to single, against 2.
+double ByAspect(double h, double b, double alphaStocky, double alphaSlender) {
+    const float ratio = vb::ToSingle(vb::Div(h, b, "Flange width must be greater than 0. "));
+    return ratio <= 2.0f ? alphaStocky : alphaSlender;
+}
+
+bool IsRolledI(int16_t code) {
+    return (code >= 1 && code <= 4) || code == 15 || code == 101 || code == 102;
+}
+
+// Choice of the general case; false for a section the general case does not cover.
+bool GeneralCurve(const Model& m, float M, CurveChoice& c) {
+    const int16_t code = m.profile.ProfileType;
+    const auto& g = m.geom;
+    const auto& p = m.props;
+    if (IsRolledI(code)) {
+        c = {ByAspect(g.SecH, g.SecB, 0.21, 0.34), p.WyUsed};
+    } else if (code == 21) {
+        c = {ByAspect(g.SecH, g.SecB, 0.49, 0.76), p.WyUsed};
+    } else if (code == 5 || code == 16 || code == 103 || code == 28 || code == 41) {
+        c = {0.76, p.WyUsed};
+    } else if (code == 22) {
+        c = M > 0 ? CurveChoice{ByAspect(g.SecH, g.SecB1, 0.49, 0.76), p.WyBottom}
+                  : CurveChoice{ByAspect(g.SecH, g.SecB2, 0.49, 0.76), p.WyTop};
+    } else if (code == 51) {
+        c = {0.76, p.WyTop};
+    } else if (code >= 52 && code <= 56) {
+        c = {ByAspect(g.SecHw, g.SecB2, 0.49, 0.76), p.WyTop};
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Non-dimensional slenderness sqrt(W fy / Mcr), kept in single precision.
+float Slenderness(const Model& m, double W) {
+    const char* cause = "Elastic critical moment must be greater than 0. ";
+    if (!(m.design.McrSegment > 0)) throw vb::VbError(vb::kInvalidArgument, cause);
+    return vb::ToSingle(vb::Sqr(vb::Div(W * m.material.Fy, m.design.McrSegment, cause), cause));
+}
+
+}  // namespace
+
+void ChiLtGeneral(Model& m, float M) {
+    CurveChoice c;
+    if (!GeneralCurve(m, M, c))
+        throw vb::VbError(vb::kInvalidArgument, "No lateral-torsional buckling check for this section. ");
+    auto& d = m.design;
+    d.LambdaLT = Slenderness(m, c.W);
+    const double lam = d.LambdaLT;
+    const double phi = 0.5 * (1 + c.alpha * (lam - 0.2) + lam * lam);
+    double chi = vb::Div(1.0, phi + vb::Sqr(phi * phi - lam * lam));
+    if (chi > 1) chi = 1;
+    d.ChiLTmod = chi;
+    // The general case has no modification: chi_LT,mod = chi_LT and f = 1, so the detailed
+    // results never show values left over from an earlier calculation by the other method.
+    d.ChiLT = chi;
+    d.FMod = 1;
+}
+
+void ChiLtRolled(Model& m, float M) {
+    const int16_t code = m.profile.ProfileType;
+    const auto& g = m.geom;
+    const auto& p = m.props;
+    const auto& lc = m.comb;
+    CurveChoice c;
+    double lambda0, beta;
+    if (IsRolledI(code)) {
+        c = {ByAspect(g.SecH, g.SecB, 0.34, 0.49), p.WyUsed};
+        lambda0 = lc.LambdaLT0Rolled;
+        beta = lc.BetaRolled;
+    } else if (code == 21 || code == 41) {
+        // Welded (and the general profile, treated as welded): the annex's welded values.
+        c = {ByAspect(g.SecH, g.SecB, 0.49, 0.76), p.WyUsed};
+        lambda0 = lc.LambdaLT0Welded;
+        beta = lc.BetaWelded;
+    } else if (code == 22) {
+        GeneralCurve(m, M, c);  // the same alpha_LT and modulus of the compressed flange
+        lambda0 = lc.LambdaLT0Welded;
+        beta = lc.BetaWelded;
+    } else {
+        // The flat bar, the stiffened plates and the channels are outside 6.3.2.3.
+        ChiLtGeneral(m, M);
+        return;
+    }
+    auto& d = m.design;
+    d.LambdaLT = Slenderness(m, c.W);
+    const double lam = d.LambdaLT;
+    const double phi = static_cast<float>(0.5 * (1 + c.alpha * (lam - lambda0) + beta * lam * lam));
+    double chi = vb::Div(1.0, phi + vb::Sqr(phi * phi - beta * lam * lam));
+    if (chi > 1) chi = 1;
+    const double dl = lam - 0.8;
+    double f = 1 - 0.5 * (1 - d.Kc) * (1 - 2 * dl * dl);
+    if (f > 1) f = 1;
+    d.FMod = vb::ToSingle(f);
+    d.ChiLT = chi;
+    double chiMod = vb::Div(chi, d.FMod, "Modification factor f must not be 0. ");
+    const double cap = vb::Div(1.0, lam * lam, "Slenderness must be greater than 0. ");
+    if (chiMod > cap) chiMod = cap;
+    if (chiMod > 1) chiMod = 1;
+    d.ChiLTmod = chiMod;
+}
+
+}  // namespace velkona::CVipping

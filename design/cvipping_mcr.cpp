@@ -1,0 +1,134 @@
+// Elastic critical moment Mcr for lateral-torsional buckling (N mm).
+#include <cmath>
+
+#include "design/ccontrol.h"
+#include "design/cvipping.h"
+#include "model/vberror.h"
+
+namespace velkona::CVipping {
+namespace {
+
+using CControl::kPi;
+const char* const kZeroLength = "Lateral-torsional buckling length must be greater than 0. ";
+const char* const kZeroIz = "Iz must be greater than 0. ";
+
+// Rolled and welded I and channel sections (and the flat bar): the three-factor formula.
+bool IsIOrChannel(int16_t code) {
+    return (code >= 1 && code <= 5) || code == 15 || code == 16 || code == 21 || code == 28 ||
+           (code >= 101 && code <= 103);
+}
+
+struct Stiffness {
+    double E, G, Iz, It, Iw;
+};
+
+Stiffness StiffnessOf(const Model& m, bool generalTyped) {
+    const double E = m.material.EModulus;
+    const auto& p = m.props;
+    if (generalTyped)
+        return {E, E / 2.6, m.dims.GeneralIz, m.dims.GeneralIx, m.dims.GeneralIw};
+    return {E, E / 2.6, p.Iz, p.It, p.Iw};
+}
+
+// pi^2 E Iz / L^2 and the base term B = L^2 G It / (pi^2 E Iz) + Iw / Iz.
+struct McrTerms {
+    double euler, B;
+};
+
+McrTerms Terms(const Stiffness& s, double lmm) {
+    const double piEIz = kPi * kPi * s.E * s.Iz;
+    const double lmm2 = lmm * lmm;
+    return {vb::Div(piEIz, lmm2, kZeroLength),
+            vb::Div(lmm2 * s.G * s.It, piEIz, kZeroIz) + vb::Div(s.Iw, s.Iz, kZeroIz)};
+}
+
+// Critical stress of the stiffener of a plate family times the top modulus.
+double PlateMcr(const Model& m, double lmm) {
+    const auto& g = m.geom;
+    const auto& p = m.props;
+    const double E = m.material.EModulus, G = E / 2.6;
+    const int16_t code = m.profile.ProfileType;
+    double sigma;
+    if (code == 51) {
+        const double hw = vb::Div(g.SecHw, lmm, kZeroLength);
+        sigma = G * std::pow(vb::Div(g.SecTw, g.SecH, "Section height must be greater than 0. "), 2) *
+                (1 + 2 * hw * hw);
+    } else {
+        const double aw = p.WebArea, af = p.FlangeArea;
+        const double ratio = vb::Div(g.SecTw, static_cast<double>(g.SecH) - g.SecTf);
+        const double flange = vb::Div(g.SecTf2, g.SecTw);
+        sigma = G * ratio * ratio * vb::Div(flange * flange * af + aw, 3 * af + aw) +
+                vb::Div(kPi * kPi * E * p.Iz, (aw / 3 + af) * lmm * lmm, kZeroLength);
+    }
+    return sigma * p.WyTop;
+}
+
+}  // namespace
+
+void CriticalMoment(Model& m) {
+    const int16_t code = m.profile.ProfileType;
+    const auto& mem = m.member;
+    auto& d = m.design;
+    const auto& g = m.geom;
+
+    // Level of the load: za above the centroid, zg above the shear centre. They are working
+    // values: the user's load level and typed za stay as entered.
+    if (IsIOrChannel(code) || code == 22) {
+        const bool mono = code == 22;
+        const double h = g.SecH, ez = m.props.EzElastic;
+        switch (mem.LoadLevel) {
+        case 1: d.ZaUsed = mono ? h - ez : h / 2; break;
+        case 2: d.ZaUsed = 0; break;
+        case 3: d.ZaUsed = mono ? -ez : -h / 2; break;
+        default: d.ZaUsed = mem.Za; break;  // the typed za
+        }
+        d.Zg = mono ? d.ZaUsed - m.props.Zs : d.ZaUsed;
+    } else {
+        // The general profile is loaded at its shear centre; the plates take no load level.
+        d.ZaUsed = 0;
+        d.Zg = 0;
+    }
+
+    d.LtbLength = vb::ToSingle(static_cast<double>(mem.LtbLengthFactor) * mem.MemberLength);
+    const double lmm = d.LtbLength * 1000.0;
+
+    double mcr;
+    if (IsIOrChannel(code) || code == 41) {
+        const McrTerms t = Terms(StiffnessOf(m, code == 41), lmm);
+        const double c2zg = d.C2 * d.Zg;
+        mcr = d.C1 * t.euler * (vb::Sqr(t.B + c2zg * c2zg) - c2zg);
+    } else if (code == 22) {
+        const McrTerms t = Terms(StiffnessOf(m, false), lmm);
+        const double zj = m.analysis.MyEdGov > 0 ? m.props.ZjTop : m.props.ZjBot;
+        const double e = d.C2 * d.Zg - d.C3 * zj;
+        mcr = d.C1 * t.euler * (vb::Sqr(t.B + e * e) - e);
+    } else if (code >= 51 && code <= 56) {
+        mcr = PlateMcr(m, lmm);
+    } else {
+        throw vb::VbError(vb::kInvalidArgument, "No lateral-torsional buckling check for this section. ");
+    }
+    d.SegmentMcr[0] = vb::Finite(mcr);
+    d.McrSegment = d.SegmentMcr[0];
+}
+
+double SegmentCriticalMoment(const Model& m, double c1, float c3, double mDesign) {
+    const int16_t code = m.profile.ProfileType;
+    const double lmm = m.design.LtbLength * 1000.0;
+    double mcr;
+    if (IsIOrChannel(code) || code == 41) {
+        // The general profile's property step has put its typed values into Iz, It, Iw.
+        const McrTerms t = Terms(StiffnessOf(m, false), lmm);
+        mcr = c1 * t.euler * vb::Sqr(t.B);
+    } else if (code == 22) {
+        const McrTerms t = Terms(StiffnessOf(m, false), lmm);
+        const double c3zj = c3 * (mDesign > 0 ? m.props.ZjTop : m.props.ZjBot);
+        mcr = c1 * t.euler * (vb::Sqr(t.B + c3zj * c3zj) + c3zj);
+    } else if (code >= 51 && code <= 56) {
+        mcr = PlateMcr(m, lmm);
+    } else {
+        throw vb::VbError(vb::kInvalidArgument, "No lateral-torsional buckling check for this section. ");
+    }
+    return vb::Finite(mcr);
+}
+
+}  // namespace velkona::CVipping

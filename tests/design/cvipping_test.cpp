@@ -1,0 +1,403 @@
+// Lateral-torsional buckling: moment-shape factors, Mcr, chi_LT, segments and dialog texts.
+// Reference values are published table values or hand calculations (tolerances stated).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "design/cvipping.h"
+#include "model/vberror.h"
+
+using namespace velkona;
+namespace cv = velkona::CVipping;
+
+namespace {
+
+// IPE 200 in S355 over 3 m, loads from the load tables, no restraints.
+Model Ipe200() {
+    Model m;
+    m.profile.ProfileType = 4;
+    m.geom.SecH = 200;
+    m.geom.SecB = 100;
+    m.props.Iz = 142.4e4f;
+    m.props.It = 6.98e4f;
+    m.props.Iw = 12.99e9f;
+    m.props.WyUsed = 220.6e3f;
+    m.material.EModulus = 210000;
+    m.material.Fy = 355;
+    m.member.MemberLength = 3;
+    m.member.LtbLengthFactor = 1;
+    m.design.LtbMethodUsed = 3;
+    m.member.LoadLevel = 2;
+    m.member.SupportCase = 0;
+    m.loads.LoadInputMode = 1;
+    m.comb.GammaM1 = 1;
+    m.comb.LambdaLT0Rolled = 0.4f;
+    m.comb.BetaRolled = 0.75;
+    m.comb.LambdaLT0Welded = 0.2f;
+    m.comb.BetaWelded = 1.0;
+    m.design.MyRkM1 = 220.6e3 * 355 / 1e6;  // Wpl,y fy / gamma_M1 = 78.31 kNm
+    m.design.MyRkM1Bot = m.design.MyRkM1;
+    m.design.MyRkM1Top = m.design.MyRkM1;
+    return m;
+}
+
+// Uniform-moment Mcr (N mm) of a doubly symmetric I over length lmm, by hand.
+double UniformMcr(const Model& m, double lmm) {
+    const double pi = M_PI, E = m.material.EModulus, G = E / 2.6;
+    const auto& p = m.props;
+    return pi * pi * E * p.Iz / (lmm * lmm) *
+           std::sqrt(p.Iw / p.Iz + lmm * lmm * G * p.It / (pi * pi * E * p.Iz));
+}
+
+void SetDiagram(Model& m, double (*shape)(double xl), double scale) {
+    for (int j = 0; j <= 50; ++j) m.analysis.MyDiagram[static_cast<size_t>(j)] = static_cast<float>(scale * shape(j / 50.0));
+}
+
+}  // namespace
+
+// ---- Moment-shape factors -----------------------------------------------------------------
+
+TEST(CVippingFactors, EndMomentTableGivesPublishedC1AtKOne) {
+    const std::pair<double, double> cases[] = {{1, 1.00}, {0.5, 1.31}, {0, 1.77}, {-0.5, 2.35}, {-1, 2.60}};
+    for (auto [psi, c1] : cases) EXPECT_NEAR(cv::EndMomentTable(psi, 0, 1.0).C1, c1, 1e-9) << psi;
+}
+
+TEST(CVippingFactors, EndMomentTableC3AndKInterpolation) {
+    auto f = cv::EndMomentTable(1, 0, 0.5);
+    EXPECT_NEAR(f.C1, 1.05, 1e-9);
+    EXPECT_NEAR(f.C3, 1.019, 1e-6);
+    EXPECT_NEAR(cv::EndMomentTable(-1, 0.3, 1.0).C3, -0.3, 1e-6);  // C3 = -psi_f
+    EXPECT_NEAR(cv::EndMomentTable(-0.125, 0.4, 1.0).C3, 0.925, 1e-6);
+    // psi = -0.6: 2.45 at k = 1.0, 2.432 at k = 0.5, so 2.441 at k = 0.75.
+    EXPECT_NEAR(cv::EndMomentTable(-0.6, -0.2, 0.75).C1, 2.441, 1e-9);
+    // k = 0.75 lies halfway between the k = 0.5 and k = 1.0 values.
+    EXPECT_NEAR(cv::EndMomentTable(0, 0, 0.75).C1, (1.77 + 1.86) / 2, 1e-9);
+    // A band boundary gives the same value from either side.
+    for (double b : {0.75, 0.5, 0.25, 0.0, -0.25, -0.5, -0.75}) {
+        for (double psiF : {-0.3, 0.3}) {
+            auto lo = cv::EndMomentTable(b - 1e-12, psiF, 0.6), hi = cv::EndMomentTable(b, psiF, 0.6);
+            EXPECT_NEAR(lo.C1, hi.C1, 1e-9) << b;
+            EXPECT_NEAR(lo.C3, hi.C3, 1e-6) << b;
+        }
+    }
+}
+
+TEST(CVippingFactors, ClosedFormC1OfUniformLoadAndUniformMoment) {
+    Model m = Ipe200();
+    SetDiagram(m, [](double x) { return 4 * x * (1 - x); }, 50);
+    m.analysis.MyEdMax = 50;
+    EXPECT_NEAR(cv::AlternativeC1(m), 1.13, 0.01 * 1.13);  // published 1.13, within 1 %
+    SetDiagram(m, [](double) { return -1.0; }, 40);          // uniform moment: C1 = 1
+    m.analysis.MyEdMax = 0;
+    m.analysis.MyEdMin = -40;
+    EXPECT_NEAR(cv::AlternativeC1(m), 1.0, 1e-6);
+}
+
+TEST(CVippingFactors, WholeMemberFactorsBySupportCase) {
+    struct Case {
+        int16_t support, spring;
+        bool uniform;
+        float k;
+        double c1, c2, c3;
+    };
+    const Case cases[] = {
+        {0, 0, true, 1.0f, 1.12, 0.45, 0.525},
+        {1, 0, false, 0.5f, 0.5 * 1.05 + 0.5 * 0.938, 0.5 * 0.48 + 0.5 * 0.715, 0.5 * 0.338 + 0.5 * 4.805},
+        {3, 50, false, 0.5f, 0.5 * 0.938 + 0.5 * 1.07, 0.5 * 0.715 + 0.5 * 0.432, 0.5 * 4.805 + 0.5 * 0.338},
+        {2, 0, true, 0.75f, (2.578 + 0.712) / 2, (1.562 + 0.652) / 2, (0.753 + 1.070) / 2},
+        {5, 100, true, 1.0f, (1.12 + 2.578) / 2, (0.45 + 1.562) / 2, (0.525 + 0.753) / 2},
+    };
+    for (const auto& c : cases) {
+        Model m = Ipe200();
+        m.member.SupportCase = c.support;
+        m.member.SpringRestraintPct = c.spring;
+        m.analysis.MyUniformShape = c.uniform ? -1 : 0;
+        m.member.LtbLengthFactor = c.k;
+        cv::MomentFactors(m);
+        EXPECT_NEAR(m.design.C1, c.c1, 1e-6) << c.support;
+        EXPECT_NEAR(m.design.C2, c.c2, 1e-6) << c.support;
+        EXPECT_NEAR(m.design.C3, c.c3, 1e-5) << c.support;
+        EXPECT_NEAR(m.design.Kc, 1 / std::sqrt(c.c1), 1e-6) << c.support;
+    }
+}
+
+TEST(CVippingFactors, CantileverLooksUpHalfItsFactor) {
+    Model m = Ipe200();
+    m.member.SupportCase = 4;
+    m.member.LtbLengthFactor = 2.0f;
+    m.analysis.MyEnd1 = -50;  // point load at the tip: linear diagram
+    m.analysis.MyMid = -25;
+    cv::MomentFactors(m);
+    EXPECT_NEAR(m.design.C1, 1.35, 1e-9);  // row Pp at k = 1
+    EXPECT_EQ(m.member.LtbLengthFactor, 2.0f);
+}
+
+TEST(CVippingFactors, ManualFactorsAndClosedFormC1) {
+    Model m = Ipe200();
+    m.member.ManualCFactors = true;
+    m.member.ManualC1 = 1.5;
+    m.member.ManualC2 = 0.2;
+    m.member.ManualC3 = 0.7;
+    cv::MomentFactors(m);
+    EXPECT_NEAR(m.design.C1, 1.5, 1e-6);
+    EXPECT_NEAR(m.design.C2, 0.2, 1e-6);
+    EXPECT_NEAR(m.design.C3, 0.7, 1e-6);
+    // The closed form replaces the typed C1 only when there is a moment.
+    m.member.AltC1 = true;
+    cv::MomentFactors(m);
+    EXPECT_NEAR(m.design.C1, 1.5, 1e-6);
+    SetDiagram(m, [](double) { return 1.0; }, 20);
+    m.analysis.MyEdMax = m.analysis.MyEdAbsMax = 20;
+    cv::MomentFactors(m);
+    EXPECT_NEAR(m.design.C1, 1.0, 1e-6);
+    EXPECT_NEAR(m.design.C2, 0.2, 1e-6);
+}
+
+// ---- Mcr and chi_LT -------------------------------------------------------------------------
+
+TEST(CVippingIpe200, UniformMomentGivesPublishedMcrAndResistance) {
+    Model m = Ipe200();
+    m.member.ManualCFactors = true;
+    m.member.ManualC1 = 1;
+    m.analysis.MyEdGov = 30;
+    cv::CalcLtb(m);
+    EXPECT_NEAR(m.design.Mcr / 1e6, 53.2, 0.001 * 53.2);
+    EXPECT_NEAR(m.design.LambdaLT, 1.213, 0.005 * 1.213);
+    EXPECT_NEAR(m.design.ChiLT, 0.572, 0.005 * 0.572);
+    EXPECT_NEAR(m.design.FMod, 1.0, 1e-6);  // kc = 1
+    EXPECT_NEAR(m.design.ChiLTmod * m.design.MyRdLT, 44.8, 0.005 * 44.8);
+    EXPECT_EQ(m.display.VippingOmbrd, "44.8 kNm");
+    EXPECT_EQ(m.display.VippingIc1, "1.000");
+    EXPECT_EQ(m.display.VippingIc3, "N/A");
+    EXPECT_FALSE(m.display.VippingBeampartVisible);
+}
+
+TEST(CVippingIpe200, LoadOnTopFlangeLowersMcrAndOnBottomFlangeRaisesIt) {
+    // Uniform load, pinned ends: C1 = 1.12, C2 = 0.45; zg = +-h/2 (hand calculation, 0.5 %).
+    const std::pair<int16_t, double> cases[] = {{1, 45.30}, {2, 59.58}, {3, 78.36}};
+    double previous = 0;
+    for (auto [level, mcr] : cases) {
+        Model m = Ipe200();
+        m.analysis.MyUniformShape = -1;
+        m.analysis.MyEdGov = 30;
+        m.member.LoadLevel = level;
+        cv::CalcLtb(m);
+        EXPECT_NEAR(m.design.Mcr / 1e6, mcr, 0.005 * mcr) << level;
+        EXPECT_GT(m.design.Mcr, previous) << level;
+        previous = m.design.Mcr;
+    }
+    Model m = Ipe200();
+    m.member.LoadLevel = 1;
+    m.analysis.MyUniformShape = -1;
+    m.analysis.MyEdGov = 30;
+    m.member.Za = 55;
+    cv::CalcLtb(m);
+    EXPECT_EQ(m.display.VippingIza, "100");
+    EXPECT_EQ(m.member.Za, 55);  // the user's typed level stays for when it is chosen again
+
+    // The general profile is always loaded at its shear centre, with its own typed stiffness.
+    m.profile.ProfileType = 41;
+    m.dims.GeneralIz = m.props.Iz;
+    m.dims.GeneralIx = m.props.It;
+    m.dims.GeneralIw = m.props.Iw;
+    m.props.Iz = m.props.It = m.props.Iw = 1;
+    cv::CalcLtb(m);
+    EXPECT_NEAR(m.design.Mcr / 1e6, 59.58, 0.005 * 59.58);
+    EXPECT_EQ(m.member.LoadLevel, 1);
+    EXPECT_EQ(m.display.VippingIza, "0");
+}
+
+TEST(CVippingChi, CurvesOfTheTwoMethods) {
+    // Mcr chosen so that lambda_LT = 1.0. Published chi at lambda 1.0: curve b 0.5970,
+    // curve c 0.5399, curve d 0.4671; rolled method (lambda0 0.4, beta 0.75), curve c: 0.6391.
+    struct Case {
+        int16_t code;
+        int16_t method;
+        float h, b;
+        double chi;
+    };
+    const Case cases[] = {
+        {4, 2, 400, 180, 0.5970},  // IPE with h/b > 2, general case: 0.34
+        {4, 3, 400, 180, 0.6391},  // rolled method: 0.49
+        {21, 3, 200, 200, 0.5399}, // welded I takes the welded lambda0 0.2 and beta 1.0: curve c
+        {28, 3, 200, 10, 0.4671},  // flat bar: general case with 0.76 whatever the method
+    };
+    for (const auto& c : cases) {
+        Model m = Ipe200();
+        m.profile.ProfileType = c.code;
+        m.design.LtbMethodUsed = c.method;
+        m.geom.SecH = c.h;
+        m.geom.SecB = c.b;
+        m.design.Kc = 1;
+        m.design.McrSegment = m.props.WyUsed * m.material.Fy;
+        if (c.method == 2)
+            cv::ChiLtGeneral(m, 10);
+        else
+            cv::ChiLtRolled(m, 10);
+        EXPECT_NEAR(m.design.ChiLTmod, c.chi, 5e-4) << c.code << " method " << c.method;
+    }
+}
+
+TEST(CVippingChi, RolledMethodLimitsAndModification) {
+    Model m = Ipe200();
+    m.design.Kc = 1;
+    m.design.McrSegment = m.props.WyUsed * m.material.Fy / (0.3 * 0.3);  // lambda 0.3 < lambda0
+    cv::ChiLtRolled(m, 10);
+    EXPECT_EQ(m.design.ChiLT, 1.0);
+    EXPECT_EQ(m.design.ChiLTmod, 1.0);
+    // lambda 0.8: f = 1 - 0.5 (1 - kc), its smallest value; chi_mod = chi / f.
+    m.design.Kc = static_cast<float>(1 / std::sqrt(1.77));
+    m.design.McrSegment = m.props.WyUsed * m.material.Fy / (0.8 * 0.8);
+    cv::ChiLtRolled(m, 10);
+    const double f = 1 - 0.5 * (1 - 1 / std::sqrt(1.77));
+    EXPECT_NEAR(m.design.FMod, f, 1e-4);
+    // chi at 0.8, curve b, lambda0 0.4, beta 0.75 by hand: phi = 0.808, chi = 1/(0.808 + sqrt(0.808^2 - 0.48)) = 0.8172.
+    EXPECT_NEAR(m.design.ChiLT, 0.8172, 5e-4);
+    EXPECT_NEAR(m.design.ChiLTmod, std::min(0.8172 / f, 1.0), 1e-3);
+}
+
+TEST(CVippingChi, NonPositiveCriticalMomentIsACalculationFault) {
+    Model m = Ipe200();
+    m.design.McrSegment = 0;
+    EXPECT_THROW(cv::ChiLtRolled(m, 10), vb::VbError);
+    m.design.McrSegment = -1;
+    EXPECT_THROW(cv::ChiLtGeneral(m, 10), vb::VbError);
+    m.member.MemberLength = 0;
+    m.design.C1 = 1;
+    EXPECT_THROW(cv::CriticalMoment(m), vb::VbError);
+}
+
+TEST(CVippingMcr, PlateWithFlatBarStiffener) {
+    Model m = Ipe200();
+    m.profile.ProfileType = 51;
+    m.geom.SecH = 200;
+    m.geom.SecHw = 190;
+    m.geom.SecTw = 10;
+    m.props.WyTop = 1e5f;
+    m.member.MemberLength = 2;
+    m.design.C1 = 1.3;  // plates take no C-factors
+    cv::CriticalMoment(m);
+    // sigma = G (tw/h)^2 (1 + 2 (hw/L)^2) = 205.57 N/mm2, times WyTop (hand calculation).
+    EXPECT_NEAR(m.design.McrSegment, 2.0557e7, 0.001 * 2.0557e7);
+}
+
+// ---- Segments --------------------------------------------------------------------------------
+
+TEST(CVippingSegments, ThreeRestraintsCutTheDiagramAtPoints12_25_38) {
+    Model m = Ipe200();
+    m.design.LateralRestraintCountUsed = 3;
+    SetDiagram(m, [](double x) { return x * 50; }, 1);  // My = j at point j
+    cv::CalcLtb(m);
+    EXPECT_EQ(m.member.LtbGoverningIndex, 3);
+    EXPECT_FLOAT_EQ(m.analysis.MyEdGov, 50);
+    EXPECT_FLOAT_EQ(m.design.LtbLength, 0.75f);
+    const double c1 = cv::EndMomentTable(38.0 / 50, 0, 1).C1;
+    EXPECT_NEAR(m.design.C1, c1, 1e-9);
+    EXPECT_NEAR(m.design.Mcr, c1 * UniformMcr(m, 750), 1e-4 * m.design.Mcr);
+    // Segment 1 runs from 12 to 25.
+    EXPECT_NEAR(m.design.SegmentC1[1], cv::EndMomentTable(12.0 / 25, 0, 1).C1, 1e-9);
+    EXPECT_EQ(m.design.LtbSegmentText[3], "3L/4 -  L");
+    EXPECT_EQ(m.display.VippingBeampart, "(3L/4 -  L)");
+    EXPECT_TRUE(m.display.VippingBeampartVisible);
+    EXPECT_EQ(m.display.VippingIc2, "N/A");
+}
+
+TEST(CVippingSegments, EndForcesWithoutRestraintsMakeOneSegment) {
+    Model m = Ipe200();
+    m.loads.LoadInputMode = 0;
+    SetDiagram(m, [](double x) { return 20 - 50 * x; }, 1);  // 20 .. -30: psi = -2/3
+    cv::CalcLtb(m);
+    EXPECT_EQ(m.member.LtbGoverningIndex, 0);
+    EXPECT_FLOAT_EQ(m.analysis.MyEdGov, -30);
+    EXPECT_NEAR(m.design.C1, cv::EndMomentTable(-2.0 / 3, 0, 1).C1, 1e-6);
+    EXPECT_EQ(m.design.LtbSegmentText[0], "0 - L/1");
+    EXPECT_EQ(m.display.VippingBeampart, " (0 - L/1)");
+    EXPECT_FALSE(m.display.VippingBeampartVisible);
+
+    SetDiagram(m, [](double x) { return 30 - 60 * x; }, 1);  // equal and opposite: psi = -1
+    cv::CalcLtb(m);
+    EXPECT_NEAR(m.design.C1, 2.60, 1e-9);
+}
+
+TEST(CVippingSegments, TiesGoToTheLaterSegment) {
+    Model m = Ipe200();
+    m.design.LateralRestraintCountUsed = 1;
+    SetDiagram(m, [](double x) { return std::fabs(x - 0.5) * 50; }, 1);
+    cv::CalcLtb(m);
+    EXPECT_EQ(m.member.LtbGoverningIndex, 1);
+    EXPECT_EQ(m.design.LtbSegmentText[1], "1L/2 -  L");
+
+    SetDiagram(m, [](double) { return 0.0; }, 1);  // no moment: the last segment governs
+    m.design.LateralRestraintCountUsed = 2;
+    cv::CalcLtb(m);
+    EXPECT_EQ(m.member.LtbGoverningIndex, 2);
+    EXPECT_EQ(m.analysis.MyEdGov, 0.0f);
+}
+
+TEST(CVippingSegments, MiddleSegmentGoverningUnderUniformLoad) {
+    // Two restraints under a parabolic diagram: the outer thirds have psi = 0 (C1 = 1.77),
+    // the middle third carries the peak with nearly uniform moment and governs.
+    Model m = Ipe200();
+    m.design.LateralRestraintCountUsed = 2;
+    SetDiagram(m, [](double x) { return 4 * x * (1 - x); }, 50);
+    cv::CalcLtb(m);
+    EXPECT_EQ(m.member.LtbGoverningIndex, 1);
+    EXPECT_FLOAT_EQ(m.analysis.MyEdGov, 50);
+    EXPECT_NEAR(m.design.C1, 1.0, 1e-9);
+    EXPECT_NEAR(m.design.SegmentC1[0], 1.77, 1e-9);
+    EXPECT_FLOAT_EQ(m.design.LtbLength, 1.0f);
+    EXPECT_EQ(m.design.LtbSegmentText[1], "1L/3 - 2L/3");
+    EXPECT_EQ(m.display.VippingBeampart, "(1L/3 - 2L/3)");
+}
+
+TEST(CVippingSegments, DesignMomentIsTheLargestInsideTheSegment) {
+    // Point load at the quarter point, restraint at mid-span: segment 0 has ends 0 and
+    // 25 kNm but 37.5 kNm under the load. The peak is the design moment, and uniform
+    // moment (C1 = 1) stands in for an end-moment ratio that does not describe the diagram.
+    Model m = Ipe200();
+    m.design.LateralRestraintCountUsed = 1;
+    SetDiagram(m, [](double x) { return x <= 0.25 ? 150 * x : 50 * (1 - x); }, 1);
+    cv::CalcLtb(m);
+    EXPECT_EQ(m.member.LtbGoverningIndex, 0);
+    EXPECT_NEAR(m.analysis.MyEdGov, 37.0, 1e-4);  // point 13 of the 51 (x = 0.26)
+    EXPECT_NEAR(m.design.C1, 1.0, 1e-9);
+    EXPECT_EQ(m.display.VippingBeampart, " (0 - L/2)");
+}
+
+TEST(CVippingSegments, SingleSymmetricSectionTakesTheResistanceOfTheCompressedSide) {
+    Model m = Ipe200();
+    m.profile.ProfileType = 22;
+    m.geom.SecB1 = 100;
+    m.geom.SecB2 = 100;
+    m.props.WyTop = m.props.WyBottom = m.props.WyUsed;
+    m.design.MyRkM1Bot = 80;
+    m.design.MyRkM1Top = 60;
+    m.design.LateralRestraintCountUsed = 1;
+    SetDiagram(m, [](double x) { return 1 - 2 * x; }, 40);  // +40 .. -40
+    cv::CalcLtb(m);
+    EXPECT_EQ(m.member.LtbGoverningIndex, 1);  // the hogging side is weaker
+    EXPECT_FLOAT_EQ(m.design.MyRdLT, 60);
+    EXPECT_LT(m.analysis.MyEdGov, 0);
+    EXPECT_EQ(m.display.VippingIc3, "1.000");
+}
+
+// ---- Texts -----------------------------------------------------------------------------------
+
+TEST(CVippingTexts, ResistanceTextOnBothPaths) {
+    Model m = Ipe200();
+    m.design.ChiLTmod = 1;
+    m.design.MyRkM1 = 123.45;
+    m.design.C1 = 1.12;
+    m.design.C2 = 0.45;
+    cv::FormatLtbResult(m);
+    EXPECT_EQ(m.display.VippingOmbrd, "123.5 kNm");
+    EXPECT_EQ(m.display.VippingIc2, "0.450");
+    m.design.MyRdLT = 123.45;
+    m.design.LateralRestraintCountUsed = 3;
+    m.member.LtbGoverningIndex = 0;
+    cv::FormatSegmentResult(m);
+    EXPECT_EQ(m.display.VippingOmbrd, " 123.5 kNm");
+    EXPECT_EQ(m.display.VippingBeampart, " (0 - L/4)");
+    EXPECT_EQ(cv::SegmentText(1, 2), "1L/3 - 2L/3");
+    EXPECT_EQ(cv::SegmentText(2, 2), "2L/3 -  L");
+}

@@ -207,6 +207,25 @@ TEST(CVippingIpe200, LoadOnTopFlangeLowersMcrAndOnBottomFlangeRaisesIt) {
     EXPECT_EQ(m.display.VippingIza, "0");
 }
 
+TEST(CVippingMcr, SingleSymmetricSectionTakesMonoSymmetryOfTheCompressedFlange) {
+    // Uniform load, pinned ends (C1 1.12, C2 0.45, C3 0.525), load at the centroid, shear
+    // centre 20 mm above it (zg = -20), zj = +-50 mm. Hand calculation, 0.5 %.
+    Model m = Ipe200();
+    m.profile.ProfileType = 22;
+    m.props.Zs = 20;
+    m.props.ZjTop = 50;
+    m.props.ZjBot = -50;
+    m.analysis.MyUniformShape = -1;
+    const std::pair<float, double> cases[] = {{30.0f, 73.92}, {-30.0f, 53.58}};
+    for (auto [my, mcr] : cases) {
+        m.analysis.MyEdGov = my;
+        cv::MomentFactors(m);
+        cv::CriticalMoment(m);
+        EXPECT_NEAR(m.design.McrSegment / 1e6, mcr, 0.005 * mcr) << my;
+        EXPECT_NEAR(m.design.Zg, -20, 1e-9);
+    }
+}
+
 TEST(CVippingChi, CurvesOfTheTwoMethods) {
     // Mcr chosen so that lambda_LT = 1.0. Published chi at lambda 1.0: curve b 0.5970,
     // curve c 0.5399, curve d 0.4671; rolled method (lambda0 0.4, beta 0.75), curve c: 0.6391.

@@ -9,11 +9,8 @@ namespace velkona::CVipping {
 
 namespace {
 // Whether the design moment at mid-length is sagging (top flange in compression).
-bool MidSpanSagging(const Model&) {
-    // The mid-length moment comes with the member analysis; until it is there the
-    // single-symmetric I cannot be designed here.
-    throw vb::VbError(vb::kInvalidArgument, "Mid-span moment is not available. ");
-}
+// A mid-length moment of exactly 0 counts as hogging.
+bool MidSpanSagging(const Model& m) { return m.analysis.MyMid > 0; }
 }  // namespace
 
 void LtbLengthTerms(Model& m) {

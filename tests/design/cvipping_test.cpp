@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "design/cvipping.h"
+#include "design/cvipping_length.h"
 #include "model/vberror.h"
 
 using namespace velkona;
@@ -223,6 +224,21 @@ TEST(CVippingMcr, SingleSymmetricSectionTakesMonoSymmetryOfTheCompressedFlange) 
         cv::CriticalMoment(m);
         EXPECT_NEAR(m.design.McrSegment / 1e6, mcr, 0.005 * mcr) << my;
         EXPECT_NEAR(m.design.Zg, -20, 1e-9);
+    }
+}
+
+TEST(CVippingMcr, UniformMomentTermsOfSingleSymmetricSectionFollowTheMidSpanMoment) {
+    // k = 1, no restraints: c1 = c3 = 1, Mcr0 = euler * (sqrt(B + zj^2) + zj); zj = +-50 mm
+    // gives 53.20 * (sqrt(B + 2500) +- 50) / sqrt(B) with B = 26313.8 mm2 (hand calculation).
+    Model m = Ipe200();
+    m.profile.ProfileType = 22;
+    m.props.ZjTop = 50;
+    m.props.ZjBot = -50;
+    const std::pair<double, double> cases[] = {{10, 72.06}, {0, 39.27}, {-10, 39.27}};
+    for (auto [mid, mcr0] : cases) {
+        m.analysis.MyMid = mid;
+        cv::LtbLengthTerms(m);
+        EXPECT_NEAR(m.design.Mcr0 / 1e6, mcr0, 0.005 * mcr0) << mid;
     }
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 // The calculation driver and the EN 1993-1-1 formulae shared by every profile family.
 //
+// The driver (Calculate, RunChecks) runs the whole recalculation; it reaches the profile
+// families through the family registry (design/profile_family.h).
+//
 // Formulae (all work on the Model's records, nothing is carried between calls):
 //  - BucklingCurves: the flexural buckling curve about y and z, chosen by the user or by
 //    EN 1993-1-1 Table 6.2, with its imperfection factor.
 //  - CriticalForces: Ncr about y and z, the relative slendernesses, chi (6.3.1.2), Nb,Rd,
 //    the angles' principal-axis values and the torsional / torsional-flexural Ncr.
 #include <cstdint>
+#include <functional>
 
 #include "model/model.h"
 
@@ -42,5 +46,58 @@ void BucklingCurves(Model& m);
 // Preconditions: section properties, ClassN, NRkM1, AlphaY/AlphaZ; the torsional values use
 // the member's torsional buckling length k*L/(n+1), derived here from the current inputs.
 void CriticalForces(Model& m);
+
+// ---- the calculation driver --------------------------------------------------------------
+
+// The error label's texts.
+inline constexpr const char* kErrorAxialForce =
+    " Calculation Error. Axial load too big. Increase profile or reduce axial force ";
+inline constexpr const char* kErrorPrefix = " Calculation Error. ";
+
+// Steps of the recalculation that live outside the design core: the windows' figures,
+// diagrams and texts (installed by the windows; skipped when none is installed, as in a
+// run without windows), and the material and member analysis (required: a calculation
+// without them ends with a cause).
+struct CalcSteps {
+    std::function<void(Model&, int16_t)> ApplySteelGrade;
+    std::function<void(Model&)> AnalyseMember;
+    std::function<void(Model&)> DrawSectionFigure;
+    std::function<void(Model&)> DrawLoadDiagrams;
+    std::function<void(Model&)> DrawEndForceDiagrams;
+    std::function<void(Model&)> NaturalFrequencies;
+    std::function<void(Model&)> ShowShearResult;
+    std::function<void(Model&)> ShowResultsText;
+    std::function<void(Model&)> RefreshInputPanel;
+};
+
+// The program's steps (one set; the program is single-threaded).
+CalcSteps& Steps();
+
+// Installs a set of steps for the life of a scope (tests), then restores the previous set.
+class ScopedSteps {
+public:
+    explicit ScopedSteps(CalcSteps steps) : previous_(Steps()) { Steps() = std::move(steps); }
+    ~ScopedSteps() { Steps() = previous_; }
+    ScopedSteps(const ScopedSteps&) = delete;
+    ScopedSteps& operator=(const ScopedSteps&) = delete;
+
+private:
+    CalcSteps previous_;
+};
+
+// The recalculation after every accepted input change: the section of the chosen profile
+// type, its display and figure, the member analysis, the checks, then the diagrams, the
+// natural frequencies, the shear texts, the results text and the input panel. A calculation
+// that fails shows the error label (m.display.ErrorText/ErrorVisible) and skips every
+// remaining step; nothing propagates to the caller.
+void Calculate(Model& m);
+
+// The check dispatch by profile type: the family's section check, then its member check.
+// Also run by the member analysis for each expression of "EN 1990 Eq 6.10a/b". Raises
+// VbError on a fault (the driver turns it into the error label).
+void RunChecks(Model& m);
+
+// Registers Calculate as the calculation that the model's routines start.
+void InstallCalculateHook();
 
 }  // namespace velkona::CControl

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "design/ccontrol.h"
 #include "model/setupbas.h"
 #include "model/velkonabas.h"
 
@@ -12,6 +13,8 @@ void StartUp(Model& m, const QString& appPath) {
     m.state.CurrentFolder = m.state.AppPath;
     // The locale's text of 1.1 with one decimal decides the decimal separator once.
     velkonabas::DetectDecimalSeparator(m, QLocale::system().toString(1.1, 'f', 1).toStdString());
+    // Every recalculation that the model's routines start runs the calculation driver.
+    CControl::InstallCalculateHook();
     // The new project runs its first calculation (on the still empty model) between its two
     // groups of defaults.
     velkonabas::NewProject(m);

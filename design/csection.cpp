@@ -1,0 +1,36 @@
+#include "design/csection.h"
+
+#include "design/ccontrol.h"
+#include "design/profile_family.h"
+#include "model/vberror.h"
+
+namespace velkona::CSection {
+
+void CalcSection(Model& m) {
+    ProfileFamily& family = Families().Get(m.profile.ProfileType);
+    const FamilyTraits traits = family.Traits();
+
+    // Restrictions of the section type, derived afresh from the user's settings.
+    auto& d = m.design;
+    d.LtbCheckOnUsed = traits.lateralTorsionalBuckling ? m.member.LtbCheckOn : int16_t{0};
+    d.LateralRestraintCountUsed = traits.lateralTorsionalBuckling ? m.member.LateralRestraintCount : int16_t{0};
+    d.LtbMethodUsed = traits.generalCaseLtbOnly ? int16_t{2} : m.member.LtbMethod;
+    m.profile.TorsionSusceptible = traits.torsionSusceptible;
+    if (!traits.carriesAxialForce) m.analysis.NEd = 0;
+
+    family.SelectProfile(m);
+    const auto& applySteelGrade = CControl::Steps().ApplySteelGrade;
+    if (!applySteelGrade) throw vb::VbError(vb::kInvalidArgument, "Steel grades are not available. ");
+    applySteelGrade(m, m.material.SteelGrade);
+    family.CalcEffective(m);
+    family.CalcResistances(m);
+}
+
+void ShowSection(Model& m) {
+    if (ProfileFamily* family = Families().Find(m.profile.ProfileType)) {
+        family->ShowDimensions(m);
+        family->ShowProperties(m);
+    }
+}
+
+}  // namespace velkona::CSection

@@ -1,0 +1,106 @@
+#pragma once
+// The profile family interface: the one seam between the calculation driver (and the section
+// display) and the thirty-one profile types. Every family implements it in its own module
+// (a family may call another family's routine for one of its roles), and one registry maps
+// each profile type code to the family that serves it. The dispatchers call only the
+// registry, so a family is added without touching them: it is registered in
+// RegisterStandardFamilies (profiles/register_families.cpp).
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/model.h"
+
+namespace velkona {
+
+// What a family implies for the checks, applied by the dispatchers on every calculation.
+struct FamilyTraits {
+    // False for sections without an axial check (HSQ, box with non-symmetric flanges,
+    // stiffened plates): the section dispatch starts from NEd = 0, and an axial force that
+    // the user entered is reported as ignored in a red line.
+    bool carriesAxialForce = true;
+    // The check dispatch sets NEd to 0 before the checks (HSQ and stiffened plates; the
+    // box with non-symmetric flanges keeps the analysed value for its texts).
+    bool zeroAxialForceInChecks = false;
+    // The T section carries axial force only: lateral loads the user entered are reported
+    // as ignored in a red line (the user's loads stay in the project).
+    bool lateralLoadsIgnored = false;
+    // The member check runs only under compression (NEd > 0); otherwise the member lines
+    // are empty (angles, flat bar, tube, T).
+    bool memberCheckNeedsCompression = false;
+    // False for the section types without lateral-torsional buckling (hollow, angle, box,
+    // HSQ, T, tube): the check is off and no restraints divide the member.
+    bool lateralTorsionalBuckling = true;
+    // Channels design lateral-torsional buckling by the general case (6.3.2.2).
+    bool generalCaseLtbOnly = false;
+    // Open sections susceptible to torsional deformation (Annex A and B).
+    bool torsionSusceptible = true;
+};
+
+class ProfileFamily {
+public:
+    virtual ~ProfileFamily() = default;
+
+    virtual FamilyTraits Traits() const { return {}; }
+
+    // The family's first routine: SelectProfile for the table families (the chosen row into
+    // the section geometry and properties), CalcProperties for the dimensioned families (the
+    // properties from the typed dimensions). Sets the governing thickness SecTmax, the
+    // figure outline and the designation. A table row outside the table is a fault.
+    virtual void SelectProfile(Model& m) = 0;
+    // Class 4 effective section (Aeff and effective moduli); families without one do nothing.
+    virtual void CalcEffective(Model&) {}
+    // Classes and design resistances (including NRkM1, MyRkM1, MzRkM1).
+    virtual void CalcResistances(Model& m) = 0;
+    // Cross-section checks at every station: the section lines and SectionIRMax.
+    virtual void SectionCheck(Model& m) = 0;
+    // Member check: BucklingCheck (6.3.1, 6.3.3) or LtbCheck (6.3.2) of the family; writes
+    // the member lines and MemberIRMax, and sets CalcError when the axial force reaches a
+    // critical force. Families without a member check do nothing.
+    virtual void BucklingCheck(Model&) {}
+    // The dimensions, then the properties, classes and resistances, into the family's
+    // profile dialog's display record.
+    virtual void ShowDimensions(Model&) {}
+    virtual void ShowProperties(Model&) {}
+    // The entries of the family dialog's list (table families: one designation per row).
+    virtual std::vector<std::string> FillList(const Model&) const { return {}; }
+};
+
+class FamilyRegistry {
+public:
+    // Registers `family` for `code`, replacing what was there; returns what was there.
+    std::shared_ptr<ProfileFamily> Register(int16_t code, std::shared_ptr<ProfileFamily> family);
+    // The family of `code`, or nullptr when none is registered.
+    ProfileFamily* Find(int16_t code) const;
+    // The family of `code`; raises VbError with a cause for the user when none serves it
+    // (a code from an old or damaged project file, or a family not yet available).
+    ProfileFamily& Get(int16_t code) const;
+
+private:
+    std::map<int16_t, std::shared_ptr<ProfileFamily>> families_;
+};
+
+// The program's registry, filled on first use by RegisterStandardFamilies.
+FamilyRegistry& Families();
+
+// Registers every family of the program (profiles/register_families.cpp).
+void RegisterStandardFamilies(FamilyRegistry& registry);
+
+// Registers a family for a code for the life of a scope (tests' stand-ins), then restores
+// what was registered before.
+class ScopedFamily {
+public:
+    ScopedFamily(int16_t code, std::shared_ptr<ProfileFamily> family)
+        : code_(code), previous_(Families().Register(code, std::move(family))) {}
+    ~ScopedFamily() { Families().Register(code_, previous_); }
+    ScopedFamily(const ScopedFamily&) = delete;
+    ScopedFamily& operator=(const ScopedFamily&) = delete;
+
+private:
+    int16_t code_;
+    std::shared_ptr<ProfileFamily> previous_;
+};
+
+}  // namespace velkona

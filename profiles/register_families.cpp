@@ -1,0 +1,11 @@
+// The families of the program, one registration per profile type code. The calculation
+// driver and the section display reach the families only through this registry.
+#include "design/profile_family.h"
+
+namespace velkona {
+
+void RegisterStandardFamilies(FamilyRegistry& registry) {
+    (void)registry;
+}
+
+}  // namespace velkona

@@ -1,0 +1,370 @@
+// The calculation driver and the dispatch through the family registry, run with a
+// stand-in family and stand-in steps.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "design/ccontrol.h"
+#include "design/csection.h"
+#include "design/profile_family.h"
+#include "model/calculate_hook.h"
+#include "model/model.h"
+#include "model/vberror.h"
+
+using namespace velkona;
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// A family that records its calls. Its section is an HE 300 B in S235; its member check
+// computes the critical forces and, as the Annex A interaction routine does, flags an axial
+// force at or beyond a critical force.
+class StandInFamily : public ProfileFamily {
+public:
+    StandInFamily(Log& log, FamilyTraits traits = {}) : log_(log), traits_(traits) {}
+    FamilyTraits Traits() const override { return traits_; }
+    void SelectProfile(Model& m) override {
+        log_.push_back("SelectProfile");
+        m.geom.SecH = m.geom.SecB = 300;
+        m.geom.SecTf = m.geom.SecTmax = 19;
+        m.geom.SecTw = 11;
+        m.props.Area = 14910;
+        m.props.Iy = 25170e4f;
+        m.props.Iz = 8563e4f;
+        m.props.It = 185e4f;
+        m.props.Iw = 1688e9f;
+    }
+    void CalcEffective(Model&) override { log_.push_back("CalcEffective"); }
+    void CalcResistances(Model& m) override {
+        log_.push_back("CalcResistances");
+        m.design.ClassN = 1;
+        m.design.NRkM1 = m.props.Area * m.material.Fy / m.comb.GammaM1 / 1000.0;
+    }
+    void SectionCheck(Model& m) override {
+        log_.push_back("SectionCheck");
+        if (sectionFault) throw *sectionFault;
+        m.checks.SectionText1 = {"", "IR = NEd/NRd = ", "", "0.50", ""};
+        m.checks.SectionIRMax = 0.5;
+    }
+    void BucklingCheck(Model& m) override {
+        log_.push_back("BucklingCheck");
+        if (!hasMemberCheck) return;
+        CControl::BucklingCurves(m);
+        CControl::CriticalForces(m);
+        const double ned = m.analysis.NEd;
+        if (ned >= m.design.NcrY || ned >= m.design.NcrZ) {
+            m.state.CalcError = true;
+            return;
+        }
+        m.checks.BucklingZText = {"", "IR = NEd/Nb,z,Rd = ", "", "x", ""};
+        m.checks.MemberIRMax = ned / m.design.NbzRd;
+    }
+    void ShowDimensions(Model&) override { log_.push_back("ShowDimensions"); }
+    void ShowProperties(Model&) override { log_.push_back("ShowProperties"); }
+
+    std::unique_ptr<vb::VbError> sectionFault;
+    bool hasMemberCheck = true;
+
+private:
+    Log& log_;
+    FamilyTraits traits_;
+};
+
+CControl::CalcSteps RecordingSteps(Log& log, double ned) {
+    CControl::CalcSteps s;
+    s.ApplySteelGrade = [&log](Model& m, int16_t) {
+        log.push_back("material");
+        m.material.Fy = 235;
+    };
+    s.AnalyseMember = [&log, ned](Model& m) {
+        log.push_back("analysis");
+        m.analysis.NEd = ned;
+    };
+    auto record = [&log](const char* name) { return [&log, name](Model&) { log.push_back(name); }; };
+    s.DrawSectionFigure = record("figure");
+    s.DrawLoadDiagrams = record("loadDiagrams");
+    s.DrawEndForceDiagrams = record("endForceDiagrams");
+    s.NaturalFrequencies = record("frequencies");
+    s.ShowShearResult = record("shear");
+    s.ShowResultsText = record("results");
+    s.RefreshInputPanel = record("panel");
+    return s;
+}
+
+// HE 300 B column, S235, L = 8 m, Lcr,y = 8 m, Lcr,z = 5.6 m, loads mode.
+Model Column(int16_t code) {
+    Model m;
+    m.profile.ProfileType = code;
+    m.material.EModulus = 210000;
+    m.comb.GammaM1 = 1.0f;
+    m.member.MemberLength = 8;
+    m.member.BucklingFactorY = 1.0f;
+    m.member.BucklingFactorZ = 0.7f;
+    m.member.LtbLengthFactor = 1.0f;
+    m.member.LtbCheckOn = 1;
+    m.member.LateralRestraintCount = 2;
+    m.member.LtbMethod = 3;
+    m.loads.LoadInputMode = 1;
+    return m;
+}
+
+constexpr int16_t kCode = 2;  // a stand-in for HEB
+
+}  // namespace
+
+TEST(Calculate, RunsTheWholeOrderThroughTheRegistry) {
+    Log log;
+    ScopedFamily family(kCode, std::make_shared<StandInFamily>(log));
+    CControl::ScopedSteps steps(RecordingSteps(log, 2000));
+    Model m = Column(kCode);
+    m.display.ErrorVisible = true;  // left by an earlier failed calculation
+    CControl::Calculate(m);
+    const Log expected = {"SelectProfile", "material", "CalcEffective", "CalcResistances", "ShowDimensions",
+                          "ShowProperties", "figure", "analysis", "SectionCheck", "BucklingCheck",
+                          "loadDiagrams", "shear", "results", "panel"};
+    EXPECT_EQ(log, expected);
+    EXPECT_FALSE(m.display.ErrorVisible);
+    EXPECT_FALSE(m.state.CalcError);
+    // HE 300 B, NEd = 2000 kN: Nb,z,Rd = 0.670 * 3503.9 = 2348 kN, utilisation 0.852 (0.5 %).
+    EXPECT_NEAR(m.design.NbzRd, 2348, 2348 * 0.005);
+    EXPECT_NEAR(m.checks.MemberIRMax, 0.852, 0.852 * 0.005);
+    EXPECT_EQ(m.display.VelkonaObcz, "c");
+
+    log.clear();
+    m.loads.LoadInputMode = 0;
+    m.member.ModalAnalysisOn = 1;
+    CControl::Calculate(m);
+    const Log endForces = {"SelectProfile", "material", "CalcEffective", "CalcResistances", "ShowDimensions",
+                           "ShowProperties", "figure", "analysis", "SectionCheck", "BucklingCheck",
+                           "endForceDiagrams", "frequencies", "shear", "results", "panel"};
+    EXPECT_EQ(log, endForces);
+}
+
+TEST(Calculate, AxialForceAtACriticalForceShowsTheAxialLabelAndSkipsTheRest) {
+    for (double ned : {5657.0 * 1.01, 9000.0}) {  // beyond Ncr,z = 5657 kN; beyond Ncr,y = 8151 kN
+        Log log;
+        ScopedFamily family(kCode, std::make_shared<StandInFamily>(log));
+        CControl::ScopedSteps steps(RecordingSteps(log, ned));
+        Model m = Column(kCode);
+        CControl::Calculate(m);
+        EXPECT_TRUE(m.state.CalcError);
+        EXPECT_TRUE(m.display.ErrorVisible);
+        EXPECT_EQ(m.display.ErrorText, " Calculation Error. Axial load too big. Increase profile or reduce axial force ");
+        EXPECT_EQ(log.back(), "BucklingCheck");  // no diagrams, texts or panel after it
+    }
+}
+
+TEST(Calculate, FaultsEndTheCalculationWithTheirCause) {
+    Log log;
+    auto standIn = std::make_shared<StandInFamily>(log);
+    ScopedFamily family(kCode, standIn);
+    CControl::ScopedSteps steps(RecordingSteps(log, 100));
+    Model m = Column(kCode);
+
+    standIn->sectionFault = std::make_unique<vb::VbError>(vb::kDivisionByZero, "Member length must be greater than 0. ");
+    CControl::Calculate(m);
+    EXPECT_TRUE(m.display.ErrorVisible);
+    EXPECT_EQ(m.display.ErrorText, " Calculation Error. Member length must be greater than 0. ");
+    EXPECT_EQ(log.back(), "SectionCheck");
+    EXPECT_FALSE(m.state.CalcError);
+
+    standIn->sectionFault = std::make_unique<vb::VbError>(vb::kOverflow);  // no cause given
+    CControl::Calculate(m);
+    EXPECT_EQ(m.display.ErrorText, " Calculation Error. Overflow. ");
+
+    // The fault of a critical force of zero (a length factor of 0) also ends the calculation.
+    standIn->sectionFault.reset();
+    m.member.BucklingFactorZ = 0;
+    CControl::Calculate(m);
+    EXPECT_TRUE(m.display.ErrorVisible);
+    EXPECT_EQ(m.display.ErrorText, " Calculation Error. Buckling length must be greater than 0. ");
+
+    // The next good calculation hides the label again.
+    m.member.BucklingFactorZ = 0.7f;
+    CControl::Calculate(m);
+    EXPECT_FALSE(m.display.ErrorVisible);
+}
+
+TEST(Calculate, ProfileTypeWithoutFamilyEndsWithACause) {
+    Log log;
+    CControl::ScopedSteps steps(RecordingSteps(log, 100));
+    Model m = Column(55);
+    m.checks.SectionIRMax = 0.3;  // from an earlier section
+    CControl::Calculate(m);
+    EXPECT_TRUE(m.display.ErrorVisible);
+    EXPECT_EQ(m.display.ErrorText, " Calculation Error. Profile type 55 is not available. ");
+    EXPECT_TRUE(log.empty());  // nothing analysed, checked or drawn on the old section
+    EXPECT_THROW(CControl::RunChecks(m), vb::VbError);
+}
+
+TEST(Calculate, RequiredStepsMissingEndWithACause) {
+    Log log;
+    ScopedFamily family(kCode, std::make_shared<StandInFamily>(log));
+    CControl::CalcSteps noAnalysis = RecordingSteps(log, 100);
+    noAnalysis.AnalyseMember = nullptr;
+    CControl::ScopedSteps steps(noAnalysis);
+    Model m = Column(kCode);
+    CControl::Calculate(m);
+    EXPECT_EQ(m.display.ErrorText, " Calculation Error. Member analysis is not available. ");
+}
+
+// The user's lateral-torsional buckling settings survive a section type without it; the
+// calculation works on its own copies.
+TEST(CalcSection, RestrictionsApplyToWorkingCopiesOnly) {
+    Log log;
+    FamilyTraits hollow;
+    hollow.lateralTorsionalBuckling = false;
+    hollow.torsionSusceptible = false;
+    FamilyTraits channel;
+    channel.generalCaseLtbOnly = true;
+    auto iFamily = std::make_shared<StandInFamily>(log);
+    ScopedFamily a(1, iFamily);
+    ScopedFamily b(6, std::make_shared<StandInFamily>(log, hollow));
+    ScopedFamily c(16, std::make_shared<StandInFamily>(log, channel));
+    CControl::ScopedSteps steps(RecordingSteps(log, 0));
+    Model m = Column(6);
+    CSection::CalcSection(m);
+    EXPECT_EQ(m.design.LtbCheckOnUsed, 0);
+    EXPECT_EQ(m.design.LateralRestraintCountUsed, 0);
+    EXPECT_FALSE(m.profile.TorsionSusceptible);
+    EXPECT_EQ(m.member.LtbCheckOn, 1);
+    EXPECT_EQ(m.member.LateralRestraintCount, 2);
+
+    m.profile.ProfileType = 16;
+    CSection::CalcSection(m);
+    EXPECT_EQ(m.design.LtbMethodUsed, 2);
+    EXPECT_EQ(m.member.LtbMethod, 3);
+    EXPECT_TRUE(m.profile.TorsionSusceptible);
+
+    m.profile.ProfileType = 1;  // back to an I section: the user's choices are in force again
+    CSection::CalcSection(m);
+    EXPECT_EQ(m.design.LtbCheckOnUsed, 1);
+    EXPECT_EQ(m.design.LateralRestraintCountUsed, 2);
+    EXPECT_EQ(m.design.LtbMethodUsed, 3);
+}
+
+TEST(RunChecks, CompressionOnlyMemberChecksSkipWithoutCompression) {
+    FamilyTraits compressionOnly;
+    compressionOnly.memberCheckNeedsCompression = true;
+    for (double ned : {0.0, -50.0, 50.0}) {
+        Log log;
+        ScopedFamily family(31, std::make_shared<StandInFamily>(log, compressionOnly));
+        CControl::ScopedSteps steps(RecordingSteps(log, ned));
+        Model m = Column(31);
+        m.checks.BucklingYText = {"", "stale", "", "", ""};
+        m.checks.BucklingLtText = {"", "stale", "", "", ""};
+        m.checks.MemberIRMax = 0.9;
+        CControl::Calculate(m);
+        SCOPED_TRACE(ned);
+        EXPECT_FALSE(m.display.ErrorVisible);
+        const bool checked = std::find(log.begin(), log.end(), "BucklingCheck") != log.end();
+        EXPECT_EQ(checked, ned > 0);
+        EXPECT_EQ(m.checks.BucklingYText[1], "");
+        EXPECT_EQ(m.checks.BucklingLtText[1], "");
+        if (!checked) {
+            EXPECT_EQ(m.checks.MemberIRMax, 0.0);
+        }
+    }
+}
+
+TEST(RunChecks, ResetsTheShapeFactorsAndGoverningValues) {
+    Log log;
+    ScopedFamily family(kCode, std::make_shared<StandInFamily>(log));
+    CControl::ScopedSteps steps(RecordingSteps(log, 0));
+    Model m = Column(kCode);
+    CSection::CalcSection(m);
+    m.design.C1 = 1.3;
+    m.design.C2 = 0.4;
+    m.design.C3 = 0.5f;
+    m.checks.MemberIRMax = 7;
+    m.analysis.NEd = 0;
+    CControl::RunChecks(m);
+    EXPECT_EQ(m.design.C1, 0);
+    EXPECT_EQ(m.design.C2, 0);
+    EXPECT_EQ(m.design.C3, 0);
+    EXPECT_EQ(m.checks.SectionIRMax, 0.5);
+    EXPECT_EQ(m.checks.MemberIRMax, 0);
+}
+
+// An axial force on a section type without an axial check, and lateral loads on the T
+// section: the results say so in a red line, and the user's loads stay in the project.
+TEST(RunChecks, IgnoredLoadsAreReportedNeverDropped) {
+    Log log;
+    FamilyTraits hsq;
+    hsq.carriesAxialForce = false;
+    hsq.zeroAxialForceInChecks = true;
+    hsq.lateralTorsionalBuckling = false;
+    FamilyTraits tee;
+    tee.lateralLoadsIgnored = true;
+    tee.memberCheckNeedsCompression = true;
+    auto hsqFamily = std::make_shared<StandInFamily>(log, hsq);
+    hsqFamily->hasMemberCheck = false;
+    ScopedFamily a(24, hsqFamily);
+    ScopedFamily b(26, std::make_shared<StandInFamily>(log, tee));
+
+    {
+        CControl::ScopedSteps steps(RecordingSteps(log, 150));  // the analysis kept the force
+        Model m = Column(24);
+        m.loads.AxialLoad[1] = 150;
+        CControl::Calculate(m);
+        EXPECT_EQ(m.analysis.NEd, 0);
+        EXPECT_EQ(m.checks.IgnoredLoadText[1], "Axial force NEd: ");
+        EXPECT_EQ(m.checks.IgnoredLoadText[3], "not taken into account");
+        EXPECT_EQ(m.checks.IgnoredLoadColor, kColorExceeded);
+        EXPECT_EQ(m.loads.AxialLoad[1], 150);
+    }
+    {
+        CControl::ScopedSteps steps(RecordingSteps(log, 0));  // the analysis dropped it itself
+        Model m = Column(24);
+        m.loads.AxialLoad[2] = 80;
+        CControl::Calculate(m);
+        EXPECT_EQ(m.checks.IgnoredLoadColor, kColorExceeded);
+        m.loads.AxialLoad[2] = 0;
+        CControl::Calculate(m);
+        EXPECT_EQ(m.checks.IgnoredLoadText[1], "");
+        m.loads.LoadInputMode = 0;  // a given axial end force
+        m.loads.EndForceN = 40;
+        CControl::Calculate(m);
+        EXPECT_EQ(m.checks.IgnoredLoadColor, kColorExceeded);
+    }
+    {
+        CControl::ScopedSteps steps(RecordingSteps(log, 500));
+        Model m = Column(26);
+        m.loads.AxialLoad[1] = 500;
+        m.loads.UniformLoad[1] = 5;
+        CControl::Calculate(m);
+        EXPECT_EQ(m.checks.IgnoredLoadText[1], "Lateral loads: ");
+        EXPECT_EQ(m.checks.IgnoredLoadColor, kColorExceeded);
+        EXPECT_EQ(m.loads.UniformLoad[1], 5);
+        m.loads.UniformLoad[1] = 0;
+        CControl::Calculate(m);
+        EXPECT_EQ(m.checks.IgnoredLoadText[1], "");
+        m.loads.SelfWeightOn = 1;
+        CControl::Calculate(m);
+        EXPECT_EQ(m.checks.IgnoredLoadColor, kColorExceeded);
+    }
+}
+
+TEST(ShowSection, DimensionsThenPropertiesAndNothingWithoutFamily) {
+    Log log;
+    ScopedFamily family(kCode, std::make_shared<StandInFamily>(log));
+    Model m = Column(kCode);
+    CSection::ShowSection(m);
+    EXPECT_EQ(log, (Log{"ShowDimensions", "ShowProperties"}));
+    log.clear();
+    m.profile.ProfileType = 55;
+    EXPECT_NO_THROW(CSection::ShowSection(m));
+    EXPECT_TRUE(log.empty());
+}
+
+TEST(Calculate, IsTheCalculationThatTheModelStarts) {
+    CControl::InstallCalculateHook();
+    Model m = Column(55);
+    RunCalculate(m);
+    SetCalculateHook({});
+    EXPECT_TRUE(m.display.ErrorVisible);
+    EXPECT_EQ(m.display.ErrorText, " Calculation Error. Profile type 55 is not available. ");
+}

@@ -20,6 +20,7 @@ struct CheckResults {
 
     ResultLine SectionText1{}, SectionText2{}, SectionText3{};
     int16_t SectionColor1 = 0, SectionColor2 = 0, SectionColor3 = 0;
+    float SectionIR1 = 0, SectionIR2 = 0, SectionIR3 = 0;  // governing utilisation of each line
     ResultLine BucklingYText{}, BucklingZText{}, BucklingLtText{};
     int16_t BucklingYColor = 0, BucklingZColor = 0, BucklingLtColor = 0;
 

@@ -67,6 +67,32 @@ struct DesignValues {
     std::array<float, 7> SegmentC3{};
     std::array<double, 7> SegmentMcr{};  // N*mm; entry 0 also the whole-member value
     std::array<std::string, 7> LtbSegmentText{};
+
+    // Classification and cross-section resistances of I and channel sections (kN, kNm).
+    int16_t ClassMy = 0, ClassMz = 0;
+    int16_t ClassResult = 0, ClassifyWork = 0;  // web and flange class of the latest classification
+    double MfRd = 0;
+    double MplyRd = 0, MelyRd = 0, MeffyRd = 0;
+    float MplzRd = 0, MelzRd = 0, MeffzRd = 0;
+    double NplRd = 0, NcRd = 0;
+    double MyRd = 0;
+    float MzRd = 0;
+    double VplzRd = 0;
+    float VplzRdNoBuckling = 0;
+    double VplyRd = 0;
+    // Resistances at the check station being evaluated.
+    double MVyRd = 0, MVzRd = 0, MNyRd = 0;
+    float MNzRd = 0;
+    float VczRd = 0;
+    double VcyRd = 0;
+    std::string ShearTextTail;
+    // Station values of the section check.
+    float MyEd = 0, MzEd = 0;
+    double VyEd = 0, VzEd = 0;
+    int16_t SectionClass = 0;
+    double NRd = 0;
+    float AlphaBiax = 0, BetaBiax = 0;
+    int16_t ClassNMy = 0, ClassNMz = 0;
 };
 
 }  // namespace velkona

@@ -12,6 +12,8 @@ struct SectionGeometry {
     // channels: centroid from the back of the web, and the tabulated shear-centre distance
     // less ys (their sum is the shear-centre offset y0)
     float SecYs = 0, SecYm = 0;
+    // Shear areas for Vz and Vy used by the resistances of I and channel sections (mm²).
+    double Avz = 0, Avy = 0;
 };
 
 struct SectionProperties {
@@ -27,6 +29,11 @@ struct SectionProperties {
     double PsiFlangeTop = 0;           // single-symmetric I: flange ratio, top flange in compression
     float PsiFlangeBot = 0;            // single-symmetric I: flange ratio, bottom flange in compression
     float WebArea = 0, FlangeArea = 0;  // mm2, plate families: stiffener web and flange areas
+    // Elastic and plastic moduli (mm³).
+    float Wely = 0, Welz = 0, Wply = 0, Wplz = 0;
+    // Class 4 effective section: effective moduli (mm³).
+    double Weffy = 0;
+    float Weffz = 0;
 };
 
 }  // namespace velkona

@@ -1,0 +1,56 @@
+#pragma once
+// The I-section core shared by every rolled and welded I family and by the channels:
+// classification by EN 1993-1-1 Table 5.2, the class 4 effective section of doubly
+// symmetric I sections by EN 1993-1-5 4.4, the cross-section resistances, their reduction
+// for shear (6.2.8) and axial force (6.2.9.1), the shear-buckling resistance of the web by
+// EN 1993-1-5 section 5, and the cross-section check of 6.2 at every check station.
+//
+// The routines read and write the Model: section geometry and properties (m.geom,
+// m.props), material, settings (m.comb, m.member), the design values (m.design) and the
+// section control lines (m.checks). Run-time faults raise vb::VbError.
+#include <cstdint>
+
+#include "model/model.h"
+
+namespace velkona::p01bas {
+
+// Channels (UPE, UNP, British PFC/CH) are not doubly symmetric: the plastic N-M rules of
+// EN 1993-1-1 6.2.9.1(4) for I and H sections do not apply to them.
+bool IsChannel(int16_t profileType);
+
+// The factor η of EN 1993-1-5 as the decimal the user typed (1.2, not the 32-bit 1.2000000477):
+// the web slenderness limit 72ε/η must be exactly 60 at η = 1.2 and ε = 1.
+double EtaValue(const Model& m);
+
+// Class 1..4 for axial force N (kN, compression positive) with bending M about y (kNm,
+// magnitude). N and M may also be weights whose signs and zeroes select the pure cases,
+// e.g. (10, 0) pure compression, (0, 10) pure bending. Sets ClassResult (web) and
+// ClassifyWork (flange).
+int16_t ClassifyY(Model& m, float N, float M);
+// The same for bending about z.
+int16_t ClassifyZ(Model& m, float N, float M);
+
+// Effective area and effective moduli of a doubly symmetric I section (Aeff, Weffy, Weffz);
+// gross values for a section without slender parts.
+void CalcEffective(Model& m);
+
+// Classes in pure compression and bending, and every cross-section resistance. Runs after
+// the effective section.
+void CalcResistances(Model& m);
+
+// Moment resistances at the current station reduced for shear (MVyRd, MVzRd) and then for
+// axial force (MNyRd, MNzRd). The caller sets the station forces and SectionClass first.
+void ShearReducedMomentY(Model& m);
+void ShearReducedMomentZ(Model& m);
+void AxialReducedMomentY(Model& m);
+void AxialReducedMomentZ(Model& m);
+
+// Shear resistance of the web for Vz with shear buckling, stiffeners, end post and flange
+// contribution (VczRd, ShearTextTail), and of the flanges for Vy (VcyRd).
+void ShearBucklingResistance(Model& m);
+
+// Cross-section checks of EN 1993-1-1 6.2 at every check station; writes the three section
+// control lines, their utilisations and colours, and SectionIRMax.
+void SectionCheck(Model& m);
+
+}  // namespace velkona::p01bas

@@ -1,0 +1,181 @@
+// Resistances at one check station: bending reduced for shear (EN 1993-1-1 6.2.8) and for
+// axial force (6.2.9.1), and the shear resistance with shear buckling (EN 1993-1-5 5).
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "design/isection.h"
+#include "model/vberror.h"
+
+namespace velkona::p01bas {
+
+namespace {
+
+// Shear reduction factor ρ of 6.2.8(3): none up to half the plastic shear resistance.
+double ShearRho(double vEd, double vplRd) {
+    if (!(vEd > 0.5 * vplRd)) return 0.0;
+    const double x = 2 * vb::Div(vEd, vplRd) - 1;
+    return std::min(1.0, x * x);
+}
+
+// Closing texts of the Vz shear line. Kept as strings: assigning the short literal trips a
+// false overlap warning of GCC 12.
+const std::string kShearTail = ")";
+const std::string kStiffenerTail = " Support stiffener recommended)";
+
+// a = (A − 2·b·tf)/A of 6.2.9.1(5), the web's share of the area, not more than 0.5.
+double WebShare(const Model& m) {
+    const auto& g = m.geom;
+    const double A = m.props.Area;
+    return std::min(0.5, vb::Div(A - 2.0 * g.SecB * g.SecTf, A));
+}
+
+}  // namespace
+
+void ShearReducedMomentY(Model& m) {
+    auto& d = m.design;
+    auto& p = m.props;
+    const auto& g = m.geom;
+    const double rho = ShearRho(d.VzEd, d.VplzRd);
+    const double fyd = vb::Div(m.material.Fy, m.comb.GammaM0);
+    const double webTerm = rho * double(g.SecHw) * g.SecHw * g.SecTw * fyd / 1e6;
+    if (d.SectionClass > 2 || m.comb.ElasticCheck) {
+        if (d.SectionClass == 4) {
+            p.WyUsed = vb::ToSingle(p.Weffy);
+            d.MVyRd = d.MeffyRd - webTerm / 6;
+        } else {
+            p.WyUsed = p.Wely;
+            d.MVyRd = d.MelyRd - webTerm / 6;
+        }
+    } else {
+        p.WyUsed = p.Wply;
+        d.MVyRd = d.MplyRd - webTerm / 4;
+    }
+    d.MVyRd = vb::Finite(std::min(d.MVyRd, d.MyRd));
+}
+
+void ShearReducedMomentZ(Model& m) {
+    auto& d = m.design;
+    auto& p = m.props;
+    const auto& g = m.geom;
+    const double rho = ShearRho(d.VyEd, d.VplyRd);
+    const double fyd = vb::Div(m.material.Fy, m.comb.GammaM0);
+    const double flangeTerm = rho * double(g.SecB) * g.SecB * g.SecTf * fyd / 1e6;
+    if (d.SectionClass > 2 || m.comb.ElasticCheck) {
+        // Elastic: the extreme fibre of one flange governs.
+        if (d.SectionClass == 4) {
+            p.WzUsed = p.Weffz;
+            d.MVzRd = d.MeffzRd - flangeTerm / 6;
+        } else {
+            p.WzUsed = p.Welz;
+            d.MVzRd = d.MelzRd - flangeTerm / 6;
+        }
+    } else {
+        // Plastic: both flanges.
+        p.WzUsed = p.Wplz;
+        d.MVzRd = d.MplzRd - 2 * flangeTerm / 4;
+    }
+    d.MVzRd = vb::Finite(std::min(d.MVzRd, double(d.MzRd)));
+}
+
+void AxialReducedMomentY(Model& m) {
+    auto& d = m.design;
+    const auto& g = m.geom;
+    const double nEd = std::fabs(m.analysis.NEd);
+    const double n = vb::Div(nEd, d.NplRd);
+    if (IsChannel(m.profile.ProfileType)) {
+        // No plastic N-M rule exists for channels: the linear interaction of 6.2.1(7).
+        d.MNyRd = vb::Finite(d.MVyRd * (1 - n));
+        return;
+    }
+    const double a = WebShare(m);
+    const double webYield = 0.5 * g.SecHw * g.SecTw * vb::Div(m.material.Fy, m.comb.GammaM0) / 1000;
+    if (nEd <= 0.25 * d.NplRd && nEd <= webYield) {
+        d.MNyRd = d.MVyRd;
+        return;
+    }
+    d.MNyRd = vb::Finite(std::min(d.MVyRd, d.MVyRd * (1 - n) / (1 - 0.5 * a)));
+}
+
+void AxialReducedMomentZ(Model& m) {
+    auto& d = m.design;
+    const auto& g = m.geom;
+    const double nEd = std::fabs(m.analysis.NEd);
+    const double n = vb::Div(nEd, d.NplRd);
+    if (IsChannel(m.profile.ProfileType)) {
+        d.MNzRd = vb::ToSingle(d.MVzRd * (1 - n));
+        return;
+    }
+    const double a = WebShare(m);
+    const double webYield = double(g.SecHw) * g.SecTw * vb::Div(m.material.Fy, m.comb.GammaM0) / 1000;
+    if (nEd <= webYield || n <= a) {
+        d.MNzRd = vb::ToSingle(d.MVzRd);
+        return;
+    }
+    const double x = (n - a) / (1 - a);
+    d.MNzRd = vb::ToSingle(d.MVzRd * (1 - x * x));
+}
+
+void ShearBucklingResistance(Model& m) {
+    auto& d = m.design;
+    auto& g = m.geom;
+    const auto& s = m.member;
+    const double hw = g.SecHw, tw = g.SecTw, b = g.SecB, tf = g.SecTf;
+    const double eps = m.material.Epsilon;
+    const double fy = m.material.Fy;
+    const double eta = EtaValue(m);
+    const double g0 = m.comb.GammaM0;
+    const double g1 = m.comb.GammaM1;
+    const double sqrt3 = std::sqrt(3.0);
+
+    const float slenderness = vb::ToSingle(vb::Div(hw, tw));
+    const float limit = vb::ToSingle(vb::Div(72 * eps, eta, "Factor eta must be greater than 0. "));
+    if (slenderness <= limit) {
+        d.VczRd = vb::ToSingle(d.VplzRd);
+        d.ShearTextTail = kShearTail;
+    } else {
+        d.ShearTextTail = kStiffenerTail;
+        const bool stiffened = s.WebStiffeners != 0;
+        double lambdaW;
+        if (!stiffened) {
+            lambdaW = vb::Div(hw, 86.4 * tw * eps);
+        } else {
+            const double a = s.StiffenerSpacing;
+            const double ha = vb::Div(hw, a, "Stiffener spacing must be greater than 0. ");
+            const double kTau = (vb::Div(a, hw) >= 1) ? 5.34 + 4.0 * ha * ha : 4.0 + 5.34 * ha * ha;
+            lambdaW = vb::Div(hw, 37.4 * tw * eps * std::sqrt(kTau));
+        }
+        double chiW;
+        if (vb::ToSingle(lambdaW) < vb::ToSingle(0.83 / eta)) {
+            chiW = eta;
+        } else if (s.EndPostRigid == 0 || lambdaW < 1.08) {
+            chiW = 0.83 / lambdaW;
+        } else {
+            chiW = 1.37 / (0.7 + lambdaW);
+        }
+        g.Avz = hw * tw;
+        const double vbwRd = vb::Div(chiW * fy * hw * tw, sqrt3 * g1) / 1000;
+
+        // Flange contribution (EN 1993-1-5 5.4): the flanges' plastic moment, reduced for the
+        // axial force, must not be used up by the bending moment. The panel is the stiffener
+        // spacing with intermediate stiffeners, otherwise the whole member.
+        const double nfRd = 2 * b * tf * vb::Div(fy, g0) / 1000;
+        const double mfN = d.MfRd * (1 - vb::Div(std::fabs(m.analysis.NEd), nfRd));
+        double vbfRd = 0;
+        if (d.MyEd < mfN) {
+            const double a = stiffened ? double(s.StiffenerSpacing) : double(s.MemberLength) * 1000.0;
+            const double c = a * (0.25 + vb::Div(1.6 * b * tf * tf, tw * hw * hw));
+            const double ratio = d.MyEd / mfN;
+            vbfRd = vb::Div(b * tf * tf * fy, c * g1, "Member length must be greater than 0. ") /
+                    1000 * (1 - ratio * ratio);
+        }
+        const double cap = vb::Div(eta * fy * hw * tw, sqrt3 * g1) / 1000;
+        d.VczRd = vb::ToSingle(std::min(vbwRd + vbfRd, cap));
+    }
+    if (m.comb.WebBuckling) d.VczRd = d.VplzRdNoBuckling;
+
+    g.Avy = 2 * b * tf;
+    d.VcyRd = vb::Finite(vb::Div(g.Avy * fy / sqrt3, 1.5 * g0) / 1000);
+}
+
+}  // namespace velkona::p01bas

@@ -1,0 +1,146 @@
+// The cross-section check of I and channel sections: governing station, result lines and
+// verdicts, on an IPE 300 in S235 (Npl,Rd = 1264.5 kN, Mpl,y,Rd = 147.674 kNm,
+// Mpl,z,Rd = 29.422 kNm, Vpl,z,Rd = 348.4 kN with γM0 = 1).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "design/isection.h"
+#include "design/isection_fixture.h"
+
+using namespace velkona;
+using Line = std::array<std::string, 5>;
+
+namespace {
+
+Model Ipe300() {
+    Model m;
+    velkona::testing::TypeSection(m, velkona::testing::kIPE300, 235);
+    p01bas::CalcEffective(m);
+    p01bas::CalcResistances(m);
+    m.analysis.LastStation = 2;
+    m.analysis.StationXL = {0.0f, 0.5f, 1.0f};
+    return m;
+}
+
+}  // namespace
+
+TEST(ISectionCheck, BendingAndShearLinesWithGoverningStation) {
+    Model m = Ipe300();
+    m.analysis.MyEdSt = {0, 123.4, 0};
+    m.analysis.VzEdSt = {50, 0, -50};  // equal shear at both ends: the first station keeps it
+    p01bas::SectionCheck(m);
+    const auto& c = m.checks;
+    EXPECT_EQ(c.SectionText1, (Line{"", "IR = My,Ed/My,Rd = ", "123.4/147.7 = ", "0.84", " < 1.0 (0.50L; Ch 6.2.5)"}));
+    EXPECT_EQ(c.SectionText2, (Line{"", "", "", "", ""}));
+    EXPECT_EQ(c.SectionText3, (Line{"", "IR = Vz,Ed/Vz,Rd = ", "50.0/348.4 = ", "0.14", " < 1.0 (0.00L; Ch 6.2.6)"}));
+    EXPECT_NEAR(c.SectionIR1, 123.4 / 147.674, 1e-6);
+    EXPECT_EQ(c.SectionColor1, 2);
+    EXPECT_DOUBLE_EQ(c.SectionIRMax, c.SectionIR1);
+    EXPECT_EQ(c.SectionIR2, 0);
+
+    // Beyond the limit the verdict reads " > " and the colour turns to 4; a second run
+    // starts from clean lines.
+    m.analysis.MyEdSt = {0, 200, 0};
+    m.analysis.VzEdSt = {0, 0, 0};
+    p01bas::SectionCheck(m);
+    EXPECT_EQ(c.SectionText1, (Line{"", "IR = My,Ed/My,Rd = ", "200.0/147.7 = ", "1.35", " > 1.0 (0.50L; Ch 6.2.5)"}));
+    EXPECT_EQ(c.SectionColor1, 4);
+    EXPECT_EQ(c.SectionText3[1], "");
+    EXPECT_EQ(c.SectionIR3, 0);
+}
+
+TEST(ISectionCheck, TensionWithBendingUsesPlasticInteraction) {
+    Model m = Ipe300();
+    m.analysis.NEd = -200;
+    m.analysis.MyEdSt = {0, 10, 0};
+    p01bas::SectionCheck(m);
+    const auto& c = m.checks;
+    EXPECT_EQ(c.SectionText1, (Line{"", "IR = NEd/NRd = ", "-200.0/1264.5 = ", "0.16", " < 1.0 (Ch 6.2.3)"}));
+    // |NEd| is below 0.25·Npl and 0.5·hw·tw·fy = 232.4 kN: no reduction of Mpl,y.
+    EXPECT_EQ(c.SectionText2, (Line{"", "IR = My,Ed/MN,y,Rd = ", "10.0/147.7 = ", "0.07", " < 1.0 (0.50L; Ch 6.2.9)"}));
+    EXPECT_DOUBLE_EQ(m.design.NRd, m.design.NplRd);
+    EXPECT_FLOAT_EQ(m.design.BetaBiax, 1.0f);
+
+    m.comb.ConservativeControl = true;
+    p01bas::SectionCheck(m);
+    EXPECT_EQ(c.SectionText2,
+              (Line{"", "IR = NEd/NRd+My,Ed/My,Rd = ", "-200.0/1264.5+10.0/147.7 = ", "0.23", " < 1.0 (0.50L; Ch 6.2.1/6.2.9)"}));
+}
+
+// Shear of exactly half the plastic resistance names the reduced resistance in the single
+// bending line (≥) but not in the line with axial force (>); no reduction either way.
+TEST(ISectionCheck, ShearLabelsAtHalfThePlasticShear) {
+    Model m = Ipe300();
+    m.analysis.NEd = 10;
+    m.analysis.LastStation = 0;
+    m.analysis.MyEdSt = {100};
+    m.analysis.VzEdSt = {0.5 * m.design.VplzRd};
+    p01bas::SectionCheck(m);
+    const auto& c = m.checks;
+    EXPECT_EQ(c.SectionText1, (Line{"", "IR = My,Ed/MV,y,Rd = ", "100.0/147.7 = ", "0.68", " < 1.0 (0.00L; Ch 6.2.8)"}));
+    EXPECT_EQ(c.SectionText2[1], "IR = My,Ed/MN,y,Rd = ");
+    EXPECT_EQ(c.SectionText2[2], "100.0/147.7 = ");
+}
+
+// Biaxial bending without axial force: α = 2, β = 1 for I sections, α = β = 1 for channels,
+// the linear sum under conservative control.
+TEST(ISectionCheck, BiaxialBendingLine) {
+    struct Case {
+        int16_t code;
+        bool conservative;
+        Line line2;
+    };
+    const Case cases[] = {
+        {4, false, {"", "IR = [My,Ed/My,Rd]^alfa + [Mz,Ed/Mz,Rd]^beta = ", "[50.0/100.0]^2.00+(10.0/30.0)^1.00 = ", "0.58", " < 1.0 (0.00L; Ch 6.2.5/6.2.9)"}},
+        {16, false, {"", "IR = [My,Ed/My,Rd]^alfa + [Mz,Ed/Mz,Rd]^beta = ", "[50.0/100.0]^1.00+(10.0/30.0)^1.00 = ", "0.83", " < 1.0 (0.00L; Ch 6.2.5/6.2.9)"}},
+        {4, true, {"", "IR = My,Ed/My,Rd + Mz,Ed/Mz,Rd = ", "50.0/100.0+10.0/30.0 = ", "0.83", " < 1.0 (0.00L; Ch 6.2.1)"}},
+    };
+    for (const auto& k : cases) {
+        Model m = Ipe300();
+        m.profile.ProfileType = k.code;
+        m.comb.ConservativeControl = k.conservative;
+        m.design.MplyRd = m.design.MyRd = 100;
+        m.design.MplzRd = m.design.MzRd = 30;
+        m.analysis.LastStation = 0;
+        m.analysis.MyEdSt = {50};
+        m.analysis.MzEdSt = {10};
+        p01bas::SectionCheck(m);
+        SCOPED_TRACE(k.code);
+        EXPECT_EQ(m.checks.SectionText2, k.line2);
+        EXPECT_EQ(m.checks.SectionText1[2], "50.0/100.0 = ");
+        EXPECT_DOUBLE_EQ(m.checks.SectionIRMax, m.checks.SectionIR2);
+    }
+}
+
+// An axial force at or beyond the plastic resistance leaves no reduced moment resistance:
+// the line with axial force falls back to the linear sum and shows the exceedance.
+TEST(ISectionCheck, AxialForceBeyondPlasticResistance) {
+    Model m = Ipe300();
+    m.analysis.NEd = -1.2 * m.design.NplRd;
+    m.analysis.MyEdSt = {0, 10, 0};
+    m.analysis.MzEdSt = {0, 2, 0};
+    p01bas::SectionCheck(m);
+    const auto& c = m.checks;
+    EXPECT_EQ(c.SectionText2[1], "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ");
+    EXPECT_GT(c.SectionIR2, 1.2f);
+    EXPECT_EQ(c.SectionColor2, 4);
+    EXPECT_EQ(c.SectionText1[4], " > 1.0 (Ch 6.2.3)");
+}
+
+// A slender web names the support stiffener in the shear line.
+TEST(ISectionCheck, SlenderWebShearLine) {
+    Model m;
+    velkona::testing::TypeSection(
+        m, {21, 1040, 300, 8, 20, 0, 20000, 3788266667.0f, 90042667.0f, 7285128, 600284, 8120000, 916000}, 235);
+    p01bas::CalcEffective(m);
+    p01bas::CalcResistances(m);
+    m.analysis.LastStation = 0;
+    m.analysis.StationXL = {0.0f};
+    m.analysis.VzEdSt = {300};
+    p01bas::SectionCheck(m);
+    // Vb,Rd = 643.3 kN (web 622.7 kN and flanges 20.6 kN over L = 5 m).
+    EXPECT_EQ(m.checks.SectionText3,
+              (Line{"", "IR = Vz,Ed/Vz,Rd = ", "300.0/643.3 = ", "0.47", " < 1.0 (0.00L; Ch 6.2.6 Support stiffener recommended)"}));
+}

@@ -1,0 +1,386 @@
+// Classification, effective section and resistances of I and channel sections, checked
+// against hand calculations by EN 1993-1-1 and EN 1993-1-5 and against published design
+// tables.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "design/isection.h"
+#include "design/isection_fixture.h"
+
+using namespace velkona;
+using velkona::testing::CatalogueI;
+using velkona::testing::TypeSection;
+
+namespace {
+
+void Calculate(Model& m) {
+    p01bas::CalcEffective(m);
+    p01bas::CalcResistances(m);
+}
+
+// Rectangles of an idealised plated section: y across (0 at the left tips), z downwards
+// (0 at the top fibre).
+struct Rect {
+    double y0, y1, z0, z1;
+    double area() const { return (y1 - y0) * (z1 - z0); }
+};
+struct Props {
+    double A, yc, zc, Iy, Iz;  // Iy about the horizontal centroidal axis, Iz about the vertical
+};
+Props Sum(const std::vector<Rect>& parts) {
+    Props p{};
+    for (const auto& r : parts) {
+        p.A += r.area();
+        p.yc += r.area() * (r.y0 + r.y1) / 2;
+        p.zc += r.area() * (r.z0 + r.z1) / 2;
+    }
+    p.yc /= p.A;
+    p.zc /= p.A;
+    for (const auto& r : parts) {
+        const double w = r.y1 - r.y0, t = r.z1 - r.z0;
+        const double dy = (r.y0 + r.y1) / 2 - p.yc, dz = (r.z0 + r.z1) / 2 - p.zc;
+        p.Iy += w * t * t * t / 12 + r.area() * dz * dz;
+        p.Iz += t * w * w * w / 12 + r.area() * dy * dy;
+    }
+    return p;
+}
+
+}  // namespace
+
+// γM0 = 1: Npl = A·fy, Mpl = Wpl·fy, Vpl,z = Av·fy/√3 with Av = A − 2btf + (tw + 2r)tf.
+// IPE 300 S235: Av = 5381 − 3210 + 37.1·10.7 = 2567.97 mm².
+// HEA 200 S355: Av = 5383 − 4000 + 42.5·10 = 1808 mm².
+TEST(ISectionResistances, PlasticResistancesOfRolledSectionsMatchHandCalculation) {
+    struct Case {
+        const CatalogueI* section;
+        float fy;
+        double npl, mply, mplz, vplz;
+        int classN, classMy, classMz;
+    };
+    const Case cases[] = {
+        {&velkona::testing::kIPE300, 235, 1264.535, 147.674, 29.422, 348.415, 2, 1, 1},
+        {&velkona::testing::kHEA200, 355, 1910.965, 152.4725, 72.349, 370.566, 2, 2, 2},
+    };
+    for (const auto& c : cases) {
+        Model m;
+        TypeSection(m, *c.section, c.fy);
+        Calculate(m);
+        const auto& d = m.design;
+        SCOPED_TRACE(c.section->h);
+        EXPECT_NEAR(d.NplRd, c.npl, c.npl * 5e-5);
+        EXPECT_NEAR(d.NcRd, c.npl, c.npl * 5e-5);
+        EXPECT_NEAR(d.MplyRd, c.mply, c.mply * 5e-5);
+        EXPECT_NEAR(d.MyRd, c.mply, c.mply * 5e-5);
+        EXPECT_NEAR(d.MplzRd, c.mplz, c.mplz * 5e-5);
+        EXPECT_NEAR(d.MzRd, c.mplz, c.mplz * 5e-5);
+        EXPECT_NEAR(d.VplzRd, c.vplz, c.vplz * 5e-5);
+        EXPECT_NEAR(d.VplzRdNoBuckling, c.vplz, c.vplz * 5e-5);
+        EXPECT_EQ(d.ClassN, c.classN);
+        EXPECT_EQ(d.ClassMy, c.classMy);
+        EXPECT_EQ(d.ClassMz, c.classMz);
+        // Stocky section: the effective section is the gross one.
+        EXPECT_FLOAT_EQ(m.props.Aeff, c.section->A);
+        EXPECT_NEAR(m.props.Weffy, c.section->Iy / (c.section->h / 2), 1.0);
+        EXPECT_NEAR(m.props.Weffz, c.section->Iz / (c.section->b / 2), 1.0);
+    }
+}
+
+// Elastic design of a class 1 section uses the elastic modulus; the shear area of a rolled
+// section is never taken below η·hw·tw.
+TEST(ISectionResistances, ElasticOptionAndShearAreaFloor) {
+    Model m;
+    TypeSection(m, velkona::testing::kIPE300, 235);
+    m.comb.ElasticCheck = true;
+    Calculate(m);
+    EXPECT_NEAR(m.design.MyRd, 557100 * 235 / 1e6, 1e-3);
+    EXPECT_FLOAT_EQ(m.props.WyUsed, 557100);
+    EXPECT_NEAR(m.design.MzRd, 80500 * 235 / 1e6, 1e-3);
+
+    // A thin-flanged rolled shape whose flange-based area falls below η·hw·tw.
+    Model t;
+    TypeSection(t, {1, 300, 100, 9, 6, 0, 3000, 40000000, 1000000, 266667, 20000, 300000, 30000}, 235);
+    Calculate(t);
+    EXPECT_NEAR(t.geom.Avz, 1.2 * 288 * 9, 1e-6);  // A − 2btf + tw·tf = 1854 < 3110.4
+}
+
+// UBP 356x368x174, fy = 345 N/mm², γM0 = 1: the published axial-reduced moment
+// resistances MN,y,Rd and MN,z,Rd of the design tables, within 1 %.
+TEST(ISectionResistances, AxialReducedMomentsOfBearingPileMatchPublishedTable) {
+    Model m;
+    TypeSection(m, velkona::testing::kUBP356x368x174, 345);
+    Calculate(m);
+    ASSERT_EQ(m.design.ClassMy, 2);  // plastic resistance applies
+    ASSERT_EQ(m.design.ClassMz, 2);
+    m.design.SectionClass = 2;
+    p01bas::ShearReducedMomentY(m);  // no shear: MV = Mpl
+    p01bas::ShearReducedMomentZ(m);
+    struct Case {
+        double n, mny, mnz;  // kNm, 0 = not tabulated
+    };
+    const Case cases[] = {{0.2, 1040, 0}, {0.5, 648, 475}, {0.8, 0, 254}, {0.9, 130, 0}};
+    for (const auto& c : cases) {
+        m.analysis.NEd = c.n * m.design.NplRd;
+        p01bas::AxialReducedMomentY(m);
+        p01bas::AxialReducedMomentZ(m);
+        SCOPED_TRACE(c.n);
+        if (c.mny > 0) {
+            EXPECT_NEAR(m.design.MNyRd, c.mny, c.mny * 0.01);
+        }
+        if (c.mnz > 0) {
+            EXPECT_NEAR(m.design.MNzRd, c.mnz, c.mnz * 0.01);
+        }
+    }
+    // Tension reduces the same way.
+    m.analysis.NEd = -0.5 * m.design.NplRd;
+    p01bas::AxialReducedMomentY(m);
+    EXPECT_NEAR(m.design.MNyRd, 648, 6.48);
+}
+
+// Small axial forces leave the plastic moment unreduced (6.2.9.1(4)); a channel has no
+// plastic N-M rule and reduces linearly.
+TEST(ISectionResistances, AxialReductionThresholdsAndChannels) {
+    Model m;
+    TypeSection(m, velkona::testing::kIPE300, 235);
+    Calculate(m);
+    m.design.SectionClass = 1;
+    p01bas::ShearReducedMomentY(m);
+    p01bas::ShearReducedMomentZ(m);
+    // 0.5·hw·tw·fy = 0.5·278.6·7.1·235 = 232.4 kN and 0.25·Npl = 316.1 kN.
+    m.analysis.NEd = 230;
+    p01bas::AxialReducedMomentY(m);
+    EXPECT_DOUBLE_EQ(m.design.MNyRd, m.design.MVyRd);
+    // n = 400/1264.535 = 0.31632, a = (5381 − 3210)/5381 = 0.40346:
+    // MN,y = 147.674·(1 − n)/(1 − 0.5a) = 126.475 kNm.
+    m.analysis.NEd = 400;
+    p01bas::AxialReducedMomentY(m);
+    EXPECT_NEAR(m.design.MNyRd, 126.475, 0.01);
+    // About z nothing is lost while n ≤ a = (5381 − 3210)/5381 = 0.403.
+    m.analysis.NEd = 0.4 * m.design.NplRd;
+    p01bas::AxialReducedMomentZ(m);
+    EXPECT_FLOAT_EQ(m.design.MNzRd, static_cast<float>(m.design.MVzRd));
+    m.analysis.NEd = m.design.NplRd;
+    p01bas::AxialReducedMomentZ(m);
+    EXPECT_NEAR(m.design.MNzRd, 0, 1e-4);
+
+    m.profile.ProfileType = 16;  // channel
+    m.analysis.NEd = 0.2 * m.design.NplRd;
+    p01bas::AxialReducedMomentY(m);
+    p01bas::AxialReducedMomentZ(m);
+    EXPECT_NEAR(m.design.MNyRd, 0.8 * m.design.MVyRd, 1e-9);
+    EXPECT_NEAR(m.design.MNzRd, 0.8 * m.design.MVzRd, 1e-4);
+}
+
+// Shear reduction of 6.2.8: none up to half the plastic shear resistance; full shear takes
+// the whole web (plastic: hw²tw/4) or one flange (elastic about z: b²tf/6).
+TEST(ISectionResistances, ShearReducedMoments) {
+    Model m;
+    TypeSection(m, velkona::testing::kIPE300, 235);
+    Calculate(m);
+    auto& d = m.design;
+    d.SectionClass = 1;
+    d.VzEd = 0.5 * d.VplzRd;
+    p01bas::ShearReducedMomentY(m);
+    EXPECT_DOUBLE_EQ(d.MVyRd, d.MyRd);
+    d.VzEd = 1.3 * d.VplzRd;  // ρ stays 1
+    p01bas::ShearReducedMomentY(m);
+    EXPECT_NEAR(d.MVyRd, 147.674 - 278.6 * 278.6 * 7.1 * 235 / 4 / 1e6, 1e-3);
+    EXPECT_FLOAT_EQ(m.props.WyUsed, 628400);
+    d.VzEd = 0.75 * d.VplzRd;  // ρ = 0.25
+    p01bas::ShearReducedMomentY(m);
+    EXPECT_NEAR(d.MVyRd, 147.674 - 0.25 * 278.6 * 278.6 * 7.1 * 235 / 4 / 1e6, 1e-3);
+
+    d.SectionClass = 3;
+    d.VyEd = d.VplyRd;
+    p01bas::ShearReducedMomentZ(m);
+    EXPECT_NEAR(d.MVzRd, 80500 * 235 / 1e6 - 150.0 * 150 * 10.7 * 235 / 6 / 1e6, 1e-3);
+    EXPECT_FLOAT_EQ(m.props.WzUsed, 80500);
+    d.SectionClass = 1;
+    p01bas::ShearReducedMomentZ(m);
+    EXPECT_NEAR(d.MVzRd, 29.422 - 2 * 150.0 * 150 * 10.7 * 235 / 4 / 1e6, 1e-3);
+}
+
+// Welded I section with a slender web in S355: h = 1040, b = 300, tf = 20, tw = 8 mm,
+// no weld allowance (d = hw = 1000 mm), A = 20000 mm².
+// Web in compression: d/tw = 125 > 42ε = 34.2, class 4.
+// EN 1993-1-5 4.4: λp = 125/(28.4·0.81362·√4) = 2.70484, ρ = (λp − 0.22)/λp² = 0.33964;
+// flanges c/tf = 146/20 = 7.3: λp = 0.4818 ≤ 0.748, fully effective.
+// Aeff = 20000 − (1 − 0.33964)·1000·8 = 14717.1 mm², Nc,Rd = 5224.6 kN.
+TEST(ISectionEffective, SlenderWebInCompressionIsClass4WithEffectiveArea) {
+    Model m;
+    const CatalogueI welded{21, 1040, 300, 8, 20, 0, 20000, 3788266667.0f, 90042667.0f,
+                            7285128, 600284, 8120000, 916000};
+    TypeSection(m, welded, 355);
+    Calculate(m);
+    EXPECT_EQ(m.design.ClassN, 4);
+    EXPECT_NEAR(m.props.Aeff, 14717.1, 0.2);
+    EXPECT_NEAR(m.design.NcRd, 5224.57, 0.1);
+    EXPECT_NEAR(m.design.NplRd, 7100.0, 0.01);
+    EXPECT_NEAR(m.design.NRkM1, m.design.NcRd, 1e-9);
+
+    // The options that disregard plate buckling give the gross section back.
+    m.comb.WebBuckling = true;
+    m.comb.FlangeBuckling = true;
+    p01bas::CalcEffective(m);
+    EXPECT_FLOAT_EQ(m.props.Aeff, 20000);
+    EXPECT_NEAR(m.props.Weffy, 3788266667.0 / 520, 1.0);
+}
+
+// Welded I section with slender flanges in S235 (ε = 1): h = 500, b = 400, tf = 10, tw = 10,
+// no weld allowance; c = 195 mm, c/tf = 19.5, web d/tw = 48.
+// The effective moduli are checked against the effective section summed from rectangles.
+TEST(ISectionEffective, SlenderFlangesGiveEffectiveModuliOfTheReducedSection) {
+    const double h = 500, b = 400, tf = 10, tw = 10, c = 195;
+    const std::vector<Rect> gross{{0, b, 0, tf}, {c, c + tw, tf, h - tf}, {0, b, h - tf, h}};
+    const Props g = Sum(gross);
+    Model m;
+    TypeSection(m, {21, 500, 400, 10, 10, 0, static_cast<float>(g.A), static_cast<float>(g.Iy),
+                    static_cast<float>(g.Iz), 0, 0, 0, 0},
+                235);
+    p01bas::CalcEffective(m);
+
+    // Compression flange about y (kσ = 0.43): λp = 19.5/(28.4·√0.43) = 1.04706,
+    // ρ = (λp − 0.188)/λp² = 0.78357; the tips of the top flange are lost.
+    const double lpY = 19.5 / (28.4 * std::sqrt(0.43));
+    const double rhoY = (lpY - 0.188) / (lpY * lpY);
+    const double lostY = (1 - rhoY) * c;
+    const Props ey = Sum({{lostY, b - lostY, 0, tf}, {c, c + tw, tf, h - tf}, {0, b, h - tf, h}});
+    EXPECT_NEAR(m.props.Weffy, ey.Iy / ey.zc, ey.Iy / ey.zc * 1e-5);
+    EXPECT_GT(ey.zc, h / 2);  // the axis moves away from the compression flange
+    // In compression the web is slender too: λp = 48/(28.4·2) = 0.84507, ρ = 0.87527.
+    const double lpW = 48 / (28.4 * 2);
+    const double rhoW = (lpW - 0.22) / (lpW * lpW);
+    EXPECT_NEAR(m.props.Aeff, g.A - 4 * c * tf * (1 - rhoY) - (1 - rhoW) * 480 * tw, 0.05);
+
+    // Bending about z (kσ = 0.57): the outstands on the compressed side lose their tips.
+    // Weff is taken to the compressed tips, the fibre farthest from the shifted axis.
+    const double lpZ = 19.5 / (28.4 * std::sqrt(0.57));
+    const double rhoZ = (lpZ - 0.188) / (lpZ * lpZ);
+    const double lostZ = (1 - rhoZ) * c;
+    const Props ez = Sum({{0, b - lostZ, 0, tf}, {c, c + tw, tf, h - tf}, {0, b - lostZ, h - tf, h}});
+    const double weffz = ez.Iz / (b - ez.yc);
+    EXPECT_NEAR(m.props.Weffz, weffz, weffz * 1e-5);
+    EXPECT_LT(m.props.Weffz, g.Iz / (b / 2));
+}
+
+// Class limits of EN 1993-1-1 Table 5.2, each limit belonging to the lower class (ε = 1).
+TEST(ISectionClassify, LimitsOfTable52) {
+    Model m;
+    // Web with d/tw set by d; stocky flanges (c/tf = 5).
+    TypeSection(m, {21, 800, 100, 10, 10, 0, 10000, 1e9f, 2e6f, 0, 0, 0, 0}, 235);
+    m.geom.SecC = 50;
+    struct Case {
+        float d, N, M;
+        int cls;
+    };
+    const Case web[] = {
+        {720, 0, 10, 1},   {721, 0, 10, 2},   {830, 0, 10, 2},   {831, 0, 10, 3},
+        {1240, 0, 10, 3},  {1241, 0, 10, 4},  {330, 10, 0, 1},   {331, 10, 0, 2},
+        {420, 10, 0, 3},   {421, 10, 0, 4},   {2000, -10, 0, 1},  // tension: no buckling
+    };
+    for (const auto& c : web) {
+        m.geom.SecD = c.d;
+        SCOPED_TRACE(c.d);
+        EXPECT_EQ(p01bas::ClassifyY(m, c.N, c.M), c.cls);
+        EXPECT_EQ(m.design.ClassResult, c.cls);
+        EXPECT_EQ(m.design.ClassifyWork, 1);
+    }
+
+    // Flanges about z in pure bending: class 3 up to 21ε·√0.57 = 15.85ε.
+    m.geom.SecD = 100;
+    const std::pair<float, int> flange[] = {{9.0f, 1}, {9.1f, 2}, {10.0f, 2}, {15.8f, 3}, {15.9f, 4}};
+    for (const auto& [ctf, cls] : flange) {
+        m.geom.SecC = ctf * m.geom.SecTf;
+        SCOPED_TRACE(ctf);
+        EXPECT_EQ(p01bas::ClassifyZ(m, 0, 10), cls);
+        EXPECT_EQ(m.design.ClassResult, 1);
+        // Bending about y loads the whole compression flange: class 3 up to 14ε.
+        EXPECT_EQ(p01bas::ClassifyY(m, 0, 10), ctf <= 14 ? std::min(cls, 3) : 4);
+    }
+}
+
+// Tension with bending about y: a web whose tension reaches hw·tw·fy is class 1; otherwise a
+// large moment (ψ < −1) takes the class 3 limit 62ε(1 − ψ)√(−ψ), about 430ε at ψ = −3.
+TEST(ISectionClassify, TensionWithBending) {
+    Model m;
+    // h = 1000, tf = 10, A = 10000, Iy = 1e9: N = −100 kN gives σN = −10 N/mm²; a moment of
+    // 40.816 kNm gives σM = 20 N/mm² at the web ends, so ψ = (20 + 10)/(−20 + 10) = −3.
+    TypeSection(m, {21, 1000, 100, 2.5f, 10, 0, 10000, 1e9f, 2e6f, 0, 0, 0, 0}, 235);
+    m.geom.SecC = 50;
+    m.geom.SecD = 980;  // d/tw = 392 < 429.5: class 3 (plastic limits 36ε/α, 41.5ε/α ≈ 100)
+    EXPECT_EQ(p01bas::ClassifyY(m, -100, 40.816327f), 3);
+    m.geom.SecTw = 2.2f;  // d/tw = 445.5: class 4
+    EXPECT_EQ(p01bas::ClassifyY(m, -100, 40.816327f), 4);
+    // hw·tw·fy = 980·2.2·235 = 506.7 kN: a tension of 510 kN yields the whole web.
+    EXPECT_EQ(p01bas::ClassifyY(m, -510, 40.816327f), 1);
+}
+
+// Shear buckling of the web by EN 1993-1-5 5.2-5.4, S235, η = 1.2, welded I section with
+// hw = 1000, tw = 8, b = 300, tf = 20 (hw/tw = 125 > 72ε/η = 60).
+TEST(ISectionShear, ShearBucklingWithEndPostStiffenersAndFlanges) {
+    Model m;
+    TypeSection(m, {21, 1040, 300, 8, 20, 0, 20000, 3788266667.0f, 90042667.0f, 7285128, 600284, 8120000,
+                    916000},
+                235);
+    Calculate(m);
+    auto& d = m.design;
+    EXPECT_NEAR(d.MfRd, 1438.2, 1e-6);
+
+    // No stiffeners, non-rigid end post, L = 5 m: λw = 1000/(86.4·8) = 1.44676,
+    // χw = 0.83/λw = 0.57370, Vbw = 622.70 kN; flanges: c = 5000·(0.25 + 1.6·300·20²/(8·1000²))
+    // = 1370 mm, Vbf = 300·20²·235/1370 = 20.58 kN; Vb = 643.28 kN.
+    m.member.StiffenerSpacing = 1000;  // a spacing without stiffeners chosen is not a panel
+    p01bas::ShearBucklingResistance(m);
+    EXPECT_NEAR(d.VczRd, 643.284, 0.01);
+    EXPECT_EQ(d.ShearTextTail, " Support stiffener recommended)");
+    EXPECT_NEAR(m.geom.Avz, 8000, 1e-9);
+
+    // Stiffeners at a = hw = 1000: kτ = 9.34, λw = 1000/(37.4·8·√9.34) = 1.09362; rigid end
+    // post, λw ≥ 1.08: χw = 1.37/(0.7 + λw) = 0.76382, Vbw = 829.06 kN; c = 274 mm,
+    // Vbf = 102.92 kN; Vb = 931.98 kN. A non-rigid end post gives χw = 0.83/λw: 926.70 kN.
+    m.member.WebStiffeners = 1;
+    m.member.EndPostRigid = 1;
+    p01bas::ShearBucklingResistance(m);
+    EXPECT_NEAR(d.VczRd, 931.984, 0.01);
+    m.member.EndPostRigid = 0;
+    p01bas::ShearBucklingResistance(m);
+    EXPECT_NEAR(d.VczRd, 926.698, 0.01);
+
+    // A moment beyond the flanges' reduced plastic moment leaves the web alone; so does an
+    // axial force that uses up the flanges (MfRd itself stays).
+    d.MyEd = 1500;
+    p01bas::ShearBucklingResistance(m);
+    EXPECT_NEAR(d.VczRd, 926.698 - 102.920, 0.01);
+    d.MyEd = 0;
+    m.analysis.NEd = 3000;  // Nf,Rd = 2·300·20·235 = 2820 kN
+    p01bas::ShearBucklingResistance(m);
+    EXPECT_NEAR(d.VczRd, 926.698 - 102.920, 0.01);
+    EXPECT_NEAR(d.MfRd, 1438.2, 1e-6);
+
+    // Disregarding web buckling gives the plastic resistance, the advice stays.
+    m.comb.WebBuckling = true;
+    p01bas::ShearBucklingResistance(m);
+    EXPECT_FLOAT_EQ(d.VczRd, d.VplzRdNoBuckling);
+    EXPECT_NEAR(d.VplzRdNoBuckling, 8000 * 235 / std::sqrt(3.0) / 1000, 1e-3);
+    EXPECT_EQ(d.ShearTextTail, " Support stiffener recommended)");
+
+    // Vy on the flanges: two thirds of 2·b·tf·fy/√3.
+    EXPECT_NEAR(d.VcyRd, 2.0 / 3 * 12000 * 235 / std::sqrt(3.0) / 1000, 1e-6);
+}
+
+// The slenderness limit 72ε/η = 60 at S235 and η = 1.2 belongs to the stocky side.
+TEST(ISectionShear, SlendernessLimitOfTheWeb) {
+    for (const auto& [tw, buckles] : {std::pair{10.0f, false}, std::pair{600.0f / 61, true}}) {
+        Model m;
+        TypeSection(m, {21, 640, 300, tw, 20, 0, 20000, 2e9f, 9e7f, 6e6f, 6e5f, 7e6f, 9e5f}, 235);
+        Calculate(m);
+        p01bas::ShearBucklingResistance(m);
+        SCOPED_TRACE(tw);
+        EXPECT_EQ(m.design.ShearTextTail, buckles ? " Support stiffener recommended)" : ")");
+        if (!buckles) {
+            EXPECT_FLOAT_EQ(m.design.VczRd, static_cast<float>(m.design.VplzRd));
+            EXPECT_NEAR(m.design.VplzRd, 1.2 * 600 * 10 * 235 / std::sqrt(3.0) / 1000, 1e-6);
+        }
+    }
+}

@@ -49,10 +49,13 @@ void CriticalForces(Model& m);
 
 // ---- the calculation driver --------------------------------------------------------------
 
-// The error label's texts.
+// The error label's texts: the prefix and a short cause. A routine that finds the axial force
+// at a critical force (a division by 1 - NEd/Ncr = 0) raises VbError with kAxialForceCause,
+// so that the label reads kErrorAxialForce, as when it sets CalcError.
+inline constexpr const char* kErrorPrefix = " Calculation Error. ";
+inline constexpr const char* kAxialForceCause = "Axial load too big. Increase profile or reduce axial force ";
 inline constexpr const char* kErrorAxialForce =
     " Calculation Error. Axial load too big. Increase profile or reduce axial force ";
-inline constexpr const char* kErrorPrefix = " Calculation Error. ";
 
 // Steps of the recalculation that live outside the design core: the windows' figures,
 // diagrams and texts (installed by the windows; skipped when none is installed, as in a

@@ -39,6 +39,15 @@ struct FamilyTraits {
     bool torsionSusceptible = true;
 };
 
+// The traits of the program's section types by profile type code (what each family returns
+// from Traits()): hollow sections, angles, boxes, HSQ, T and tubes have no lateral-torsional
+// buckling and are not susceptible to torsion; channels use the general case; HSQ, the box
+// with non-symmetric flanges and the stiffened plates carry no axial force; angles, flat
+// bar, tube and T check the member only under compression; the T takes no lateral loads.
+// The flat bar is an open section with its own lateral-torsional buckling check and counts
+// as susceptible to torsion. Codes without a section type get the defaults.
+FamilyTraits StandardTraits(int16_t code);
+
 class ProfileFamily {
 public:
     virtual ~ProfileFamily() = default;

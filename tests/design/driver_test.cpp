@@ -175,6 +175,11 @@ TEST(Calculate, FaultsEndTheCalculationWithTheirCause) {
     CControl::Calculate(m);
     EXPECT_EQ(m.display.ErrorText, " Calculation Error. Overflow. ");
 
+    // An axial force exactly at a critical force divides by zero: the axial text stands.
+    standIn->sectionFault = std::make_unique<vb::VbError>(vb::kDivisionByZero, CControl::kAxialForceCause);
+    CControl::Calculate(m);
+    EXPECT_EQ(m.display.ErrorText, CControl::kErrorAxialForce);
+
     // The fault of a critical force of zero (a length factor of 0) also ends the calculation.
     standIn->sectionFault.reset();
     m.member.BucklingFactorZ = 0;
@@ -367,4 +372,30 @@ TEST(Calculate, IsTheCalculationThatTheModelStarts) {
     SetCalculateHook({});
     EXPECT_TRUE(m.display.ErrorVisible);
     EXPECT_EQ(m.display.ErrorText, " Calculation Error. Profile type 55 is not available. ");
+}
+
+TEST(StandardTraits, RestrictionsBySectionType) {
+    struct Case {
+        int16_t code;
+        bool ltb, torsion, generalCase, axial, zeroAxial, needsCompression, lateralIgnored;
+    } cases[] = {
+        {1, true, true, false, true, false, false, false},    {16, true, true, true, true, false, false, false},
+        {103, true, true, true, true, false, false, false},   {7, false, false, false, true, false, false, false},
+        {10, false, false, false, true, false, true, false},  {22, true, true, false, true, false, false, false},
+        {23, false, false, false, true, false, false, false}, {24, false, false, false, false, true, false, false},
+        {26, false, false, false, true, false, true, true},   {27, false, false, false, false, false, false, false},
+        {28, true, true, false, true, false, true, false},    {31, false, false, false, true, false, true, false},
+        {41, true, true, false, true, false, false, false},   {54, true, true, false, false, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const FamilyTraits t = StandardTraits(c.code);
+        EXPECT_EQ(t.lateralTorsionalBuckling, c.ltb);
+        EXPECT_EQ(t.torsionSusceptible, c.torsion);
+        EXPECT_EQ(t.generalCaseLtbOnly, c.generalCase);
+        EXPECT_EQ(t.carriesAxialForce, c.axial);
+        EXPECT_EQ(t.zeroAxialForceInChecks, c.zeroAxial);
+        EXPECT_EQ(t.memberCheckNeedsCompression, c.needsCompression);
+        EXPECT_EQ(t.lateralLoadsIgnored, c.lateralIgnored);
+    }
 }

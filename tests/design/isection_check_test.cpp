@@ -8,6 +8,7 @@
 
 #include "design/isection.h"
 #include "design/isection_fixture.h"
+#include "model/vberror.h"
 
 using namespace velkona;
 using Line = std::array<std::string, 5>;
@@ -143,4 +144,22 @@ TEST(ISectionCheck, SlenderWebShearLine) {
     // Vb,Rd = 643.3 kN (web 622.7 kN and flanges 20.6 kN over L = 5 m).
     EXPECT_EQ(m.checks.SectionText3,
               (Line{"", "IR = Vz,Ed/Vz,Rd = ", "300.0/643.3 = ", "0.47", " < 1.0 (0.00L; Ch 6.2.6 Support stiffener recommended)"}));
+}
+
+// A zero resistance or partial factor ends the calculation through the error path instead
+// of leaving an infinite utilisation.
+TEST(ISectionCheck, FaultsRaiseInsteadOfStoringNonFiniteValues) {
+    Model m = Ipe300();
+    m.analysis.NEd = -10;
+    m.design.NplRd = 0;
+    EXPECT_THROW(p01bas::SectionCheck(m), vb::VbError);
+
+    Model g = Ipe300();
+    g.comb.GammaM0 = 0;
+    try {
+        p01bas::CalcResistances(g);
+        ADD_FAILURE() << "no fault raised";
+    } catch (const vb::VbError& e) {
+        EXPECT_EQ(e.cause(), "Partial factor gammaM0 must be greater than 0. ");
+    }
 }

@@ -264,6 +264,30 @@ TEST(ISectionEffective, SlenderFlangesGiveEffectiveModuliOfTheReducedSection) {
     EXPECT_LT(m.props.Weffz, g.Iz / (b / 2));
 }
 
+// Web in bending, S235, stocky flanges: h = 1280, b = 300, tf = 20, tw = 10, d = hw = 1240
+// (d/tw = 124). The neutral axis stays at mid-depth: ψ = −1, kσ = 23.88,
+// λp = 124/(28.4·√23.88) = 0.89349 > 0.874, ρ = (λp − 0.11)/λp² = 0.98143. The ineffective
+// zone (1 − ρ)·620 lies between 0.4·ρ·620 below the flange and 0.6·ρ·620 above the axis.
+TEST(ISectionEffective, SlenderWebInBendingLosesAZoneOfTheCompressedWeb) {
+    const double h = 1280, b = 300, tf = 20, tw = 10, dc = 620;
+    const std::vector<Rect> gross{{0, b, 0, tf}, {145, 145 + tw, tf, h - tf}, {0, b, h - tf, h}};
+    const Props g = Sum(gross);
+    Model m;
+    TypeSection(m, {21, 1280, 300, 10, 20, 0, static_cast<float>(g.A), static_cast<float>(g.Iy),
+                    static_cast<float>(g.Iz), 0, 0, 0, 0},
+                235);
+    p01bas::CalcEffective(m);
+    const double lp = 124 / (28.4 * std::sqrt(23.88));
+    const double rho = (lp - 0.11) / (lp * lp);
+    const Props e = Sum({{0, b, 0, tf},
+                         {145, 145 + tw, tf, tf + 0.4 * rho * dc},
+                         {145, 145 + tw, h / 2 - 0.6 * rho * dc, h - tf},
+                         {0, b, h - tf, h}});
+    EXPECT_NEAR(rho, 0.9814, 1e-4);
+    EXPECT_NEAR(m.props.Weffy, e.Iy / e.zc, e.Iy / e.zc * 1e-5);
+    EXPECT_LT(m.props.Weffy, g.Iy / (h / 2));
+}
+
 // Class limits of EN 1993-1-1 Table 5.2, each limit belonging to the lower class (ε = 1).
 TEST(ISectionClassify, LimitsOfTable52) {
     Model m;

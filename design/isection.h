@@ -48,6 +48,10 @@ void AxialReducedMomentZ(Model& m);
 // Shear resistance of the web for Vz with shear buckling, stiffeners, end post and flange
 // contribution (VczRd, ShearTextTail), and of the flanges for Vy (VcyRd).
 void ShearBucklingResistance(Model& m);
+// The same for the section alone, without moment and axial force: what the profile dialogs
+// show before the checks have run. CalcResistances ends with it, so that no shear resistance
+// of an earlier calculation is ever shown for the current section.
+void SectionShearResistance(Model& m);
 
 // Cross-section checks of EN 1993-1-1 6.2 at every check station; writes the three section
 // control lines, their utilisations and colours, and SectionIRMax.

@@ -116,7 +116,11 @@ void AxialReducedMomentZ(Model& m) {
     d.MNzRd = vb::ToSingle(d.MVzRd * (1 - x * x));
 }
 
-void ShearBucklingResistance(Model& m) {
+namespace {
+
+// Shear resistances with the axial force nEd (kN) and the moment myEd (kNm, magnitude) that
+// act on the flanges.
+void ShearResistances(Model& m, double nEd, double myEd) {
     auto& d = m.design;
     auto& g = m.geom;
     const auto& s = m.member;
@@ -160,12 +164,12 @@ void ShearBucklingResistance(Model& m) {
         // axial force, must not be used up by the bending moment. The panel is the stiffener
         // spacing with intermediate stiffeners, otherwise the whole member.
         const double nfRd = 2 * b * tf * vb::Div(fy, g0) / 1000;
-        const double mfN = d.MfRd * (1 - vb::Div(std::fabs(m.analysis.NEd), nfRd));
+        const double mfN = d.MfRd * (1 - vb::Div(std::fabs(nEd), nfRd));
         double vbfRd = 0;
-        if (d.MyEd < mfN) {
+        if (myEd < mfN) {
             const double a = stiffened ? double(s.StiffenerSpacing) : double(s.MemberLength) * 1000.0;
             const double c = a * (0.25 + vb::Div(1.6 * b * tf * tf, tw * hw * hw));
-            const double ratio = d.MyEd / mfN;
+            const double ratio = myEd / mfN;
             vbfRd = vb::Div(b * tf * tf * fy, c * g1, "Member length must be greater than 0. ") /
                     1000 * (1 - ratio * ratio);
         }
@@ -177,5 +181,11 @@ void ShearBucklingResistance(Model& m) {
     g.Avy = 2 * b * tf;
     d.VcyRd = vb::Finite(vb::Div(g.Avy * fy / sqrt3, 1.5 * g0) / 1000);
 }
+
+}  // namespace
+
+void ShearBucklingResistance(Model& m) { ShearResistances(m, m.analysis.NEd, m.design.MyEd); }
+
+void SectionShearResistance(Model& m) { ShearResistances(m, 0, 0); }
 
 }  // namespace velkona::p01bas

@@ -239,6 +239,8 @@ void CalcResistances(Model& m) {
 
     g.Avy = 2.0 * g.SecB * g.SecTf;
     d.VplyRd = vb::Finite(g.Avy * fyd / sqrt3 / 1000);
+
+    SectionShearResistance(m);
 }
 
 }  // namespace velkona::p01bas

@@ -347,9 +347,17 @@ TEST(ISectionShear, ShearBucklingWithEndPostStiffenersAndFlanges) {
     TypeSection(m, {21, 1040, 300, 8, 20, 0, 20000, 3788266667.0f, 90042667.0f, 7285128, 600284, 8120000,
                     916000},
                 235);
-    Calculate(m);
     auto& d = m.design;
+    d.MyEd = 5000;  // station values left by an earlier calculation
+    m.analysis.NEd = 9000;
+    Calculate(m);
     EXPECT_NEAR(d.MfRd, 1438.2, 1e-6);
+    // The section's own resistance, without moment or axial force, for the profile dialogs
+    // (values below).
+    EXPECT_NEAR(d.VczRd, 643.284, 0.01);
+    EXPECT_EQ(d.ShearTextTail, " Support stiffener recommended)");
+    d.MyEd = 0;
+    m.analysis.NEd = 0;
 
     // No stiffeners, non-rigid end post, L = 5 m: λw = 1000/(86.4·8) = 1.44676,
     // χw = 0.83/λw = 0.57370, Vbw = 622.70 kN; flanges: c = 5000·(0.25 + 1.6·300·20²/(8·1000²))

@@ -23,6 +23,7 @@ namespace velkona {
 struct ProgramState {
     std::string AppPath;
     std::string CurrentFolder;
+    std::string UserConfigFolder;  // per-user settings folder (setup file when the program folder is read-only)
     std::string TitleText;
     std::string AnnexShortName;
     int16_t DecimalCommaFlag = 0;

@@ -38,6 +38,9 @@ struct DisplayRecords {
     std::string VippingBeampart;
     bool VippingBeampartVisible = false;
     std::string VippingIc1, VippingIc2, VippingIc3, VippingIza;
+
+    // Main window yield-strength box (ifyk): Fy as "#000", set with the steel grade.
+    std::string VelkonaIfyk;
 };
 
 }  // namespace velkona

@@ -1,0 +1,23 @@
+#pragma once
+// Whole-file reading and safe writing for the files the program keeps beside itself and for
+// the user. A file is read completely before anything of it is used, and written to a
+// temporary file in the same folder that is then renamed over the old one, so a failed
+// write never leaves a half-written file behind.
+#include <string>
+
+namespace velkona::fileio {
+
+enum class ReadResult { Ok, Missing, Unreadable };
+
+// Reads the whole file into `content` (bytes as they stand). `content` is only replaced
+// when the read succeeds.
+ReadResult ReadWholeFile(const std::string& path, std::string& content);
+
+// Writes `content` to `path` through a temporary file in the same folder and a rename.
+// Returns false, leaving any old file untouched, when any step fails.
+bool WriteFileAtomic(const std::string& path, const std::string& content);
+
+// Joins a folder and a file name ("" folder gives the bare name).
+std::string JoinPath(const std::string& folder, const std::string& name);
+
+}  // namespace velkona::fileio

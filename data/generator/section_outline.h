@@ -167,12 +167,13 @@ inline void AddFlange(Polygon& p, double yw, double yt, const Underside& u, doub
     p.push_back({yt, u.top});
 }
 
-// I section: depth h, width b, web tw, flange tf (at the middle of the outstand for a slope),
-// root radius r1, toe radius r2, flange slope in degrees. Centred on the origin.
+// I section: depth h, width b, web tw, flange tf, root radius r1, toe radius r2, flange slope
+// in degrees, with a sloping flange's tf measured at y = tfAt from the web's centre line (by
+// default the middle of the outstand). Centred on the origin.
 inline Polygon ISection(double h, double b, double tw, double tf, double r1, double r2 = 0,
-                        double slopeDeg = 0) {
+                        double slopeDeg = 0, double tfAt = -1) {
     const double s = slopeDeg * kPi / 180;
-    Underside u{h / 2, tf, tw / 2 + (b - tw) / 4, s};
+    Underside u{h / 2, tf, tfAt >= 0 ? tfAt : tw / 2 + (b - tw) / 4, s};
     Polygon q;
     q.push_back({tw / 2, 0});
     AddFlange(q, tw / 2, b / 2, u, r1, r2);

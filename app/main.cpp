@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QMessageBox>
 
 #include "model/model.h"
 #include "ui/main/startup.h"
@@ -11,9 +12,14 @@ int main(int argc, char** argv) {
 
     // The one project model of the run.
     static velkona::Model model;
-    velkona::ui::StartUp(model, QApplication::applicationDirPath());
+    const auto problems = velkona::ui::StartUp(model, QApplication::applicationDirPath());
 
     velkona::ui::VelkonaWindow window(model);
     window.show();
+    if (!problems.empty()) {
+        QString text;
+        for (const auto& p : problems) text += QString::fromStdString(p) + "\n";
+        QMessageBox::warning(&window, "Velkona EC3", text + "\nSections of a missing table read as 0.");
+    }
     return app.exec();
 }

@@ -7,6 +7,10 @@
 #include <system_error>
 
 #include "model/fileio.h"
+#include "model/material.h"
+#include "model/readprofiles.h"
+#include "model/setupbas.h"
+#include "model/vberror.h"
 #include "model/vbformat.h"
 
 namespace velkona::SetupBas {
@@ -277,6 +281,51 @@ std::string SetupFilePath(const Model& m) {
 
 bool WriteSetupFileTo(const Model& m, const std::string& path) {
     return fileio::WriteFileAtomic(path, SetupFileText(m));
+}
+
+SetupWriteResult WriteSetupFile(Model& m) {
+    m.comb.AnnexCode = AnnexCodeFromIndex(m.comb.AnnexIndex);
+    SetupWriteResult result;
+    result.path = SetupFilePath(m);
+    if (WriteSetupFileTo(m, result.path)) {
+        result.ok = true;
+        return result;
+    }
+    const std::string user = UserSetupPath(m);
+    if (!user.empty() && user != result.path) {
+        std::error_code ec;
+        std::filesystem::create_directories(m.state.UserConfigFolder, ec);
+        if (WriteSetupFileTo(m, user)) {
+            result.ok = true;
+            result.path = user;
+            return result;
+        }
+    }
+    result.message = "can't save file - " + result.path;
+    return result;
+}
+
+std::vector<std::string> InitSetup(Model& m) {
+    std::vector<std::string> problems;
+    if (std::string msg = velkonabas::ReadMaterialFile(m); !msg.empty()) problems.push_back(msg);
+    for (std::string& msg : readprofiles::ReadAll(m)) problems.push_back(std::move(msg));
+    ApplySetupDefaults(m);
+    const SetupReadResult setup = ReadSetupFile(m);
+    if (setup == SetupReadResult::Unreadable || setup == SetupReadResult::Invalid)
+        problems.push_back("The setup file \"" + std::string(kSetupFileName) +
+                           "\" could not be read; the built-in settings are used.");
+
+    LoadCombination& c = m.comb;
+    c.PsiQ1 = vb::ToSingle((c.PsiIndexQ1 + 1) * 0.1);
+    c.PsiQ2 = vb::ToSingle((c.PsiIndexQ2 + 1) * 0.1);
+    c.AnnexIndex = AnnexIndexFromCode(c.AnnexCode).value_or(0);
+    ComputeLoadFactors(m, c.AnnexIndex);
+    ApplyAnnexDefaults(m, c.AnnexIndex);
+    FillAnnexNames(m);
+    RefreshAnnexTitle(m);
+    c.IRLimit = 1.0f;
+    BuildUserFactorTexts(m);
+    return problems;
 }
 
 }  // namespace velkona::SetupBas

@@ -57,4 +57,12 @@ SetupWriteResult WriteSetupFile(Model& m);
 // Writes the current settings to `path` (temporary file and rename). False on failure.
 bool WriteSetupFileTo(const Model& m, const std::string& path);
 
+// Start-up, once, after the new-project defaults: reads the material file, the 21 profile
+// tables and the setup file (over the built-in settings, so that a fresh install calculates),
+// then derives psi, the annex index, the load factors, the annex defaults, the annex names,
+// the title, IRLimit and the user-factor texts. Starts no calculation. Returns one text per
+// file that could not be read (a missing setup file is not one: the built-in settings equal
+// the shipped file); the window shows them.
+std::vector<std::string> InitSetup(Model& m);
+
 }  // namespace velkona::SetupBas

@@ -1,26 +1,33 @@
 #include "ui/main/startup.h"
 
 #include <QLocale>
+#include <QStandardPaths>
 
 #include "design/ccontrol.h"
+#include "model/material.h"
 #include "model/setupbas.h"
+#include "model/setupfile.h"
 #include "model/velkonabas.h"
 
 namespace velkona::ui {
 
-void StartUp(Model& m, const QString& appPath) {
+std::vector<std::string> StartUp(Model& m, const QString& appPath) {
     m.state.AppPath = appPath.toStdString();
     m.state.CurrentFolder = m.state.AppPath;
+    // The setup file goes here when the program folder is read-only, and is read from here first.
+    m.state.UserConfigFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString();
     // The locale's text of 1.1 with one decimal decides the decimal separator once.
     velkonabas::DetectDecimalSeparator(m, QLocale::system().toString(1.1, 'f', 1).toStdString());
     // Every recalculation that the model's routines start runs the calculation driver.
     CControl::InstallCalculateHook();
+    // Fy, fyd and epsilon of the section's steel grade in every calculation.
+    CControl::Steps().ApplySteelGrade = &velkonabas::ApplySteelGrade;
     // The new project runs its first calculation (on the still empty model) between its two
     // groups of defaults.
     velkonabas::NewProject(m);
-    // Annex names and the title that follows from the annex; the caption is built from it.
-    SetupBas::FillAnnexNames(m);
-    SetupBas::RefreshAnnexTitle(m);
+    // Material file, profile tables and setup file, then the annex names, the load factors
+    // and the title that follow from them; the caption is built from the title.
+    return SetupBas::InitSetup(m);
 }
 
 }  // namespace velkona::ui

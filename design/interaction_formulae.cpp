@@ -211,7 +211,7 @@ AnnexBFactors AnnexB(const AnnexBInput& in) {
     const bool elastic = in.ClassMy > 2 || IsAngleSection(in.ProfileType);
 
     if (elastic) {
-        k.Kyy = AtMost(in.Cmy * (1.0 + 0.6 * in.LambdaY * ny), in.Cmy * (1.0 + 0.6 * ny));
+        k.Kyy = AnnexBElastic(in.Cmy, in.NEd, in.LambdaY, in.NbyRd);
     } else {
         k.Kyy = AtMost(in.Cmy * (1.0 + (in.LambdaY - 0.2) * ny), in.Cmy * (1.0 + 0.8 * ny));
     }
@@ -226,7 +226,7 @@ AnnexBFactors AnnexB(const AnnexBInput& in) {
 
     double kzz;
     if (elastic) {
-        kzz = AtMost(in.Cmz * (1.0 + 0.6 * in.LambdaZ * nz), in.Cmz * (1.0 + 0.6 * nz));
+        kzz = AnnexBElastic(in.Cmz, in.NEd, in.LambdaZ, in.NbzRd);
         k.Kzz = static_cast<float>(kzz);
         k.Kyz = k.Kzz;
     } else {
@@ -241,9 +241,9 @@ AnnexBFactors AnnexB(const AnnexBInput& in) {
     return k;
 }
 
-double AnnexBKvv(double CmV, double NEd, double LambdaV, double NbvRd) {
-    const double nv = vb::Div(NEd, NbvRd);
-    return AtMost(CmV * (1.0 + 0.6 * LambdaV * nv), CmV * (1.0 + 0.6 * nv));
+double AnnexBElastic(double Cm, double NEd, double lambda, double NbRd) {
+    const double n = vb::Div(NEd, NbRd);
+    return AtMost(Cm * (1.0 + 0.6 * lambda * n), Cm * (1.0 + 0.6 * n));
 }
 
 }  // namespace velkona::interaction

@@ -118,7 +118,8 @@ bool IsAngleSection(int16_t profileType);
 
 AnnexBFactors AnnexB(const AnnexBInput& in);
 
-// kvv of an angle about its minor principal axis by Annex B (elastic rows only).
-double AnnexBKvv(double CmV, double NEd, double LambdaV, double NbvRd);
+// The elastic in-plane factor of Table B.1 (class 3 and 4): Cm (1 + 0.6 lambda n), at most
+// Cm (1 + 0.6 n), with n = NEd/Nb,Rd about the same axis. Angles take it about v and u.
+double AnnexBElastic(double Cm, double NEd, double lambda, double NbRd);
 
 }  // namespace velkona::interaction

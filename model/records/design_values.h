@@ -44,11 +44,24 @@ struct DesignValues {
     float NcrTF = 0;        // 1e25 where the section has no torsional-flexural mode
     float TorsionalLength = 0;  // m, torsional buckling length of the member used for NcrT
 
-    // ---- moment and interaction factors ----------------------------------------------------
-    double Cmy0 = 0, Cmz0 = 0, Cmy = 0, Cmz = 0, CmLT = 0;
-    double CmU0 = 0, CmV0 = 0;
-    double Kyy = 0, Kyz = 0, Kzy = 0, Kzz = 0;
-    double Kvv = 0, Kvu = 0;
+    // ---- equivalent uniform moment factors and interaction factors (6.3.3) ----------------
+    double Cmy0 = 0, Cmz0 = 0;  // Annex A, Table A.2
+    double Cmy = 0, Cmz = 0;
+    float CmLT = 0;
+    double CmU0 = 0, CmV0 = 0;  // angles about u and v
+    // Annex A, Table A.1 auxiliary terms
+    double ALT = 0, EpsilonY = 0, MuY = 0, MuZ = 0, WyFactor = 0;
+    float WzFactor = 0;
+    double NplFactor = 0, BLT = 0, CLT = 0, DLT = 0, ELT = 0;
+    double Cyy = 0, Cyz = 0, Czy = 0;
+    float Czz = 0;
+    double Kyy = 0, Kyz = 0, Kzy = 0;
+    float Kzz = 0;
+    double Kvv = 0;  // angles: about v
+    float Kvu = 0;
+    // angles: deflections along and moments about the principal axes (set by the angle check)
+    float DeflUAbs = 0, DeflVAbs = 0;  // mm
+    float MuEd = 0, MvEd = 0;          // kNm
 
     // ---- lateral-torsional buckling ---------------------------------------------------------
     float LtbLength = 0;       // m, k*L/(n+1), or the segment length of the LTB check

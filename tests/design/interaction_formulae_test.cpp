@@ -314,7 +314,7 @@ TEST(AnnexB, CmLTOfAQuarterIsARunTimeFault) {
 
 TEST(AnnexB, AngleKvvAboutMinorPrincipalAxis) {
     // Cm,v (1 + 0.6 lambda_v nv) with nv = 0.5: 1.0 (1 + 0.6*0.8*0.5) = 1.24 (bound 1.3).
-    EXPECT_NEAR(1.24, AnnexBKvv(1.0, 50, 0.8, 100), 1e-9);
+    EXPECT_NEAR(1.24, AnnexBElastic(1.0, 50, 0.8, 100), 1e-9);
     // lambda_v = 1.5: bound 1.3 (as a 32-bit value) governs.
-    EXPECT_NEAR(1.3, AnnexBKvv(1.0, 50, 1.5, 100), 1e-7);
+    EXPECT_NEAR(1.3, AnnexBElastic(1.0, 50, 1.5, 100), 1e-7);
 }

@@ -1,0 +1,283 @@
+#include "design/cinteraction.h"
+
+#include <cmath>
+
+#include "design/interaction_formulae.h"
+#include "model/model.h"
+#include "model/vberror.h"
+
+namespace velkona::CControl {
+
+using namespace velkona::interaction;
+
+namespace {
+
+// Moment diagram about y (My, loads in the z plane) as the analysis left it.
+DiagramShape ShapeMy(const Model& m) {
+    const AnalysisResults& a = m.analysis;
+    DiagramShape s;
+    s.end1 = a.MyEnd1;
+    s.end2 = a.MyEnd2;
+    s.uniformShape = a.MyUniformShape != 0;
+    s.linearShape = a.MyLinearShape != 0;
+    s.psi = a.PsiMy;
+    return s;
+}
+
+// Moment diagram about z (Mz, loads in the y plane).
+DiagramShape ShapeMz(const Model& m) {
+    const AnalysisResults& a = m.analysis;
+    DiagramShape s;
+    s.end1 = a.MzEnd1;
+    s.end2 = a.MzEnd2;
+    s.uniformShape = a.MzUniformShape != 0;
+    s.linearShape = a.MzLinearShape != 0;
+    s.psi = a.PsiMz;
+    return s;
+}
+
+// Whether a load row takes part: under "Basic loads" only the ticked rows do.
+bool RowTakesPart(const Model& m, bool checked) { return m.comb.LoadCombination != 5 || checked; }
+
+}  // namespace
+
+LoadPlanes CurrentLoadPlanes(const Model& m) {
+    LoadPlanes p;
+    const Loads& l = m.loads;
+    if (l.LoadInputMode != 1) {
+        p.y = l.EndMz[1] != 0 || l.EndMz[2] != 0 || l.EndVy[1] != 0 || l.EndVy[2] != 0;
+        p.z = l.EndMy[1] != 0 || l.EndMy[2] != 0 || l.EndVz[1] != 0 || l.EndVz[2] != 0;
+        return p;
+    }
+    auto mark = [&p](bool inZ) { (inZ ? p.z : p.y) = true; };
+    // The self-weight acts in the z plane and shapes My like any distributed load.
+    if (l.SelfWeightOn != 0) p.z = true;
+    for (int i = 1; i <= 4; ++i) {
+        if (l.UniformLoad[i] != 0 && RowTakesPart(m, l.UniformLoadChecked[i])) mark(l.UniformLoadDir[i] != 0);
+    }
+    for (int i = 1; i <= 3; ++i) {
+        if ((l.PartialLoadQ1[i] != 0 || l.PartialLoadQ2[i] != 0) && RowTakesPart(m, l.PartialLoadChecked[i]))
+            mark(l.PartialLoadDir[i] != 0);
+    }
+    for (int i = 1; i <= 8; ++i) {
+        // A force in z and a moment My both load the z plane (direction non-zero).
+        if (l.PointLoad[i] != 0 && RowTakesPart(m, l.PointLoadChecked[i])) mark(l.PointLoadDir[i] != 0);
+    }
+    return p;
+}
+
+// ---- Annex A ------------------------------------------------------------------------
+
+void MomentFactorsMethod1(Model& m) {
+    const double NEd = m.analysis.NEd;
+    const double E = m.material.EModulus;
+    const double L = m.member.MemberLength;
+
+    DiagramShape y = ShapeMy(m);
+    y.deflAbs = m.analysis.DeflZAbs;
+    y.momentAbsMax = m.analysis.MyEdAbsMax;
+    y.secondMoment = m.props.Iy;
+    m.design.Cmy0 = vb::Finite(CmZeroFromDiagram(y, NEd, m.design.NcrY, E, L));
+
+    DiagramShape z = ShapeMz(m);
+    z.deflAbs = m.analysis.DeflYAbs;
+    z.momentAbsMax = m.analysis.MzEdAbsMax;
+    z.secondMoment = m.props.Iz;
+    m.design.Cmz0 = vb::Finite(CmZeroFromDiagram(z, NEd, m.design.NcrZ, E, L));
+}
+
+void MomentFactorsLinear(Model& m) {
+    const double NEd = m.analysis.NEd;
+    m.design.Cmy0 = vb::Finite(CmZeroLinear(m.analysis.PsiMy, NEd, m.design.NcrY));
+    m.design.Cmz0 = vb::Finite(CmZeroLinear(m.analysis.PsiMz, NEd, m.design.NcrZ));
+}
+
+void InteractionMethod1(Model& m) {
+    DesignValues& d = m.design;
+    const bool ltbRan = m.design.LtbCheckOnUsed == 1;
+
+    AnnexAInput in;
+    in.NEd = m.analysis.NEd;
+    in.MyEd = m.analysis.MyEdMember;
+    in.MzEd = std::fabs(m.analysis.MzEdGov);
+    in.Cmy0 = d.Cmy0;
+    in.Cmz0 = d.Cmz0;
+    in.It = m.props.It;
+    in.Iy = m.props.Iy;
+    in.Area = m.props.Area;
+    in.Wely = m.props.Wely;
+    in.Weffy = m.props.Weffy;
+    in.Wply = m.props.Wply;
+    in.Welz = m.props.Welz;
+    in.Wplz = m.props.Wplz;
+    in.ClassMy = d.ClassMy;
+    in.ClassMz = d.ClassMz;
+    // kc and chi_LT come from the lateral-torsional buckling calculation of this run; without
+    // it, uniform moment (kc = 1, the lowest lambda_0 limit) and chi_LT = 1 are taken rather
+    // than values left by an earlier calculation.
+    in.Kc = ltbRan ? d.Kc : 1.0;
+    in.ChiLT = ltbRan ? d.ChiLTmod : 1.0;
+    in.LambdaLT0 = d.LambdaLT0Used;
+    in.TorsionSusceptible = m.profile.TorsionSusceptible;
+    in.NcrY = d.NcrY;
+    in.NcrZ = d.NcrZ;
+    in.NcrT = d.NcrT;
+    in.NcrTF = d.NcrTF;
+    in.ChiY = d.ChiY;
+    in.ChiZ = d.ChiZ;
+    in.LambdaZ = d.LambdaZ;
+    in.LambdaMax = d.LambdaMax;
+    in.MplyRd = d.MplyRd;
+    in.MplzRd = d.MplzRd;
+    in.NcRd = d.NcRd;
+
+    const AnnexAResult r = AnnexA(in);
+    d.ALT = r.ALT;
+    d.EpsilonY = r.EpsilonY;
+    d.LambdaLT0Used = static_cast<float>(r.LambdaLT0);
+    if (r.CalcError) {
+        m.state.CalcError = true;
+        return;
+    }
+    d.Cmy = r.Cmy;
+    d.Cmz = r.Cmz;
+    d.CmLT = r.CmLT;
+    d.MuY = r.MuY;
+    d.MuZ = r.MuZ;
+    d.WyFactor = r.WyFactor;
+    d.WzFactor = r.WzFactor;
+    d.NplFactor = r.NplFactor;
+    d.BLT = r.BLT;
+    d.CLT = r.CLT;
+    d.DLT = r.DLT;
+    d.ELT = r.ELT;
+    d.Cyy = r.Cyy;
+    d.Cyz = r.Cyz;
+    d.Czy = r.Czy;
+    d.Czz = r.Czz;
+    d.Kyy = r.Kyy;
+    d.Kyz = r.Kyz;
+    d.Kzy = r.Kzy;
+    d.Kzz = r.Kzz;
+}
+
+// ---- Annex B ------------------------------------------------------------------------
+
+void MomentFactorsMethod2(Model& m) {
+    const AnalysisResults& a = m.analysis;
+    // The shape flags are worked on as copies: the analysis keeps its own.
+    MomentShapeB y;
+    y.uniformShape = a.MyUniformShape != 0;
+    y.spanGoverns = a.MySpanGoverns != 0;
+    y.linearShape = a.MyLinearShape != 0;
+    y.alphaS = a.AlphaSMy;
+    y.alphaH = a.AlphaHMy;
+    y.psi = a.PsiMy;
+    MomentShapeB z;
+    z.uniformShape = a.MzUniformShape != 0;
+    z.spanGoverns = a.MzSpanGoverns != 0;
+    z.linearShape = a.MzLinearShape != 0;
+    z.alphaS = a.AlphaSMz;
+    z.alphaH = a.AlphaHMz;
+    z.psi = a.PsiMz;
+
+    // A plane without lateral load borrows the diagram shape of the other plane. The planes
+    // are those of the current loads (self-weight included), not of an earlier drawing.
+    const LoadPlanes planes = CurrentLoadPlanes(m);
+    if (!planes.z) {
+        y.linearShape = z.linearShape;
+        y.spanGoverns = z.spanGoverns;
+        y.uniformShape = z.uniformShape;
+    }
+    m.design.Cmy = vb::Finite(CmTableB3(y));
+    m.design.CmLT = m.profile.TorsionSusceptible ? static_cast<float>(m.design.Cmy) : 1.0f;
+    if (!planes.y) {
+        z.linearShape = y.linearShape;
+        z.spanGoverns = y.spanGoverns;
+        z.uniformShape = y.uniformShape;
+    }
+    m.design.Cmz = vb::Finite(CmTableB3(z));
+}
+
+void MomentFactorsBasic(Model& m) {
+    m.design.Cmy = CmLinear(m.analysis.PsiMy);
+    m.design.Cmz = CmLinear(m.analysis.PsiMz);
+    m.design.CmLT = static_cast<float>(m.design.Cmy);
+}
+
+void InteractionMethod2(Model& m) {
+    DesignValues& d = m.design;
+    AnnexBInput in;
+    in.ProfileType = m.profile.ProfileType;
+    in.ClassMy = d.ClassMy;
+    in.LtbCheckOn = m.design.LtbCheckOnUsed != 0;
+    in.NEd = m.analysis.NEd;
+    in.LambdaY = d.LambdaY;
+    in.LambdaZ = d.LambdaZ;
+    in.NbyRd = d.NbyRd;
+    in.NbzRd = d.NbzRd;
+    in.Cmy = d.Cmy;
+    in.Cmz = d.Cmz;
+    in.CmLT = d.CmLT;
+    const AnnexBFactors k = AnnexB(in);
+    d.Kyy = vb::Finite(k.Kyy);
+    d.Kyz = vb::Finite(k.Kyz);
+    d.Kzy = vb::Finite(k.Kzy);
+    d.Kzz = vb::ToSingle(k.Kzz);
+}
+
+// ---- Angles about their principal axes ---------------------------------------------
+
+void MomentFactorsMethod1Principal(Model& m) {
+    const double NEd = m.analysis.NEd;
+    const double E = m.material.EModulus;
+    const double L = m.member.MemberLength;
+
+    DiagramShape u = ShapeMy(m);
+    u.deflAbs = m.design.DeflUAbs;
+    u.momentAbsMax = m.design.MuEd;
+    u.secondMoment = m.props.Iu;
+    m.design.CmU0 = vb::Finite(CmZeroFromDiagram(u, NEd, m.design.NcrU, E, L));
+
+    DiagramShape v = ShapeMz(m);
+    v.deflAbs = m.design.DeflVAbs;
+    v.momentAbsMax = m.design.MvEd;
+    v.secondMoment = m.props.Iv;
+    m.design.CmV0 = vb::Finite(CmZeroFromDiagram(v, NEd, m.design.NcrV, E, L));
+}
+
+void MomentFactorsLinearPrincipal(Model& m) {
+    const double NEd = m.analysis.NEd;
+    m.design.CmU0 = vb::Finite(CmZeroLinear(m.analysis.PsiMy, NEd, m.design.NcrU));
+    m.design.CmV0 = vb::Finite(CmZeroLinear(m.analysis.PsiMz, NEd, m.design.NcrV));
+}
+
+void InteractionMethod1Principal(Model& m) {
+    DesignValues& d = m.design;
+    const double NEd = m.analysis.NEd;
+    if (NEd > d.NcrV || NEd > d.NcrU) {
+        m.state.CalcError = true;
+        return;
+    }
+    d.LambdaLT0Used = 1.0f;
+    d.CmLT = 1.0f;
+    const double nV = vb::Div(NEd, d.NcrV);
+    const double nU = vb::Div(NEd, d.NcrU);
+    const double muV = static_cast<float>(vb::Div(1.0 - nV, 1.0 - d.ChiV * nV));
+    d.Kvv = vb::Finite(vb::Div(d.CmV0 * muV, 1.0 - nV));
+    // The Mu term of the check about v is amplified as the buckling about v is: its mu is
+    // mu_v (as kzy takes mu_z in Table A.1), with Ncr,u for the moment's own axis.
+    d.Kvu = vb::ToSingle(vb::Div(d.CmU0 * d.CmLT * muV, 1.0 - nU));
+}
+
+void InteractionMethod2Principal(Model& m) {
+    DesignValues& d = m.design;
+    const double NEd = m.analysis.NEd;
+    d.Kvv = vb::Finite(AnnexBElastic(d.CmV0, NEd, d.LambdaV, d.NbvRd));
+    // The Mu term of the check about v: kvu = 0.8 kuu, as kzy = 0.8 kyy of Table B.2 for a
+    // class 3 member not susceptible to torsional deformation.
+    const double kuu = AnnexBElastic(d.CmU0, NEd, d.LambdaU, d.NbuRd);
+    d.Kvu = vb::ToSingle(0.8 * kuu);
+}
+
+}  // namespace velkona::CControl

@@ -195,6 +195,65 @@ TEST(ProfileTables, EveryRowAgreesWithItsDimensions) {
     });
 }
 
+// Warping and torsion constants against the thin-walled formulas of the design tables: a
+// wrong unit or a value moved to the next column differs by a factor, not by these tolerances.
+double WarpingI(double iz, double h, double tf) { return iz * (h - tf) * (h - tf) / 4; }
+double TorsionI(double h, double b, double tw, double tf, double r) {
+    const double a = -0.042 + 0.2204 * tw / tf + 0.1355 * r / tf - 0.0865 * r * tw / (tf * tf) -
+                     0.0725 * tw * tw / (tf * tf);
+    const double d = ((tf + r) * (tf + r) + tw * (r + tw / 4)) / (2 * r + tf);
+    return 2.0 / 3 * b * tf * tf * tf + (h - 2 * tf) * tw * tw * tw / 3 + 2 * a * std::pow(d, 4) - 0.42 * std::pow(tf, 4);
+}
+double ChannelWarping(double h, double b, double tw, double tf) {
+    const double bp = b - tw / 2, hp = h - tf;
+    return tf * bp * bp * bp * hp * hp / 12 * (3 * bp * tf + 2 * hp * tw) / (6 * bp * tf + hp * tw);
+}
+
+TEST(ProfileTables, TorsionAndWarpingConstantsAgreeWithTheirFormulas) {
+    const Model m = ShippedTables();
+    const auto& t = m.tables;
+    auto near = [](const char* what, int row, double got, double expected, double tol) {
+        EXPECT_NEAR(got, expected, tol * expected) << what << " row " << row;
+    };
+    for (const auto* he : {&t.TabHEA, &t.TabHEB, &t.TabHEM})
+        for (int i = 0; i < 24; ++i) {
+            const auto& r = (*he)[static_cast<size_t>(i)];
+            near("HE Iw", i, r[11] * 1e9, WarpingI(r[9] * 1e6, r[2], r[4]), 0.05);
+            near("HE It", i, r[10] * 1e6, TorsionI(r[2], r[3], r[5], r[4], r[6]), 0.08);
+        }
+    for (int i = 0; i < 18; ++i) {
+        const auto& r = t.TabIPE[static_cast<size_t>(i)];
+        near("IPE Iw", i, r[10] * 1e9, WarpingI(r[8] * 1e6, r[1], r[3]), 0.05);
+        near("IPE It", i, r[9] * 1e6, TorsionI(r[1], r[2], r[4], r[3], r[5]), 0.08);
+    }
+    for (int i = 0; i < 21; ++i) {
+        const auto& r = t.TabINP[static_cast<size_t>(i)];
+        near("INP Iw", i, r[11] * 1e9, WarpingI(r[8] * 1e6, r[1], r[3]), 0.01);
+    }
+    const auto british = [&](const char* name, const auto& table, int rows) {
+        for (int i = 0; i < rows; ++i) {
+            const auto& r = table[static_cast<size_t>(i)];
+            near(name, i, r[19] * 1e9, WarpingI(r[15] * 1e4, r[5], r[8]), 0.06);
+            near(name, i, r[18] * 1e4, TorsionI(r[5], r[6], r[7], r[8], r[9]), 0.08);
+        }
+    };
+    british("UB", t.TabUB, 81);
+    british("UC", t.TabUC, 31);
+    british("UBP", t.TabUBP, 17);
+    for (int i = 0; i < 16; ++i) {
+        const auto& r = t.TabPFC[static_cast<size_t>(i)];
+        near("PFC Iw", i, r[19] * 1e9, ChannelWarping(r[5], r[6], r[7], r[8]), 0.08);
+    }
+    for (int i = 0; i < 14; ++i) {
+        const auto& r = t.TabUPE[static_cast<size_t>(i)];
+        near("UPE Iw", i, r[14] * 1e9, ChannelWarping(r[1], r[2], r[3], r[4]), 0.08);
+    }
+    for (int i = 0; i < 16; ++i) {
+        const auto& r = t.TabUNP[static_cast<size_t>(i)];
+        near("UNP Iw", i, r[13] * 1e9, ChannelWarping(r[1], r[2], r[3], r[4]), 0.15);  // sloping flanges
+    }
+}
+
 // The principal second moments of an angle add up to those about the leg axes.
 TEST(ProfileTables, AngleSecondMomentsAreConsistent) {
     const Model m = ShippedTables();

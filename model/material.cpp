@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/fileio.h"
+#include "model/setupbas.h"
 #include "model/vberror.h"
 #include "model/vbformat.h"
 
@@ -95,6 +96,8 @@ void ApplySteelGrade(Model& m, int16_t grade) {
         const auto row = static_cast<size_t>(grade);
         mat.Fy = m.geom.SecTmax <= 40.0f ? mat.MaterialData[row][1] : mat.MaterialData[row][2];
     }
+    // eta follows fy under most annexes: the calculation that uses this fy uses its eta too.
+    SetupBas::ApplyFyDependentDefaults(m);
     mat.Fyd = vb::ToSingle(vb::Div(static_cast<double>(mat.Fy), m.comb.GammaM0, "Yield strength or gamma M0 is 0. "));
     mat.Epsilon = vb::ToSingle(vb::Sqr(vb::Div(235.0, static_cast<double>(mat.Fy), "Yield strength is 0. ")));
     m.display.VelkonaIfyk = vb::Format(mat.Fy, "#000");

@@ -23,7 +23,8 @@ std::string ReadMaterialFile(Model& m);
 std::string ReadMaterialFileFrom(Model& m, const std::string& path);
 
 // Sets Fy from the grade's row by the governing thickness SecTmax (the last row and any
-// grade outside the table keep the typed Fy), then Fyd = Fy / GammaM0 and
+// grade outside the table keep the typed Fy), eta of the annex for that Fy (annexes whose eta
+// depends on fy), then Fyd = Fy / GammaM0 and
 // Epsilon = sqrt(235 / Fy), and the text of the main window's fy box. Raises VbError when
 // Fy or GammaM0 is 0.
 void ApplySteelGrade(Model& m, int16_t grade);

@@ -78,6 +78,23 @@ TEST(MaterialFile, LastRowAndGradesOutsideKeepTheTypedFy) {
     }
 }
 
+TEST(MaterialFile, EtaFollowsTheFyOfTheSameCalculation) {
+    Model m = WithShippedGrades();
+    m.comb.AnnexIndex = 0;  // EU: eta 1.2 up to fy 460, else 1.0
+    m.comb.Eta = 1.2f;
+    m.material.Fy = 500;
+    velkonabas::ApplySteelGrade(m, m.material.MaterialCount);  // typed fy
+    EXPECT_EQ(m.comb.Eta, 1.0f);
+    m.geom.SecTmax = 20;
+    velkonabas::ApplySteelGrade(m, 5);
+    EXPECT_EQ(m.comb.Eta, 1.2f);
+    m.comb.AnnexIndex = 8;  // user defined: eta as typed
+    m.comb.Eta = 1.1f;
+    m.material.Fy = 500;
+    velkonabas::ApplySteelGrade(m, m.material.MaterialCount);
+    EXPECT_EQ(m.comb.Eta, 1.1f);
+}
+
 TEST(MaterialFile, ZeroFyOrGammaFailsToTheCaller) {
     Model m;
     m.comb.GammaM0 = 1.0;

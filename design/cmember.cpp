@@ -1,0 +1,217 @@
+#include "design/cmember.h"
+
+#include <cmath>
+#include <string>
+
+#include "design/ccontrol.h"
+#include "design/cinteraction.h"
+#include "design/cvipping.h"
+#include "design/cvipping_length.h"
+#include "model/vberror.h"
+#include "model/vbformat.h"
+
+namespace velkona::p01bas {
+
+namespace {
+
+// A buckling length factor below this is the "no buckling" option (it stores 0.001).
+constexpr double kNoBuckling = 0.002;
+
+std::string F0_0(double v) { return vb::Format(v, "0.0"); }
+std::string F0_00(double v) { return vb::Format(v, "0.00"); }
+
+// Element 4 of a member line: " < " and the limit, or " > " when the utilisation exceeds it,
+// then the clause.
+std::string LimitText(const Model& m, double ir, const std::string& clause) {
+    const double limit = m.comb.IRLimit;
+    return (ir > limit ? " > " : " < ") + F0_0(limit) + clause;
+}
+
+int16_t ColorOf(const Model& m, double ir) { return ir > m.comb.IRLimit ? kColorExceeded : kColorWithinLimit; }
+
+// "+k*..." of one interaction term.
+std::string Term(double k, const std::string& values) {
+    std::string s(1, '+');
+    s += F0_00(k);
+    s += values;
+    return s;
+}
+
+void Clear(ResultLine& line) {
+    for (int i = 1; i <= 4; ++i) line[static_cast<size_t>(i)].clear();
+}
+
+// Interaction factors by the chosen method; false when the axial force exceeded a critical
+// force (the check stops).
+bool InteractionFactors(Model& m) {
+    if (m.comb.InteractionMethod == 1) {
+        if (m.loads.LoadInputMode == 1) {
+            CControl::MomentFactorsMethod1(m);
+        } else {
+            CControl::MomentFactorsLinear(m);
+        }
+        CVipping::LtbLengthTerms(m);
+        CControl::InteractionMethod1(m);
+        return !m.state.CalcError;
+    }
+    if (m.loads.LoadInputMode == 1) {
+        CControl::MomentFactorsMethod2(m);
+    } else {
+        CControl::MomentFactorsBasic(m);
+    }
+    CControl::InteractionMethod2(m);
+    return true;
+}
+
+}  // namespace
+
+void BucklingCheck(Model& m) {
+    CheckResults& c = m.checks;
+    DesignValues& d = m.design;
+    Clear(c.BucklingLtText);
+    Clear(c.BucklingYText);
+    Clear(c.BucklingZText);
+    double irY = 0, irZ = 0;
+    float irLT = 0;
+
+    // Lateral-torsional buckling (6.3.2).
+    if (d.LtbCheckOnUsed == 1) {
+        CVipping::CalcLtb(m);
+        const float myEd = m.analysis.MyEdGov;
+        if (myEd != 0) {
+            irLT = vb::ToSingle(std::fabs(vb::Div(myEd, d.ChiLTmod * d.MyRdLT, "Lateral-torsional buckling resistance is zero. ")));
+            ResultLine& t = c.BucklingLtText;
+            t[1] = "IR = My,Ed/(xLT*My,Rd) = ";
+            t[2] = F0_0(myEd) + "/(" + F0_00(d.ChiLTmod) + "*" + F0_0(d.MyRdLT) + ")" + " = ";
+            t[3] = F0_00(irLT);
+            if (d.LateralRestraintCountUsed != 0) {
+                const int g = m.member.LtbGoverningIndex;
+                vb::CheckIndex(g, 0, 6);
+                t[4] = LimitText(m, irLT, " (" + d.LtbSegmentText[static_cast<size_t>(g)] + ";  (Ch 6.3.2))");
+            } else {
+                t[4] = LimitText(m, irLT, " (Ch 6.3.2)");
+            }
+            c.BucklingLtColor = ColorOf(m, irLT);
+        }
+    } else {
+        d.ChiLTmod = 1;
+    }
+
+    CControl::BucklingCurves(m);
+    CControl::CriticalForces(m);
+
+    const double NEd = m.analysis.NEd;
+    const double ky = m.member.BucklingFactorY;
+    const double kz = m.member.BucklingFactorZ;
+    const double myEd = m.analysis.MyEdMember;
+    const double myAbs = std::fabs(myEd);
+    const double mzEd = m.analysis.MzEdGov;
+    const bool bending = mzEd != 0 || myEd != 0;
+    ResultLine& y = c.BucklingYText;
+    ResultLine& z = c.BucklingZText;
+
+    if (NEd > 0 && ky < kNoBuckling && kz < kNoBuckling) {
+        y[1] = "No Buckling";
+    } else if (NEd > 0) {
+        // Flexural buckling (6.3.1).
+        if (ky > kNoBuckling) {
+            irY = std::fabs(vb::Div(NEd, d.NbyRd, "Buckling resistance Nb,y,Rd is zero. "));
+            y[1] = "IR = NEd/Nb,y,Rd ";
+            y[2] = F0_0(NEd) + "/" + F0_0(d.NbyRd);
+            y[3] = F0_00(irY);
+            y[4] = LimitText(m, irY, " (Ch 6.3.1)");
+            c.BucklingYColor = ColorOf(m, irY);
+        }
+        if (kz > kNoBuckling) {
+            irZ = std::fabs(vb::Div(NEd, d.NbzRd, "Buckling resistance Nb,z,Rd is zero. "));
+            z[1] = "IR = NEd/Nb,z,Rd ";
+            z[2] = F0_0(NEd) + "/" + F0_0(d.NbzRd);
+            z[3] = F0_00(irZ);
+            z[4] = LimitText(m, irZ, " (Ch 6.3.1)");
+            c.BucklingZColor = ColorOf(m, irZ);
+        }
+        if (!bending) {
+            // EN 1993-1-1 6.3.1.2(4): buckling effects may be ignored.
+            const bool stocky = d.LambdaY <= 0.2 && d.LambdaZ <= 0.2;
+            const bool lowForce = std::fabs(vb::Div(NEd, d.NcrY)) <= 0.04 && std::fabs(vb::Div(NEd, d.NcrZ)) <= 0.04;
+            if (stocky || lowForce) {
+                Clear(y);
+                Clear(z);
+                y[1] = "No Buckling, ref ch 6.3.1.2 (4);  lamdaby/lamdabz<=0.2 or Ned/Ncry<=0.04; Ned/Ncry<=0.04";
+                irY = 0;
+                irZ = 0;
+            }
+        } else {
+            // Bending and axial compression (6.3.3), expressions 6.61 and 6.62.
+            if (!InteractionFactors(m)) return;
+            if (myEd != 0) {
+                const double term = vb::Div(myAbs, d.ChiLTmod * d.MyRkM1, "Bending resistance My,Rd is zero. ");
+                const std::string values =
+                    "*" + F0_0(myAbs) + "/(" + F0_00(d.ChiLTmod) + "*" + F0_0(d.MyRkM1) + ")";
+                if (ky > kNoBuckling) {
+                    irY += d.Kyy * term;
+                    y[1] += "+kyy*My,Ed/(xLT*My,Rd) ";
+                    y[2] += Term(d.Kyy, values);
+                }
+                if (kz > kNoBuckling) {
+                    irZ += d.Kzy * term;
+                    z[1] += "+kzy*My,Ed/(xLT*My,Rd) ";
+                    z[2] += Term(d.Kzy, values);
+                }
+            }
+            if (mzEd != 0) {
+                const std::string values = "*" + F0_0(mzEd) + "/" + F0_0(d.MzRkM1);
+                if (ky > kNoBuckling) {
+                    irY += vb::Div(d.Kyz * mzEd, d.MzRkM1, "Bending resistance Mz,Rd is zero. ");
+                    y[1] += "+kyz*Mz,Ed/Mz,Rd ";
+                    y[2] += Term(d.Kyz, values);
+                }
+                if (kz > kNoBuckling) {
+                    const float kzzMz = d.Kzz * static_cast<float>(mzEd);
+                    irZ += vb::Div(kzzMz, d.MzRkM1, "Bending resistance Mz,Rd is zero. ");
+                    z[1] += "+kzz*Mz,Ed/Mz,Rd ";
+                    z[2] += Term(d.Kzz, values);
+                }
+            }
+            if (ky > kNoBuckling) {
+                y[3] = F0_00(irY);
+                y[4] = LimitText(m, irY, " (Ch 6.3.3)");
+                c.BucklingYColor = ColorOf(m, irY);
+            }
+            if (kz > kNoBuckling) {
+                z[3] = F0_00(irZ);
+                z[4] = LimitText(m, irZ, " (Ch 6.3.3)");
+                c.BucklingZColor = ColorOf(m, irZ);
+            }
+        }
+    }
+
+    // Bending about both axes without axial force.
+    if (NEd == 0 && myEd != 0 && mzEd != 0) {
+        if (!InteractionFactors(m)) return;
+        const double termY = vb::Div(myAbs, d.MyRkM1 * d.ChiLTmod, "Bending resistance My,Rd is zero. ");
+        const double termZ = vb::Div(mzEd, d.MzRkM1, "Bending resistance Mz,Rd is zero. ");
+        const std::string myValues = "*" + F0_0(myAbs) + "/(" + F0_00(d.ChiLTmod) + "*" + F0_0(d.MyRkM1) + ")";
+        const std::string mzValues = "*" + F0_0(mzEd) + "/" + F0_0(d.MzRkM1);
+
+        irY = d.Kyy * termY + d.Kyz * termZ;
+        y[1] = std::string("IR = kyy*My,Ed/(xLT*My,Rd) ") + " + kyz*Mz,Ed/Mz,Rd) ";
+        y[2] = F0_00(d.Kyy) + myValues + Term(d.Kyz, mzValues);
+        y[3] = F0_00(irY);
+        y[4] = LimitText(m, irY, " (Ch 6.3.1)");
+        c.BucklingYColor = ColorOf(m, irY);
+
+        irZ = d.Kzy * termY + d.Kzz * termZ;
+        z[1] = std::string("IR = kzy*My,Ed/(xLT*My,Rd) ") + " + kzz*Mz,Ed/Mz,Rd ";
+        z[2] = F0_00(d.Kzy) + myValues + Term(d.Kzz, mzValues) + ")";
+        z[3] = F0_00(irZ);
+        z[4] = LimitText(m, irZ, " (Ch 6.3.1)");
+        c.BucklingZColor = ColorOf(m, irZ);
+    }
+
+    double irMax = irY > irZ ? irY : irZ;
+    if (irLT > irMax) irMax = irLT;
+    c.MemberIRMax = vb::Finite(irMax, "Member utilisation is not a number. ");
+}
+
+}  // namespace velkona::p01bas

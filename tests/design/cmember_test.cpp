@@ -1,0 +1,242 @@
+// Member check of I sections (6.3.1, 6.3.2, 6.3.3): the IPE 450 beam-column of a published
+// worked example, the result lines, and the cases in which lines are left out.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "design/cmember.h"
+#include "design/isection.h"
+#include "design/isection_fixture.h"
+
+using namespace velkona;
+using Line = std::array<std::string, 5>;
+
+namespace {
+
+// IPE 450 (EN 10365): h 450, b 190, tw 9.4, tf 14.6, r 21, A 98.82 cm2, Iy 33740 cm4,
+// Iz 1676 cm4, Wel 1500/176.4 cm3, Wpl 1702/276.4 cm3, It 66.87 cm4, Iw 791000 cm6.
+const velkona::testing::CatalogueI kIPE450{4,       450,     190,     9.4f,   14.6f, 21,   9882,
+                                           337400000, 16760000, 1500000, 176400, 1702000, 276400};
+
+// S355, L = 1.7 m between restraints (Ly = Lz = LLT), pinned, constant My from equal end
+// moments, Annex B, "Web buckling not taken into account" (gross section), chi_LT by
+// 6.3.2.3 with lambda_LT,0 = 0.4, beta = 0.75 and C1 = 1.
+Model Ipe450(double nEd, double myEd) {
+    Model m;
+    velkona::testing::TypeSection(m, kIPE450, 355);
+    m.props.It = 668700;
+    m.props.Iw = 791.0e9f;
+    m.material.EModulus = 210000;
+    m.member.MemberLength = 1.7f;
+    m.member.BucklingFactorY = 1;
+    m.member.BucklingFactorZ = 1;
+    m.member.LtbLengthFactor = 1;
+    m.member.LoadLevel = 2;
+    m.member.ManualCFactors = true;
+    m.member.ManualC1 = 1;
+    m.profile.TorsionSusceptible = true;
+    m.design.LtbCheckOnUsed = 1;
+    m.design.LtbMethodUsed = 3;
+    m.comb.LambdaLT0Rolled = 0.4f;
+    m.comb.BetaRolled = 0.75;
+    m.comb.WebBuckling = true;
+    m.comb.InteractionMethod = 2;
+    p01bas::CalcEffective(m);
+    p01bas::CalcResistances(m);
+    m.design.MyRkM1Bot = m.design.MyRkM1;
+    m.design.MyRkM1Top = m.design.MyRkM1;
+
+    // End moments as point moments My at both ends: a constant diagram in the z plane.
+    m.loads.LoadInputMode = 1;
+    m.loads.PointLoad[1] = static_cast<float>(myEd);
+    m.loads.PointLoadIsMoment[1] = 1;
+    m.loads.PointLoadDir[1] = 1;
+    auto& a = m.analysis;
+    a.NEd = nEd;
+    a.MyEdGov = static_cast<float>(myEd);
+    a.MyEdMember = myEd;
+    a.MyEnd1 = myEd;
+    a.MyEnd2 = static_cast<float>(myEd);
+    a.PsiMy = myEd != 0 ? 1 : 0;
+    a.MyLinearShape = -1;
+    a.MyDiagram.fill(static_cast<float>(myEd));
+    return m;
+}
+
+}  // namespace
+
+// Published worked example (G = 81000 there, E/2.6 here; 0.5 %): Mcr = 2733 kNm,
+// chi_LT = 0.961, Mb,Rd = 581 kNm, chi_z = 0.865, Nb,z,Rd = 3034 kN, kyy = kzy = 0.997,
+// Eq 6.61 = 0.647, Eq 6.62 = 0.653.
+TEST(MemberCheck, PublishedIpe450BeamColumnByAnnexB) {
+    Model m = Ipe450(127, 356);
+    p01bas::BucklingCheck(m);
+    ASSERT_FALSE(m.state.CalcError);
+    const auto& d = m.design;
+    EXPECT_NEAR(2733, d.Mcr / 1e6, 0.005 * 2733);
+    EXPECT_NEAR(0.961, d.ChiLTmod, 0.005 * 0.961);
+    EXPECT_NEAR(581, d.ChiLTmod * d.MyRdLT, 0.005 * 581);
+    EXPECT_NEAR(0.865, d.ChiZ, 0.005 * 0.865);
+    EXPECT_NEAR(3034, d.NbzRd, 0.005 * 3034);
+    EXPECT_NEAR(0.997, d.Kyy, 0.0005);
+    EXPECT_NEAR(0.997, d.Kzy, 0.0005);
+
+    const auto& c = m.checks;
+    EXPECT_EQ(c.BucklingLtText[1], "IR = My,Ed/(xLT*My,Rd) = ");
+    EXPECT_EQ(c.BucklingLtText[2], "356.0/(0.96*604.2) = ");
+    EXPECT_EQ(c.BucklingLtText[3], "0.61");
+    EXPECT_EQ(c.BucklingLtText[4], " < 1.0 (Ch 6.3.2)");
+    EXPECT_EQ(c.BucklingLtColor, 2);
+
+    EXPECT_EQ(c.BucklingYText[1], "IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ");
+    EXPECT_EQ(c.BucklingYText[2], "127.0/3508.1+1.00*356.0/(0.96*604.2)");
+    EXPECT_EQ(c.BucklingYText[3], "0.65");
+    EXPECT_EQ(c.BucklingYText[4], " < 1.0 (Ch 6.3.3)");
+    EXPECT_EQ(c.BucklingZText[1], "IR = NEd/Nb,z,Rd +kzy*My,Ed/(xLT*My,Rd) ");
+    EXPECT_EQ(c.BucklingZText[3], "0.65");
+    EXPECT_EQ(c.BucklingZText[4], " < 1.0 (Ch 6.3.3)");
+    EXPECT_EQ(c.BucklingYColor, 2);
+    EXPECT_EQ(c.BucklingZColor, 2);
+    EXPECT_NEAR(0.653, c.MemberIRMax, 0.005 * 0.653);
+}
+
+TEST(MemberCheck, HoggingMomentGivesTheSameUtilisations) {
+    Model sag = Ipe450(127, 356);
+    Model hog = Ipe450(127, -356);
+    p01bas::BucklingCheck(sag);
+    p01bas::BucklingCheck(hog);
+    EXPECT_DOUBLE_EQ(sag.checks.MemberIRMax, hog.checks.MemberIRMax);
+    EXPECT_EQ(sag.checks.BucklingYText[3], hog.checks.BucklingYText[3]);
+    EXPECT_EQ(sag.checks.BucklingZText[3], hog.checks.BucklingZText[3]);
+    EXPECT_EQ(hog.checks.BucklingLtText[2], "-356.0/(0.96*604.2) = ");
+}
+
+TEST(MemberCheck, ExceededLimitReadsGreaterThanInRed) {
+    Model m = Ipe450(127, 356);
+    m.comb.IRLimit = 0.6f;
+    p01bas::BucklingCheck(m);
+    EXPECT_EQ(m.checks.BucklingLtText[4], " > 0.6 (Ch 6.3.2)");
+    EXPECT_EQ(m.checks.BucklingLtColor, 4);
+    EXPECT_EQ(m.checks.BucklingYText[4], " > 0.6 (Ch 6.3.3)");
+    EXPECT_EQ(m.checks.BucklingYColor, 4);
+}
+
+TEST(MemberCheck, SegmentTextNamesTheGoverningSegment) {
+    Model m = Ipe450(127, 356);
+    m.member.MemberLength = 3.4f;
+    m.design.LateralRestraintCountUsed = 1;
+    p01bas::BucklingCheck(m);
+    // Two equal segments under constant moment: the later one governs a tie.
+    EXPECT_EQ(m.checks.BucklingLtText[4], " < 1.0 (1L/2 -  L;  (Ch 6.3.2))");
+}
+
+TEST(MemberCheck, WithoutLtbCheckTheInteractionUsesTheFullMomentResistance) {
+    Model m = Ipe450(127, 356);
+    m.design.LtbCheckOnUsed = 0;
+    m.design.ChiLTmod = 0.5;  // left by an earlier calculation
+    p01bas::BucklingCheck(m);
+    EXPECT_EQ(1.0, m.design.ChiLTmod);
+    EXPECT_EQ(m.checks.BucklingLtText[1], "");
+    // Eq 6.61: 127/3508.1 + kyy 356/604.2 with kyy = 0.9969 (hand, 0.5 %).
+    EXPECT_NEAR(127 / 3508.1 + 0.9969 * 356 / 604.21, m.checks.MemberIRMax, 0.005);
+    EXPECT_EQ(m.checks.BucklingYText[2], "127.0/3508.1+1.00*356.0/(1.00*604.2)");
+}
+
+TEST(MemberCheck, NoBucklingOptionOnBothAxes) {
+    Model m = Ipe450(500, 0);
+    m.design.LtbCheckOnUsed = 0;
+    m.member.BucklingFactorY = 0.001f;
+    m.member.BucklingFactorZ = 0.001f;
+    p01bas::BucklingCheck(m);
+    EXPECT_EQ(m.checks.BucklingYText, (Line{"", "No Buckling", "", "", ""}));
+    EXPECT_EQ(m.checks.BucklingZText, (Line{}));
+    EXPECT_EQ(0.0, m.checks.MemberIRMax);
+}
+
+TEST(MemberCheck, NoBucklingOptionAboutYOnly) {
+    Model m = Ipe450(600, 356);
+    m.member.BucklingFactorY = 0.001f;
+    p01bas::BucklingCheck(m);
+    EXPECT_EQ(m.checks.BucklingYText, (Line{}));
+    EXPECT_EQ(m.checks.BucklingZText[1], "IR = NEd/Nb,z,Rd +kzy*My,Ed/(xLT*My,Rd) ");
+    EXPECT_EQ(m.checks.BucklingZText[4], " < 1.0 (Ch 6.3.3)");
+}
+
+// Pure compression: NEd/Ncr,z = 400/12020 = 0.033 (Ncr,y far above) lets buckling be
+// ignored by 6.3.1.2(4); 600 kN gives 0.050 and keeps both lines.
+TEST(MemberCheck, PureCompressionExemptionOf6312) {
+    Model m = Ipe450(400, 0);
+    m.design.LtbCheckOnUsed = 0;
+    p01bas::BucklingCheck(m);
+    EXPECT_EQ(m.checks.BucklingYText[1],
+              "No Buckling, ref ch 6.3.1.2 (4);  lamdaby/lamdabz<=0.2 or Ned/Ncry<=0.04; Ned/Ncry<=0.04");
+    EXPECT_EQ(m.checks.BucklingYText[3], "");
+    EXPECT_EQ(m.checks.BucklingZText, (Line{}));
+    EXPECT_EQ(0.0, m.checks.MemberIRMax);
+
+    m = Ipe450(600, 0);
+    m.design.LtbCheckOnUsed = 0;
+    p01bas::BucklingCheck(m);
+    EXPECT_EQ(m.checks.BucklingYText[1], "IR = NEd/Nb,y,Rd ");
+    EXPECT_EQ(m.checks.BucklingYText[2], "600.0/3508.1");
+    EXPECT_EQ(m.checks.BucklingYText[4], " < 1.0 (Ch 6.3.1)");
+    EXPECT_EQ(m.checks.BucklingZText[4], " < 1.0 (Ch 6.3.1)");
+    // Nb,z,Rd = 0.865 * 3508.1 (hand, 0.5 %)
+    EXPECT_NEAR(600 / (0.865 * 3508.1), m.checks.MemberIRMax, 0.005 * 0.198);
+}
+
+TEST(MemberCheck, TensionWithBendingLeavesOnlyTheLtbLine) {
+    Model m = Ipe450(-100, 356);
+    p01bas::BucklingCheck(m);
+    EXPECT_EQ(m.checks.BucklingYText, (Line{}));
+    EXPECT_EQ(m.checks.BucklingZText, (Line{}));
+    EXPECT_NEAR(356 / 581.0, m.checks.MemberIRMax, 0.005);
+}
+
+TEST(MemberCheck, BendingWithoutAxialForce) {
+    Model m = Ipe450(0, 356);
+    p01bas::BucklingCheck(m);
+    EXPECT_EQ(m.checks.BucklingYText, (Line{}));
+    EXPECT_EQ(m.checks.BucklingZText, (Line{}));
+
+    // My and Mz: expressions 6.61 and 6.62 without the axial term (kyy = kzz = 1 with
+    // NEd = 0, kzy = 1, kyz = 0.6; Mz,Rk = Wpl,z fy = 98.1 kNm).
+    m = Ipe450(0, 356);
+    m.loads.PointLoad[2] = 20;  // constant Mz from end moments in the y plane
+    m.loads.PointLoadIsMoment[2] = 1;
+    m.loads.PointLoadDir[2] = 0;
+    m.analysis.MzEdGov = 20;
+    m.analysis.MzLinearShape = -1;
+    m.analysis.PsiMz = 1;
+    p01bas::BucklingCheck(m);
+    EXPECT_EQ(m.checks.BucklingYText[1], "IR = kyy*My,Ed/(xLT*My,Rd)  + kyz*Mz,Ed/Mz,Rd) ");
+    EXPECT_EQ(m.checks.BucklingYText[2], "1.00*356.0/(0.96*604.2)+0.60*20.0/98.1");
+    EXPECT_EQ(m.checks.BucklingYText[4], " < 1.0 (Ch 6.3.1)");
+    EXPECT_EQ(m.checks.BucklingZText[1], "IR = kzy*My,Ed/(xLT*My,Rd)  + kzz*Mz,Ed/Mz,Rd ");
+    EXPECT_EQ(m.checks.BucklingZText[2], "1.00*356.0/(0.96*604.2)+1.00*20.0/98.1)");
+    const double my = 356 / (m.design.ChiLTmod * m.design.MyRkM1);
+    EXPECT_NEAR(my + 20 / 98.122, m.checks.MemberIRMax, 1e-4);
+}
+
+TEST(MemberCheck, AnnexARefusesAnAxialForceAboveNcrZ) {
+    Model m = Ipe450(13000, 356);  // Ncr,z = 12020 kN
+    m.comb.InteractionMethod = 1;
+    m.checks.MemberIRMax = 7;
+    p01bas::BucklingCheck(m);
+    EXPECT_TRUE(m.state.CalcError);
+    EXPECT_EQ(m.checks.BucklingZText[1], "IR = NEd/Nb,z,Rd ");  // flexural line stays
+    EXPECT_EQ(7, m.checks.MemberIRMax);                       // not written
+}
+
+TEST(MemberCheck, AnnexAInteractionRuns) {
+    Model m = Ipe450(127, 356);
+    m.comb.InteractionMethod = 1;
+    p01bas::BucklingCheck(m);
+    ASSERT_FALSE(m.state.CalcError);
+    // Constant moment, short member: Cmy,0 = 1 + 0.2412 NEd/Ncr,y; the factors stay near 1.
+    EXPECT_NEAR(1 + 0.2412 * 127 / 241979.0, m.design.Cmy0, 1e-5);
+    EXPECT_GT(m.design.Kyy, 0.9);
+    EXPECT_LT(m.design.Kyy, 1.1);
+    EXPECT_EQ(m.checks.BucklingYText[4], " < 1.0 (Ch 6.3.3)");
+}

@@ -7,6 +7,7 @@
 #include "design/csection.h"
 #include "design/profile_family.h"
 #include "model/calculate_hook.h"
+#include "model/material.h"
 #include "model/vberror.h"
 
 namespace velkona::CControl {
@@ -80,7 +81,11 @@ void ShowError(Model& m, const std::string& text) {
 }  // namespace
 
 CalcSteps& Steps() {
-    static CalcSteps steps;
+    static CalcSteps steps = [] {
+        CalcSteps s;
+        s.ApplySteelGrade = &velkonabas::ApplySteelGrade;
+        return s;
+    }();
     return steps;
 }
 

@@ -60,7 +60,8 @@ inline constexpr const char* kErrorAxialForce =
 // Steps of the recalculation that live outside the design core: the windows' figures,
 // diagrams and texts (installed by the windows; skipped when none is installed, as in a
 // run without windows), and the material and member analysis (required: a calculation
-// without them ends with a cause).
+// without them ends with a cause). The material is the model's ApplySteelGrade unless a
+// test stands in for it.
 struct CalcSteps {
     std::function<void(Model&, int16_t)> ApplySteelGrade;
     std::function<void(Model&)> AnalyseMember;

@@ -19,6 +19,7 @@ void CalcSection(Model& m) {
     if (!traits.carriesAxialForce) m.analysis.NEd = 0;
 
     family.SelectProfile(m);
+    // fy and epsilon for the governing thickness that the first routine has just stored.
     const auto& applySteelGrade = CControl::Steps().ApplySteelGrade;
     if (!applySteelGrade) throw vb::VbError(vb::kInvalidArgument, "Steel grades are not available. ");
     applySteelGrade(m, m.material.SteelGrade);

@@ -205,6 +205,24 @@ TEST(Calculate, ProfileTypeWithoutFamilyEndsWithACause) {
     EXPECT_THROW(CControl::RunChecks(m), vb::VbError);
 }
 
+TEST(Calculate, TheModelsSteelGradeIsTheDefaultMaterial) {
+    Log log;
+    ScopedFamily family(kCode, std::make_shared<StandInFamily>(log));
+    CControl::CalcSteps withMaterial = RecordingSteps(log, 100);
+    withMaterial.ApplySteelGrade = CControl::Steps().ApplySteelGrade;
+    CControl::ScopedSteps steps(withMaterial);
+    Model m = Column(kCode);
+    m.comb.GammaM0 = 1.0;
+    m.material.MaterialCount = 2;
+    m.material.SteelGrade = 1;
+    m.material.MaterialData[1][1] = 355;  // t <= 40 mm
+    m.material.MaterialData[1][2] = 335;  // t > 40 mm
+    CControl::Calculate(m);
+    ASSERT_FALSE(m.display.ErrorVisible) << m.display.ErrorText;
+    EXPECT_EQ(m.material.Fy, 355);  // the stand-in section's tf = 19 mm
+    EXPECT_NEAR(m.material.Epsilon, 0.8136, 1e-4);
+}
+
 TEST(Calculate, RequiredStepsMissingEndWithACause) {
     Log log;
     ScopedFamily family(kCode, std::make_shared<StandInFamily>(log));

@@ -4,7 +4,6 @@
 #include <QStandardPaths>
 
 #include "design/ccontrol.h"
-#include "model/material.h"
 #include "model/setupbas.h"
 #include "model/setupfile.h"
 #include "model/velkonabas.h"
@@ -20,8 +19,6 @@ std::vector<std::string> StartUp(Model& m, const QString& appPath) {
     velkonabas::DetectDecimalSeparator(m, QLocale::system().toString(1.1, 'f', 1).toStdString());
     // Every recalculation that the model's routines start runs the calculation driver.
     CControl::InstallCalculateHook();
-    // Fy, fyd and epsilon of the section's steel grade in every calculation.
-    CControl::Steps().ApplySteelGrade = &velkonabas::ApplySteelGrade;
     // The new project runs its first calculation (on the still empty model) between its two
     // groups of defaults.
     velkonabas::NewProject(m);

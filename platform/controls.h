@@ -1,0 +1,129 @@
+#pragma once
+// The standard controls, with the behaviour the windows rely on: setting an option button, a
+// check box or a list's chosen entry from code runs its click handler exactly as the user's
+// action does, and only when the value changes (a user's click on the option already chosen
+// runs nothing either). Lists are filled without choosing an entry and without running the
+// handler.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <functional>
+
+class QMenu;
+
+namespace velkona::platform {
+
+using ClickHandler = std::function<void()>;
+
+// Option button; the option buttons of one parent exclude each other.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit OptionButton(const QString& caption = {}, QWidget* parent = nullptr);
+    bool value() const { return isChecked(); }
+    // Selecting from code runs the click handler when the button was not selected.
+    void setValue(bool on) { setChecked(on); }
+    void setClickHandler(ClickHandler h) { click_ = std::move(h); }
+
+private:
+    ClickHandler click_;
+};
+
+// Option button drawn as a push button with a picture (the support-case buttons).
+class PictureOptionButton : public QToolButton {
+    Q_OBJECT
+public:
+    explicit PictureOptionButton(QWidget* parent = nullptr);
+    bool value() const { return isChecked(); }
+    void setValue(bool on) { setChecked(on); }
+    void setClickHandler(ClickHandler h) { click_ = std::move(h); }
+    // A stock picture from the image registry (platform/images.h).
+    void setPicture(const QString& name);
+
+private:
+    ClickHandler click_;
+};
+
+// Check box with the values 0 unchecked, 1 checked, 2 greyed.
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit CheckBox(const QString& caption = {}, QWidget* parent = nullptr);
+    int value() const;
+    // From code: runs the click handler when the value changes (also from inside the
+    // handler itself, nested).
+    void setValue(int v);
+    void setClickHandler(ClickHandler h) { click_ = std::move(h); }
+
+private:
+    ClickHandler click_;
+};
+
+// Drop-down list that accepts only its own entries.
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent = nullptr);
+    // Adds an entry without choosing it (the chosen index stays as it was, -1 when empty).
+    void addEntry(const QString& text);
+    // Removes all entries; the chosen index becomes -1 without running the handler.
+    void clearEntries();
+    int listIndex() const { return currentIndex(); }
+    // From code: runs the click handler when the index changes.
+    void setListIndex(int index) { setCurrentIndex(index); }
+    void setClickHandler(ClickHandler h) { click_ = std::move(h); }
+
+private:
+    ClickHandler click_;
+};
+
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+    void addEntry(const QString& text);
+    void clearEntries();
+    int listIndex() const { return currentRow(); }
+    void setListIndex(int index) { setCurrentRow(index); }
+    void setClickHandler(ClickHandler h) { click_ = std::move(h); }
+
+private:
+    ClickHandler click_;
+};
+
+// Command button, optionally with a stock picture.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CommandButton(const QString& caption = {}, QWidget* parent = nullptr);
+    void setPicture(const QString& name);
+    void setClickHandler(ClickHandler h) { click_ = std::move(h); }
+
+private:
+    ClickHandler click_;
+};
+
+// Frame with a caption that groups controls (and makes option buttons exclusive).
+class Frame : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit Frame(const QString& caption = {}, QWidget* parent = nullptr)
+        : QGroupBox(caption, parent) {}
+};
+
+// Gives the focus to `target` when it can take it; nullptr leaves the focus where it is.
+void MoveFocusTo(QWidget* target);
+
+// Enter in `from` is consumed and moves the focus to what `target` returns (nullptr: the
+// focus stays). For controls other than input boxes, which have their own.
+void SetEnterTarget(QWidget* from, std::function<QWidget*()> target);
+
+// Releasing the right mouse button over `w` pops `menu` up at the mouse position (also the
+// keyboard's menu key); the control's own context menu no longer appears.
+void AttachPopupMenu(QWidget* w, QMenu* menu);
+
+}  // namespace velkona::platform

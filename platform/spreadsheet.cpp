@@ -1,0 +1,114 @@
+#include "platform/spreadsheet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <map>
+#include <xlsxwriter.h>
+
+#include "platform/desktop.h"
+#include "platform/grid.h"
+#include "platform/messages.h"
+
+namespace velkona::platform {
+
+std::optional<CellNumber> ParseCellNumber(const QString& text, QChar decimalSeparator) {
+    const QString t = text.trimmed();
+    const QString sep = QRegularExpression::escape(QString(decimalSeparator));
+    const QRegularExpression re(QStringLiteral("^[-+]?\\d+(?:%1(\\d+))?$").arg(sep));
+    const QRegularExpressionMatch m = re.match(t);
+    if (!m.hasMatch()) return std::nullopt;
+    QString plain = t;
+    plain.replace(decimalSeparator, QLatin1Char('.'));
+    bool ok = false;
+    const double v = plain.toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return CellNumber{v, static_cast<int>(m.captured(1).size())};
+}
+
+QString WriteXlsx(const QString& path, const SpreadsheetTable& table, QChar decimalSeparator) {
+    const QByteArray file = QFile::encodeName(path);
+    lxw_workbook* wb = workbook_new(file.constData());
+    if (!wb) return QStringLiteral("cannot create the workbook");
+    const QByteArray sheetName = table.sheetName.toUtf8();
+    lxw_worksheet* ws = workbook_add_worksheet(wb, sheetName.constData());
+    if (!ws) {
+        workbook_close(wb);
+        return QStringLiteral("cannot add the worksheet");
+    }
+    lxw_format* header = workbook_add_format(wb);
+    format_set_bold(header);
+    std::map<int, lxw_format*> numberFormats;  // by number of decimals
+    auto numberFormat = [&](int decimals) {
+        auto it = numberFormats.find(decimals);
+        if (it != numberFormats.end()) return it->second;
+        lxw_format* f = workbook_add_format(wb);
+        const QByteArray pattern =
+            (decimals > 0 ? QStringLiteral("0.") + QString(decimals, QLatin1Char('0'))
+                          : QStringLiteral("0"))
+                .toLatin1();
+        format_set_num_format(f, pattern.constData());
+        return numberFormats.emplace(decimals, f).first->second;
+    };
+
+    for (std::size_t c = 0; c < table.columnWidths.size(); ++c)
+        worksheet_set_column(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                             table.columnWidths[c], nullptr);
+
+    lxw_error err = LXW_NO_ERROR;
+    for (std::size_t r = 0; r < table.cells.size() && err == LXW_NO_ERROR; ++r) {
+        const bool isHeader = static_cast<int>(r) < table.headerRows;
+        const auto& row = table.cells[r];
+        for (std::size_t c = 0; c < row.size() && err == LXW_NO_ERROR; ++c) {
+            const QString& text = row[c];
+            if (text.isEmpty()) continue;
+            const auto rr = static_cast<lxw_row_t>(r);
+            const auto cc = static_cast<lxw_col_t>(c);
+            const auto number = isHeader ? std::nullopt : ParseCellNumber(text, decimalSeparator);
+            if (number) {
+                err = worksheet_write_number(ws, rr, cc, number->value,
+                                             numberFormat(number->decimals));
+            } else {
+                const QByteArray utf8 = text.toUtf8();
+                err = worksheet_write_string(ws, rr, cc, utf8.constData(),
+                                             isHeader ? header : nullptr);
+            }
+        }
+    }
+    const lxw_error closed = workbook_close(wb);
+    if (err != LXW_NO_ERROR) return QString::fromUtf8(lxw_strerror(err));
+    if (closed != LXW_NO_ERROR) return QString::fromUtf8(lxw_strerror(closed));
+    return {};
+}
+
+SpreadsheetTable TableFromGrid(const Grid& grid) {
+    SpreadsheetTable t;
+    t.headerRows = grid.fixedRows();
+    for (int c = 0; c < grid.cols(); ++c)
+        t.columnWidths.push_back(grid.colWidth(c) / 7.0);  // about 7 pixels a character
+    for (int r = 0; r < grid.rows(); ++r) {
+        std::vector<QString> row;
+        for (int c = 0; c < grid.cols(); ++c) row.push_back(grid.text(r, c));
+        t.cells.push_back(std::move(row));
+    }
+    return t;
+}
+
+bool ExportToSpreadsheet(const SpreadsheetTable& table, QChar decimalSeparator) {
+    // Every export is a new workbook of its own, left for the user in the temporary folder.
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/Velkona EC3 results XXXXXX.xlsx"));
+    file.setAutoRemove(false);
+    bool ok = file.open();
+    const QString path = file.fileName();
+    file.close();
+    if (ok) ok = WriteXlsx(path, table, decimalSeparator).isEmpty();
+    if (ok) ok = ShellOpen(path);
+    if (!ok) {
+        if (!path.isEmpty()) QFile::remove(path);
+        MsgBox(QStringLiteral(" Error on tranfere data to Excel "), MsgStyle::OkOnly);
+    }
+    return ok;
+}
+
+}  // namespace velkona::platform

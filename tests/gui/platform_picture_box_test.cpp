@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "gui_test_util.h"
+#include "platform/picture_box.h"
+
+using namespace velkona;
+using namespace velkona::platform;
+
+namespace {
+
+// Count of pixels darker than mid grey in a rectangle.
+int DarkPixels(const QImage& img, QRect r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) ++n;
+    return n;
+}
+
+}  // namespace
+
+// A 200 x 100 pixel box without border, scaled (0, 200)-(100, 0): 2 pixels per x unit,
+// 0.5 pixel per y unit, y growing upwards.
+TEST(PictureBox, DrawsAtUserCoordinatesCheckedByPixel) {
+    PictureBox box;
+    box.SetBorderStyle(0);
+    box.resize(200, 100);
+    box.Scale(0, 200, 100, 0);
+
+    box.SetFillStyle(kFillSolid);
+    box.SetFillColor(kColorRed);
+    box.Line(10, 150, 30, 50, true);  // pixels x 20..60, y 25..75
+    box.SetFillColor(kColorBlue);
+    box.SetForeColor(kColorBlue);
+    box.Circle(75, 100, 10);  // centre pixel (150, 50), radius 20 pixels (x units)
+    box.SetForeColor(kColorBlack);
+    box.SetDrawWidth(2);
+    box.Line(0, 20, 100, 20);  // pixel row 90
+    box.SetFontSize(9);
+    box.SetCurrentX(5);
+    box.SetCurrentY(195);
+    box.Print("Load");
+
+    QImage img = box.grab().toImage();
+    EXPECT_EQ(img.pixelColor(40, 50), QColor(Qt::red));
+    EXPECT_EQ(img.pixelColor(64, 50), QColor(Qt::white));  // right of the box
+    EXPECT_EQ(img.pixelColor(150, 50), QColor(Qt::blue));
+    EXPECT_EQ(img.pixelColor(150, 36), QColor(Qt::blue));  // inside the round circle
+    EXPECT_EQ(img.pixelColor(150, 26), QColor(Qt::white)); // outside it
+    EXPECT_EQ(img.pixelColor(100, 90), QColor(Qt::black));
+    EXPECT_EQ(img.pixelColor(100, 85), QColor(Qt::white));
+    // The text hangs below its position (pixel 10, 2.5).
+    EXPECT_GT(DarkPixels(img, QRect(10, 3, 30, 14)), 10);
+    EXPECT_EQ(DarkPixels(img, QRect(10, 22, 5, 2)), 0);
+    EXPECT_DOUBLE_EQ(box.CurrentY(), 195);
+    EXPECT_GT(box.CurrentX(), 5 + box.TextWidth("Lo"));
+
+    // The drawing persists through repaints and a larger size, until Cls.
+    box.resize(300, 150);
+    img = box.grab().toImage();
+    EXPECT_EQ(img.pixelColor(40, 50), QColor(Qt::red));
+    box.Cls();
+    img = box.grab().toImage();
+    EXPECT_EQ(img.pixelColor(40, 50), QColor(Qt::white));
+    EXPECT_EQ(box.CurrentX(), 0);
+}
+
+TEST(PictureBox, ArcsAreNotFilledAndTextWidthIsInUserUnits) {
+    PictureBox box;
+    box.SetBorderStyle(0);
+    box.resize(200, 200);
+    box.Scale(0, 100, 100, 0);  // 2 pixels per unit both ways, y up
+    box.SetFillStyle(kFillSolid);
+    box.SetFillColor(kColorBlack);
+    box.Arc(50, 50, 20, 0, 3.1415927);  // upper half only
+    QImage img = box.grab().toImage();
+    EXPECT_EQ(img.pixelColor(100, 80), QColor(Qt::white));   // inside: not filled
+    EXPECT_LT(qGray(img.pixel(100, 60)), 128);                // the top of the arc
+    EXPECT_EQ(DarkPixels(img, QRect(55, 105, 90, 40)), 0);    // nothing below the centre
+
+    box.SetFontSize(11);
+    const double w = box.TextWidth("IR = NEd/NRd = ");
+    const double px = QFontMetricsF(QFont("Arial", 11), &img).horizontalAdvance("IR = NEd/NRd = ");
+    EXPECT_NEAR(w, px / 2, 0.6);
+}
+
+TEST(PictureBox, PictureReplacesTheDrawingAndAutoSizeTakesItsSize) {
+    PictureBox box;
+    box.resize(120, 120);
+    box.SetFillStyle(kFillSolid);
+    box.Line(0, 0, 1500, 1500, true);  // unscaled: twips, the whole box
+    box.setAutoSize(true);
+    box.SetPicture("velkona");
+    EXPECT_EQ(box.contentsRect().size(), QSize(66, 66));
+    const QImage img = box.image();
+    EXPECT_EQ(img.pixelColor(2, 2), QColor(Qt::white));       // the picture's white corner
+    EXPECT_EQ(img.pixelColor(33, 59), QColor(0, 85, 152));    // its bottom flange
+    box.SetVisible(false);
+    EXPECT_TRUE(box.isHidden());
+}

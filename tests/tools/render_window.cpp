@@ -1,0 +1,172 @@
+// Test tool, not part of the product: renders one window of the program to a PNG file on
+// Qt's offscreen platform, so that a window can be looked at without a display.
+//
+//   render_window <window> <out.png> [width height]
+//   render_window --list
+//
+// Windows are made by the factories below; add one line per new window.
+#include <QApplication>
+#include <QDir>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "model/model.h"
+#include "platform/controls.h"
+#include "platform/grid.h"
+#include "platform/help_viewer.h"
+#include "platform/input_box.h"
+#include "platform/picture_box.h"
+#include "ui/main/startup.h"
+#include "ui/main/velkona_window.h"
+
+using namespace velkona;
+using namespace velkona::platform;
+
+namespace {
+
+Model& TheModel() {
+    static Model m;
+    static const bool started = [] {
+        ui::StartUp(m, QApplication::applicationDirPath());
+        return true;
+    }();
+    (void)started;
+    return m;
+}
+
+// A window with one of each control of the platform layer.
+std::unique_ptr<QWidget> ControlsSampler() {
+    auto w = std::make_unique<QWidget>();
+    w->setWindowTitle("Platform controls");
+    auto* grid = new QGridLayout(w.get());
+
+    auto* frame = new Frame("Input");
+    auto* fl = new QGridLayout(frame);
+    auto* a = new InputBox;
+    a->setText("235");
+    auto* b = new InputBox;
+    b->setText("5.000");
+    fl->addWidget(new QLabel("fy ="), 0, 0);
+    fl->addWidget(a, 0, 1);
+    fl->addWidget(new QLabel("Length (m):"), 1, 0);
+    fl->addWidget(b, 1, 1);
+    auto* combo = new ComboBox;
+    for (const char* s : {"Auto", "a0", "a", "b", "c", "d"}) combo->addEntry(s);
+    combo->setListIndex(0);
+    fl->addWidget(combo, 2, 1);
+    auto* check = new CheckBox("Lateral Torsional Buckling");
+    check->setValue(1);
+    fl->addWidget(check, 3, 0, 1, 2);
+    grid->addWidget(frame, 0, 0);
+
+    auto* support = new Frame("Support");
+    auto* sl = new QVBoxLayout(support);
+    auto* o1 = new OptionButton("Pinned - pinned");
+    auto* o2 = new OptionButton("Fixed - pinned");
+    o1->setValue(true);
+    sl->addWidget(o1);
+    sl->addWidget(o2);
+    auto* po = new PictureOptionButton;
+    po->setPicture("velkona");
+    sl->addWidget(po);
+    auto* cmd = new CommandButton("More Results");
+    cmd->setPicture("velkona");
+    sl->addWidget(cmd);
+    auto* list = new ListBox;
+    for (const char* s : {"HEA 100", "HEA 120", "HEA 140"}) list->addEntry(s);
+    list->setListIndex(1);
+    sl->addWidget(list);
+    grid->addWidget(support, 0, 1);
+
+    auto* pic = new PictureBox;
+    pic->setMinimumSize(300, 150);
+    grid->addWidget(pic, 1, 0);
+    auto* g = new Grid;
+    g->setRows(12);
+    g->setCols(4);
+    const char* head[] = {" Parameter", "Value", "unit", " Reference"};
+    for (int c = 0; c < 4; ++c) g->setText(0, c, head[c]);
+    for (int r = 1; r < 12; ++r) {
+        g->setText(r, 0, QString(" row %1").arg(r));
+        g->setText(r, 1, QString::number(r * 1.5, 'f', 3));
+    }
+    g->setCellBold(1, 0, true);
+    grid->addWidget(g, 1, 1);
+
+    w->resize(700, 480);
+    // Draw once the layout has given the picture box its size.
+    w->ensurePolished();
+    grid->activate();
+    pic->resize(pic->minimumSize());
+    pic->Scale(0, 200, 100, 0);
+    pic->SetFillStyle(kFillSolid);
+    pic->SetFillColor(kColorGrey);
+    pic->Line(10, 150, 40, 50, true);
+    pic->SetFillColor(kColorBlack);
+    pic->Circle(70, 100, 8);
+    pic->Arc(70, 100, 20, 0.15, 3.1415927, kColorBlue);
+    pic->SetCurrentX(5);
+    pic->SetCurrentY(195);
+    pic->SetFontSize(9);
+    pic->SetFontUnderline(true);
+    pic->SetForeColor(kColorBlue);
+    pic->Print("Lateral Load");
+    return w;
+}
+
+std::unique_ptr<QWidget> MainWindow() { return std::make_unique<ui::VelkonaWindow>(TheModel()); }
+
+std::unique_ptr<QWidget> Help() {
+    auto v = std::make_unique<HelpViewer>(QDir(QApplication::applicationDirPath()).filePath("help"));
+    v->showContents();
+    return v;
+}
+
+const std::map<std::string, std::function<std::unique_ptr<QWidget>()>>& Factories() {
+    static const std::map<std::string, std::function<std::unique_ptr<QWidget>()>> f = {
+        {"controls", ControlsSampler},
+        {"velkona", MainWindow},
+        {"help", Help},
+    };
+    return f;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() >= 2 && args[1] == "--list") {
+        for (const auto& [name, make] : Factories()) std::printf("%s\n", name.c_str());
+        return 0;
+    }
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: render_window <window> <out.png> [width height]\n"
+                             "       render_window --list\n");
+        return 2;
+    }
+    const auto it = Factories().find(args[1].toStdString());
+    if (it == Factories().end()) {
+        std::fprintf(stderr, "unknown window: %s (see --list)\n", qPrintable(args[1]));
+        return 2;
+    }
+    std::unique_ptr<QWidget> w = it->second();
+    if (args.size() >= 5) w->resize(args[3].toInt(), args[4].toInt());
+    w->show();
+    // Let the window lay itself out and paint before it is grabbed.
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    const bool saved = w->grab().save(args[2], "PNG");
+    if (!saved) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(args[2]));
+        return 1;
+    }
+    return 0;
+}

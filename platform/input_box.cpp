@@ -79,6 +79,8 @@ void InputBox::focusOutEvent(QFocusEvent* e) {
         case LostFocusOutcome::Kept: break;
         case LostFocusOutcome::Rejected:
             setHighlighted(true);
+            // A message box may have taken the activation: take it back with the focus.
+            if (!isActiveWindow()) window()->activateWindow();
             setFocus(Qt::OtherFocusReason);
             break;
         }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -160,4 +161,33 @@ TEST(InputBox, SwitchingToAnotherWindowIsNotLeavingTheBox) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
     EXPECT_EQ(QApplication::focusWidget(), w.a);
     EXPECT_EQ(handled, 0);
+}
+
+TEST(InputBox, RejectionWithARealMessageBoxReturnsTheFocusOnce) {
+    BoxWindow w;
+    int handledA = 0, handledB = 0, shown = 0;
+    w.a->setLostFocusHandler([&] {
+        ++handledA;
+        testutil::WhenModal<QMessageBox>([&](QMessageBox* box) {
+            ++shown;
+            box->button(QMessageBox::Ok)->click();
+        });
+        MsgBox(" 50 <= fyk <= 2000 ");
+        return LostFocusOutcome::Rejected;
+    });
+    w.b->setLostFocusHandler([&] {
+        ++handledB;
+        MsgBox("b");  // would show a second box, which nobody answers
+        return LostFocusOutcome::Rejected;
+    });
+    QTest::mouseClick(w.b, Qt::LeftButton, {}, QPoint(5, w.b->height() / 2));
+    // The message box took the activation; the window gets it back.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w.window; }));
+    QTest::qWait(0);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(handledA, 1);
+    EXPECT_EQ(handledB, 0);
+    EXPECT_EQ(QApplication::focusWidget(), w.a);
+    EXPECT_TRUE(w.a->isHighlighted());
+    EXPECT_EQ(w.a->selectedText(), QString("235"));
 }

@@ -220,6 +220,7 @@ TEST(Spreadsheet, ExportOpensTheWorkbookOrShowsTheFailureMessage) {
     QFile::remove(opened);
 
     // No desktop program to open it (the offscreen platform has none).
+    if (QApplication::platformName() != "offscreen") GTEST_SKIP() << "needs the offscreen platform";
     RecordingResponder answers;
     ScopedMessageResponder scope(answers);
     EXPECT_FALSE(ExportToSpreadsheet(t, '.'));
@@ -234,7 +235,8 @@ TEST(Desktop, ShellOpenHandsLinksToTheDesktopAndReportsFailure) {
     QDesktopServices::unsetUrlHandler("https");
     ASSERT_EQ(catcher.urls.size(), 1);
     EXPECT_EQ(catcher.urls.front(), QUrl("https://example.com/velkona"));
-    EXPECT_FALSE(ShellOpen("mailto:support@example.com"));  // nothing to open it here
+    if (QApplication::platformName() == "offscreen")
+        EXPECT_FALSE(ShellOpen("mailto:support@example.com"));  // nothing to open it here
     EXPECT_FALSE(ShellOpen(""));
     EXPECT_EQ(LogicalDpiX(), 96);
     EXPECT_EQ(TwipsToPixelsX(15360), 1024);

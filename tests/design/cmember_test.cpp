@@ -240,3 +240,26 @@ TEST(MemberCheck, AnnexAInteractionRuns) {
     EXPECT_LT(m.design.Kyy, 1.1);
     EXPECT_EQ(m.checks.BucklingYText[4], " < 1.0 (Ch 6.3.3)");
 }
+
+// Without "Web buckling not taken into account" the IPE 450 web is class 4 in compression
+// (c/t = 40.3 > 42 eps = 34.2 in S355): the compression terms take the effective area and
+// both utilisations rise by about 0.003.
+TEST(MemberCheck, Ipe450WithEffectiveAreaInCompression) {
+    Model gross = Ipe450(127, 356);
+    p01bas::BucklingCheck(gross);
+    Model m;
+    {
+        m = Ipe450(127, 356);
+        m.comb.WebBuckling = false;
+        p01bas::CalcEffective(m);
+        p01bas::CalcResistances(m);
+        m.design.MyRkM1Bot = m.design.MyRkM1;
+        m.design.MyRkM1Top = m.design.MyRkM1;
+    }
+    EXPECT_EQ(4, m.design.ClassN);
+    p01bas::BucklingCheck(m);
+    const double riseY = std::stod(m.checks.BucklingYText[3]) - std::stod(gross.checks.BucklingYText[3]);
+    EXPECT_NEAR(0.003, m.checks.MemberIRMax - gross.checks.MemberIRMax, 0.002);
+    EXPECT_LE(riseY, 0.01);
+    EXPECT_GE(riseY, 0.0);
+}

@@ -235,8 +235,9 @@ TEST(Desktop, ShellOpenHandsLinksToTheDesktopAndReportsFailure) {
     QDesktopServices::unsetUrlHandler("https");
     ASSERT_EQ(catcher.urls.size(), 1);
     EXPECT_EQ(catcher.urls.front(), QUrl("https://example.com/velkona"));
-    if (QApplication::platformName() == "offscreen")
+    if (QApplication::platformName() == "offscreen") {
         EXPECT_FALSE(ShellOpen("mailto:support@example.com"));  // nothing to open it here
+    }
     EXPECT_FALSE(ShellOpen(""));
     EXPECT_EQ(LogicalDpiX(), 96);
     EXPECT_EQ(TwipsToPixelsX(15360), 1024);

@@ -26,10 +26,12 @@ void SetCheckStations(Model& m) {
         for (int i = 0; i <= 10; ++i) a.StationXL[static_cast<std::size_t>(i)] = static_cast<float>(i / 10.0);
         // A pair of stations just either side of every point-load row inside the member, so
         // that the checks see both sides of a jump in the shear. The position alone decides:
-        // a row of value 0 or a point moment adds its pair too.
+        // a row of value 0 or a point moment adds its pair too. A row beyond the member ends
+        // (a member shortened after the loads were entered) does not act and adds none.
         for (std::size_t i = 1; i <= 8; ++i) {
             const float x = m.loads.PointLoadX[i];
-            if (x != 0.0f && x != L) {
+            const bool beyondEnds = L > 0 && (x < 0 || x > L);
+            if (x != 0.0f && x != L && !beyondEnds) {
                 AppendStation(a, vb::Div(x * 0.999, L, detail::kLengthCause));
                 AppendStation(a, vb::Div(x * 1.001, L, detail::kLengthCause));
             }

@@ -16,6 +16,7 @@
 // Faults (zero or negative length or modulus, zero second moment of area, a value out of
 // range) raise vb::VbError with a short cause; nothing non-finite is ever stored.
 #include <cstdint>
+#include <functional>
 
 #include "model/model.h"
 
@@ -37,6 +38,19 @@ void SplitPointLoads(Model& m);
 // `row` (1..8) of ForceWorkM, ForceWorkV, ForceWorkDefl, ForceWorkMSt, ForceWorkVSt.
 void SolvePointForce(Model& m, int16_t row);
 
+// Partial trapezoidal load of partial row `row` (1..3): q1 at x1 to q2 at x2 (kN/m, m), cut
+// into 20 strips of equal width, each replaced by a point force at its centre; the 20
+// point-force solutions are summed into row `row` of TrapWorkM, TrapWorkV, TrapWorkDefl,
+// TrapWorkMSt, TrapWorkVSt. A load given with x1 > x2 is the same load with its ends
+// exchanged; the part of a load beyond the member ends does not act, and a load cut at an
+// end takes the intensity interpolated there.
+void SolvePartialLoad(Model& m, int16_t row);
+
+// Closed-form solution of the point moment PointMoment(row) (kNm, raising the sagging moment
+// by M0 from just left to just right of it) at PointLoadX(row) into row `row` (1..8) of
+// MomentWorkM, MomentWorkV, MomentWorkDefl, MomentWorkMSt, MomentWorkVSt.
+void SolvePointMoment(Model& m, int16_t row);
+
 // Copy one solved row into the plane tables of its load's plane (z: My, Vz, Dz, MySt,
 // VzSt; y: Mz, Vy, Dy, MzSt, VySt), with the deflection in mm = work value * 1e-12 / I,
 // I = Iy for the z plane and IzDeflection for the y plane. The other plane's row is 0.
@@ -44,5 +58,48 @@ void StoreUniformLoadResults(Model& m, int16_t row);   // rows 0..4, plane Unifo
 void StorePartialLoadResults(Model& m, int16_t row);   // rows 1..3, plane PartialLoadDir
 void StorePointForceResults(Model& m, int16_t row);    // rows 1..8, plane PointLoadDir
 void StorePointMomentResults(Model& m, int16_t row);   // rows 1..8, plane PointLoadDir
+
+// ---- load combinations -------------------------------------------------------------------
+// Each superposes every load row from the plane tables with the factor of its load case
+// and writes the design diagrams, the station values, NEd, QEdTotal and the serviceability
+// deflection lines DeflY/DeflZ, all from zero.
+void CombineEq610(Model& m);        // EN 1990 Eq 6.10 (SLS: G + Q1 + psi2*Q2)
+void CombineEq610a(Model& m);       // EN 1990 Eq 6.10a
+void CombineEq610b(Model& m);       // EN 1990 Eq 6.10b (variable loads with 1.5)
+void CombineUserFactors(Model& m);  // user's ULS and SLS factors
+void CombineUnfactored(Model& m);   // "Basic loads": the ticked rows, factor 1
+
+// Extremes with their positions, end and mid-span moments, zero crossings, end-moment
+// ratios and the moment-shape values of EN 1993-1-1 Table B.3.
+void FindMaxima(Model& m);
+
+// Largest deflection in z and y against L/n: the result lines DeflZText/DeflYText with
+// their verdict colours.
+void DeflectionCheck(Model& m);
+
+// End-force mode: design values at the stations, then the diagrams, extremes, end moments
+// and moment-shape values, all linear between the given end forces. Deflections are not
+// computed in this mode: the deflection lines and their result lines are cleared.
+void InterpolateEndForces(Model& m);
+void DiagramsFromEndForces(Model& m);
+
+// Governing moments of the member checks: MyEdGov/MyEdMember (signed) and MzEdGov
+// (magnitude) from the extremes.
+void SetGoverningMoments(Model& m);
+
+// The check dispatch that the Eq 6.10a/b selection runs once per expression; the
+// calculation driver registers it (CControl::RunChecks), tests may register a stand-in. It
+// must leave SectionIRMax, MemberIRMax and CalcError for the current design forces.
+using CheckDispatch = std::function<void(Model&)>;
+void SetCheckDispatch(CheckDispatch fn);
+
+// The one entry into the member analysis, once per recalculation after the section
+// properties (Iy, IzDeflection, MassPerMetre) are set: check stations; then in end-force
+// mode the end-force design values, in loads mode the loads restricted to what the section
+// type carries (on a working copy, see Model::loadsUsed), the self-weight row, every
+// solution, the storage by plane, the chosen combination (Eq 6.10a/b: both expressions
+// through the check dispatch, the larger utilisation governs, a tie goes to 6.10b), the
+// maxima and the deflection check; last the governing moments.
+void AnalyseMember(Model& m);
 
 }  // namespace velkona::CMoment

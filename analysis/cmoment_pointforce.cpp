@@ -1,6 +1,4 @@
 // Concentrated force across the member at a from end 1, closed form for every support case.
-#include <cmath>
-
 #include "analysis/cmoment.h"
 #include "analysis/cmoment_internal.h"
 
@@ -11,88 +9,8 @@ namespace {
 using detail::Beam;
 using detail::Store;
 
-struct Ends {
-    double V0 = 0, VL = 0, M0 = 0, ML = 0, DL = 0;
-};
-
-// One rigid case (0, 1, 2 or 4) of a force P (kN) at a (m) on a member of length L (m).
-struct Rigid {
-    int c;
-    double P, a, L, E;
-    double b() const { return L - a; }
-    double alpha() const { return vb::Div(a, L, detail::kLengthCause); }
-    double beta() const { return vb::Div(b(), L, detail::kLengthCause); }
-
-    Ends ends() const {
-        Ends e;
-        const double bb = b(), al = alpha(), be = beta();
-        switch (c) {
-        case 0:
-            e.V0 = P * bb / L;
-            e.VL = e.V0 - P;
-            break;
-        case 1:
-            e.V0 = P * bb * bb * (3 - be) / (2 * L * L);
-            e.VL = -P * a * (3 - al * al) / (2 * L);
-            e.ML = -P * a * (1 - al * al) / 2;
-            break;
-        case 2:
-            e.V0 = P * bb * bb * (1 + 2 * al) / (L * L);
-            e.VL = e.V0 - P;
-            e.M0 = -P * a * bb * bb / (L * L);
-            e.ML = -P * a * a * bb / (L * L);
-            break;
-        default:  // 4, cantilever fixed at x = 0
-            e.V0 = -P;
-            e.VL = (a == L) ? -P : 0.0;  // a force right at the free end sits in the last point
-            e.M0 = -P * a;
-            e.DL = a * a * (3 * L - a) * P * detail::kKnM3 / (6 * E * detail::kDenomScale);
-            break;
-        }
-        return e;
-    }
-
-    // Side of the load in the rigid case on its own: the fixed-fixed beam and the cantilever
-    // count the point under the load as left of it.
-    bool leftOf(double x) const { return (c == 2 || c == 4) ? x <= a : x < a; }
-
-    double V(const Ends& e, bool left) const {
-        if (c == 4) return left ? e.V0 : 0.0;
-        return left ? e.V0 : e.VL;
-    }
-    double M(const Ends& e, double x, bool left) const {
-        switch (c) {
-        case 0: return left ? e.V0 * x : -e.VL * (1 - x / L) * L;
-        case 1: return left ? e.V0 * x : e.ML - e.VL * (L - x);
-        case 2: return left ? e.M0 + e.V0 * x : e.ML - e.VL * (L - x);
-        default: return left ? e.V0 * (a - x) : 0.0;
-        }
-    }
-    double D(const Ends& e, double x, bool left) const {
-        const double K = detail::kKnM3;
-        const double den = E * detail::kDenomScale;
-        const double xi = vb::Div(x, L, detail::kLengthCause);
-        const double al = alpha(), be = beta(), bb = b();
-        switch (c) {
-        case 0:
-            return left ? L * P * bb * x * K / (6 * den) * (1 - be * be - xi * xi)
-                        : L * P * a * (L - x) * K / (6 * den) * (2 * xi - al * al - xi * xi);
-        case 1:
-            return left ? bb * bb * P * x * K / (12 * den) * (3 * al - (al + 2) * xi * xi)
-                        : a * P * (L - x) * (L - x) * K / (12 * den) * (3 * (1 - al * al) - (3 - al * al) * (1 - xi));
-        case 2:
-            if (left)
-                return a * P * x * x * K / (6 * den) *
-                       (3 * al * al + 3 - 6 * al - vb::Div(x, a) * (2 * al * al * al + 1 - 3 * al * al));
-            return bb * P * (L - x) * (L - x) * K / (6 * den) *
-                   (3 * be * be + 3 - 6 * be - vb::Div(L - x, bb) * (2 * be * be * be + 1 - 3 * be * be));
-        default: {
-            const double d = e.DL - a * a * P * K * (L - x) / (2 * den);
-            return left ? d + P * K * std::pow(a - x, 3) / (6 * den) : d;
-        }
-        }
-    }
-};
+using detail::Ends;
+using Rigid = detail::PointRigid;
 
 }  // namespace
 

@@ -223,6 +223,9 @@ struct Model {
     Material material;
     MemberSettings member;
     Loads loads;
+    // The loads the last member analysis acted on: the user's loads restricted to what the
+    // section type carries, with the self-weight row. The user's `loads` are never rewritten.
+    Loads loadsUsed;
     LoadCombination comb;
     AnalysisResults analysis;
     DesignValues design;

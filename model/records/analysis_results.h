@@ -49,6 +49,48 @@ struct AnalysisResults {
     float MyEnd2 = 0;            // kNm, My at x = L
     int16_t MyUniformShape = 0;  // True (-1): diagram curved like that of a distributed load
 
+    // ---- the other extremes and moment-shape values (flags: True = -1, False = 0) -------
+    double MzEdMax = 0;                            // kNm
+    float MzEdMin = 0;                             // kNm
+    float VyEdMax = 0, VyEdMin = 0, VzEdMax = 0, VzEdMin = 0;  // kN
+    // positions of the extremes, x/L
+    float MyEdMaxX = 0, MyEdMinX = 0, MzEdMaxX = 0, MzEdMinX = 0;
+    float VyEdMaxX = 0, VyEdMinX = 0, VzEdMaxX = 0, VzEdMinX = 0;
+    double DeflYMax = 0, DeflZMax = 0;             // mm
+    float DeflYMin = 0, DeflZMin = 0;              // mm
+    float DeflYAbs = 0, DeflZAbs = 0;              // mm, larger magnitude of max and min
+    double MzEdAbsMax = 0;                         // kNm
+    double MzEnd1 = 0, MzMid = 0;                  // kNm at x = 0 and x = L/2
+    float MzEnd2 = 0;                              // kNm at x = L
+    // zero crossings of the moment diagrams in the first and second half, x/L; 0 = none
+    float MyZeroXL1 = 0, MyZeroXL2 = 0, MzZeroXL1 = 0, MzZeroXL2 = 0;
+    double PsiMy = 0, PsiMz = 0;                   // end-moment ratio, -1..1
+    int16_t MyLinearShape = 0, MzLinearShape = 0;  // mid-span moment on the line between the ends
+    int16_t MySpanGoverns = 0, MzSpanGoverns = 0;  // |mid-span| above both end moments
+    int16_t MzUniformShape = 0;
+    double AlphaSMy = 0, AlphaSMz = 0;             // Ms/Mh (span moment does not govern)
+    float AlphaHMy = 0, AlphaHMz = 0;              // Mh/Ms (span moment governs)
+
+    // ---- deflection check against L/n: result lines (items 1..4) and verdict colours ----
+    std::array<std::string, 5> DeflZText{}, DeflYText{};
+    int16_t DeflZColor = 0, DeflYColor = 0;  // 2 within the limit, 4 exceeded
+
+    // ---- Eq 6.10a/b selection: governing utilisation of each expression ------------------
+    double IRMaxEq610a = 0;
+    float IRMaxEq610b = 0;
+
+    // ---- loads the analysis did not apply because the section type cannot carry them ----
+    // The analysis restricts its own copy of the loads, never the user's tables; when that
+    // drops a load the user entered, this line (shown in red, colour 4) says so. Item 1 is
+    // empty when nothing was dropped.
+    std::array<std::string, 5> IgnoredLoadText{};
+    int16_t IgnoredLoadColor = 0;
+
+    // ---- natural frequencies (bending about y) --------------------------------------------
+    float ModalMass = 0;                // kg/m used in the last computation
+    std::array<float, 4> ModalFreq{};   // Hz, modes 1..3
+    bool ModalValid = false;            // false: not computed (spring support, no mass or stiffness)
+
     // ---- point-load copies handed to the point solutions (rows 1..8 used) ---------------
     std::array<float, 10> PointForce{};   // kN
     std::array<float, 10> PointMoment{};  // kNm

@@ -33,6 +33,11 @@ struct DisplayRecords {
     // Main window buckling-curve labels (obcy, obcz): the curve letters in use.
     std::string VelkonaObcy, VelkonaObcz;
 
+    // Natural-frequency window (Modal_ns): the labels massa, mod1..mod3 and the support case
+    // whose mode-shape strip Picture1 shows (-1: the design-time strip without supports).
+    std::string ModalNsMassa, ModalNsMod1, ModalNsMod2, ModalNsMod3;
+    int16_t ModalNsPicture1 = -1;
+
     // Lateral-torsional buckling dialog (vipping): Md,Rb, governing segment, C1..C3, za.
     std::string VippingOmbrd;
     std::string VippingBeampart;

@@ -1,0 +1,168 @@
+// Load combinations: every load row from the plane tables, with the factor of its load case.
+#include <array>
+
+#include "analysis/cmoment.h"
+#include "analysis/cmoment_internal.h"
+
+namespace velkona::CMoment {
+
+namespace {
+
+// Factors of one method: ULS (f) for the design forces, NEd and QEdTotal; SLS (s) for the
+// deflection lines; by load case 0 G, 1 Q1, 2 Q2.
+struct Factors {
+    std::array<double, 3> f{}, s{};
+    bool tickedRowsOnly = false;  // "Basic loads": the ticked rows of any case, factor 1
+};
+
+// Load case of a row as a factor index, or -1 for a row that no factored method takes.
+int CaseIndex(double c) {
+    if (c == 0.0) return 0;
+    if (c == 1.0) return 1;
+    if (c == 2.0) return 2;
+    return -1;
+}
+
+struct RowFactors {
+    bool take = false;
+    double f = 0, s = 0;
+};
+
+RowFactors ForRow(const Factors& fs, double loadCase, bool ticked) {
+    if (fs.tickedRowsOnly) return {ticked, 1.0, 1.0};
+    const int c = CaseIndex(loadCase);
+    if (c < 0) return {};
+    return {true, fs.f[static_cast<std::size_t>(c)], fs.s[static_cast<std::size_t>(c)]};
+}
+
+void Add(float& out, double v) { out = detail::Store(out + v); }
+
+// Adds row i of one block of plane tables into the design values.
+template <std::size_t Rows>
+struct PlaneTables {
+    const LoadTable<Rows>&My, &Vz, &Dz, &MySt, &VzSt, &Mz, &Vy, &Dy, &MzSt, &VySt;
+};
+
+template <std::size_t Rows>
+void AddRow(AnalysisResults& a, const PlaneTables<Rows>& t, std::size_t i, bool zPlane, const RowFactors& rf) {
+    const int last = a.LastStation;
+    if (zPlane) {
+        for (std::size_t j = 0; j <= 50; ++j) {
+            Add(a.VzDiagram[j], rf.f * t.Vz[i][j]);
+            Add(a.MyDiagram[j], rf.f * t.My[i][j]);
+            Add(a.DeflZ[j], rf.s * t.Dz[i][j]);
+        }
+        for (int k = 0; k <= last; ++k) {
+            const auto kk = static_cast<std::size_t>(k);
+            a.VzEdSt[kk] = vb::Finite(a.VzEdSt[kk] + rf.f * t.VzSt[i][kk], detail::kRangeCause);
+            a.MyEdSt[kk] = vb::Finite(a.MyEdSt[kk] + rf.f * t.MySt[i][kk], detail::kRangeCause);
+        }
+    } else {
+        for (std::size_t j = 0; j <= 50; ++j) {
+            Add(a.VyDiagram[j], rf.f * t.Vy[i][j]);
+            Add(a.MzDiagram[j], rf.f * t.Mz[i][j]);
+            Add(a.DeflY[j], rf.s * t.Dy[i][j]);
+        }
+        for (int k = 0; k <= last; ++k) {
+            const auto kk = static_cast<std::size_t>(k);
+            a.VyEdSt[kk] = vb::Finite(a.VyEdSt[kk] + rf.f * t.VySt[i][kk], detail::kRangeCause);
+            Add(a.MzEdSt[kk], rf.f * t.MzSt[i][kk]);
+        }
+    }
+}
+
+void Combine(Model& m, const Factors& fs) {
+    auto& a = m.analysis;
+    const auto& l = m.loads;
+    vb::CheckIndex(a.LastStation, -1, 50, "Too many check stations. ");
+    a.VzDiagram.fill(0);
+    a.VyDiagram.fill(0);
+    a.MyDiagram.fill(0);
+    a.MzDiagram.fill(0);
+    a.MzEdSt.fill(0);
+    a.DeflY.fill(0);
+    a.DeflZ.fill(0);
+    a.VzEdSt.fill(0);
+    a.VyEdSt.fill(0);
+    a.MyEdSt.fill(0);
+    a.QEdTotal = 0;
+    a.NEd = 0;
+
+    for (std::size_t i = 1; i <= 3; ++i) {
+        const RowFactors rf = ForRow(fs, l.AxialLoadCase[i], l.AxialLoadChecked[i]);
+        if (rf.take) a.NEd = vb::Finite(a.NEd + rf.f * l.AxialLoad[i], detail::kRangeCause);
+    }
+
+    const PlaneTables<5> uniform{a.UniformMy, a.UniformVz, a.UniformDz, a.UniformMySt, a.UniformVzSt,
+                                 a.UniformMz, a.UniformVy, a.UniformDy, a.UniformMzSt, a.UniformVySt};
+    for (std::size_t i = 0; i <= 4; ++i) {
+        const RowFactors rf = ForRow(fs, l.UniformLoadCase[i], l.UniformLoadChecked[i]);
+        if (!rf.take) continue;
+        a.QEdTotal = vb::Finite(a.QEdTotal + rf.f * l.UniformLoad[i], detail::kRangeCause);
+        AddRow(a, uniform, i, l.UniformLoadDir[i] != 0, rf);
+    }
+
+    const PlaneTables<5> trap{a.TrapMy, a.TrapVz, a.TrapDz, a.TrapMySt, a.TrapVzSt,
+                              a.TrapMz, a.TrapVy, a.TrapDy, a.TrapMzSt, a.TrapVySt};
+    for (std::size_t i = 1; i <= 3; ++i) {
+        const RowFactors rf = ForRow(fs, l.PartialLoadCase[i], l.PartialLoadChecked[i]);
+        if (rf.take) AddRow(a, trap, i, l.PartialLoadDir[i] != 0.0f, rf);
+    }
+
+    // A point row counts only from the block of its kind.
+    const PlaneTables<9> force{a.ForceMy, a.ForceVz, a.ForceDz, a.ForceMySt, a.ForceVzSt,
+                               a.ForceMz, a.ForceVy, a.ForceDy, a.ForceMzSt, a.ForceVySt};
+    const PlaneTables<9> moment{a.MomentMy, a.MomentVz, a.MomentDz, a.MomentMySt, a.MomentVzSt,
+                                a.MomentMz, a.MomentVy, a.MomentDy, a.MomentMzSt, a.MomentVySt};
+    for (std::size_t i = 1; i <= 8; ++i) {
+        const RowFactors rf = ForRow(fs, l.PointLoadCase[i], l.PointLoadChecked[i]);
+        if (rf.take) AddRow(a, l.PointLoadIsMoment[i] != 0 ? moment : force, i, l.PointLoadDir[i] != 0, rf);
+    }
+}
+
+// Serviceability combination of Eq 6.10, 6.10a and 6.10b (Eq 6.14a): G + Q1 + psi2*Q2.
+std::array<double, 3> Sls614a(const LoadCombination& c) { return {1.0, 1.0, c.PsiQ2}; }
+
+}  // namespace
+
+void CombineEq610(Model& m) {
+    const auto& c = m.comb;
+    Factors fs;
+    fs.f = {double(c.GammaG610) * c.KfiText, double(c.GammaQ1610) * c.KFI, double(c.GammaQ2610) * c.KFI * c.PsiQ2};
+    fs.s = Sls614a(c);
+    Combine(m, fs);
+}
+
+void CombineEq610a(Model& m) {
+    const auto& c = m.comb;
+    Factors fs;
+    fs.f = {double(c.GammaG610a) * c.KfiText, double(c.GammaQ1610a) * c.KFI * c.PsiQ1,
+            double(c.GammaQ2610a) * c.KFI * c.PsiQ2};
+    fs.s = Sls614a(c);
+    Combine(m, fs);
+}
+
+void CombineEq610b(Model& m) {
+    const auto& c = m.comb;
+    Factors fs;
+    // The variable loads take 1.5 whatever the annex; xi reduces the permanent loads only.
+    fs.f = {double(c.Xi) * c.KfiText * c.GammaG610b, 1.5 * c.KFI, 1.5 * c.KFI * c.PsiQ2};
+    fs.s = Sls614a(c);
+    Combine(m, fs);
+}
+
+void CombineUserFactors(Model& m) {
+    const auto& c = m.comb;
+    Factors fs;
+    fs.f = {c.UlsFactorG, c.UlsFactorQ1, c.UlsFactorQ2};
+    fs.s = {c.SlsFactorG, c.SlsFactorQ1, c.SlsFactorQ2};
+    Combine(m, fs);
+}
+
+void CombineUnfactored(Model& m) {
+    Factors fs;
+    fs.tickedRowsOnly = true;
+    Combine(m, fs);
+}
+
+}  // namespace velkona::CMoment

@@ -1,0 +1,237 @@
+// The analysis driver: the one entry into the member analysis.
+#include <string>
+#include <utility>
+
+#include "analysis/cmoment.h"
+#include "analysis/cmoment_internal.h"
+
+namespace velkona::CMoment {
+
+namespace {
+
+CheckDispatch& Dispatch() {
+    static CheckDispatch dispatch;  // the program is single-threaded
+    return dispatch;
+}
+
+// The analysis acts on its own copy of the loads: for the length of one analysis the
+// model's load tables hold that copy (the solution, store and combination routines read
+// them there), and the user's tables are put back when it ends, also after a fault. The
+// copy stays in Model::loadsUsed for the diagrams and the results. Only the self-weight
+// row, which no user enters, is kept in the model's tables.
+class WorkingLoads {
+public:
+    explicit WorkingLoads(Model& m) : m_(m), user_(m.loads) {}
+    ~WorkingLoads() {
+        Loads& w = m_.loads;
+        user_.UniformLoad[0] = w.UniformLoad[0];
+        user_.UniformLoadDir[0] = w.UniformLoadDir[0];
+        user_.UniformLoadCase[0] = w.UniformLoadCase[0];
+        user_.UniformLoadChecked[0] = w.UniformLoadChecked[0];
+        m_.loadsUsed = w;
+        m_.loads = std::move(user_);
+    }
+    WorkingLoads(const WorkingLoads&) = delete;
+    WorkingLoads& operator=(const WorkingLoads&) = delete;
+    const Loads& User() const { return user_; }
+
+private:
+    Model& m_;
+    Loads user_;
+};
+
+bool NoAxialLoad(int16_t type) { return type == 24 || type == 25 || type == 27 || (type >= 51 && type <= 56); }
+bool ZPlaneOnly(int16_t type) { return NoAxialLoad(type) || type == 28; }
+
+// Loads mode: what each profile type carries. Types 24, 25, 27 and the plates 51..56 carry
+// no axial load and no load in the y plane, the flat bar 28 no load in the y plane; the
+// T section 26 carries axial load only (neither lateral loads nor the self-weight).
+void RestrictLoads(Loads& l, int16_t type) {
+    if (NoAxialLoad(type))
+        for (int i = 1; i <= 3; ++i) l.AxialLoad[i] = 0;
+    if (ZPlaneOnly(type)) {
+        for (int i = 1; i <= 4; ++i) {
+            if (l.UniformLoadDir[i] == 0) l.UniformLoad[i] = 0;
+            l.UniformLoadDir[i] = 1;
+        }
+        for (int i = 1; i <= 3; ++i) {
+            if (l.PartialLoadDir[i] == 0.0f) {
+                l.PartialLoadQ1[i] = l.PartialLoadQ2[i] = 0;
+                l.PartialLoadDir[i] = 1.0f;
+            }
+        }
+        for (int i = 1; i <= 8; ++i) {
+            if (l.PointLoadDir[i] == 0) {
+                l.PointLoadDir[i] = 1;
+                l.PointLoad[i] = 0;
+                l.PointLoadCase[i] = 0;
+                l.PointLoadX[i] = 0;
+            }
+        }
+    } else if (type == 26) {
+        l.SelfWeightOn = 0;
+        for (int i = 1; i <= 4; ++i) l.UniformLoad[i] = 0;
+        for (int i = 1; i <= 3; ++i) l.PartialLoadQ1[i] = l.PartialLoadQ2[i] = l.PartialLoadX1[i] = l.PartialLoadX2[i] = 0;
+        for (int i = 1; i <= 8; ++i) l.PointLoad[i] = l.PointLoadX[i] = 0;
+    }
+}
+
+// End-force mode: the HSQ beams, the box with unequal flanges and the flat bar carry no
+// Mz and Vy, the T section no moments and shears at all.
+void RestrictEndForces(Loads& l, int16_t type) {
+    const bool weakAxis = type == 24 || type == 25 || type == 27 || type == 28 || type == 26;
+    for (int e = 1; e <= 2 && weakAxis; ++e) {
+        l.EndMz[e] = l.EndVy[e] = 0;
+        if (type == 26) l.EndMy[e] = l.EndVz[e] = 0;
+    }
+}
+
+template <class A>
+bool Differs(const A& a, const A& b, int first, int last) {
+    for (int i = first; i <= last; ++i)
+        if (a[static_cast<std::size_t>(i)] != b[static_cast<std::size_t>(i)]) return true;
+    return false;
+}
+
+// A load the user entered that the restriction took away is never dropped in silence: the
+// results show this line in red.
+void ReportDroppedLoads(Model& m, const Loads& user, const Loads& used) {
+    auto& a = m.analysis;
+    for (auto& item : a.IgnoredLoadText) item.clear();
+    a.IgnoredLoadColor = kColorWithinLimit;
+    const bool tee = m.profile.ProfileType == 26;
+    std::string what;
+    if (used.LoadInputMode == 1) {
+        const bool axial = Differs(user.AxialLoad, used.AxialLoad, 1, 3);
+        const bool lateral = Differs(user.UniformLoad, used.UniformLoad, 1, 4) ||
+                             Differs(user.PartialLoadQ1, used.PartialLoadQ1, 1, 3) ||
+                             Differs(user.PartialLoadQ2, used.PartialLoadQ2, 1, 3) ||
+                             Differs(user.PointLoad, used.PointLoad, 1, 8) ||
+                             (user.SelfWeightOn == 1 && used.SelfWeightOn != 1);
+        const std::string lateralText = tee ? "lateral loads and self-weight" : "loads in the y plane";
+        if (axial && lateral)
+            what = "Axial loads and " + lateralText;
+        else if (axial)
+            what = "Axial loads";
+        else if (lateral)
+            what = tee ? "Lateral loads and self-weight" : "Loads in the y plane";
+    } else {
+        const bool dropped = Differs(user.EndMy, used.EndMy, 1, 2) || Differs(user.EndMz, used.EndMz, 1, 2) ||
+                             Differs(user.EndVy, used.EndVy, 1, 2) || Differs(user.EndVz, used.EndVz, 1, 2);
+        if (dropped) what = tee ? "End moments and shear forces" : "End forces Mz and Vy";
+    }
+    if (what.empty()) return;
+    a.IgnoredLoadText = {"", what + ": ", "", "not taken into account", " (not carried by this section type)"};
+    a.IgnoredLoadColor = kColorExceeded;
+}
+
+// Point loads that lie beyond the member ends (a member shortened after the loads were
+// entered) do not act on it. Partial loads are cut at the ends by their solution.
+void DropPointLoadsBeyondMember(Loads& l, float L) {
+    for (int i = 1; i <= 8; ++i)
+        if (l.PointLoadX[i] < 0 || l.PointLoadX[i] > L) l.PointLoad[i] = 0;
+}
+
+void SetSelfWeightRow(Model& m) {
+    Loads& l = m.loads;
+    if (l.SelfWeightOn == 1) {
+        l.UniformLoad[0] = detail::Store(m.props.MassPerMetre * 0.01);  // kg/m -> kN/m
+        l.UniformLoadDir[0] = 1;
+        l.UniformLoadCase[0] = 0;
+        l.UniformLoadChecked[0] = true;
+    } else {
+        l.UniformLoadChecked[0] = false;
+        l.UniformLoad[0] = 0;
+    }
+}
+
+void SolveAndStoreAll(Model& m) {
+    for (int16_t i = 0; i <= 4; ++i) SolveUniformLoad(m, i, m.loads.UniformLoad[static_cast<std::size_t>(i)]);
+    for (int16_t i = 1; i <= 3; ++i) SolvePartialLoad(m, i);
+    SplitPointLoads(m);
+    for (int16_t i = 1; i <= 8; ++i) SolvePointForce(m, i);
+    for (int16_t i = 1; i <= 8; ++i) SolvePointMoment(m, i);
+    for (int16_t i = 0; i <= 4; ++i) StoreUniformLoadResults(m, i);
+    for (int16_t i = 1; i <= 3; ++i) StorePartialLoadResults(m, i);
+    for (int16_t i = 1; i <= 8; ++i) StorePointForceResults(m, i);
+    for (int16_t i = 1; i <= 8; ++i) StorePointMomentResults(m, i);
+}
+
+// One trial of an expression under Eq 6.10a/b: its design values, maxima and governing
+// moments, then the check dispatch. False when an axial force reached a critical force.
+bool TrialRun(Model& m, void (*combine)(Model&)) {
+    combine(m);
+    m.checks.SectionIRMax = 0;
+    m.checks.MemberIRMax = 0;
+    FindMaxima(m);
+    SetGoverningMoments(m);
+    const CheckDispatch& dispatch = Dispatch();
+    if (!dispatch) throw vb::VbError(vb::kInvalidArgument, "Check dispatch is not available. ");
+    dispatch(m);
+    return !m.state.CalcError;
+}
+
+// Eq 6.10a/b: the expression with the larger governing utilisation governs, a tie goes to
+// Eq 6.10b; its design values are the ones left. Both utilisations are compared at 32 bits,
+// so that equal results are a tie whatever precision the checks worked in.
+// False when a trial ended with CalcError (the values of that trial stay).
+bool SelectEq610ab(Model& m) {
+    auto& a = m.analysis;
+    const auto& c = m.checks;
+    if (!TrialRun(m, &CombineEq610a)) return false;
+    a.IRMaxEq610a = c.MemberIRMax > c.SectionIRMax ? c.MemberIRMax : c.SectionIRMax;
+    if (!TrialRun(m, &CombineEq610b)) return false;
+    a.IRMaxEq610b = detail::Store(c.MemberIRMax > c.SectionIRMax ? c.MemberIRMax : c.SectionIRMax);
+    if (detail::Store(a.IRMaxEq610a) > a.IRMaxEq610b) {
+        a.CombGoverning = 1;
+        CombineEq610a(m);
+    } else {
+        a.CombGoverning = 2;
+        CombineEq610b(m);
+    }
+    return true;
+}
+
+}  // namespace
+
+void SetCheckDispatch(CheckDispatch fn) { Dispatch() = std::move(fn); }
+
+void AnalyseMember(Model& m) {
+    SetCheckStations(m);
+    WorkingLoads working(m);
+    Loads& l = m.loads;  // the working copy from here on
+    const int16_t type = m.profile.ProfileType;
+
+    if (l.LoadInputMode != 1) {
+        RestrictEndForces(l, type);
+        ReportDroppedLoads(m, working.User(), l);
+        InterpolateEndForces(m);
+        DiagramsFromEndForces(m);
+        m.analysis.NEd = l.EndForceN;
+        SetGoverningMoments(m);
+        return;
+    }
+
+    RestrictLoads(l, type);
+    ReportDroppedLoads(m, working.User(), l);
+    DropPointLoadsBeyondMember(l, m.member.MemberLength);
+    SetSelfWeightRow(m);
+    SolveAndStoreAll(m);
+
+    switch (m.comb.LoadCombination) {
+    case 0: CombineEq610(m); break;
+    case 1: CombineEq610a(m); break;
+    case 2: CombineEq610b(m); break;
+    case 3:
+        if (!SelectEq610ab(m)) return;
+        break;
+    case 4: CombineUserFactors(m); break;
+    case 5: CombineUnfactored(m); break;
+    default: break;  // nothing combined: the design values keep what they held
+    }
+    FindMaxima(m);
+    DeflectionCheck(m);
+    SetGoverningMoments(m);
+}
+
+}  // namespace velkona::CMoment

@@ -1,0 +1,299 @@
+// Extremes, moment-shape values, deflection check, end-force mode and governing moments.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "analysis/cmoment.h"
+#include "analysis/cmoment_internal.h"
+#include "model/vbformat.h"
+
+namespace velkona::CMoment {
+
+namespace {
+
+constexpr int16_t kTrue = -1;
+constexpr int16_t kFalse = 0;
+
+// Largest and smallest value seen, with the position where each was first reached.
+struct Extreme {
+    double max = 0, min = 0;
+    float maxX = 0, minX = 0;
+    void See(double v, float x) {
+        if (v > max) {
+            max = v;
+            maxX = x;
+        }
+        if (v < min) {
+            min = v;
+            minX = x;
+        }
+    }
+};
+
+double LargerMagnitude(double a, double b) { return std::abs(a) > std::abs(b) ? std::abs(a) : std::abs(b); }
+
+// Ratio of the end moments: the smaller magnitude over the larger, within -1..1.
+double EndMomentRatio(double end1, double end2) {
+    double psi = 0;
+    if (std::abs(end2) > std::abs(end1))
+        psi = end1 == 0 ? 0.0 : end1 / end2;
+    else
+        psi = end2 == 0 ? 0.0 : end2 / end1;
+    return std::clamp(psi, -1.0, 1.0);
+}
+
+struct Shape {
+    int16_t linear = kFalse, spanGoverns = kFalse, uniform = kFalse;
+    double psi = 0, alphaS = 0;
+    float alphaH = 0;
+};
+
+// Moment-shape values of EN 1993-1-1 Table B.3 for one diagram. For My the span moment Ms
+// is the mid-span value and the linear test includes its bounds; for Mz Ms is the largest
+// span value of x/L = 0.24..0.76 and the test is strict.
+Shape MomentShape(const std::array<float, 51>& M, double end1, double end2, double mid, bool isMy) {
+    Shape s;
+    double ms = 0;
+    int jmax = 0;
+    for (int j = 12; j <= 38; ++j) {
+        if (std::abs(M[static_cast<std::size_t>(j)]) > std::abs(ms)) {
+            ms = M[static_cast<std::size_t>(j)];
+            jmax = j;
+        }
+    }
+    if (isMy) ms = mid;
+
+    // Straight from the span extreme to end 2 (inside a band of a tenth of the change):
+    // concentrated loads; bent: a distributed load.
+    const double mj = M[static_cast<std::size_t>(jmax)];
+    const float s2 = static_cast<float>((end2 - mj) / (50 - jmax));
+    const float c2 = static_cast<float>((end2 + mj) / 2);
+    const double h2 = ((jmax + 50) / 2.0 - jmax) * 0.2 * s2;
+    const float lo = static_cast<float>(std::min(c2 - h2, c2 + h2));
+    const float hi = static_cast<float>(std::max(c2 - h2, c2 + h2));
+    const int q2 = vb::CInt16((jmax + 50) / 2.0);
+    const float mq = M[static_cast<std::size_t>(q2)];
+    s.uniform = (lo < mq && mq < hi) ? kFalse : kTrue;
+
+    s.spanGoverns = (std::abs(mid) > std::abs(end1) && std::abs(mid) > std::abs(end2)) ? kTrue : kFalse;
+
+    if (end1 != 0 || end2 != 0) {
+        const double d = isMy ? end2 - end1 : static_cast<double>(static_cast<float>(end2 - end1));
+        const double a = end1 + 0.3 * d, b = end1 + 0.7 * d;
+        const double lo3 = std::min(a, b), hi3 = std::max(a, b);
+        const bool inside = isMy ? (lo3 <= mid && mid <= hi3) : (lo3 < mid && mid < hi3);
+        s.linear = inside ? kTrue : kFalse;
+    }
+
+    s.psi = EndMomentRatio(end1, end2);
+
+    // Both ratios are derived in every run; the one of the branch not taken is 0.
+    const double mh = std::abs(end1) > std::abs(end2) ? end1 : end2;
+    if (s.spanGoverns == kTrue)
+        s.alphaH = static_cast<float>(ms == 0 ? 0.0 : mh / ms);
+    else
+        s.alphaS = mh == 0 ? 0.0 : ms / mh;
+    return s;
+}
+
+// Zero crossing of M between the points from..to+1 (the last one found), interpolated, x/L.
+float ZeroCrossing(const std::array<float, 51>& M, int from, int to) {
+    int found = 0;
+    for (int j = from; j <= to; ++j) {
+        const double a = M[static_cast<std::size_t>(j)], b = M[static_cast<std::size_t>(j + 1)];
+        if ((b > a && a <= 0 && b >= 0) || (b < a && a >= 0 && b <= 0)) found = j;
+    }
+    if (found == 0) return 0;
+    const double a = M[static_cast<std::size_t>(found)], b = M[static_cast<std::size_t>(found + 1)];
+    return static_cast<float>(std::abs(a) / std::abs(b - a) / 50 + found / 50.0);
+}
+
+// End, mid-span and shape values of both moment diagrams, from the design diagrams.
+void DiagramShapes(AnalysisResults& a, int16_t supportCase) {
+    a.MyEnd1 = a.MyDiagram[0];
+    a.MyMid = a.MyDiagram[25];
+    a.MyEnd2 = a.MyDiagram[50];
+    a.MzEnd1 = a.MzDiagram[0];
+    a.MzMid = a.MzDiagram[25];
+    a.MzEnd2 = a.MzDiagram[50];
+
+    a.MyZeroXL1 = a.MyZeroXL2 = a.MzZeroXL1 = a.MzZeroXL2 = 0;
+    if (supportCase == 1 || supportCase == 2 || supportCase == 3 || supportCase == 5) {
+        a.MyZeroXL1 = ZeroCrossing(a.MyDiagram, 1, 25);
+        a.MyZeroXL2 = ZeroCrossing(a.MyDiagram, 25, 49);
+        a.MzZeroXL1 = ZeroCrossing(a.MzDiagram, 1, 25);
+        a.MzZeroXL2 = ZeroCrossing(a.MzDiagram, 25, 49);
+    }
+
+    a.MyEdAbsMax = LargerMagnitude(a.MyEdMax, a.MyEdMin);
+    a.MzEdAbsMax = LargerMagnitude(a.MzEdMax, a.MzEdMin);
+
+    const Shape my = MomentShape(a.MyDiagram, a.MyEnd1, a.MyEnd2, a.MyMid, true);
+    a.MyLinearShape = my.linear;
+    a.MySpanGoverns = my.spanGoverns;
+    a.MyUniformShape = my.uniform;
+    a.PsiMy = my.psi;
+    a.AlphaSMy = my.alphaS;
+    a.AlphaHMy = my.alphaH;
+    const Shape mz = MomentShape(a.MzDiagram, a.MzEnd1, a.MzEnd2, a.MzMid, false);
+    a.MzLinearShape = mz.linear;
+    a.MzSpanGoverns = mz.spanGoverns;
+    a.MzUniformShape = mz.uniform;
+    a.PsiMz = mz.psi;
+    a.AlphaSMz = mz.alphaS;
+    a.AlphaHMz = mz.alphaH;
+}
+
+void StoreExtremes(AnalysisResults& a, const Extreme& vz, const Extreme& my, const Extreme& vy, const Extreme& mz) {
+    a.VzEdMax = static_cast<float>(vz.max);
+    a.VzEdMin = static_cast<float>(vz.min);
+    a.VzEdMaxX = vz.maxX;
+    a.VzEdMinX = vz.minX;
+    a.MyEdMax = my.max;
+    a.MyEdMin = static_cast<float>(my.min);
+    a.MyEdMaxX = my.maxX;
+    a.MyEdMinX = my.minX;
+    a.VyEdMax = static_cast<float>(vy.max);
+    a.VyEdMin = static_cast<float>(vy.min);
+    a.VyEdMaxX = vy.maxX;
+    a.VyEdMinX = vy.minX;
+    a.MzEdMax = mz.max;
+    a.MzEdMin = static_cast<float>(mz.min);
+    a.MzEdMaxX = mz.maxX;
+    a.MzEdMinX = mz.minX;
+}
+
+void ClearLine(std::array<std::string, 5>& line) {
+    for (auto& item : line) item.clear();
+}
+
+// One plane of the deflection check; nothing when the plane has no deflection.
+void CheckPlane(double dMaxSeen, double dMinSeen, double L, int16_t n, float irLimit, const char* formula,
+                std::array<std::string, 5>& text, int16_t& color) {
+    if (dMinSeen == 0 && dMaxSeen == 0) return;
+    const float limit = detail::Store(vb::Div(L * 1000, n, "Deflection limit L/n must have n greater than 0. "));
+    // On equal magnitudes the minimum governs; the value keeps its sign.
+    const double d = dMaxSeen > std::abs(dMinSeen) ? dMaxSeen : dMinSeen;
+    const float ir = detail::Store(std::abs(vb::Div(d, limit, "Deflection limit must be greater than 0. ")));
+    const bool exceeded = ir > irLimit;
+    text[1] = formula;
+    text[2] = vb::Format(d, "0.0") + "/" + vb::Format(limit, "0.0") + " = ";
+    text[3] = vb::Format(ir, "0.00");
+    text[4] = std::string(exceeded ? " > " : " < ") + vb::Format(irLimit, "0.0");
+    color = exceeded ? kColorExceeded : kColorWithinLimit;
+}
+
+}  // namespace
+
+void FindMaxima(Model& m) {
+    auto& a = m.analysis;
+    Extreme vz, my, vy, mz, dz, dy;
+    for (int j = 0; j <= 50; ++j) {
+        const auto jj = static_cast<std::size_t>(j);
+        const float x = static_cast<float>(j / 50.0);
+        vz.See(a.VzDiagram[jj], x);
+        my.See(a.MyDiagram[jj], x);
+        vy.See(a.VyDiagram[jj], x);
+        mz.See(a.MzDiagram[jj], x);
+        dz.See(a.DeflZ[jj], 0);
+        dy.See(a.DeflY[jj], 0);
+    }
+    for (int k = 0; k <= a.LastStation; ++k) {
+        const auto kk = static_cast<std::size_t>(k);
+        const float x = a.StationXL[kk];
+        vz.See(a.VzEdSt[kk], x);
+        my.See(a.MyEdSt[kk], x);
+        vy.See(a.VyEdSt[kk], x);
+        mz.See(a.MzEdSt[kk], x);
+    }
+    StoreExtremes(a, vz, my, vy, mz);
+    a.DeflZMax = dz.max;
+    a.DeflZMin = static_cast<float>(dz.min);
+    a.DeflYMax = dy.max;
+    a.DeflYMin = static_cast<float>(dy.min);
+    a.DeflZAbs = static_cast<float>(LargerMagnitude(a.DeflZMax, a.DeflZMin));
+    a.DeflYAbs = static_cast<float>(LargerMagnitude(a.DeflYMax, a.DeflYMin));
+    DiagramShapes(a, m.member.SupportCase);
+}
+
+void DeflectionCheck(Model& m) {
+    auto& a = m.analysis;
+    ClearLine(a.DeflYText);
+    ClearLine(a.DeflZText);
+    const double L = m.member.MemberLength;
+    const int16_t n = m.comb.DeflectionLimit;
+    const float irLimit = m.comb.IRLimit;
+    CheckPlane(a.DeflZMax, a.DeflZMin, L, n, irLimit, "IR = dz/dzMax = ", a.DeflZText, a.DeflZColor);
+    CheckPlane(a.DeflYMax, a.DeflYMin, L, n, irLimit, "IR = dy/dyMax = ", a.DeflYText, a.DeflYColor);
+}
+
+void InterpolateEndForces(Model& m) {
+    auto& a = m.analysis;
+    const auto& l = m.loads;
+    a.MzEnd1 = l.EndMz[1];
+    a.MzEnd2 = l.EndMz[2];
+    a.MyEnd1 = l.EndMy[1];
+    a.MyEnd2 = l.EndMy[2];
+    a.MyEdSt.fill(0);
+    a.MzEdSt.fill(0);
+    a.VyEdSt.fill(0);
+    a.VzEdSt.fill(0);
+    auto line = [](const std::array<float, 3>& end, float xl) {
+        return static_cast<double>(detail::Store((double(end[2]) - end[1]) * xl + end[1]));
+    };
+    for (int k = 0; k <= a.LastStation; ++k) {
+        const auto kk = static_cast<std::size_t>(k);
+        const float xl = a.StationXL[kk];
+        a.MzEdSt[kk] = static_cast<float>(line(l.EndMz, xl));
+        a.MyEdSt[kk] = line(l.EndMy, xl);
+        a.VyEdSt[kk] = line(l.EndVy, xl);
+        a.VzEdSt[kk] = line(l.EndVz, xl);
+    }
+}
+
+void DiagramsFromEndForces(Model& m) {
+    auto& a = m.analysis;
+    const auto& l = m.loads;
+    auto step = [](const std::array<float, 3>& end) { return detail::Store((double(end[2]) - end[1]) / 50); };
+    const float dMz = step(l.EndMz), dMy = step(l.EndMy), dVz = step(l.EndVz), dVy = step(l.EndVy);
+    // Each maximum starts at the value at end 1, each minimum at 0.
+    Extreme vz, my, vy, mz;
+    vz.max = l.EndVz[1];
+    my.max = l.EndMy[1];
+    vy.max = l.EndVy[1];
+    mz.max = l.EndMz[1];
+    for (int j = 0; j <= 50; ++j) {
+        const auto jj = static_cast<std::size_t>(j);
+        const float x = static_cast<float>(j / 50.0);
+        a.VzDiagram[jj] = detail::Store(l.EndVz[1] + double(j) * dVz);
+        a.MyDiagram[jj] = detail::Store(l.EndMy[1] + double(j) * dMy);
+        a.VyDiagram[jj] = detail::Store(l.EndVy[1] + double(j) * dVy);
+        a.MzDiagram[jj] = detail::Store(l.EndMz[1] + double(j) * dMz);
+        vz.See(a.VzDiagram[jj], x);
+        my.See(a.MyDiagram[jj], x);
+        vy.See(a.VyDiagram[jj], x);
+        mz.See(a.MzDiagram[jj], x);
+    }
+    StoreExtremes(a, vz, my, vy, mz);
+
+    // Given end forces carry no deflections: no line of an earlier load set stays.
+    a.DeflY.fill(0);
+    a.DeflZ.fill(0);
+    a.DeflYMax = a.DeflZMax = 0;
+    a.DeflYMin = a.DeflZMin = 0;
+    a.DeflYAbs = a.DeflZAbs = 0;
+    ClearLine(a.DeflYText);
+    ClearLine(a.DeflZText);
+
+    DiagramShapes(a, m.member.SupportCase);
+}
+
+void SetGoverningMoments(Model& m) {
+    auto& a = m.analysis;
+    const double my = std::abs(a.MyEdMax) > std::abs(a.MyEdMin) ? a.MyEdMax : double(a.MyEdMin);
+    a.MyEdMember = my;
+    a.MyEdGov = static_cast<float>(my);
+    a.MzEdGov = static_cast<float>(LargerMagnitude(a.MzEdMax, a.MzEdMin));
+}
+
+}  // namespace velkona::CMoment

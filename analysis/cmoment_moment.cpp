@@ -1,0 +1,164 @@
+// Concentrated moment at a from end 1, closed form for every support case.
+//
+// A positive M0 raises the sagging moment by M0 from just left to just right of a; the
+// shear of a point moment is one constant along the member. The deflection work values
+// solve E*D'' = -1e24*M(x) (M in kNm, x in m) with the end conditions of the case.
+#include "analysis/cmoment.h"
+#include "analysis/cmoment_internal.h"
+
+namespace velkona::CMoment {
+
+namespace {
+
+using detail::Beam;
+using detail::Store;
+
+constexpr double kK = 1e12;  // 1000^4: kNm * m^2 -> N * mm^3
+
+// One rigid case (0, 1, 2 or 4) of a moment M0 (kNm) at a (m).
+struct MomentRigid {
+    int c;
+    double M0, a, L, E;
+    double den() const { return E * detail::kDenomScale; }
+    double b() const { return L - a; }
+
+    double V() const {
+        switch (c) {
+        case 0: return -M0 / L;
+        case 1: return (3 * a * a / (L * L) - 3) * M0 / (2 * L);
+        case 2: return 3 * M0 * (a * a / (L * L) + b() * b() / (L * L) - 1) / L;
+        default: return 0;
+        }
+    }
+    double MA() const { return -M0 * (a * a / (L * L) + 2 * b() * b() / (L * L) - 1); }
+    double MB() const { return M0 * (2 * a * a / (L * L) + b() * b() / (L * L) - 1); }
+
+    double EndM0() const {
+        switch (c) {
+        case 0:
+        case 1: return a == 0 ? M0 : 0.0;
+        case 2: return MA();
+        default: return -M0;
+        }
+    }
+    double EndML() const {
+        switch (c) {
+        case 0: return a == L ? -M0 : 0.0;
+        case 1: return (3 * a * a / (L * L) - 1) * M0 / 2;
+        case 2: return MB();
+        default: return 0;
+        }
+    }
+    // Moment at x (= xi*L); `left` by the side rule of the caller.
+    double M(double x, double xi, bool left) const {
+        switch (c) {
+        case 0: return left ? -M0 * xi : M0 * (L - x) / L;
+        case 1: return (3 * a * a / (L * L) - 3) * xi * M0 / 2 + (left ? 0.0 : M0);
+        case 2: return xi * V() * L + MA() + (left ? 0.0 : M0);
+        default: return left ? -M0 : 0.0;
+        }
+    }
+    // Deflection work value at x; `left` is x < a (both formulas agree at x = a).
+    double D(double x, bool left) const {
+        const double d = den();
+        double v = 0;
+        switch (c) {
+        case 0:
+            v = kK * M0 * x * (2 * L * L - 6 * L * a + 3 * a * a) / (6 * L * d) + kK * M0 * x * x * x / (6 * L * d);
+            break;
+        case 1:
+            v = kK * (L - a) * (-M0) * (3 * a - L) * x / (4 * L * d) +
+                kK * 3 * M0 * (L * L - a * a) * x * x * x / (12 * L * L * L * d);
+            break;
+        case 2:
+            v = kK * M0 * (L * L - 4 * a * L + 3 * a * a) * x * x / (L * L * 2 * d) +
+                kK * 6 * M0 * a * (L - a) * x * x * x / (L * L * L * 6 * d);
+            break;
+        default:
+            return left ? kK * M0 * x * x / (2 * d) : kK * (a * a * M0 / (2 * d) + a * M0 * (x - a) / d);
+        }
+        if (!left) v -= kK * M0 * (x - a) * (x - a) / (2 * d);
+        return v;
+    }
+};
+
+}  // namespace
+
+void SolvePointMoment(Model& m, int16_t row) {
+    vb::CheckIndex(row, 0, 8);
+    if (!detail::ValidSupportCase(m.member.SupportCase)) return;
+    const Beam b = detail::ReadBeam(m);
+    auto& an = m.analysis;
+    const auto r = static_cast<std::size_t>(row);
+    const double L = b.L;
+    const double M0 = an.PointMoment[r];
+    const double a = m.loads.PointLoadX[r];
+    auto& M = an.MomentWorkM[r];
+    auto& V = an.MomentWorkV[r];
+    auto& D = an.MomentWorkDefl[r];
+    auto& MSt = an.MomentWorkMSt[r];
+    auto& VSt = an.MomentWorkVSt[r];
+
+    if (b.support == 3 || b.support == 5) {
+        // Blend of the pinned solution and the rigid partner; one side test x < a for both.
+        const MomentRigid pin{0, M0, a, L, b.E};
+        const MomentRigid partner{b.support == 3 ? 2 : 1, M0, a, L, b.E};
+        auto blend = [&](double pinned, double rigid) { return b.sPinned * pinned + b.s * rigid; };
+        const float v = Store(blend(pin.V(), partner.V()));
+        M[0] = Store(blend(pin.EndM0(), partner.EndM0()));
+        M[50] = Store(blend(pin.EndML(), partner.EndML()));
+        D[0] = 0;
+        D[50] = 0;
+        V.fill(v);
+        for (int j = 1; j <= 49; ++j) {
+            const double x = detail::DiagramX(j, L);
+            const bool left = x < a;
+            M[j] = Store(blend(pin.M(x, j / 50.0, left), partner.M(x, j / 50.0, left)));
+            D[j] = Store(blend(pin.D(x, left), partner.D(x, left)));
+        }
+        for (int k = 0; k <= b.last; ++k) {
+            const float x = detail::StationX(m, k, L);
+            const double xi = an.StationXL[static_cast<std::size_t>(k)];
+            const bool left = x < a;
+            // The pinned part of a moment at the very end of case 3 stays in the station there.
+            const double pinned = (!left && b.support == 3 && a == L) ? -M0 : pin.M(x, xi, left);
+            MSt[k] = Store(blend(pinned, partner.M(x, xi, left)));
+            VSt[k] = v;
+        }
+        return;
+    }
+
+    const MomentRigid rc{b.support, M0, a, L, b.E};
+    // The cantilever counts the point under the moment as left of it (the fixed end's side).
+    auto leftOf = [&](double x) { return b.support == 4 ? x <= a : x < a; };
+    const float v = Store(rc.V());
+    V.fill(v);
+    M[0] = Store(rc.EndM0());
+    M[50] = Store(rc.EndML());
+    for (int j = 1; j <= 49; ++j) {
+        const double x = detail::DiagramX(j, L);
+        M[j] = Store(rc.M(x, j / 50.0, leftOf(x)));
+    }
+    if (b.support == 4) {
+        for (int j = 0; j <= 50; ++j) {
+            const double x = detail::DiagramX(j, L);
+            D[j] = Store(rc.D(x, x < a));
+        }
+    } else {
+        D[0] = 0;
+        D[50] = 0;
+        for (int j = 1; j <= 49; ++j) {
+            const double x = detail::DiagramX(j, L);
+            D[j] = Store(rc.D(x, x < a));
+        }
+    }
+    for (int k = 0; k <= b.last; ++k) {
+        const float x = detail::StationX(m, k, L);
+        const double xi = an.StationXL[static_cast<std::size_t>(k)];
+        const bool left = leftOf(x);
+        MSt[k] = Store((!left && b.support == 0 && a == L) ? -M0 : rc.M(x, xi, left));
+        VSt[k] = v;
+    }
+}
+
+}  // namespace velkona::CMoment

@@ -1,0 +1,176 @@
+// Load combinations: each method against hand sums, and the Eq 6.10a/b selection through a
+// stand-in check dispatch.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "analysis/cmoment.h"
+#include "analysis_fixture.h"
+#include "model/vberror.h"
+
+using namespace velkona;
+using analysistest::MakeMember;
+using analysistest::ScopedCheckDispatch;
+
+namespace {
+
+// Basic values at mid-span (x = 2 m) of the loads of LoadedMember, by hand:
+//   uniform 1 kN/m: M = qL^2/8 = 2 kNm, V(0) = 2 kN, w = 5qL^4/384EI = 0.158730 mm (Iy 1e8)
+//   partial 3 kN/m over the whole length: M = 6, V(0) = 6, w = 0.476190 mm
+//   point force 4 kN at mid-span: M = PL/4 = 4, V(0) = 2, w = PL^3/48EI = 0.253968 mm
+//   uniform 2 kN/m in y: Mz = 4, w = 0.634921 mm (Iz 5e7)
+constexpr double kWq = 0.158730, kWtrap = 0.476190, kWp = 0.253968, kWy = 0.634921;
+
+std::unique_ptr<Model> LoadedMember(int16_t method) {
+    auto m = MakeMember();
+    auto& l = m->loads;
+    l.UniformLoad = {0, 1, 1, 1, 2};
+    l.UniformLoadCase = {0, 0, 1, 2, 1};
+    l.UniformLoadDir[4] = 0;  // y plane
+    l.AxialLoad = {0, 10, 20, 40};
+    l.AxialLoadCase = {0, 0, 1, 2};
+    l.PartialLoadX2[1] = 4;
+    l.PartialLoadQ1[1] = l.PartialLoadQ2[1] = 3;
+    l.PointLoad[1] = 4;
+    l.PointLoadX[1] = 2;
+    l.PointLoadCase[1] = 2;
+    // Marks for "Basic loads": uniform row 1 (G), the point force (Q2), axial row 3 (Q2).
+    l.UniformLoadChecked[1] = true;
+    l.PointLoadChecked[1] = true;
+    l.AxialLoadChecked[3] = true;
+    m->comb.LoadCombination = method;
+    return m;
+}
+
+struct MethodCase {
+    int16_t method;
+    double fG, fQ1, fQ2;  // ULS factors, by hand from the factors of MakeMember
+    double sG, sQ1, sQ2;  // SLS factors
+};
+
+// 6.10: 1.35*1.1, 1.5*1.1, 1.5*1.1*0.6; 6.10a: Q1 with psi 0.7; 6.10b: 0.85*1.1*1.35 and
+// 1.5*1.1 for the variable loads; SLS of 6.10/a/b: G + Q1 + 0.6 Q2; user factors as typed.
+TEST(Combination, EachFactoredMethodAgainstHandSums) {
+    const MethodCase cases[] = {
+        {0, 1.485, 1.65, 0.99, 1, 1, 0.6},
+        {1, 1.485, 1.155, 0.99, 1, 1, 0.6},
+        {2, 1.26225, 1.65, 0.99, 1, 1, 0.6},
+        {4, 1.2, 1.6, 1.4, 1.0, 0.5, 0.3},
+    };
+    for (const MethodCase& c : cases) {
+        auto m = LoadedMember(c.method);
+        CMoment::AnalyseMember(*m);
+        const auto& a = m->analysis;
+        const double tol = 1e-4;
+        EXPECT_NEAR(a.MyDiagram[25], c.fG * 8 + c.fQ1 * 2 + c.fQ2 * 6, tol * 30) << c.method;
+        EXPECT_NEAR(a.VzDiagram[0], c.fG * 8 + c.fQ1 * 2 + c.fQ2 * 4, tol * 30) << c.method;
+        EXPECT_NEAR(a.MzDiagram[25], c.fQ1 * 4, tol * 10) << c.method;
+        EXPECT_NEAR(a.NEd, c.fG * 10 + c.fQ1 * 20 + c.fQ2 * 40, tol * 100) << c.method;
+        EXPECT_NEAR(a.QEdTotal, c.fG + 3 * c.fQ1 + c.fQ2, tol * 10) << c.method;
+        // The strips add 0.1 % to the partial load's deflection.
+        EXPECT_NEAR(a.DeflZ[25], c.sG * (kWq + kWtrap) + c.sQ1 * kWq + c.sQ2 * (kWq + kWp), 1e-3) << c.method;
+        EXPECT_NEAR(a.DeflY[25], c.sQ1 * kWy, 1e-5) << c.method;
+        // Mid-span station (index 5) carries the same moment; stations beyond the last are 0.
+        EXPECT_NEAR(a.MyEdSt[5], a.MyDiagram[25], 1e-4) << c.method;
+        for (int k = a.LastStation + 1; k <= 50; ++k) EXPECT_EQ(a.MyEdSt[k], 0) << c.method;
+    }
+}
+
+// "Basic loads": the ticked rows of any case with factor 1, nothing else, NEd included.
+TEST(Combination, BasicLoadsTakeTheTickedRowsUnfactored) {
+    auto m = LoadedMember(5);
+    CMoment::AnalyseMember(*m);
+    const auto& a = m->analysis;
+    EXPECT_NEAR(a.MyDiagram[25], 2 + 4, 1e-4);
+    EXPECT_EQ(a.MzDiagram[25], 0);
+    EXPECT_NEAR(a.NEd, 40, 1e-5);
+    EXPECT_NEAR(a.QEdTotal, 1, 1e-6);
+    EXPECT_NEAR(a.DeflZ[25], kWq + kWp, 1e-5);
+    EXPECT_EQ(a.DeflY[25], 0);
+
+    // A row of a case other than G, Q1, Q2 counts only in "Basic loads", when ticked.
+    for (int16_t method : {0, 5}) {
+        auto odd = MakeMember();
+        odd->loads.AxialLoad[1] = 50;
+        odd->loads.AxialLoadCase[1] = 3;
+        odd->loads.AxialLoadChecked[1] = true;
+        odd->comb.LoadCombination = method;
+        CMoment::AnalyseMember(*odd);
+        EXPECT_EQ(odd->analysis.NEd, method == 5 ? 50 : 0) << method;
+    }
+}
+
+// Stand-in check dispatch: the utilisation follows the governing moment.
+struct Trial {
+    int calls = 0;
+    double sectionPerKnm = 0.01, memberPerKnm = 0;
+    double fixed = -1;   // >= 0: every run gives this utilisation
+    bool raiseCalcError = false;
+    void operator()(Model& m) {
+        ++calls;
+        const double my = std::abs(m.analysis.MyEdGov);
+        m.checks.SectionIRMax = fixed >= 0 ? fixed : sectionPerKnm * my;
+        m.checks.MemberIRMax = fixed >= 0 ? fixed : memberPerKnm * my;
+        if (raiseCalcError) m.state.CalcError = true;
+    }
+};
+
+// Eq 6.10a/b: My at mid-span is 20.13 kNm by 6.10a and 19.338 by 6.10b (xi 0.85), or 21.12
+// by 6.10b with xi = 1. The larger utilisation governs, section or member; a tie is 6.10b.
+TEST(Combination, Eq610abTakesTheLargerUtilisationAndATieGoesTo610b) {
+    struct Case {
+        float xi;
+        double sectionPerKnm, memberPerKnm, fixed;
+        int16_t governing;
+        double my;
+    } cases[] = {
+        {0.85f, 0.01, 0, -1, 1, 20.13},    // 6.10a larger
+        {1.0f, 0.01, 0, -1, 2, 21.12},     // 6.10b larger
+        {0.85f, 0, 0.02, -1, 1, 20.13},    // the member check decides
+        {0.85f, 0, 0, 0.7, 2, 19.338},     // equal (0.7 rounds down in 32 bits): 6.10b
+    };
+    for (const auto& c : cases) {
+        auto m = LoadedMember(3);
+        m->comb.Xi = c.xi;
+        Trial trial;
+        trial.sectionPerKnm = c.sectionPerKnm;
+        trial.memberPerKnm = c.memberPerKnm;
+        trial.fixed = c.fixed;
+        {
+            ScopedCheckDispatch dispatch([&](Model& mm) { trial(mm); });
+            CMoment::AnalyseMember(*m);
+        }
+        const auto& a = m->analysis;
+        EXPECT_EQ(trial.calls, 2);
+        EXPECT_EQ(a.CombGoverning, c.governing) << c.xi << " " << c.fixed;
+        EXPECT_NEAR(a.MyDiagram[25], c.my, 1e-3) << c.xi << " " << c.fixed;
+        EXPECT_NEAR(a.MyEdGov, c.my, 1e-3);
+        // The deflection lines and check are those of the governing expression's SLS.
+        EXPECT_FALSE(a.DeflZText[1].empty());
+    }
+}
+
+// A critical axial force in a trial ends the analysis at once with that trial's values.
+TEST(Combination, Eq610abStopsAtACalculationError) {
+    auto m = LoadedMember(3);
+    const Loads user = m->loads;
+    Trial trial;
+    trial.raiseCalcError = true;
+    {
+        ScopedCheckDispatch dispatch([&](Model& mm) { trial(mm); });
+        CMoment::AnalyseMember(*m);
+    }
+    EXPECT_EQ(trial.calls, 1);
+    EXPECT_NEAR(m->analysis.MyDiagram[25], 20.13, 1e-3);  // 6.10a, the expression under trial
+    EXPECT_TRUE(m->analysis.DeflZText[1].empty());
+    EXPECT_EQ(m->loads.AxialLoad, user.AxialLoad);
+}
+
+TEST(Combination, Eq610abWithoutACheckDispatchIsAFault) {
+    auto m = LoadedMember(3);
+    const Loads user = m->loads;
+    EXPECT_THROW(CMoment::AnalyseMember(*m), vb::VbError);
+    EXPECT_EQ(m->loads.UniformLoad, user.UniformLoad);
+}
+
+}  // namespace

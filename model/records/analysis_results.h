@@ -117,18 +117,6 @@ struct AnalysisResults {
     LoadTable<9> ForceMz{}, ForceVy{}, ForceDy{}, ForceMzSt{}, ForceVySt{};
     LoadTable<9> MomentMy{}, MomentVz{}, MomentDz{}, MomentMySt{}, MomentVzSt{};
     LoadTable<9> MomentMz{}, MomentVy{}, MomentDy{}, MomentMzSt{}, MomentVySt{};
-
-    // ---- extremes and moment-shape values (flags: True = -1) -------------------------------
-    float DeflYAbs = 0, DeflZAbs = 0;         // mm
-    double MzEdAbsMax = 0;                    // kNm
-    double MzEnd1 = 0;                        // kNm at x = 0
-    float MzEnd2 = 0;                         // kNm at x = L
-    double PsiMy = 0, PsiMz = 0;
-    int16_t MyLinearShape = 0, MzLinearShape = 0;
-    int16_t MySpanGoverns = 0, MzSpanGoverns = 0;
-    int16_t MzUniformShape = 0;
-    double AlphaSMy = 0, AlphaSMz = 0;
-    float AlphaHMy = 0, AlphaHMz = 0;
 };
 
 }  // namespace velkona

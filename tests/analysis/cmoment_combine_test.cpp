@@ -19,7 +19,9 @@ namespace {
 //   partial 3 kN/m over the whole length: M = 6, V(0) = 6, w = 0.476190 mm
 //   point force 4 kN at mid-span: M = PL/4 = 4, V(0) = 2, w = PL^3/48EI = 0.253968 mm
 //   uniform 2 kN/m in y: Mz = 4, w = 0.634921 mm (Iz 5e7)
-constexpr double kWq = 0.158730, kWtrap = 0.476190, kWp = 0.253968, kWy = 0.634921;
+//   point moment 8 kNm at 1 m (Q1): M = M0*(L - x)/L = 4, V(0) = -M0/L = -2,
+//     EI*w = M0*x*(2L^2 - 6La + 3a^2 + x^2)/(6L) - M0*(x - a)^2/2 = 6 kNm^3, w = 0.285714 mm
+constexpr double kWq = 0.158730, kWtrap = 0.476190, kWp = 0.253968, kWy = 0.634921, kWm = 0.285714;
 
 std::unique_ptr<Model> LoadedMember(int16_t method) {
     auto m = MakeMember();
@@ -34,6 +36,12 @@ std::unique_ptr<Model> LoadedMember(int16_t method) {
     l.PointLoad[1] = 4;
     l.PointLoadX[1] = 2;
     l.PointLoadCase[1] = 2;
+    l.PointLoad[2] = 8;
+    l.PointLoadX[2] = 1;
+    l.PointLoadCase[2] = 1;
+    l.PointLoadIsMoment[2] = 1;
+    // A force left from an earlier calculation in the other block: it must not count.
+    m->analysis.PointForce[2] = 100;
     // Marks for "Basic loads": uniform row 1 (G), the point force (Q2), axial row 3 (Q2).
     l.UniformLoadChecked[1] = true;
     l.PointLoadChecked[1] = true;
@@ -62,13 +70,14 @@ TEST(Combination, EachFactoredMethodAgainstHandSums) {
         CMoment::AnalyseMember(*m);
         const auto& a = m->analysis;
         const double tol = 1e-4;
-        EXPECT_NEAR(a.MyDiagram[25], c.fG * 8 + c.fQ1 * 2 + c.fQ2 * 6, tol * 30) << c.method;
-        EXPECT_NEAR(a.VzDiagram[0], c.fG * 8 + c.fQ1 * 2 + c.fQ2 * 4, tol * 30) << c.method;
+        EXPECT_NEAR(a.MyDiagram[25], c.fG * 8 + c.fQ1 * (2 + 4) + c.fQ2 * 6, tol * 30) << c.method;
+        EXPECT_NEAR(a.VzDiagram[0], c.fG * 8 + c.fQ1 * (2 - 2) + c.fQ2 * 4, tol * 30) << c.method;
         EXPECT_NEAR(a.MzDiagram[25], c.fQ1 * 4, tol * 10) << c.method;
         EXPECT_NEAR(a.NEd, c.fG * 10 + c.fQ1 * 20 + c.fQ2 * 40, tol * 100) << c.method;
         EXPECT_NEAR(a.QEdTotal, c.fG + 3 * c.fQ1 + c.fQ2, tol * 10) << c.method;
         // The strips add 0.1 % to the partial load's deflection.
-        EXPECT_NEAR(a.DeflZ[25], c.sG * (kWq + kWtrap) + c.sQ1 * kWq + c.sQ2 * (kWq + kWp), 1e-3) << c.method;
+        EXPECT_NEAR(a.DeflZ[25], c.sG * (kWq + kWtrap) + c.sQ1 * (kWq + kWm) + c.sQ2 * (kWq + kWp), 1e-3)
+            << c.method;
         EXPECT_NEAR(a.DeflY[25], c.sQ1 * kWy, 1e-5) << c.method;
         // Mid-span station (index 5) carries the same moment; stations beyond the last are 0.
         EXPECT_NEAR(a.MyEdSt[5], a.MyDiagram[25], 1e-4) << c.method;
@@ -115,8 +124,8 @@ struct Trial {
     }
 };
 
-// Eq 6.10a/b: My at mid-span is 20.13 kNm by 6.10a and 19.338 by 6.10b (xi 0.85), or 21.12
-// by 6.10b with xi = 1. The larger utilisation governs, section or member; a tie is 6.10b.
+// Eq 6.10a/b, with the point moment in Q2: My at mid-span is 24.09 kNm by 6.10a and 23.298
+// by 6.10b (xi 0.85), or 25.08 by 6.10b with xi = 1. The larger utilisation governs, section or member; a tie is 6.10b.
 TEST(Combination, Eq610abTakesTheLargerUtilisationAndATieGoesTo610b) {
     struct Case {
         float xi;
@@ -124,13 +133,14 @@ TEST(Combination, Eq610abTakesTheLargerUtilisationAndATieGoesTo610b) {
         int16_t governing;
         double my;
     } cases[] = {
-        {0.85f, 0.01, 0, -1, 1, 20.13},    // 6.10a larger
-        {1.0f, 0.01, 0, -1, 2, 21.12},     // 6.10b larger
-        {0.85f, 0, 0.02, -1, 1, 20.13},    // the member check decides
-        {0.85f, 0, 0, 0.7, 2, 19.338},     // equal (0.7 rounds down in 32 bits): 6.10b
+        {0.85f, 0.01, 0, -1, 1, 24.09},    // 6.10a larger
+        {1.0f, 0.01, 0, -1, 2, 25.08},     // 6.10b larger
+        {0.85f, 0, 0.02, -1, 1, 24.09},    // the member check decides
+        {0.85f, 0, 0, 0.7, 2, 23.298},     // equal (0.7 rounds down in 32 bits): 6.10b
     };
     for (const auto& c : cases) {
         auto m = LoadedMember(3);
+        m->loads.PointLoadCase[2] = 2;
         m->comb.Xi = c.xi;
         Trial trial;
         trial.sectionPerKnm = c.sectionPerKnm;
@@ -153,6 +163,7 @@ TEST(Combination, Eq610abTakesTheLargerUtilisationAndATieGoesTo610b) {
 // A critical axial force in a trial ends the analysis at once with that trial's values.
 TEST(Combination, Eq610abStopsAtACalculationError) {
     auto m = LoadedMember(3);
+    m->loads.PointLoadCase[2] = 2;
     const Loads user = m->loads;
     Trial trial;
     trial.raiseCalcError = true;
@@ -161,7 +172,7 @@ TEST(Combination, Eq610abStopsAtACalculationError) {
         CMoment::AnalyseMember(*m);
     }
     EXPECT_EQ(trial.calls, 1);
-    EXPECT_NEAR(m->analysis.MyDiagram[25], 20.13, 1e-3);  // 6.10a, the expression under trial
+    EXPECT_NEAR(m->analysis.MyDiagram[25], 24.09, 1e-3);  // 6.10a, the expression under trial
     EXPECT_TRUE(m->analysis.DeflZText[1].empty());
     EXPECT_EQ(m->loads.AxialLoad, user.AxialLoad);
 }

@@ -87,9 +87,9 @@ void DiagramsFromEndForces(Model& m);
 // (magnitude) from the extremes.
 void SetGoverningMoments(Model& m);
 
-// The check dispatch that the Eq 6.10a/b selection runs once per expression; the
-// calculation driver registers it (CControl::RunChecks), tests may register a stand-in. It
-// must leave SectionIRMax, MemberIRMax and CalcError for the current design forces.
+// The Eq 6.10a/b selection runs the check dispatch CControl::RunChecks once per expression
+// and relies on SectionIRMax, MemberIRMax and CalcError after it. A test may install a
+// stand-in for it; an empty function restores CControl::RunChecks.
 using CheckDispatch = std::function<void(Model&)>;
 void SetCheckDispatch(CheckDispatch fn);
 

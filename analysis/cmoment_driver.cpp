@@ -4,14 +4,24 @@
 
 #include "analysis/cmoment.h"
 #include "analysis/cmoment_internal.h"
+#include "design/ccontrol.h"
 
 namespace velkona::CMoment {
 
 namespace {
 
-CheckDispatch& Dispatch() {
-    static CheckDispatch dispatch;  // the program is single-threaded
+// The check dispatch of the Eq 6.10a/b trials: the program's own unless a test installed a
+// stand-in (the program is single-threaded).
+CheckDispatch& StandIn() {
+    static CheckDispatch dispatch;
     return dispatch;
+}
+
+void RunCheckDispatch(Model& m) {
+    if (const CheckDispatch& standIn = StandIn())
+        standIn(m);
+    else
+        CControl::RunChecks(m);
 }
 
 // The analysis acts on its own copy of the loads: for the length of one analysis the
@@ -165,9 +175,7 @@ bool TrialRun(Model& m, void (*combine)(Model&)) {
     m.checks.MemberIRMax = 0;
     FindMaxima(m);
     SetGoverningMoments(m);
-    const CheckDispatch& dispatch = Dispatch();
-    if (!dispatch) throw vb::VbError(vb::kInvalidArgument, "Check dispatch is not available. ");
-    dispatch(m);
+    RunCheckDispatch(m);
     return !m.state.CalcError;
 }
 
@@ -194,7 +202,7 @@ bool SelectEq610ab(Model& m) {
 
 }  // namespace
 
-void SetCheckDispatch(CheckDispatch fn) { Dispatch() = std::move(fn); }
+void SetCheckDispatch(CheckDispatch fn) { StandIn() = std::move(fn); }
 
 void AnalyseMember(Model& m) {
     SetCheckStations(m);

@@ -6,7 +6,6 @@
 
 #include "analysis/cmoment.h"
 #include "analysis_fixture.h"
-#include "model/vberror.h"
 
 using namespace velkona;
 using analysistest::MakeMember;
@@ -175,13 +174,6 @@ TEST(Combination, Eq610abStopsAtACalculationError) {
     EXPECT_NEAR(m->analysis.MyDiagram[25], 24.09, 1e-3);  // 6.10a, the expression under trial
     EXPECT_TRUE(m->analysis.DeflZText[1].empty());
     EXPECT_EQ(m->loads.AxialLoad, user.AxialLoad);
-}
-
-TEST(Combination, Eq610abWithoutACheckDispatchIsAFault) {
-    auto m = LoadedMember(3);
-    const Loads user = m->loads;
-    EXPECT_THROW(CMoment::AnalyseMember(*m), vb::VbError);
-    EXPECT_EQ(m->loads.UniformLoad, user.UniformLoad);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "analysis/cmoment.h"
 #include "analysis/modal.h"
 #include "analysis_fixture.h"
+#include "model/vberror.h"
 
 using namespace velkona;
 using analysistest::MakeMember;
@@ -58,6 +59,18 @@ TEST(Driver, RestrictionsWorkOnACopyOfTheLoads) {
     EXPECT_NEAR(a.NEd, kG * 100, 1e-3);
     EXPECT_NEAR(a.MzDiagram[25], kG * (5 * 16 / 8.0 + 10 * 1 * 2 / 4.0), 1e-3);  // qL^2/8 + Pab/L
     EXPECT_EQ(a.IgnoredLoadText[1], "");
+}
+
+// A fault in the middle of the analysis still leaves the user's loads as entered.
+TEST(Driver, UserLoadsStayAfterAFault) {
+    auto m = MixedLoads(24);
+    m->props.Iy = 0;  // the z-plane deflections divide by it
+    const Loads user = m->loads;
+    EXPECT_THROW(CMoment::AnalyseMember(*m), vb::VbError);
+    EXPECT_EQ(m->loads.UniformLoad, user.UniformLoad);
+    EXPECT_EQ(m->loads.UniformLoadDir, user.UniformLoadDir);
+    EXPECT_EQ(m->loads.PointLoad, user.PointLoad);
+    EXPECT_EQ(m->loads.AxialLoad, user.AxialLoad);
 }
 
 TEST(Driver, FlatBarKeepsItsAxialLoadAndTeeOnlyItsAxialLoad) {

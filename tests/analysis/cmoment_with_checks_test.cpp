@@ -1,4 +1,4 @@
-// The member analysis inside the whole recalculation, with the real check dispatch: an
+// The member analysis inside the whole recalculation, with its own check dispatch: an
 // IPE 300 beam of 5 m in S235, pinned, whose family is the I-section core.
 #include <gtest/gtest.h>
 
@@ -46,7 +46,6 @@ constexpr double kMplRd = 147.674;
 // with 27 * 25/8 = 84.375 kNm.
 TEST(AnalysisWithChecks, Eq610abThroughTheRealCheckDispatch) {
     ScopedFamily family(4, std::make_shared<TypedIpe300>());
-    analysistest::ScopedCheckDispatch dispatch(&CControl::RunChecks);
     auto m = analysistest::MakeMember();
     m->profile.ProfileType = 4;
     m->member.MemberLength = 5;

@@ -220,6 +220,7 @@ struct Model {
     FamilyDimensions dims;
     SectionGeometry geom;
     SectionProperties props;
+    SectionFigure figure;
     Material material;
     MemberSettings member;
     Loads loads;

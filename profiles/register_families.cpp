@@ -1,11 +1,12 @@
 // The families of the program, one registration per profile type code. The calculation
 // driver and the section display reach the families only through this registry.
 #include "design/profile_family.h"
+#include "profiles/rolled/rolled_i.h"
 
 namespace velkona {
 
 void RegisterStandardFamilies(FamilyRegistry& registry) {
-    (void)registry;
+    RegisterRolledIFamilies(registry);
 }
 
 }  // namespace velkona

@@ -9,6 +9,22 @@
 
 namespace velkona {
 
+// A table family's profile dialog (p01 HEA .. p103 PFC/CH): the value labels that the
+// family's display routines write, the current entry of the size list and the marked series.
+struct ProfileDialogTexts {
+    int16_t CboIndex = -1;     // current entry of the size list cbo (-1: none)
+    int16_t SeriesOption = 0;  // p101/p103: marked series button prof1..prof3 (0: none)
+    // Dimensions (and the channels' et, es, r1, r2; lr1 the caption of the r1 row).
+    std::string Sth, Stb, Sttw, Sttf, Str, Str1, Str2, Ste, Stes, Lr1;
+    // Mass and surface per metre.
+    std::string Ostg, Ostf;
+    // Section properties.
+    std::string Osta, Ostix, Ostiy, Ostiz, Ostwely, Ostwelz, Ostwply, Ostwplz, Ostiw, Ostaeff, Ostweffy,
+        Ostweffz;
+    // Classes and resistances.
+    std::string Osectionclass, Ontd, Oncd, Ovyd, Ovzd, Omyd, Omzd;
+};
+
 struct DisplayRecords {
     // Main window error label (txtError): shown when a calculation ends in an error.
     bool ErrorVisible = false;
@@ -46,6 +62,11 @@ struct DisplayRecords {
 
     // Main window yield-strength box (ifyk): Fy as "#000", set with the steel grade.
     std::string VelkonaIfyk;
+
+    // Main window profile label (obeam): the designation of the chosen section.
+    std::string VelkonaObeam;
+    // The profile dialogs of the table families.
+    ProfileDialogTexts P01, P02, P03, P04, P05, P15, P16, P101, P102, P103;
 };
 
 }  // namespace velkona

@@ -17,7 +17,7 @@ struct SectionGeometry {
 };
 
 struct SectionProperties {
-    float Area = 0, ShearAreaZ = 0, It = 0, Iw = 0, Iy = 0, Iz = 0, IzDeflection = 0, WyUsed = 0, WzUsed = 0,
+    float Area = 0, ShearAreaY = 0, ShearAreaZ = 0, It = 0, Iw = 0, Iy = 0, Iz = 0, IzDeflection = 0, WyUsed = 0, WzUsed = 0,
           WyTop = 0, WyBottom = 0, MassPerMetre = 0, SurfacePerMetre = 0;
     float Aeff = 0;                    // mm2, effective area in uniform compression
     float Iu = 0, Iv = 0;              // mm4, angles: principal axes u (major), v (minor)
@@ -34,6 +34,17 @@ struct SectionProperties {
     // Class 4 effective section: effective moduli (mm³).
     double Weffy = 0;
     float Weffz = 0;
+};
+
+// The outline of the section figure, stored by each family's first routine and drawn by the
+// figure routine: point i (1..OutlineCount, the last repeating the first) at
+// (OutlinePt[i][0], OutlinePt[i][1]) = (x across the section, y up from the underside), mm.
+struct SectionFigure {
+    std::array<std::array<float, 2>, 81> OutlinePt{};  // points 0..80 (point 0 unused)
+    int16_t OutlineCount = 0;
+    int16_t FigOutlineSet = 0;
+    float FigH = 0, FigB = 0;                 // overall height and width, mm
+    float FigCentroidZ = 0, FigCentroidY = 0;  // y axis above the underside, z axis from the left edge
 };
 
 }  // namespace velkona

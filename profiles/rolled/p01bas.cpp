@@ -1,0 +1,143 @@
+// The parallel-flange series HEA, HEB, HEM and IPE: the tables give the dimensions, the area,
+// the second moments and the torsion and warping constants; the moduli, the mass and the
+// surface are computed from the dimensions with the root fillets.
+#include <cmath>
+
+#include "model/vbformat.h"
+#include "profiles/rolled/rolled_i.h"
+#include "profiles/rolled/rolled_i_shared.h"
+
+namespace velkona::p01bas {
+
+namespace {
+
+// One series: its text, its table and row, and where its columns start. The IPE table has no
+// size column, so its columns sit one lower and the designation takes h.
+struct Series {
+    const char* text;
+    const char* fileName;
+    const std::array<std::array<float, 12>, 29>* he;   // HEA, HEB, HEM
+    const std::array<std::array<float, 12>, 20>* ipe;  // IPE
+    int16_t row;
+    int lastListed;
+};
+
+Series SeriesOf(const Model& m, int16_t code) {
+    const auto& t = m.tables;
+    const auto& s = m.profile;
+    switch (code) {
+    case 1: return {"HEA", "hea.dat", &t.TabHEA, nullptr, s.RowHEA, 23};
+    case 2: return {"HEB", "heb.dat", &t.TabHEB, nullptr, s.RowHEB, 23};
+    case 3: return {"HEM", "hem.dat", &t.TabHEM, nullptr, s.RowHEM, 23};
+    case 4: return {"IPE", "ipe.dat", nullptr, &t.TabIPE, s.RowIPE, 17};
+    default:
+        throw vb::VbError(vb::kInvalidArgument, "Profile type " + std::to_string(code) + " is no HE or IPE series. ");
+    }
+}
+
+// The row's values from the size column on: size (HE only), h, b, tf, tw, r, A, Iy, Iz, It, Iw.
+struct Row {
+    float size, h, b, tf, tw, r, A, Iy, Iz, It, Iw;
+};
+
+Row ReadRow(const Series& s) {
+    if (s.he) {
+        const auto& c = rolled_i::ListedRow(*s.he, s.row, s.lastListed, s.text);
+        return {c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10], c[11]};
+    }
+    const auto& c = rolled_i::ListedRow(*s.ipe, s.row, s.lastListed, s.text);
+    return {c[1], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10]};
+}
+
+}  // namespace
+
+void SelectProfile(Model& m) { SelectProfile(m, m.profile.ProfileType); }
+
+void SelectProfile(Model& m, int16_t code) {
+    const Series s = SeriesOf(m, code);
+    const Row t = ReadRow(s);
+    rolled_i::RequireDimensions(t.h, t.b, t.tw, t.tf, t.A, s.text, s.fileName);
+
+    auto& g = m.geom;
+    auto& p = m.props;
+    g.SecH = t.h;
+    g.SecB = t.b;
+    g.SecTf = t.tf;
+    g.SecTw = t.tw;
+    g.SecR = t.r;
+    p.Area = t.A;
+    p.Iy = vb::ToSingle(t.Iy * 1e6);
+    p.Iz = vb::ToSingle(t.Iz * 1e6);
+    p.It = vb::ToSingle(t.It * 1e6);
+    p.Iw = vb::ToSingle(t.Iw * 1e9);
+
+    const double h = t.h, b = t.b, tf = t.tf, tw = t.tw, r = t.r;
+    p.MassPerMetre = vb::ToSingle(double(m.material.Density) * t.A * 1e-6);
+    // Outer flange faces, flange edges, inner flange faces outside the fillets, web faces
+    // between the fillets and the four quarter-circle fillets.
+    p.SurfacePerMetre = vb::ToSingle(
+        (2 * b + 4 * tf + 2 * (b - tw - 2 * r) + 2 * (h - 2 * tf - 2 * r) + double(rolled_i::kTwoPi) * r) / 1000);
+
+    m.display.VelkonaObeam = std::string(s.text) + vb::Format(t.size, "00");
+
+    rolled_i::DeriveIValues(m);
+    rolled_i::ElasticModuli(m);
+    g.SecC = vb::ToSingle((b - tw - 2 * r) / 2);
+
+    // Plastic moduli of the flanges, the web and the four root fillets: 4r^2(1 - pi/4) is the
+    // fillets' area and 0.2234 r the distance of a fillet's centroid from the faces it joins.
+    const double hw = g.SecHw;
+    const double fillets = 4 * r * r * (1 - double(rolled_i::kPi) / 4);
+    p.Wply = vb::ToSingle(b * tf * (h - tf) + tw * hw * hw / 4 + fillets * (hw / 2 - 0.2234 * r));
+    p.Wplz = vb::ToSingle(b * b * tf / 2 + hw * tw * tw / 4 + fillets * (tw / 2 + 0.2234 * r));
+
+    rolled_i::IOutline(m, t.h, t.b, t.tw, t.tf, t.r, t.tf);
+}
+
+std::vector<std::string> FillList(const Model& m, int16_t code) {
+    const Series s = SeriesOf(m, code);
+    std::vector<std::string> list;
+    for (int16_t row = 0; row <= s.lastListed; ++row) {
+        const float size = s.he ? (*s.he)[row][1] : (*s.ipe)[row][1];
+        list.push_back(std::string(s.text) + vb::SingleText(size));
+    }
+    return list;
+}
+
+void ShowDimensions(const Model& m, ProfileDialogTexts& d) {
+    const auto& g = m.geom;
+    d.Sth = vb::Format(g.SecH, "##0") + " mm";
+    d.Stb = vb::Format(g.SecB, "##0") + " mm";
+    d.Sttw = vb::Format(g.SecTw, "##0.0") + " mm";
+    d.Sttf = vb::Format(g.SecTf, "##0.0") + " mm";
+    d.Str = vb::Format(g.SecR, "##0.0") + " mm";
+}
+
+void ShowProperties(const Model& m, ProfileDialogTexts& d) {
+    const auto& p = m.props;
+    const auto& v = m.design;
+    const char* e = "0.000E+0";
+    d.Osta = vb::Format(p.Area, "##0") + " mm2";
+    d.Ostix = vb::Format(p.It, e) + " mm4";
+    d.Ostiy = vb::Format(p.Iy, e) + " mm4";
+    d.Ostiz = vb::Format(p.Iz, e) + " mm4";
+    d.Ostwely = vb::Format(p.Wely, e) + " mm3";
+    d.Ostwelz = vb::Format(p.Welz, e) + " mm3";
+    d.Ostwply = vb::Format(p.Wply, e) + " mm3";
+    d.Ostwplz = vb::Format(p.Wplz, e) + " mm3";
+    d.Ostiw = vb::Format(p.Iw, e) + " mm6";
+    d.Ostg = vb::Format(p.MassPerMetre, "#0.0") + " kg/m";
+    d.Ostf = vb::Format(p.SurfacePerMetre, "#0.000") + " m2/m";
+    d.Ostaeff = vb::Format(p.Aeff, "##0") + " mm2";
+    d.Ostweffy = vb::Format(p.Weffy, e) + " mm3";
+    d.Ostweffz = vb::Format(p.Weffz, e) + " mm3";
+    d.Osectionclass = std::to_string(v.ClassN) + "/" + std::to_string(v.ClassMy) + "/" + std::to_string(v.ClassMz);
+    d.Ontd = vb::Format(v.NplRd, "#0.0") + " kN";
+    d.Oncd = vb::Format(v.NcRd, "#0.0") + " kN";
+    d.Ovyd = vb::Format(v.VcyRd, "#0.0") + " kN";
+    d.Ovzd = vb::Format(v.VczRd, "#0.0") + " kN";
+    d.Omyd = vb::Format(v.MyRd, "#0.0") + " kNm";
+    d.Omzd = vb::Format(v.MzRd, "#0.0") + " kNm";
+}
+
+}  // namespace velkona::p01bas

@@ -54,16 +54,10 @@ protected:
     ProfileDialogTexts& Dialog(Model& m) const override { return m.display.P15; }
 };
 
-// The British I sections add the web's shear-buckling resistance before the resistances.
-class BritishIFamily : public RolledIFamily {
-public:
-    void CalcResistances(Model& m) override {
-        p01bas::ShearBucklingResistance(m);
-        p01bas::CalcResistances(m);
-    }
-};
-
-class UbUcUbpFamily final : public BritishIFamily {
+// The British I sections: the web's shear-buckling resistance of the section comes with the
+// resistances (they end with it), from this section's own values, not from the forces or
+// resistances that an earlier calculation left.
+class UbUcUbpFamily final : public RolledIFamily {
 public:
     void SelectProfile(Model& m) override { p101bas::SelectProfile(m); }
     void ShowDimensions(Model& m) override { p101bas::ShowDimensions(m); }
@@ -73,7 +67,7 @@ protected:
     ProfileDialogTexts& Dialog(Model& m) const override { return m.display.P101; }
 };
 
-class JoistFamily final : public BritishIFamily {
+class JoistFamily final : public RolledIFamily {
 public:
     void SelectProfile(Model& m) override { p102bas::SelectProfile(m); }
     void ShowDimensions(Model& m) override { p102bas::ShowDimensions(m); }

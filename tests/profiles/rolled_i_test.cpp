@@ -70,10 +70,13 @@ void ExpectPrinted(double value, double printed, double unit, const char* what, 
     EXPECT_NEAR(value, printed, unit * 1.0001) << what << " of " << name;
 }
 
-// Avz of the British sections is not printed in the Blue Book: A - 2 b tf + (tw + 2r) tf by
-// hand from the catalogue dimensions (eta = 1.0, and the web area is smaller).
+// Avz of the British sections is not printed in the Blue Book: by hand from the catalogue
+// dimensions, A - 2 b tf + (tw + 2r) tf but not less than eta hw tw (eta = 1.2, which the
+// steel grade sets for fy = 235 under the recommended values):
 //   UB 457x191x67: 8550 - 2*189.9*12.7 + (8.5 + 20.4)*12.7 = 4093.6 mm2
+//                  < 1.2 * (453.4 - 25.4) * 8.5 = 4365.6 mm2
 //   UC 254x254x73: 9310 - 2*254.6*14.2 + (8.6 + 25.4)*14.2 = 2562.2 mm2
+//                  > 1.2 * (254.1 - 28.4) * 8.6 = 2329.2 mm2
 const Catalogue kSections[] = {
     {"HEA 200", 1, 0, 5, "HEA200", 42.3, 1.136, 53.83, 3692, 1336, 388.6, 133.6, 429.5, 203.8, 8.28, 4.98, 20.98,
      0.1080, 18.08},
@@ -82,7 +85,7 @@ const Catalogue kSections[] = {
     {"HEB 300", 2, 0, 10, "HEB300", 117.0, 1.732, 149.1, 25170, 8563, 1678, 570.9, 1869, 870.1, 12.99, 7.58, 185.0,
      1.688, 47.43},
     {"UB 457x191x67", 101, 1, 38, "UB 457x191x67", 67.1, 1.63, 85.5, 29400, 1450, 1300, 153, 1470, 237, 18.5, 4.12,
-     37.1, 0.705, 40.936},
+     37.1, 0.705, 43.656},
     {"UC 254x254x73", 101, 2, 8, "UC 254x254x73", 73.1, 1.49, 93.1, 11400, 3910, 898, 307, 992, 465, 11.1, 6.48, 57.6,
      0.562, 25.622},
 };

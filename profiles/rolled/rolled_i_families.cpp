@@ -3,8 +3,8 @@
 // section, resistances and checks.
 #include <memory>
 
+#include "design/cmember.h"
 #include "design/isection.h"
-#include "model/vberror.h"
 #include "profiles/rolled/rolled_i.h"
 
 namespace velkona {
@@ -16,12 +16,7 @@ public:
     void CalcEffective(Model& m) override { p01bas::CalcEffective(m); }
     void CalcResistances(Model& m) override { p01bas::CalcResistances(m); }
     void SectionCheck(Model& m) override { p01bas::SectionCheck(m); }
-    void BucklingCheck(Model&) override {
-        // The member check of I sections (flexural and lateral-torsional buckling with the
-        // interaction) is not part of the program yet: a member must not show as passing
-        // without it.
-        throw vb::VbError(vb::kInvalidArgument, "The member check of I sections is not available. ");
-    }
+    void BucklingCheck(Model& m) override { p01bas::BucklingCheck(m); }
     void ShowProperties(Model& m) override { p01bas::ShowProperties(m, Dialog(m)); }
 
 protected:

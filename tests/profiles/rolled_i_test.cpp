@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "design/csection.h"
 #include "design/profile_family.h"
 #include "model/model.h"
 #include "model/readprofiles.h"
@@ -253,6 +254,26 @@ TEST(RolledISections, DialogTexts) {
     EXPECT_EQ(b.Ostg, "73.1 kg/m");
     EXPECT_EQ(b.Ostf, "1.490 m2/m");
     EXPECT_EQ(b.Ostwply, "9.920E+5 mm3");
+}
+
+TEST(RolledISections, ThroughTheSectionDispatchAndDisplay) {
+    // IPE 300, S235, gamma M0 = 1.0, chosen by its code alone: Mpl,y,Rd = 628.4e3 x 235 =
+    // 147.7 kNm; Vpl,z,Rd = 2568 x 235/sqrt(3) = 348.4 kN (hw/tw = 39.2 < 72 eps/eta: no
+    // shear buckling), shown before any check has run. Class 2 in compression: the web's
+    // d/tw = (300 - 21.4 - 30)/7.1 = 35.0 lies between 33 and 38.
+    Model m = ModelWithTables(235);
+    m.profile.ProfileType = 4;
+    m.profile.RowIPE = 10;
+    CSection::CalcSection(m);
+    CSection::ShowSection(m);
+    const auto& d = m.display.P04;
+    EXPECT_EQ(m.display.VelkonaObeam, "IPE300");
+    EXPECT_EQ(d.Sth, "300 mm");
+    EXPECT_EQ(d.Sttf, "10.7 mm");
+    EXPECT_EQ(d.Osectionclass, "2/1/1");
+    EXPECT_EQ(d.Omyd, "147.7 kNm");
+    EXPECT_EQ(d.Ovzd, "348.4 kN");
+    EXPECT_TRUE(m.display.P01.Omyd.empty());  // the other dialogs are left alone
 }
 
 TEST(RolledISections, FigureOutline) {

@@ -105,7 +105,7 @@ TEST(RolledISections, PropertiesAgreeWithThePublishedCatalogue) {
             const double digits = british ? 3 : 4;
             return std::pow(10.0, std::floor(std::log10(std::fabs(printed))) - digits + 1);
         };
-        ExpectPrinted(p.MassPerMetre, c.mass, british ? 0.1 : 0.1, "mass", c.name);
+        ExpectPrinted(p.MassPerMetre, c.mass, 0.1, "mass", c.name);
         ExpectPrinted(p.SurfacePerMetre, c.surface, british ? 0.01 : 0.001, "surface", c.name);
         ExpectPrinted(p.Area / 100, c.A, unit(c.A), "A", c.name);
         ExpectPrinted(p.Iy / 1e4, c.Iy, unit(c.Iy), "Iy", c.name);

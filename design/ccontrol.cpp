@@ -1,8 +1,11 @@
 // The calculation driver: the one entry point of all design work.
+#include <cctype>
 #include <cmath>
 #include <exception>
 #include <string>
 
+#include "analysis/cmoment.h"
+#include "analysis/modal.h"
 #include "design/ccontrol.h"
 #include "design/csection.h"
 #include "design/profile_family.h"
@@ -28,44 +31,20 @@ void ClearMemberLines(Model& m) {
     ClearLine(m.checks.BucklingLtText);
 }
 
-bool AnyNonZero(const auto& values, size_t first, size_t last) {
-    for (size_t i = first; i <= last; ++i)
-        if (values[i] != 0) return true;
-    return false;
-}
-
-// Whether the user entered an axial force (loads or given end force).
-bool UserAxialForce(const Model& m) {
-    const auto& l = m.loads;
-    if (l.LoadInputMode == 1) return AnyNonZero(l.AxialLoad, 1, 3);
-    return l.EndForceN != 0;
-}
-
-// Whether the user entered a load that bends or shears the member.
-bool UserLateralLoads(const Model& m) {
-    const auto& l = m.loads;
-    if (l.LoadInputMode == 1)
-        return AnyNonZero(l.UniformLoad, 1, 4) || AnyNonZero(l.PartialLoadQ1, 1, 3) ||
-               AnyNonZero(l.PartialLoadQ2, 1, 3) || AnyNonZero(l.PointLoad, 1, 8) || l.SelfWeightOn == 1;
-    return AnyNonZero(l.EndMy, 1, 2) || AnyNonZero(l.EndMz, 1, 2) || AnyNonZero(l.EndVy, 1, 2) ||
-           AnyNonZero(l.EndVz, 1, 2);
-}
-
-// A load that the section type cannot carry is never dropped silently: the results show
-// a red line for it.
-void ReportIgnoredLoads(Model& m, const FamilyTraits& traits, double analysedNEd) {
-    auto& c = m.checks;
-    c.IgnoredLoadText = {};
-    c.IgnoredLoadColor = kColorWithinLimit;
-    if (!traits.carriesAxialForce && (UserAxialForce(m) || analysedNEd != 0)) {
-        c.IgnoredLoadText = {"", "Axial force NEd: ", "", "not taken into account",
-                             " (no axial check for this section type)"};
-        c.IgnoredLoadColor = kColorExceeded;
-    } else if (traits.lateralLoadsIgnored && UserLateralLoads(m)) {
-        c.IgnoredLoadText = {"", "Lateral loads: ", "", "not taken into account",
-                             " (the T section carries axial force only)"};
-        c.IgnoredLoadColor = kColorExceeded;
+// The analysis reports the loads that its restrictions by section type took away. An axial
+// force that reaches the checks of a section type without an axial check (a given end
+// force) is added here: a member never shows as passing while a load was ignored.
+void ReportIgnoredAxialForce(Model& m, const FamilyTraits& traits, double analysedNEd) {
+    if (traits.carriesAxialForce || analysedNEd == 0) return;
+    auto& line = m.analysis.IgnoredLoadText;
+    if (line[1].rfind("Axial", 0) == 0) return;  // said already (the checks run once per expression)
+    if (line[1].empty()) {
+        line = {"", "Axial force: ", "", "not taken into account", " (not carried by this section type)"};
+    } else {
+        line[1][0] = static_cast<char>(std::tolower(static_cast<unsigned char>(line[1][0])));
+        line[1] = "Axial force and " + line[1];
     }
+    m.analysis.IgnoredLoadColor = kColorExceeded;
 }
 
 std::string CauseOf(const vb::VbError& e) {
@@ -84,6 +63,10 @@ CalcSteps& Steps() {
     static CalcSteps steps = [] {
         CalcSteps s;
         s.ApplySteelGrade = &velkonabas::ApplySteelGrade;
+        s.AnalyseMember = &CMoment::AnalyseMember;
+        s.NaturalFrequencies = &Modal::NaturalFrequencies;
+        // Under "EN 1990 Eq 6.10a/b" the analysis runs the checks for each expression.
+        CMoment::SetCheckDispatch(&RunChecks);
         return s;
     }();
     return steps;
@@ -109,7 +92,7 @@ void RunChecks(Model& m) {
 
     family.SectionCheck(m);
     if (!traits.memberCheckNeedsCompression || m.analysis.NEd > 0) family.BucklingCheck(m);
-    ReportIgnoredLoads(m, traits, analysedNEd);
+    ReportIgnoredAxialForce(m, traits, analysedNEd);
 
     vb::Finite(c.SectionIRMax, "Section utilisation is not a number. ");
     vb::Finite(c.MemberIRMax, "Member utilisation is not a number. ");

@@ -60,8 +60,10 @@ inline constexpr const char* kErrorAxialForce =
 // Steps of the recalculation that live outside the design core: the windows' figures,
 // diagrams and texts (installed by the windows; skipped when none is installed, as in a
 // run without windows), and the material and member analysis (required: a calculation
-// without them ends with a cause). The material is the model's ApplySteelGrade unless a
-// test stands in for it.
+// without them ends with a cause). By default the material is the model's
+// ApplySteelGrade, the analysis CMoment::AnalyseMember (which runs RunChecks for each
+// expression of Eq 6.10a/b) and the frequencies Modal::NaturalFrequencies; tests may stand
+// in for any step.
 struct CalcSteps {
     std::function<void(Model&, int16_t)> ApplySteelGrade;
     std::function<void(Model&)> AnalyseMember;

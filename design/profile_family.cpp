@@ -38,7 +38,6 @@ FamilyTraits StandardTraits(int16_t code) {
     if (hsq || code == 27 || plate) t.carriesAxialForce = false;
     if (hsq || plate) t.zeroAxialForceInChecks = true;
     if (angle || code == 26 || code == 28 || code == 31) t.memberCheckNeedsCompression = true;
-    if (code == 26) t.lateralLoadsIgnored = true;
     return t;
 }
 

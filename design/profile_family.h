@@ -19,14 +19,11 @@ namespace velkona {
 struct FamilyTraits {
     // False for sections without an axial check (HSQ, box with non-symmetric flanges,
     // stiffened plates): the section dispatch starts from NEd = 0, and an axial force that
-    // the user entered is reported as ignored in a red line.
+    // reaches the checks is reported as ignored in the analysis's red line.
     bool carriesAxialForce = true;
     // The check dispatch sets NEd to 0 before the checks (HSQ and stiffened plates; the
     // box with non-symmetric flanges keeps the analysed value for its texts).
     bool zeroAxialForceInChecks = false;
-    // The T section carries axial force only: lateral loads the user entered are reported
-    // as ignored in a red line (the user's loads stay in the project).
-    bool lateralLoadsIgnored = false;
     // The member check runs only under compression (NEd > 0); otherwise the member lines
     // are empty (angles, flat bar, tube, T).
     bool memberCheckNeedsCompression = false;
@@ -43,7 +40,7 @@ struct FamilyTraits {
 // from Traits()): hollow sections, angles, boxes, HSQ, T and tubes have no lateral-torsional
 // buckling and are not susceptible to torsion; channels use the general case; HSQ, the box
 // with non-symmetric flanges and the stiffened plates carry no axial force; angles, flat
-// bar, tube and T check the member only under compression; the T takes no lateral loads.
+// bar, tube and T check the member only under compression.
 // The flat bar is an open section with its own lateral-torsional buckling check and counts
 // as susceptible to torsion. Codes without a section type get the defaults.
 FamilyTraits StandardTraits(int16_t code);

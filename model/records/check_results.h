@@ -24,12 +24,6 @@ struct CheckResults {
     ResultLine BucklingYText{}, BucklingZText{}, BucklingLtText{};
     int16_t BucklingYColor = 0, BucklingZColor = 0, BucklingLtColor = 0;
 
-    // A load that the user entered but the section type cannot carry (an axial force on a
-    // section without an axial check, lateral loads on the T section): the results say so
-    // in this red line, so that a member never shows as passing while a load was ignored.
-    // Empty (element 1 "") when nothing was ignored.
-    ResultLine IgnoredLoadText{};
-    int16_t IgnoredLoadColor = 0;
 };
 
 }  // namespace velkona

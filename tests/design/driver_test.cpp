@@ -2,6 +2,8 @@
 // stand-in family and stand-in steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,9 @@
 #include "design/profile_family.h"
 #include "model/calculate_hook.h"
 #include "model/model.h"
+#include "model/setupbas.h"
+#include "model/setupfile.h"
+#include "model/velkonabas.h"
 #include "model/vberror.h"
 
 using namespace velkona;
@@ -33,9 +38,10 @@ public:
         m.geom.SecTw = 11;
         m.props.Area = 14910;
         m.props.Iy = 25170e4f;
-        m.props.Iz = 8563e4f;
+        m.props.Iz = m.props.IzDeflection = 8563e4f;
         m.props.It = 185e4f;
         m.props.Iw = 1688e9f;
+        m.props.MassPerMetre = 117;
     }
     void CalcEffective(Model&) override { log_.push_back("CalcEffective"); }
     void CalcResistances(Model& m) override {
@@ -46,8 +52,8 @@ public:
     void SectionCheck(Model& m) override {
         log_.push_back("SectionCheck");
         if (sectionFault) throw *sectionFault;
-        m.checks.SectionText1 = {"", "IR = NEd/NRd = ", "", "0.50", ""};
-        m.checks.SectionIRMax = 0.5;
+        m.checks.SectionText1 = {"", "IR = NEd/NRd = ", "", "x", ""};
+        m.checks.SectionIRMax = std::abs(m.analysis.NEd) / m.design.NRkM1;
     }
     void BucklingCheck(Model& m) override {
         log_.push_back("BucklingCheck");
@@ -308,66 +314,55 @@ TEST(RunChecks, ResetsTheShapeFactorsAndGoverningValues) {
     EXPECT_EQ(m.design.C1, 0);
     EXPECT_EQ(m.design.C2, 0);
     EXPECT_EQ(m.design.C3, 0);
-    EXPECT_EQ(m.checks.SectionIRMax, 0.5);
+    EXPECT_EQ(m.checks.SectionIRMax, 0);
     EXPECT_EQ(m.checks.MemberIRMax, 0);
 }
 
-// An axial force on a section type without an axial check, and lateral loads on the T
-// section: the results say so in a red line, and the user's loads stay in the project.
-TEST(RunChecks, IgnoredLoadsAreReportedNeverDropped) {
+// An axial force that reaches the checks of a section type without an axial check (a given
+// end force) joins the analysis's red line of ignored loads; the user's input stays.
+TEST(RunChecks, AnAxialForceTheChecksIgnoreIsReported) {
     Log log;
-    FamilyTraits hsq;
-    hsq.carriesAxialForce = false;
-    hsq.zeroAxialForceInChecks = true;
-    hsq.lateralTorsionalBuckling = false;
-    FamilyTraits tee;
-    tee.lateralLoadsIgnored = true;
-    tee.memberCheckNeedsCompression = true;
+    FamilyTraits hsq = StandardTraits(24);
     auto hsqFamily = std::make_shared<StandInFamily>(log, hsq);
     hsqFamily->hasMemberCheck = false;
     ScopedFamily a(24, hsqFamily);
-    ScopedFamily b(26, std::make_shared<StandInFamily>(log, tee));
-
-    {
-        CControl::ScopedSteps steps(RecordingSteps(log, 150));  // the analysis kept the force
-        Model m = Column(24);
-        m.loads.AxialLoad[1] = 150;
+    auto boxFamily = std::make_shared<StandInFamily>(log, StandardTraits(27));
+    boxFamily->hasMemberCheck = false;
+    ScopedFamily b(27, boxFamily);
+    struct Case {
+        int16_t code;
+        double ned;
+        const char* analysisLine;  // what the analysis reported
+        const char* expected;
+        double nedInChecks;
+    } cases[] = {
+        {24, 40, "", "Axial force: ", 0},
+        {24, 40, "End forces Mz and Vy: ", "Axial force and end forces Mz and Vy: ", 0},
+        {24, 0, "Axial loads: ", "Axial loads: ", 0},
+        {24, 0, "", "", 0},
+        {27, 40, "", "Axial force: ", 40},  // the box keeps the analysed force for its texts
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " " + c.analysisLine);
+        CControl::CalcSteps s = RecordingSteps(log, c.ned);
+        s.AnalyseMember = [&c](Model& m) {
+            m.analysis.NEd = c.ned;
+            m.analysis.IgnoredLoadText = {};
+            m.analysis.IgnoredLoadText[1] = c.analysisLine;
+            m.analysis.IgnoredLoadColor = *c.analysisLine ? kColorExceeded : kColorWithinLimit;
+        };
+        CControl::ScopedSteps steps(s);
+        Model m = Column(c.code);
+        m.loads.LoadInputMode = 0;
+        m.loads.EndForceN = static_cast<float>(c.ned);
         CControl::Calculate(m);
-        EXPECT_EQ(m.analysis.NEd, 0);
-        EXPECT_EQ(m.checks.IgnoredLoadText[1], "Axial force NEd: ");
-        EXPECT_EQ(m.checks.IgnoredLoadText[3], "not taken into account");
-        EXPECT_EQ(m.checks.IgnoredLoadColor, kColorExceeded);
-        EXPECT_EQ(m.loads.AxialLoad[1], 150);
-    }
-    {
-        CControl::ScopedSteps steps(RecordingSteps(log, 0));  // the analysis dropped it itself
-        Model m = Column(24);
-        m.loads.AxialLoad[2] = 80;
-        CControl::Calculate(m);
-        EXPECT_EQ(m.checks.IgnoredLoadColor, kColorExceeded);
-        m.loads.AxialLoad[2] = 0;
-        CControl::Calculate(m);
-        EXPECT_EQ(m.checks.IgnoredLoadText[1], "");
-        m.loads.LoadInputMode = 0;  // a given axial end force
-        m.loads.EndForceN = 40;
-        CControl::Calculate(m);
-        EXPECT_EQ(m.checks.IgnoredLoadColor, kColorExceeded);
-    }
-    {
-        CControl::ScopedSteps steps(RecordingSteps(log, 500));
-        Model m = Column(26);
-        m.loads.AxialLoad[1] = 500;
-        m.loads.UniformLoad[1] = 5;
-        CControl::Calculate(m);
-        EXPECT_EQ(m.checks.IgnoredLoadText[1], "Lateral loads: ");
-        EXPECT_EQ(m.checks.IgnoredLoadColor, kColorExceeded);
-        EXPECT_EQ(m.loads.UniformLoad[1], 5);
-        m.loads.UniformLoad[1] = 0;
-        CControl::Calculate(m);
-        EXPECT_EQ(m.checks.IgnoredLoadText[1], "");
-        m.loads.SelfWeightOn = 1;
-        CControl::Calculate(m);
-        EXPECT_EQ(m.checks.IgnoredLoadColor, kColorExceeded);
+        ASSERT_FALSE(m.display.ErrorVisible) << m.display.ErrorText;
+        EXPECT_EQ(m.analysis.IgnoredLoadText[1], c.expected);
+        EXPECT_EQ(m.analysis.IgnoredLoadColor, *c.expected ? kColorExceeded : kColorWithinLimit);
+        EXPECT_EQ(m.analysis.NEd, c.nedInChecks);
+        EXPECT_EQ(m.loads.EndForceN, static_cast<float>(c.ned));
+        CControl::RunChecks(m);  // once more, as under Eq 6.10a/b: said once
+        EXPECT_EQ(m.analysis.IgnoredLoadText[1], c.expected);
     }
 }
 
@@ -395,15 +390,15 @@ TEST(Calculate, IsTheCalculationThatTheModelStarts) {
 TEST(StandardTraits, RestrictionsBySectionType) {
     struct Case {
         int16_t code;
-        bool ltb, torsion, generalCase, axial, zeroAxial, needsCompression, lateralIgnored;
+        bool ltb, torsion, generalCase, axial, zeroAxial, needsCompression;
     } cases[] = {
-        {1, true, true, false, true, false, false, false},    {16, true, true, true, true, false, false, false},
-        {103, true, true, true, true, false, false, false},   {7, false, false, false, true, false, false, false},
-        {10, false, false, false, true, false, true, false},  {22, true, true, false, true, false, false, false},
-        {23, false, false, false, true, false, false, false}, {24, false, false, false, false, true, false, false},
-        {26, false, false, false, true, false, true, true},   {27, false, false, false, false, false, false, false},
-        {28, true, true, false, true, false, true, false},    {31, false, false, false, true, false, true, false},
-        {41, true, true, false, true, false, false, false},   {54, true, true, false, false, true, false, false},
+        {1, true, true, false, true, false, false},    {16, true, true, true, true, false, false},
+        {103, true, true, true, true, false, false},   {7, false, false, false, true, false, false},
+        {10, false, false, false, true, false, true},  {22, true, true, false, true, false, false},
+        {23, false, false, false, true, false, false}, {24, false, false, false, false, true, false},
+        {26, false, false, false, true, false, true},  {27, false, false, false, false, false, false},
+        {28, true, true, false, true, false, true},    {31, false, false, false, true, false, true},
+        {41, true, true, false, true, false, false},   {54, true, true, false, false, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -414,6 +409,45 @@ TEST(StandardTraits, RestrictionsBySectionType) {
         EXPECT_EQ(t.carriesAxialForce, c.axial);
         EXPECT_EQ(t.zeroAxialForceInChecks, c.zeroAxial);
         EXPECT_EQ(t.memberCheckNeedsCompression, c.needsCompression);
-        EXPECT_EQ(t.lateralLoadsIgnored, c.lateralIgnored);
     }
+}
+
+// A whole recalculation of a new project (HEA chosen, served by the stand-in HE 300 B) with
+// the program's own steel grade step and member analysis, under "EN 1990 Eq 6.10a/b".
+TEST(Calculate, StandInProjectThroughTheMemberAnalysis) {
+    Log log;
+    ScopedFamily family(1, std::make_shared<StandInFamily>(log));
+    SetCalculateHook({});
+    Model m;
+    SetupBas::FillAnnexNames(m);
+    SetupBas::ApplySetupDefaults(m);  // EC3 recommended values, fy = 355 typed, E = 210000
+    velkonabas::NewProject(m);
+    m.comb.LoadCombination = 3;
+    SetupBas::ComputeLoadFactors(m, 0);
+    m.member.MemberLength = 8;
+    m.member.BucklingFactorZ = 0.7f;
+    m.loads.AxialLoad[1] = 1000;  // G
+    m.loads.UniformLoad[1] = 0;
+    m.member.ModalAnalysisOn = 1;
+
+    CControl::Calculate(m);
+    ASSERT_FALSE(m.display.ErrorVisible) << m.display.ErrorText;
+    // Eq 6.10a: 1.35 G = 1350 kN; Eq 6.10b: 0.85 * 1.35 G = 1147.5 kN: 6.10a governs, and the
+    // third run of the checks leaves its results.
+    EXPECT_EQ(m.analysis.CombGoverning, 1);
+    EXPECT_NEAR(m.analysis.NEd, 1350, 0.01);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "SectionCheck"), 3);
+    // Ncr,z = 5659 kN, lambda_z = sqrt(14910 * 355 / 5659e3) = 0.967, chi_z = 0.559 (curve c):
+    // 1350 / (0.559 * 5293) = 0.456.
+    EXPECT_NEAR(m.design.ChiZ, 0.559, 0.559 * 0.005);
+    EXPECT_NEAR(m.checks.MemberIRMax, 0.456, 0.456 * 0.005);
+    EXPECT_GT(m.analysis.ModalFreq[1], 0);
+
+    // 5000 kN G: NEd = 6750 kN beyond Ncr,z under Eq 6.10a; Eq 6.10b is not tried.
+    log.clear();
+    m.loads.AxialLoad[1] = 5000;
+    CControl::Calculate(m);
+    EXPECT_TRUE(m.display.ErrorVisible);
+    EXPECT_EQ(m.display.ErrorText, CControl::kErrorAxialForce);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "SectionCheck"), 1);
 }

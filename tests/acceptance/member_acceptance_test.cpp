@@ -1,0 +1,203 @@
+// Whole members through the recalculation: the shipped tables, material and setup files,
+// the new-project defaults, the rolled family, the member analysis and the checks, as the
+// program runs them; checked on their final results against published worked examples and
+// hand calculations (tolerances stated with each case).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "analysis/cmoment.h"
+#include "common/program_folder.h"
+#include "design/ccontrol.h"
+#include "model/material.h"
+#include "model/model.h"
+#include "model/setupfile.h"
+#include "model/velkonabas.h"
+
+using namespace velkona;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+// What start-up wires for every calculation: the material step and the member analysis.
+class Program {
+public:
+    Program() : steps_(Steps()) {}
+    ~Program() = default;
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // A new project on the files beside the program, without loads.
+    std::unique_ptr<Model> NewProject() const {
+        auto m = std::make_unique<Model>();
+        m->state.AppPath = velkona::testing::ProgramFolder();
+        velkonabas::NewProject(*m);
+        EXPECT_TRUE(SetupBas::InitSetup(*m).empty());
+        Loads& l = m->loads;
+        for (int i = 1; i <= 3; ++i) l.AxialLoad[i] = 0;
+        for (int i = 0; i <= 4; ++i) l.UniformLoad[i] = 0;
+        for (int i = 1; i <= 3; ++i) l.PartialLoadQ1[i] = l.PartialLoadQ2[i] = 0;
+        for (int i = 1; i <= 8; ++i) l.PointLoad[i] = 0;
+        l.SelfWeightOn = 0;
+        return m;
+    }
+
+private:
+    static CControl::CalcSteps Steps() {
+        CControl::CalcSteps s;
+        s.ApplySteelGrade = &velkonabas::ApplySteelGrade;
+        s.AnalyseMember = &CMoment::AnalyseMember;
+        return s;
+    }
+    CControl::ScopedSteps steps_;
+};
+
+constexpr int16_t kIPE = 4, kHEB = 2;
+constexpr int16_t kRowIPE450 = 14, kRowHEB300 = 10, kRowIPE300 = 10;
+constexpr int16_t kS235 = 0, kS355 = 5;
+
+// A pinned member of the chosen type and grade with the lateral-torsional buckling check
+// over its whole length (k = 1, rolled-section method, load at the centroid).
+std::unique_ptr<Model> PinnedMember(const Program& program, int16_t type, int16_t grade, float length) {
+    auto m = program.NewProject();
+    m->profile.ProfileType = type;
+    m->material.SteelGrade = grade;
+    m->member.MemberLength = length;
+    m->member.SupportCase = 0;
+    m->member.BucklingFactorY = m->member.BucklingFactorZ = 1.0f;
+    m->member.LtbCheckOn = 1;
+    m->member.LtbLengthFactor = 1.0f;
+    m->member.LateralRestraintCount = 0;
+    m->member.LtbMethod = 3;
+    m->member.LoadLevel = 2;
+    return m;
+}
+
+// A uniform load in the z plane in a row of the load table.
+void UniformZ(Loads& l, int row, float q, int16_t loadCase) {
+    l.UniformLoad[row] = q;
+    l.UniformLoadCase[row] = loadCase;
+    l.UniformLoadDir[row] = 1;
+}
+
+void Calculate(Model& m) {
+    CControl::Calculate(m);
+    ASSERT_FALSE(m.display.ErrorVisible) << m.display.ErrorText;
+}
+
+// IPE 450, S355, L = 1.7 m between restraints (Ly = Lz = LLT), NEd = 127 kN and
+// My,Ed = 356 kNm constant (equal end moments), Annex B with the recommended values.
+std::unique_ptr<Model> Ipe450BeamColumn(const Program& program, bool webBucklingIgnored) {
+    auto m = PinnedMember(program, kIPE, kS355, 1.7f);
+    m->profile.RowIPE = kRowIPE450;
+    m->comb.InteractionMethod = 2;
+    m->comb.WebBuckling = webBucklingIgnored;
+    m->loads.LoadInputMode = 0;  // the member's end forces
+    m->loads.EndForceN = 127;
+    m->loads.EndMy[1] = m->loads.EndMy[2] = 356;
+    return m;
+}
+
+}  // namespace
+
+// Published worked example (it uses the gross section: in pure compression the IPE 450 web
+// is class 4 in S355, hence the option "Web buckling not taken into account"); G is 81000
+// there and E/2.6 here: 0.5 %.
+TEST(Acceptance, Ipe450BeamColumnByAnnexB) {
+    Program program;
+    auto m = Ipe450BeamColumn(program, true);
+    Calculate(*m);
+    const DesignValues& d = m->design;
+    EXPECT_NEAR(d.Mcr / 1e6, 2733, 0.005 * 2733);
+    EXPECT_NEAR(d.ChiLTmod, 0.961, 0.005 * 0.961);
+    EXPECT_NEAR(d.ChiLTmod * d.MyRdLT, 581, 0.005 * 581);
+    EXPECT_NEAR(d.ChiZ, 0.865, 0.005 * 0.865);
+    EXPECT_NEAR(d.NbzRd, 3034, 0.005 * 3034);
+    EXPECT_NEAR(d.Kyy, 0.997, 0.005 * 0.997);
+    EXPECT_NEAR(d.Kzy, 0.997, 0.005 * 0.997);
+    const CheckResults& c = m->checks;
+    EXPECT_EQ(c.BucklingYText[4], " < 1.0 (Ch 6.3.3)");
+    EXPECT_NEAR(std::stod(c.BucklingYText[3]), 0.65, 1e-9);  // Eq 6.61 = 0.647
+    EXPECT_NEAR(std::stod(c.BucklingZText[3]), 0.65, 1e-9);  // Eq 6.62 = 0.653
+    EXPECT_NEAR(c.MemberIRMax, 0.653, 0.005 * 0.653);
+    EXPECT_EQ(c.BucklingLtText[1], "IR = My,Ed/(xLT*My,Rd) = ");
+}
+
+// Without the option the compression terms take the effective area of the class 4 web:
+// both utilisations rise by about 0.003.
+TEST(Acceptance, Ipe450BeamColumnWithEffectiveArea) {
+    Program program;
+    auto gross = Ipe450BeamColumn(program, true);
+    Calculate(*gross);
+    auto eff = Ipe450BeamColumn(program, false);
+    Calculate(*eff);
+    EXPECT_EQ(eff->design.ClassN, 4);
+    EXPECT_NEAR(eff->checks.MemberIRMax - gross->checks.MemberIRMax, 0.003, 0.0015);
+}
+
+// HE 300 B, S235, pinned, L = 8 m, Lcr,z = 5.6 m, NEd = 2000 kN (no bending):
+// Nb,z,Rd = 2348 kN (curve c), utilisation 0.852 (hand calculation, 0.5 %).
+TEST(Acceptance, Heb300Column) {
+    Program program;
+    auto m = PinnedMember(program, kHEB, kS235, 8);
+    m->profile.RowHEB = kRowHEB300;
+    m->member.BucklingFactorZ = 0.7f;
+    m->member.BucklingOptionZ = 3;
+    m->loads.LoadInputMode = 1;
+    m->comb.LoadCombination = 5;  // "Basic loads": the load as given
+    m->loads.AxialLoad[1] = 2000;
+    m->loads.AxialLoadCase[1] = 0;
+    m->loads.AxialLoadChecked[1] = true;
+    Calculate(*m);
+    EXPECT_NEAR(m->analysis.NEd, 2000, 1e-6);
+    EXPECT_NEAR(m->design.NbzRd, 2348, 0.005 * 2348);
+    EXPECT_NEAR(m->checks.MemberIRMax, 0.852, 0.005 * 0.852);
+    EXPECT_EQ(m->checks.BucklingZText[1], "IR = NEd/Nb,z,Rd ");
+    EXPECT_EQ(m->checks.BucklingZText[3], "0.85");
+    EXPECT_EQ(m->checks.BucklingZText[4], " < 1.0 (Ch 6.3.1)");
+}
+
+// IPE 300, S235, simply supported, L = 5 m, G = 10 kN/m and Q1 = 10 kN/m in z at the
+// centroid, "EN 1990 Eq 6.10a/b" with the recommended factors (gamma_G 1.35, gamma_Q 1.5,
+// psi_0 0.7, xi 0.85): 6.10a gives 13.5 + 10.5 = 24.0 kN/m, 6.10b 11.475 + 15 = 26.475 kN/m,
+// so 6.10b governs with My,Ed = 26.475 * 25/8 = 82.73 kNm against Mpl,y,Rd = 147.67 kNm.
+// Lateral-torsional buckling over the whole span: C1 = 1.12 (uniform load, pinned),
+// Mcr = C1 pi^2 E Iz / L^2 sqrt(Iw/Iz + L^2 G It / (pi^2 E Iz)), chi_LT by 6.3.2.3
+// (lambda_LT,0 0.4, beta 0.75, curve b for h/b = 2) with f, kc = 1/sqrt(C1). Hand
+// calculation, 0.5 %.
+TEST(Acceptance, Ipe300BeamUnderEq610ab) {
+    Program program;
+    auto m = PinnedMember(program, kIPE, kS235, 5);
+    m->profile.RowIPE = kRowIPE300;
+    m->loads.LoadInputMode = 1;
+    m->comb.LoadCombination = 3;
+    UniformZ(m->loads, 1, 10, 0);  // G
+    UniformZ(m->loads, 2, 10, 1);  // Q1
+    Calculate(*m);
+    ASSERT_NEAR(m->comb.GammaG610a, 1.35f, 1e-6);
+    ASSERT_NEAR(m->comb.PsiQ1, 0.7f, 1e-6);
+
+    const double qEd = 0.85 * 1.35 * 10 + 1.5 * 10;
+    const double myEd = qEd * 25 / 8;
+    EXPECT_EQ(m->analysis.CombGoverning, 2);
+    EXPECT_NEAR(m->analysis.MyEdGov, myEd, 0.005 * myEd);
+    EXPECT_NEAR(m->checks.SectionIRMax, myEd / 147.674, 0.005 * myEd / 147.674);
+
+    // IPE 300: Iz 603.8e4, It 19.9e4, Iw 126e9; Wpl,y 628.4e3.
+    const double E = 210000, G = E / 2.6, L = 5000, Iz = 6.038e6, It = 19.9e4, Iw = 0.126e12;
+    const double c1 = 1.12;
+    const double mcr = c1 * kPi * kPi * E * Iz / (L * L) * std::sqrt(Iw / Iz + L * L * G * It / (kPi * kPi * E * Iz));
+    const double lam = std::sqrt(628.4e3 * 235 / mcr);
+    const double phi = 0.5 * (1 + 0.34 * (lam - 0.4) + 0.75 * lam * lam);
+    const double chi = std::min(1.0, 1 / (phi + std::sqrt(phi * phi - 0.75 * lam * lam)));
+    const double kc = 1 / std::sqrt(c1);
+    const double f = std::min(1.0, 1 - 0.5 * (1 - kc) * (1 - 2 * (lam - 0.8) * (lam - 0.8)));
+    const double chiMod = std::min({1.0, chi / f, 1 / (lam * lam)});
+    const double irLt = myEd / (chiMod * 147.674);
+    EXPECT_NEAR(m->design.Mcr, mcr, 0.005 * mcr);
+    EXPECT_NEAR(m->design.ChiLTmod, chiMod, 0.005 * chiMod);
+    EXPECT_NEAR(m->checks.MemberIRMax, irLt, 0.005 * irLt);
+    EXPECT_EQ(m->checks.BucklingLtText[4], " < 1.0 (Ch 6.3.2)");
+}

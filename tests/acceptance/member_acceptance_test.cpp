@@ -125,6 +125,26 @@ TEST(Acceptance, Ipe450BeamColumnByAnnexB) {
     EXPECT_EQ(c.BucklingLtText[1], "IR = My,Ed/(xLT*My,Rd) = ");
 }
 
+// The same member by Annex A (Method 1), by hand from EN 1993-1-1 Tables A.1 and A.2 with
+// the catalogue values: Ncr,y = 241973 kN, Ncr,z = 12020 kN, Ncr,T = 17332 kN, chi_z 0.866;
+// Cmy,0 = 1 + 0.2412 NEd/Ncr,y; lambda_0 = 0.470 above its limit 0.199, so Cmy = 1.00002
+// and CmLT = 1.0071 (with Ncr,T); Cyy = 1.0040, Czy = 0.9992; kyy = 1.0036, kzy = 0.5255;
+// Eq 6.61 = 0.652, Eq 6.62 = 0.364. Tolerance 0.5 %.
+TEST(Acceptance, Ipe450BeamColumnByAnnexA) {
+    Program program;
+    auto m = Ipe450BeamColumn(program, true);
+    m->comb.InteractionMethod = 1;
+    Calculate(*m);
+    const DesignValues& d = m->design;
+    EXPECT_NEAR(d.LambdaLT0Used, 0.470, 0.005 * 0.470);
+    EXPECT_NEAR(d.CmLT, 1.0071, 0.005);
+    EXPECT_NEAR(d.Kyy, 1.0036, 0.005 * 1.0036);
+    EXPECT_NEAR(d.Kzy, 0.5255, 0.005 * 0.5255);
+    EXPECT_EQ(m->checks.BucklingYText[3], "0.65");
+    EXPECT_EQ(m->checks.BucklingZText[3], "0.36");
+    EXPECT_NEAR(m->checks.MemberIRMax, 0.652, 0.005 * 0.652);
+}
+
 // Without the option the compression terms take the effective area of the class 4 web:
 // both utilisations rise by about 0.003.
 TEST(Acceptance, Ipe450BeamColumnWithEffectiveArea) {

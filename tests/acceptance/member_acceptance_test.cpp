@@ -221,3 +221,25 @@ TEST(Acceptance, Ipe300BeamUnderEq610ab) {
     EXPECT_NEAR(m->checks.MemberIRMax, irLt, 0.005 * irLt);
     EXPECT_EQ(m->checks.BucklingLtText[4], " < 1.0 (Ch 6.3.2)");
 }
+
+// A column whose only lateral load is its self-weight: the My diagram is the parabola of a
+// distributed load with zero end moments (span moment governs, alpha_h = 0), so Table B.3
+// gives Cmy = 0.95; the y plane carries nothing and takes the same shape (Cmz = 0.95).
+// The plane flags come from the loads of this calculation, not from an earlier drawing.
+TEST(Acceptance, SelfWeightShapesTheMomentFactorsOfAColumn) {
+    Program program;
+    auto m = PinnedMember(program, kIPE, kS235, 5);
+    m->profile.RowIPE = kRowIPE300;
+    m->loads.LoadInputMode = 1;
+    m->comb.LoadCombination = 5;
+    m->comb.InteractionMethod = 2;
+    m->loads.AxialLoad[1] = 200;
+    m->loads.AxialLoadChecked[1] = true;
+    m->loads.SelfWeightOn = 1;
+    Calculate(*m);
+    EXPECT_GT(m->analysis.MyEdGov, 0);
+    EXPECT_DOUBLE_EQ(m->design.Cmy, 0.95);
+    EXPECT_DOUBLE_EQ(m->design.Cmz, 0.95);
+    EXPECT_FLOAT_EQ(m->design.CmLT, 0.95f);
+    EXPECT_EQ(m->checks.BucklingYText[1], "IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ");
+}

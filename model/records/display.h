@@ -67,6 +67,14 @@ struct DisplayRecords {
     std::string VelkonaObeam;
     // The profile dialogs of the table families.
     ProfileDialogTexts P01, P02, P03, P04, P05, P15, P16, P101, P102, P103;
+
+    // Main window File menu, recent files (mnurecentfile): item 0 is the separator, items 1..4
+    // the files, newest first. The path of each item is kept beside its caption, so that the
+    // path is never taken back from the caption (a path with "&" would lose it). Items start
+    // hidden and are never hidden again while the program runs.
+    std::array<bool, 5> VelkonaRecentFileVisible{};
+    std::array<std::string, 5> VelkonaRecentFileCaption{"-", "oldfile1", "oldfile2", "oldfile3", "oldfile4"};
+    std::array<std::string, 5> VelkonaRecentFilePath{};
 };
 
 }  // namespace velkona

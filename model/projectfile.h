@@ -1,0 +1,69 @@
+#pragma once
+// The project file ("*.qdx"): one design as plain text, one value per line, lines ended by
+// CR LF, numbers with a point whatever the locale. Written always as version 120; files of
+// versions 118 and 119 are read and adapted.
+//
+// Reading is all or nothing: the file is read into a scratch copy of the model, its values are
+// checked against their ranges, and the model takes them only when the whole file was read.
+// Writing goes to a temporary file in the same folder that is renamed over the old file, so a
+// failed save leaves the old file as it was. Failures come back as a result with the message
+// the window shows; nothing here shows anything.
+#include <cstdint>
+#include <string>
+
+#include "model/model.h"
+#include "model/settings_store.h"
+
+namespace velkona::velkonabas {
+
+inline constexpr int16_t kProjectFileVersion = 120;
+inline constexpr const char* kNewFileName = "New File";
+inline constexpr const char* kNotCompatibleMessage = "Input file not compatible with this version ";
+
+enum class ProjectFileStatus {
+    Ok,
+    NotFound,      // "can't find file - " + name
+    ReadFailed,    // the file exists but cannot be read: "can't read file - " + name
+    PastEnd,       // the file ends before the layout does
+    TypeMismatch,  // text where a number stands, a number too large for its field
+    OutOfRange,    // a code, row, count or dimension outside what the program can use
+    WriteFailed,   // "can't save file - " + path
+};
+
+struct ProjectFileResult {
+    ProjectFileStatus status = ProjectFileStatus::Ok;
+    std::string message;  // the text the window shows (exclamation icon); empty on success
+    std::string detail;   // where and why, for the log and the tests
+    bool ok() const { return status == ProjectFileStatus::Ok; }
+};
+
+// Where WriteProject writes the file before it renames it over `path` (same folder).
+std::string ProjectTempPath(const std::string& path);
+
+// Writes the model to `path` as a version-120 file. AnnexCode is taken from AnnexIndex. On
+// failure the old file (if any) and the model are unchanged. Does not touch ProjectFileName,
+// the title or the recent-file list.
+ProjectFileResult WriteProject(Model& m, const std::string& path);
+
+// Reads `path` into the model: the fields the file holds are replaced, every other field
+// keeps its value. Then ψ, the annex index, the annex defaults and the load-combination factors
+// are rebuilt. On failure the model is unchanged. Does not touch ProjectFileName.
+// The caller then applies the steel grade, refreshes the windows and recalculates.
+ProjectFileResult ReadProject(Model& m, const std::string& path);
+
+// What the File menu's Open does with the chosen path, up to the calculation: reads the file;
+// when it is another file than the one open, and only when the read succeeded, it becomes
+// ProjectFileName, the title is rebuilt and the file is recorded in the recent-file list.
+ProjectFileResult OpenProject(Model& m, SettingsStore& store, const std::string& path);
+
+// Opening recent file n (1..4) from the File menu: reads the file of that menu item (its path
+// as kept, never parsed from the caption); only when the read succeeded it becomes
+// ProjectFileName, the title is rebuilt and the file moves to the top of the list.
+ProjectFileResult OpenRecentProject(Model& m, SettingsStore& store, int16_t n);
+
+// Save As with the chosen path: writes the file; only when that succeeded the path becomes
+// ProjectFileName and is recorded in the recent-file list. The window takes the project name
+// and identification from its boxes first and rebuilds its caption after.
+ProjectFileResult SaveProjectAs(Model& m, SettingsStore& store, const std::string& path);
+
+}  // namespace velkona::velkonabas

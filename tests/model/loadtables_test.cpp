@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include "model/loadtables.h"
+#include "model/model.h"
+
+namespace vk = velkona::velkonabas;
+using velkona::Loads;
+using velkona::Model;
+
+namespace {
+
+Model Member(float L, int16_t supportCase = 0) {
+    Model m;
+    m.member.MemberLength = L;
+    m.member.SupportCase = supportCase;
+    m.member.StiffenerSpacing = 100;
+    return m;
+}
+
+void Partial(Model& m, int row, float q1, float q2, float x1, float x2) {
+    m.loads.PartialLoadQ1[row] = q1;
+    m.loads.PartialLoadQ2[row] = q2;
+    m.loads.PartialLoadX1[row] = x1;
+    m.loads.PartialLoadX2[row] = x2;
+}
+
+}  // namespace
+
+TEST(CheckLoads, PartialLoadsAreClippedOrClearedAtTheMemberEnd) {
+    struct Case {
+        float q1, q2, x1, x2;      // typed
+        float eq1, eq2, ex1, ex2;  // after the check
+    };
+    const Case cases[] = {
+        {5, 0, 2, 7, 5, 0, 2, 5},  // reaches beyond the end: clipped at L
+        {5, 0, 5, 7, 0, 0, 0, 0},  // lies beyond the member: cleared
+        {5, 5, 0, 0, 0, 0, 0, 0},  // no length: loses its intensities
+        {0, 0, 1, 3, 0, 0, 0, 0},  // no intensity: positions cleared
+        {5, 5, 2, 2, 5, 5, 2, 2},  // equal positions pass
+    };
+    for (const Case& c : cases) {
+        Model m = Member(5);
+        Partial(m, 1, c.q1, c.q2, c.x1, c.x2);
+        m.loads.PartialLoadCase[1] = 2;
+        m.loads.PartialLoadDir[1] = 0;
+        m.loads.PartialLoadChecked[1] = true;
+        const auto r = vk::CheckLoads(m);
+        EXPECT_EQ(r.result, 0);
+        EXPECT_EQ(m.loads.PartialLoadQ1[1], c.eq1);
+        EXPECT_EQ(m.loads.PartialLoadQ2[1], c.eq2);
+        EXPECT_EQ(m.loads.PartialLoadX1[1], c.ex1);
+        EXPECT_EQ(m.loads.PartialLoadX2[1], c.ex2);
+        // case, plane and mark are never changed
+        EXPECT_EQ(m.loads.PartialLoadCase[1], 2.0f);
+        EXPECT_EQ(m.loads.PartialLoadDir[1], 0.0f);
+        EXPECT_TRUE(m.loads.PartialLoadChecked[1]);
+    }
+}
+
+TEST(CheckLoads, OnlyTheFirstTrapezoidalErrorIsReportedAtEachCall) {
+    Model m = Member(5);
+    Partial(m, 2, 5, -5, 1, 2);  // signs differ
+    Partial(m, 3, 5, 5, 3, 1);   // x1 > x2
+    m.member.CalcPointX[2] = 7;
+    auto r = vk::CheckLoads(m);
+    EXPECT_EQ(r.result, 1);
+    EXPECT_EQ(r.message, " Trapezoidal load: One positive and one negative value ");
+    EXPECT_EQ(r.focus, vk::LoadsFocus::PartialQ1);
+    EXPECT_EQ(r.focusRow, 2);
+    EXPECT_EQ(m.loads.PartialLoadQ2[2], -5.0f);  // the values that caused it stay
+    EXPECT_EQ(m.member.CalcPointX[2], 5.0f);     // the later repairs still ran
+
+    m.loads.PartialLoadQ2[2] = 5;
+    r = vk::CheckLoads(m);
+    EXPECT_EQ(r.result, 1);
+    EXPECT_EQ(r.message, " x1 < x2 ");
+    EXPECT_EQ(r.focus, vk::LoadsFocus::PartialX1);
+    EXPECT_EQ(r.focusRow, 3);
+
+    std::swap(m.loads.PartialLoadX1[3], m.loads.PartialLoadX2[3]);
+    EXPECT_EQ(vk::CheckLoads(m).result, 0);
+}
+
+TEST(CheckLoads, PointLoadsAtOrBeyondTheSupportsByCase) {
+    // For each support case: is a force / a moment kept at x = 0, at x = L, and beyond L?
+    struct Case {
+        int16_t support;
+        bool force0, forceL, momentL, moment0;
+    };
+    const Case cases[] = {
+        {0, false, false, true, true},  {1, false, false, false, true}, {2, false, false, false, false},
+        {3, false, false, true, true},  {4, false, true, true, false},
+        {5, false, false, true, true},  // the moment at the spring end is kept as on case 3
+    };
+    for (const Case& c : cases) {
+        Model m = Member(5, c.support);
+        auto& l = m.loads;
+        l.PointLoad[1] = 10, l.PointLoadX[1] = 0;  // force at 0
+        l.PointLoad[2] = 10, l.PointLoadX[2] = 5;  // force at L
+        l.PointLoad[3] = 10, l.PointLoadX[3] = 5, l.PointLoadIsMoment[3] = 1;  // moment at L
+        l.PointLoad[4] = 10, l.PointLoadX[4] = 0, l.PointLoadIsMoment[4] = 1;  // moment at 0
+        l.PointLoad[5] = 10, l.PointLoadX[5] = 5.5f, l.PointLoadIsMoment[5] = 1;  // beyond L
+        l.PointLoad[6] = 10, l.PointLoadX[6] = 2.5f;                              // inside
+        l.PointLoadCase[5] = 2, l.PointLoadDir[5] = 0, l.PointLoadChecked[5] = true;
+        vk::CheckLoads(m);
+        EXPECT_EQ(l.PointLoad[1] != 0, c.force0) << c.support;
+        EXPECT_EQ(l.PointLoad[2] != 0, c.forceL) << c.support;
+        EXPECT_EQ(l.PointLoad[3] != 0, c.momentL) << c.support;
+        EXPECT_EQ(l.PointLoad[4] != 0, c.moment0) << c.support;
+        EXPECT_EQ(l.PointLoad[5], 0.0f) << c.support;
+        EXPECT_EQ(l.PointLoadX[5], 0.0f);
+        EXPECT_EQ(l.PointLoad[6], 10.0f);
+        // a cleared row keeps its kind, case, plane and mark
+        EXPECT_EQ(l.PointLoadIsMoment[5], 1);
+        EXPECT_EQ(l.PointLoadCase[5], 2);
+        EXPECT_EQ(l.PointLoadDir[5], 0);
+        EXPECT_TRUE(l.PointLoadChecked[5]);
+    }
+}
+
+TEST(CheckLoads, EmptyPointRowsCalcPointsAndStiffenerSpacing) {
+    Model m = Member(2);
+    m.loads.PointLoadX[7] = 1.5f;  // no value: position cleared
+    m.member.CalcPointX[1] = 1, m.member.CalcPointX[3] = 2.5f;
+    m.member.WebStiffeners = 1;
+    m.member.StiffenerSpacing = 2500;
+    EXPECT_EQ(vk::CheckLoads(m).result, 0);
+    EXPECT_EQ(m.loads.PointLoadX[7], 0.0f);
+    EXPECT_EQ(m.member.CalcPointX[1], 1.0f);
+    EXPECT_EQ(m.member.CalcPointX[3], 2.0f);
+    EXPECT_EQ(m.member.WebStiffeners, 0);
+    EXPECT_EQ(m.member.StiffenerSpacing, 1000.0f);
+
+    m.member.WebStiffeners = 1;
+    m.member.StiffenerSpacing = 2000;  // equal to the member: kept
+    vk::CheckLoads(m);
+    EXPECT_EQ(m.member.WebStiffeners, 1);
+    EXPECT_EQ(m.member.StiffenerSpacing, 2000.0f);
+}
+
+TEST(RemoveMarkedLoads, ClearsOnlyMarkedRowsAndResetsTheOptions) {
+    Model m;
+    auto& l = m.loads;
+    l.UniformLoad[1] = 3, l.UniformLoad[2] = 4, l.UniformLoadCase[2] = 1, l.UniformLoadDir[2] = 0;
+    l.UniformLoadChecked[2] = true;
+    l.AxialLoad[1] = 100, l.AxialLoadCase[1] = 2, l.AxialLoadChecked[1] = true;
+    l.AxialLoad[2] = 50;
+    l.PartialLoadQ1[3] = 1, l.PartialLoadX2[3] = 2, l.PartialLoadDir[3] = 0, l.PartialLoadChecked[3] = true;
+    l.PointLoad[8] = 7, l.PointLoadIsMoment[8] = 1, l.PointLoadDir[8] = 0, l.PointLoadCase[8] = 2;
+    l.PointLoadChecked[8] = true;
+    l.SelfWeightOn = 1, l.PointLoadXRelative = 1, l.PartialLoadXRelative = 1;
+    m.member.LoadLevel = 3;
+
+    vk::RemoveMarkedLoads(m);
+    EXPECT_EQ(l.UniformLoad[1], 3.0f);
+    EXPECT_EQ(l.UniformLoad[2], 0.0f);
+    EXPECT_EQ(l.UniformLoadCase[2], 0);
+    EXPECT_EQ(l.UniformLoadDir[2], 1);
+    EXPECT_TRUE(l.UniformLoadChecked[2]);  // marks stay
+    EXPECT_EQ(l.AxialLoad[1], 0.0f);
+    EXPECT_EQ(l.AxialLoadCase[1], 0.0f);
+    EXPECT_EQ(l.AxialLoad[2], 50.0f);
+    EXPECT_EQ(l.PartialLoadQ1[3], 0.0f);
+    EXPECT_EQ(l.PartialLoadX2[3], 0.0f);
+    EXPECT_EQ(l.PartialLoadDir[3], 1.0f);
+    EXPECT_EQ(l.PointLoad[8], 0.0f);
+    EXPECT_EQ(l.PointLoadIsMoment[8], 0);
+    EXPECT_EQ(l.PointLoadDir[8], 1);
+    EXPECT_EQ(l.PointLoadCase[8], 0);
+    EXPECT_EQ(l.SelfWeightOn, 0);
+    EXPECT_EQ(l.PointLoadXRelative, 0);
+    EXPECT_EQ(l.PartialLoadXRelative, 0);
+    EXPECT_EQ(m.member.LoadLevel, 1);
+}
+
+TEST(LoadRestrictions, WorkOnACopyAndSayWhenALoadWasDropped) {
+    Model m;
+    auto& l = m.loads;
+    l.AxialLoad[1] = 100;
+    l.UniformLoad[1] = 5, l.UniformLoadDir[1] = 0;  // y plane
+    l.UniformLoad[2] = 7, l.UniformLoadDir[2] = 1;  // z plane
+    l.PartialLoadQ1[1] = 2, l.PartialLoadX2[1] = 3, l.PartialLoadDir[1] = 0;
+    l.PointLoad[1] = 9, l.PointLoadX[1] = 2, l.PointLoadDir[1] = 0, l.PointLoadCase[1] = 1;
+    l.PointLoad[2] = 4, l.PointLoadX[2] = 1, l.PointLoadDir[2] = 1;
+    l.EndMy[1] = 3, l.EndMz[2] = 2, l.EndVy[1] = 1, l.EndVz[2] = 6, l.EndForceN = 20;
+    const Loads user = l;
+
+    Loads hsq = m.loads;  // profile 24: no axial load, z plane only
+    EXPECT_TRUE(vk::RestrictLoadsToProfile(hsq, 24));
+    EXPECT_EQ(hsq.AxialLoad[1], 0.0f);
+    EXPECT_EQ(hsq.UniformLoad[1], 0.0f);
+    EXPECT_EQ(hsq.UniformLoadDir[1], 1);
+    EXPECT_EQ(hsq.UniformLoad[2], 7.0f);
+    EXPECT_EQ(hsq.PartialLoadQ1[1], 0.0f);
+    EXPECT_EQ(hsq.PartialLoadDir[1], 1.0f);
+    EXPECT_EQ(hsq.PointLoad[1], 0.0f);
+    EXPECT_EQ(hsq.PointLoadX[1], 0.0f);
+    EXPECT_EQ(hsq.PointLoadCase[1], 0);
+    EXPECT_EQ(hsq.PointLoadDir[1], 1);
+    EXPECT_EQ(hsq.PointLoad[2], 4.0f);
+
+    Loads flat = m.loads;  // profile 28 keeps its axial loads
+    EXPECT_TRUE(vk::RestrictLoadsToProfile(flat, 28));
+    EXPECT_EQ(flat.AxialLoad[1], 100.0f);
+    EXPECT_EQ(flat.UniformLoad[1], 0.0f);
+
+    Loads tee = m.loads;  // profile 26 keeps only its axial loads
+    EXPECT_TRUE(vk::RestrictLoadsToProfile(tee, 26));
+    EXPECT_EQ(tee.AxialLoad[1], 100.0f);
+    EXPECT_EQ(tee.UniformLoad[2], 0.0f);
+    EXPECT_EQ(tee.PartialLoadX2[1], 0.0f);
+    EXPECT_EQ(tee.PointLoad[2], 0.0f);
+
+    Loads rolled = m.loads;  // other types keep everything
+    EXPECT_FALSE(vk::RestrictLoadsToProfile(rolled, 1));
+    EXPECT_EQ(rolled.UniformLoad[1], 5.0f);
+
+    Loads ends = m.loads;
+    EXPECT_TRUE(vk::RestrictEndForcesToProfile(ends, 28));
+    EXPECT_EQ(ends.EndMz[2], 0.0f);
+    EXPECT_EQ(ends.EndVy[1], 0.0f);
+    EXPECT_EQ(ends.EndMy[1], 3.0f);
+    EXPECT_TRUE(vk::RestrictEndForcesToProfile(ends, 26));
+    EXPECT_EQ(ends.EndMy[1], 0.0f);
+    EXPECT_EQ(ends.EndVz[2], 0.0f);
+    EXPECT_EQ(ends.EndForceN, 20.0f);
+    Loads plate = m.loads;
+    EXPECT_FALSE(vk::RestrictEndForcesToProfile(plate, 51));
+
+    Loads cleared = m.loads;  // the T section at every calculation
+    cleared.SelfWeightOn = 1;
+    cleared.AxialLoadChecked[1] = true, cleared.PointLoadChecked[2] = true;
+    EXPECT_TRUE(vk::ClearLoads(cleared));
+    EXPECT_EQ(cleared.AxialLoad[1], 100.0f);
+    EXPECT_EQ(cleared.EndForceN, 20.0f);
+    EXPECT_EQ(cleared.UniformLoad[2], 0.0f);
+    EXPECT_EQ(cleared.PointLoad[2], 0.0f);
+    EXPECT_EQ(cleared.EndMy[1], 0.0f);
+    EXPECT_EQ(cleared.EndVz[2], 0.0f);
+    EXPECT_EQ(cleared.SelfWeightOn, 0);
+    EXPECT_TRUE(cleared.AxialLoadChecked[1]);
+    EXPECT_TRUE(cleared.PointLoadChecked[2]);
+
+    Loads axialOnly;  // nothing lateral to drop
+    axialOnly.AxialLoad[1] = 100;
+    EXPECT_FALSE(vk::ClearLoads(axialOnly));
+
+    // the user's tables are never touched
+    EXPECT_EQ(m.loads.UniformLoad[1], user.UniformLoad[1]);
+    EXPECT_EQ(m.loads.UniformLoadDir[1], user.UniformLoadDir[1]);
+    EXPECT_EQ(m.loads.PointLoad[1], user.PointLoad[1]);
+    EXPECT_EQ(m.loads.EndMy[1], user.EndMy[1]);
+}

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/model.h"
+#include "model/recentfiles.h"
+#include "model/settings_store.h"
+
+namespace vk = velkona::velkonabas;
+using velkona::MemorySettingsStore;
+using velkona::Model;
+
+namespace {
+
+std::vector<std::string> Entries(const MemorySettingsStore& s) {
+    std::vector<std::string> out;
+    for (int k = 1; k <= 4; ++k) out.push_back(s.GetSetting("Velkona_ns", "Recent Files", vk::RecentFileKey(k)));
+    return out;
+}
+
+// Store with entries a..d (1 newest), shown in the menu.
+void Seed(Model& m, MemorySettingsStore& s) {
+    for (int k = 1; k <= 4; ++k)
+        s.SaveSetting("Velkona_ns", "Recent Files", vk::RecentFileKey(k), std::string("/p/") + char('a' + k - 1));
+    vk::LoadRecentFiles(m, s);
+}
+
+}  // namespace
+
+TEST(RecentFiles, EmptyStoreShowsNothing) {
+    Model m;
+    MemorySettingsStore s;
+    vk::LoadRecentFiles(m, s);
+    for (int k = 0; k <= 4; ++k) EXPECT_FALSE(m.display.VelkonaRecentFileVisible[k]) << k;
+}
+
+TEST(RecentFiles, SavesKeepTheLastFourNewestFirstAndShowThem) {
+    Model m;
+    MemorySettingsStore s;
+    for (const char* p : {"/p/1.qdx", "/p/2.qdx", "/p/3.qdx", "/p/4.qdx", "/p/5.qdx"}) {
+        vk::AddRecentFile(m, s, p);
+        vk::LoadRecentFiles(m, s);
+    }
+    EXPECT_EQ(Entries(s), (std::vector<std::string>{"/p/5.qdx", "/p/4.qdx", "/p/3.qdx", "/p/2.qdx"}));
+    EXPECT_EQ(s.size(), 4u);  // never more than the four keys
+    EXPECT_TRUE(m.display.VelkonaRecentFileVisible[0]);
+    EXPECT_EQ(m.display.VelkonaRecentFileCaption[1], "1. /p/5.qdx");
+    EXPECT_EQ(m.display.VelkonaRecentFileCaption[4], "4. /p/2.qdx");
+    EXPECT_EQ(vk::RecentFilePath(m, 2), "/p/4.qdx");
+
+    vk::AddRecentFile(m, s, "/p/5.qdx");  // the same file saved again is listed twice
+    EXPECT_EQ(Entries(s)[0], "/p/5.qdx");
+    EXPECT_EQ(Entries(s)[1], "/p/5.qdx");
+}
+
+TEST(RecentFiles, OpeningThroughTheDialogMovesAListedFileToTheTop) {
+    struct Case {
+        std::string path;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"/p/a", {"/p/a", "/p/b", "/p/c", "/p/d"}},
+        {"/p/b", {"/p/b", "/p/a", "/p/c", "/p/d"}},
+        {"/p/c", {"/p/c", "/p/a", "/p/b", "/p/d"}},
+        {"/p/d", {"/p/d", "/p/a", "/p/b", "/p/c"}},
+        {"/p/new", {"/p/new", "/p/a", "/p/b", "/p/c"}},
+        {"/p/C", {"/p/C", "/p/a", "/p/b", "/p/c"}},  // letter case differs: a new entry
+    };
+    for (const Case& c : cases) {
+        Model m;
+        MemorySettingsStore s;
+        Seed(m, s);
+        vk::InsertRecentFile(m, s, c.path);
+        EXPECT_EQ(Entries(s), c.expected) << c.path;
+    }
+}
+
+TEST(RecentFiles, OpeningFromTheListPromotesThatItem) {
+    const std::vector<std::vector<std::string>> expected = {
+        {"/p/a", "/p/b", "/p/c", "/p/d"},
+        {"/p/b", "/p/a", "/p/c", "/p/d"},
+        {"/p/c", "/p/a", "/p/b", "/p/d"},
+        {"/p/d", "/p/a", "/p/b", "/p/c"},
+    };
+    for (int16_t n = 1; n <= 4; ++n) {
+        Model m;
+        MemorySettingsStore s;
+        Seed(m, s);
+        vk::PromoteRecentFile(m, s, vk::RecentFilePath(m, n), n);
+        EXPECT_EQ(Entries(s), expected[n - 1]) << n;
+    }
+}
+
+TEST(RecentFiles, PathsAreKeptAsDataNotTakenFromCaptions) {
+    Model m;
+    MemorySettingsStore s;
+    const std::string path = "/home/Tom & Jerry/beam & column.qdx";
+    vk::AddRecentFile(m, s, path);
+    vk::LoadRecentFiles(m, s);
+    EXPECT_EQ(vk::RecentFilePath(m, 1), path);
+    vk::InsertRecentFile(m, s, path);  // recognised as item 1: nothing moves, nothing doubles
+    EXPECT_EQ(Entries(s), (std::vector<std::string>{path, "", "", ""}));
+    EXPECT_EQ(vk::RecentFilePath(m, 2), "");  // an item never shown has no path
+}

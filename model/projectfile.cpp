@@ -2,12 +2,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string_view>
-#include <system_error>
 
+#include "model/fileio.h"
 #include "model/recentfiles.h"
 #include "model/setupbas.h"
 #include "model/vberror.h"
@@ -644,53 +641,28 @@ ProjectFileResult SaveFailed(const std::string& path, std::string detail) {
 
 }  // namespace
 
+// The temporary name that fileio::WriteFileAtomic writes before its rename.
 std::string ProjectTempPath(const std::string& path) { return path + ".tmp~"; }
 
 ProjectFileResult WriteProject(Model& m, const std::string& path) {
-    namespace fs = std::filesystem;
     Model copy = m;
     copy.comb.AnnexCode = SetupBas::AnnexCodeFromIndex(m.comb.AnnexIndex);
     FieldWriter w;
     int16_t version = kProjectFileVersion;
     Layout(w, static_cast<const Model&>(copy), version);
     if (!w.nonFinite().empty()) return SaveFailed(path, w.nonFinite() + " holds no finite value");
-
-    const std::string temp = ProjectTempPath(path);
-    {
-        std::ofstream f(fs::path(temp), std::ios::binary | std::ios::trunc);
-        if (!f) return SaveFailed(path, "cannot create " + temp);
-        f.write(w.text().data(), static_cast<std::streamsize>(w.text().size()));
-        f.close();
-        if (!f) {
-            std::error_code ec;
-            fs::remove(fs::path(temp), ec);
-            return SaveFailed(path, "cannot write " + temp);
-        }
-    }
-    std::error_code ec;
-    fs::rename(fs::path(temp), fs::path(path), ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(fs::path(temp), ignored);
-        return SaveFailed(path, "cannot replace the file: " + ec.message());
-    }
+    if (!fileio::WriteFileAtomic(path, w.text())) return SaveFailed(path, "cannot write or replace the file");
     m.comb.AnnexCode = copy.comb.AnnexCode;
     return {};
 }
 
 ProjectFileResult ReadProject(Model& m, const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path p(path);
-    if (path.empty() || !fs::exists(p, ec))
-        return Fail(ProjectFileStatus::NotFound, "can't find file - " + path, "no such file");
     std::string bytes;
-    {
-        std::ifstream f(p, std::ios::binary);
-        if (!f || fs::is_directory(p, ec))
-            return Fail(ProjectFileStatus::ReadFailed, "can't read file - " + path, "cannot open the file");
-        bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-        if (f.bad()) return Fail(ProjectFileStatus::ReadFailed, "can't read file - " + path, "read error");
+    switch (fileio::ReadWholeFile(path, bytes)) {
+    case fileio::ReadResult::Ok: break;
+    case fileio::ReadResult::Missing:
+        return Fail(ProjectFileStatus::NotFound, "can't find file - " + path, "no such file");
+    default: return Fail(ProjectFileStatus::ReadFailed, "can't read file - " + path, "cannot read the file");
     }
     const std::string text = IsValidUtf8(bytes) ? bytes : Cp1252ToUtf8(bytes);
 

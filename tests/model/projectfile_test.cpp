@@ -191,15 +191,15 @@ void ExpectProfileBlockSame(const Model& a, const Model& b, int type) {
         SAME_FIELD(dims.PlateTTf1) SAME_FIELD(dims.PlateTTf2) break;
     case 101:  // the row of the saved series only
         SAME_FIELD(profile.BritishISeries)
-        if (a.profile.BritishISeries == 1) SAME_FIELD(profile.RowUB)
-        if (a.profile.BritishISeries == 2) SAME_FIELD(profile.RowUC)
-        if (a.profile.BritishISeries == 3) SAME_FIELD(profile.RowUBP)
+        if (a.profile.BritishISeries == 1) { SAME_FIELD(profile.RowUB) }
+        if (a.profile.BritishISeries == 2) { SAME_FIELD(profile.RowUC) }
+        if (a.profile.BritishISeries == 3) { SAME_FIELD(profile.RowUBP) }
         break;
     case 102: SAME_FIELD(profile.RowJ) break;
     case 103:
         SAME_FIELD(profile.BritishChannelSeries)
-        if (a.profile.BritishChannelSeries == 1) SAME_FIELD(profile.RowPFC)
-        if (a.profile.BritishChannelSeries == 2) SAME_FIELD(profile.RowCH)
+        if (a.profile.BritishChannelSeries == 1) { SAME_FIELD(profile.RowPFC) }
+        if (a.profile.BritishChannelSeries == 2) { SAME_FIELD(profile.RowCH) }
         break;
     default: FAIL() << "unknown type " << type;
     }

@@ -16,6 +16,7 @@ struct ProfileDialogTexts {
     int16_t SeriesOption = 0;  // p101/p103: marked series button prof1..prof3 (0: none)
     // Dimensions (and the channels' et, es, r1, r2; lr1 the caption of the r1 row).
     std::string Sth, Stb, Sttw, Sttf, Str, Str1, Str2, Ste, Stes, Lr1;
+    bool Lr2Visible = true;  // p103: the r2 row (lr2, str2) is shown for CH only
     // Mass and surface per metre.
     std::string Ostg, Ostf;
     // Section properties.

@@ -12,6 +12,8 @@ struct SectionGeometry {
     // channels: centroid from the back of the web, and the tabulated shear-centre distance
     // less ys (their sum is the shear-centre offset y0)
     float SecYs = 0, SecYm = 0;
+    // taper-flange channels (UNP, CH): toe radius r2 (mm)
+    float SecR2 = 0;
     // Shear areas for Vz and Vy used by the resistances of I and channel sections (mm²).
     double Avz = 0, Avy = 0;
 };

@@ -1,0 +1,74 @@
+// The rolled channel families as the driver and the section display reach them: each is its
+// own row selection, list and dimension display over the channel effective section and the
+// I-section core's resistances and checks.
+#include <memory>
+
+#include "design/isection.h"
+#include "model/vberror.h"
+#include "profiles/rolled/channels.h"
+#include "profiles/rolled/rolled_i.h"
+
+namespace velkona {
+
+namespace {
+
+class ChannelFamily : public ProfileFamily {
+public:
+    explicit ChannelFamily(int16_t code) : code_(code) {}
+    // Channels design lateral-torsional buckling by the general case.
+    FamilyTraits Traits() const override { return StandardTraits(code_); }
+    void CalcEffective(Model& m) override { p16bas::CalcEffective(m); }
+    void CalcResistances(Model& m) override { p01bas::CalcResistances(m); }
+    void SectionCheck(Model& m) override { p01bas::SectionCheck(m); }
+    void BucklingCheck(Model&) override {
+        // The member check of I and channel sections (flexural and lateral-torsional
+        // buckling with the interaction) is not part of the program yet: a member must not
+        // show as passing without it.
+        throw vb::VbError(vb::kInvalidArgument, "The member check of channel sections is not available. ");
+    }
+
+private:
+    int16_t code_;
+};
+
+class UpeFamily final : public ChannelFamily {
+public:
+    UpeFamily() : ChannelFamily(5) {}
+    void SelectProfile(Model& m) override { p05bas::SelectProfile(m); }
+    void ShowDimensions(Model& m) override { p05bas::ShowDimensions(m); }
+    void ShowProperties(Model& m) override { p01bas::ShowProperties(m, m.display.P05); }
+    std::vector<std::string> FillList(const Model& m) const override { return p05bas::FillList(m); }
+};
+
+class UnpFamily final : public ChannelFamily {
+public:
+    UnpFamily() : ChannelFamily(16) {}
+    void SelectProfile(Model& m) override { p16bas::SelectProfile(m); }
+    void ShowDimensions(Model& m) override { p16bas::ShowDimensions(m); }
+    void ShowProperties(Model& m) override { p01bas::ShowProperties(m, m.display.P16); }
+    std::vector<std::string> FillList(const Model& m) const override { return p16bas::FillList(m); }
+};
+
+class BritishChannelFamily final : public ChannelFamily {
+public:
+    BritishChannelFamily() : ChannelFamily(103) {}
+    void SelectProfile(Model& m) override { p103bas::SelectProfile(m); }
+    // The PFC series adds the web's shear-buckling resistance before the resistances.
+    void CalcResistances(Model& m) override {
+        if (m.profile.BritishChannelSeries == 1) p01bas::ShearBucklingResistance(m);
+        p01bas::CalcResistances(m);
+    }
+    void ShowDimensions(Model& m) override { p103bas::ShowDimensions(m); }
+    void ShowProperties(Model& m) override { p103bas::ShowProperties(m); }
+    std::vector<std::string> FillList(const Model& m) const override { return p103bas::FillList(m); }
+};
+
+}  // namespace
+
+void RegisterChannelFamilies(FamilyRegistry& registry) {
+    registry.Register(5, std::make_shared<UpeFamily>());
+    registry.Register(16, std::make_shared<UnpFamily>());
+    registry.Register(103, std::make_shared<BritishChannelFamily>());
+}
+
+}  // namespace velkona

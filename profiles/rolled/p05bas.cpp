@@ -1,0 +1,68 @@
+// UPE, the parallel-flange channels. The table carries the plastic moduli, the centroid's
+// distance ys from the back of the web and the shear centre's distance ym from it.
+#include "model/vbformat.h"
+#include "profiles/rolled/channel_shared.h"
+#include "profiles/rolled/channels.h"
+#include "profiles/rolled/rolled_i_shared.h"
+
+namespace velkona::p05bas {
+
+namespace {
+constexpr int kLastListed = 13;
+}
+
+void SelectProfile(Model& m) {
+    const auto& c = rolled_i::ListedRow(m.tables.TabUPE, m.profile.RowUPE, kLastListed, "UPE");
+    rolled_i::RequireDimensions(c[1], c[2], c[3], c[4], c[8], "UPE", "upe.dat");
+
+    auto& g = m.geom;
+    auto& p = m.props;
+    g.SecH = c[1];
+    g.SecB = c[2];
+    g.SecTw = c[3];
+    g.SecTf = c[4];
+    g.SecR = c[5];
+    g.SecYs = c[6];
+    g.SecYm = c[7];
+    p.Area = c[8];
+    p.Iy = vb::ToSingle(c[9] * 1e4);
+    p.Iz = vb::ToSingle(c[10] * 1e4);
+    p.Wply = vb::ToSingle(c[11] * 1000.0);
+    p.Wplz = vb::ToSingle(c[12] * 1000.0);
+    p.It = vb::ToSingle(c[13] * 1000.0);
+    p.Iw = vb::ToSingle(c[14] * 1e9);
+
+    const double h = g.SecH, b = g.SecB, tw = g.SecTw, tf = g.SecTf, r = g.SecR;
+    p.MassPerMetre = vb::ToSingle(double(m.material.Density) * p.Area * 1e-6);
+    // Outer flange faces and back of the web, flange tips, inner flange faces outside the
+    // fillets, inner web face between the fillets and the two quarter-circle fillets.
+    p.SurfacePerMetre = vb::ToSingle(
+        (2 * b + h + 2 * tf + 2 * (b - tw - r) + (h - 2 * tf - 2 * r) + double(rolled_i::kPi) * r) / 1000);
+
+    p.Wely = vb::ToSingle(vb::Div(p.Iy, h / 2, "Section height is 0. "));
+    channel::ElasticModulusZ(m);
+    channel::DeriveChannelValues(m);
+
+    m.display.VelkonaObeam = "UPE" + vb::Format(g.SecH, "00");
+    channel::ChannelOutline(m, g.SecTf);
+}
+
+std::vector<std::string> FillList(const Model& m) {
+    std::vector<std::string> list;
+    for (int row = 0; row <= kLastListed; ++row) list.push_back("UPE" + vb::SingleText(m.tables.TabUPE[row][1]));
+    return list;
+}
+
+void ShowDimensions(Model& m) {
+    const auto& g = m.geom;
+    auto& d = m.display.P05;
+    d.Sth = vb::Format(g.SecH, "##0") + " mm";
+    d.Stb = vb::Format(g.SecB, "##0") + " mm";
+    d.Sttw = vb::Format(g.SecTw, "##0.0") + " mm";
+    d.Sttf = vb::Format(g.SecTf, "##0.0") + " mm";
+    d.Ste = vb::Format(g.SecYs, "##0.0") + " mm";
+    d.Stes = vb::Format(g.SecYm, "##0.0") + " mm";
+    d.Str = vb::Format(g.SecR, "##0.0") + " mm";
+}
+
+}  // namespace velkona::p05bas

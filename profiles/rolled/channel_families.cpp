@@ -3,8 +3,8 @@
 // I-section core's resistances and checks.
 #include <memory>
 
+#include "design/cmember.h"
 #include "design/isection.h"
-#include "model/vberror.h"
 #include "profiles/rolled/channels.h"
 #include "profiles/rolled/rolled_i.h"
 
@@ -20,12 +20,7 @@ public:
     void CalcEffective(Model& m) override { p16bas::CalcEffective(m); }
     void CalcResistances(Model& m) override { p01bas::CalcResistances(m); }
     void SectionCheck(Model& m) override { p01bas::SectionCheck(m); }
-    void BucklingCheck(Model&) override {
-        // The member check of I and channel sections (flexural and lateral-torsional
-        // buckling with the interaction) is not part of the program yet: a member must not
-        // show as passing without it.
-        throw vb::VbError(vb::kInvalidArgument, "The member check of channel sections is not available. ");
-    }
+    void BucklingCheck(Model& m) override { p01bas::BucklingCheck(m); }
 
 private:
     int16_t code_;

@@ -31,9 +31,6 @@ Model Project() {
 // The section dispatch for one channel: row selection, material, effective section, classes
 // and resistances.
 Model Section(int16_t code, void (*choose)(Model&)) {
-    CControl::CalcSteps steps;
-    steps.ApplySteelGrade = &velkonabas::ApplySteelGrade;
-    CControl::ScopedSteps scoped(steps);
     Model m = Project();
     m.profile.ProfileType = code;
     choose(m);
@@ -295,9 +292,6 @@ TEST(Channels, RowOrSeriesOutsideTheTablesEndsTheCalculation) {
          }},
         {103, [](Model& m) { m.profile.BritishChannelSeries = 3; }},
     };
-    CControl::CalcSteps steps;
-    steps.ApplySteelGrade = &velkonabas::ApplySteelGrade;
-    CControl::ScopedSteps scoped(steps);
     for (const auto& c : cases) {
         Model m = Project();
         m.profile.ProfileType = c.code;

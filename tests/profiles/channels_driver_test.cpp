@@ -1,0 +1,141 @@
+// Channel members through the whole recalculation: the registered channel families, the
+// steel grade, the section and member checks and their result lines. The member analysis is
+// stood in for by the design forces of the load case in closed form.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "common/program_folder.h"
+#include "design/ccontrol.h"
+#include "model/model.h"
+#include "model/setupfile.h"
+#include "model/velkonabas.h"
+
+namespace velkona {
+namespace {
+
+using Line = std::array<std::string, 5>;
+
+Model Project() {
+    Model m;
+    m.state.AppPath = testing::ProgramFolder();
+    velkonabas::NewProject(m);
+    EXPECT_TRUE(SetupBas::InitSetup(m).empty());
+    m.member.SupportCase = 0;
+    m.member.BucklingFactorY = 1;
+    m.member.BucklingFactorZ = 1;
+    m.member.LtbLengthFactor = 1;
+    m.member.LateralRestraintCount = 0;
+    m.member.LtbCheckOn = 1;
+    m.member.LoadLevel = 1;
+    m.loads.LoadInputMode = 1;
+    return m;
+}
+
+// A pinned column under a constant axial force: no moments, no shear.
+CControl::CalcSteps Column(double nEd) {
+    CControl::CalcSteps s = CControl::Steps();  // the program's material step
+    s.AnalyseMember = [nEd](Model& m) {
+        auto& a = m.analysis;
+        a = AnalysisResults{};
+        a.NEd = nEd;
+        a.LastStation = 10;
+        for (int i = 0; i <= 10; ++i) a.StationXL[i] = static_cast<float>(i / 10.0);
+    };
+    return s;
+}
+
+// A simply supported beam under a uniform design load q (kN/m) in the z plane:
+// My = q x (L - x) / 2, Vz = q (L/2 - x).
+CControl::CalcSteps Beam(double q, double length) {
+    CControl::CalcSteps s = CControl::Steps();  // the program's material step
+    s.AnalyseMember = [q, length](Model& m) {
+        auto& a = m.analysis;
+        a = AnalysisResults{};
+        const auto my = [&](double x) { return q * x * (length - x) / 2; };
+        a.LastStation = 10;
+        for (int i = 0; i <= 10; ++i) {
+            const double x = length * i / 10;
+            a.StationXL[i] = static_cast<float>(i / 10.0);
+            a.MyEdSt[i] = my(x);
+            a.VzEdSt[i] = q * (length / 2 - x);
+        }
+        for (int j = 0; j <= 50; ++j) a.MyDiagram[j] = static_cast<float>(my(length * j / 50));
+        const double mid = my(length / 2);
+        a.MyEdGov = static_cast<float>(mid);
+        a.MyEdMember = mid;
+        a.MyEdMax = mid;
+        a.MyEdAbsMax = mid;
+        a.MyMid = mid;
+        a.MyUniformShape = -1;
+    };
+    return s;
+}
+
+// UPN 300 (A 5880 mm2, Iy 8030 cm4, Iz 495 cm4), S355, 3 m pinned, NEd = 300 kN; curve c
+// (alpha 0.49) about both axes for channels. By hand: Ncr,y = pi^2 E Iy / L^2 = 18492 kN,
+// lambda_y = 0.3360, chi_y = 0.9307, Nb,y,Rd = 1942.8 kN; Ncr,z = 1139.9 kN, lambda_z = 1.3532,
+// chi_z = 0.3671, Nb,z,Rd = 766.3 kN; section Nc,Rd = A fy = 2087.4 kN.
+TEST(ChannelMembers, Upn300ColumnInCompression) {
+    Model m = Project();
+    m.profile.ProfileType = 16;
+    m.profile.RowUNP = 11;
+    m.member.MemberLength = 3;
+    {
+        CControl::ScopedSteps steps(Column(300));
+        CControl::Calculate(m);
+    }
+    ASSERT_FALSE(m.display.ErrorVisible) << m.display.ErrorText;
+    EXPECT_EQ(m.display.VelkonaObeam, "UNP300");
+    const auto& c = m.checks;
+    EXPECT_EQ(c.BucklingYText, (Line{"", "IR = NEd/Nb,y,Rd ", "300.0/1942.8", "0.15", " < 1.0 (Ch 6.3.1)"}));
+    EXPECT_EQ(c.BucklingZText, (Line{"", "IR = NEd/Nb,z,Rd ", "300.0/766.3", "0.39", " < 1.0 (Ch 6.3.1)"}));
+    EXPECT_EQ(c.BucklingLtText[1], "");  // no moment
+    EXPECT_NEAR(c.MemberIRMax, 300 / 766.303, 1e-4);
+    EXPECT_EQ(c.BucklingZColor, 2);
+    EXPECT_NEAR(c.SectionIRMax, 300 / 2087.4, 1e-5);
+
+    // 900 kN exceeds Nb,z,Rd: the z line's verdict turns.
+    {
+        CControl::ScopedSteps steps(Column(900));
+        CControl::Calculate(m);
+    }
+    ASSERT_FALSE(m.display.ErrorVisible) << m.display.ErrorText;
+    EXPECT_EQ(c.BucklingZText, (Line{"", "IR = NEd/Nb,z,Rd ", "900.0/766.3", "1.17", " > 1.0 (Ch 6.3.1)"}));
+    EXPECT_EQ(c.BucklingZColor, 4);
+}
+
+// PFC 230x90x32, S355, 4 m simply supported, q = 10 kN/m on the top flange: My,Ed = 20 kNm at
+// mid-span, Vz,Ed = 20 kN at the ends. Class 1: My,Rd = Wpl,y fy = 126.0 kNm; Vz,Rd = Av fy /
+// sqrt(3) = 379.8 kN with Av = A - 2 b tf + (tw + r) tf = 1853 mm2. Lateral-torsional
+// buckling by the general case (channels): C1 = 1.12, C2 = 0.45, zg = h/2 = 115 mm,
+// Mcr = C1 pi^2 E Iz / L^2 (sqrt(Iw/Iz + L^2 G It / (pi^2 E Iz) + (C2 zg)^2) - C2 zg) = 80.05 kNm,
+// lambda_LT = sqrt(Wpl,y fy / Mcr) = 1.2548, alpha_LT = 0.76, chi_LT = 0.3550, so
+// IR = 20 / (0.35 * 126.0) = 0.447.
+TEST(ChannelMembers, PfcBeamUnderUniformLoad) {
+    Model m = Project();
+    m.profile.ProfileType = 103;
+    m.profile.BritishChannelSeries = 1;
+    m.profile.RowPFC = 9;
+    m.member.MemberLength = 4;
+    {
+        CControl::ScopedSteps steps(Beam(10, 4));
+        CControl::Calculate(m);
+    }
+    ASSERT_FALSE(m.display.ErrorVisible) << m.display.ErrorText;
+    EXPECT_EQ(m.display.VelkonaObeam, "PFC 230x90x32");
+    const auto& c = m.checks;
+    EXPECT_EQ(c.SectionText1, (Line{"", "IR = My,Ed/My,Rd = ", "20.0/126.0 = ", "0.16", " < 1.0 (0.50L; Ch 6.2.5)"}));
+    EXPECT_EQ(c.SectionText3, (Line{"", "IR = Vz,Ed/Vz,Rd = ", "20.0/379.8 = ", "0.05", " < 1.0 (0.00L; Ch 6.2.6)"}));
+    EXPECT_EQ(c.BucklingLtText, (Line{"", "IR = My,Ed/(xLT*My,Rd) = ", "20.0/(0.35*126.0) = ", "0.45", " < 1.0 (Ch 6.3.2)"}));
+    EXPECT_NEAR(m.design.Mcr / 1e6, 80.045, 0.01);
+    EXPECT_NEAR(m.design.ChiLTmod, 0.35497, 1e-4);
+    EXPECT_NEAR(c.MemberIRMax, 0.44708, 1e-4);
+    // No axial force and no Mz: no flexural-buckling lines.
+    EXPECT_EQ(c.BucklingYText[1], "");
+    EXPECT_EQ(c.BucklingZText[1], "");
+}
+
+}  // namespace
+}  // namespace velkona

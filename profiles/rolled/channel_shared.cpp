@@ -50,4 +50,14 @@ void ChannelOutline(Model& m, float tip) {
     f.FigCentroidY = g.SecYs;
 }
 
+void ContinentalDimensions(const Model& m, ProfileDialogTexts& d) {
+    const auto& g = m.geom;
+    d.Sth = vb::Format(g.SecH, "##0") + " mm";
+    d.Stb = vb::Format(g.SecB, "##0") + " mm";
+    d.Sttw = vb::Format(g.SecTw, "##0.0") + " mm";
+    d.Sttf = vb::Format(g.SecTf, "##0.0") + " mm";
+    d.Ste = vb::Format(g.SecYs, "##0.0") + " mm";
+    d.Stes = vb::Format(g.SecYm, "##0.0") + " mm";
+}
+
 }  // namespace velkona::channel

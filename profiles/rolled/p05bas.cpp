@@ -17,11 +17,7 @@ void SelectProfile(Model& m) {
 
     auto& g = m.geom;
     auto& p = m.props;
-    g.SecH = c[1];
-    g.SecB = c[2];
-    g.SecTw = c[3];
-    g.SecTf = c[4];
-    g.SecR = c[5];
+    channel::CopyDimensions(m, c);
     g.SecYs = c[6];
     g.SecYm = c[7];
     p.Area = c[8];
@@ -47,22 +43,12 @@ void SelectProfile(Model& m) {
     channel::ChannelOutline(m, g.SecTf);
 }
 
-std::vector<std::string> FillList(const Model& m) {
-    std::vector<std::string> list;
-    for (int row = 0; row <= kLastListed; ++row) list.push_back("UPE" + vb::SingleText(m.tables.TabUPE[row][1]));
-    return list;
-}
+std::vector<std::string> FillList(const Model& m) { return channel::HeightList("UPE", m.tables.TabUPE, kLastListed); }
 
 void ShowDimensions(Model& m) {
-    const auto& g = m.geom;
     auto& d = m.display.P05;
-    d.Sth = vb::Format(g.SecH, "##0") + " mm";
-    d.Stb = vb::Format(g.SecB, "##0") + " mm";
-    d.Sttw = vb::Format(g.SecTw, "##0.0") + " mm";
-    d.Sttf = vb::Format(g.SecTf, "##0.0") + " mm";
-    d.Ste = vb::Format(g.SecYs, "##0.0") + " mm";
-    d.Stes = vb::Format(g.SecYm, "##0.0") + " mm";
-    d.Str = vb::Format(g.SecR, "##0.0") + " mm";
+    channel::ContinentalDimensions(m, d);
+    d.Str = vb::Format(m.geom.SecR, "##0.0") + " mm";
 }
 
 }  // namespace velkona::p05bas

@@ -25,11 +25,7 @@ void SelectProfile(Model& m) {
 
     auto& g = m.geom;
     auto& p = m.props;
-    g.SecH = c[1];
-    g.SecB = c[2];
-    g.SecTw = c[3];
-    g.SecTf = c[4];
-    g.SecR = c[5];
+    channel::CopyDimensions(m, c);
     g.SecR2 = c[6];
     g.SecYs = c[7];
     // The table gives the distance from the centroid to the shear centre.
@@ -116,23 +112,13 @@ void CalcEffective(Model& m) {
     p.Weffz = p.Welz;
 }
 
-std::vector<std::string> FillList(const Model& m) {
-    std::vector<std::string> list;
-    for (int row = 0; row <= kLastListed; ++row) list.push_back("UNP" + vb::SingleText(m.tables.TabUNP[row][1]));
-    return list;
-}
+std::vector<std::string> FillList(const Model& m) { return channel::HeightList("UNP", m.tables.TabUNP, kLastListed); }
 
 void ShowDimensions(Model& m) {
-    const auto& g = m.geom;
     auto& d = m.display.P16;
-    d.Sth = vb::Format(g.SecH, "##0") + " mm";
-    d.Stb = vb::Format(g.SecB, "##0") + " mm";
-    d.Sttw = vb::Format(g.SecTw, "##0.0") + " mm";
-    d.Sttf = vb::Format(g.SecTf, "##0.0") + " mm";
-    d.Ste = vb::Format(g.SecYs, "##0.0") + " mm";
-    d.Stes = vb::Format(g.SecYm, "##0.0") + " mm";
-    d.Str1 = vb::Format(g.SecR, "##0.0") + " mm";
-    d.Str2 = vb::Format(g.SecR2, "##0.0") + " mm";
+    channel::ContinentalDimensions(m, d);
+    d.Str1 = vb::Format(m.geom.SecR, "##0.0") + " mm";
+    d.Str2 = vb::Format(m.geom.SecR2, "##0.0") + " mm";
 }
 
 }  // namespace velkona::p16bas

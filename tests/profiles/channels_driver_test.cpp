@@ -1,11 +1,12 @@
 // Channel members through the whole recalculation: the registered channel families, the
-// steel grade, the section and member checks and their result lines. The member analysis is
-// stood in for by the design forces of the load case in closed form.
+// steel grade, the member analysis of the project's loads, the section and member checks
+// and their result lines.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
+#include "analysis/cmoment.h"
 #include "common/program_folder.h"
 #include "design/ccontrol.h"
 #include "model/model.h"
@@ -33,44 +34,29 @@ Model Project() {
     return m;
 }
 
-// A pinned column under a constant axial force: no moments, no shear.
-CControl::CalcSteps Column(double nEd) {
-    CControl::CalcSteps s = CControl::Steps();  // the program's material step
-    s.AnalyseMember = [nEd](Model& m) {
-        auto& a = m.analysis;
-        a = AnalysisResults{};
-        a.NEd = nEd;
-        a.LastStation = 10;
-        for (int i = 0; i <= 10; ++i) a.StationXL[i] = static_cast<float>(i / 10.0);
-    };
+// The program's steps with the member analysis: the loads of the project, combined without
+// factors ("Basic loads"), give the design forces.
+CControl::CalcSteps WithAnalysis() {
+    CControl::CalcSteps s = CControl::Steps();
+    s.AnalyseMember = &CMoment::AnalyseMember;
     return s;
 }
 
-// A simply supported beam under a uniform design load q (kN/m) in the z plane:
-// My = q x (L - x) / 2, Vz = q (L/2 - x).
-CControl::CalcSteps Beam(double q, double length) {
-    CControl::CalcSteps s = CControl::Steps();  // the program's material step
-    s.AnalyseMember = [q, length](Model& m) {
-        auto& a = m.analysis;
-        a = AnalysisResults{};
-        const auto my = [&](double x) { return q * x * (length - x) / 2; };
-        a.LastStation = 10;
-        for (int i = 0; i <= 10; ++i) {
-            const double x = length * i / 10;
-            a.StationXL[i] = static_cast<float>(i / 10.0);
-            a.MyEdSt[i] = my(x);
-            a.VzEdSt[i] = q * (length / 2 - x);
-        }
-        for (int j = 0; j <= 50; ++j) a.MyDiagram[j] = static_cast<float>(my(length * j / 50));
-        const double mid = my(length / 2);
-        a.MyEdGov = static_cast<float>(mid);
-        a.MyEdMember = mid;
-        a.MyEdMax = mid;
-        a.MyEdAbsMax = mid;
-        a.MyMid = mid;
-        a.MyUniformShape = -1;
-    };
-    return s;
+// One axial load or one uniform load in the z plane, both permanent, nothing else.
+void OnlyLoads(Model& m, float axial, float uniform) {
+    auto& l = m.loads;
+    l.AxialLoad = {};
+    l.UniformLoad = {};
+    l.PointLoad = {};
+    l.PartialLoadQ1 = {};
+    l.PartialLoadQ2 = {};
+    l.AxialLoad[1] = axial;
+    l.AxialLoadChecked[1] = true;
+    l.UniformLoad[1] = uniform;
+    l.UniformLoadDir[1] = 1;
+    l.UniformLoadChecked[1] = true;
+    l.SelfWeightOn = 0;
+    m.comb.LoadCombination = 5;
 }
 
 // UPN 300 (A 5880 mm2, Iy 8030 cm4, Iz 495 cm4), S355, 3 m pinned, NEd = 300 kN; curve c
@@ -82,10 +68,9 @@ TEST(ChannelMembers, Upn300ColumnInCompression) {
     m.profile.ProfileType = 16;
     m.profile.RowUNP = 11;
     m.member.MemberLength = 3;
-    {
-        CControl::ScopedSteps steps(Column(300));
-        CControl::Calculate(m);
-    }
+    OnlyLoads(m, 300, 0);
+    CControl::ScopedSteps steps(WithAnalysis());
+    CControl::Calculate(m);
     ASSERT_FALSE(m.display.ErrorVisible) << m.display.ErrorText;
     EXPECT_EQ(m.display.VelkonaObeam, "UNP300");
     const auto& c = m.checks;
@@ -97,10 +82,8 @@ TEST(ChannelMembers, Upn300ColumnInCompression) {
     EXPECT_NEAR(c.SectionIRMax, 300 / 2087.4, 1e-5);
 
     // 900 kN exceeds Nb,z,Rd: the z line's verdict turns.
-    {
-        CControl::ScopedSteps steps(Column(900));
-        CControl::Calculate(m);
-    }
+    OnlyLoads(m, 900, 0);
+    CControl::Calculate(m);
     ASSERT_FALSE(m.display.ErrorVisible) << m.display.ErrorText;
     EXPECT_EQ(c.BucklingZText, (Line{"", "IR = NEd/Nb,z,Rd ", "900.0/766.3", "1.17", " > 1.0 (Ch 6.3.1)"}));
     EXPECT_EQ(c.BucklingZColor, 4);
@@ -119,10 +102,9 @@ TEST(ChannelMembers, PfcBeamUnderUniformLoad) {
     m.profile.BritishChannelSeries = 1;
     m.profile.RowPFC = 9;
     m.member.MemberLength = 4;
-    {
-        CControl::ScopedSteps steps(Beam(10, 4));
-        CControl::Calculate(m);
-    }
+    OnlyLoads(m, 0, 10);
+    CControl::ScopedSteps steps(WithAnalysis());
+    CControl::Calculate(m);
     ASSERT_FALSE(m.display.ErrorVisible) << m.display.ErrorText;
     EXPECT_EQ(m.display.VelkonaObeam, "PFC 230x90x32");
     const auto& c = m.checks;

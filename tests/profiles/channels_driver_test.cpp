@@ -6,7 +6,6 @@
 #include <array>
 #include <string>
 
-#include "analysis/cmoment.h"
 #include "common/program_folder.h"
 #include "design/ccontrol.h"
 #include "model/model.h"
@@ -34,15 +33,8 @@ Model Project() {
     return m;
 }
 
-// The program's steps with the member analysis: the loads of the project, combined without
-// factors ("Basic loads"), give the design forces.
-CControl::CalcSteps WithAnalysis() {
-    CControl::CalcSteps s = CControl::Steps();
-    s.AnalyseMember = &CMoment::AnalyseMember;
-    return s;
-}
-
-// One axial load or one uniform load in the z plane, both permanent, nothing else.
+// One axial load or one uniform load in the z plane, both permanent, nothing else, combined
+// without factors ("Basic loads"): the member analysis gives the loads as design forces.
 void OnlyLoads(Model& m, float axial, float uniform) {
     auto& l = m.loads;
     l.AxialLoad = {};
@@ -69,7 +61,6 @@ TEST(ChannelMembers, Upn300ColumnInCompression) {
     m.profile.RowUNP = 11;
     m.member.MemberLength = 3;
     OnlyLoads(m, 300, 0);
-    CControl::ScopedSteps steps(WithAnalysis());
     CControl::Calculate(m);
     ASSERT_FALSE(m.display.ErrorVisible) << m.display.ErrorText;
     EXPECT_EQ(m.display.VelkonaObeam, "UNP300");
@@ -103,7 +94,6 @@ TEST(ChannelMembers, PfcBeamUnderUniformLoad) {
     m.profile.RowPFC = 9;
     m.member.MemberLength = 4;
     OnlyLoads(m, 0, 10);
-    CControl::ScopedSteps steps(WithAnalysis());
     CControl::Calculate(m);
     ASSERT_FALSE(m.display.ErrorVisible) << m.display.ErrorText;
     EXPECT_EQ(m.display.VelkonaObeam, "PFC 230x90x32");
@@ -117,6 +107,17 @@ TEST(ChannelMembers, PfcBeamUnderUniformLoad) {
     // No axial force and no Mz: no flexural-buckling lines.
     EXPECT_EQ(c.BucklingYText[1], "");
     EXPECT_EQ(c.BucklingZText[1], "");
+}
+
+// A stored row beyond the table (from a damaged project file) ends the calculation with its
+// cause on the error label; nothing of the previous section is designed again.
+TEST(ChannelMembers, RowOutsideTheTableShowsTheCause) {
+    Model m = Project();
+    m.profile.ProfileType = 5;
+    m.profile.RowUPE = 20;
+    CControl::Calculate(m);
+    EXPECT_TRUE(m.display.ErrorVisible);
+    EXPECT_EQ(m.display.ErrorText, " Calculation Error. Profile UPE: no size number 20 in the table. ");
 }
 
 }  // namespace

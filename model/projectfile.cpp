@@ -390,8 +390,8 @@ void Layout(IO& io, M& m, int16_t& version) {
     io.Int(s.WebStiffeners, "WebStiffeners");
     io.Int(s.BucklingCurveY, "BucklingCurveY", 0, 5);
     io.Int(s.BucklingCurveZ, "BucklingCurveZ", 0, 5);
-    io.Int(s.BucklingOptionY, "BucklingOptionY", 1, 5);
-    io.Int(s.BucklingOptionZ, "BucklingOptionZ", 1, 5);
+    io.Int(s.BucklingOptionY, "BucklingOptionY", 1, 6);
+    io.Int(s.BucklingOptionZ, "BucklingOptionZ", 1, 6);
     io.Int(p.FlangeLoadOff, "FlangeLoadOff");
     io.Int(p.AngleBolts, "AngleBolts");
     io.Int(s.ModalAnalysisOn, "ModalAnalysisOn");
@@ -409,9 +409,9 @@ void Layout(IO& io, M& m, int16_t& version) {
     io.Double(s.ManualC1, "ManualC1");
     io.Double(s.ManualC2, "ManualC2");
     io.Double(s.ManualC3, "ManualC3");
-    io.Float(s.MemberLength, "MemberLength", Pos);
+    io.Float(s.MemberLength, "MemberLength", NonNeg);
     io.Float(s.StiffenerSpacing, "StiffenerSpacing", NonNeg);
-    io.Float(s.LtbLengthFactor, "LtbLengthFactor", Pos);
+    io.Float(s.LtbLengthFactor, "LtbLengthFactor", NonNeg);
     io.Float(s.BucklingFactorY, "BucklingFactorY", Pos);
     io.Float(s.BucklingFactorZ, "BucklingFactorZ", Pos);
 
@@ -664,6 +664,7 @@ ProjectFileResult ReadProject(Model& m, const std::string& path) {
         return Fail(ProjectFileStatus::NotFound, "can't find file - " + path, "no such file");
     default: return Fail(ProjectFileStatus::ReadFailed, "can't read file - " + path, "cannot read the file");
     }
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);  // a byte-order mark from an editor
     const std::string text = IsValidUtf8(bytes) ? bytes : Cp1252ToUtf8(bytes);
 
     Model scratch = m;

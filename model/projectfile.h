@@ -4,7 +4,8 @@
 // versions 118 and 119 are read and adapted.
 //
 // Reading is all or nothing: the file is read into a scratch copy of the model, its values are
-// checked against their ranges, and the model takes them only when the whole file was read.
+// checked against their ranges (those the windows can store, so that a saved file always opens
+// again), and the model takes them only when the whole file was read.
 // Writing goes to a temporary file in the same folder that is renamed over the old file, so a
 // failed save leaves the old file as it was. Failures come back as a result with the message
 // the window shows; nothing here shows anything.

@@ -244,7 +244,7 @@ void FillEveryFileField(Model& m, int16_t type, int16_t loadMode, int16_t series
     s.DeflectionCheckOn = true;
     p.RhsOrientation = 1;
     s.EndPostRigid = 1, s.WebStiffeners = 1;
-    s.BucklingCurveY = 5, s.BucklingCurveZ = 4, s.BucklingOptionY = 5, s.BucklingOptionZ = 3;
+    s.BucklingCurveY = 5, s.BucklingCurveZ = 4, s.BucklingOptionY = 6, s.BucklingOptionZ = 3;
     p.FlangeLoadOff = 1, p.AngleBolts = 2;
     s.ModalAnalysisOn = 1;
     s.SupportCase = 5, s.SpringRestraintPct = 37;
@@ -528,6 +528,10 @@ TEST_F(ProjectFile, ProjectFileEncodedInTheWesternCodePageIsRead) {
     Model m;
     ASSERT_TRUE(vk::ReadProject(m, path).ok());
     EXPECT_EQ(m.project.ProjectName, "Hall ø€, \"west\"");
+
+    WriteAll(path, "\xEF\xBB\xBF" + HandFile("120", {"1", "7"}));  // saved by an editor with a mark
+    ASSERT_TRUE(vk::ReadProject(m, path).ok());
+    EXPECT_EQ(m.project.ProjectName, "Hall 4, \"west\"");
 }
 
 TEST_F(ProjectFile, FailedReadsLeaveModelFileNameAndRecentListAsTheyWere) {
@@ -562,7 +566,7 @@ TEST_F(ProjectFile, FailedReadsLeaveModelFileNameAndRecentListAsTheyWere) {
     cases.push_back({"support case", with(39, "6"), Status::OutOfRange});
     cases.push_back({"steel grade", with(8, "31"), Status::OutOfRange});
     cases.push_back({"negative dimension", with(58 + 94 + 1 + 5, "-10"), Status::OutOfRange});
-    cases.push_back({"member length 0", with(53, "0"), Status::OutOfRange});
+    cases.push_back({"negative member length", with(53, "-5"), Status::OutOfRange});
     cases.push_back({"load case", with(58 + 1, "3"), Status::OutOfRange});
     cases.push_back({"calculation points", with(lines.size() - 11, "4"), Status::OutOfRange});
 

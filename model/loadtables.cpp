@@ -42,8 +42,8 @@ bool PointLoadAtSupport(bool moment, float x, float L, int16_t supportCase) {
 
 bool Dropped(float v) { return v != 0; }
 
-}  // namespace
-
+// The silent repairs: partial loads clipped at or cleared beyond the member end, empty rows
+// zeroed, point loads at or beyond the supports of the support case cleared.
 void ClipLoadsToMember(Loads& l, float L, int16_t supportCase) {
     for (int i = 1; i <= 3; ++i) {
         float &q1 = l.PartialLoadQ1[i], &q2 = l.PartialLoadQ2[i];
@@ -66,6 +66,8 @@ void ClipLoadsToMember(Loads& l, float L, int16_t supportCase) {
         }
     }
 }
+
+}  // namespace
 
 CheckLoadsResult CheckLoads(Model& m) {
     Loads& l = m.loads;
@@ -136,75 +138,6 @@ bool ClearLoads(Loads& l) {
     for (int e = 1; e <= 2; ++e) {
         dropped |= Dropped(l.EndMy[e]) || Dropped(l.EndMz[e]) || Dropped(l.EndVy[e]) || Dropped(l.EndVz[e]);
         l.EndMy[e] = l.EndMz[e] = l.EndVy[e] = l.EndVz[e] = 0;
-    }
-    return dropped;
-}
-
-bool RestrictLoadsToProfile(Loads& l, int16_t profileType) {
-    const bool noAxial = profileType == 24 || profileType == 25 || profileType == 27 ||
-                         (profileType >= 51 && profileType <= 56);
-    const bool zPlaneOnly = noAxial || profileType == 28;
-    bool dropped = false;
-    if (noAxial) {
-        for (int i = 1; i <= 3; ++i) {
-            dropped |= Dropped(l.AxialLoad[i]);
-            l.AxialLoad[i] = 0;
-        }
-    }
-    if (zPlaneOnly) {
-        for (int i = 1; i <= 4; ++i) {
-            if (l.UniformLoadDir[i] == 0) {
-                dropped |= Dropped(l.UniformLoad[i]);
-                l.UniformLoad[i] = 0;
-            }
-            l.UniformLoadDir[i] = 1;
-        }
-        for (int i = 1; i <= 3; ++i) {
-            if (l.PartialLoadDir[i] == 0.0f) {
-                dropped |= Dropped(l.PartialLoadQ1[i]) || Dropped(l.PartialLoadQ2[i]);
-                l.PartialLoadQ1[i] = l.PartialLoadQ2[i] = 0;
-                l.PartialLoadDir[i] = 1.0f;
-            }
-        }
-        for (int i = 1; i <= 8; ++i) {
-            if (l.PointLoadDir[i] == 0) {
-                dropped |= Dropped(l.PointLoad[i]);
-                l.PointLoadDir[i] = 1;
-                l.PointLoad[i] = 0;
-                l.PointLoadCase[i] = 0;
-                l.PointLoadX[i] = 0;
-            }
-        }
-    } else if (profileType == 26) {
-        for (int i = 1; i <= 4; ++i) {
-            dropped |= Dropped(l.UniformLoad[i]);
-            l.UniformLoad[i] = 0;
-        }
-        for (int i = 1; i <= 3; ++i) {
-            dropped |= Dropped(l.PartialLoadQ1[i]) || Dropped(l.PartialLoadQ2[i]);
-            l.PartialLoadQ1[i] = l.PartialLoadQ2[i] = l.PartialLoadX1[i] = l.PartialLoadX2[i] = 0;
-        }
-        for (int i = 1; i <= 8; ++i) {
-            dropped |= Dropped(l.PointLoad[i]);
-            l.PointLoad[i] = 0;
-            l.PointLoadX[i] = 0;
-        }
-    }
-    return dropped;
-}
-
-bool RestrictEndForcesToProfile(Loads& l, int16_t profileType) {
-    const bool weakAxis = profileType == 24 || profileType == 25 || profileType == 27 ||
-                          profileType == 28 || profileType == 26;
-    if (!weakAxis) return false;
-    bool dropped = false;
-    for (int e = 1; e <= 2; ++e) {
-        dropped |= Dropped(l.EndMz[e]) || Dropped(l.EndVy[e]);
-        l.EndMz[e] = l.EndVy[e] = 0;
-        if (profileType == 26) {
-            dropped |= Dropped(l.EndMy[e]) || Dropped(l.EndVz[e]);
-            l.EndMy[e] = l.EndVz[e] = 0;
-        }
     }
     return dropped;
 }

@@ -1,12 +1,11 @@
 #pragma once
 // Housekeeping of the load tables: the repairs and checks run when the support case changes
-// or the loads dialog closes, the removal of the marked rows, and the restrictions of the
-// loads by profile type.
+// or the loads dialog closes, the removal of the marked rows, and the clearing of the lateral
+// loads for the T section.
 //
-// The restrictions by profile type never touch the user's tables: a calculation applies them
-// to its own working copy of the loads (`Loads working = m.loads;`), so that the project file
-// keeps what the user entered and switching back to another profile type finds it again. Each
-// tells whether it dropped a load that the user had entered, so that the results can say so.
+// The clearing for the T section never touches the user's tables: a calculation applies it to
+// its own working copy of the loads (`Loads working = m.loads;`), so that the project file
+// keeps what the user entered and switching back to another profile type finds it again.
 #include <cstdint>
 #include <string>
 
@@ -34,12 +33,6 @@ struct CheckLoadsResult {
 // partial-load error it cannot repair. The caller shows the message.
 CheckLoadsResult CheckLoads(Model& m);
 
-// The silent repairs of CheckLoads on any set of loads: partial loads clipped at or cleared
-// beyond the member end `L`, empty partial rows and point rows zeroed, point loads at or
-// beyond the supports of `supportCase` cleared. A calculation can use it on its working copy
-// so that loads beyond a shortened member never act on it.
-void ClipLoadsToMember(Loads& loads, float L, int16_t supportCase);
-
 // The loads dialog's "Remove all checked loads": clears every marked row of the four tables,
 // switches the self-weight off, shows positions in metres and sets the load level to 1.
 void RemoveMarkedLoads(Model& m);
@@ -49,16 +42,5 @@ void RemoveMarkedLoads(Model& m);
 // loads, the axial end force and the marks stay. True when a load or end force that was not
 // zero was dropped (the self-weight included).
 bool ClearLoads(Loads& working);
-
-// The loads-mode restriction by profile type, on a calculation's copy of the loads:
-// types 24, 25, 27 and 51..56 lose their axial loads and every y-plane load; type 28 loses its
-// y-plane loads; type 26 keeps only its axial loads. True when a load that was not zero was
-// dropped.
-bool RestrictLoadsToProfile(Loads& working, int16_t profileType);
-
-// The end-force-mode restriction by profile type, on a calculation's copy: types 24, 25, 27
-// and 28 lose Mz and Vy at both ends; type 26 also My and Vz. True when a force that was not
-// zero was dropped.
-bool RestrictEndForcesToProfile(Loads& working, int16_t profileType);
 
 }  // namespace velkona::velkonabas

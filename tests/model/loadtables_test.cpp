@@ -173,81 +173,38 @@ TEST(RemoveMarkedLoads, ClearsOnlyMarkedRowsAndResetsTheOptions) {
     EXPECT_EQ(m.member.LoadLevel, 1);
 }
 
-TEST(LoadRestrictions, WorkOnACopyAndSayWhenALoadWasDropped) {
-    Model m;
-    auto& l = m.loads;
-    l.AxialLoad[1] = 100;
-    l.UniformLoad[1] = 5, l.UniformLoadDir[1] = 0;  // y plane
-    l.UniformLoad[2] = 7, l.UniformLoadDir[2] = 1;  // z plane
+TEST(ClearLoads, KeepsOnlyAxialLoadsAndSaysWhenALoadWasDropped) {
+    Loads l;
+    l.AxialLoad[1] = 100, l.EndForceN = 20;
+    l.UniformLoad[2] = 7, l.UniformLoadDir[2] = 0, l.UniformLoadCase[2] = 2;
     l.PartialLoadQ1[1] = 2, l.PartialLoadX2[1] = 3, l.PartialLoadDir[1] = 0;
-    l.PointLoad[1] = 9, l.PointLoadX[1] = 2, l.PointLoadDir[1] = 0, l.PointLoadCase[1] = 1;
-    l.PointLoad[2] = 4, l.PointLoadX[2] = 1, l.PointLoadDir[2] = 1;
-    l.EndMy[1] = 3, l.EndMz[2] = 2, l.EndVy[1] = 1, l.EndVz[2] = 6, l.EndForceN = 20;
-    const Loads user = l;
+    l.PointLoad[2] = 4, l.PointLoadX[2] = 1, l.PointLoadIsMoment[2] = 1;
+    l.EndMy[1] = 3, l.EndMz[2] = 2, l.EndVy[1] = 1, l.EndVz[2] = 6;
+    l.SelfWeightOn = 1, l.PointLoadXRelative = 1, l.PartialLoadXRelative = 1;
+    l.AxialLoadChecked[1] = true, l.PointLoadChecked[2] = true;
 
-    Loads hsq = m.loads;  // profile 24: no axial load, z plane only
-    EXPECT_TRUE(vk::RestrictLoadsToProfile(hsq, 24));
-    EXPECT_EQ(hsq.AxialLoad[1], 0.0f);
-    EXPECT_EQ(hsq.UniformLoad[1], 0.0f);
-    EXPECT_EQ(hsq.UniformLoadDir[1], 1);
-    EXPECT_EQ(hsq.UniformLoad[2], 7.0f);
-    EXPECT_EQ(hsq.PartialLoadQ1[1], 0.0f);
-    EXPECT_EQ(hsq.PartialLoadDir[1], 1.0f);
-    EXPECT_EQ(hsq.PointLoad[1], 0.0f);
-    EXPECT_EQ(hsq.PointLoadX[1], 0.0f);
-    EXPECT_EQ(hsq.PointLoadCase[1], 0);
-    EXPECT_EQ(hsq.PointLoadDir[1], 1);
-    EXPECT_EQ(hsq.PointLoad[2], 4.0f);
-
-    Loads flat = m.loads;  // profile 28 keeps its axial loads
-    EXPECT_TRUE(vk::RestrictLoadsToProfile(flat, 28));
-    EXPECT_EQ(flat.AxialLoad[1], 100.0f);
-    EXPECT_EQ(flat.UniformLoad[1], 0.0f);
-
-    Loads tee = m.loads;  // profile 26 keeps only its axial loads
-    EXPECT_TRUE(vk::RestrictLoadsToProfile(tee, 26));
-    EXPECT_EQ(tee.AxialLoad[1], 100.0f);
-    EXPECT_EQ(tee.UniformLoad[2], 0.0f);
-    EXPECT_EQ(tee.PartialLoadX2[1], 0.0f);
-    EXPECT_EQ(tee.PointLoad[2], 0.0f);
-
-    Loads rolled = m.loads;  // other types keep everything
-    EXPECT_FALSE(vk::RestrictLoadsToProfile(rolled, 1));
-    EXPECT_EQ(rolled.UniformLoad[1], 5.0f);
-
-    Loads ends = m.loads;
-    EXPECT_TRUE(vk::RestrictEndForcesToProfile(ends, 28));
-    EXPECT_EQ(ends.EndMz[2], 0.0f);
-    EXPECT_EQ(ends.EndVy[1], 0.0f);
-    EXPECT_EQ(ends.EndMy[1], 3.0f);
-    EXPECT_TRUE(vk::RestrictEndForcesToProfile(ends, 26));
-    EXPECT_EQ(ends.EndMy[1], 0.0f);
-    EXPECT_EQ(ends.EndVz[2], 0.0f);
-    EXPECT_EQ(ends.EndForceN, 20.0f);
-    Loads plate = m.loads;
-    EXPECT_FALSE(vk::RestrictEndForcesToProfile(plate, 51));
-
-    Loads cleared = m.loads;  // the T section at every calculation
-    cleared.SelfWeightOn = 1;
-    cleared.AxialLoadChecked[1] = true, cleared.PointLoadChecked[2] = true;
-    EXPECT_TRUE(vk::ClearLoads(cleared));
-    EXPECT_EQ(cleared.AxialLoad[1], 100.0f);
-    EXPECT_EQ(cleared.EndForceN, 20.0f);
-    EXPECT_EQ(cleared.UniformLoad[2], 0.0f);
-    EXPECT_EQ(cleared.PointLoad[2], 0.0f);
-    EXPECT_EQ(cleared.EndMy[1], 0.0f);
-    EXPECT_EQ(cleared.EndVz[2], 0.0f);
-    EXPECT_EQ(cleared.SelfWeightOn, 0);
-    EXPECT_TRUE(cleared.AxialLoadChecked[1]);
-    EXPECT_TRUE(cleared.PointLoadChecked[2]);
+    EXPECT_TRUE(vk::ClearLoads(l));
+    EXPECT_EQ(l.AxialLoad[1], 100.0f);
+    EXPECT_EQ(l.EndForceN, 20.0f);
+    EXPECT_EQ(l.UniformLoad[2], 0.0f);
+    EXPECT_EQ(l.UniformLoadDir[2], 1);
+    EXPECT_EQ(l.UniformLoadCase[2], 0);
+    EXPECT_EQ(l.PartialLoadQ1[1], 0.0f);
+    EXPECT_EQ(l.PartialLoadX2[1], 0.0f);
+    EXPECT_EQ(l.PartialLoadDir[1], 1.0f);
+    EXPECT_EQ(l.PointLoad[2], 0.0f);
+    EXPECT_EQ(l.PointLoadIsMoment[2], 0);
+    EXPECT_EQ(l.EndMy[1], 0.0f);
+    EXPECT_EQ(l.EndMz[2], 0.0f);
+    EXPECT_EQ(l.EndVy[1], 0.0f);
+    EXPECT_EQ(l.EndVz[2], 0.0f);
+    EXPECT_EQ(l.SelfWeightOn, 0);
+    EXPECT_EQ(l.PointLoadXRelative, 0);
+    EXPECT_EQ(l.PartialLoadXRelative, 0);
+    EXPECT_TRUE(l.AxialLoadChecked[1]);  // marks stay
+    EXPECT_TRUE(l.PointLoadChecked[2]);
 
     Loads axialOnly;  // nothing lateral to drop
     axialOnly.AxialLoad[1] = 100;
     EXPECT_FALSE(vk::ClearLoads(axialOnly));
-
-    // the user's tables are never touched
-    EXPECT_EQ(m.loads.UniformLoad[1], user.UniformLoad[1]);
-    EXPECT_EQ(m.loads.UniformLoadDir[1], user.UniformLoadDir[1]);
-    EXPECT_EQ(m.loads.PointLoad[1], user.PointLoad[1]);
-    EXPECT_EQ(m.loads.EndMy[1], user.EndMy[1]);
 }

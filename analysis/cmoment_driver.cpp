@@ -5,6 +5,7 @@
 #include "analysis/cmoment.h"
 #include "analysis/cmoment_internal.h"
 #include "design/ccontrol.h"
+#include "model/loadtables.h"
 
 namespace velkona::CMoment {
 
@@ -54,8 +55,8 @@ bool NoAxialLoad(int16_t type) { return type == 24 || type == 25 || type == 27 |
 bool ZPlaneOnly(int16_t type) { return NoAxialLoad(type) || type == 28; }
 
 // Loads mode: what each profile type carries. Types 24, 25, 27 and the plates 51..56 carry
-// no axial load and no load in the y plane, the flat bar 28 no load in the y plane; the
-// T section 26 carries axial load only (neither lateral loads nor the self-weight).
+// no axial load and no load in the y plane, the flat bar 28 no load in the y plane. (The
+// T section is cleared by velkonabas::ClearLoads.)
 void RestrictLoads(Loads& l, int16_t type) {
     if (NoAxialLoad(type))
         for (int i = 1; i <= 3; ++i) l.AxialLoad[i] = 0;
@@ -78,22 +79,25 @@ void RestrictLoads(Loads& l, int16_t type) {
                 l.PointLoadX[i] = 0;
             }
         }
-    } else if (type == 26) {
-        l.SelfWeightOn = 0;
-        for (int i = 1; i <= 4; ++i) l.UniformLoad[i] = 0;
-        for (int i = 1; i <= 3; ++i) l.PartialLoadQ1[i] = l.PartialLoadQ2[i] = l.PartialLoadX1[i] = l.PartialLoadX2[i] = 0;
-        for (int i = 1; i <= 8; ++i) l.PointLoad[i] = l.PointLoadX[i] = 0;
     }
 }
 
 // End-force mode: the HSQ beams, the box with unequal flanges and the flat bar carry no
-// Mz and Vy, the T section no moments and shears at all.
+// Mz and Vy.
 void RestrictEndForces(Loads& l, int16_t type) {
-    const bool weakAxis = type == 24 || type == 25 || type == 27 || type == 28 || type == 26;
-    for (int e = 1; e <= 2 && weakAxis; ++e) {
-        l.EndMz[e] = l.EndVy[e] = 0;
-        if (type == 26) l.EndMy[e] = l.EndVz[e] = 0;
-    }
+    const bool weakAxis = type == 24 || type == 25 || type == 27 || type == 28;
+    for (int e = 1; e <= 2 && weakAxis; ++e) l.EndMz[e] = l.EndVy[e] = 0;
+}
+
+// The T section carries axial force only: no lateral load, self-weight, end moment or end
+// shear acts on it, in either input mode.
+void Restrict(Loads& l, int16_t type, bool loadsMode) {
+    if (type == 26)
+        velkonabas::ClearLoads(l);
+    else if (loadsMode)
+        RestrictLoads(l, type);
+    else
+        RestrictEndForces(l, type);
 }
 
 template <class A>
@@ -210,9 +214,9 @@ void AnalyseMember(Model& m) {
     Loads& l = m.loads;  // the working copy from here on
     const int16_t type = m.profile.ProfileType;
 
+    Restrict(l, type, l.LoadInputMode == 1);
+    ReportDroppedLoads(m, working.User(), l);
     if (l.LoadInputMode != 1) {
-        RestrictEndForces(l, type);
-        ReportDroppedLoads(m, working.User(), l);
         InterpolateEndForces(m);
         DiagramsFromEndForces(m);
         m.analysis.NEd = l.EndForceN;
@@ -220,8 +224,6 @@ void AnalyseMember(Model& m) {
         return;
     }
 
-    RestrictLoads(l, type);
-    ReportDroppedLoads(m, working.User(), l);
     DropPointLoadsBeyondMember(l, m.member.MemberLength);
     SetSelfWeightRow(m);
     SolveAndStoreAll(m);

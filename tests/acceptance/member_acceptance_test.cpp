@@ -12,6 +12,7 @@
 #include "design/ccontrol.h"
 #include "model/material.h"
 #include "model/model.h"
+#include "model/projectfile.h"
 #include "model/setupfile.h"
 #include "model/velkonabas.h"
 
@@ -123,6 +124,26 @@ TEST(Acceptance, Ipe450BeamColumnByAnnexB) {
     EXPECT_NEAR(std::stod(c.BucklingZText[3]), 0.65, 1e-9);  // Eq 6.62 = 0.653
     EXPECT_NEAR(c.MemberIRMax, 0.653, 0.005 * 0.653);
     EXPECT_EQ(c.BucklingLtText[1], "IR = My,Ed/(xLT*My,Rd) = ");
+}
+
+// The published member saved as a project file and opened again in a new program session:
+// the recalculation of the file gives the same final results.
+TEST(Acceptance, Ipe450BeamColumnFromAProjectFile) {
+    Program program;
+    velkona::testing::ScratchFolder dir;
+    const std::string path = dir.file("ipe450.qdx");
+    {
+        auto saved = Ipe450BeamColumn(program, true);
+        ASSERT_TRUE(velkonabas::WriteProject(*saved, path).ok());
+    }
+    auto m = program.NewProject();
+    const velkonabas::ProjectFileResult read = velkonabas::ReadProject(*m, path);
+    ASSERT_TRUE(read.ok()) << read.detail;
+    Calculate(*m);
+    EXPECT_EQ(m->comb.InteractionMethod, 2);
+    EXPECT_NEAR(m->design.Kyy, 0.997, 0.005 * 0.997);
+    EXPECT_NEAR(m->design.ChiLTmod * m->design.MyRdLT, 581, 0.005 * 581);
+    EXPECT_NEAR(m->checks.MemberIRMax, 0.653, 0.005 * 0.653);
 }
 
 // The same member by Annex A (Method 1), by hand from EN 1993-1-1 Tables A.1 and A.2 with

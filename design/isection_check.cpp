@@ -43,7 +43,10 @@ struct Checker {
 
     // A row's utilisation governs its line when it is strictly greater than the line's.
     // `clause` follows the position; with `positioned` false it follows the limit directly.
-    void Govern(int line, double irValue, const std::string& formula, const std::string& values,
+    // `values` is a callable giving the values text: it is formatted only when the row governs,
+    // since formatting every row at every station would dominate the whole recalculation.
+    template <class Values>
+    void Govern(int line, double irValue, const std::string& formula, Values&& values,
                 const std::string& clause, bool positioned = true) {
         auto& c = m.checks;
         Line* text = line == 1 ? &c.SectionText1 : line == 2 ? &c.SectionText2 : &c.SectionText3;
@@ -53,7 +56,7 @@ struct Checker {
         if (!(value > *ir)) return;
         *ir = value;
         (*text)[1] = formula;
-        (*text)[2] = values;
+        (*text)[2] = values();
         (*text)[3] = F2(value);
         (*text)[4] = Verdict(value) + (positioned ? " (" + F2(xl) + clause : clause);
         *color = (value > m.comb.IRLimit) ? kColorExceeded : kColorWithinLimit;
@@ -91,10 +94,10 @@ void SectionCheck(Model& m) {
 
     // Axial line, once for the member.
     if (nEd < 0) {
-        k.Govern(1, std::fabs(Ratio(nEd, d.NplRd)), "IR = NEd/NRd = ", F1(nEd) + "/" + F1(d.NplRd) + " = ",
+        k.Govern(1, std::fabs(Ratio(nEd, d.NplRd)), "IR = NEd/NRd = ", [&] { return std::string(F1(nEd) + "/" + F1(d.NplRd) + " = "); },
                  " (Ch 6.2.3)", false);
     } else if (nEd > 0) {
-        k.Govern(1, std::fabs(Ratio(nEd, d.NcRd)), "IR = NEd/NRd = ", F1(nEd) + "/" + F1(d.NcRd) + " = ",
+        k.Govern(1, std::fabs(Ratio(nEd, d.NcRd)), "IR = NEd/NRd = ", [&] { return std::string(F1(nEd) + "/" + F1(d.NcRd) + " = "); },
                  " (Ch 6.2.4)", false);
     }
 
@@ -111,7 +114,7 @@ void SectionCheck(Model& m) {
         // from half the plastic shear resistance on, the forms with axial force above it.
         const bool vY = d.VzEd >= 0.5 * d.VplzRd, vZ = d.VyEd >= 0.5 * d.VplyRd;
         const bool vYn = d.VzEd > 0.5 * d.VplzRd, vZn = d.VyEd > 0.5 * d.VplyRd;
-        const std::string nPart = Cat(F1(nEd), "/", F1(d.NRd));
+        auto nPart = [&] { return Cat(F1(nEd), "/", F1(d.NRd)); };
         auto yPart = [&](double r) { return Cat(F1(myEd), "/", F1(r)); };
         auto zPart = [&](double r) { return Cat(F1(mzEd), "/", F1(r)); };
 
@@ -120,14 +123,14 @@ void SectionCheck(Model& m) {
             ShearReducedMomentY(m);
             k.Govern(2, std::fabs(Ratio(nEd, d.NRd)) + Ratio(myEd, d.MVyRd),
                      vYn ? "IR = NEd/NRd+My,Ed/MV,y,Rd = " : "IR = NEd/NRd+My,Ed/My,Rd = ",
-                     Cat(nPart, "+", yPart(d.MVyRd), " = "), "L; Ch 6.2.1/6.2.9)");
+                     [&] { return std::string(Cat(nPart(), "+", yPart(d.MVyRd), " = ")); }, "L; Ch 6.2.1/6.2.9)");
         };
         auto linearZ = [&] {  // row 10
             d.SectionClass = d.ClassMz;
             ShearReducedMomentZ(m);
             k.Govern(2, std::fabs(Ratio(nEd, d.NRd)) + Ratio(mzEd, d.MVzRd),
                      vZn ? "IR = NEd/NRd+Mz,Ed/MV,z,Rd = " : "IR = NEd/NRd+Mz,Ed/Mz,Rd = ",
-                     Cat(nPart, "+", zPart(d.MVzRd), " = "), "L; Ch 6.2.1/6.2.9)");
+                     [&] { return std::string(Cat(nPart(), "+", zPart(d.MVzRd), " = ")); }, "L; Ch 6.2.1/6.2.9)");
         };
         auto linearYZ = [&] {  // row 12
             d.SectionClass = d.ClassMy;
@@ -137,20 +140,20 @@ void SectionCheck(Model& m) {
             k.Govern(2, std::fabs(Ratio(nEd, d.NRd)) + Ratio(myEd, d.MVyRd) + Ratio(mzEd, d.MVzRd),
                      Cat(vYn ? "IR = NEd/NRd+My,Ed/MV,y,Rd" : "IR = NEd/NRd+My,Ed/My,Rd",
                          vZn ? "+Mz,Ed/MV,z,Rd = " : "+Mz,Ed/Mz,Rd = "),
-                     Cat(nPart, "+", yPart(d.MVyRd), "+", zPart(d.MVzRd), " = "), "L; Ch 6.2.1/6.2.9)");
+                     [&] { return std::string(Cat(nPart(), "+", yPart(d.MVyRd), "+", zPart(d.MVzRd), " = ")); }, "L; Ch 6.2.1/6.2.9)");
         };
 
         if (myEd != 0) {  // row 3
             d.SectionClass = d.ClassMy;
             ShearReducedMomentY(m);
             k.Govern(1, Ratio(myEd, d.MVyRd), vY ? "IR = My,Ed/MV,y,Rd = " : "IR = My,Ed/My,Rd = ",
-                     yPart(d.MVyRd) + " = ", vY ? "L; Ch 6.2.8)" : "L; Ch 6.2.5)");
+                     [&] { return std::string(yPart(d.MVyRd) + " = "); }, vY ? "L; Ch 6.2.8)" : "L; Ch 6.2.5)");
         }
         if (mzEd != 0) {  // row 4
             d.SectionClass = d.ClassMz;
             ShearReducedMomentZ(m);
             k.Govern(1, Ratio(mzEd, d.MVzRd), vZ ? "IR = Mz,Ed/MV,z,Rd = " : "IR = Mz,Ed/Mz,Rd = ",
-                     zPart(d.MVzRd) + " = ", vZ ? "L; Ch 6.2.8)" : "L; Ch 6.2.5)");
+                     [&] { return std::string(zPart(d.MVzRd) + " = "); }, vZ ? "L; Ch 6.2.8)" : "L; Ch 6.2.5)");
         }
         if (myEd != 0 && mzEd != 0 && nEd == 0) {
             d.SectionClass = d.ClassMy;
@@ -162,12 +165,12 @@ void SectionCheck(Model& m) {
                 k.Govern(2, std::pow(ry, alpha) + std::pow(rz, beta),
                          Cat(vY ? "IR = [My,Ed/MV,y,Rd]^alfa" : "IR = [My,Ed/My,Rd]^alfa",
                              vZ ? " + [Mz,Ed/MV,z,Rd]^beta = " : " + [Mz,Ed/Mz,Rd]^beta = "),
-                         Cat("[", yPart(d.MVyRd), "]^", F2(alpha), "+", "(", zPart(d.MVzRd), ")^", F2(beta), " = "),
+                         [&] { return std::string(Cat("[", yPart(d.MVyRd), "]^", F2(alpha), "+", "(", zPart(d.MVzRd), ")^", F2(beta), " = ")); },
                          "L; Ch 6.2.5/6.2.9)");
             } else {  // row 6
                 k.Govern(2, ry + rz,
                          Cat(vY ? "IR = My,Ed/MV,y,Rd" : "IR = My,Ed/My,Rd", vZ ? " + Mz,Ed/MV,z,Rd = " : " + Mz,Ed/Mz,Rd = "),
-                         Cat(yPart(d.MVyRd), "+", zPart(d.MVzRd), " = "), "L; Ch 6.2.1)");
+                         [&] { return std::string(Cat(yPart(d.MVyRd), "+", zPart(d.MVzRd), " = ")); }, "L; Ch 6.2.1)");
             }
         }
         if (nEd != 0 && myEd != 0) {
@@ -182,7 +185,7 @@ void SectionCheck(Model& m) {
             }
             if (plastic) {  // row 7
                 k.Govern(2, Ratio(myEd, d.MNyRd), vYn ? "IR = My,Ed/MVN,y,Rd = " : "IR = My,Ed/MN,y,Rd = ",
-                         yPart(d.MNyRd) + " = ", "L; Ch 6.2.9)");
+                         [&] { return std::string(yPart(d.MNyRd) + " = "); }, "L; Ch 6.2.9)");
             } else {
                 linearY();
             }
@@ -197,7 +200,7 @@ void SectionCheck(Model& m) {
             }
             if (plastic) {  // row 9
                 k.Govern(2, Ratio(mzEd, d.MNzRd), vZn ? "IR = Mz,Ed/MVN,z,Rd = " : "IR = Mz,Ed/MN,z,Rd = ",
-                         zPart(d.MNzRd) + " = ", "L; Ch 6.2.9)");
+                         [&] { return std::string(zPart(d.MNzRd) + " = "); }, "L; Ch 6.2.9)");
             } else {
                 linearZ();
             }
@@ -217,7 +220,7 @@ void SectionCheck(Model& m) {
                 k.Govern(2, std::pow(Ratio(myEd, d.MNyRd), alpha) + std::pow(std::fabs(Ratio(mzEd, d.MNzRd)), beta),
                          Cat(vYn ? "IR = (My,Ed/MVN,y,Rd)^alfa " : "IR = (My,Ed/MN,y,Rd)^alfa ",
                              vZn ? " + (Mz,Ed/MVN,z,Rd)^beta = " : " + (Mz,Ed/MN,z,Rd)^beta = "),
-                         Cat("(", yPart(d.MNyRd), ")^", F2(alpha), "+", "(", zPart(d.MNzRd), ")^", F2(beta), " = "),
+                         [&] { return std::string(Cat("(", yPart(d.MNyRd), ")^", F2(alpha), "+", "(", zPart(d.MNzRd), ")^", F2(beta), " = ")); },
                          "L; Ch 6.2.9)");
             } else {
                 linearYZ();
@@ -226,11 +229,11 @@ void SectionCheck(Model& m) {
 
         ShearBucklingResistance(m);
         if (d.VzEd != 0) {  // row 13
-            k.Govern(3, Ratio(d.VzEd, d.VczRd), "IR = Vz,Ed/Vz,Rd = ", F1(d.VzEd) + "/" + F1(d.VczRd) + " = ",
+            k.Govern(3, Ratio(d.VzEd, d.VczRd), "IR = Vz,Ed/Vz,Rd = ", [&] { return std::string(F1(d.VzEd) + "/" + F1(d.VczRd) + " = "); },
                      "L; Ch 6.2.6" + d.ShearTextTail);
         }
         if (d.VyEd != 0) {  // row 14
-            k.Govern(3, Ratio(d.VyEd, d.VcyRd), "IR = Vy,Ed/Vy,Rd = ", F1(d.VyEd) + "/" + F1(d.VcyRd) + " = ",
+            k.Govern(3, Ratio(d.VyEd, d.VcyRd), "IR = Vy,Ed/Vy,Rd = ", [&] { return std::string(F1(d.VyEd) + "/" + F1(d.VcyRd) + " = "); },
                      "L; Ch 6.2.6)");
         }
     }

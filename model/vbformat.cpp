@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
+#include <array>
 
 #include "model/vberror.h"
 
@@ -21,70 +23,77 @@ std::string Sci(double v, int decimals) {
 }
 
 // The decimal digits of |value| to 15 significant digits: value = 0.d1d2...d15 x 10^exp10.
+// Fixed buffers: formatting runs for every result line of every check station.
+constexpr int kDigits = 15;
 struct Decimal {
-    std::string digits;  // 15 digits, first non-zero unless the value is 0
-    int exp10 = 0;       // value = 0.<digits> * 10^exp10
+    char digits[kDigits];  // first non-zero unless the value is 0
+    int exp10 = 0;         // value = 0.<digits> * 10^exp10
     bool zero = true;
 };
+
+void SetZero(Decimal& d) {
+    std::memset(d.digits, '0', kDigits);
+    d.exp10 = 0;
+    d.zero = true;
+}
 
 Decimal ToDecimal(double value) {
     Decimal d;
     const double a = std::fabs(value);
     if (a == 0.0) {
-        d.digits = std::string(15, '0');
+        SetZero(d);
         return d;
     }
-    std::string s = Sci(a, 14);  // d.dddddddddddddde+XX
-    const auto epos = s.find('e');
-    d.digits = s.substr(0, 1) + s.substr(2, epos - 2);
-    d.exp10 = std::atoi(s.c_str() + epos + 1) + 1;
+    char buf[40];
+    const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, kDigits - 1);
+    // d.dddddddddddddde+XX
+    d.digits[0] = buf[0];
+    std::memcpy(d.digits + 1, buf + 2, kDigits - 1);
+    const char* e = buf + 1 + kDigits;  // the 'e'
+    int ex = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), r.ptr, ex);
+    d.exp10 = ex + 1;
     d.zero = false;
     return d;
 }
 
 // Keeps the first `keep` digits of d, rounding half away from zero; may carry into a new
-// leading digit (then exp10 grows). keep <= 0 leaves either zero or a single carried 1.
+// leading digit (then exp10 grows). keep < 0 leaves zero.
 void RoundDigits(Decimal& d, int keep) {
-    if (d.zero || keep >= static_cast<int>(d.digits.size())) return;
+    if (d.zero || keep >= kDigits) return;
     if (keep < 0) {
-        d.digits = std::string(15, '0');
-        d.zero = true;
-        d.exp10 = 0;
+        SetZero(d);
         return;
     }
-    const bool up = d.digits[static_cast<size_t>(keep)] >= '5';
-    std::string kept = d.digits.substr(0, static_cast<size_t>(keep));
+    const bool up = d.digits[keep] >= '5';
+    std::memset(d.digits + keep, '0', static_cast<size_t>(kDigits - keep));
     if (up) {
         int i = keep - 1;
         for (; i >= 0; --i) {
-            if (kept[static_cast<size_t>(i)] == '9') {
-                kept[static_cast<size_t>(i)] = '0';
+            if (d.digits[i] == '9') {
+                d.digits[i] = '0';
             } else {
-                ++kept[static_cast<size_t>(i)];
+                ++d.digits[i];
                 break;
             }
         }
-        if (i < 0) {
-            kept.insert(kept.begin(), '1');
+        if (i < 0) {  // carried past the first digit: 0.999.. becomes 1.000..
+            std::memmove(d.digits + 1, d.digits, kDigits - 1);
+            d.digits[0] = '1';
             d.exp10 += 1;
         }
     }
-    if (kept.find_first_not_of('0') == std::string::npos) {
-        d.digits = std::string(15, '0');
-        d.zero = true;
-        d.exp10 = 0;
-        return;
-    }
-    kept.resize(15, '0');
-    d.digits = kept;
+    for (char c : d.digits)
+        if (c != '0') return;
+    SetZero(d);
 }
 
 // Digit at decimal place p (p = 0 units, 1 tens, -1 tenths) of a Decimal.
 char DigitAt(const Decimal& d, int place) {
     if (d.zero) return '0';
     const int idx = d.exp10 - 1 - place;
-    if (idx < 0 || idx >= static_cast<int>(d.digits.size())) return '0';
-    return d.digits[static_cast<size_t>(idx)];
+    if (idx < 0 || idx >= kDigits) return '0';
+    return d.digits[idx];
 }
 
 struct Pattern {
@@ -210,9 +219,75 @@ double Fix(double x) { return std::trunc(x); }
 char DecimalSeparator() { return g_decimalSeparator; }
 void SetDecimalSeparator(char sep) { g_decimalSeparator = sep; }
 
+namespace {
+// The program uses a handful of patterns over and over: keep the parsed ones.
+const Pattern& CachedPattern(const std::string& pattern) {
+    struct Entry {
+        std::string text;
+        Pattern parsed;
+    };
+    thread_local std::array<Entry, 32> cache;
+    thread_local size_t used = 0, next = 0;
+    for (size_t i = 0; i < used; ++i)
+        if (cache[i].text == pattern) return cache[i].parsed;
+    Entry& e = cache[next];
+    e.text = pattern;
+    e.parsed = ParsePattern(pattern);
+    next = (next + 1) % cache.size();
+    if (used < cache.size()) ++used;
+    return e.parsed;
+}
+std::string FixedText(const Decimal& d, const Pattern& p, bool negative, char sep);
+
+// Fixed-point patterns without the decimal string: when the scaled value is not close to a
+// half, rounding it directly gives the same digits as rounding its 15 decimal digits. Values
+// close to a half take the exact path. Returns false when the fast path does not apply.
+bool FastFixed(double value, const Pattern& p, char sep, std::string& out) {
+    static constexpr double kPow10[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+    const double a = std::fabs(value);
+    if (p.grouping || p.maxDec > 6 || !(a < 1e12)) return false;
+    const double scaled = a * kPow10[p.maxDec];
+    const double fl = std::floor(scaled);
+    const double frac = scaled - fl;
+    const double tol = std::max(1e-6, scaled * 1e-13);
+    if (std::fabs(frac - 0.5) <= tol) return false;
+    const auto n = static_cast<unsigned long long>(frac > 0.5 ? fl + 1 : fl);
+    const auto scale = static_cast<unsigned long long>(kPow10[p.maxDec]);
+    const unsigned long long intPart = n / scale, fracPart = n % scale;
+    char ib[32];
+    int il = 0;
+    if (intPart > 0) il = static_cast<int>(std::to_chars(ib, ib + sizeof ib, intPart).ptr - ib);
+    out.clear();
+    out.reserve(p.prefix.size() + p.suffix.size() + 24);
+    if (value < 0 && n != 0) out += '-';
+    out += p.prefix;
+    for (int k = il; k < p.minInt; ++k) out += '0';
+    out.append(ib, static_cast<size_t>(il));
+    if (p.hasPoint) {
+        out += sep;
+        char fb[8];
+        unsigned long long f = fracPart;
+        for (int k = p.maxDec - 1; k >= 0; --k) {
+            fb[k] = static_cast<char>('0' + f % 10);
+            f /= 10;
+        }
+        int fl2 = p.maxDec;
+        while (fl2 > p.minDec && fb[fl2 - 1] == '0') --fl2;
+        out.append(fb, static_cast<size_t>(fl2));
+    }
+    out += p.suffix;
+    return true;
+}
+
+}  // namespace
+
 std::string Format(double value, const std::string& pattern, char sep) {
     if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
-    const Pattern p = ParsePattern(pattern);
+    const Pattern& p = CachedPattern(pattern);
+    if (!p.scientific) {
+        std::string fast;
+        if (FastFixed(value, p, sep, fast)) return fast;
+    }
     Decimal d = ToDecimal(value);
     const bool negative = value < 0;
     std::string number;
@@ -225,9 +300,9 @@ std::string Format(double value, const std::string& pattern, char sep) {
             if (!d.zero) exponent = d.exp10 - intDigits;
         }
         std::string ip, fp;
-        for (int k = 0; k < intDigits; ++k) ip += d.zero ? '0' : d.digits[static_cast<size_t>(k)];
+        for (int k = 0; k < intDigits; ++k) ip += d.zero || k >= kDigits ? '0' : d.digits[k];
         if (p.minInt == 0 && ip.find_first_not_of('0') == std::string::npos) ip.clear();
-        for (int k = 0; k < p.maxDec; ++k) fp += d.zero ? '0' : d.digits[static_cast<size_t>(intDigits + k)];
+        for (int k = 0; k < p.maxDec; ++k) fp += d.zero || intDigits + k >= kDigits ? '0' : d.digits[intDigits + k];
         while (static_cast<int>(fp.size()) > p.minDec && fp.back() == '0') fp.pop_back();
         number = ip;
         if (p.hasPoint) number += sep + fp;
@@ -242,6 +317,12 @@ std::string Format(double value, const std::string& pattern, char sep) {
     }
 
     RoundDigits(d, d.exp10 + p.maxDec);
+    return FixedText(d, p, negative, sep);
+}
+
+namespace {
+std::string FixedText(const Decimal& d, const Pattern& p, bool negative, char sep) {
+    std::string number;
     std::string ip;
     for (int place = std::max(d.exp10 - 1, 0); place >= 0; --place) ip += DigitAt(d, place);
     const auto firstNonZero = ip.find_first_not_of('0');
@@ -256,6 +337,7 @@ std::string Format(double value, const std::string& pattern, char sep) {
     else if (p.hasPoint) number += sep;
     return ((negative && !d.zero) ? "-" : "") + p.prefix + number + p.suffix;
 }
+}  // namespace
 
 std::string Format(double value, const std::string& pattern) {
     return Format(value, pattern, g_decimalSeparator);

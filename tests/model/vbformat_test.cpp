@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <random>
+
 #include "model/vberror.h"
 #include "model/vbformat.h"
 
@@ -96,4 +100,28 @@ TEST(VbError, CheckedHelpersRaiseNumberedErrors) {
         EXPECT_EQ(e.number(), kDivisionByZero);
         EXPECT_EQ(e.cause(), "Member length must be greater than 0. ");
     }
+}
+
+// Away from a half, rounding on the (15) decimal digits and correct rounding of the binary
+// value agree, so the C library's fixed notation is an independent reference there. With
+// at most 11 digits before the rounding place, the 15-digit rounding moves the scaled value
+// by less than 1e-3.
+TEST(VbFormat, FixedPatternsAgreeWithCorrectRoundingAwayFromHalves) {
+    std::mt19937_64 rng(12345);
+    std::uniform_real_distribution<double> mant(-1.0, 1.0);
+    std::uniform_int_distribution<int> expo(-4, 9), decs(0, 4);
+    int checked = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const double v = mant(rng) * std::pow(10.0, expo(rng));
+        const int d = decs(rng);
+        const double scaled = std::fabs(v) * std::pow(10.0, d);
+        if (scaled >= 1e11 || std::fabs(scaled - std::floor(scaled) - 0.5) < 1e-3 || std::round(scaled) == 0)
+            continue;
+        char ref[64];
+        std::snprintf(ref, sizeof ref, "%.*f", d, v);
+        const std::string pattern = d == 0 ? "0" : "0." + std::string(static_cast<size_t>(d), '0');
+        ASSERT_EQ(Format(v, pattern, '.'), ref) << v << " with " << pattern;
+        ++checked;
+    }
+    EXPECT_GT(checked, 10000);
 }

@@ -255,7 +255,7 @@ void MomentFactorsLinearPrincipal(Model& m) {
 void InteractionMethod1Principal(Model& m) {
     DesignValues& d = m.design;
     const double NEd = m.analysis.NEd;
-    if (NEd > d.NcrV || NEd > d.NcrU) {
+    if (NEd >= d.NcrV || NEd >= d.NcrU) {
         m.state.CalcError = true;
         return;
     }

@@ -58,8 +58,9 @@ AnnexAResult AnnexA(const AnnexAInput& in) {
     r.LambdaLT0 = in.TorsionSusceptible ? in.LambdaLT0 : 0.0;
     const double l0 = r.LambdaLT0;
 
-    // 5. Axial force beyond an elastic critical force: the member cannot be checked.
-    if (in.NEd > in.NcrTF || in.NEd > in.NcrY || in.NEd > in.NcrZ) {
+    // 5. Axial force reaching an elastic critical force: the member cannot be checked (at
+    //    equality the amplification 1/(1 - NEd/Ncr) is unbounded).
+    if (in.NEd >= in.NcrTF || in.NEd >= in.NcrY || in.NEd >= in.NcrZ) {
         r.CalcError = true;
         return r;
     }

@@ -227,6 +227,22 @@ TEST(AnglePrincipal, AnnexAFactors) {
     EXPECT_EQ(1.0f, m.design.CmLT);
 }
 
+// An axial force exactly at a critical force ends with the axial-load error, not with a
+// division by zero in 1 - NEd/Ncr.
+TEST(AnnexAModel, RefusesAnAxialForceEqualToACriticalForce) {
+    Model m = Ipe300Model();
+    m.analysis.NEd = m.design.NcrY;
+    CControl::InteractionMethod1(m);
+    EXPECT_TRUE(m.state.CalcError);
+
+    Model a;
+    a.analysis.NEd = 200;
+    a.design.NcrV = 200;
+    a.design.NcrU = 800;
+    CControl::InteractionMethod1Principal(a);
+    EXPECT_TRUE(a.state.CalcError);
+}
+
 TEST(AnglePrincipal, AnnexARefusesNEdAboveNcrV) {
     Model m;
     m.analysis.NEd = 300;  // between Ncr,v and Ncr,u

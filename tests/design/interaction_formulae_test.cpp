@@ -164,10 +164,11 @@ TEST(AnnexA, AxialForceBeyondTorsionalCriticalForceIsRefusedWhereCmLTNeedsIt) {
     EXPECT_TRUE(AnnexA(in).CalcError);
 }
 
-TEST(AnnexA, AxialForceEqualToCriticalForceIsARunTimeFault) {
+// Reaching a critical force is the axial-load error, not a division by zero in 1 - NEd/Ncr.
+TEST(AnnexA, AxialForceEqualToCriticalForceStopsTheCheck) {
     AnnexAInput in = Ipe300BeamColumn();
     in.NEd = in.NcrZ;
-    EXPECT_THROW(AnnexA(in), vb::VbError);
+    EXPECT_TRUE(AnnexA(in).CalcError);
 }
 
 // Table A.2 by case: zero end moments, linear, general diagram.

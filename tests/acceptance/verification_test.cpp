@@ -1,0 +1,435 @@
+// Verification of whole members against hand calculations by EN 1993-1-1.
+//
+// Each member starts from a new project on the shipped tables, material file and setup file
+// (the recommended values of the standard: gamma_M0 = gamma_M1 = 1.0 unless the case sets
+// an annex), goes through the program's own member analysis and the full recalculation,
+// and its final resistances and utilisations are compared with values worked out by hand
+// from the catalogue section values. The hand calculations are written out below as
+// formulas on those catalogue values, never on the program's intermediate results.
+//
+// Common inputs: E = 210000 N/mm2, G = E/2.6 (the program's value; 81000 in 3.2.6 changes
+// Mcr by less than 0.2 %), pi^2 E = 2072616 N/mm2. fy by EN 1993-1-1 Table 3.1 for the
+// thickest part (t <= 40 mm or 40 < t <= 80 mm). Tolerance 0.5 % unless a printed (rounded)
+// text is compared.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "analysis/cmoment.h"
+#include "common/program_folder.h"
+#include "design/ccontrol.h"
+#include "model/material.h"
+#include "model/model.h"
+#include "model/setupbas.h"
+#include "model/setupfile.h"
+#include "model/velkonabas.h"
+
+namespace velkona {
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+constexpr double kE = 210000, kG = kE / 2.6;
+constexpr double kTol = 0.005;
+
+constexpr int16_t kHEA = 1, kHEB = 2, kIPE = 4, kBritishI = 101;
+constexpr int16_t kS235 = 0, kS275 = 2, kS355 = 5;
+
+// Support cases of the member analysis.
+constexpr int16_t kPinnedPinned = 0, kPinnedFixed = 1, kCantilever = 4;
+
+// Relative closeness, for the stated tolerance.
+::testing::AssertionResult Near(double actual, double expected, double tol = kTol) {
+    if (std::fabs(actual - expected) <= tol * std::fabs(expected)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "actual " << actual << ", hand calculation " << expected << " ("
+                                         << 100 * (actual / expected - 1) << " %)";
+}
+
+// chi of 6.3.1.2 (Eq 6.49).
+double Chi(double lambda, double alpha) {
+    if (lambda <= 0.2) return 1;
+    const double phi = 0.5 * (1 + alpha * (lambda - 0.2) + lambda * lambda);
+    return std::min(1.0, 1 / (phi + std::sqrt(phi * phi - lambda * lambda)));
+}
+
+// Mcr of a doubly symmetric I section (C1, C2 form, k = kw = 1), N*mm.
+double Mcr(double c1, double c2, double zg, double L, double Iz, double It, double Iw) {
+    const double euler = kPi * kPi * kE * Iz / (L * L);
+    const double c2zg = c2 * zg;
+    return c1 * euler * (std::sqrt(Iw / Iz + L * L * kG * It / (kPi * kPi * kE * Iz) + c2zg * c2zg) - c2zg);
+}
+
+// chi_LT,mod of 6.3.2.3 with f of 6.3.2.3(2), kc = 1/sqrt(C1).
+double ChiLtRolled(double lambda, double alphaLt, double lambda0, double beta, double c1) {
+    const double phi = 0.5 * (1 + alphaLt * (lambda - lambda0) + beta * lambda * lambda);
+    const double chi = std::min({1.0, 1 / (phi + std::sqrt(phi * phi - beta * lambda * lambda)), 1 / (lambda * lambda)});
+    const double kc = 1 / std::sqrt(c1);
+    const double f = std::min(1.0, 1 - 0.5 * (1 - kc) * (1 - 2 * (lambda - 0.8) * (lambda - 0.8)));
+    return std::min({1.0, chi / f, 1 / (lambda * lambda)});
+}
+
+// What start-up wires for every calculation: the material step and the member analysis.
+class Program {
+public:
+    Program() : steps_(Steps()) {}
+
+    // A new project on the files beside the program; its loads are cleared, nothing else
+    // of the new-project defaults and the setup is changed.
+    std::unique_ptr<Model> NewProject() const {
+        auto m = std::make_unique<Model>();
+        m->state.AppPath = testing::ProgramFolder();
+        velkonabas::NewProject(*m);
+        EXPECT_TRUE(SetupBas::InitSetup(*m).empty());
+        Loads& l = m->loads;
+        l.AxialLoad = {};
+        l.UniformLoad = {};
+        l.PartialLoadQ1 = {};
+        l.PartialLoadQ2 = {};
+        l.PointLoad = {};
+        l.SelfWeightOn = 0;
+        l.LoadInputMode = 1;
+        m->comb.LoadCombination = 5;  // "Basic loads": the loads as given
+        return m;
+    }
+
+private:
+    static CControl::CalcSteps Steps() {
+        CControl::CalcSteps s;
+        s.ApplySteelGrade = &velkonabas::ApplySteelGrade;
+        s.AnalyseMember = &CMoment::AnalyseMember;
+        return s;
+    }
+    CControl::ScopedSteps steps_;
+};
+
+std::unique_ptr<Model> Member(const Program& program, int16_t type, int16_t grade, float length, int16_t support) {
+    auto m = program.NewProject();
+    m->profile.ProfileType = type;
+    m->material.SteelGrade = grade;
+    m->member.MemberLength = length;
+    m->member.SupportCase = support;
+    m->member.BucklingFactorY = m->member.BucklingFactorZ = 1.0f;
+    m->member.LtbLengthFactor = 1.0f;
+    m->member.LateralRestraintCount = 0;
+    return m;
+}
+
+void Axial(Model& m, float n) {
+    m.loads.AxialLoad[1] = n;
+    m.loads.AxialLoadCase[1] = 0;
+    m.loads.AxialLoadChecked[1] = true;
+}
+
+void UniformZ(Model& m, float q) {
+    m.loads.UniformLoad[1] = q;
+    m.loads.UniformLoadCase[1] = 0;
+    m.loads.UniformLoadDir[1] = 1;
+    m.loads.UniformLoadChecked[1] = true;
+}
+
+void Calculate(Model& m) {
+    CControl::Calculate(m);
+    ASSERT_FALSE(m.display.ErrorVisible) << m.display.ErrorText;
+}
+
+// ---- (a) IPE 300, S235, simply supported, L = 6 m, q = 12 kN/m on the top flange --------
+//
+// Catalogue: h 300, b 150, tw 7.1, tf 10.7, r 15; A 5381 mm2, Iy 8356e4, Iz 603.8e4 mm4,
+// It 19.9e4 mm4, Iw 126e9 mm6, Wpl,y 628.4e3 mm3. fy = 235 (tf <= 40), eps = 1.
+// Class: web c/t = 248.6/7.1 = 35.0 <= 72; flange c/t = 56.45/10.7 = 5.28 <= 9: class 1.
+// Mc,Rd = Wpl,y fy / gM0 = 147.67 kNm (6.13).
+// Av = A - 2 b tf + (tw + 2r) tf = 2568 mm2 >= eta hw tw = 1.2*278.6*7.1 = 2374 (6.2.6(3)a);
+// Vpl,Rd = Av fy / (sqrt3 gM0) = 348.4 kN (6.18). hw/tw = 39.2 <= 72 eps/eta = 60: no shear
+// buckling.
+// MEd = q L^2 / 8 = 54 kNm, VEd = q L / 2 = 36 kN.
+// LTB (default method 6.3.2.3, load on the top flange as in a new project): C1 = 1.12,
+// C2 = 0.45, zg = h/2 = 150 mm; Mcr = 77.95 kNm, lambda_LT = 1.376; curve b (h/b = 2 <= 2),
+// lambda_LT,0 = 0.4, beta = 0.75: chi_LT = 0.4843; kc = 1/sqrt(C1) = 0.945, f = 0.9908,
+// chi_LT,mod = 0.4889; Mb,Rd = chi_LT,mod Wpl,y fy / gM1 = 72.19 kNm; IR = 54/72.19 = 0.748.
+// Deflection 5 q L^4 / (384 E Iy) = 11.54 mm against L/300 = 20 mm: 0.58.
+TEST(Verification, Ipe300BeamWithLateralTorsionalBuckling) {
+    Program program;
+    auto m = Member(program, kIPE, kS235, 6, kPinnedPinned);
+    m->profile.RowIPE = 10;
+    m->member.LtbCheckOn = 1;
+    UniformZ(*m, 12);
+    Calculate(*m);
+    ASSERT_EQ(m->display.VelkonaObeam, "IPE300");
+    ASSERT_EQ(m->member.LtbMethod, 3);  // the new project's method: 6.3.2.3
+    ASSERT_EQ(m->member.LoadLevel, 1);  // and the load on the top flange
+    ASSERT_EQ(m->comb.DeflectionLimit, 300);
+
+    const double fy = 235, wpl = 628.4e3, L = 6000;
+    const double mcRd = wpl * fy / 1e6;
+    const double av = std::max(5381 - 2 * 150 * 10.7 + (7.1 + 2 * 15) * 10.7, 1.2 * (300 - 2 * 10.7) * 7.1);
+    const double vplRd = av * fy / std::sqrt(3.0) / 1000;
+    const double mEd = 12 * 36 / 8.0, vEd = 12 * 6 / 2.0;
+    const double mcr = Mcr(1.12, 0.45, 150, L, 603.8e4, 19.9e4, 126e9);
+    const double lambdaLt = std::sqrt(wpl * fy / mcr);
+    const double chiMod = ChiLtRolled(lambdaLt, 0.34, 0.4, 0.75, 1.12);
+    const double mbRd = chiMod * mcRd;
+    const double defl = 5 * 12 * std::pow(L, 4) / (384 * kE * 8356e4);
+
+    const DesignValues& d = m->design;
+    EXPECT_EQ(d.ClassMy, 1);
+    EXPECT_TRUE(Near(d.MyRd, mcRd));
+    EXPECT_TRUE(Near(d.VplzRd, vplRd));
+    EXPECT_TRUE(Near(m->analysis.MyEdGov, mEd));
+    EXPECT_TRUE(Near(d.Mcr, mcr));
+    EXPECT_TRUE(Near(d.LambdaLT, lambdaLt));
+    EXPECT_TRUE(Near(d.ChiLTmod, chiMod));
+    EXPECT_TRUE(Near(d.ChiLTmod * d.MyRdLT, mbRd));
+
+    const CheckResults& c = m->checks;
+    EXPECT_TRUE(Near(c.SectionIR1, mEd / mcRd));
+    EXPECT_TRUE(Near(c.SectionIR3, vEd / vplRd));
+    EXPECT_TRUE(Near(c.SectionIRMax, mEd / mcRd));
+    EXPECT_TRUE(Near(c.MemberIRMax, mEd / mbRd));
+    EXPECT_EQ(c.BucklingLtText[3], "0.75");
+    EXPECT_TRUE(Near(m->analysis.DeflZAbs, defl));
+    EXPECT_EQ(m->analysis.DeflZText[3], "0.58");
+}
+
+// ---- (b) HEB 200, S355, pinned column, L = 4 m, NEd = 1000 kN ---------------------------
+//
+// Catalogue: h 200, b 200, tw 9, tf 15, r 18; A 7808 mm2, Iy 5696e4, Iz 2003e4 mm4.
+// fy = 355 (tf <= 40), eps = 0.8136. Compression: web c/t = 134/9 = 14.9 <= 33 eps = 26.8,
+// flange c/t = 77.5/15 = 5.17 <= 9 eps = 7.32: class 1; Nc,Rd = A fy = 2771.8 kN.
+// Table 6.2, rolled, h/b = 1 <= 1.2, tf <= 100: curve b about y, c about z.
+// Ncr,y = pi^2 E Iy / L^2 = 7378.5 kN, lambda_y = 0.6129, chi_y = 0.8305, Nb,y,Rd = 2302 kN;
+// Ncr,z = 2594.7 kN, lambda_z = 1.0336, chi_z = 0.5207, Nb,z,Rd = 1443 kN (6.47, 6.49).
+TEST(Verification, Heb200PinnedColumn) {
+    Program program;
+    auto m = Member(program, kHEB, kS355, 4, kPinnedPinned);
+    m->profile.RowHEB = 5;
+    Axial(*m, 1000);
+    Calculate(*m);
+    ASSERT_EQ(m->display.VelkonaObeam, "HEB200");
+
+    const double fy = 355, A = 7808, L = 4000;
+    const double nRk = A * fy / 1000;
+    const double ncrY = kPi * kPi * kE * 5696e4 / (L * L) / 1000;
+    const double ncrZ = kPi * kPi * kE * 2003e4 / (L * L) / 1000;
+    const double chiY = Chi(std::sqrt(nRk / ncrY), 0.34);
+    const double chiZ = Chi(std::sqrt(nRk / ncrZ), 0.49);
+
+    const DesignValues& d = m->design;
+    EXPECT_FLOAT_EQ(m->material.Fy, 355);
+    EXPECT_EQ(d.ClassN, 1);
+    EXPECT_EQ(d.CurveY, "b");
+    EXPECT_EQ(d.CurveZ, "c");
+    EXPECT_TRUE(Near(d.NcRd, nRk));
+    EXPECT_TRUE(Near(d.NcrY, ncrY));
+    EXPECT_TRUE(Near(d.NcrZ, ncrZ));
+    EXPECT_TRUE(Near(d.ChiY, chiY));
+    EXPECT_TRUE(Near(d.ChiZ, chiZ));
+    EXPECT_TRUE(Near(d.NbyRd, chiY * nRk));
+    EXPECT_TRUE(Near(d.NbzRd, chiZ * nRk));
+    EXPECT_NEAR(chiZ * nRk, 1443, 1);  // the hand value above
+
+    const CheckResults& c = m->checks;
+    EXPECT_TRUE(Near(c.SectionIRMax, 1000 / nRk));
+    EXPECT_EQ(c.BucklingYText[3], "0.43");
+    EXPECT_EQ(c.BucklingZText[3], "0.69");
+    EXPECT_TRUE(Near(c.MemberIRMax, 1000 / (chiZ * nRk)));
+}
+
+// ---- (c) HEA 300, fixed at x = L and pinned at x = 0, L = 5 m, NEd and q = 30 kN/m --------
+//
+// Catalogue: h 290, b 300, tw 8.5, tf 14, r 27; A 11253 mm2, Iy 18260e4 mm4,
+// Wpl,y 1383e3 mm3, Wel,y = Iy/(h/2) = 1259.3e3 mm3. hw = 262 mm.
+// Moments: |M| = q L^2 / 8 = 93.75 kNm at the fixed end with VEd = 5 q L / 8 = 93.75 kN;
+// no shear reduction there (Av = 3728 mm2, Vpl,Rd >= 505 kN, 93.75 < Vpl,Rd / 2).
+//
+// S235 (eps = 1): Mpl,y,Rd = 325.0 kNm; flange c/t = 118.75/14 = 8.48 <= 9, web with NEd = 700 kN: alpha = 1,
+// c/t = 24.5 <= 396/(13-1) = 33: class 1, so 6.2.9.1 applies. Npl,Rd = 2644.5 kN,
+// n = 0.2647 > 0.25 (and NEd > 0.5 hw tw fy = 261.7 kN): reduce. a = (A - 2 b tf)/A = 0.2535;
+// MN,y,Rd = Mpl,y,Rd (1 - n)/(1 - 0.5 a) = 325.0 * 0.7353/0.8732 = 273.7 kNm (6.36);
+// IR = 93.75/273.7 = 0.3425.
+//
+// S355 (eps = 0.8136): flange c/t = 8.48 > 10 eps = 8.14, <= 14 eps: class 3, so the plastic
+// interaction does not apply; the elastic criterion of 6.2.9.2 (the linear sum of 6.2.1(7)):
+// NEd = 500 kN: IR = NEd/(A fy) + MEd/(Wel,y fy) = 500/3994.8 + 93.75/447.06 = 0.3349.
+TEST(Verification, Hea300BeamColumnSectionCheck) {
+    Program program;
+    {
+        auto m = Member(program, kHEA, kS235, 5, kPinnedFixed);
+        m->profile.RowHEA = 10;
+        Axial(*m, 700);
+        UniformZ(*m, 30);
+        Calculate(*m);
+        ASSERT_EQ(m->display.VelkonaObeam, "HEA300");
+        const double fy = 235, A = 11253, wpl = 1383e3;
+        const double npl = A * fy / 1000, mpl = wpl * fy / 1e6;
+        const double n = 700 / npl, a = (A - 2 * 300 * 14) / A;
+        const double mN = mpl * (1 - n) / (1 - 0.5 * a);
+        const double mEd = 30 * 25 / 8.0;
+        EXPECT_TRUE(Near(std::fabs(m->analysis.MyEdMin), mEd));
+        EXPECT_EQ(m->design.ClassMy, 1);
+        EXPECT_TRUE(Near(m->design.MyRd, mpl));
+        EXPECT_TRUE(Near(m->checks.SectionIR1, mEd / mpl));  // My alone governs line 1 (N alone 0.265)
+        EXPECT_TRUE(Near(m->checks.SectionIR2, mEd / mN));
+        EXPECT_EQ(m->checks.SectionText2[1], "IR = My,Ed/MN,y,Rd = ");
+        EXPECT_EQ(m->checks.SectionText2[4], " < 1.0 (1.00L; Ch 6.2.9)");
+    }
+    {
+        auto m = Member(program, kHEA, kS355, 5, kPinnedFixed);
+        m->profile.RowHEA = 10;
+        Axial(*m, 500);
+        UniformZ(*m, 30);
+        Calculate(*m);
+        const double fy = 355, A = 11253, wel = 18260e4 / 145.0;
+        const double mEd = 30 * 25 / 8.0;
+        EXPECT_EQ(m->design.ClassMy, 3);
+        EXPECT_TRUE(Near(m->design.MyRd, wel * fy / 1e6));
+        EXPECT_TRUE(Near(m->checks.SectionIR2, 500 / (A * fy / 1000) + mEd / (wel * fy / 1e6)));
+        EXPECT_EQ(m->checks.SectionText2[1], "IR = NEd/NRd+My,Ed/My,Rd = ");
+    }
+}
+
+// ---- (d) IPE 240, S275, cantilever fixed at x = 0, L = 2.5 m, q = 10 kN/m on the top flange
+//
+// Catalogue: h 240, b 120, tw 6.2, tf 9.8, r 15; A 3912 mm2, Iy 3892e4, Iz 283.6e4 mm4,
+// It 13e4 mm4, Iw 37.4e9 mm6, Wpl,y 366.6e3 mm3. fy = 275, eps = 0.9244: class 1.
+// My,Ed = -q L^2 / 2 = -31.25 kNm at the root, VEd = q L = 25 kN.
+// Mc,Rd = 100.8 kNm; Av = 3912 - 2352 + 36.2*9.8 = 1914.8 mm2 (>= 1.2 hw tw = 1640),
+// Vpl,Rd = 304.0 kN. Tip deflection q L^4 / (8 E Iy) = 5.97 mm against L/300 = 8.33 mm.
+// Lateral-torsional buckling of the cantilever with a free tip, LTB length factor 2
+// (Lcr = 2L = 5 m). EN 1993-1-1 gives no Mcr; the program treats the cantilever as half of a
+// span of 2L loaded at mid-span (C1 = 1.35, C2 = 0.59 for a diagram that is not span-like),
+// load on the top flange destabilising (zg = +h/2): Mcr = 57.1 kNm, lambda_LT = 1.329,
+// curve b (h/b = 2), chi_LT,mod by 6.3.2.3 with kc = 1/sqrt(1.35).
+TEST(Verification, Ipe240Cantilever) {
+    Program program;
+    auto m = Member(program, kIPE, kS275, 2.5f, kCantilever);
+    m->profile.RowIPE = 8;
+    m->member.BucklingFactorY = m->member.BucklingFactorZ = 2.0f;
+    m->member.LtbLengthFactor = 2.0f;
+    m->member.LtbCheckOn = 1;
+    UniformZ(*m, 10);
+    Calculate(*m);
+    ASSERT_EQ(m->display.VelkonaObeam, "IPE240");
+
+    const double fy = 275, wpl = 366.6e3, L = 2500;
+    const double mcRd = wpl * fy / 1e6;
+    const double av = std::max(3912 - 2 * 120 * 9.8 + (6.2 + 2 * 15) * 9.8, 1.2 * (240 - 2 * 9.8) * 6.2);
+    const double vplRd = av * fy / std::sqrt(3.0) / 1000;
+    const double mEd = 10 * 2.5 * 2.5 / 2, vEd = 25;
+    const double mcr = Mcr(1.35, 0.59, 120, 2 * L, 283.6e4, 13e4, 37.4e9);
+    const double lambdaLt = std::sqrt(wpl * fy / mcr);
+    const double chiMod = ChiLtRolled(lambdaLt, 0.34, 0.4, 0.75, 1.35);
+    const double defl = 10 * std::pow(L, 4) / (8 * kE * 3892e4);
+
+    const DesignValues& d = m->design;
+    EXPECT_TRUE(Near(m->analysis.MyEdGov, -mEd));
+    EXPECT_TRUE(Near(d.MyRd, mcRd));
+    EXPECT_TRUE(Near(d.VplzRd, vplRd));
+    EXPECT_TRUE(Near(d.C1, 1.35));
+    EXPECT_TRUE(Near(d.Mcr, mcr));
+    EXPECT_TRUE(Near(d.ChiLTmod, chiMod));
+    const CheckResults& c = m->checks;
+    EXPECT_TRUE(Near(c.SectionIR1, mEd / mcRd));
+    EXPECT_EQ(c.SectionText1[4], " < 1.0 (0.00L; Ch 6.2.5)");
+    EXPECT_TRUE(Near(c.SectionIR3, vEd / vplRd));
+    EXPECT_TRUE(Near(c.MemberIRMax, mEd / (chiMod * mcRd)));
+    EXPECT_TRUE(Near(std::fabs(m->analysis.DeflZAbs), defl));
+    EXPECT_EQ(m->analysis.DeflZText[3], "0.72");
+}
+
+// ---- (e) UB 457x191x67, S275, UK annex, simply supported, L = 7 m, q = 25 kN/m ----------
+//
+// UK National Annex: gamma_M0 = gamma_M1 = 1.0, eta = 1.0; 6.3.2.3 for rolled sections with
+// lambda_LT,0 = 0.4, beta = 0.75, curve c for 2 < h/b <= 3.1, f with kc = 1/sqrt(C1).
+// Catalogue (BS 4-1): h 453.4, b 189.9, tw 8.5, tf 12.7, r 10.2; A 85.5 cm2, Iy 29400 cm4,
+// Iz 1450 cm4, It 37.1 cm4, Iw 0.705 dm6, Wpl,y 1470 cm3. fy = 275 (tf <= 16), eps = 0.924;
+// flange c/t = 80.5/12.7 = 6.34, web c/t = 407.6/8.5 = 48.0: class 1.
+// Mc,Rd = 404.25 kNm. Av = 8550 - 2*189.9*12.7 + (8.5 + 20.4)*12.7 = 4093.6 mm2
+// (>= eta hw tw = 3638), Vpl,Rd = 649.9 kN.
+// MEd = 25*49/8 = 153.1 kNm, VEd = 87.5 kN. Load at the centroid: C1 = 1.12, zg = 0;
+// Mcr = 214.5 kNm, lambda_LT = 1.373, h/b = 2.39: alpha_LT = 0.49, chi_LT = 0.4412,
+// f = 0.9905, chi_LT,mod = 0.4454, Mb,Rd = 180.1 kNm, IR = 0.850.
+TEST(Verification, UniversalBeamUnderTheUkAnnex) {
+    Program program;
+    auto m = Member(program, kBritishI, kS275, 7, kPinnedPinned);
+    m->comb.AnnexIndex = 4;
+    SetupBas::ApplyAnnexDefaults(*m, 4);
+    SetupBas::ComputeLoadFactors(*m, 4);
+    m->profile.BritishISeries = 1;
+    m->profile.RowUB = 38;
+    m->member.LtbCheckOn = 1;
+    m->member.LoadLevel = 2;
+    UniformZ(*m, 25);
+    Calculate(*m);
+    ASSERT_EQ(m->display.VelkonaObeam, "UB 457x191x67");
+    EXPECT_DOUBLE_EQ(m->comb.GammaM0, 1.0);
+    EXPECT_FLOAT_EQ(m->comb.GammaM1, 1.0f);
+    EXPECT_FLOAT_EQ(m->comb.LambdaLT0Rolled, 0.4f);
+    EXPECT_DOUBLE_EQ(m->comb.BetaRolled, 0.75);
+    EXPECT_FLOAT_EQ(m->comb.Eta, 1.0f);
+
+    const double fy = 275, wpl = 1470e3, L = 7000;
+    const double mcRd = wpl * fy / 1e6;
+    const double av = std::max(8550 - 2 * 189.9 * 12.7 + (8.5 + 2 * 10.2) * 12.7, 1.0 * (453.4 - 2 * 12.7) * 8.5);
+    const double vplRd = av * fy / std::sqrt(3.0) / 1000;
+    const double mEd = 25 * 49 / 8.0, vEd = 25 * 3.5;
+    const double mcr = Mcr(1.12, 0.45, 0, L, 1450e4, 37.1e4, 0.705e12);
+    const double lambdaLt = std::sqrt(wpl * fy / mcr);
+    const double chiMod = ChiLtRolled(lambdaLt, 0.49, 0.4, 0.75, 1.12);
+
+    const DesignValues& d = m->design;
+    EXPECT_TRUE(Near(d.MyRd, mcRd));
+    EXPECT_TRUE(Near(d.MyRkM1, mcRd));  // gamma_M1 = 1.0
+    EXPECT_TRUE(Near(d.VplzRd, vplRd));
+    EXPECT_TRUE(Near(d.Mcr, mcr));
+    EXPECT_TRUE(Near(d.ChiLTmod, chiMod));
+    EXPECT_TRUE(Near(d.ChiLTmod * d.MyRdLT, chiMod * mcRd));
+    const CheckResults& c = m->checks;
+    EXPECT_TRUE(Near(c.SectionIR1, mEd / mcRd));
+    EXPECT_TRUE(Near(c.SectionIR3, vEd / vplRd));
+    EXPECT_TRUE(Near(c.MemberIRMax, mEd / (chiMod * mcRd)));
+    EXPECT_EQ(c.BucklingLtText[3], "0.85");
+}
+
+// ---- (f) UC 305x305x283, S355, tf = 44.1 mm > 40: fy = 335 (Table 3.1, 40 < t <= 80) ------
+//
+// Catalogue (BS 4-1): h 365.3, b 322.2, tw 26.8, tf 44.1, r 15.2; A 360 cm2, Iy 78900 cm4,
+// Iz 24600 cm4, Wpl,y 5110 cm3. eps = sqrt(235/335) = 0.8376; flange c/t = 132.5/44.1 = 3.0,
+// web c/t = 246.7/26.8 = 9.2: class 1. Nc,Rd = A fy = 12060 kN; Mc,Rd = 1711.9 kNm.
+// Pinned, L = 5 m, NEd = 5000 kN. Table 6.2: h/b = 1.13 <= 1.2, tf <= 100: b about y,
+// c about z. Ncr,z = pi^2 E Iz / L^2 = 20394 kN, lambda_z = 0.7690, chi_z = 0.6816,
+// Nb,z,Rd = 8220 kN; Ncr,y = 65410 kN, lambda_y = 0.4294, chi_y = 0.9133.
+TEST(Verification, ThickFlangeTakesTheLowerYieldStrength) {
+    Program program;
+    auto m = Member(program, kBritishI, kS355, 5, kPinnedPinned);
+    m->profile.BritishISeries = 2;
+    m->profile.RowUC = 19;
+    Axial(*m, 5000);
+    Calculate(*m);
+    ASSERT_EQ(m->display.VelkonaObeam, "UC 305x305x283");
+
+    const double fy = 335, A = 36000, L = 5000;
+    const double nRk = A * fy / 1000;
+    const double ncrY = kPi * kPi * kE * 78900e4 / (L * L) / 1000;
+    const double ncrZ = kPi * kPi * kE * 24600e4 / (L * L) / 1000;
+    const double chiY = Chi(std::sqrt(nRk / ncrY), 0.34);
+    const double chiZ = Chi(std::sqrt(nRk / ncrZ), 0.49);
+
+    const DesignValues& d = m->design;
+    EXPECT_FLOAT_EQ(m->material.Fy, 335);
+    EXPECT_NEAR(m->material.Epsilon, std::sqrt(235 / 335.0), 1e-6);
+    EXPECT_EQ(d.ClassN, 1);
+    EXPECT_TRUE(Near(d.NcRd, nRk));
+    EXPECT_TRUE(Near(d.MyRd, 5110e3 * fy / 1e6));
+    EXPECT_EQ(d.CurveY, "b");
+    EXPECT_EQ(d.CurveZ, "c");
+    EXPECT_TRUE(Near(d.NbyRd, chiY * nRk));
+    EXPECT_TRUE(Near(d.NbzRd, chiZ * nRk));
+    EXPECT_NEAR(chiZ * nRk, 8220, 2);
+    EXPECT_TRUE(Near(m->checks.SectionIRMax, 5000 / nRk));
+    EXPECT_TRUE(Near(m->checks.MemberIRMax, 5000 / (chiZ * nRk)));
+}
+
+}  // namespace
+}  // namespace velkona

@@ -118,24 +118,28 @@ void SectionCheck(Model& m) {
         auto yPart = [&](double r) { return Cat(F1(myEd), "/", F1(r)); };
         auto zPart = [&](double r) { return Cat(F1(mzEd), "/", F1(r)); };
 
-        auto linearY = [&] {  // row 8
-            d.SectionClass = d.ClassMy;
+        // The linear rows take each resistance for the class of the stresses that act: a web
+        // that N and My together make class 3 or 4 may not use the plastic My resistance of
+        // its class in pure bending (6.2.9.2: elastic stresses; 6.2.1(7): resistances by the
+        // cross-section's classification).
+        auto linearY = [&](int16_t classNM) {  // row 8
+            d.SectionClass = std::max(d.ClassMy, classNM);
             ShearReducedMomentY(m);
             k.Govern(2, std::fabs(Ratio(nEd, d.NRd)) + Ratio(myEd, d.MVyRd),
                      vYn ? "IR = NEd/NRd+My,Ed/MV,y,Rd = " : "IR = NEd/NRd+My,Ed/My,Rd = ",
                      [&] { return std::string(Cat(nPart(), "+", yPart(d.MVyRd), " = ")); }, "L; Ch 6.2.1/6.2.9)");
         };
-        auto linearZ = [&] {  // row 10
-            d.SectionClass = d.ClassMz;
+        auto linearZ = [&](int16_t classNM) {  // row 10
+            d.SectionClass = std::max(d.ClassMz, classNM);
             ShearReducedMomentZ(m);
             k.Govern(2, std::fabs(Ratio(nEd, d.NRd)) + Ratio(mzEd, d.MVzRd),
                      vZn ? "IR = NEd/NRd+Mz,Ed/MV,z,Rd = " : "IR = NEd/NRd+Mz,Ed/Mz,Rd = ",
                      [&] { return std::string(Cat(nPart(), "+", zPart(d.MVzRd), " = ")); }, "L; Ch 6.2.1/6.2.9)");
         };
         auto linearYZ = [&] {  // row 12
-            d.SectionClass = d.ClassMy;
+            d.SectionClass = std::max(d.ClassMy, d.ClassNMy);
             ShearReducedMomentY(m);
-            d.SectionClass = d.ClassMz;
+            d.SectionClass = std::max(d.ClassMz, d.ClassNMz);
             ShearReducedMomentZ(m);
             k.Govern(2, std::fabs(Ratio(nEd, d.NRd)) + Ratio(myEd, d.MVyRd) + Ratio(mzEd, d.MVzRd),
                      Cat(vYn ? "IR = NEd/NRd+My,Ed/MV,y,Rd" : "IR = NEd/NRd+My,Ed/My,Rd",
@@ -174,7 +178,7 @@ void SectionCheck(Model& m) {
             }
         }
         if (nEd != 0 && myEd != 0) {
-            d.SectionClass = ClassifyY(m, nEdS, d.MyEd);
+            const int16_t classNM = d.SectionClass = ClassifyY(m, nEdS, d.MyEd);
             ShearReducedMomentY(m);
             bool plastic = d.SectionClass <= 2 && !conservative;
             if (plastic) {
@@ -187,11 +191,11 @@ void SectionCheck(Model& m) {
                 k.Govern(2, Ratio(myEd, d.MNyRd), vYn ? "IR = My,Ed/MVN,y,Rd = " : "IR = My,Ed/MN,y,Rd = ",
                          [&] { return std::string(yPart(d.MNyRd) + " = "); }, "L; Ch 6.2.9)");
             } else {
-                linearY();
+                linearY(classNM);
             }
         }
         if (nEd != 0 && mzEd != 0) {
-            d.SectionClass = ClassifyZ(m, nEdS, d.MzEd);
+            const int16_t classNM = d.SectionClass = ClassifyZ(m, nEdS, d.MzEd);
             ShearReducedMomentZ(m);
             bool plastic = d.SectionClass <= 2 && !conservative;
             if (plastic) {
@@ -202,7 +206,7 @@ void SectionCheck(Model& m) {
                 k.Govern(2, Ratio(mzEd, d.MNzRd), vZn ? "IR = Mz,Ed/MVN,z,Rd = " : "IR = Mz,Ed/MN,z,Rd = ",
                          [&] { return std::string(zPart(d.MNzRd) + " = "); }, "L; Ch 6.2.9)");
             } else {
-                linearZ();
+                linearZ(classNM);
             }
         }
         if (nEd != 0 && myEd != 0 && mzEd != 0) {

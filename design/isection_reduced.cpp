@@ -62,13 +62,15 @@ void ShearReducedMomentZ(Model& m) {
     const double fyd = vb::Div(m.material.Fy, m.comb.GammaM0);
     const double flangeTerm = rho * double(g.SecB) * g.SecB * g.SecTf * fyd / 1e6;
     if (d.SectionClass > 2 || m.comb.ElasticCheck) {
-        // Elastic: the extreme fibre of one flange governs.
+        // Elastic: Vy is shared by both flanges, so the reduced strength (1 - rho) fy acts in
+        // both, and each flange gives tf b^2/6 of Wel,z. Counting one flange only would leave
+        // half the flanges' moment resistance at rho = 1, where the shear uses them up.
         if (d.SectionClass == 4) {
             p.WzUsed = p.Weffz;
-            d.MVzRd = d.MeffzRd - flangeTerm / 6;
+            d.MVzRd = d.MeffzRd - 2 * flangeTerm / 6;
         } else {
             p.WzUsed = p.Welz;
-            d.MVzRd = d.MelzRd - flangeTerm / 6;
+            d.MVzRd = d.MelzRd - 2 * flangeTerm / 6;
         }
     } else {
         // Plastic: both flanges.

@@ -60,8 +60,11 @@ int16_t ClassifyY(Model& m, float N, float M) {
         web = ByLimits(dtw, F(72 * eps), F(83 * eps), F(124 * eps));
     } else if (N > 0 || (N == 0 && M < 0)) {
         // Compression and bending: the plastic neutral axis from the axial force, the
-        // stress ratio from the elastic stresses.
-        double a = vb::Div(N * 1000.0, double(g.SecHw) * g.SecTw * fy);
+        // stress ratio from the elastic stresses. alpha of Table 5.2 is the compressed share
+        // of the web's flat length c = d: the axial force takes a band N/(tw fy) about the
+        // centroid, so alpha = (d/2 + N/(2 tw fy))/d. Dividing by the clear depth hw instead
+        // would understate alpha and raise the class limits.
+        double a = vb::Div(N * 1000.0, double(g.SecD) * g.SecTw * fy);
         a = std::min(a, 1.0);
         const double alpha = (1 + a) / 2;
         const double psi = vb::Div(s2, s1);
@@ -69,8 +72,9 @@ int16_t ClassifyY(Model& m, float N, float M) {
         web = ByLimits(dtw, F(vb::Div(396 * eps, k)), F(vb::Div(456 * eps, k)),
                        F(vb::Div(42 * eps, 0.67 + 0.33 * psi)));
     } else if (N < 0) {
-        // Tension and bending.
-        const double a = vb::Div(std::fabs(double(N)) * 1000.0, double(g.SecHw) * g.SecTw * fy);
+        // Tension and bending: the tension band about the centroid leaves (d/2 - N/(2 tw fy))
+        // of the flat length d in compression.
+        const double a = vb::Div(std::fabs(double(N)) * 1000.0, double(g.SecD) * g.SecTw * fy);
         if (a >= 1 || s1 >= 0) {
             // The web is wholly in tension, plastically or already elastically: nothing in
             // it can buckle.

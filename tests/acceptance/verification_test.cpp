@@ -431,5 +431,48 @@ TEST(Verification, ThickFlangeTakesTheLowerYieldStrength) {
     EXPECT_TRUE(Near(m->checks.MemberIRMax, 5000 / (chiZ * nRk)));
 }
 
+// ---- IPE 600, S355, simply supported, L = 6 m, NEd = 1100 kN and q = 40 kN/m -------------
+//
+// Catalogue: h 600, b 220, tw 12, tf 19, r 24; A 15598 mm2, Iy 92080e4 mm4,
+// Wel,y = Iy/(h/2) = 3069.3e3 mm3. fy = 355, eps = 0.8136. Web c = d = 514 mm, c/t = 42.83;
+// flange c/t = 80/19 = 4.2. Pure bending: class 1 (<= 72 eps = 58.6).
+// With NEd = 1100 kN at mid-span (My,Ed = 180 kNm), Table 5.2 for the web:
+// alpha = (c/2 + NEd/(2 tw fy))/c = 0.5 (1 + 1100e3/(514*12*355)) = 0.7512;
+// class 2 limit 456 eps/(13 alpha - 1) = 42.33 < 42.83: not class 2. Elastic stresses at the
+// web ends: sigma_N = 70.52, sigma_M = 180e6*281/92080e4 = 54.93 N/mm2, psi = 15.59/125.45 =
+// 0.124; class 3 limit 42 eps/(0.67 + 0.33 psi) = 48.1: class 3.
+// So 6.2.9.2 applies (no plastic interaction, no plastic My resistance). In pure compression
+// the web is class 4 (42.83 > 42 eps = 34.2) and the program divides NEd by that Nc,Rd, on
+// the safe side of the gross A: EN 1993-1-5 4.4, internal part, psi = 1, k_sigma = 4:
+// lambda_p = 42.83/(28.4 eps 2) = 0.9268, rho = (lambda_p - 0.22)/lambda_p^2 = 0.8228,
+// Aeff = A - (1 - rho) d tw = 14505 mm2, Nc,Rd = 5149 kN:
+// IR = NEd/Nc,Rd + My,Ed/(Wel,y fy) = 1100/5149 + 180/1089.6 = 0.2136 + 0.1652 = 0.3788.
+// (Taking alpha over the clear depth hw = 562 mm gives 0.7297 and class 2, and the plastic
+// check 180/1246.8 = 0.144 without reduction: 60 % below the elastic criterion; and the
+// plastic My,Rd in the linear sum would give 0.2136 + 0.1444 = 0.358.)
+TEST(Verification, Ipe600WebMadeClass3ByTheAxialForce) {
+    Program program;
+    auto m = Member(program, kIPE, kS355, 6, kPinnedPinned);
+    m->profile.RowIPE = 17;
+    m->member.LtbCheckOn = 0;
+    Axial(*m, 1100);
+    UniformZ(*m, 40);
+    Calculate(*m);
+    ASSERT_EQ(m->display.VelkonaObeam, "IPE600");
+
+    const double fy = 355, A = 15598, wel = 92080e4 / 300;
+    const double lp = 514 / 12.0 / (28.4 * std::sqrt(235 / fy) * 2);
+    const double aeff = A - (1 - (lp - 0.22) / (lp * lp)) * 514 * 12;
+    const double ir = 1100 / (aeff * fy / 1000) + 180 / (wel * fy / 1e6);
+    EXPECT_EQ(m->design.ClassMy, 1);
+    EXPECT_EQ(m->design.ClassN, 4);
+    EXPECT_TRUE(Near(m->design.NcRd, aeff * fy / 1000));
+    EXPECT_TRUE(Near(m->analysis.MyEdGov, 180));
+    EXPECT_TRUE(Near(m->checks.SectionIR2, ir));
+    EXPECT_EQ(m->checks.SectionText2[1], "IR = NEd/NRd+My,Ed/My,Rd = ");
+    EXPECT_EQ(m->checks.SectionText2[3], "0.38");
+    EXPECT_TRUE(Near(m->checks.SectionIRMax, ir));
+}
+
 }  // namespace
 }  // namespace velkona

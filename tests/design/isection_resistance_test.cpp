@@ -173,7 +173,7 @@ TEST(ISectionResistances, AxialReductionThresholdsAndChannels) {
 }
 
 // Shear reduction of 6.2.8: none up to half the plastic shear resistance; full shear takes
-// the whole web (plastic: hw²tw/4) or one flange (elastic about z: b²tf/6).
+// the whole web (plastic: hw²tw/4) or both flanges (about z: 2·b²tf/6 elastic, 2·b²tf/4 plastic).
 TEST(ISectionResistances, ShearReducedMoments) {
     Model m;
     TypeSection(m, velkona::testing::kIPE300, 235);
@@ -194,7 +194,8 @@ TEST(ISectionResistances, ShearReducedMoments) {
     d.SectionClass = 3;
     d.VyEd = d.VplyRd;
     p01bas::ShearReducedMomentZ(m);
-    EXPECT_NEAR(d.MVzRd, 80500 * 235 / 1e6 - 150.0 * 150 * 10.7 * 235 / 6 / 1e6, 1e-3);
+    // Both flanges carry Vy: the elastic modulus loses 2·b²tf/6 at ρ = 1 (nearly all of Welz).
+    EXPECT_NEAR(d.MVzRd, 80500 * 235 / 1e6 - 2 * 150.0 * 150 * 10.7 * 235 / 6 / 1e6, 1e-3);
     EXPECT_FLOAT_EQ(m.props.WzUsed, 80500);
     d.SectionClass = 1;
     p01bas::ShearReducedMomentZ(m);

@@ -122,12 +122,24 @@ void SectionCheck(Model& m) {
         // that N and My together make class 3 or 4 may not use the plastic My resistance of
         // its class in pure bending (6.2.9.2: elastic stresses; 6.2.1(7): resistances by the
         // cross-section's classification).
+        // After a linear row the station's moduli and reduced resistances are again those of
+        // the class in pure bending: the lateral-torsional buckling check reads WyUsed after
+        // the section check, and its My,Rk belongs to that class.
+        auto PureBendingY = [&] {
+            d.SectionClass = d.ClassMy;
+            ShearReducedMomentY(m);
+        };
+        auto PureBendingZ = [&] {
+            d.SectionClass = d.ClassMz;
+            ShearReducedMomentZ(m);
+        };
         auto linearY = [&](int16_t classNM) {  // row 8
             d.SectionClass = std::max(d.ClassMy, classNM);
             ShearReducedMomentY(m);
             k.Govern(2, std::fabs(Ratio(nEd, d.NRd)) + Ratio(myEd, d.MVyRd),
                      vYn ? "IR = NEd/NRd+My,Ed/MV,y,Rd = " : "IR = NEd/NRd+My,Ed/My,Rd = ",
                      [&] { return std::string(Cat(nPart(), "+", yPart(d.MVyRd), " = ")); }, "L; Ch 6.2.1/6.2.9)");
+            PureBendingY();
         };
         auto linearZ = [&](int16_t classNM) {  // row 10
             d.SectionClass = std::max(d.ClassMz, classNM);
@@ -135,6 +147,7 @@ void SectionCheck(Model& m) {
             k.Govern(2, std::fabs(Ratio(nEd, d.NRd)) + Ratio(mzEd, d.MVzRd),
                      vZn ? "IR = NEd/NRd+Mz,Ed/MV,z,Rd = " : "IR = NEd/NRd+Mz,Ed/Mz,Rd = ",
                      [&] { return std::string(Cat(nPart(), "+", zPart(d.MVzRd), " = ")); }, "L; Ch 6.2.1/6.2.9)");
+            PureBendingZ();
         };
         auto linearYZ = [&] {  // row 12
             d.SectionClass = std::max(d.ClassMy, d.ClassNMy);
@@ -145,6 +158,8 @@ void SectionCheck(Model& m) {
                      Cat(vYn ? "IR = NEd/NRd+My,Ed/MV,y,Rd" : "IR = NEd/NRd+My,Ed/My,Rd",
                          vZn ? "+Mz,Ed/MV,z,Rd = " : "+Mz,Ed/Mz,Rd = "),
                      [&] { return std::string(Cat(nPart(), "+", yPart(d.MVyRd), "+", zPart(d.MVzRd), " = ")); }, "L; Ch 6.2.1/6.2.9)");
+            PureBendingY();
+            PureBendingZ();
         };
 
         if (myEd != 0) {  // row 3

@@ -472,6 +472,15 @@ TEST(Verification, Ipe600WebMadeClass3ByTheAxialForce) {
     EXPECT_EQ(m->checks.SectionText2[1], "IR = NEd/NRd+My,Ed/My,Rd = ");
     EXPECT_EQ(m->checks.SectionText2[3], "0.38");
     EXPECT_TRUE(Near(m->checks.SectionIRMax, ir));
+
+    // The member check of the same beam keeps the class of pure bending: its lateral-
+    // torsional slenderness and resistance both take Wpl,y.
+    m->member.LtbCheckOn = 1;
+    Calculate(*m);
+    EXPECT_TRUE(Near(m->checks.SectionIR2, ir));
+    EXPECT_FLOAT_EQ(m->props.WyUsed, m->props.Wply);
+    EXPECT_TRUE(Near(m->design.LambdaLT, std::sqrt(m->props.Wply * fy / m->design.Mcr)));
+    EXPECT_TRUE(Near(m->design.MyRdLT, m->props.Wply * fy / 1e6));
 }
 
 }  // namespace

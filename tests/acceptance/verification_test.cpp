@@ -257,6 +257,9 @@ TEST(Verification, Hea300BeamColumnSectionCheck) {
     {
         auto m = Member(program, kHEA, kS235, 5, kPinnedFixed);
         m->profile.RowHEA = 10;
+        m->member.BucklingFactorY = 0.7f;
+        m->member.LtbCheckOn = 0;
+        ASSERT_EQ(m->comb.InteractionMethod, 2);
         Axial(*m, 700);
         UniformZ(*m, 30);
         Calculate(*m);
@@ -273,6 +276,15 @@ TEST(Verification, Hea300BeamColumnSectionCheck) {
         EXPECT_TRUE(Near(m->checks.SectionIR2, mEd / mN));
         EXPECT_EQ(m->checks.SectionText2[1], "IR = My,Ed/MN,y,Rd = ");
         EXPECT_EQ(m->checks.SectionText2[4], " < 1.0 (1.00L; Ch 6.2.9)");
+
+        // Flexural buckling, Lcr,y = 0.7 L = 3.5 m, Lcr,z = L; Table 6.2: b about y, c about z.
+        // Ncr,y = 30895 kN, lambda_y = 0.2926, chi_y = 0.9668, Nb,y,Rd = 2556.7 kN;
+        // Ncr,z = 5231 kN, lambda_z = 0.7110, chi_z = 0.7179, Nb,z,Rd = 1898.4 kN.
+        const double ncrY = kPi * kPi * kE * 18260e4 / (3500.0 * 3500) / 1000;
+        const double ncrZ = kPi * kPi * kE * 6310e4 / (5000.0 * 5000) / 1000;
+        EXPECT_TRUE(Near(m->design.NbyRd, Chi(std::sqrt(npl / ncrY), 0.34) * npl));
+        EXPECT_TRUE(Near(m->design.NbzRd, Chi(std::sqrt(npl / ncrZ), 0.49) * npl));
+        EXPECT_NEAR(m->design.NbzRd, 1898.4, 1);
     }
     {
         auto m = Member(program, kHEA, kS355, 5, kPinnedFixed);
@@ -287,6 +299,41 @@ TEST(Verification, Hea300BeamColumnSectionCheck) {
         EXPECT_TRUE(Near(m->checks.SectionIR2, 500 / (A * fy / 1000) + mEd / (wel * fy / 1e6)));
         EXPECT_EQ(m->checks.SectionText2[1], "IR = NEd/NRd+My,Ed/My,Rd = ");
     }
+}
+
+// ---- HEA 300, S235, pinned, L = 5 m, NEd = 700 kN and q = 30 kN/m: Annex B, expression 6.61
+//
+// Lateral-torsional buckling prevented (chi_LT = 1). Mpl,y,Rd = 325.0 kNm, Npl = 2644.5 kN.
+// Ncr,y = pi^2 E Iy / L^2 = 15138 kN, lambda_y = 0.4180, curve b: chi_y = 0.9189,
+// Nb,y,Rd = 2429.9 kN, ny = NEd/Nb,y,Rd = 0.2881. Table B.3: Mh = 0 at both ends, Ms =
+// q L^2/8 = 93.75 kNm (alpha_h = 0), uniform load: Cmy = 0.95. Table B.1/B.2, class 1:
+// kyy = Cmy (1 + (lambda_y - 0.2) ny) = 1.0097 (<= Cmy (1 + 0.8 ny) = 1.169).
+// Eq 6.61: 0.2881 + 1.0097*93.75/325.0 = 0.5793.
+TEST(Verification, Hea300PinnedBeamColumnByAnnexB) {
+    Program program;
+    auto m = Member(program, kHEA, kS235, 5, kPinnedPinned);
+    m->profile.RowHEA = 10;
+    m->member.LtbCheckOn = 0;
+    ASSERT_EQ(m->comb.InteractionMethod, 2);
+    Axial(*m, 700);
+    UniformZ(*m, 30);
+    Calculate(*m);
+
+    const double fy = 235, npl = 11253 * fy / 1000, mpl = 1383e3 * fy / 1e6;
+    const double ncrY = kPi * kPi * kE * 18260e4 / (5000.0 * 5000) / 1000;
+    const double lambdaY = std::sqrt(npl / ncrY);
+    const double nbyRd = Chi(lambdaY, 0.34) * npl;
+    const double ny = 700 / nbyRd;
+    const double kyy = std::min(0.95 * (1 + (lambdaY - 0.2) * ny), 0.95 * (1 + 0.8 * ny));
+    const double eq661 = ny + kyy * 93.75 / mpl;
+
+    const DesignValues& d = m->design;
+    EXPECT_TRUE(Near(d.NbyRd, nbyRd));
+    EXPECT_DOUBLE_EQ(d.Cmy, 0.95);
+    EXPECT_TRUE(Near(d.Kyy, kyy));
+    EXPECT_EQ(m->checks.BucklingYText[1], "IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ");
+    EXPECT_EQ(m->checks.BucklingYText[3], "0.58");
+    EXPECT_NEAR(eq661, 0.5793, 0.0005);  // the hand value above
 }
 
 // ---- (d) IPE 240, S275, cantilever fixed at x = 0, L = 2.5 m, q = 10 kN/m on the top flange

@@ -336,6 +336,39 @@ TEST(Verification, Hea300PinnedBeamColumnByAnnexB) {
     EXPECT_NEAR(eq661, 0.5793, 0.0005);  // the hand value above
 }
 
+// ---- HEA 1000, S460N, simply supported, L = 8 m, q = 100 kN/m: shear buckling of the web --
+//
+// Catalogue: h 990, b 300, tw 16.5, tf 31; hw = 928 mm. fy = 460 (tf <= 40),
+// eps = sqrt(235/460) = 0.7148, eta = 1.2 (fy <= 460). hw/tw = 56.2 > 72 eps/eta = 42.9:
+// EN 1993-1-5 section 5 (6.2.6(6)). Supports only (no intermediate stiffeners), non-rigid end
+// post: lambda_w = hw/(86.4 tw eps) = 0.9107 >= 0.83/eta, chi_w = 0.83/lambda_w = 0.9114;
+// Vbw,Rd = chi_w fy hw tw/(sqrt3 gM1) = 3706.2 kN. Flanges (5.4) at the support (MEd = 0):
+// c = a (0.25 + 1.6 b tf^2 fy/(tw hw^2 fy)) = 8000*0.28246 = 2259.7 mm (a = L, no stiffeners),
+// Vbf,Rd = b tf^2 fy/(c gM1) = 58.7 kN. Vb,Rd = 3764.9 kN <= eta fy hw tw/(sqrt3 gM1) = 4880 kN.
+// VEd = q L/2 = 400 kN: IR = 0.106.
+TEST(Verification, Hea1000WebBucklesInShear) {
+    Program program;
+    auto m = Member(program, kHEA, 12, 8, kPinnedPinned);
+    m->profile.RowHEA = 23;
+    m->member.LtbCheckOn = 0;
+    UniformZ(*m, 100);
+    Calculate(*m);
+    ASSERT_EQ(m->display.VelkonaObeam, "HEA1000");
+    ASSERT_FLOAT_EQ(m->material.Fy, 460);
+    ASSERT_FLOAT_EQ(m->comb.Eta, 1.2f);
+
+    const double fy = 460, eps = std::sqrt(235 / fy), hw = 990 - 2 * 31, tw = 16.5, b = 300, tf = 31;
+    const double lambdaW = hw / (86.4 * tw * eps);
+    const double vbw = 0.83 / lambdaW * fy * hw * tw / std::sqrt(3.0) / 1000;
+    const double c = 8000 * (0.25 + 1.6 * b * tf * tf / (tw * hw * hw));
+    const double vbf = b * tf * tf * fy / c / 1000;
+    const double vbRd = std::min(vbw + vbf, 1.2 * fy * hw * tw / std::sqrt(3.0) / 1000);
+
+    EXPECT_TRUE(Near(m->checks.SectionIR3, 400 / vbRd));
+    EXPECT_EQ(m->checks.SectionText3[4], " < 1.0 (0.00L; Ch 6.2.6 Support stiffener recommended)");
+    EXPECT_NEAR(vbRd, 3764.9, 0.5);  // the hand value above
+}
+
 // ---- (d) IPE 240, S275, cantilever fixed at x = 0, L = 2.5 m, q = 10 kN/m on the top flange
 //
 // Catalogue: h 240, b 120, tw 6.2, tf 9.8, r 15; A 3912 mm2, Iy 3892e4, Iz 283.6e4 mm4,

@@ -2,6 +2,8 @@
 // restraints, and the texts of the lateral-torsional buckling dialog.
 #include "design/cvipping.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "model/vberror.h"
@@ -18,6 +20,29 @@ void ReductionFactor(Model& m, float M) {
         ChiLtGeneral(m, M);
     else
         ChiLtRolled(m, M);
+}
+
+// Whether the diagram between points j1 and j2 leaves the straight line between its end
+// values by more than 1 % of its largest magnitude: a load acts inside the segment.
+bool CurvedBetween(const std::array<float, 51>& diagram, int j1, int j2, double mDesign) {
+    const double m1 = diagram[static_cast<size_t>(j1)], m2 = diagram[static_cast<size_t>(j2)];
+    for (int j = j1 + 1; j < j2; ++j) {
+        const double chord = m1 + (m2 - m1) * (j - j1) / (j2 - j1);
+        if (std::fabs(diagram[static_cast<size_t>(j)] - chord) > 0.01 * std::fabs(mDesign)) return true;
+    }
+    return false;
+}
+
+// The diagram of a segment at its ends and quarter points, interpolated between the points.
+std::array<double, 5> QuarterPoints(const std::array<float, 51>& diagram, int j1, int j2) {
+    std::array<double, 5> q{};
+    for (size_t i = 0; i < q.size(); ++i) {
+        const double x = j1 + (j2 - j1) * static_cast<double>(i) / 4;
+        const auto lo = static_cast<size_t>(std::floor(x));
+        const size_t hi = std::min<size_t>(lo + 1, 50);
+        q[i] = diagram[lo] + (x - static_cast<double>(lo)) * (double(diagram[hi]) - diagram[lo]);
+    }
+    return q;
 }
 
 std::string C3Text(const Model& m) {
@@ -74,7 +99,14 @@ void CalcLtbSegments(Model& m) {
 
         const double psiF =
             (static_cast<double>(m1) + m2) / 2 > 0 ? m.props.PsiFlangeTop : static_cast<double>(m.props.PsiFlangeBot);
-        const EndMomentFactors f = EndMomentTable(psi, psiF, k);
+        EndMomentFactors f = EndMomentTable(psi, psiF, k);
+        // The table holds straight diagrams between end moments. A load inside the segment
+        // bends its diagram, and a diagram rising along a parabola from zero to its peak (a
+        // uniform load with a restraint at the peak) is far fuller than the straight line of
+        // the same end moments: its C1 is about 1.3, not 1.77. The closed form for the
+        // segment's own diagram caps the table value there.
+        if (mDesign != 0 && CurvedBetween(diagram, j1, j2, mDesign))
+            f.C1 = std::min(f.C1, GeneralShapeC1(mDesign, QuarterPoints(diagram, j1, j2), k));
         d.SegmentC1[static_cast<size_t>(i)] = f.C1;
         d.SegmentC3[static_cast<size_t>(i)] = f.C3;
         d.SegmentMcr[static_cast<size_t>(i)] = SegmentCriticalMoment(m, f.C1, f.C3, mDesign);

@@ -7,6 +7,7 @@
 // Everything works on the Model. Arithmetic faults (a zero length, a zero or negative
 // critical moment, a zero resistance) raise vb::VbError, which the calculation driver turns
 // into its error label; no inf or NaN is ever stored.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -38,6 +39,10 @@ void MomentFactors(Model& m);
 // Closed-form C1 from five moments of the diagram (ends, quarter points, mid-span) with the
 // same k at both ends. Single precision.
 float AlternativeC1(Model& m);
+
+// The closed form behind AlternativeC1 for any diagram: its largest moment mMax (signed) and
+// its values at the ends and quarter points q[0..4], with the factor k at both ends.
+double GeneralShapeC1(double mMax, const std::array<double, 5>& q, double k);
 
 // Factors of one tabulated base row at k (straight line through the k = 1.0 and k = 0.5
 // values, also outside 0.5..1.0).

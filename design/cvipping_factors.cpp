@@ -113,25 +113,28 @@ void MomentFactors(Model& m) {
     d.Kc = vb::ToSingle(vb::Div(1.0, vb::Sqr(d.C1, "C1 must be positive. "), "C1 must be positive. "));
 }
 
-float AlternativeC1(Model& m) {
-    const auto& a = m.analysis;
-    const float mMax = std::fabs(a.MyEdMax) > std::fabs(a.MyEdMin) ? static_cast<float>(a.MyEdMax) : a.MyEdMin;
-    const double m1 = a.MyDiagram[0], m2 = a.MyDiagram[12], m3 = a.MyDiagram[25], m4 = a.MyDiagram[38],
-                 m5 = a.MyDiagram[50];
-    const double k = m.member.LtbLengthFactor;
+double GeneralShapeC1(double mMax, const std::array<double, 5>& q, double k) {
     const char* zeroK = "Buckling length factor must not be 0. ";
     const double a1 = 1 - k;
     const double a2 = vb::Div(5 * k * k * k, k * k, zeroK);
     const double a3 = 5 * (vb::Div(1, k, zeroK) + vb::Div(1, k, zeroK));
     const double a4 = a2;
     const float a5 = static_cast<float>(1 - k);
-    const double mm = static_cast<double>(mMax) * mMax;
-    const double A1 = vb::Div(mm + a1 * m1 * m1 + a2 * m2 * m2 + a3 * m3 * m3 + a4 * m4 * m4 + a5 * m5 * m5,
+    const double mm = mMax * mMax;
+    const double A1 = vb::Div(mm + a1 * q[0] * q[0] + a2 * q[1] * q[1] + a3 * q[2] * q[2] + a4 * q[3] * q[3] +
+                                  a5 * q[4] * q[4],
                               (1 + a1 + a2 + a3 + a4 + a5) * mm);
-    const double A2 = std::fabs(vb::Div(m1 + 2 * m2 + 3 * m3 + 2 * m4 + m5, 9.0 * mMax));
+    const double A2 = std::fabs(vb::Div(q[0] + 2 * q[1] + 3 * q[2] + 2 * q[3] + q[4], 9.0 * mMax));
     const double r = std::sqrt(std::sqrt(k * k));
     const double d = (1 - r) * A2 / 2;
-    return vb::ToSingle(vb::Div(vb::Sqr(r * A1 + d * d) + d, A1));
+    return vb::Div(vb::Sqr(r * A1 + d * d) + d, A1);
+}
+
+float AlternativeC1(Model& m) {
+    const auto& a = m.analysis;
+    const float mMax = std::fabs(a.MyEdMax) > std::fabs(a.MyEdMin) ? static_cast<float>(a.MyEdMax) : a.MyEdMin;
+    const std::array<double, 5> q{a.MyDiagram[0], a.MyDiagram[12], a.MyDiagram[25], a.MyDiagram[38], a.MyDiagram[50]};
+    return vb::ToSingle(GeneralShapeC1(mMax, q, m.member.LtbLengthFactor));
 }
 
 EndMomentFactors EndMomentTable(double psi, double psiF, double k) {

@@ -192,6 +192,43 @@ TEST(Verification, Ipe300BeamWithLateralTorsionalBuckling) {
     EXPECT_EQ(m->analysis.DeflZText[3], "0.58");
 }
 
+// ---- IPE 300, S235, L = 6 m, q = 30 kN/m at the centroid, one lateral restraint at mid-span --
+//
+// Each 3 m segment carries the half of the parabola from 0 at the support to
+// My,Ed = q L^2/8 = 135 kNm at the restraint: M/Mmax = 0, 0.4375, 0.75, 0.9375, 1 at its ends
+// and quarter points. Its C1 is not that of a straight diagram with psi = 0 (1.77): by the
+// closed form for any diagram (Lopez, Yong and Serna; k = 1)
+// C1 = 1/sqrt((1 + 5*0.4375^2 + 10*0.75^2 + 5*0.9375^2)/21) = 1.324
+// (the quarter-point rule 12.5/(2.5 + 3*0.4375 + 4*0.75 + 3*0.9375) gives 1.30 alike).
+// Mcr = C1 pi^2 E Iz/Ls^2 sqrt(Iw/Iz + Ls^2 G It/(pi^2 E Iz)) = 331.6 kNm, lambda_LT = 0.6673,
+// 6.3.2.3 curve b: chi_LT = 0.8857, kc = 1/sqrt(C1) = 0.869, f = 0.9369, chi_LT,mod = 0.9454;
+// Mb,Rd = 139.6 kNm, IR = 135/139.6 = 0.967. (With C1 = 1.77: chi_LT,mod = 1, IR = 0.914.)
+TEST(Verification, Ipe300RestrainedAtMidSpanUnderUniformLoad) {
+    Program program;
+    auto m = Member(program, kIPE, kS235, 6, kPinnedPinned);
+    m->profile.RowIPE = 10;
+    m->member.LtbCheckOn = 1;
+    m->member.LateralRestraintCount = 1;
+    m->member.LoadLevel = 2;
+    UniformZ(*m, 30);
+    Calculate(*m);
+
+    const double fy = 235, wpl = 628.4e3, mcRd = wpl * fy / 1e6, mEd = 30 * 36 / 8.0;
+    const double q1 = 0.4375, q2 = 0.75, q3 = 0.9375;
+    const double c1 = 1 / std::sqrt((1 + 5 * q1 * q1 + 10 * q2 * q2 + 5 * q3 * q3) / 21);
+    const double mcr = Mcr(c1, 0, 0, 3000, 603.8e4, 19.9e4, 126e9);
+    const double chiMod = ChiLtRolled(std::sqrt(wpl * fy / mcr), 0.34, 0.4, 0.75, c1);
+
+    const DesignValues& d = m->design;
+    EXPECT_TRUE(Near(d.C1, c1));
+    EXPECT_TRUE(Near(d.Mcr, mcr));
+    EXPECT_TRUE(Near(d.ChiLTmod, chiMod));
+    EXPECT_TRUE(Near(std::fabs(m->analysis.MyEdGov), mEd));
+    EXPECT_TRUE(Near(m->checks.MemberIRMax, mEd / (chiMod * mcRd)));
+    EXPECT_EQ(m->checks.BucklingLtText[3], "0.97");
+    EXPECT_NEAR(c1, 1.324, 0.001);  // the hand value above
+}
+
 // ---- (b) HEB 200, S355, pinned column, L = 4 m, NEd = 1000 kN ---------------------------
 //
 // Catalogue: h 200, b 200, tw 9, tf 15, r 18; A 7808 mm2, Iy 5696e4, Iz 2003e4 mm4.

@@ -370,8 +370,12 @@ TEST(CVippingSegments, TiesGoToTheLaterSegment) {
 }
 
 TEST(CVippingSegments, MiddleSegmentGoverningUnderUniformLoad) {
-    // Two restraints under a parabolic diagram: the outer thirds have psi = 0 (C1 = 1.77),
-    // the middle third carries the peak with nearly uniform moment and governs.
+    // Two restraints under a parabolic diagram: the outer thirds have psi = 0, but their
+    // diagrams rise along the parabola, fuller than the straight line of the table's 1.77:
+    // the closed form of the segment's own diagram (points 0..17, x/L = 0..0.34, moments
+    // 0, 0.311, 0.564, 0.760, 0.898 of 50 at its quarter points) gives
+    // 1/sqrt((1 + 5*0.3466^2 + 10*0.6288^2 + 5*0.8466^2)/21) = 1.516 (k = 1).
+    // The middle third carries the peak with nearly uniform moment and governs.
     Model m = Ipe200();
     m.design.LateralRestraintCountUsed = 2;
     SetDiagram(m, [](double x) { return 4 * x * (1 - x); }, 50);
@@ -379,7 +383,7 @@ TEST(CVippingSegments, MiddleSegmentGoverningUnderUniformLoad) {
     EXPECT_EQ(m.member.LtbGoverningIndex, 1);
     EXPECT_FLOAT_EQ(m.analysis.MyEdGov, 50);
     EXPECT_NEAR(m.design.C1, 1.0, 1e-9);
-    EXPECT_NEAR(m.design.SegmentC1[0], 1.77, 1e-9);
+    EXPECT_NEAR(m.design.SegmentC1[0], 1.516, 0.01);
     EXPECT_FLOAT_EQ(m.design.LtbLength, 1.0f);
     EXPECT_EQ(m.design.LtbSegmentText[1], "1L/3 - 2L/3");
     EXPECT_EQ(m.display.VippingBeampart, "(1L/3 - 2L/3)");

@@ -190,6 +190,17 @@ TEST(Verification, Ipe300BeamWithLateralTorsionalBuckling) {
     EXPECT_EQ(c.BucklingLtText[3], "0.75");
     EXPECT_TRUE(Near(m->analysis.DeflZAbs, defl));
     EXPECT_EQ(m->analysis.DeflZText[3], "0.58");
+
+    // The general case (6.3.2.2) instead: Table 6.4, rolled I with h/b <= 2: curve a
+    // (alpha_LT = 0.21), no f: phi = 0.5 (1 + 0.21 (1.376 - 0.2) + 1.376^2) = 1.5707,
+    // chi_LT = 1/(phi + sqrt(phi^2 - lambda^2)) = 0.4296,
+    // Mb,Rd = 63.44 kNm, IR = 0.851.
+    m->member.LtbMethod = 2;
+    Calculate(*m);
+    const double chiGeneral = Chi(lambdaLt, 0.21);
+    EXPECT_TRUE(Near(d.ChiLTmod, chiGeneral));
+    EXPECT_TRUE(Near(c.MemberIRMax, mEd / (chiGeneral * mcRd)));
+    EXPECT_NEAR(chiGeneral, 0.4296, 0.0005);  // the hand value above
 }
 
 // ---- IPE 300, S235, L = 6 m, q = 30 kN/m at the centroid, one lateral restraint at mid-span --

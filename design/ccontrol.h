@@ -12,12 +12,13 @@
 #include <cstdint>
 #include <functional>
 
+#include "design/pi.h"
 #include "model/model.h"
 
 namespace velkona::CControl {
 
-// pi as the design formulae use it: the 32-bit value.
-inline constexpr double kPi = static_cast<double>(3.1415927f);
+// pi as the design formulae use it (design/pi.h).
+inline constexpr double kPi = kPiSingle;
 
 // Imperfection factors of the five curves, and the curve letters.
 inline constexpr double kAlphaA0 = 0.13, kAlphaA = 0.21, kAlphaB = 0.34, kAlphaC = 0.49,

@@ -3,17 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/pi.h"
 #include "model/vberror.h"
 
 namespace velkona::interaction {
-
-namespace {
-
-// The design formulae work with pi as a 32-bit value throughout the program.
-constexpr double kPi = static_cast<double>(3.1415927f);
-
-
-}  // namespace
 
 // ---- Annex A ----------------------------------------------------------------------
 
@@ -30,7 +23,7 @@ double CmZeroFromDiagram(const DiagramShape& s, double NEd, double Ncr, double E
     // General diagram: delta_x is the largest deflection, M the largest moment (Table A.2).
     const double lengthMm = memberLength * 1000.0;
     const double ratio =
-        vb::Div(kPi * kPi * E * s.secondMoment * std::fabs(s.deflAbs), lengthMm * lengthMm * s.momentAbsMax * 1e6);
+        vb::Div(kPiSingle * kPiSingle * E * s.secondMoment * std::fabs(s.deflAbs), lengthMm * lengthMm * s.momentAbsMax * 1e6);
     return 1.0 + (ratio - 1.0) * n;
 }
 

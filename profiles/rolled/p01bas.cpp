@@ -3,6 +3,7 @@
 // surface are computed from the dimensions with the root fillets.
 #include <cmath>
 
+#include "design/pi.h"
 #include "model/vbformat.h"
 #include "profiles/rolled/rolled_i.h"
 #include "profiles/rolled/rolled_i_shared.h"
@@ -76,7 +77,7 @@ void SelectProfile(Model& m, int16_t code) {
     // Outer flange faces, flange edges, inner flange faces outside the fillets, web faces
     // between the fillets and the four quarter-circle fillets.
     p.SurfacePerMetre = vb::ToSingle(
-        (2 * b + 4 * tf + 2 * (b - tw - 2 * r) + 2 * (h - 2 * tf - 2 * r) + double(rolled_i::kTwoPi) * r) / 1000);
+        (2 * b + 4 * tf + 2 * (b - tw - 2 * r) + 2 * (h - 2 * tf - 2 * r) + 2 * kPiSingle * r) / 1000);
 
     m.display.VelkonaObeam = std::string(s.text) + vb::Format(t.size, "00");
 
@@ -87,7 +88,7 @@ void SelectProfile(Model& m, int16_t code) {
     // Plastic moduli of the flanges, the web and the four root fillets: 4r^2(1 - pi/4) is the
     // fillets' area and 0.2234 r the distance of a fillet's centroid from the faces it joins.
     const double hw = g.SecHw;
-    const double fillets = 4 * r * r * (1 - double(rolled_i::kPi) / 4);
+    const double fillets = 4 * r * r * (1 - kPiSingle / 4);
     p.Wply = vb::ToSingle(b * tf * (h - tf) + tw * hw * hw / 4 + fillets * (hw / 2 - 0.2234 * r));
     p.Wplz = vb::ToSingle(b * b * tf / 2 + hw * tw * tw / 4 + fillets * (tw / 2 + 0.2234 * r));
 

@@ -1,5 +1,6 @@
 // UPE, the parallel-flange channels. The table carries the plastic moduli, the centroid's
 // distance ys from the back of the web and the shear centre's distance ym from it.
+#include "design/pi.h"
 #include "model/vbformat.h"
 #include "profiles/rolled/channel_shared.h"
 #include "profiles/rolled/channels.h"
@@ -33,7 +34,7 @@ void SelectProfile(Model& m) {
     // Outer flange faces and back of the web, flange tips, inner flange faces outside the
     // fillets, inner web face between the fillets and the two quarter-circle fillets.
     p.SurfacePerMetre = vb::ToSingle(
-        (2 * b + h + 2 * tf + 2 * (b - tw - r) + (h - 2 * tf - 2 * r) + double(rolled_i::kPi) * r) / 1000);
+        (2 * b + h + 2 * tf + 2 * (b - tw - r) + (h - 2 * tf - 2 * r) + kPiSingle * r) / 1000);
 
     p.Wely = vb::ToSingle(vb::Div(p.Iy, h / 2, "Section height is 0. "));
     channel::ElasticModulusZ(m);

@@ -3,6 +3,7 @@
 // classification is the whole half flange width.
 #include <cmath>
 
+#include "design/pi.h"
 #include "model/vbformat.h"
 #include "profiles/rolled/rolled_i.h"
 #include "profiles/rolled/rolled_i_shared.h"
@@ -39,7 +40,7 @@ void SelectProfile(Model& m) {
     const double s = std::sin(87.9646f / 360.0f);
     const double r = tw;
     p.SurfacePerMetre = vb::ToSingle((2.0 * b + 4.0 * tf + 2 * (b - tw - 2 * r) + 2 * (h - 2.0 * tf - 2 * r) - b * s +
-                                      double(rolled_i::kTwoPi) * r) *
+                                      2 * kPiSingle * r) *
                                      0.001);
 
     m.display.VelkonaObeam = "INP" + vb::Format(h, "00");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/pi.h"
 #include "model/vbformat.h"
 #include "profiles/rolled/channel_shared.h"
 #include "profiles/rolled/channels.h"
@@ -39,7 +40,7 @@ void SelectProfile(Model& m) {
     p.Wplz = vb::ToSingle(c[15] * 1000.0);
 
     const double h = g.SecH, b = g.SecB, tw = g.SecTw, tf = g.SecTf, r1 = g.SecR, r2 = g.SecR2;
-    const double pi = rolled_i::kPi;
+    const double pi = kPiSingle;
     p.MassPerMetre = vb::ToSingle(double(m.material.Density) * p.Area * 1e-6);
     // Outer flange faces, back of the web, flange tips, inner flange faces outside the
     // fillets, inner web face between the fillets (less b sin 8 deg for the sloping inner

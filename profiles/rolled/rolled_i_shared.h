@@ -11,10 +11,6 @@
 
 namespace velkona::rolled_i {
 
-// pi and 2 pi as the section formulae use them: 32-bit values.
-inline constexpr float kPi = 3.1415927f;
-inline constexpr float kTwoPi = 6.2831855f;
-
 // The selected row `row` of a table whose list holds rows 0..lastListed. A row outside the
 // list ends the calculation with a cause naming the series.
 template <std::size_t Rows, std::size_t Cols>

@@ -4,17 +4,12 @@
 #include <string>
 
 #include "design/ccontrol.h"
+#include "design/profile_types.h"
 #include "model/vberror.h"
 
 namespace velkona::CControl {
 
 namespace {
-
-bool IsRolledI(int16_t code) {
-    return (code >= 1 && code <= 4) || code == 15 || code == 101 || code == 102;
-}
-bool IsChannel(int16_t code) { return code == 5 || code == 16 || code == 103; }
-bool IsAngle(int16_t code) { return code == 10 || code == 11; }
 
 // Table 6.2, rolled I sections. fy > 440 selects the S460 column; tf exactly 40 or 100 and
 // h exactly 1.2 b take the row of the thinner or stockier section.

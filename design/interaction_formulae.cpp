@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "design/pi.h"
+#include "design/profile_types.h"
 #include "model/vberror.h"
 
 namespace velkona::interaction {
@@ -180,9 +181,6 @@ double CmTableB3(const MomentShapeB& s) {
     return cm;
 }
 
-bool IsHollowSection(int16_t t) { return (t >= 6 && t <= 9) || t == 23 || t == 31; }
-bool IsAngleSection(int16_t t) { return t == 10 || t == 11; }
-
 namespace {
 
 // a at most the bound b; the bound is compared and stored as a 32-bit value.
@@ -202,7 +200,7 @@ AnnexBFactors AnnexB(const AnnexBInput& in) {
     const double ny = vb::Div(in.NEd, in.NbyRd);
     const double nz = vb::Div(in.NEd, in.NbzRd);
     // Angles are designed elastically whatever class a routine reports for them.
-    const bool elastic = in.ClassMy > 2 || IsAngleSection(in.ProfileType);
+    const bool elastic = in.ClassMy > 2 || IsAngle(in.ProfileType);
 
     if (elastic) {
         k.Kyy = AnnexBElastic(in.Cmy, in.NEd, in.LambdaY, in.NbyRd);
@@ -224,7 +222,7 @@ AnnexBFactors AnnexB(const AnnexBInput& in) {
         k.Kzz = static_cast<float>(kzz);
         k.Kyz = k.Kzz;
     } else {
-        if (IsHollowSection(in.ProfileType)) {
+        if (IsHollow(in.ProfileType)) {
             kzz = AtMost(in.Cmz * (1.0 + (in.LambdaZ - 0.2) * nz), in.Cmz * (1.0 + 0.8 * nz));
         } else {
             kzz = AtMost(in.Cmz * (1.0 + (2.0 * in.LambdaZ - 0.6) * nz), in.Cmz * (1.0 + 1.4 * nz));

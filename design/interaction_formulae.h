@@ -113,9 +113,6 @@ struct AnnexBFactors {
 
 // Hollow sections (square and rectangular, box, tube) take the hollow-section row for kzz
 // of class 1 and 2; angles are always designed elastically (class 3 and 4 rows).
-bool IsHollowSection(int16_t profileType);
-bool IsAngleSection(int16_t profileType);
-
 AnnexBFactors AnnexB(const AnnexBInput& in);
 
 // The elastic in-plane factor of Table B.1 (class 3 and 4): Cm (1 + 0.6 lambda n), at most

@@ -14,10 +14,6 @@
 
 namespace velkona::p01bas {
 
-// Channels (UPE, UNP, British PFC/CH) are not doubly symmetric: the plastic N-M rules of
-// EN 1993-1-1 6.2.9.1(4) for I and H sections do not apply to them.
-bool IsChannel(int16_t profileType);
-
 // The factor η of EN 1993-1-5 as the decimal the user typed (1.2, not the 32-bit 1.2000000477):
 // the web slenderness limit 72ε/η must be exactly 60 at η = 1.2 and ε = 1.
 double EtaValue(const Model& m);

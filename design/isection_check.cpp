@@ -6,6 +6,7 @@
 #include <string>
 
 #include "design/isection.h"
+#include "design/profile_types.h"
 #include "model/vberror.h"
 #include "model/vbformat.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "design/isection.h"
+#include "design/profile_types.h"
 #include "model/vberror.h"
 
 namespace velkona::p01bas {
@@ -86,7 +87,8 @@ void AxialReducedMomentY(Model& m) {
     const double nEd = std::fabs(m.analysis.NEd);
     const double n = vb::Div(nEd, d.NplRd);
     if (IsChannel(m.profile.ProfileType)) {
-        // No plastic N-M rule exists for channels: the linear interaction of 6.2.1(7).
+        // Channels are not doubly symmetric: the plastic N-M rules of 6.2.9.1(4) for I and H
+        // sections do not apply, the linear interaction of 6.2.1(7) does.
         d.MNyRd = vb::Finite(d.MVyRd * (1 - n));
         return;
     }

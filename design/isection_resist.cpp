@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "design/isection.h"
+#include "design/profile_types.h"
 #include "model/vberror.h"
 
 namespace velkona::p01bas {
@@ -28,10 +29,6 @@ int16_t Worse(Model& m, int16_t web, int16_t flange) {
 }
 
 }  // namespace
-
-bool IsChannel(int16_t profileType) {
-    return profileType == 5 || profileType == 16 || profileType == 103;
-}
 
 double EtaValue(const Model& m) {
     // η lies between 1.0 and 1.2: six decimals keep every typed value.
@@ -225,17 +222,14 @@ void CalcResistances(Model& m) {
         d.VplzRd = vb::Finite(vb::Div(chiW * fy * g.Avz, sqrt3 * g1) / 1000);
     } else {
         const double rolledFlanges = p.Area - 2.0 * g.SecB * g.SecTf;
-        switch (m.profile.ProfileType) {
-        case 1: case 2: case 3: case 4: case 15: case 101: case 102:
+        const int16_t code = m.profile.ProfileType;
+        if (IsRolledI(code)) {
             g.Avz = std::max(rolledFlanges + (tw + 2.0 * g.SecR) * g.SecTf, eta * hw * tw);
-            break;
-        case 5: case 16: case 103:
+        } else if (IsChannel(code)) {
             g.Avz = rolledFlanges + (tw + double(g.SecR)) * g.SecTf;
-            break;
-        default:
+        } else {
             // Welded I, and any section without a rolled-shape rule: the web alone.
             g.Avz = eta * hw * tw;
-            break;
         }
         d.VplzRd = vb::Finite(g.Avz * fyd / sqrt3 / 1000);
     }

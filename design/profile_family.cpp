@@ -1,5 +1,6 @@
 #include "design/profile_family.h"
 
+#include "design/profile_types.h"
 #include "model/vberror.h"
 
 namespace velkona {
@@ -26,15 +27,15 @@ ProfileFamily& FamilyRegistry::Get(int16_t code) const {
 
 FamilyTraits StandardTraits(int16_t code) {
     FamilyTraits t;
-    const bool hollow = (code >= 6 && code <= 9) || code == 23 || code == 31;
-    const bool angle = code == 10 || code == 11;
+    const bool hollow = IsHollow(code);
+    const bool angle = IsAngle(code);
     const bool hsq = code == 24 || code == 25;
     const bool plate = code >= 51 && code <= 56;
     if (hollow || angle || hsq || code == 26 || code == 27) {
         t.lateralTorsionalBuckling = false;
         t.torsionSusceptible = false;
     }
-    if (code == 5 || code == 16 || code == 103) t.generalCaseLtbOnly = true;
+    if (IsChannel(code)) t.generalCaseLtbOnly = true;
     if (hsq || code == 27 || plate) t.carriesAxialForce = false;
     if (hsq || plate) t.zeroAxialForceInChecks = true;
     if (angle || code == 26 || code == 28 || code == 31) t.memberCheckNeedsCompression = true;

@@ -1,5 +1,7 @@
 #include "model/material.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -28,6 +30,47 @@ bool ParseYield(const std::string& field, float& out) {
     if (!(v >= 50.0 && v <= 2000.0)) return false;
     out = static_cast<float>(v);
     return true;
+}
+
+// A thickness limit of a step: a plain positive number of millimetres, written with a point.
+bool ParseThickness(const std::string& text, float& out) {
+    double v = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return false;
+    if (!(v > 0.0 && v <= 1000.0)) return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
+// The product-standard steps of one line: the further fields written "t:fy", each the yield
+// strength up to and including thickness t, thicknesses ascending. Fields without a colon are
+// notes and are skipped. The steps are taken only as a whole: one that does not read, or a
+// thickness that does not rise, leaves the line without steps, so that a damaged file falls
+// back to the two columns rather than to a step table with a hole in it. Steps after the
+// sixth do not fit the row and are merged into it.
+void ReadSteps(const std::vector<std::string>& fields, std::array<float, 16>& row) {
+    for (int c = kFirstStepColumn; c < kFirstStepColumn + 2 * kMaxYieldSteps; ++c) row[static_cast<size_t>(c)] = 0;
+    std::array<float, 2 * kMaxYieldSteps> steps{};
+    int n = 0;
+    for (size_t f = 3; f < fields.size(); ++f) {
+        const std::string& field = fields[f];
+        const auto colon = field.find(':');
+        if (colon == std::string::npos) continue;
+        float t = 0, fy = 0;
+        if (!ParseThickness(field.substr(0, colon), t) || !ParseYield(field.substr(colon + 1), fy)) return;
+        if (n > 0 && !(t > steps[static_cast<size_t>(2 * n - 2)])) return;
+        if (n == kMaxYieldSteps) {
+            // No room for another pair: the sixth step reaches to this thickness with the lowest
+            // fy it now spans, which is safe for every thickness it covers.
+            steps[2 * kMaxYieldSteps - 2] = t;
+            steps[2 * kMaxYieldSteps - 1] = std::min(steps[2 * kMaxYieldSteps - 1], fy);
+            continue;
+        }
+        steps[static_cast<size_t>(2 * n)] = t;
+        steps[static_cast<size_t>(2 * n + 1)] = fy;
+        ++n;
+    }
+    for (int i = 0; i < 2 * n; ++i) row[static_cast<size_t>(kFirstStepColumn + i)] = steps[static_cast<size_t>(i)];
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -78,6 +121,7 @@ std::string ReadMaterialFileFrom(Model& m, const std::string& path) {
         float fy = 0;
         if (fields.size() > 1 && ParseYield(fields[1], fy)) data[row][1] = fy;
         if (fields.size() > 2 && ParseYield(fields[2], fy)) data[row][2] = fy;
+        ReadSteps(fields, data[row]);
         ++n;
     }
     m.material.MaterialName = names;
@@ -90,12 +134,27 @@ std::string ReadMaterialFile(Model& m) {
     return ReadMaterialFileFrom(m, fileio::JoinPath(m.state.AppPath, kMaterialFileName));
 }
 
+float YieldStrengthForThickness(const Model& m, int16_t grade, float t) {
+    const auto& row = m.material.MaterialData[static_cast<size_t>(grade)];
+    const float twoSteps = t <= 40.0f ? row[1] : row[2];
+    if (m.comb.AnnexIndex != kAnnexProductStandardFy) return twoSteps;
+    float last = 0;
+    for (int i = 0; i < kMaxYieldSteps; ++i) {
+        const float limit = row[static_cast<size_t>(kFirstStepColumn + 2 * i)];
+        if (!(limit > 0.0f)) break;
+        last = row[static_cast<size_t>(kFirstStepColumn + 2 * i + 1)];
+        if (t <= limit) return last;
+    }
+    if (last == 0.0f) return twoSteps;  // a grade without steps
+    // Thicker than the last step the file lists: fy only falls with thickness in the product
+    // standards, so the last step's value bounds it from above; the two columns may be lower.
+    return twoSteps > 0.0f && twoSteps < last ? twoSteps : last;
+}
+
 void ApplySteelGrade(Model& m, int16_t grade) {
     Material& mat = m.material;
-    if (grade >= 0 && grade < mat.MaterialCount && grade < kMaterialRows) {
-        const auto row = static_cast<size_t>(grade);
-        mat.Fy = m.geom.SecTmax <= 40.0f ? mat.MaterialData[row][1] : mat.MaterialData[row][2];
-    }
+    if (grade >= 0 && grade < mat.MaterialCount && grade < kMaterialRows)
+        mat.Fy = YieldStrengthForThickness(m, grade, m.geom.SecTmax);
     // eta follows fy under most annexes: the calculation that uses this fy uses its eta too.
     SetupBas::ApplyFyDependentDefaults(m);
     mat.Fyd = vb::ToSingle(vb::Div(static_cast<double>(mat.Fy), m.comb.GammaM0, "Yield strength or gamma M0 is 0. "));

@@ -354,14 +354,32 @@ void MaterialFile() {
     std::string text;
     for (size_t r = 0; r < c.rows.size(); ++r) {
         const std::string& grade = c.cell(r, "grade");
-        if (c.has(r, "fy_t_le_40"))
-            text += grade + "\t" + c.cell(r, "fy_t_le_40") + "\t" + c.cell(r, "fy_t_gt_40") + "\r\n";
-        else
+        if (c.has(r, "fy_t_le_40")) {
+            text += grade + "\t" + c.cell(r, "fy_t_le_40") + "\t" + c.cell(r, "fy_t_gt_40");
+            // The product-standard steps "t:fy", blank-separated in the table, one TAB field each.
+            std::istringstream steps(c.cell(r, "product_steps"));
+            for (std::string step; steps >> step;) text += "\t" + step;
+            text += "\r\n";
+        } else {
             text += grade + "\r\n";  // the row for a typed yield strength
+        }
     }
     if (c.rows.size() > static_cast<size_t>(velkonabas::kMaterialRows)) throw std::runtime_error("too many grades");
-    if (!fileio::WriteFileAtomic(fileio::JoinPath(g_out, velkonabas::kMaterialFileName), text))
-        throw std::runtime_error("cannot write the material file");
+    const std::string path = fileio::JoinPath(g_out, velkonabas::kMaterialFileName);
+    if (!fileio::WriteFileAtomic(path, text)) throw std::runtime_error("cannot write the material file");
+    // Read it back as the program does: a step the reader refuses drops all steps of its grade.
+    Model m;
+    if (!velkonabas::ReadMaterialFileFrom(m, path).empty()) throw std::runtime_error("material file unreadable");
+    for (size_t r = 0; r < c.rows.size(); ++r) {
+        std::istringstream steps(c.cell(r, "product_steps"));
+        int expected = 0;
+        for (std::string step; steps >> step;) ++expected;
+        int read = 0;
+        while (read < velkonabas::kMaxYieldSteps &&
+               m.material.MaterialData[r][static_cast<size_t>(velkonabas::kFirstStepColumn + 2 * read)] > 0)
+            ++read;
+        if (read != expected) throw std::runtime_error("materials.csv: bad product steps of " + c.cell(r, "grade"));
+    }
 }
 
 void SetupFile() {

@@ -9,8 +9,9 @@
 //
 // Common inputs: E = 210000 N/mm2, G = E/2.6 (the program's value; 81000 in 3.2.6 changes
 // Mcr by less than 0.2 %), pi^2 E = 2072616 N/mm2. fy by EN 1993-1-1 Table 3.1 for the
-// thickest part (t <= 40 mm or 40 < t <= 80 mm). Tolerance 0.5 % unless a printed (rounded)
-// text is compared.
+// thickest part (t <= 40 mm or 40 < t <= 80 mm); under the UK annex by the product standard
+// (EN 10025-2: t <= 16, 16 < t <= 40, ...). Tolerance 0.5 % unless a printed (rounded) text
+// is compared.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -557,6 +558,52 @@ TEST(Verification, ThickFlangeTakesTheLowerYieldStrength) {
     EXPECT_NEAR(chiZ * nRk, 8220, 2);
     EXPECT_TRUE(Near(m->checks.SectionIRMax, 5000 / nRk));
     EXPECT_TRUE(Near(m->checks.MemberIRMax, 5000 / (chiZ * nRk)));
+}
+
+// ---- UC 305x305x137, S355, tf = 21.7 mm, UK annex: fy by EN 10025-2 ------------------------
+//
+// The UK National Annex (NA.2.4) takes fy from the product standard: EN 10025-2 gives S355
+// 345 N/mm2 for 16 < t <= 40 mm, where Table 3.1 gives 355 for every t <= 40.
+// Catalogue (BS 4-1): h 320.5, b 309.2, tw 13.8, tf 21.7, r 15.2; A 174 cm2, Iz 10700 cm4,
+// Wpl,y 2300 cm3. eps = sqrt(235/345) = 0.8253; flange c/t = 132.5/21.7 = 6.1 (<= 9 eps),
+// web c/t = 246.7/13.8 = 17.9: class 1. gamma_M0 = gamma_M1 = 1.0.
+// Npl,Rd = 17400 * 345 = 6003 kN (6177 kN with 355); Mpl,y,Rd = 2300e3 * 345 = 793.5 kNm.
+// Pinned, L = 3 m, NEd = 1000 kN: Ncr,z = pi^2 E Iz / L^2 = 24641 kN, lambda_z = 0.4936,
+// curve c (h/b = 1.04 <= 1.2, tf <= 100), chi_z = 0.8466, Nb,z,Rd = 5082 kN (5205 kN with 355).
+TEST(Verification, UkAnnexTakesTheProductStandardYieldStrength) {
+    Program program;
+    auto m = Member(program, kBritishI, kS355, 3, kPinnedPinned);
+    m->comb.AnnexIndex = 4;
+    SetupBas::ApplyAnnexDefaults(*m, 4);
+    SetupBas::ComputeLoadFactors(*m, 4);
+    m->profile.BritishISeries = 2;
+    m->profile.RowUC = 15;
+    Axial(*m, 1000);
+    Calculate(*m);
+    ASSERT_EQ(m->display.VelkonaObeam, "UC 305x305x137");
+    EXPECT_DOUBLE_EQ(m->comb.GammaM0, 1.0);
+    EXPECT_FLOAT_EQ(m->comb.GammaM1, 1.0f);
+
+    const double A = 17400, L = 3000;
+    const double ncrZ = kPi * kPi * kE * 10700e4 / (L * L) / 1000;
+    for (const auto& [annex, fy] : {std::pair<int16_t, double>{4, 345}, std::pair<int16_t, double>{0, 355}}) {
+        m->comb.AnnexIndex = annex;
+        SetupBas::ApplyAnnexDefaults(*m, annex);
+        Calculate(*m);
+        const double nRk = A * fy / 1000;
+        const double chiZ = Chi(std::sqrt(nRk / ncrZ), 0.49);
+        const DesignValues& d = m->design;
+        EXPECT_FLOAT_EQ(m->material.Fy, static_cast<float>(fy)) << annex;
+        EXPECT_EQ(m->display.VelkonaIfyk, fy == 345 ? "345" : "355");
+        EXPECT_NEAR(m->material.Epsilon, std::sqrt(235 / fy), 1e-6);
+        EXPECT_EQ(d.ClassN, 1);
+        EXPECT_TRUE(Near(d.NcRd, nRk)) << annex;
+        EXPECT_TRUE(Near(d.MyRd, 2300e3 * fy / 1e6)) << annex;
+        EXPECT_EQ(d.CurveZ, "c");
+        EXPECT_TRUE(Near(d.NbzRd, chiZ * nRk)) << annex;
+        EXPECT_NEAR(d.NbzRd, fy == 345 ? 5082 : 5205, 3) << annex;
+        EXPECT_TRUE(Near(m->checks.SectionIRMax, 1000 / nRk)) << annex;
+    }
 }
 
 // ---- IPE 600, S355, simply supported, L = 6 m, NEd = 1100 kN and q = 40 kN/m -------------

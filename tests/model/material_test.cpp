@@ -67,6 +67,114 @@ TEST(MaterialFile, SteelGradeTakesFyByThickness) {
     EXPECT_EQ(m.display.VelkonaIfyk, "355");
 }
 
+// The UK annex takes the product standard's steps; every other annex the two steps of
+// EN 1993-1-1 Table 3.1. Values: EN 10025-2 Table 7 (S235, S275, S355, S450), EN 10025-3
+// (S420N), EN 10025-6 (S460Q: t <= 50, 50 < t <= 100, 100 < t <= 150). A thickness on a
+// limit takes the thinner step's value.
+TEST(MaterialFile, UkAnnexTakesTheProductStandardSteps) {
+    Model m = WithShippedGrades();
+    constexpr int16_t kEU = 0, kUK = 4, kGE = 6;
+    constexpr int16_t S235 = 0, S275 = 2, S355 = 5, S420N = 9, S450 = 11, S460Q = 14;
+    ASSERT_EQ(m.material.MaterialName[S420N], "S420N/NL");
+    ASSERT_EQ(m.material.MaterialName[S450], "S450");
+    ASSERT_EQ(m.material.MaterialName[S460Q], "S460Q/QL/QL1");
+    struct Case {
+        int16_t annex, grade;
+        float t, fy;
+    };
+    const Case cases[] = {
+        {kUK, S355, 10, 355},   {kUK, S355, 16, 355},    {kUK, S355, 16.1f, 345}, {kUK, S355, 21.7f, 345},
+        {kUK, S355, 40, 345},   {kUK, S355, 40.5f, 335}, {kUK, S355, 63, 335},    {kUK, S355, 63.5f, 325},
+        {kUK, S355, 80, 325},   {kUK, S355, 90, 315},    {kUK, S355, 100, 315},   {kUK, S355, 120, 295},
+        {kUK, S355, 150, 295},  {kUK, S275, 16, 275},    {kUK, S275, 20, 265},    {kUK, S275, 50, 255},
+        {kUK, S275, 70, 245},   {kUK, S275, 100, 235},   {kUK, S275, 150, 225},   {kUK, S235, 12, 235},
+        {kUK, S235, 30, 225},   {kUK, S235, 45, 215},    {kUK, S235, 75, 215},    {kUK, S235, 100, 215},
+        {kUK, S235, 110, 195},  {kUK, S450, 16, 450},    {kUK, S450, 17, 430},    {kUK, S450, 63, 410},
+        {kUK, S450, 80, 390},   {kUK, S450, 95, 380},    {kUK, S420N, 30, 400},   {kUK, S420N, 70, 370},
+        {kUK, S460Q, 45, 460},  {kUK, S460Q, 50, 460},   {kUK, S460Q, 60, 440},   {kUK, S460Q, 120, 400},
+        // Thicker than the last step: its value, unless the two columns give less.
+        {kUK, S355, 200, 295},
+        // Every other annex: Table 3.1, t <= 40 and t > 40.
+        {kEU, S355, 21.7f, 355}, {kEU, S355, 40, 355},   {kEU, S355, 63, 335},    {kEU, S275, 20, 275},
+        {kGE, S355, 21.7f, 355}, {kEU, S450, 10, 440},   {kEU, S460Q, 45, 440},
+    };
+    for (const Case& c : cases) {
+        m.comb.AnnexIndex = c.annex;
+        m.geom.SecTmax = c.t;
+        velkonabas::ApplySteelGrade(m, c.grade);
+        EXPECT_EQ(m.material.Fy, c.fy) << "annex " << c.annex << ", " << m.material.MaterialName[c.grade] << ", t "
+                                       << c.t;
+    }
+    // The values that follow fy follow the step too.
+    m.comb.AnnexIndex = kUK;
+    m.geom.SecTmax = 21.7f;
+    velkonabas::ApplySteelGrade(m, S355);
+    EXPECT_NEAR(m.material.Fyd, 345.0, 1e-4);  // gamma M0 1.0
+    EXPECT_NEAR(m.material.Epsilon, std::sqrt(235.0 / 345.0), 1e-6);
+    EXPECT_EQ(m.display.VelkonaIfyk, "345");
+}
+
+// Grades whose steps the shipped file gives only to 63 mm (EN 10025-4, -5): the steps up to
+// there, the two columns beyond.
+TEST(MaterialFile, PartialStepsFallBackToTheColumnsBeyondTheLastStep) {
+    Model m = WithShippedGrades();
+    m.comb.AnnexIndex = 4;
+    int16_t row = -1;
+    for (int16_t i = 0; i <= m.material.MaterialCount; ++i)
+        if (m.material.MaterialName[static_cast<size_t>(i)] == "S355M/ML") row = i;
+    ASSERT_GE(row, 0);
+    struct Case {
+        float t, fy;
+    };
+    for (const Case& c : {Case{16, 355}, Case{30, 345}, Case{63, 335}, Case{70, 335}}) {
+        m.geom.SecTmax = c.t;
+        velkonabas::ApplySteelGrade(m, row);
+        EXPECT_EQ(m.material.Fy, c.fy) << c.t;
+    }
+}
+
+TEST(MaterialFile, ProductStepsAreReadAsAWhole) {
+    ScratchFolder dir;
+    std::ofstream(dir.file("VelkonaECmat.dat"), std::ios::binary)
+        << "Plain\t355\t335\r\n"                                    // no steps: the columns
+        << "Noted\t355\t335\tnote\t16:355\tsee EN\t40:345\r\n"          // notes between steps
+        << "Falling\t355\t335\t16:355\t12:345\r\n"                   // thickness not rising
+        << "Bad\t355\t335\t16:355\t40:x\r\n"                         // a step that does not read
+        << "Seven\t355\t335\t1:400\t2:390\t3:380\t4:370\t5:360\t6:350\t7:340\r\n"
+        << "User";
+    Model m;
+    m.state.AppPath = dir.str();
+    ASSERT_EQ(velkonabas::ReadMaterialFile(m), "");
+    const auto& d = m.material.MaterialData;
+    EXPECT_EQ(m.material.MaterialCount, 5);
+    EXPECT_EQ(d[0][3], 0.0f);
+    EXPECT_EQ(d[1][3], 16.0f);
+    EXPECT_EQ(d[1][4], 355.0f);
+    EXPECT_EQ(d[1][5], 40.0f);
+    EXPECT_EQ(d[1][6], 345.0f);
+    EXPECT_EQ(d[1][7], 0.0f);
+    EXPECT_EQ(d[2][3], 0.0f);
+    EXPECT_EQ(d[3][3], 0.0f);
+    EXPECT_EQ(d[4][11], 5.0f);  // six steps fit the row; the seventh joins the sixth
+    EXPECT_EQ(d[4][12], 360.0f);
+    EXPECT_EQ(d[4][13], 7.0f);
+    EXPECT_EQ(d[4][14], 340.0f);
+    EXPECT_EQ(d[4][15], 0.0f);
+
+    m.comb.GammaM0 = 1.0;
+    m.comb.AnnexIndex = 4;
+    struct Case {
+        int16_t grade;
+        float t, fy;
+    };
+    for (const Case& c : {Case{0, 20, 355}, Case{0, 41, 335}, Case{1, 20, 345}, Case{1, 50, 335}, Case{2, 20, 355},
+                          Case{3, 20, 355}, Case{4, 5, 360}, Case{4, 6, 340}, Case{4, 8, 340}}) {
+        m.geom.SecTmax = c.t;
+        velkonabas::ApplySteelGrade(m, c.grade);
+        EXPECT_EQ(m.material.Fy, c.fy) << c.grade << " " << c.t;
+    }
+}
+
 TEST(MaterialFile, LastRowAndGradesOutsideKeepTheTypedFy) {
     Model m = WithShippedGrades();
     for (int16_t g : {int16_t{15}, int16_t{16}, int16_t{-1}}) {

@@ -48,11 +48,6 @@ class BritishChannelFamily final : public ChannelFamily {
 public:
     BritishChannelFamily() : ChannelFamily(103) {}
     void SelectProfile(Model& m) override { p103bas::SelectProfile(m); }
-    // The PFC series adds the web's shear-buckling resistance before the resistances.
-    void CalcResistances(Model& m) override {
-        if (m.profile.BritishChannelSeries == 1) p01bas::ShearBucklingResistance(m);
-        p01bas::CalcResistances(m);
-    }
     void ShowDimensions(Model& m) override { p103bas::ShowDimensions(m); }
     void ShowProperties(Model& m) override { p103bas::ShowProperties(m); }
     std::vector<std::string> FillList(const Model& m) const override { return p103bas::FillList(m); }

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "design/isection.h"
 #include "design/profile_types.h"
@@ -32,9 +34,51 @@ double Ratio(double action, double resistance) {
     return vb::Div(action, resistance, "Section resistance is zero. ");
 }
 
+// The values text of a row ("12.3/45.6 = "), kept as its pieces: numbers are copied when the
+// row governs and formatted once, after the last station. Formatting every governing row at
+// every station would dominate the whole recalculation.
+class ValuesText {
+public:
+    ValuesText& Text(const char* text) { return Add({text, 0, false}); }
+    ValuesText& N1(double value) { return Add({nullptr, value, false}); }  // "0.0"
+    ValuesText& N2(double value) { return Add({nullptr, value, true}); }   // "0.00"
+    std::string Str() const {
+        std::string s;
+        for (int i = 0; i < count_; ++i) {
+            const Piece& p = pieces_[static_cast<std::size_t>(i)];
+            s.append(p.text ? std::string(p.text) : p.twoDecimals ? F2(p.value) : F1(p.value));
+        }
+        return s;
+    }
+
+private:
+    struct Piece {
+        const char* text;
+        double value;
+        bool twoDecimals;
+    };
+    ValuesText& Add(Piece p) {
+        pieces_.at(static_cast<std::size_t>(count_++)) = p;
+        return *this;
+    }
+    std::array<Piece, 16> pieces_{};
+    int count_ = 0;
+};
+
 struct Checker {
     Model& m;
     float xl = 0;  // position of the current station, x/L
+
+    // What a governing row leaves for its line's values, utilisation and verdict texts.
+    struct Pending {
+        bool set = false;
+        ValuesText values;
+        float value = 0;
+        std::string clause;
+        bool positioned = true;
+        float xl = 0;
+    };
+    std::array<Pending, 4> pending{};  // lines 1..3
 
     // The verdict begins " > " when the utilisation exceeds the limit.
     std::string Verdict(float ir) const {
@@ -42,31 +86,53 @@ struct Checker {
         return (ir > limit ? " > " : " < ") + F1(limit);
     }
 
+    static Line& TextOf(CheckResults& c, int line) {
+        return line == 1 ? c.SectionText1 : line == 2 ? c.SectionText2 : c.SectionText3;
+    }
+
     // A row's utilisation governs its line when it is strictly greater than the line's.
-    // `clause` follows the position; with `positioned` false it follows the limit directly.
-    // `values` is a callable giving the values text: it is formatted only when the row governs,
-    // since formatting every row at every station would dominate the whole recalculation.
-    template <class Values>
-    void Govern(int line, double irValue, const std::string& formula, Values&& values,
-                const std::string& clause, bool positioned = true) {
+    // `clause` (then `tail`) follows the position; with `positioned` false it follows the limit
+    // directly. `formula` is a text or a callable giving it; `values` is a callable giving the
+    // row's ValuesText. Both are called only when the row governs.
+    template <class Formula, class Values>
+    void Govern(int line, double irValue, Formula&& formula, Values&& values, std::string_view clause,
+                bool positioned = true, std::string_view tail = {}) {
         auto& c = m.checks;
-        Line* text = line == 1 ? &c.SectionText1 : line == 2 ? &c.SectionText2 : &c.SectionText3;
         float* ir = line == 1 ? &c.SectionIR1 : line == 2 ? &c.SectionIR2 : &c.SectionIR3;
         int16_t* color = line == 1 ? &c.SectionColor1 : line == 2 ? &c.SectionColor2 : &c.SectionColor3;
         const float value = vb::ToSingle(irValue);
         if (!(value > *ir)) return;
         *ir = value;
-        (*text)[1] = formula;
-        (*text)[2] = values();
-        (*text)[3] = F2(value);
-        (*text)[4] = Verdict(value) + (positioned ? " (" + F2(xl) + clause : clause);
+        if constexpr (std::is_invocable_v<Formula>)
+            TextOf(c, line)[1] = formula();
+        else
+            TextOf(c, line)[1] = formula;
+        Pending& p = pending[static_cast<std::size_t>(line)];
+        p.set = true;
+        p.values = values();
+        p.value = value;
+        p.clause.assign(clause);
+        p.clause.append(tail);
+        p.positioned = positioned;
+        p.xl = xl;
         *color = (value > m.comb.IRLimit) ? kColorExceeded : kColorWithinLimit;
+    }
+
+    // The texts of the rows that govern their lines.
+    void Finish() {
+        for (int line = 1; line <= 3; ++line) {
+            const Pending& p = pending[static_cast<std::size_t>(line)];
+            if (!p.set) continue;
+            Line& text = TextOf(m.checks, line);
+            text[2] = p.values.Str();
+            text[3] = F2(p.value);
+            text[4] = Verdict(p.value) + (p.positioned ? " (" + F2(p.xl) + p.clause : p.clause);
+        }
     }
 };
 
-}  // namespace
-
-void SectionCheck(Model& m) {
+// The rows of 6.2 at every station; the governing rows' texts are left to k.Finish().
+void CheckStations(Model& m, Checker& k) {
     auto& c = m.checks;
     auto& d = m.design;
     const auto& an = m.analysis;
@@ -91,14 +157,12 @@ void SectionCheck(Model& m) {
     }
     const double alpha = d.AlphaBiax, beta = d.BetaBiax;
 
-    Checker k{m};
-
     // Axial line, once for the member.
     if (nEd < 0) {
-        k.Govern(1, std::fabs(Ratio(nEd, d.NplRd)), "IR = NEd/NRd = ", [&] { return std::string(F1(nEd) + "/" + F1(d.NplRd) + " = "); },
+        k.Govern(1, std::fabs(Ratio(nEd, d.NplRd)), "IR = NEd/NRd = ", [&] { return ValuesText().N1(nEd).Text("/").N1(d.NplRd).Text(" = "); },
                  " (Ch 6.2.3)", false);
     } else if (nEd > 0) {
-        k.Govern(1, std::fabs(Ratio(nEd, d.NcRd)), "IR = NEd/NRd = ", [&] { return std::string(F1(nEd) + "/" + F1(d.NcRd) + " = "); },
+        k.Govern(1, std::fabs(Ratio(nEd, d.NcRd)), "IR = NEd/NRd = ", [&] { return ValuesText().N1(nEd).Text("/").N1(d.NcRd).Text(" = "); },
                  " (Ch 6.2.4)", false);
     }
 
@@ -115,9 +179,9 @@ void SectionCheck(Model& m) {
         // from half the plastic shear resistance on, the forms with axial force above it.
         const bool vY = d.VzEd >= 0.5 * d.VplzRd, vZ = d.VyEd >= 0.5 * d.VplyRd;
         const bool vYn = d.VzEd > 0.5 * d.VplzRd, vZn = d.VyEd > 0.5 * d.VplyRd;
-        auto nPart = [&] { return Cat(F1(nEd), "/", F1(d.NRd)); };
-        auto yPart = [&](double r) { return Cat(F1(myEd), "/", F1(r)); };
-        auto zPart = [&](double r) { return Cat(F1(mzEd), "/", F1(r)); };
+        auto nPart = [&](ValuesText& v) -> ValuesText& { return v.N1(nEd).Text("/").N1(d.NRd); };
+        auto yPart = [&](ValuesText& v, double r) -> ValuesText& { return v.N1(myEd).Text("/").N1(r); };
+        auto zPart = [&](ValuesText& v, double r) -> ValuesText& { return v.N1(mzEd).Text("/").N1(r); };
 
         // The linear rows take each resistance for the class of the stresses that act: a web
         // that N and My together make class 3 or 4 may not use the plastic My resistance of
@@ -139,7 +203,11 @@ void SectionCheck(Model& m) {
             ShearReducedMomentY(m);
             k.Govern(2, std::fabs(Ratio(nEd, d.NRd)) + Ratio(myEd, d.MVyRd),
                      vYn ? "IR = NEd/NRd+My,Ed/MV,y,Rd = " : "IR = NEd/NRd+My,Ed/My,Rd = ",
-                     [&] { return std::string(Cat(nPart(), "+", yPart(d.MVyRd), " = ")); }, "L; Ch 6.2.1/6.2.9)");
+                     [&] {
+                         ValuesText v;
+                         yPart(nPart(v).Text("+"), d.MVyRd).Text(" = ");
+                         return v;
+                     }, "L; Ch 6.2.1/6.2.9)");
             PureBendingY();
         };
         auto linearZ = [&](int16_t classNM) {  // row 10
@@ -147,7 +215,11 @@ void SectionCheck(Model& m) {
             ShearReducedMomentZ(m);
             k.Govern(2, std::fabs(Ratio(nEd, d.NRd)) + Ratio(mzEd, d.MVzRd),
                      vZn ? "IR = NEd/NRd+Mz,Ed/MV,z,Rd = " : "IR = NEd/NRd+Mz,Ed/Mz,Rd = ",
-                     [&] { return std::string(Cat(nPart(), "+", zPart(d.MVzRd), " = ")); }, "L; Ch 6.2.1/6.2.9)");
+                     [&] {
+                         ValuesText v;
+                         zPart(nPart(v).Text("+"), d.MVzRd).Text(" = ");
+                         return v;
+                     }, "L; Ch 6.2.1/6.2.9)");
             PureBendingZ();
         };
         auto linearYZ = [&] {  // row 12
@@ -156,9 +228,15 @@ void SectionCheck(Model& m) {
             d.SectionClass = std::max(d.ClassMz, d.ClassNMz);
             ShearReducedMomentZ(m);
             k.Govern(2, std::fabs(Ratio(nEd, d.NRd)) + Ratio(myEd, d.MVyRd) + Ratio(mzEd, d.MVzRd),
-                     Cat(vYn ? "IR = NEd/NRd+My,Ed/MV,y,Rd" : "IR = NEd/NRd+My,Ed/My,Rd",
-                         vZn ? "+Mz,Ed/MV,z,Rd = " : "+Mz,Ed/Mz,Rd = "),
-                     [&] { return std::string(Cat(nPart(), "+", yPart(d.MVyRd), "+", zPart(d.MVzRd), " = ")); }, "L; Ch 6.2.1/6.2.9)");
+                     [&] {
+                         return Cat(vYn ? "IR = NEd/NRd+My,Ed/MV,y,Rd" : "IR = NEd/NRd+My,Ed/My,Rd",
+                                    vZn ? "+Mz,Ed/MV,z,Rd = " : "+Mz,Ed/Mz,Rd = ");
+                     },
+                     [&] {
+                         ValuesText v;
+                         zPart(yPart(nPart(v).Text("+"), d.MVyRd).Text("+"), d.MVzRd).Text(" = ");
+                         return v;
+                     }, "L; Ch 6.2.1/6.2.9)");
             PureBendingY();
             PureBendingZ();
         };
@@ -167,13 +245,19 @@ void SectionCheck(Model& m) {
             d.SectionClass = d.ClassMy;
             ShearReducedMomentY(m);
             k.Govern(1, Ratio(myEd, d.MVyRd), vY ? "IR = My,Ed/MV,y,Rd = " : "IR = My,Ed/My,Rd = ",
-                     [&] { return std::string(yPart(d.MVyRd) + " = "); }, vY ? "L; Ch 6.2.8)" : "L; Ch 6.2.5)");
+                     [&] {
+                         ValuesText v;
+                         return yPart(v, d.MVyRd).Text(" = ");
+                     }, vY ? "L; Ch 6.2.8)" : "L; Ch 6.2.5)");
         }
         if (mzEd != 0) {  // row 4
             d.SectionClass = d.ClassMz;
             ShearReducedMomentZ(m);
             k.Govern(1, Ratio(mzEd, d.MVzRd), vZ ? "IR = Mz,Ed/MV,z,Rd = " : "IR = Mz,Ed/Mz,Rd = ",
-                     [&] { return std::string(zPart(d.MVzRd) + " = "); }, vZ ? "L; Ch 6.2.8)" : "L; Ch 6.2.5)");
+                     [&] {
+                         ValuesText v;
+                         return zPart(v, d.MVzRd).Text(" = ");
+                     }, vZ ? "L; Ch 6.2.8)" : "L; Ch 6.2.5)");
         }
         if (myEd != 0 && mzEd != 0 && nEd == 0) {
             d.SectionClass = d.ClassMy;
@@ -183,14 +267,27 @@ void SectionCheck(Model& m) {
             const double ry = Ratio(myEd, d.MVyRd), rz = Ratio(mzEd, d.MVzRd);
             if (!conservative && d.ClassMy <= 2 && d.ClassMz <= 2) {  // row 5
                 k.Govern(2, std::pow(ry, alpha) + std::pow(rz, beta),
-                         Cat(vY ? "IR = [My,Ed/MV,y,Rd]^alfa" : "IR = [My,Ed/My,Rd]^alfa",
-                             vZ ? " + [Mz,Ed/MV,z,Rd]^beta = " : " + [Mz,Ed/Mz,Rd]^beta = "),
-                         [&] { return std::string(Cat("[", yPart(d.MVyRd), "]^", F2(alpha), "+", "(", zPart(d.MVzRd), ")^", F2(beta), " = ")); },
+                         [&] {
+                             return Cat(vY ? "IR = [My,Ed/MV,y,Rd]^alfa" : "IR = [My,Ed/My,Rd]^alfa",
+                                        vZ ? " + [Mz,Ed/MV,z,Rd]^beta = " : " + [Mz,Ed/Mz,Rd]^beta = ");
+                         },
+                         [&] {
+                             ValuesText v;
+                             zPart(yPart(v.Text("["), d.MVyRd).Text("]^").N2(alpha).Text("+("), d.MVzRd).Text(")^").N2(beta).Text(" = ");
+                             return v;
+                         },
                          "L; Ch 6.2.5/6.2.9)");
             } else {  // row 6
                 k.Govern(2, ry + rz,
-                         Cat(vY ? "IR = My,Ed/MV,y,Rd" : "IR = My,Ed/My,Rd", vZ ? " + Mz,Ed/MV,z,Rd = " : " + Mz,Ed/Mz,Rd = "),
-                         [&] { return std::string(Cat(yPart(d.MVyRd), "+", zPart(d.MVzRd), " = ")); }, "L; Ch 6.2.1)");
+                         [&] {
+                             return Cat(vY ? "IR = My,Ed/MV,y,Rd" : "IR = My,Ed/My,Rd",
+                                        vZ ? " + Mz,Ed/MV,z,Rd = " : " + Mz,Ed/Mz,Rd = ");
+                         },
+                         [&] {
+                             ValuesText v;
+                             zPart(yPart(v, d.MVyRd).Text("+"), d.MVzRd).Text(" = ");
+                             return v;
+                         }, "L; Ch 6.2.1)");
             }
         }
         if (nEd != 0 && myEd != 0) {
@@ -205,7 +302,10 @@ void SectionCheck(Model& m) {
             }
             if (plastic) {  // row 7
                 k.Govern(2, Ratio(myEd, d.MNyRd), vYn ? "IR = My,Ed/MVN,y,Rd = " : "IR = My,Ed/MN,y,Rd = ",
-                         [&] { return std::string(yPart(d.MNyRd) + " = "); }, "L; Ch 6.2.9)");
+                         [&] {
+                             ValuesText v;
+                             return yPart(v, d.MNyRd).Text(" = ");
+                         }, "L; Ch 6.2.9)");
             } else {
                 linearY(classNM);
             }
@@ -220,7 +320,10 @@ void SectionCheck(Model& m) {
             }
             if (plastic) {  // row 9
                 k.Govern(2, Ratio(mzEd, d.MNzRd), vZn ? "IR = Mz,Ed/MVN,z,Rd = " : "IR = Mz,Ed/MN,z,Rd = ",
-                         [&] { return std::string(zPart(d.MNzRd) + " = "); }, "L; Ch 6.2.9)");
+                         [&] {
+                             ValuesText v;
+                             return zPart(v, d.MNzRd).Text(" = ");
+                         }, "L; Ch 6.2.9)");
             } else {
                 linearZ(classNM);
             }
@@ -238,9 +341,15 @@ void SectionCheck(Model& m) {
             }
             if (plastic) {  // row 11
                 k.Govern(2, std::pow(Ratio(myEd, d.MNyRd), alpha) + std::pow(std::fabs(Ratio(mzEd, d.MNzRd)), beta),
-                         Cat(vYn ? "IR = (My,Ed/MVN,y,Rd)^alfa " : "IR = (My,Ed/MN,y,Rd)^alfa ",
-                             vZn ? " + (Mz,Ed/MVN,z,Rd)^beta = " : " + (Mz,Ed/MN,z,Rd)^beta = "),
-                         [&] { return std::string(Cat("(", yPart(d.MNyRd), ")^", F2(alpha), "+", "(", zPart(d.MNzRd), ")^", F2(beta), " = ")); },
+                         [&] {
+                             return Cat(vYn ? "IR = (My,Ed/MVN,y,Rd)^alfa " : "IR = (My,Ed/MN,y,Rd)^alfa ",
+                                        vZn ? " + (Mz,Ed/MVN,z,Rd)^beta = " : " + (Mz,Ed/MN,z,Rd)^beta = ");
+                         },
+                         [&] {
+                             ValuesText v;
+                             zPart(yPart(v.Text("("), d.MNyRd).Text(")^").N2(alpha).Text("+("), d.MNzRd).Text(")^").N2(beta).Text(" = ");
+                             return v;
+                         },
                          "L; Ch 6.2.9)");
             } else {
                 linearYZ();
@@ -249,15 +358,28 @@ void SectionCheck(Model& m) {
 
         ShearBucklingResistance(m);
         if (d.VzEd != 0) {  // row 13
-            k.Govern(3, Ratio(d.VzEd, d.VczRd), "IR = Vz,Ed/Vz,Rd = ", [&] { return std::string(F1(d.VzEd) + "/" + F1(d.VczRd) + " = "); },
-                     "L; Ch 6.2.6" + d.ShearTextTail);
+            k.Govern(3, Ratio(d.VzEd, d.VczRd), "IR = Vz,Ed/Vz,Rd = ", [&] { return ValuesText().N1(d.VzEd).Text("/").N1(d.VczRd).Text(" = "); },
+                     "L; Ch 6.2.6", true, d.ShearTextTail);
         }
         if (d.VyEd != 0) {  // row 14
-            k.Govern(3, Ratio(d.VyEd, d.VcyRd), "IR = Vy,Ed/Vy,Rd = ", [&] { return std::string(F1(d.VyEd) + "/" + F1(d.VcyRd) + " = "); },
+            k.Govern(3, Ratio(d.VyEd, d.VcyRd), "IR = Vy,Ed/Vy,Rd = ", [&] { return ValuesText().N1(d.VyEd).Text("/").N1(d.VcyRd).Text(" = "); },
                      "L; Ch 6.2.6)");
         }
     }
+}
 
+}  // namespace
+
+void SectionCheck(Model& m) {
+    Checker k{m};
+    try {
+        CheckStations(m, k);
+    } catch (...) {
+        k.Finish();  // a fault leaves the rows that governed so far as complete texts
+        throw;
+    }
+    k.Finish();
+    auto& c = m.checks;
     c.SectionIRMax = std::max(c.SectionIR1, c.SectionIR2);
     if (c.SectionIR3 > c.SectionIRMax) c.SectionIRMax = c.SectionIR3;
 }

@@ -182,6 +182,12 @@ void CheckStations(Model& m, Checker& k) {
         auto nPart = [&](ValuesText& v) -> ValuesText& { return v.N1(nEd).Text("/").N1(d.NRd); };
         auto yPart = [&](ValuesText& v, double r) -> ValuesText& { return v.N1(myEd).Text("/").N1(r); };
         auto zPart = [&](ValuesText& v, double r) -> ValuesText& { return v.N1(mzEd).Text("/").N1(r); };
+        // "[y]^alpha+(z)^beta = " of the biaxial rows, the y term in `open` and `close`.
+        auto biaxial = [&](const char* open, const char* close, double ry, double rz) {
+            ValuesText v;
+            zPart(yPart(v.Text(open), ry).Text(close).N2(alpha).Text("+("), rz).Text(")^").N2(beta).Text(" = ");
+            return v;
+        };
 
         // The linear rows take each resistance for the class of the stresses that act: a web
         // that N and My together make class 3 or 4 may not use the plastic My resistance of
@@ -271,11 +277,7 @@ void CheckStations(Model& m, Checker& k) {
                              return Cat(vY ? "IR = [My,Ed/MV,y,Rd]^alfa" : "IR = [My,Ed/My,Rd]^alfa",
                                         vZ ? " + [Mz,Ed/MV,z,Rd]^beta = " : " + [Mz,Ed/Mz,Rd]^beta = ");
                          },
-                         [&] {
-                             ValuesText v;
-                             zPart(yPart(v.Text("["), d.MVyRd).Text("]^").N2(alpha).Text("+("), d.MVzRd).Text(")^").N2(beta).Text(" = ");
-                             return v;
-                         },
+                         [&] { return biaxial("[", "]^", d.MVyRd, d.MVzRd); },
                          "L; Ch 6.2.5/6.2.9)");
             } else {  // row 6
                 k.Govern(2, ry + rz,
@@ -345,11 +347,7 @@ void CheckStations(Model& m, Checker& k) {
                              return Cat(vYn ? "IR = (My,Ed/MVN,y,Rd)^alfa " : "IR = (My,Ed/MN,y,Rd)^alfa ",
                                         vZn ? " + (Mz,Ed/MVN,z,Rd)^beta = " : " + (Mz,Ed/MN,z,Rd)^beta = ");
                          },
-                         [&] {
-                             ValuesText v;
-                             zPart(yPart(v.Text("("), d.MNyRd).Text(")^").N2(alpha).Text("+("), d.MNzRd).Text(")^").N2(beta).Text(" = ");
-                             return v;
-                         },
+                         [&] { return biaxial("(", ")^", d.MNyRd, d.MNzRd); },
                          "L; Ch 6.2.9)");
             } else {
                 linearYZ();

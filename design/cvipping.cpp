@@ -33,18 +33,6 @@ bool CurvedBetween(const std::array<float, 51>& diagram, int j1, int j2, double 
     return false;
 }
 
-// The diagram of a segment at its ends and quarter points, interpolated between the points.
-std::array<double, 5> QuarterPoints(const std::array<float, 51>& diagram, int j1, int j2) {
-    std::array<double, 5> q{};
-    for (size_t i = 0; i < q.size(); ++i) {
-        const double x = j1 + (j2 - j1) * static_cast<double>(i) / 4;
-        const auto lo = static_cast<size_t>(std::floor(x));
-        const size_t hi = std::min<size_t>(lo + 1, 50);
-        q[i] = diagram[lo] + (x - static_cast<double>(lo)) * (double(diagram[hi]) - diagram[lo]);
-    }
-    return q;
-}
-
 std::string C3Text(const Model& m) {
     return m.profile.ProfileType == 22 ? vb::Format(m.design.C3, "0.000") : "N/A";
 }

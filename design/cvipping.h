@@ -44,6 +44,15 @@ float AlternativeC1(Model& m);
 // its values at the ends and quarter points q[0..4], with the factor k at both ends.
 double GeneralShapeC1(double mMax, const std::array<double, 5>& q, double k);
 
+// The diagram between points j1 and j2 at its ends and quarter points, interpolated between
+// the points.
+std::array<double, 5> QuarterPoints(const std::array<float, 51>& diagram, int j1, int j2);
+
+// Whether the member's My diagram is the one the whole-member row describes: that of a
+// uniform load alone (uniform) or of one point load at mid-span alone, over the straight
+// line between its end values that the supports give, with no applied moment about y.
+bool TabulatedShape(const Model& m, bool uniform);
+
 // Factors of one tabulated base row at k (straight line through the k = 1.0 and k = 0.5
 // values, also outside 0.5..1.0).
 struct ShapeFactors {

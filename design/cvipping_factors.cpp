@@ -1,4 +1,5 @@
 // Moment-shape factors C1, C2, C3 and kc for the elastic critical moment.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -100,6 +101,18 @@ void MomentFactors(Model& m) {
     default:
         throw vb::VbError(vb::kInvalidArgument, "Unknown support case. ");
     }
+    // The rows hold two diagrams only: a uniform load alone and one point load at mid-span
+    // alone. Any other diagram (several point loads, an off-centre or partial load, a mix,
+    // an applied moment) takes at most the closed-form C1 of its own diagram: equal loads at
+    // 0.2 L and 0.4 L would otherwise take the point-load row's 1.35 (their diagram gives
+    // about 1.30), loads at the quarter points the uniform row's 1.12 (about 1.04), end
+    // moments alone 1.35 even for uniform moment (1.0). The closed form lies up to 8 % below
+    // the rows' values for their own diagrams, so those keep the rows. The cantilever's rows
+    // are read at k/2 and the closed form does not hold for it.
+    if (m.member.SupportCase != 4 && k > 0 && a.MyEdAbsMax != 0 && !TabulatedShape(m, uniform)) {
+        const double mMax = std::fabs(a.MyEdMax) > std::fabs(a.MyEdMin) ? a.MyEdMax : static_cast<double>(a.MyEdMin);
+        f.C1 = std::min(f.C1, GeneralShapeC1(mMax, QuarterPoints(a.MyDiagram, 0, 50), k));
+    }
     auto& d = m.design;
     d.C1 = f.C1;
     d.C2 = f.C2;
@@ -128,6 +141,37 @@ double GeneralShapeC1(double mMax, const std::array<double, 5>& q, double k) {
     const double r = std::sqrt(std::sqrt(k * k));
     const double d = (1 - r) * A2 / 2;
     return vb::Div(vb::Sqr(r * A1 + d * d) + d, A1);
+}
+
+std::array<double, 5> QuarterPoints(const std::array<float, 51>& diagram, int j1, int j2) {
+    std::array<double, 5> q{};
+    for (size_t i = 0; i < q.size(); ++i) {
+        const double x = j1 + (j2 - j1) * static_cast<double>(i) / 4;
+        const auto lo = static_cast<size_t>(std::floor(x));
+        const size_t hi = std::min<size_t>(lo + 1, 50);
+        q[i] = diagram[lo] + (x - static_cast<double>(lo)) * (double(diagram[hi]) - diagram[lo]);
+    }
+    return q;
+}
+
+bool TabulatedShape(const Model& m, bool uniform) {
+    const Loads& l = m.loadsUsed;
+    for (size_t i = 1; i <= 8; ++i)
+        if (l.PointLoadIsMoment[i] != 0 && l.PointLoadDir[i] != 0 && l.PointLoad[i] != 0) return false;
+
+    // What the load adds to the straight line between the end moments, against the row's
+    // shape: the parabola 4s(1 - s) or the triangle with its apex at mid-span, both 1 there.
+    const auto& diagram = m.analysis.MyDiagram;
+    const double m0 = diagram[0], m50 = diagram[50];
+    auto added = [&](int j) { return diagram[static_cast<size_t>(j)] - (m0 + (m50 - m0) * j / 50.0); };
+    const double peak = added(25);
+    if (std::fabs(peak) <= 0.01 * std::fabs(m.analysis.MyEdAbsMax)) return false;  // straight: end moments
+    for (int j = 1; j < 50; ++j) {
+        const double s = j / 50.0;
+        const double shape = uniform ? 4 * s * (1 - s) : 1 - std::fabs(1 - 2 * s);
+        if (std::fabs(added(j) - peak * shape) > 0.005 * std::fabs(peak)) return false;
+    }
+    return true;
 }
 
 float AlternativeC1(Model& m) {

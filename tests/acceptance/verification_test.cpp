@@ -241,6 +241,77 @@ TEST(Verification, Ipe300RestrainedAtMidSpanUnderUniformLoad) {
     EXPECT_NEAR(c1, 1.324, 0.001);  // the hand value above
 }
 
+// ---- IPE 300, S235, simply supported, L = 6 m, two loads P = 30 kN ----------------------
+//
+// Load at the centroid (zg = 0); uniform-moment Mcr = 90.05 kNm. C1 of each diagram, from
+// M/Mmax at the ends and quarter points (0, q1, q2, q3, 0):
+// - by the closed form for any diagram (Lopez, Yong and Serna; k = 1):
+//   C1 = 1/sqrt((1 + 5 q1^2 + 10 q2^2 + 5 q3^2)/21);
+// - independently, by an energy (Rayleigh-Ritz, 20 sine terms) solution of this IPE 300 over
+//   6 m, which gives 1.131 for a uniform load and 1.361 for one central load;
+// - the single central load's row (1.35) and the uniform load's row (1.12) of the tables.
+// (1) loads at L/3 and 2L/3, My,Ed = 60 kNm, q = 0.75, 1, 0.75: closed form 1.124, energy
+//     solution 1.094, equivalent-moment rule 12.5/(2.5 + 3*0.75 + 4 + 3*0.75) = 1.136. The
+//     diagram is bent (not straight from its peak to the support), so the table takes the
+//     uniform load's 1.12, the lower value: C1 = 1.12, Mcr = 100.86 kNm, lambda_LT = 1.210,
+//     chi_LT = 0.5735, f = 0.9817, chi_LT,mod = 0.5841, IR = 60/86.26 = 0.696.
+// (2) loads at L/4 and 3L/4, My,Ed = 45 kNm, q = 1, 1, 1: closed form 1.000 (the rule
+//     12.5/(2.5 + 3 + 4 + 3) gives 1.000 alike), energy solution 1.039; the table's 1.12 is
+//     8 % above it. C1 = 1.000: Mcr = 90.05 kNm, lambda_LT = 1.281, chi_LT,mod = 0.5341.
+// (3) loads at 0.2 L and 0.4 L, My,Ed = 1.4*0.4 PL - 0.2 PL = 64.8 kNm at 0.4 L,
+//     q = 0.3/0.36, 0.3/0.36, 0.15/0.36: closed form 1.307, energy solution 1.303; the diagram
+//     is straight from its peak to the support, so the table took the central load's 1.35.
+// chi_LT,mod by 6.3.2.3, curve b, kc = 1/sqrt(C1); Mb,Rd = chi_LT,mod Wpl,y fy.
+// Tolerance 1 % where the closed form is taken: the program reads the quarter points off its
+// diagram at L/50 steps, and a load at L/4 puts a kink between two of them (M/Mmax = 0.98
+// there instead of 1, C1 = 1.010).
+TEST(Verification, Ipe300WithTwoPointLoads) {
+    struct Case {
+        float x1, x2;
+        double mEd, q1, q2, q3;
+        bool closedForm;  // else the uniform load's row
+    };
+    const Case cases[] = {
+        {2.0f, 4.0f, 60, 0.75, 1, 0.75, false},
+        {1.5f, 4.5f, 45, 1, 1, 1, true},
+        {1.2f, 2.4f, 64.8, 0.3 / 0.36, 0.3 / 0.36, 0.15 / 0.36, true},
+    };
+    const double fy = 235, wpl = 628.4e3, mcRd = wpl * fy / 1e6;
+    Program program;
+    for (const Case& c : cases) {
+        auto m = Member(program, kIPE, kS235, 6, kPinnedPinned);
+        m->profile.RowIPE = 10;
+        m->member.LtbCheckOn = 1;
+        m->member.LoadLevel = 2;
+        for (size_t i : {1, 2}) {
+            m->loads.PointLoad[i] = 30;
+            m->loads.PointLoadX[i] = i == 1 ? c.x1 : c.x2;
+            m->loads.PointLoadDir[i] = 1;
+            m->loads.PointLoadCase[i] = 0;
+            m->loads.PointLoadChecked[i] = true;
+        }
+        Calculate(*m);
+
+        const double closed = 1 / std::sqrt((1 + 5 * c.q1 * c.q1 + 10 * c.q2 * c.q2 + 5 * c.q3 * c.q3) / 21);
+        const double c1 = c.closedForm ? closed : 1.12;
+        const double mcr = Mcr(c1, 0, 0, 6000, 603.8e4, 19.9e4, 126e9);
+        const double chiMod = ChiLtRolled(std::sqrt(wpl * fy / mcr), 0.34, 0.4, 0.75, c1);
+
+        const double tol = c.closedForm ? 0.01 : kTol;
+        const DesignValues& d = m->design;
+        EXPECT_TRUE(Near(d.C1, c1, tol)) << c.x1;
+        EXPECT_LE(d.C1, closed * (1 + tol)) << c.x1;  // never above the closed form
+        EXPECT_TRUE(Near(d.Mcr, mcr, tol)) << c.x1;
+        EXPECT_TRUE(Near(std::fabs(m->analysis.MyEdGov), c.mEd)) << c.x1;
+        EXPECT_TRUE(Near(d.ChiLTmod, chiMod, tol)) << c.x1;
+        EXPECT_TRUE(Near(m->checks.MemberIRMax, c.mEd / (chiMod * mcRd), tol)) << c.x1;
+    }
+    // The hand values above.
+    EXPECT_NEAR(1 / std::sqrt((1 + 10 * 0.75 * 0.75 + 10) / 21), 1.124, 0.001);
+    const double q = 0.3 / 0.36, q3 = 0.15 / 0.36;
+    EXPECT_NEAR(1 / std::sqrt((1 + 5 * q * q + 10 * q * q + 5 * q3 * q3) / 21), 1.307, 0.001);
+}
+
 // ---- (b) HEB 200, S355, pinned column, L = 4 m, NEd = 1000 kN ---------------------------
 //
 // Catalogue: h 200, b 200, tw 9, tf 15, r 18; A 7808 mm2, Iy 5696e4, Iz 2003e4 mm4.

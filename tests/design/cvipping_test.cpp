@@ -2,6 +2,7 @@
 // Reference values are published table values or hand calculations (tolerances stated).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "design/cvipping.h"
@@ -120,6 +121,72 @@ TEST(CVippingFactors, WholeMemberFactorsBySupportCase) {
         EXPECT_NEAR(m.design.C3, c.c3, 1e-5) << c.support;
         EXPECT_NEAR(m.design.Kc, 1 / std::sqrt(c.c1), 1e-6) << c.support;
     }
+}
+
+TEST(CVippingFactors, WholeMemberDiagramOutsideTheTablesTakesAtMostTheClosedForm) {
+    // The closed form for any diagram at k = 1, with M/Mmax = q1, q2, q3 at the quarter points
+    // (the end values drop out at k = 1): C1 = 1/sqrt((1 + 5 q1^2 + 10 q2^2 + 5 q3^2)/21).
+    auto closedAt1 = [](double q1, double q2, double q3) {
+        return 1 / std::sqrt((1 + 5 * q1 * q1 + 10 * q2 * q2 + 5 * q3 * q3) / 21);
+    };
+    struct Case {
+        const char* what;
+        int16_t support;
+        float k;
+        bool uniform;
+        double (*shape)(double);
+        double c1;  // expected, published or by hand
+    };
+    const Case cases[] = {
+        // The tables' own diagrams keep the tables' values, though the closed form is lower
+        // for some of them: one central load 1.247 (published 1.35), the same at k = 0.5 1.030
+        // (1.05), the fixed-ended uniform load 2.397 (2.578); the uniform load's 1.124 is
+        // above its row's 1.12.
+        {"central load", 0, 1.0f, false, [](double x) { return 1 - std::fabs(1 - 2 * x); }, 1.35},
+        {"central load, k 0.5", 0, 0.5f, false, [](double x) { return 1 - std::fabs(1 - 2 * x); }, 1.05},
+        {"uniform load", 0, 1.0f, true, [](double x) { return 4 * x * (1 - x); }, 1.12},
+        {"fixed ends, uniform load", 2, 1.0f, true, [](double x) { return 4 * x * (1 - x) - 2.0 / 3; }, 2.578},
+        // Two equal loads at the third points, had the shape test called the diagram one of
+        // point loads: q = 0.75, 1, 0.75 gives 1.124 (an energy solution gives 1.094 and the
+        // published equivalent-moment rules 1.136 and 1.143), not the central load's 1.35.
+        {"third-point loads", 0, 1.0f, false,
+         [](double x) { return std::min({1.0, 3 * x, 3 * (1 - x)}); }, closedAt1(0.75, 1, 0.75)},
+        // End moments alone on the whole member: uniform moment has C1 = 1, not 1.35.
+        {"uniform moment", 0, 1.0f, false, [](double) { return 1.0; }, 1.0},
+        // A load off the centre that the closed form puts above the row keeps the row:
+        // q = 1, 2/3, 1/3 gives 1.382 (0.25 L; an energy solution gives 1.47).
+        {"load at L/4", 0, 1.0f, false, [](double x) { return x <= 0.25 ? 4 * x : (1 - x) / 0.75; }, 1.35},
+    };
+    for (const Case& c : cases) {
+        Model m = Ipe200();
+        m.member.SupportCase = c.support;
+        m.member.LtbLengthFactor = c.k;
+        m.analysis.MyUniformShape = c.uniform ? -1 : 0;
+        SetDiagram(m, c.shape, 40);
+        double top = 0, bottom = 0;
+        for (float v : m.analysis.MyDiagram) top = std::max(top, double(v)), bottom = std::min(bottom, double(v));
+        m.analysis.MyEdMax = top;
+        m.analysis.MyEdMin = static_cast<float>(bottom);
+        m.analysis.MyEdAbsMax = std::max(top, -bottom);
+        cv::MomentFactors(m);
+        EXPECT_NEAR(m.design.C1, c.c1, 2e-3) << c.what;
+        EXPECT_NEAR(m.design.Kc, 1 / std::sqrt(c.c1), 2e-3) << c.what;
+    }
+    EXPECT_NEAR(closedAt1(0.75, 1, 0.75), 1.124, 1e-3);  // the hand value above
+
+    // C2 and C3 stay the row's; an applied moment about y makes the central load's diagram
+    // one the row does not describe (the end moments need not be the supports' own): 1.247.
+    Model m = Ipe200();
+    SetDiagram(m, [](double x) { return 1 - std::fabs(1 - 2 * x); }, 40);
+    m.analysis.MyEdMax = m.analysis.MyEdAbsMax = 40;
+    m.loadsUsed.PointLoad[3] = 5;
+    m.loadsUsed.PointLoadIsMoment[3] = 1;
+    m.loadsUsed.PointLoadDir[3] = 1;
+    cv::MomentFactors(m);
+    EXPECT_NEAR(m.design.C1, closedAt1(0.5, 1, 0.5), 1e-6);
+    EXPECT_NEAR(m.design.C1, 1.247, 1e-3);
+    EXPECT_NEAR(m.design.C2, 0.59, 1e-9);
+    EXPECT_NEAR(m.design.C3, 0.411, 1e-6);
 }
 
 TEST(CVippingFactors, CantileverLooksUpHalfItsFactor) {

@@ -32,8 +32,10 @@ void CalcLtbSegments(Model& m);
 
 // ---- Moment-shape factors ---------------------------------------------------------------
 
-// Whole-member C1, C2, C3 by support case and load shape, interpolated on k; then the
-// manual factors, the closed-form C1, and Kc = 1/sqrt(C1).
+// Whole-member C1, C2, C3 by support case and load shape, interpolated on k, with C1 at most
+// the closed form of the member's own diagram unless that diagram is the row's own
+// (TabulatedShape; not for the cantilever); then the manual factors, the closed-form C1, and
+// Kc = 1/sqrt(C1).
 void MomentFactors(Model& m);
 
 // Closed-form C1 from five moments of the diagram (ends, quarter points, mid-span) with the

@@ -111,7 +111,7 @@ bool Differs(const A& a, const A& b, int first, int last) {
 // results show this line in red.
 void ReportDroppedLoads(Model& m, const Loads& user, const Loads& used) {
     auto& a = m.analysis;
-    for (auto& item : a.IgnoredLoadText) item.clear();
+    ClearResultLine(a.IgnoredLoadText);
     a.IgnoredLoadColor = kColorWithinLimit;
     const bool tee = m.profile.ProfileType == 26;
     std::string what;

@@ -163,10 +163,6 @@ void StoreExtremes(AnalysisResults& a, const Extreme& vz, const Extreme& my, con
     a.MzEdMinX = mz.minX;
 }
 
-void ClearLine(std::array<std::string, 5>& line) {
-    for (auto& item : line) item.clear();
-}
-
 // One plane of the deflection check; nothing when the plane has no deflection.
 void CheckPlane(double dMaxSeen, double dMinSeen, double L, int16_t n, float irLimit, const char* formula,
                 std::array<std::string, 5>& text, int16_t& color) {
@@ -218,8 +214,8 @@ void FindMaxima(Model& m) {
 
 void DeflectionCheck(Model& m) {
     auto& a = m.analysis;
-    ClearLine(a.DeflYText);
-    ClearLine(a.DeflZText);
+    ClearResultLine(a.DeflYText);
+    ClearResultLine(a.DeflZText);
     const double L = m.member.MemberLength;
     const int16_t n = m.comb.DeflectionLimit;
     const float irLimit = m.comb.IRLimit;
@@ -282,8 +278,8 @@ void DiagramsFromEndForces(Model& m) {
     a.DeflYMax = a.DeflZMax = 0;
     a.DeflYMin = a.DeflZMin = 0;
     a.DeflYAbs = a.DeflZAbs = 0;
-    ClearLine(a.DeflYText);
-    ClearLine(a.DeflZText);
+    ClearResultLine(a.DeflYText);
+    ClearResultLine(a.DeflZText);
 
     DiagramShapes(a, m.member.SupportCase);
 }

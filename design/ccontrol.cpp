@@ -21,14 +21,10 @@ void RunIfInstalled(const std::function<void(Model&)>& step, Model& m) {
     if (step) step(m);
 }
 
-void ClearLine(ResultLine& line) {
-    for (int i = 1; i <= 4; ++i) line[i].clear();
-}
-
 void ClearMemberLines(Model& m) {
-    ClearLine(m.checks.BucklingYText);
-    ClearLine(m.checks.BucklingZText);
-    ClearLine(m.checks.BucklingLtText);
+    ClearResultLine(m.checks.BucklingYText);
+    ClearResultLine(m.checks.BucklingZText);
+    ClearResultLine(m.checks.BucklingLtText);
 }
 
 // The analysis reports the loads that its restrictions by section type took away. An axial

@@ -37,10 +37,6 @@ std::string Term(double k, const std::string& values) {
     return s;
 }
 
-void Clear(ResultLine& line) {
-    for (int i = 1; i <= 4; ++i) line[static_cast<size_t>(i)].clear();
-}
-
 // Interaction factors by the chosen method; false when the axial force exceeded a critical
 // force (the check stops).
 bool InteractionFactors(Model& m) {
@@ -68,9 +64,9 @@ bool InteractionFactors(Model& m) {
 void BucklingCheck(Model& m) {
     CheckResults& c = m.checks;
     DesignValues& d = m.design;
-    Clear(c.BucklingLtText);
-    Clear(c.BucklingYText);
-    Clear(c.BucklingZText);
+    ClearResultLine(c.BucklingLtText);
+    ClearResultLine(c.BucklingYText);
+    ClearResultLine(c.BucklingZText);
     double irY = 0, irZ = 0;
     float irLT = 0;
 
@@ -135,8 +131,8 @@ void BucklingCheck(Model& m) {
             const bool stocky = d.LambdaY <= 0.2 && d.LambdaZ <= 0.2;
             const bool lowForce = std::fabs(vb::Div(NEd, d.NcrY)) <= 0.04 && std::fabs(vb::Div(NEd, d.NcrZ)) <= 0.04;
             if (stocky || lowForce) {
-                Clear(y);
-                Clear(z);
+                ClearResultLine(y);
+                ClearResultLine(z);
                 y[1] = "No Buckling, ref ch 6.3.1.2 (4);  lamdaby/lamdabz<=0.2 or Ned/Ncry<=0.04; Ned/Ncry<=0.04";
                 irY = 0;
                 irZ = 0;

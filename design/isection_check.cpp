@@ -139,8 +139,7 @@ void CheckStations(Model& m, Checker& k) {
     const bool conservative = m.comb.ConservativeControl;
     const bool channel = IsChannel(m.profile.ProfileType);
 
-    for (Line* t : {&c.SectionText1, &c.SectionText2, &c.SectionText3})
-        for (int i = 1; i <= 4; ++i) (*t)[i].clear();
+    for (Line* t : {&c.SectionText1, &c.SectionText2, &c.SectionText3}) ClearResultLine(*t);
     c.SectionIR1 = c.SectionIR2 = c.SectionIR3 = 0;
 
     const double nEd = an.NEd;

@@ -10,6 +10,11 @@ namespace velkona {
 // 4 the limit, position and clause. A line is printed only when element 1 is not empty.
 using ResultLine = std::array<std::string, 5>;
 
+// Empties a result line: it is then not printed.
+inline void ClearResultLine(ResultLine& line) {
+    for (auto& item : line) item.clear();
+}
+
 // Verdict colours of the result lines (palette indices).
 inline constexpr int16_t kColorWithinLimit = 2;
 inline constexpr int16_t kColorExceeded = 4;

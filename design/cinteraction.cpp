@@ -36,6 +36,16 @@ DiagramShape ShapeMz(const Model& m) {
     return s;
 }
 
+// Cm,i,0 of Table A.2 for one analysed diagram, with the member's largest deflection and
+// moment in its plane, the second moment of area about its axis and its critical force.
+double CmZero(const Model& m, DiagramShape s, double deflAbs, double momentAbsMax, double secondMoment,
+              double ncr) {
+    s.deflAbs = deflAbs;
+    s.momentAbsMax = momentAbsMax;
+    s.secondMoment = secondMoment;
+    return vb::Finite(CmZeroFromDiagram(s, m.analysis.NEd, ncr, m.material.EModulus, m.member.MemberLength));
+}
+
 // Whether a load row takes part: under "Basic loads" only the ticked rows do.
 bool RowTakesPart(const Model& m, bool checked) { return m.comb.LoadCombination != 5 || checked; }
 
@@ -69,21 +79,9 @@ LoadPlanes CurrentLoadPlanes(const Model& m) {
 // ---- Annex A ------------------------------------------------------------------------
 
 void MomentFactorsMethod1(Model& m) {
-    const double NEd = m.analysis.NEd;
-    const double E = m.material.EModulus;
-    const double L = m.member.MemberLength;
-
-    DiagramShape y = ShapeMy(m);
-    y.deflAbs = m.analysis.DeflZAbs;
-    y.momentAbsMax = m.analysis.MyEdAbsMax;
-    y.secondMoment = m.props.Iy;
-    m.design.Cmy0 = vb::Finite(CmZeroFromDiagram(y, NEd, m.design.NcrY, E, L));
-
-    DiagramShape z = ShapeMz(m);
-    z.deflAbs = m.analysis.DeflYAbs;
-    z.momentAbsMax = m.analysis.MzEdAbsMax;
-    z.secondMoment = m.props.Iz;
-    m.design.Cmz0 = vb::Finite(CmZeroFromDiagram(z, NEd, m.design.NcrZ, E, L));
+    const AnalysisResults& a = m.analysis;
+    m.design.Cmy0 = CmZero(m, ShapeMy(m), a.DeflZAbs, a.MyEdAbsMax, m.props.Iy, m.design.NcrY);
+    m.design.Cmz0 = CmZero(m, ShapeMz(m), a.DeflYAbs, a.MzEdAbsMax, m.props.Iz, m.design.NcrZ);
 }
 
 void MomentFactorsLinear(Model& m) {
@@ -229,21 +227,9 @@ void InteractionMethod2(Model& m) {
 // ---- Angles about their principal axes ---------------------------------------------
 
 void MomentFactorsMethod1Principal(Model& m) {
-    const double NEd = m.analysis.NEd;
-    const double E = m.material.EModulus;
-    const double L = m.member.MemberLength;
-
-    DiagramShape u = ShapeMy(m);
-    u.deflAbs = m.design.DeflUAbs;
-    u.momentAbsMax = m.design.MuEd;
-    u.secondMoment = m.props.Iu;
-    m.design.CmU0 = vb::Finite(CmZeroFromDiagram(u, NEd, m.design.NcrU, E, L));
-
-    DiagramShape v = ShapeMz(m);
-    v.deflAbs = m.design.DeflVAbs;
-    v.momentAbsMax = m.design.MvEd;
-    v.secondMoment = m.props.Iv;
-    m.design.CmV0 = vb::Finite(CmZeroFromDiagram(v, NEd, m.design.NcrV, E, L));
+    const DesignValues& d = m.design;
+    m.design.CmU0 = CmZero(m, ShapeMy(m), d.DeflUAbs, d.MuEd, m.props.Iu, d.NcrU);
+    m.design.CmV0 = CmZero(m, ShapeMz(m), d.DeflVAbs, d.MvEd, m.props.Iv, d.NcrV);
 }
 
 void MomentFactorsLinearPrincipal(Model& m) {

@@ -29,6 +29,23 @@ std::string LimitText(const Model& m, double ir, const std::string& clause) {
 
 int16_t ColorOf(const Model& m, double ir) { return ir > m.comb.IRLimit ? kColorExceeded : kColorWithinLimit; }
 
+// Elements 3 and 4 of a member line and its colour, for the utilisation `ir`.
+void CloseLine(const Model& m, ResultLine& t, int16_t& color, double ir, const std::string& clause) {
+    t[3] = F0_00(ir);
+    t[4] = LimitText(m, ir, clause);
+    color = ColorOf(m, ir);
+}
+
+// The flexural buckling line about one axis (6.3.1); returns its utilisation NEd/Nb,Rd.
+double FlexuralLine(const Model& m, ResultLine& t, int16_t& color, double NEd, double nbRd, const char* formula,
+                    const char* zeroCause) {
+    const double ir = std::fabs(vb::Div(NEd, nbRd, zeroCause));
+    t[1] = formula;
+    t[2] = F0_0(NEd) + "/" + F0_0(nbRd);
+    CloseLine(m, t, color, ir, " (Ch 6.3.1)");
+    return ir;
+}
+
 // "+k*..." of one interaction term.
 std::string Term(double k, const std::string& values) {
     std::string s(1, '+');
@@ -79,15 +96,13 @@ void BucklingCheck(Model& m) {
             ResultLine& t = c.BucklingLtText;
             t[1] = "IR = My,Ed/(xLT*My,Rd) = ";
             t[2] = F0_0(myEd) + "/(" + F0_00(d.ChiLTmod) + "*" + F0_0(d.MyRdLT) + ")" + " = ";
-            t[3] = F0_00(irLT);
+            std::string clause = " (Ch 6.3.2)";
             if (d.LateralRestraintCountUsed != 0) {
                 const int g = m.member.LtbGoverningIndex;
                 vb::CheckIndex(g, 0, 6);
-                t[4] = LimitText(m, irLT, " (" + d.LtbSegmentText[static_cast<size_t>(g)] + ";  (Ch 6.3.2))");
-            } else {
-                t[4] = LimitText(m, irLT, " (Ch 6.3.2)");
+                clause = " (" + d.LtbSegmentText[static_cast<size_t>(g)] + ";  (Ch 6.3.2))";
             }
-            c.BucklingLtColor = ColorOf(m, irLT);
+            CloseLine(m, t, c.BucklingLtColor, irLT, clause);
         }
     } else {
         d.ChiLTmod = 1;
@@ -110,22 +125,12 @@ void BucklingCheck(Model& m) {
         y[1] = "No Buckling";
     } else if (NEd > 0) {
         // Flexural buckling (6.3.1).
-        if (ky > kNoBuckling) {
-            irY = std::fabs(vb::Div(NEd, d.NbyRd, "Buckling resistance Nb,y,Rd is zero. "));
-            y[1] = "IR = NEd/Nb,y,Rd ";
-            y[2] = F0_0(NEd) + "/" + F0_0(d.NbyRd);
-            y[3] = F0_00(irY);
-            y[4] = LimitText(m, irY, " (Ch 6.3.1)");
-            c.BucklingYColor = ColorOf(m, irY);
-        }
-        if (kz > kNoBuckling) {
-            irZ = std::fabs(vb::Div(NEd, d.NbzRd, "Buckling resistance Nb,z,Rd is zero. "));
-            z[1] = "IR = NEd/Nb,z,Rd ";
-            z[2] = F0_0(NEd) + "/" + F0_0(d.NbzRd);
-            z[3] = F0_00(irZ);
-            z[4] = LimitText(m, irZ, " (Ch 6.3.1)");
-            c.BucklingZColor = ColorOf(m, irZ);
-        }
+        if (ky > kNoBuckling)
+            irY = FlexuralLine(m, y, c.BucklingYColor, NEd, d.NbyRd, "IR = NEd/Nb,y,Rd ",
+                               "Buckling resistance Nb,y,Rd is zero. ");
+        if (kz > kNoBuckling)
+            irZ = FlexuralLine(m, z, c.BucklingZColor, NEd, d.NbzRd, "IR = NEd/Nb,z,Rd ",
+                               "Buckling resistance Nb,z,Rd is zero. ");
         if (!bending) {
             // EN 1993-1-1 6.3.1.2(4): buckling effects may be ignored.
             const bool stocky = d.LambdaY <= 0.2 && d.LambdaZ <= 0.2;
@@ -169,16 +174,8 @@ void BucklingCheck(Model& m) {
                     z[2] += Term(d.Kzz, values);
                 }
             }
-            if (ky > kNoBuckling) {
-                y[3] = F0_00(irY);
-                y[4] = LimitText(m, irY, " (Ch 6.3.3)");
-                c.BucklingYColor = ColorOf(m, irY);
-            }
-            if (kz > kNoBuckling) {
-                z[3] = F0_00(irZ);
-                z[4] = LimitText(m, irZ, " (Ch 6.3.3)");
-                c.BucklingZColor = ColorOf(m, irZ);
-            }
+            if (ky > kNoBuckling) CloseLine(m, y, c.BucklingYColor, irY, " (Ch 6.3.3)");
+            if (kz > kNoBuckling) CloseLine(m, z, c.BucklingZColor, irZ, " (Ch 6.3.3)");
         }
     }
 
@@ -193,16 +190,12 @@ void BucklingCheck(Model& m) {
         irY = d.Kyy * termY + d.Kyz * termZ;
         y[1] = std::string("IR = kyy*My,Ed/(xLT*My,Rd) ") + " + kyz*Mz,Ed/Mz,Rd) ";
         y[2] = F0_00(d.Kyy) + myValues + Term(d.Kyz, mzValues);
-        y[3] = F0_00(irY);
-        y[4] = LimitText(m, irY, " (Ch 6.3.1)");
-        c.BucklingYColor = ColorOf(m, irY);
+        CloseLine(m, y, c.BucklingYColor, irY, " (Ch 6.3.1)");
 
         irZ = d.Kzy * termY + d.Kzz * termZ;
         z[1] = std::string("IR = kzy*My,Ed/(xLT*My,Rd) ") + " + kzz*Mz,Ed/Mz,Rd ";
         z[2] = F0_00(d.Kzy) + myValues + Term(d.Kzz, mzValues) + ")";
-        z[3] = F0_00(irZ);
-        z[4] = LimitText(m, irZ, " (Ch 6.3.1)");
-        c.BucklingZColor = ColorOf(m, irZ);
+        CloseLine(m, z, c.BucklingZColor, irZ, " (Ch 6.3.1)");
     }
 
     double irMax = irY > irZ ? irY : irZ;

@@ -57,16 +57,15 @@ void SplitPointLoads(Model& m) {
 
 namespace {
 
-// The five work tables of one load kind and its ten plane tables.
+// The five work tables of one load kind.
 template <std::size_t Rows>
-struct Block {
-    LoadTable<Rows>&WorkM, &WorkV, &WorkDefl, &WorkMSt, &WorkVSt;
-    LoadTable<Rows>&My, &Vz, &Dz, &MySt, &VzSt;
-    LoadTable<Rows>&Mz, &Vy, &Dy, &MzSt, &VySt;
+struct WorkTables {
+    const LoadTable<Rows>&WorkM, &WorkV, &WorkDefl, &WorkMSt, &WorkVSt;
 };
 
 template <std::size_t Rows>
-void StoreRow(const Model& m, const Block<Rows>& b, int16_t row, int firstRow, int lastRow, bool zPlane) {
+void StoreRow(const Model& m, const WorkTables<Rows>& w, const detail::PlaneTables<Rows>& b, int16_t row,
+              int firstRow, int lastRow, bool zPlane) {
     vb::CheckIndex(row, firstRow, lastRow);
     const int last = m.analysis.LastStation;
     vb::CheckIndex(last, -1, kMaxStation, "Too many check stations. ");
@@ -85,14 +84,14 @@ void StoreRow(const Model& m, const Block<Rows>& b, int16_t row, int firstRow, i
     auto& MSt = zPlane ? b.MySt : b.MzSt;
     auto& VSt = zPlane ? b.VzSt : b.VySt;
     for (std::size_t j = 0; j <= 50; ++j) {
-        M[r][j] = b.WorkM[r][j];
-        V[r][j] = b.WorkV[r][j];
-        D[r][j] = detail::Store(b.WorkDefl[r][j] * detail::kDenomScale / I);
+        M[r][j] = w.WorkM[r][j];
+        V[r][j] = w.WorkV[r][j];
+        D[r][j] = detail::Store(w.WorkDefl[r][j] * detail::kDenomScale / I);
     }
     for (int k = 0; k <= last; ++k) {
         const auto kk = static_cast<std::size_t>(k);
-        MSt[r][kk] = b.WorkMSt[r][kk];
-        VSt[r][kk] = b.WorkVSt[r][kk];
+        MSt[r][kk] = w.WorkMSt[r][kk];
+        VSt[r][kk] = w.WorkVSt[r][kk];
     }
 }
 
@@ -101,38 +100,30 @@ void StoreRow(const Model& m, const Block<Rows>& b, int16_t row, int firstRow, i
 void StoreUniformLoadResults(Model& m, int16_t row) {
     auto& a = m.analysis;
     vb::CheckIndex(row, 0, 4);
-    const Block<5> b{a.WorkM,    a.WorkV,     a.WorkDefl,   a.WorkMSt,  a.WorkVSt,
-                     a.UniformMy, a.UniformVz, a.UniformDz,  a.UniformMySt, a.UniformVzSt,
-                     a.UniformMz, a.UniformVy, a.UniformDy,  a.UniformMzSt, a.UniformVySt};
-    StoreRow(m, b, row, 0, 4, m.loads.UniformLoadDir[static_cast<std::size_t>(row)] != 0);
+    const WorkTables<5> w{a.WorkM, a.WorkV, a.WorkDefl, a.WorkMSt, a.WorkVSt};
+    StoreRow(m, w, detail::UniformPlanes(a), row, 0, 4, m.loads.UniformLoadDir[static_cast<std::size_t>(row)] != 0);
 }
 
 void StorePartialLoadResults(Model& m, int16_t row) {
     auto& a = m.analysis;
     vb::CheckIndex(row, 1, 3);
-    const Block<5> b{a.TrapWorkM, a.TrapWorkV, a.TrapWorkDefl, a.TrapWorkMSt, a.TrapWorkVSt,
-                     a.TrapMy,    a.TrapVz,    a.TrapDz,       a.TrapMySt,    a.TrapVzSt,
-                     a.TrapMz,    a.TrapVy,    a.TrapDy,       a.TrapMzSt,    a.TrapVySt};
-    StoreRow(m, b, row, 1, 3, m.loads.PartialLoadDir[static_cast<std::size_t>(row)] != 0.0f);
+    const WorkTables<5> w{a.TrapWorkM, a.TrapWorkV, a.TrapWorkDefl, a.TrapWorkMSt, a.TrapWorkVSt};
+    StoreRow(m, w, detail::PartialPlanes(a), row, 1, 3, m.loads.PartialLoadDir[static_cast<std::size_t>(row)] != 0.0f);
 }
 
 void StorePointForceResults(Model& m, int16_t row) {
     auto& a = m.analysis;
     vb::CheckIndex(row, 1, 8);
-    const Block<9> b{a.ForceWorkM, a.ForceWorkV, a.ForceWorkDefl, a.ForceWorkMSt, a.ForceWorkVSt,
-                     a.ForceMy,    a.ForceVz,    a.ForceDz,       a.ForceMySt,    a.ForceVzSt,
-                     a.ForceMz,    a.ForceVy,    a.ForceDy,       a.ForceMzSt,    a.ForceVySt};
-    StoreRow(m, b, row, 1, 8, m.loads.PointLoadDir[static_cast<std::size_t>(row)] != 0);
+    const WorkTables<9> w{a.ForceWorkM, a.ForceWorkV, a.ForceWorkDefl, a.ForceWorkMSt, a.ForceWorkVSt};
+    StoreRow(m, w, detail::ForcePlanes(a), row, 1, 8, m.loads.PointLoadDir[static_cast<std::size_t>(row)] != 0);
 }
 
 void StorePointMomentResults(Model& m, int16_t row) {
     auto& a = m.analysis;
     vb::CheckIndex(row, 1, 8);
     // A moment with a non-zero plane flag acts about y and gives My; flag 0 gives Mz.
-    const Block<9> b{a.MomentWorkM, a.MomentWorkV, a.MomentWorkDefl, a.MomentWorkMSt, a.MomentWorkVSt,
-                     a.MomentMy,    a.MomentVz,    a.MomentDz,       a.MomentMySt,    a.MomentVzSt,
-                     a.MomentMz,    a.MomentVy,    a.MomentDy,       a.MomentMzSt,    a.MomentVySt};
-    StoreRow(m, b, row, 1, 8, m.loads.PointLoadDir[static_cast<std::size_t>(row)] != 0);
+    const WorkTables<9> w{a.MomentWorkM, a.MomentWorkV, a.MomentWorkDefl, a.MomentWorkMSt, a.MomentWorkVSt};
+    StoreRow(m, w, detail::MomentPlanes(a), row, 1, 8, m.loads.PointLoadDir[static_cast<std::size_t>(row)] != 0);
 }
 
 }  // namespace velkona::CMoment

@@ -39,12 +39,7 @@ void Add(float& out, double v) { out = detail::Store(out + v); }
 
 // Adds row i of one block of plane tables into the design values.
 template <std::size_t Rows>
-struct PlaneTables {
-    const LoadTable<Rows>&My, &Vz, &Dz, &MySt, &VzSt, &Mz, &Vy, &Dy, &MzSt, &VySt;
-};
-
-template <std::size_t Rows>
-void AddRow(AnalysisResults& a, const PlaneTables<Rows>& t, std::size_t i, bool zPlane, const RowFactors& rf) {
+void AddRow(AnalysisResults& a, const detail::PlaneTables<Rows>& t, std::size_t i, bool zPlane, const RowFactors& rf) {
     const int last = a.LastStation;
     if (zPlane) {
         for (std::size_t j = 0; j <= 50; ++j) {
@@ -93,8 +88,7 @@ void Combine(Model& m, const Factors& fs) {
         if (rf.take) a.NEd = vb::Finite(a.NEd + rf.f * l.AxialLoad[i], detail::kRangeCause);
     }
 
-    const PlaneTables<5> uniform{a.UniformMy, a.UniformVz, a.UniformDz, a.UniformMySt, a.UniformVzSt,
-                                 a.UniformMz, a.UniformVy, a.UniformDy, a.UniformMzSt, a.UniformVySt};
+    const auto uniform = detail::UniformPlanes(a);
     for (std::size_t i = 0; i <= 4; ++i) {
         const RowFactors rf = ForRow(fs, l.UniformLoadCase[i], l.UniformLoadChecked[i]);
         if (!rf.take) continue;
@@ -102,18 +96,15 @@ void Combine(Model& m, const Factors& fs) {
         AddRow(a, uniform, i, l.UniformLoadDir[i] != 0, rf);
     }
 
-    const PlaneTables<5> trap{a.TrapMy, a.TrapVz, a.TrapDz, a.TrapMySt, a.TrapVzSt,
-                              a.TrapMz, a.TrapVy, a.TrapDy, a.TrapMzSt, a.TrapVySt};
+    const auto trap = detail::PartialPlanes(a);
     for (std::size_t i = 1; i <= 3; ++i) {
         const RowFactors rf = ForRow(fs, l.PartialLoadCase[i], l.PartialLoadChecked[i]);
         if (rf.take) AddRow(a, trap, i, l.PartialLoadDir[i] != 0.0f, rf);
     }
 
     // A point row counts only from the block of its kind.
-    const PlaneTables<9> force{a.ForceMy, a.ForceVz, a.ForceDz, a.ForceMySt, a.ForceVzSt,
-                               a.ForceMz, a.ForceVy, a.ForceDy, a.ForceMzSt, a.ForceVySt};
-    const PlaneTables<9> moment{a.MomentMy, a.MomentVz, a.MomentDz, a.MomentMySt, a.MomentVzSt,
-                                a.MomentMz, a.MomentVy, a.MomentDy, a.MomentMzSt, a.MomentVySt};
+    const auto force = detail::ForcePlanes(a);
+    const auto moment = detail::MomentPlanes(a);
     for (std::size_t i = 1; i <= 8; ++i) {
         const RowFactors rf = ForRow(fs, l.PointLoadCase[i], l.PointLoadChecked[i]);
         if (rf.take) AddRow(a, l.PointLoadIsMoment[i] != 0 ? moment : force, i, l.PointLoadDir[i] != 0, rf);

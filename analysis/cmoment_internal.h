@@ -56,6 +56,31 @@ inline float StationX(const Model& m, int k, double L) {
     return static_cast<float>(L * m.analysis.StationXL[static_cast<std::size_t>(k)]);
 }
 
+// The ten plane tables of one load kind: z plane My, Vz, Dz, MySt, VzSt; y plane Mz, Vy, Dy,
+// MzSt, VySt. One listing of each kind, for the storage by plane and the combinations.
+template <std::size_t Rows>
+struct PlaneTables {
+    LoadTable<Rows>&My, &Vz, &Dz, &MySt, &VzSt;
+    LoadTable<Rows>&Mz, &Vy, &Dy, &MzSt, &VySt;
+};
+
+inline PlaneTables<5> UniformPlanes(AnalysisResults& a) {
+    return {a.UniformMy, a.UniformVz, a.UniformDz, a.UniformMySt, a.UniformVzSt,
+            a.UniformMz, a.UniformVy, a.UniformDy, a.UniformMzSt, a.UniformVySt};
+}
+inline PlaneTables<5> PartialPlanes(AnalysisResults& a) {
+    return {a.TrapMy, a.TrapVz, a.TrapDz, a.TrapMySt, a.TrapVzSt,
+            a.TrapMz, a.TrapVy, a.TrapDy, a.TrapMzSt, a.TrapVySt};
+}
+inline PlaneTables<9> ForcePlanes(AnalysisResults& a) {
+    return {a.ForceMy, a.ForceVz, a.ForceDz, a.ForceMySt, a.ForceVzSt,
+            a.ForceMz, a.ForceVy, a.ForceDy, a.ForceMzSt, a.ForceVySt};
+}
+inline PlaneTables<9> MomentPlanes(AnalysisResults& a) {
+    return {a.MomentMy, a.MomentVz, a.MomentDz, a.MomentMySt, a.MomentVzSt,
+            a.MomentMz, a.MomentVy, a.MomentDy, a.MomentMzSt, a.MomentVySt};
+}
+
 // End values of a point-force solution: shears, moments and the deflection work value at
 // the free end (cantilever).
 struct Ends {

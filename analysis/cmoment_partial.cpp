@@ -59,6 +59,14 @@ struct Sums {
 Sums SumStrips(const Model& m, const Beam& b, int c, const std::array<Strip, kStrips>& strips) {
     Sums s;
     const double L = b.L;
+    // The points and stations are the same for every strip.
+    std::array<double, 51> x{}, xf{};
+    for (int j = 1; j <= 49; ++j) {
+        x[j] = detail::DiagramX(j, L);
+        xf[j] = static_cast<float>(x[j]);
+    }
+    std::array<float, 41> xs{};
+    for (int k = 0; k <= b.last; ++k) xs[k] = detail::StationX(m, k, L);
     for (const Strip& st : strips) {
         const PointRigid r{c, st.P, st.a, L, b.E};
         const Ends e = r.ends();
@@ -68,19 +76,16 @@ Sums SumStrips(const Model& m, const Beam& b, int c, const std::array<Strip, kSt
         s.M[50] += e.ML;
         s.D[50] += e.DL;  // the cantilever's tip; 0 in the other cases
         for (int j = 1; j <= 49; ++j) {
-            const double x = detail::DiagramX(j, L);
-            const bool left = r.leftOf(x);
+            const bool left = r.leftOf(x[j]);
             s.V[j] += r.V(e, left);
-            s.M[j] += r.M(e, x, left);
+            s.M[j] += r.M(e, x[j], left);
             // Deflection at the point rounded to 32 bits; both sides agree at x = a.
-            const double xf = static_cast<float>(x);
-            s.D[j] += r.D(e, xf, xf < st.a);
+            s.D[j] += r.D(e, xf[j], xf[j] < st.a);
         }
         for (int k = 0; k <= b.last; ++k) {
-            const float x = detail::StationX(m, k, L);
-            const bool left = r.leftOf(x);
+            const bool left = r.leftOf(xs[k]);
             s.VSt[k] += r.V(e, left);
-            s.MSt[k] += r.M(e, x, left);
+            s.MSt[k] += r.M(e, xs[k], left);
         }
     }
     return s;

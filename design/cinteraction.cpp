@@ -127,7 +127,7 @@ void InteractionMethod1(Model& m) {
     in.LambdaMax = d.LambdaMax;
     in.MplyRd = d.MplyRd;
     in.MplzRd = d.MplzRd;
-    in.NcRd = d.NcRd;
+    in.NRkM1 = d.NRkM1;
 
     const AnnexAResult r = AnnexA(in);
     d.ALT = r.ALT;

@@ -97,7 +97,7 @@ AnnexAResult AnnexA(const AnnexAInput& in) {
     r.WzFactor = wz;
 
     // 10. npl.
-    const double npl = vb::Div(in.NEd, in.NcRd);
+    const double npl = vb::Div(in.NEd, in.NRkM1);  // npl = NEd / (NRk / gammaM1)
     r.NplFactor = npl;
 
     const double lmax = in.LambdaMax;

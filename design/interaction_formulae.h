@@ -51,7 +51,8 @@ struct AnnexAInput {
     double ChiY = 1, ChiZ = 1;
     double LambdaZ = 0, LambdaMax = 0;
     double ChiLT = 1;                        // chi_LT (modified) of the member
-    double MplyRd = 0, MplzRd = 0, NcRd = 0; // kNm, kNm, kN
+    double MplyRd = 0, MplzRd = 0;  // kNm
+    double NRkM1 = 0;                // NRk / gammaM1 (kN), the reference of npl in Table A.1
 };
 
 struct AnnexAResult {

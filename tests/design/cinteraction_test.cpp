@@ -150,6 +150,7 @@ Model Ipe300Model() {
     m.design.MplyRd = 147.674;
     m.design.MplzRd = 29.422f;
     m.design.NcRd = 1264.535;
+    m.design.NRkM1 = 1264.535;  // gammaM0 = gammaM1 = 1
     return m;
 }
 
@@ -165,6 +166,25 @@ TEST(AnnexAModel, StoresTheFactorsOfTableA1) {
     EXPECT_NEAR(0.55884462, m.design.Kzy, 1e-4);
     EXPECT_NEAR(1.7271437, m.design.Kzz, 2e-4);
     EXPECT_NEAR(1.1450834, m.design.CmLT, 1e-4);
+}
+
+// Table A.1 defines npl = NEd / (NRk / gammaM1). Under an annex with gammaM1 > gammaM0 the
+// cross-section resistance NRk / gammaM0 would understate npl and with it Cyy, Czy, Czz.
+TEST(AnnexAModel, NplTakesTheResistanceWithGammaM1) {
+    const double nrkM1 = 1264.535 / 1.1;
+    Model a = Ipe300Model();
+    a.design.NRkM1 = nrkM1;
+    Model b = Ipe300Model();
+    b.design.NcRd = nrkM1;  // the gammaM0 resistance plays no part in npl
+    b.design.NRkM1 = nrkM1;
+    Model gammaM0Based = Ipe300Model();
+    for (Model* m : {&a, &b, &gammaM0Based}) {
+        CControl::InteractionMethod1(*m);
+        ASSERT_FALSE(m->state.CalcError);
+    }
+    EXPECT_DOUBLE_EQ(a.design.Cyy, b.design.Cyy);
+    EXPECT_DOUBLE_EQ(a.design.Czz, b.design.Czz);
+    EXPECT_NE(a.design.Cyy, gammaM0Based.design.Cyy);
 }
 
 TEST(AnnexAModel, RefusesAnAxialForceAboveNcrZ) {

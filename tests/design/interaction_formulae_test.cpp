@@ -50,7 +50,7 @@ AnnexAInput Ipe300BeamColumn() {
     in.ChiLT = 0.80;
     in.MplyRd = 147.674;
     in.MplzRd = 29.422;
-    in.NcRd = 1264.535;
+    in.NRkM1 = 1264.535;
     return in;
 }
 

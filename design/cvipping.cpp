@@ -97,7 +97,13 @@ void CalcLtbSegments(Model& m) {
             f.C1 = std::min(f.C1, GeneralShapeC1(mDesign, QuarterPoints(diagram, j1, j2), k));
         d.SegmentC1[static_cast<size_t>(i)] = f.C1;
         d.SegmentC3[static_cast<size_t>(i)] = f.C3;
-        d.SegmentMcr[static_cast<size_t>(i)] = SegmentCriticalMoment(m, f.C1, f.C3, mDesign);
+        double mcr = SegmentCriticalMoment(m, f.C1, f.C3, mDesign);
+        // The closed form has no load-level term: a load inside the segment above the shear
+        // centre lowers Mcr (about 10 % on the top flange of a rolled I), below it raises it.
+        // The energy solution of the segment's own diagram and loads may only lower it.
+        const double loadLevelMcr = SegmentLoadLevelMcr(m, j1, j2);
+        if (loadLevelMcr > 0) mcr = std::min(mcr, loadLevelMcr);
+        d.SegmentMcr[static_cast<size_t>(i)] = mcr;
         d.McrSegment = d.SegmentMcr[static_cast<size_t>(i)];
         d.Kc = vb::ToSingle(vb::Div(1.0, vb::Sqr(f.C1)));
 

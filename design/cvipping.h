@@ -9,6 +9,7 @@
 // into its error label; no inf or NaN is ever stored.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "model/model.h"
@@ -80,6 +81,33 @@ void CriticalMoment(Model& m);
 // Mcr (N mm) of a segment of length LtbLength with the segment's C1 and C3 and the sign of
 // its design moment (which flange is compressed); no load-level term.
 double SegmentCriticalMoment(const Model& m, double c1, float c3, double mDesign);
+
+// Height of the load for the critical moment: za above the centroid and zg above the shear
+// centre (mm) by LoadLevel (1 top flange, 2 centroid, 3 bottom flange, otherwise the typed
+// Za); 0 for the sections that take no load level.
+struct LoadHeights {
+    double za = 0, zg = 0;
+};
+LoadHeights LoadLevelHeights(const Model& m);
+
+// A segment of the segment path with its load at zg away from the shear centre: the
+// energy-method Mcr (N mm) of the diagram between points j1 and j2 over LtbLength, or 0
+// when it does not apply (load at the shear centre, no load inside the segment, a section
+// without a load level). The caller takes the lower of this and the closed form.
+double SegmentLoadLevelMcr(const Model& m, int j1, int j2);
+
+// Stiffnesses (N mm2, N mm4) and heights (mm) of a fork-supported beam for the energy
+// method; zjTop, zjBot are the mono-symmetry distances with the top or bottom flange in
+// compression (0 for a doubly symmetric section).
+struct EnergyBeam {
+    double EIz = 0, EIw = 0, GIt = 0, zg = 0, zjTop = 0, zjBot = 0;
+};
+
+// Lowest positive factor on the moment diagram (moments at equally spaced points over
+// length, ends at the forks, in N mm; the loads are those that make the straight-sided
+// diagram, at zg) at which the beam buckles laterally-torsionally, by a Rayleigh-Ritz sine
+// series; 0 when there is none.
+double EnergyCriticalFactor(const EnergyBeam& b, double length, std::span<const double> moments);
 
 // ---- Reduction factor ---------------------------------------------------------------------
 

@@ -1,5 +1,8 @@
 // Elastic critical moment Mcr for lateral-torsional buckling (N mm).
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "design/ccontrol.h"
 #include "design/cvipping.h"
@@ -65,29 +68,33 @@ double PlateMcr(const Model& m, double lmm) {
 
 }  // namespace
 
+LoadHeights LoadLevelHeights(const Model& m) {
+    const int16_t code = m.profile.ProfileType;
+    // The general profile is loaded at its shear centre; the plates take no load level.
+    if (!IsIOrChannel(code) && code != 22) return {};
+    const bool mono = code == 22;
+    const double h = m.geom.SecH, ez = m.props.EzElastic;
+    LoadHeights r;
+    switch (m.member.LoadLevel) {
+    case 1: r.za = mono ? h - ez : h / 2; break;
+    case 2: r.za = 0; break;
+    case 3: r.za = mono ? -ez : -h / 2; break;
+    default: r.za = m.member.Za; break;  // the typed za
+    }
+    r.zg = mono ? r.za - m.props.Zs : r.za;
+    return r;
+}
+
 void CriticalMoment(Model& m) {
     const int16_t code = m.profile.ProfileType;
     const auto& mem = m.member;
     auto& d = m.design;
-    const auto& g = m.geom;
 
     // Level of the load: za above the centroid, zg above the shear centre. They are working
     // values: the user's load level and typed za stay as entered.
-    if (IsIOrChannel(code) || code == 22) {
-        const bool mono = code == 22;
-        const double h = g.SecH, ez = m.props.EzElastic;
-        switch (mem.LoadLevel) {
-        case 1: d.ZaUsed = mono ? h - ez : h / 2; break;
-        case 2: d.ZaUsed = 0; break;
-        case 3: d.ZaUsed = mono ? -ez : -h / 2; break;
-        default: d.ZaUsed = mem.Za; break;  // the typed za
-        }
-        d.Zg = mono ? d.ZaUsed - m.props.Zs : d.ZaUsed;
-    } else {
-        // The general profile is loaded at its shear centre; the plates take no load level.
-        d.ZaUsed = 0;
-        d.Zg = 0;
-    }
+    const LoadHeights lh = LoadLevelHeights(m);
+    d.ZaUsed = lh.za;
+    d.Zg = lh.zg;
 
     d.LtbLength = vb::ToSingle(static_cast<double>(mem.LtbLengthFactor) * mem.MemberLength);
     const double lmm = d.LtbLength * 1000.0;
@@ -129,6 +136,49 @@ double SegmentCriticalMoment(const Model& m, double c1, float c3, double mDesign
         throw vb::VbError(vb::kInvalidArgument, "No lateral-torsional buckling check for this section. ");
     }
     return vb::Finite(mcr);
+}
+
+double SegmentLoadLevelMcr(const Model& m, int j1, int j2) {
+    const int16_t code = m.profile.ProfileType;
+    if (code == 41) return 0;  // loaded at its shear centre
+    const LoadHeights lh = LoadLevelHeights(m);
+    if (lh.zg == 0 || j2 <= j1) return 0;
+    vb::CheckIndex(j1, 0, 50, "Segment out of range. ");
+    vb::CheckIndex(j2, 0, 50, "Segment out of range. ");
+
+    // The segment's own diagram; with no load inside it (a straight diagram) the load level
+    // does no work and the closed form stands.
+    const auto& diagram = m.analysis.MyDiagram;
+    std::array<double, 51> moments{};
+    double mMax = 0;
+    bool loaded = false;
+    for (int j = j1; j <= j2; ++j) {
+        const double v = diagram[static_cast<size_t>(j)] * 1e6;  // N mm
+        moments[static_cast<size_t>(j - j1)] = v;
+        mMax = std::max(mMax, std::fabs(v));
+    }
+    for (int j = j1 + 1; j < j2 && mMax > 0; ++j) {
+        const double chord = moments[0] + (moments[static_cast<size_t>(j2 - j1)] - moments[0]) * (j - j1) / (j2 - j1);
+        if (std::fabs(moments[static_cast<size_t>(j - j1)] - chord) > 1e-3 * mMax) loaded = true;
+    }
+    if (!loaded) return 0;
+
+    const Stiffness s = StiffnessOf(m, false);
+    EnergyBeam b;
+    b.EIz = s.E * s.Iz;
+    b.EIw = s.E * s.Iw;
+    b.GIt = s.G * s.It;
+    b.zg = lh.zg;
+    if (code == 22) {
+        b.zjTop = m.props.ZjTop;
+        b.zjBot = m.props.ZjBot;
+    }
+    // Over the segment's buckling length k l: a k below 1 shortens the fork-supported beam
+    // with the same diagram, as the closed form does.
+    const double lmm = m.design.LtbLength * 1000.0;
+    const double factor =
+        EnergyCriticalFactor(b, lmm, std::span<const double>(moments.data(), static_cast<size_t>(j2 - j1 + 1)));
+    return factor > 0 ? vb::Finite(factor * mMax) : 0;
 }
 
 }  // namespace velkona::CVipping

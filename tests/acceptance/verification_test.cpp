@@ -241,6 +241,43 @@ TEST(Verification, Ipe300RestrainedAtMidSpanUnderUniformLoad) {
     EXPECT_NEAR(c1, 1.324, 0.001);  // the hand value above
 }
 
+// ---- IPE 300, S235, load on the top flange (zg = h/2 = 150 mm) of restrained segments ----
+//
+// The end-moment factors of a segment carry no load-level term; the load above the shear
+// centre inside the segment lowers Mcr. Independent energy (Rayleigh-Ritz) solutions of the
+// fork-supported segments, catalogue values as above, within 1.5 %:
+// (1) simply supported 6 m under a uniform load, restrained at mid-span: each 3 m half
+//     Mcr = 299.8 kNm (331.6 kNm with the load at the centroid, above);
+// (2) fixed-ended 6 m under a central point load, restrained at the third points: the 2 m
+//     middle third (M from PL/24 at the restraints to PL/8 under the load) Mcr = 460 kNm
+//     (504.5 kNm without the load-level term).
+TEST(Verification, Ipe300TopFlangeLoadLowersTheSegmentMcr) {
+    constexpr int16_t kFixedFixed = 2;
+    Program program;
+    auto m = Member(program, kIPE, kS235, 6, kPinnedPinned);
+    m->profile.RowIPE = 10;
+    m->member.LtbCheckOn = 1;
+    m->member.LateralRestraintCount = 1;
+    m->member.LoadLevel = 1;
+    UniformZ(*m, 30);
+    Calculate(*m);
+    EXPECT_TRUE(Near(m->design.SegmentMcr[0], 299.8e6, 0.015));
+    EXPECT_TRUE(Near(m->design.Mcr, 299.8e6, 0.015));
+
+    m = Member(program, kIPE, kS235, 6, kFixedFixed);
+    m->profile.RowIPE = 10;
+    m->member.LtbCheckOn = 1;
+    m->member.LateralRestraintCount = 2;
+    m->member.LoadLevel = 1;
+    m->loads.PointLoad[1] = 100;
+    m->loads.PointLoadX[1] = 3;
+    m->loads.PointLoadDir[1] = 1;
+    m->loads.PointLoadCase[1] = 0;
+    m->loads.PointLoadChecked[1] = true;
+    Calculate(*m);
+    EXPECT_TRUE(Near(m->design.SegmentMcr[1], 460e6, 0.015));
+}
+
 // ---- IPE 300, S235, simply supported, L = 6 m, two loads P = 30 kN ----------------------
 //
 // Load at the centroid (zg = 0); uniform-moment Mcr = 90.05 kNm. C1 of each diagram, from

@@ -1,0 +1,135 @@
+// Energy-method critical moment of a fork-supported segment, against the classic closed
+// forms (uniform moment; uniform load with the published C1 = 1.127, C2 = 0.454), and its use
+// on the segment path for a load away from the shear centre.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "design/cvipping.h"
+
+using namespace velkona;
+namespace cv = velkona::CVipping;
+
+namespace {
+
+// IPE 300 catalogue values (mm4, mm6), E = 210000, G = E/2.6.
+constexpr double kE = 210000, kG = kE / 2.6, kIz = 603.8e4, kIt = 19.9e4, kIw = 126e9;
+constexpr double kPi = 3.14159265358979;
+
+cv::EnergyBeam Ipe300(double zg) {
+    cv::EnergyBeam b;
+    b.EIz = kE * kIz;
+    b.EIw = kE * kIw;
+    b.GIt = kG * kIt;
+    b.zg = zg;
+    return b;
+}
+
+// C1, C2 form with k = kw = 1 (N mm).
+double ClosedMcr(double c1, double c2, double zg, double L, double zj = 0) {
+    const double euler = kPi * kPi * kE * kIz / (L * L);
+    const double e = c2 * zg - zj;
+    return c1 * euler * (std::sqrt(kIw / kIz + L * L * kG * kIt / (kPi * kPi * kE * kIz) + e * e) - e);
+}
+
+std::array<double, 51> Diagram(double (*shape)(double), double scale) {
+    std::array<double, 51> d{};
+    for (size_t j = 0; j <= 50; ++j) d[j] = scale * shape(j / 50.0);
+    return d;
+}
+
+double EnergyMcr(const cv::EnergyBeam& b, double L, const std::array<double, 51>& d) {
+    double mMax = 0;
+    for (double v : d) mMax = std::max(mMax, std::fabs(v));
+    return cv::EnergyCriticalFactor(b, L, d) * mMax;
+}
+
+::testing::AssertionResult Near(double actual, double expected, double tol) {
+    if (std::fabs(actual - expected) <= tol * std::fabs(expected)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "actual " << actual << ", expected " << expected << " ("
+                                         << 100 * (actual / expected - 1) << " %)";
+}
+
+}  // namespace
+
+TEST(CVippingEnergy, UniformMomentGivesTheClassicMcr) {
+    // Uniform moment: Mcr = pi/L sqrt(E Iz G It) sqrt(1 + pi^2 E Iw / (L^2 G It)), 0.5 %;
+    // with no load inside the beam the load height does nothing.
+    for (double L : {3000.0, 6000.0, 10000.0}) {
+        const double exact =
+            kPi / L * std::sqrt(kE * kIz * kG * kIt) * std::sqrt(1 + kPi * kPi * kE * kIw / (L * L * kG * kIt));
+        const auto d = Diagram([](double) { return 1.0; }, 80e6);
+        EXPECT_TRUE(Near(EnergyMcr(Ipe300(0), L, d), exact, 0.005)) << L;
+        EXPECT_TRUE(Near(EnergyMcr(Ipe300(150), L, d), exact, 0.005)) << L;
+        const auto hogging = Diagram([](double) { return -1.0; }, 80e6);
+        EXPECT_TRUE(Near(EnergyMcr(Ipe300(150), L, hogging), exact, 0.005)) << L;
+    }
+}
+
+TEST(CVippingEnergy, UniformLoadFollowsThePublishedC1AndC2) {
+    // Simply supported, uniform load: C1 = 1.127, C2 = 0.454 (2 %); the load on the top
+    // flange lowers Mcr, on the bottom flange raises it; an upward load on the top flange
+    // acts like a downward one on the bottom flange.
+    const double L = 6000;
+    const auto d = Diagram([](double x) { return 4 * x * (1 - x); }, 54e6);
+    const double atCentre = EnergyMcr(Ipe300(0), L, d);
+    EXPECT_TRUE(Near(atCentre / ClosedMcr(1, 0, 0, L), 1.127, 0.02));
+    for (double zg : {150.0, -150.0, 300.0})
+        EXPECT_TRUE(Near(EnergyMcr(Ipe300(zg), L, d), ClosedMcr(1.127, 0.454, zg, L), 0.02)) << zg;
+    EXPECT_LT(EnergyMcr(Ipe300(150), L, d), atCentre);
+    const auto upwards = Diagram([](double x) { return -4 * x * (1 - x); }, 54e6);
+    EXPECT_TRUE(Near(EnergyMcr(Ipe300(150), L, upwards), EnergyMcr(Ipe300(-150), L, d), 1e-6));
+}
+
+TEST(CVippingEnergy, MonoSymmetryOfTheCompressedFlange) {
+    // Uniform moment on a single-symmetric I: Mcr = pi^2 E Iz/L^2 (sqrt(B + zj^2) + zj) with
+    // zj of the compressed flange (0.5 %).
+    cv::EnergyBeam b = Ipe300(0);
+    b.zjTop = 60;
+    b.zjBot = -60;
+    const double L = 5000;
+    EXPECT_TRUE(Near(EnergyMcr(b, L, Diagram([](double) { return 1.0; }, 1e6)), ClosedMcr(1, 0, 0, L, 60), 0.005));
+    EXPECT_TRUE(Near(EnergyMcr(b, L, Diagram([](double) { return -1.0; }, 1e6)), ClosedMcr(1, 0, 0, L, -60), 0.005));
+}
+
+TEST(CVippingEnergy, SegmentPathTakesTheLoadLevelOnlyToLowerMcr) {
+    // IPE 300 over 6 m, parabolic diagram (uniform load), restrained at mid-span.
+    Model m;
+    m.profile.ProfileType = 4;
+    m.geom.SecH = 300;
+    m.geom.SecB = 150;
+    m.props.Iz = static_cast<float>(kIz);
+    m.props.It = static_cast<float>(kIt);
+    m.props.Iw = static_cast<float>(kIw);
+    m.material.EModulus = kE;
+    m.material.Fy = 235;
+    m.props.WyUsed = 628.4e3f;
+    m.member.MemberLength = 6;
+    m.member.LtbLengthFactor = 1;
+    m.design.LtbMethodUsed = 3;
+    m.loads.LoadInputMode = 1;
+    m.comb.GammaM1 = 1;
+    m.comb.LambdaLT0Rolled = 0.4f;
+    m.comb.BetaRolled = 0.75;
+    m.design.MyRkM1 = m.design.MyRkM1Bot = m.design.MyRkM1Top = 147.7;
+    m.design.LateralRestraintCountUsed = 1;
+    for (size_t j = 0; j <= 50; ++j) m.analysis.MyDiagram[j] = static_cast<float>(54 * 4 * (j / 50.0) * (1 - j / 50.0));
+
+    auto segmentMcr = [&](int16_t level) {
+        m.member.LoadLevel = level;
+        cv::CalcLtb(m);
+        return m.design.Mcr;
+    };
+    const double centroid = segmentMcr(2);
+    EXPECT_EQ(cv::SegmentLoadLevelMcr(m, 0, 25), 0);  // at the shear centre: not used
+    const double top = segmentMcr(1);
+    EXPECT_TRUE(Near(top, 299.8e6, 0.015));  // independent energy solution
+    EXPECT_LT(top, 0.95 * centroid);
+    EXPECT_EQ(segmentMcr(3), centroid);  // below the shear centre: never raised
+
+    // A straight diagram (end moments only) carries no load for the load level to act on.
+    for (size_t j = 0; j <= 50; ++j) m.analysis.MyDiagram[j] = static_cast<float>(2.0 * j);
+    m.member.LoadLevel = 1;
+    EXPECT_EQ(cv::SegmentLoadLevelMcr(m, 0, 25), 0);
+}

@@ -28,7 +28,8 @@ void CalcLtb(Model& m);
 
 // Segment path: each segment judged by its end-moment ratio; its design moment is the
 // largest |My| of the diagram within the segment; the most utilised segment governs (a tie
-// goes to the later one).
+// goes to the later one). A load inside a segment above its shear centre lowers the
+// segment's Mcr to the energy solution (SegmentLoadLevelMcr) when that is the lower.
 void CalcLtbSegments(Model& m);
 
 // ---- Moment-shape factors ---------------------------------------------------------------

@@ -28,7 +28,7 @@
 namespace velkona::CVipping {
 namespace {
 
-constexpr int kTerms = 14;
+constexpr int kTerms = 12;
 constexpr int kSize = 2 * kTerms;
 constexpr double kPi = 3.14159265358979323846;
 
@@ -42,7 +42,7 @@ double LargestEigenvalue(Matrix& a) {
             diag += a[p][p] * a[p][p];
             for (int q = p + 1; q < kSize; ++q) off += a[p][q] * a[p][q];
         }
-        if (off <= 1e-22 * diag || off == 0) break;
+        if (off <= 1e-14 * diag || off == 0) break;
         for (int p = 0; p < kSize - 1; ++p) {
             for (int q = p + 1; q < kSize; ++q) {
                 const double apq = a[p][q];

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "design/cvipping.h"
+#include "design/profile_types.h"
 #include "model/vberror.h"
 
 namespace velkona::CVipping {
@@ -17,10 +18,6 @@ struct CurveChoice {
 double ByAspect(double h, double b, double alphaStocky, double alphaSlender) {
     const float ratio = vb::ToSingle(vb::Div(h, b, "Flange width must be greater than 0. "));
     return ratio <= 2.0f ? alphaStocky : alphaSlender;
-}
-
-bool IsRolledI(int16_t code) {
-    return (code >= 1 && code <= 4) || code == 15 || code == 101 || code == 102;
 }
 
 // Choice of the general case; false for a section the general case does not cover.

@@ -6,6 +6,7 @@
 
 #include "design/ccontrol.h"
 #include "design/cvipping.h"
+#include "design/profile_types.h"
 #include "model/vberror.h"
 
 namespace velkona::CVipping {
@@ -16,10 +17,7 @@ const char* const kZeroLength = "Lateral-torsional buckling length must be great
 const char* const kZeroIz = "Iz must be greater than 0. ";
 
 // Rolled and welded I and channel sections (and the flat bar): the three-factor formula.
-bool IsIOrChannel(int16_t code) {
-    return (code >= 1 && code <= 5) || code == 15 || code == 16 || code == 21 || code == 28 ||
-           (code >= 101 && code <= 103);
-}
+bool IsIOrChannel(int16_t code) { return IsRolledI(code) || IsChannel(code) || code == 21 || code == 28; }
 
 struct Stiffness {
     double E, G, Iz, It, Iw;

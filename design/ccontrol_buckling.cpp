@@ -1,5 +1,6 @@
 // Buckling curves, critical forces and flexural-buckling reduction factors (EN 1993-1-1
 // 6.3.1 and Table 6.2), shared by every family's member check.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -199,6 +200,20 @@ void CriticalForces(Model& m) {
     const double sum = coupled + d.NcrT;
     const double root = vb::Sqr(sum * sum - 4.0 * beta * coupled * d.NcrT);
     d.NcrTF = vb::ToSingle(vb::Div(1.0, 2.0 * beta) * (sum - root));
+
+    // A short single-symmetric column can buckle in the torsional-flexural mode at a lower
+    // force than about z (6.3.1.4): its chi, on the curve of the z axis, then stands for
+    // chi_z in the compression and interaction checks. Angles keep their own rules (BB.1.2).
+    if (!IsAngle(code) && d.NcrTF < d.NcrZ) {
+        const double lTF = Slenderness(area, fy, d.NcrTF);
+        const double chiTF = ReductionFactor(lTF, d.AlphaZ);
+        if (chiTF < d.ChiZ) {
+            d.LambdaZ = lTF;
+            d.ChiZ = chiTF;
+            d.NbzRd = vb::Finite(chiTF * d.NRkM1);
+            d.LambdaMax = std::max(d.LambdaY, d.LambdaZ);
+        }
+    }
 }
 
 }  // namespace velkona::CControl

@@ -327,5 +327,47 @@ TEST(Verification2, Upe200ColumnTorsionalFlexuralBuckling) {
     }
 }
 
+// UPE 200, S355, L = 1.0 m, laterally restrained (LTB check off), end forces N = 300 kN and a
+// uniform moment My = 15 kNm (psi = 1, Cmy = 1.0). Values of the column above:
+// chi_y = 1 (lambda_y = 0.161), chi for the z side = chi_TF = 0.789;
+// Mpl,y,Rd = Wpl,y fy = 220e3 * 355 = 78.1 kNm.
+// Annex B, Table B.1 (class 1/2): kyy = Cmy min(1 + (lambda_y - 0.2) ny, 1 + 0.8 ny),
+// kzy = 0.6 kyy; 6.61: ny + kyy My/Mpl = 0.291 + 0.190 = 0.48;
+// 6.62: nz + kzy My/Mpl = 0.369 + 0.114 = 0.48.
+TEST(Verification2, Upe200BeamColumnUnderEndForces) {
+    Program program;
+    const double A = 2900, Iy = 1910e4, Iz = 187e4, It = 8.89e4, Iw = 0.011e12, fy = 355, L = 1000;
+    const double ys = (2 * 80 * 11 * 40 + 178 * 6 * 3 + 2 * (1 - kPi / 4) * 169 * (6 + 0.2234 * 13)) /
+                      (2 * 80 * 11 + 178 * 6 + 2 * (1 - kPi / 4) * 169);
+    const double y0 = ys - 3 + 30.5;
+    const double i0sq = y0 * y0 + (Iy + Iz) / A, beta = 1 - y0 * y0 / i0sq;
+    const double nRk = A * fy / 1000, mpl = 220e3 * fy / 1e6;
+
+    auto m = Member(program, kUPE, kS355, 1);
+    m->profile.RowUPE = 6;
+    m->loads.LoadInputMode = 0;
+    m->loads.EndForceN = 300;
+    m->loads.EndMy = {0, 15, 15};
+    Calculate(*m);
+    ASSERT_EQ(m->display.VelkonaObeam, "UPE200");
+    ASSERT_EQ(m->comb.InteractionMethod, 2);
+    const DesignValues& d = m->design;
+    EXPECT_LE(d.ClassMy, 2);
+
+    const double ncrY = kPi * kPi * kE * Iy / (L * L) / 1000;
+    const double ncrZ = kPi * kPi * kE * Iz / (L * L) / 1000;
+    const double ncrT = (kPi * kPi * kE * Iw / (L * L) + kG * It) / i0sq / 1000;
+    const double s = ncrY + ncrT;
+    const double ncrTF = (s - std::sqrt(s * s - 4 * beta * ncrY * ncrT)) / (2 * beta);
+    const double ly = std::sqrt(nRk / ncrY);
+    const double chiY = Chi(ly, 0.49);
+    const double chiZ = std::min(Chi(std::sqrt(nRk / ncrZ), 0.49), Chi(std::sqrt(nRk / ncrTF), 0.49));
+    const double ny = 300 / (chiY * nRk), nz = 300 / (chiZ * nRk);
+    const double kyy = std::min(1 + (ly - 0.2) * ny, 1 + 0.8 * ny), kzy = 0.6 * kyy;
+    EXPECT_TRUE(Near(d.Kyy, kyy));
+    EXPECT_TRUE(Near(d.Kzy, kzy));
+    EXPECT_TRUE(Near(m->checks.MemberIRMax, std::max(ny + kyy * 15 / mpl, nz + kzy * 15 / mpl)));
+}
+
 }  // namespace
 }  // namespace velkona

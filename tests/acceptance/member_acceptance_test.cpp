@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "analysis/cmoment.h"
+#include "common/program_fixture.h"
 #include "common/program_folder.h"
 #include "design/ccontrol.h"
 #include "model/material.h"
@@ -22,38 +23,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-// What start-up wires for every calculation: the material step and the member analysis.
-class Program {
-public:
-    Program() : steps_(Steps()) {}
-    ~Program() = default;
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-
-    // A new project on the files beside the program, without loads.
-    std::unique_ptr<Model> NewProject() const {
-        auto m = std::make_unique<Model>();
-        m->state.AppPath = velkona::testing::ProgramFolder();
-        velkonabas::NewProject(*m);
-        EXPECT_TRUE(SetupBas::InitSetup(*m).empty());
-        Loads& l = m->loads;
-        for (int i = 1; i <= 3; ++i) l.AxialLoad[i] = 0;
-        for (int i = 0; i <= 4; ++i) l.UniformLoad[i] = 0;
-        for (int i = 1; i <= 3; ++i) l.PartialLoadQ1[i] = l.PartialLoadQ2[i] = 0;
-        for (int i = 1; i <= 8; ++i) l.PointLoad[i] = 0;
-        l.SelfWeightOn = 0;
-        return m;
-    }
-
-private:
-    static CControl::CalcSteps Steps() {
-        CControl::CalcSteps s;
-        s.ApplySteelGrade = &velkonabas::ApplySteelGrade;
-        s.AnalyseMember = &CMoment::AnalyseMember;
-        return s;
-    }
-    CControl::ScopedSteps steps_;
-};
+using velkona::testing::Program;
 
 constexpr int16_t kIPE = 4, kHEB = 2;
 constexpr int16_t kRowIPE450 = 14, kRowHEB300 = 10, kRowIPE300 = 10;

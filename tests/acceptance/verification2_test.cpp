@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "analysis/cmoment.h"
+#include "common/program_fixture.h"
 #include "common/program_folder.h"
 #include "design/ccontrol.h"
 #include "model/material.h"
@@ -46,38 +47,10 @@ double Chi(double lambda, double alpha) {
     return std::min(1.0, 1 / (phi + std::sqrt(phi * phi - lambda * lambda)));
 }
 
-class Program {
-public:
-    Program() : steps_(Steps()) {}
-    std::unique_ptr<Model> NewProject() const {
-        auto m = std::make_unique<Model>();
-        m->state.AppPath = testing::ProgramFolder();
-        velkonabas::NewProject(*m);
-        EXPECT_TRUE(SetupBas::InitSetup(*m).empty());
-        Loads& l = m->loads;
-        l.AxialLoad = {};
-        l.UniformLoad = {};
-        l.PartialLoadQ1 = {};
-        l.PartialLoadQ2 = {};
-        l.PointLoad = {};
-        l.SelfWeightOn = 0;
-        l.LoadInputMode = 1;
-        m->comb.LoadCombination = 5;
-        return m;
-    }
-
-private:
-    static CControl::CalcSteps Steps() {
-        CControl::CalcSteps s;
-        s.ApplySteelGrade = &velkonabas::ApplySteelGrade;
-        s.AnalyseMember = &CMoment::AnalyseMember;
-        return s;
-    }
-    CControl::ScopedSteps steps_;
-};
+using testing::Program;
 
 std::unique_ptr<Model> Member(const Program& program, int16_t type, int16_t grade, float length) {
-    auto m = program.NewProject();
+    auto m = program.NewProjectBasicLoads();
     m->profile.ProfileType = type;
     m->material.SteelGrade = grade;
     m->member.MemberLength = length;

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "analysis/cmoment.h"
+#include "common/program_fixture.h"
 #include "common/program_folder.h"
 #include "design/ccontrol.h"
 #include "model/material.h"
@@ -71,42 +72,10 @@ double ChiLtRolled(double lambda, double alphaLt, double lambda0, double beta, d
     return std::min({1.0, chi / f, 1 / (lambda * lambda)});
 }
 
-// What start-up wires for every calculation: the material step and the member analysis.
-class Program {
-public:
-    Program() : steps_(Steps()) {}
-
-    // A new project on the files beside the program; its loads are cleared, nothing else
-    // of the new-project defaults and the setup is changed.
-    std::unique_ptr<Model> NewProject() const {
-        auto m = std::make_unique<Model>();
-        m->state.AppPath = testing::ProgramFolder();
-        velkonabas::NewProject(*m);
-        EXPECT_TRUE(SetupBas::InitSetup(*m).empty());
-        Loads& l = m->loads;
-        l.AxialLoad = {};
-        l.UniformLoad = {};
-        l.PartialLoadQ1 = {};
-        l.PartialLoadQ2 = {};
-        l.PointLoad = {};
-        l.SelfWeightOn = 0;
-        l.LoadInputMode = 1;
-        m->comb.LoadCombination = 5;  // "Basic loads": the loads as given
-        return m;
-    }
-
-private:
-    static CControl::CalcSteps Steps() {
-        CControl::CalcSteps s;
-        s.ApplySteelGrade = &velkonabas::ApplySteelGrade;
-        s.AnalyseMember = &CMoment::AnalyseMember;
-        return s;
-    }
-    CControl::ScopedSteps steps_;
-};
+using testing::Program;
 
 std::unique_ptr<Model> Member(const Program& program, int16_t type, int16_t grade, float length, int16_t support) {
-    auto m = program.NewProject();
+    auto m = program.NewProjectBasicLoads();
     m->profile.ProfileType = type;
     m->material.SteelGrade = grade;
     m->member.MemberLength = length;

@@ -1,7 +1,8 @@
 // Writes the files the program reads beside itself: the 21 profile tables (binary, little-
 // endian 32-bit floats in the program's column order and units), the material file and the
-// default setup file. Sources are the readable tables in data/; values that no catalogue gives
-// are computed here from the dimensions (see data/README.md for each one).
+// default setup file. Sources are the readable tables in data/; values that no catalogue gives,
+// and those the catalogues themselves compute from the dimensions, are computed here (see
+// data/README.md for each one).
 //
 //   velkona_datagen <data folder> <output folder>
 #include <cmath>
@@ -123,6 +124,18 @@ double ISectionIt(double h, double b, double tw, double tf, double r, double slo
     return 2.0 / 3 * b * m3 + (h - 2 * tf) * tw * tw * tw / 3 + 2 * a * std::pow(d, 4) - 0.42 * std::pow(tf, 4);
 }
 
+// Torsion and warping constants of a parallel-flange rolled I (HE, IPE) as the European
+// producers' catalogues compute them from the dimensions: the two flanges (less 0.63 tf for
+// their free ends), the web between the flanges, and the two web-flange junctions with their
+// root fillets, whose inscribed-circle measure is alpha; the flanges alone warp about the
+// centre lines h - tf apart.
+double RolledIIt(double h, double b, double tw, double tf, double r) {
+    const double alpha = ((r + tw / 2) * (r + tw / 2) + (r + tf) * (r + tf) - r * r) / (2 * r + tf);
+    return 2.0 / 3 * (b - 0.63 * tf) * tf * tf * tf + (h - 2 * tf) * tw * tw * tw / 3 +
+           2 * (tw / tf) * (0.145 + 0.1 * r / tf) * std::pow(alpha, 4);
+}
+double RolledIIw(double h, double b, double tf) { return tf * b * b * b * (h - tf) * (h - tf) / 24; }
+
 // Torsion constant of a channel with root fillets (same source); tf at b/2 from the back.
 double ChannelIt(double h, double b, double tw, double tf, double r, double slopeDeg) {
     const double m3 = MeanCube(tf, b / 2 * std::tan(slopeDeg * ol::kPi / 180));
@@ -161,8 +174,9 @@ void HeTable(const std::string& name, int index, bool sizeColumn) {
         for (const char* k : {"h_mm", "b_mm", "tf_mm", "tw_mm", "r_mm", "A_mm2"}) x.push_back(c.num(r, k));
         x.push_back(c.num(r, "Iy_mm4") / 1e6);
         x.push_back(c.num(r, "Iz_mm4") / 1e6);
-        x.push_back(c.num(r, "It_cm4") / 100);   // cm4 -> 10^6 mm4
-        x.push_back(c.num(r, "Iw_dm6") * 1000);  // dm6 -> 10^9 mm6
+        const double h = c.num(r, "h_mm"), b = c.num(r, "b_mm"), tf = c.num(r, "tf_mm");
+        x.push_back(RolledIIt(h, b, c.num(r, "tw_mm"), tf, c.num(r, "r_mm")) / 1e6);  // 10^6 mm4
+        x.push_back(RolledIIw(h, b, tf) / 1e9);                                        // 10^9 mm6
         rows.push_back(x);
     }
     WriteTable(g_out, index, rows);

@@ -66,11 +66,11 @@ TEST(ProfileTables, PublishedSectionsReadBack) {
         {"HEA size", hea[1], 200, 0},       {"HEA h", hea[2], 190, 0},          {"HEA b", hea[3], 200, 0},
         {"HEA tf", hea[4], 10, 0},          {"HEA tw", hea[5], 6.5f, 0},        {"HEA r", hea[6], 18, 0},
         {"HEA A mm2", hea[7], 5383, 0.001f}, {"HEA Iy 1e6", hea[8], 36.92f, 0.001f}, {"HEA Iz 1e6", hea[9], 13.36f, 0.001f},
-        {"HEA It 1e6", hea[10], 0.21f, 0.01f}, {"HEA Iw 1e9", hea[11], 108.0f, 0.01f},
+        {"HEA It 1e6", hea[10], 0.2098f, 0.001f}, {"HEA Iw 1e9", hea[11], 108.0f, 0.001f},
         {"IPE h", ipe[1], 300, 0},          {"IPE b", ipe[2], 150, 0},          {"IPE tf", ipe[3], 10.7f, 0},
         {"IPE tw", ipe[4], 7.1f, 0},        {"IPE r", ipe[5], 15, 0},           {"IPE A", ipe[6], 5381, 0.001f},
-        {"IPE Iy", ipe[7], 83.56f, 0.001f}, {"IPE Iz", ipe[8], 6.038f, 0.001f}, {"IPE It", ipe[9], 0.199f, 0.015f},
-        {"IPE Iw", ipe[10], 126.0f, 0.01f},
+        {"IPE Iy", ipe[7], 83.56f, 0.001f}, {"IPE Iz", ipe[8], 6.038f, 0.001f}, {"IPE It", ipe[9], 0.2012f, 0.001f},
+        {"IPE Iw", ipe[10], 125.9f, 0.001f},
         {"UB serial", ub[1], 457, 0},       {"UB serial2", ub[2], 191, 0},      {"UB mass", ub[4], 67.1f, 0},
         {"UB h", ub[5], 453.4f, 0},         {"UB b", ub[6], 189.9f, 0},         {"UB tw", ub[7], 8.5f, 0},
         {"UB tf", ub[8], 12.7f, 0},         {"UB A cm2", ub[10], 85.5f, 0.001f}, {"UB Iy cm4", ub[12], 29400, 0.001f},
@@ -86,6 +86,33 @@ TEST(ProfileTables, PublishedSectionsReadBack) {
     // Column 0 and the rows beyond the file stay 0.
     EXPECT_EQ(t.TabHEA[5][0], 0.0f);
     EXPECT_EQ(t.TabHEA[24][2], 0.0f);
+}
+
+// Torsion and warping constants of HE and IPE as the producers' catalogues print them (cm4,
+// 10^3 cm6): the catalogues round values computed from the dimensions, so the tables lie within
+// half a unit of the last printed digit.
+TEST(ProfileTables, RolledITorsionAndWarpingAsTheCataloguesPrintThem) {
+    const Model m = ShippedTables();
+    const auto& t = m.tables;
+    struct Case {
+        const char* name;
+        const float* row;
+        int itCol;
+        double It, ItUnit, Iw, IwUnit;  // cm4, 10^3 cm6
+    };
+    const Case cases[] = {
+        {"IPE 200", t.TabIPE[6].data(), 9, 6.98, 0.01, 12.99, 0.01},
+        {"IPE 300", t.TabIPE[10].data(), 9, 20.12, 0.01, 125.9, 0.1},
+        {"IPE 400", t.TabIPE[13].data(), 9, 51.08, 0.01, 490.0, 0.1},
+        {"IPE 500", t.TabIPE[15].data(), 9, 89.29, 0.01, 1249, 1},
+        {"HEA 200", t.TabHEA[5].data(), 10, 20.98, 0.01, 108.0, 0.1},
+        {"HEB 300", t.TabHEB[10].data(), 10, 185.0, 0.1, 1688, 1},
+    };
+    for (const Case& c : cases) {
+        // file units: It in 10^6 mm4 = 100 cm4, Iw in 10^9 mm6 = 10^3 cm6
+        EXPECT_NEAR(c.row[c.itCol] * 100.0, c.It, c.ItUnit / 2) << "It of " << c.name;
+        EXPECT_NEAR(c.row[c.itCol + 1], c.Iw, c.IwUnit / 2) << "Iw of " << c.name;
+    }
 }
 
 TEST(ProfileTables, DefaultRowsAndListedRowsAreFilled) {
@@ -204,6 +231,16 @@ double TorsionI(double h, double b, double tw, double tf, double r) {
     const double d = ((tf + r) * (tf + r) + tw * (r + tw / 4)) / (2 * r + tf);
     return 2.0 / 3 * b * tf * tf * tf + (h - 2 * tf) * tw * tw * tw / 3 + 2 * a * std::pow(d, 4) - 0.42 * std::pow(tf, 4);
 }
+// The producers' catalogue formulas for parallel-flange rolled I sections, which the HE and
+// IPE tables hold exactly: flanges, web, and the two fillet junctions of inscribed measure alpha.
+double CatalogueTorsionI(double h, double b, double tw, double tf, double r) {
+    const double flanges = 2 * (b - 0.63 * tf) * std::pow(tf, 3) / 3;
+    const double web = (h - 2 * tf) * std::pow(tw, 3) / 3;
+    const double alpha = (std::pow(r + tw / 2, 2) + std::pow(r + tf, 2) - r * r) / (2 * r + tf);
+    const double junctions = 2 * tw / tf * (0.145 + 0.1 * r / tf) * std::pow(alpha, 4);
+    return flanges + web + junctions;
+}
+double CatalogueWarpingI(double h, double b, double tf) { return tf * std::pow(b, 3) * std::pow(h - tf, 2) / 24; }
 double ChannelWarping(double h, double b, double tw, double tf) {
     const double bp = b - tw / 2, hp = h - tf;
     return tf * bp * bp * bp * hp * hp / 12 * (3 * bp * tf + 2 * hp * tw) / (6 * bp * tf + hp * tw);
@@ -215,16 +252,21 @@ TEST(ProfileTables, TorsionAndWarpingConstantsAgreeWithTheirFormulas) {
     auto near = [](const char* what, int row, double got, double expected, double tol) {
         EXPECT_NEAR(got, expected, tol * expected) << what << " row " << row;
     };
+    // HE and IPE: the catalogue formulas to float rounding, so that no row from another
+    // source (whose values lie 1 to 4 % away) can pass; Iz (h - tf)^2 / 4 stays within 5 %.
+    constexpr double kFloat = 1e-6;
     for (const auto* he : {&t.TabHEA, &t.TabHEB, &t.TabHEM})
         for (int i = 0; i < 24; ++i) {
             const auto& r = (*he)[static_cast<size_t>(i)];
-            near("HE Iw", i, r[11] * 1e9, WarpingI(r[9] * 1e6, r[2], r[4]), 0.05);
-            near("HE It", i, r[10] * 1e6, TorsionI(r[2], r[3], r[5], r[4], r[6]), 0.08);
+            near("HE Iw", i, r[11] * 1e9, CatalogueWarpingI(r[2], r[3], r[4]), kFloat);
+            near("HE It", i, r[10] * 1e6, CatalogueTorsionI(r[2], r[3], r[5], r[4], r[6]), kFloat);
+            near("HE Iw thin-walled", i, r[11] * 1e9, WarpingI(r[9] * 1e6, r[2], r[4]), 0.05);
         }
     for (int i = 0; i < 18; ++i) {
         const auto& r = t.TabIPE[static_cast<size_t>(i)];
-        near("IPE Iw", i, r[10] * 1e9, WarpingI(r[8] * 1e6, r[1], r[3]), 0.05);
-        near("IPE It", i, r[9] * 1e6, TorsionI(r[1], r[2], r[4], r[3], r[5]), 0.08);
+        near("IPE Iw", i, r[10] * 1e9, CatalogueWarpingI(r[1], r[2], r[3]), kFloat);
+        near("IPE It", i, r[9] * 1e6, CatalogueTorsionI(r[1], r[2], r[4], r[3], r[5]), kFloat);
+        near("IPE Iw thin-walled", i, r[10] * 1e9, WarpingI(r[8] * 1e6, r[1], r[3]), 0.05);
     }
     for (int i = 0; i < 21; ++i) {
         const auto& r = t.TabINP[static_cast<size_t>(i)];

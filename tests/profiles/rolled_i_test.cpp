@@ -118,10 +118,9 @@ TEST(RolledISections, PropertiesAgreeWithThePublishedCatalogue) {
         ExpectPrinted(std::sqrt(p.Iz / p.Area) / 10, c.iz, 0.01, "iz", c.name);
         // Shear area for Vz: printed for HE and IPE, by hand for the British sections.
         ExpectPrinted(g.Avz / 100, c.Avz, 0.01, "Avz", c.name);
-        // The torsion and warping constants come from the tables, whose sources differ from
-        // the catalogue by a few percent: checked for their scale.
-        EXPECT_NEAR(p.It / 1e4, c.It, 0.03 * c.It) << "It of " << c.name;
-        EXPECT_NEAR(p.Iw / 1e12, c.Iw, 0.03 * c.Iw) << "Iw of " << c.name;
+        // The torsion and warping constants as printed.
+        ExpectPrinted(p.It / 1e4, c.It, unit(c.It), "It", c.name);
+        ExpectPrinted(p.Iw / 1e12, c.Iw, unit(c.Iw), "Iw", c.name);
         // The other shear areas, the web and the flange outstand, from the dimensions.
         EXPECT_NEAR(p.ShearAreaY, 2 * g.SecB * g.SecTf, 1e-3 * p.ShearAreaY) << c.name;
         EXPECT_NEAR(p.ShearAreaZ, (g.SecH - 2 * g.SecTf) * g.SecTw, 1e-3 * p.ShearAreaZ) << c.name;
@@ -227,7 +226,7 @@ TEST(RolledISections, DialogTexts) {
     EXPECT_EQ(d.Ostwely, "3.886E+5 mm3");
     EXPECT_EQ(d.Ostwplz, "2.038E+5 mm3");
     EXPECT_EQ(d.Ostiw, "1.080E+11 mm6");
-    EXPECT_EQ(d.Ostix, "2.100E+5 mm4");
+    EXPECT_EQ(d.Ostix, "2.098E+5 mm4");  // It 20.98 cm4 of the catalogue
     EXPECT_EQ(d.Ostg, "42.3 kg/m");
     EXPECT_EQ(d.Ostf, "1.136 m2/m");
     EXPECT_EQ(d.Ostaeff, "5383 mm2");

@@ -26,7 +26,7 @@ constexpr double kPi = 3.14159265358979;
 using velkona::testing::Program;
 
 constexpr int16_t kIPE = 4, kHEB = 2;
-constexpr int16_t kRowIPE450 = 14, kRowHEB300 = 10, kRowIPE300 = 10;
+constexpr int16_t kRowIPE200 = 6, kRowIPE450 = 14, kRowHEB300 = 10, kRowIPE300 = 10;
 constexpr int16_t kS235 = 0, kS355 = 5;
 
 // A pinned member of the chosen type and grade with the lateral-torsional buckling check
@@ -196,8 +196,8 @@ TEST(Acceptance, Ipe300BeamUnderEq610ab) {
     EXPECT_NEAR(m->analysis.MyEdGov, myEd, 0.005 * myEd);
     EXPECT_NEAR(m->checks.SectionIRMax, myEd / 147.674, 0.005 * myEd / 147.674);
 
-    // IPE 300: Iz 603.8e4, It 19.9e4, Iw 126e9; Wpl,y 628.4e3.
-    const double E = 210000, G = E / 2.6, L = 5000, Iz = 6.038e6, It = 19.9e4, Iw = 0.126e12;
+    // IPE 300 (catalogue): Iz 603.8 cm4, It 20.12 cm4, Iw 125.9e3 cm6; Wpl,y 628.4 cm3.
+    const double E = 210000, G = E / 2.6, L = 5000, Iz = 6.038e6, It = 20.12e4, Iw = 0.1259e12;
     const double c1 = 1.12;
     const double mcr = c1 * kPi * kPi * E * Iz / (L * L) * std::sqrt(Iw / Iz + L * L * G * It / (kPi * kPi * E * Iz));
     const double lam = std::sqrt(628.4e3 * 235 / mcr);
@@ -211,6 +211,40 @@ TEST(Acceptance, Ipe300BeamUnderEq610ab) {
     EXPECT_NEAR(m->design.ChiLTmod, chiMod, 0.005 * chiMod);
     EXPECT_NEAR(m->checks.MemberIRMax, irLt, 0.005 * irLt);
     EXPECT_EQ(m->checks.BucklingLtText[4], " < 1.0 (Ch 6.3.2)");
+}
+
+// IPE 200, S355, L = 3 m under a constant My,Ed = 30 kNm (equal end moments), load at the
+// centroid: the shipped row's torsion and warping constants carry through to Mcr.
+// Catalogue: Iz 142.4 cm4, It 6.98 cm4, Iw 12.99e3 cm6, Wpl,y 220.6 cm3; E = 210000, G = E/2.6.
+// C1 = 1: Mcr = pi^2 E Iz / L^2 sqrt(Iw/Iz + L^2 G It / (pi^2 E Iz))
+//   = 327.93 kN * sqrt(9122 + 17192) mm = 53.20 kNm
+// (with It 6.92 cm4, 53.05 kNm). lambda_LT = sqrt(220.6e3 * 355 / 53.20e6) = 1.2133;
+// 6.3.2.3 curve b (h/b = 2): phi = 0.5 (1 + 0.34 (1.2133 - 0.4) + 0.75 * 1.2133^2) = 1.1903,
+// chi_LT = 1/(phi + sqrt(phi^2 - 0.75 lambda^2)) = 0.5716, kc = 1 so f = 1;
+// Mb,Rd = 0.5716 * 78.31 = 44.76 kNm, IR = 30/44.76 = 0.670. Tolerance 0.1 %: the printed
+// catalogue values round the inputs by less than 0.05 %.
+TEST(Acceptance, Ipe200UniformMomentMcrFromTheShippedTorsionConstant) {
+    Program program;
+    auto m = PinnedMember(program, kIPE, kS355, 3);
+    m->profile.RowIPE = kRowIPE200;
+    m->loads.LoadInputMode = 0;
+    m->loads.EndForceN = 0;
+    m->loads.EndMy[1] = m->loads.EndMy[2] = 30;
+    Calculate(*m);
+    ASSERT_EQ(m->display.VelkonaObeam, "IPE200");
+
+    const double E = 210000, G = E / 2.6, L = 3000, Iz = 142.4e4, It = 6.98e4, Iw = 12.99e9;
+    const double mcr = kPi * kPi * E * Iz / (L * L) * std::sqrt(Iw / Iz + L * L * G * It / (kPi * kPi * E * Iz));
+    const double mRk = 220.6e3 * 355 / 1e6;
+    const double lam = std::sqrt(mRk * 1e6 / mcr);
+    const double phi = 0.5 * (1 + 0.34 * (lam - 0.4) + 0.75 * lam * lam);
+    const double chi = 1 / (phi + std::sqrt(phi * phi - 0.75 * lam * lam));
+    const DesignValues& d = m->design;
+    EXPECT_NEAR(d.Mcr, mcr, 0.001 * mcr);
+    EXPECT_NEAR(d.ChiLTmod, chi, 0.001 * chi);
+    EXPECT_NEAR(m->checks.MemberIRMax, 30 / (chi * mRk), 0.001 * 30 / (chi * mRk));
+    EXPECT_NEAR(mcr / 1e6, 53.20, 0.01);  // the hand values above
+    EXPECT_NEAR(chi, 0.5716, 0.0001);
 }
 
 // A column whose only lateral load is its self-weight: the My diagram is the parabola of a

@@ -107,7 +107,7 @@ void Calculate(Model& m) {
 // ---- (a) IPE 300, S235, simply supported, L = 6 m, q = 12 kN/m on the top flange --------
 //
 // Catalogue: h 300, b 150, tw 7.1, tf 10.7, r 15; A 5381 mm2, Iy 8356e4, Iz 603.8e4 mm4,
-// It 19.9e4 mm4, Iw 126e9 mm6, Wpl,y 628.4e3 mm3. fy = 235 (tf <= 40), eps = 1.
+// It 20.12e4 mm4, Iw 125.9e9 mm6, Wpl,y 628.4e3 mm3. fy = 235 (tf <= 40), eps = 1.
 // Class: web c/t = 248.6/7.1 = 35.0 <= 72; flange c/t = 56.45/10.7 = 5.28 <= 9: class 1.
 // Mc,Rd = Wpl,y fy / gM0 = 147.67 kNm (6.13).
 // Av = A - 2 b tf + (tw + 2r) tf = 2568 mm2 >= eta hw tw = 1.2*278.6*7.1 = 2374 (6.2.6(3)a);
@@ -115,9 +115,9 @@ void Calculate(Model& m) {
 // buckling.
 // MEd = q L^2 / 8 = 54 kNm, VEd = q L / 2 = 36 kN.
 // LTB (default method 6.3.2.3, load on the top flange as in a new project): C1 = 1.12,
-// C2 = 0.45, zg = h/2 = 150 mm; Mcr = 77.95 kNm, lambda_LT = 1.376; curve b (h/b = 2 <= 2),
-// lambda_LT,0 = 0.4, beta = 0.75: chi_LT = 0.4843; kc = 1/sqrt(C1) = 0.945, f = 0.9908,
-// chi_LT,mod = 0.4889; Mb,Rd = chi_LT,mod Wpl,y fy / gM1 = 72.19 kNm; IR = 54/72.19 = 0.748.
+// C2 = 0.45, zg = h/2 = 150 mm; Mcr = 78.30 kNm, lambda_LT = 1.373; curve b (h/b = 2 <= 2),
+// lambda_LT,0 = 0.4, beta = 0.75: chi_LT = 0.4859; kc = 1/sqrt(C1) = 0.945, f = 0.9906,
+// chi_LT,mod = 0.4905; Mb,Rd = chi_LT,mod Wpl,y fy / gM1 = 72.44 kNm; IR = 54/72.44 = 0.745.
 // Deflection 5 q L^4 / (384 E Iy) = 11.54 mm against L/300 = 20 mm: 0.58.
 TEST(Verification, Ipe300BeamWithLateralTorsionalBuckling) {
     Program program;
@@ -136,7 +136,7 @@ TEST(Verification, Ipe300BeamWithLateralTorsionalBuckling) {
     const double av = std::max(5381 - 2 * 150 * 10.7 + (7.1 + 2 * 15) * 10.7, 1.2 * (300 - 2 * 10.7) * 7.1);
     const double vplRd = av * fy / std::sqrt(3.0) / 1000;
     const double mEd = 12 * 36 / 8.0, vEd = 12 * 6 / 2.0;
-    const double mcr = Mcr(1.12, 0.45, 150, L, 603.8e4, 19.9e4, 126e9);
+    const double mcr = Mcr(1.12, 0.45, 150, L, 603.8e4, 20.12e4, 125.9e9);
     const double lambdaLt = std::sqrt(wpl * fy / mcr);
     const double chiMod = ChiLtRolled(lambdaLt, 0.34, 0.4, 0.75, 1.12);
     const double mbRd = chiMod * mcRd;
@@ -162,15 +162,15 @@ TEST(Verification, Ipe300BeamWithLateralTorsionalBuckling) {
     EXPECT_EQ(m->analysis.DeflZText[3], "0.58");
 
     // The general case (6.3.2.2) instead: Table 6.4, rolled I with h/b <= 2: curve a
-    // (alpha_LT = 0.21), no f: phi = 0.5 (1 + 0.21 (1.376 - 0.2) + 1.376^2) = 1.5707,
-    // chi_LT = 1/(phi + sqrt(phi^2 - lambda^2)) = 0.4296,
-    // Mb,Rd = 63.44 kNm, IR = 0.851.
+    // (alpha_LT = 0.21), no f: phi = 0.5 (1 + 0.21 (1.3733 - 0.2) + 1.3733^2) = 1.5662,
+    // chi_LT = 1/(phi + sqrt(phi^2 - lambda^2)) = 0.4312,
+    // Mb,Rd = 63.68 kNm, IR = 0.848.
     m->member.LtbMethod = 2;
     Calculate(*m);
     const double chiGeneral = Chi(lambdaLt, 0.21);
     EXPECT_TRUE(Near(d.ChiLTmod, chiGeneral));
     EXPECT_TRUE(Near(c.MemberIRMax, mEd / (chiGeneral * mcRd)));
-    EXPECT_NEAR(chiGeneral, 0.4296, 0.0005);  // the hand value above
+    EXPECT_NEAR(chiGeneral, 0.4312, 0.0005);  // the hand value above
 }
 
 // ---- IPE 300, S235, L = 6 m, q = 30 kN/m at the centroid, one lateral restraint at mid-span --
@@ -181,9 +181,9 @@ TEST(Verification, Ipe300BeamWithLateralTorsionalBuckling) {
 // closed form for any diagram (Lopez, Yong and Serna; k = 1)
 // C1 = 1/sqrt((1 + 5*0.4375^2 + 10*0.75^2 + 5*0.9375^2)/21) = 1.324
 // (the quarter-point rule 12.5/(2.5 + 3*0.4375 + 4*0.75 + 3*0.9375) gives 1.30 alike).
-// Mcr = C1 pi^2 E Iz/Ls^2 sqrt(Iw/Iz + Ls^2 G It/(pi^2 E Iz)) = 331.6 kNm, lambda_LT = 0.6673,
-// 6.3.2.3 curve b: chi_LT = 0.8857, kc = 1/sqrt(C1) = 0.869, f = 0.9369, chi_LT,mod = 0.9454;
-// Mb,Rd = 139.6 kNm, IR = 135/139.6 = 0.967. (With C1 = 1.77: chi_LT,mod = 1, IR = 0.914.)
+// Mcr = C1 pi^2 E Iz/Ls^2 sqrt(Iw/Iz + Ls^2 G It/(pi^2 E Iz)) = 332.1 kNm, lambda_LT = 0.6668,
+// 6.3.2.3 curve b: chi_LT = 0.8859, kc = 1/sqrt(C1) = 0.869, f = 0.9368, chi_LT,mod = 0.9457;
+// Mb,Rd = 139.65 kNm, IR = 135/139.65 = 0.967. (With C1 = 1.77: chi_LT,mod = 1, IR = 0.914.)
 TEST(Verification, Ipe300RestrainedAtMidSpanUnderUniformLoad) {
     Program program;
     auto m = Member(program, kIPE, kS235, 6, kPinnedPinned);
@@ -197,7 +197,7 @@ TEST(Verification, Ipe300RestrainedAtMidSpanUnderUniformLoad) {
     const double fy = 235, wpl = 628.4e3, mcRd = wpl * fy / 1e6, mEd = 30 * 36 / 8.0;
     const double q1 = 0.4375, q2 = 0.75, q3 = 0.9375;
     const double c1 = 1 / std::sqrt((1 + 5 * q1 * q1 + 10 * q2 * q2 + 5 * q3 * q3) / 21);
-    const double mcr = Mcr(c1, 0, 0, 3000, 603.8e4, 19.9e4, 126e9);
+    const double mcr = Mcr(c1, 0, 0, 3000, 603.8e4, 20.12e4, 125.9e9);
     const double chiMod = ChiLtRolled(std::sqrt(wpl * fy / mcr), 0.34, 0.4, 0.75, c1);
 
     const DesignValues& d = m->design;
@@ -216,10 +216,13 @@ TEST(Verification, Ipe300RestrainedAtMidSpanUnderUniformLoad) {
 // centre inside the segment lowers Mcr. Independent energy (Rayleigh-Ritz) solutions of the
 // fork-supported segments, catalogue values as above, within 1.5 %:
 // (1) simply supported 6 m under a uniform load, restrained at mid-span: each 3 m half
-//     Mcr = 299.8 kNm (331.6 kNm with the load at the centroid, above);
+//     Mcr = 300.4 kNm (335.6 kNm with the load at the centroid; 332.1 kNm by the closed-form
+//     C1 above);
 // (2) fixed-ended 6 m under a central point load, restrained at the third points: the 2 m
-//     middle third (M from PL/24 at the restraints to PL/8 under the load) Mcr = 460 kNm
-//     (504.5 kNm without the load-level term).
+//     middle third (M from PL/24 at the restraints to PL/8 under the load) Mcr = 456.1 kNm
+//     (620.3 kNm with the load at the centroid).
+// (20 sine terms each for the lateral displacement and the twist, the displacement
+// eliminated; the load factor where the remaining stiffness stops being positive definite.)
 TEST(Verification, Ipe300TopFlangeLoadLowersTheSegmentMcr) {
     constexpr int16_t kFixedFixed = 2;
     Program program;
@@ -230,8 +233,8 @@ TEST(Verification, Ipe300TopFlangeLoadLowersTheSegmentMcr) {
     m->member.LoadLevel = 1;
     UniformZ(*m, 30);
     Calculate(*m);
-    EXPECT_TRUE(Near(m->design.SegmentMcr[0], 299.8e6, 0.015));
-    EXPECT_TRUE(Near(m->design.Mcr, 299.8e6, 0.015));
+    EXPECT_TRUE(Near(m->design.SegmentMcr[0], 300.4e6, 0.015));
+    EXPECT_TRUE(Near(m->design.Mcr, 300.4e6, 0.015));
 
     m = Member(program, kIPE, kS235, 6, kFixedFixed);
     m->profile.RowIPE = 10;
@@ -244,12 +247,12 @@ TEST(Verification, Ipe300TopFlangeLoadLowersTheSegmentMcr) {
     m->loads.PointLoadCase[1] = 0;
     m->loads.PointLoadChecked[1] = true;
     Calculate(*m);
-    EXPECT_TRUE(Near(m->design.SegmentMcr[1], 460e6, 0.015));
+    EXPECT_TRUE(Near(m->design.SegmentMcr[1], 456.1e6, 0.015));
 }
 
 // ---- IPE 300, S235, simply supported, L = 6 m, two loads P = 30 kN ----------------------
 //
-// Load at the centroid (zg = 0); uniform-moment Mcr = 90.05 kNm. C1 of each diagram, from
+// Load at the centroid (zg = 0); uniform-moment Mcr = 90.38 kNm. C1 of each diagram, from
 // M/Mmax at the ends and quarter points (0, q1, q2, q3, 0):
 // - by the closed form for any diagram (Lopez, Yong and Serna; k = 1):
 //   C1 = 1/sqrt((1 + 5 q1^2 + 10 q2^2 + 5 q3^2)/21);
@@ -259,11 +262,11 @@ TEST(Verification, Ipe300TopFlangeLoadLowersTheSegmentMcr) {
 // (1) loads at L/3 and 2L/3, My,Ed = 60 kNm, q = 0.75, 1, 0.75: closed form 1.124, energy
 //     solution 1.094, equivalent-moment rule 12.5/(2.5 + 3*0.75 + 4 + 3*0.75) = 1.136. The
 //     diagram is bent (not straight from its peak to the support), so the table takes the
-//     uniform load's 1.12, the lower value: C1 = 1.12, Mcr = 100.86 kNm, lambda_LT = 1.210,
-//     chi_LT = 0.5735, f = 0.9817, chi_LT,mod = 0.5841, IR = 60/86.26 = 0.696.
+//     uniform load's 1.12, the lower value: C1 = 1.12, Mcr = 101.23 kNm, lambda_LT = 1.208,
+//     chi_LT = 0.5747, f = 0.9816, chi_LT,mod = 0.5855, IR = 60/86.46 = 0.694.
 // (2) loads at L/4 and 3L/4, My,Ed = 45 kNm, q = 1, 1, 1: closed form 1.000 (the rule
 //     12.5/(2.5 + 3 + 4 + 3) gives 1.000 alike), energy solution 1.039; the table's 1.12 is
-//     8 % above it. C1 = 1.000: Mcr = 90.05 kNm, lambda_LT = 1.281, chi_LT,mod = 0.5341.
+//     8 % above it. C1 = 1.000: Mcr = 90.38 kNm, lambda_LT = 1.278, chi_LT,mod = 0.5353.
 // (3) loads at 0.2 L and 0.4 L, My,Ed = 1.4*0.4 PL - 0.2 PL = 64.8 kNm at 0.4 L,
 //     q = 0.3/0.36, 0.3/0.36, 0.15/0.36: closed form 1.307, energy solution 1.303; the diagram
 //     is straight from its peak to the support, so the table took the central load's 1.35.
@@ -300,7 +303,7 @@ TEST(Verification, Ipe300WithTwoPointLoads) {
 
         const double closed = 1 / std::sqrt((1 + 5 * c.q1 * c.q1 + 10 * c.q2 * c.q2 + 5 * c.q3 * c.q3) / 21);
         const double c1 = c.closedForm ? closed : 1.12;
-        const double mcr = Mcr(c1, 0, 0, 6000, 603.8e4, 19.9e4, 126e9);
+        const double mcr = Mcr(c1, 0, 0, 6000, 603.8e4, 20.12e4, 125.9e9);
         const double chiMod = ChiLtRolled(std::sqrt(wpl * fy / mcr), 0.34, 0.4, 0.75, c1);
 
         const double tol = c.closedForm ? 0.01 : kTol;
@@ -498,14 +501,14 @@ TEST(Verification, Hea1000WebBucklesInShear) {
 // ---- (d) IPE 240, S275, cantilever fixed at x = 0, L = 2.5 m, q = 10 kN/m on the top flange
 //
 // Catalogue: h 240, b 120, tw 6.2, tf 9.8, r 15; A 3912 mm2, Iy 3892e4, Iz 283.6e4 mm4,
-// It 13e4 mm4, Iw 37.4e9 mm6, Wpl,y 366.6e3 mm3. fy = 275, eps = 0.9244: class 1.
+// It 12.88e4 mm4, Iw 37.39e9 mm6, Wpl,y 366.6e3 mm3. fy = 275, eps = 0.9244: class 1.
 // My,Ed = -q L^2 / 2 = -31.25 kNm at the root, VEd = q L = 25 kN.
 // Mc,Rd = 100.8 kNm; Av = 3912 - 2352 + 36.2*9.8 = 1914.8 mm2 (>= 1.2 hw tw = 1640),
 // Vpl,Rd = 304.0 kN. Tip deflection q L^4 / (8 E Iy) = 5.97 mm against L/300 = 8.33 mm.
 // Lateral-torsional buckling of the cantilever with a free tip, LTB length factor 2
 // (Lcr = 2L = 5 m). EN 1993-1-1 gives no Mcr; the program treats the cantilever as half of a
 // span of 2L loaded at mid-span (C1 = 1.35, C2 = 0.59 for a diagram that is not span-like),
-// load on the top flange destabilising (zg = +h/2): Mcr = 57.1 kNm, lambda_LT = 1.329,
+// load on the top flange destabilising (zg = +h/2): Mcr = 56.84 kNm, lambda_LT = 1.332,
 // curve b (h/b = 2), chi_LT,mod by 6.3.2.3 with kc = 1/sqrt(1.35).
 TEST(Verification, Ipe240Cantilever) {
     Program program;
@@ -523,7 +526,7 @@ TEST(Verification, Ipe240Cantilever) {
     const double av = std::max(3912 - 2 * 120 * 9.8 + (6.2 + 2 * 15) * 9.8, 1.2 * (240 - 2 * 9.8) * 6.2);
     const double vplRd = av * fy / std::sqrt(3.0) / 1000;
     const double mEd = 10 * 2.5 * 2.5 / 2, vEd = 25;
-    const double mcr = Mcr(1.35, 0.59, 120, 2 * L, 283.6e4, 13e4, 37.4e9);
+    const double mcr = Mcr(1.35, 0.59, 120, 2 * L, 283.6e4, 12.88e4, 37.39e9);
     const double lambdaLt = std::sqrt(wpl * fy / mcr);
     const double chiMod = ChiLtRolled(lambdaLt, 0.34, 0.4, 0.75, 1.35);
     const double defl = 10 * std::pow(L, 4) / (8 * kE * 3892e4);

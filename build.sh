@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(cmake g++ ninja-build pkg-config unzip qt6-base-dev libgl1-mesa-dev
+PACKAGES=(cmake g++ ninja-build pkg-config unzip qt6-base-dev qt6-svg-dev libgl1-mesa-dev
           libgtest-dev libgmock-dev libbenchmark-dev libxlsxwriter-dev
           xvfb xauth fonts-dejavu-core)
 

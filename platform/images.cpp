@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QHash>
 #include <QPainter>
+#include <QSvgRenderer>
 
 // Resources of a static library must be registered by name before first use.
 static void InitImageResources() {
@@ -18,10 +19,13 @@ namespace velkona::platform {
 
 namespace {
 
-QString PathOf(const QString& name) { return QStringLiteral(":/images/%1.png").arg(name); }
+QString SvgPath(const QString& name) { return QStringLiteral(":/images/%1.svg").arg(name); }
+QString PngPath(const QString& name) { return QStringLiteral(":/images/%1.png").arg(name); }
+
+bool Wanted(QSize size) { return size.isValid() && !size.isEmpty(); }
 
 QPixmap Placeholder(const QString& name, QSize size) {
-    if (!size.isValid() || size.isEmpty()) size = QSize(64, 64);
+    if (!Wanted(size)) size = QSize(64, 64);
     QPixmap pm(size);
     pm.fill(QColor(235, 235, 235));
     QPainter p(&pm);
@@ -35,29 +39,71 @@ QPixmap Placeholder(const QString& name, QSize size) {
     return pm;
 }
 
+// The largest rectangle of the picture's proportions that fits the target, centred in it.
+QRectF Fitted(QSizeF picture, QSize target) {
+    const QSizeF s = picture.scaled(QSizeF(target), Qt::KeepAspectRatio);
+    return {(target.width() - s.width()) / 2, (target.height() - s.height()) / 2, s.width(),
+            s.height()};
+}
+
+QPixmap RenderSvg(const QString& path, QSize size) {
+    QSvgRenderer svg(path);
+    if (!svg.isValid()) return {};
+    const QSize natural = svg.defaultSize();
+    const QSize target = Wanted(size) ? size : natural;
+    QPixmap pm(target);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    svg.render(&p, Fitted(natural, target));
+    return pm;
+}
+
+QPixmap LoadPng(const QString& path, QSize size) {
+    QPixmap stored(path);
+    if (stored.isNull() || !Wanted(size) || stored.size() == size) return stored;
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(Fitted(stored.size(), size), stored, QRectF(stored.rect()));
+    return pm;
+}
+
 }  // namespace
 
-QPixmap Image(const QString& name, QSize placeholderSize) {
+QPixmap Image(const QString& name, QSize size) {
     InitImageResources();
     static QHash<QString, QPixmap> cache;
-    if (const auto it = cache.constFind(name); it != cache.constEnd()) return *it;
+    const QString key = Wanted(size)
+                            ? QStringLiteral("%1@%2x%3").arg(name).arg(size.width()).arg(size.height())
+                            : name;
+    if (const auto it = cache.constFind(key); it != cache.constEnd()) return *it;
     QPixmap pm;
-    if (!name.isEmpty() && QFile::exists(PathOf(name))) pm.load(PathOf(name));
-    if (pm.isNull()) return Placeholder(name, placeholderSize);
-    cache.insert(name, pm);
+    if (!name.isEmpty()) {
+        if (QFile::exists(SvgPath(name)))
+            pm = RenderSvg(SvgPath(name), size);
+        else if (QFile::exists(PngPath(name)))
+            pm = LoadPng(PngPath(name), size);
+    }
+    if (pm.isNull()) return Placeholder(name, size);
+    cache.insert(key, pm);
     return pm;
 }
 
 bool HasImage(const QString& name) {
     InitImageResources();
-    return !name.isEmpty() && QFile::exists(PathOf(name));
+    return !name.isEmpty() && (QFile::exists(SvgPath(name)) || QFile::exists(PngPath(name)));
 }
 
 QStringList ImageNames() {
     InitImageResources();
     QStringList names;
-    for (const QString& f : QDir(QStringLiteral(":/images")).entryList({"*.png"}, QDir::Files))
+    for (const QString& f :
+         QDir(QStringLiteral(":/images")).entryList({"*.png", "*.svg"}, QDir::Files))
         names << f.chopped(4);
+    names.removeDuplicates();
     return names;
 }
 

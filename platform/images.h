@@ -1,9 +1,10 @@
 #pragma once
-// The image registry: the stock pictures of the windows (profile sketches, support-case
-// buttons, information charts, the program icon), taken by name from the program's
-// resources (":/images/<name>.png"). A name without a stored picture gives a placeholder
-// of the requested size that shows the name, so windows can be built before their
-// pictures are drawn.
+// The image registry: the stock pictures of the windows (section figures, profile buttons,
+// support, buckling-length and load-level sketches, the program icon), taken by name from the
+// program's resources. A picture is stored as ":/images/<name>.svg", drawn at the size asked,
+// or as ":/images/<name>.png". A name without a stored picture gives a placeholder of the
+// requested size that shows the name, so windows can be built before their pictures are drawn.
+// The names the windows use are listed in platform/image_names.h.
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -11,7 +12,10 @@
 
 namespace velkona::platform {
 
-QPixmap Image(const QString& name, QSize placeholderSize = QSize(64, 64));
+// The picture of that name. Without a valid size a drawing comes at its own size (a section
+// figure 227 x 228, a profile button 48 x 48); with one, the picture is scaled to fit that
+// size keeping its proportions, centred on a transparent pixmap of exactly that size.
+QPixmap Image(const QString& name, QSize size = QSize());
 // Whether a real picture is stored under the name.
 bool HasImage(const QString& name);
 // Names of the stored pictures.

@@ -1,0 +1,174 @@
+// Every stock picture the windows name is a real drawing in its family's colours, drawn at
+// the size a window asks for; the contact sheets in build/screens show them all.
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "gui_test_util.h"
+#include "platform/image_names.h"
+#include "platform/images.h"
+
+using namespace velkona::platform;
+
+namespace {
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// Pixels that carry a drawing: opaque and not white.
+int InkedPixels(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.alpha() > 128 && (c.red() < 240 || c.green() < 240 || c.blue() < 240)) ++n;
+        }
+    return n;
+}
+
+int PixelsOf(const QImage& img, QColor colour) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y).rgb() == colour.rgb()) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(Pictures, EveryNamedPictureIsARealDrawing) {
+    const QImage placeholder = Image("no_such_picture_at_all").toImage();
+    for (std::string_view name : pictures::All()) {
+        SCOPED_TRACE(std::string(name));
+        const QString n = Q(name);
+        ASSERT_TRUE(HasImage(n));
+        EXPECT_TRUE(ImageNames().contains(n));
+        const QImage img = Image(n).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(img.isNull());
+        EXPECT_NE(img, placeholder.convertToFormat(QImage::Format_ARGB32));
+        if (name == pictures::kBlank) {
+            EXPECT_EQ(InkedPixels(img), 0);  // white all over: it clears a figure box
+            EXPECT_EQ(img.pixelColor(0, 0), QColor(Qt::white));
+        } else {
+            EXPECT_GT(InkedPixels(img), 100);
+        }
+    }
+}
+
+TEST(Pictures, NaturalSizesOfEachKind) {
+    for (auto name : pictures::kSectionFigures) EXPECT_EQ(Image(Q(name)).size(), QSize(227, 228)) << name;
+    EXPECT_EQ(Image(Q(pictures::kBlank)).size(), QSize(227, 228));
+    for (auto name : pictures::kProfileButtons) EXPECT_EQ(Image(Q(name)).size(), QSize(48, 48)) << name;
+    for (auto name : pictures::kInputPanelProfiles) EXPECT_EQ(Image(Q(name)).size(), QSize(64, 64)) << name;
+    for (auto name : pictures::kSupports) EXPECT_EQ(Image(Q(name)).size(), QSize(60, 34)) << name;
+    for (auto name : pictures::kBuckling) EXPECT_EQ(Image(Q(name)).size(), QSize(40, 60)) << name;
+    for (auto name : pictures::kLoadLevels) EXPECT_EQ(Image(Q(name)).size(), QSize(56, 60)) << name;
+    for (auto name : pictures::kLoadLevelsMono) EXPECT_EQ(Image(Q(name)).size(), QSize(56, 60)) << name;
+}
+
+TEST(Pictures, DrawnAtTheAskedSizeKeepingProportions) {
+    // A section figure (227 x 228) asked twice as wide as high: drawn 228 x 228 in the middle,
+    // the side strips stay transparent.
+    const QImage wide = Image("pic04", QSize(456, 228)).toImage();
+    ASSERT_EQ(wide.size(), QSize(456, 228));
+    EXPECT_EQ(wide.pixelColor(50, 114).alpha(), 0);
+    EXPECT_EQ(wide.pixelColor(405, 114).alpha(), 0);
+    EXPECT_EQ(wide.pixelColor(228, 5).alpha(), 255);  // the figure's white ground
+    // Half size: the same drawing, smaller, no placeholder.
+    const QImage half = Image("pic04", QSize(113, 114)).toImage();
+    ASSERT_EQ(half.size(), QSize(113, 114));
+    EXPECT_GT(InkedPixels(half), 300);
+    // A stored PNG keeps its own size unless a size is asked.
+    EXPECT_EQ(Image("velkona").size(), QSize(66, 66));
+    EXPECT_EQ(Image("velkona", QSize(33, 33)).size(), QSize(33, 33));
+}
+
+TEST(Pictures, SectionFiguresInTheirFamilyColours) {
+    // Fill colours of the families: rolled and hollow blue, welded yellow, British magenta,
+    // the plate grey and its stiffener orange.
+    const QColor blue(0xcd, 0xda, 0xff), yellow(0xff, 0xd9, 0x4d), magenta(0xf8, 0xc9, 0xf6),
+        grey(0xc6, 0xc6, 0xc6), orange(0xff, 0xae, 0x5e);
+    const std::map<std::string_view, std::vector<QColor>> expected = {
+        {"pic01", {blue}},   {"pic07_90", {blue}}, {"pic11", {blue}},   {"pic16", {blue}},
+        {"pic41", {blue}},   {"pic21", {yellow}},  {"pic23c", {yellow}}, {"pic31", {yellow}},
+        {"pic27", {yellow}}, {"picub", {magenta}}, {"picch", {magenta}},
+        {"pic51", {grey, orange}}, {"pic54", {grey, orange}}};
+    for (const auto& [name, colours] : expected)
+        for (const QColor& c : colours)
+            EXPECT_GT(PixelsOf(Image(Q(name)).toImage(), c), 200) << name << " " << c.name().toStdString();
+    // and not in another family's colour
+    EXPECT_EQ(PixelsOf(Image("pic01").toImage(), yellow), 0);
+    EXPECT_EQ(PixelsOf(Image("pic21").toImage(), blue), 0);
+}
+
+TEST(Pictures, TurnedAndVariantPicturesDiffer) {
+    // Pictures chosen by an option must not be the same drawing under two names.
+    const std::vector<std::pair<std::string_view, std::string_view>> pairs = {
+        {"pic07", "pic07_90"}, {"pic09", "pic09_90"}, {"pic07", "pic09"}, {"pic22", "pic22a"},
+        {"pic23a", "pic23b"},  {"pic23b", "pic23c"},  {"pic24", "pic25"}, {"pic01", "pic02"},
+        {"p01i", "p02i"},      {"p02i", "p03i"},      {"pic_rhs", "pic_rhsw"},
+        {"pic_it", "pic_ib"},  {"pic_hsq1", "pic_hsq1L"}, {"pic_loadlevel_1", "pic_loadlevel_1_22"},
+        {"bucklingy2", "bucklingy6"}, {"support3", "support5"}};
+    for (const auto& [a, b] : pairs)
+        EXPECT_NE(Image(Q(a)).toImage(), Image(Q(b)).toImage()) << a << " / " << b;
+}
+
+TEST(Pictures, NoBucklingIsARedCross) {
+    const QImage img = Image("bucklingy5").toImage();
+    int red = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.alpha() > 200 && c.red() > 200 && c.green() < 40 && c.blue() < 40) ++red;
+        }
+    EXPECT_GT(red, 80);
+    // Both diagonals of the cross run through the middle.
+    EXPECT_GT(img.pixelColor(20, 26).red(), 200);
+}
+
+// Contact sheets of every picture, for looking at them: build/screens/pictures.png (all),
+// pictures_sections.png (the section figures) and pictures_small.png (the rest, twice size).
+TEST(Pictures, ContactSheets) {
+    const QString dir = QDir(QApplication::applicationDirPath()).filePath("../screens");
+    QDir().mkpath(dir);
+    struct Cell {
+        QString name;
+        QPixmap pm;
+    };
+    auto sheet = [](const std::vector<Cell>& cells, int columns, QSize cell) {
+        const int rows = int((cells.size() + columns - 1) / columns);
+        QImage img(columns * cell.width(), rows * cell.height(), QImage::Format_RGB32);
+        img.fill(QColor(214, 214, 214));
+        QPainter p(&img);
+        QFont f = p.font();
+        f.setPixelSize(11);
+        p.setFont(f);
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const QPoint at(int(i % columns) * cell.width(), int(i / columns) * cell.height());
+            const QPixmap& pm = cells[i].pm;
+            p.drawPixmap(at + QPoint((cell.width() - pm.width()) / 2, 4), pm);
+            p.setPen(Qt::black);
+            p.drawText(QRect(at.x(), at.y() + cell.height() - 16, cell.width(), 14),
+                       Qt::AlignCenter, cells[i].name);
+        }
+        return img;
+    };
+    std::vector<Cell> sections, small, all;
+    for (std::string_view n : pictures::All()) {
+        const bool figure = n == pictures::kBlank ||
+                            std::find(pictures::kSectionFigures.begin(),
+                                      pictures::kSectionFigures.end(), n) !=
+                                pictures::kSectionFigures.end();
+        const QPixmap pm = Image(Q(n));
+        (figure ? sections : small).push_back({Q(n), pm});
+        all.push_back({Q(n), figure ? Image(Q(n), QSize(114, 114)) : pm});
+    }
+    std::vector<Cell> doubled;
+    for (const Cell& c : small) doubled.push_back({c.name, Image(c.name, c.pm.size() * 2)});
+    EXPECT_TRUE(sheet(sections, 7, QSize(235, 252)).save(dir + "/pictures_sections.png"));
+    EXPECT_TRUE(sheet(doubled, 10, QSize(140, 150)).save(dir + "/pictures_small.png"));
+    EXPECT_TRUE(sheet(all, 14, QSize(120, 138)).save(dir + "/pictures.png"));
+}

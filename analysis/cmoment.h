@@ -16,7 +16,6 @@
 // Faults (zero or negative length or modulus, zero second moment of area, a value out of
 // range) raise vb::VbError with a short cause; nothing non-finite is ever stored.
 #include <cstdint>
-#include <functional>
 
 #include "model/model.h"
 
@@ -87,18 +86,14 @@ void DiagramsFromEndForces(Model& m);
 // (magnitude) from the extremes.
 void SetGoverningMoments(Model& m);
 
-// The Eq 6.10a/b selection runs the check dispatch CControl::RunChecks once per expression
-// and relies on SectionIRMax, MemberIRMax and CalcError after it. A test may install a
-// stand-in for it; an empty function restores CControl::RunChecks.
-using CheckDispatch = std::function<void(Model&)>;
-void SetCheckDispatch(CheckDispatch fn);
-
 // The one entry into the member analysis, once per recalculation after the section
 // properties (Iy, IzDeflection, MassPerMetre) are set: check stations; then in end-force
 // mode the end-force design values, in loads mode the loads restricted to what the section
 // type carries (on a working copy, see Model::loadsUsed), the self-weight row, every
 // solution, the storage by plane, the chosen combination (Eq 6.10a/b: both expressions
-// through the check dispatch, the larger utilisation governs, a tie goes to 6.10b), the
+// through the check dispatch registered at start-up (model/calculate_hook.h), which leaves
+// SectionIRMax, MemberIRMax and CalcError; the larger utilisation governs, a tie goes to
+// 6.10b), the
 // maxima and the deflection check; last the governing moments.
 void AnalyseMember(Model& m);
 

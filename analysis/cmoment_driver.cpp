@@ -4,26 +4,12 @@
 
 #include "analysis/cmoment.h"
 #include "analysis/cmoment_internal.h"
-#include "design/ccontrol.h"
+#include "model/calculate_hook.h"
 #include "model/loadtables.h"
 
 namespace velkona::CMoment {
 
 namespace {
-
-// The check dispatch of the Eq 6.10a/b trials: the program's own unless a test installed a
-// stand-in (the program is single-threaded).
-CheckDispatch& StandIn() {
-    static CheckDispatch dispatch;
-    return dispatch;
-}
-
-void RunCheckDispatch(Model& m) {
-    if (const CheckDispatch& standIn = StandIn())
-        standIn(m);
-    else
-        CControl::RunChecks(m);
-}
 
 // The analysis acts on its own copy of the loads: for the length of one analysis the
 // model's load tables hold that copy (the solution, store and combination routines read
@@ -205,8 +191,6 @@ bool SelectEq610ab(Model& m) {
 }
 
 }  // namespace
-
-void SetCheckDispatch(CheckDispatch fn) { StandIn() = std::move(fn); }
 
 void AnalyseMember(Model& m) {
     SetCheckStations(m);

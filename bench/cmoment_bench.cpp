@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "analysis/cmoment.h"
+#include "model/calculate_hook.h"
 #include "model/model.h"
 
 using namespace velkona;
@@ -112,12 +113,13 @@ BENCHMARK(BM_AnalyseMemberEq610);
 void BM_AnalyseMemberEq610ab(benchmark::State& state) {
     auto m = FullyLoadedMember();
     m->comb.LoadCombination = 3;
-    CMoment::SetCheckDispatch([](Model& mm) { mm.checks.SectionIRMax = std::abs(mm.analysis.MyEdGov) / 100; });
+    CheckDispatchFn previous =
+        SetCheckDispatch([](Model& mm) { mm.checks.SectionIRMax = std::abs(mm.analysis.MyEdGov) / 100; });
     for (auto _ : state) {
         CMoment::AnalyseMember(*m);
         benchmark::DoNotOptimize(m->analysis.MyEdGov);
     }
-    CMoment::SetCheckDispatch(nullptr);
+    SetCheckDispatch(std::move(previous));
 }
 BENCHMARK(BM_AnalyseMemberEq610ab);
 

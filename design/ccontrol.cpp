@@ -17,10 +17,6 @@ namespace velkona::CControl {
 
 namespace {
 
-void RunIfInstalled(const std::function<void(Model&)>& step, Model& m) {
-    if (step) step(m);
-}
-
 void ClearMemberLines(Model& m) {
     ClearResultLine(m.checks.BucklingYText);
     ClearResultLine(m.checks.BucklingZText);
@@ -62,7 +58,7 @@ CalcSteps& Steps() {
         s.AnalyseMember = &CMoment::AnalyseMember;
         s.NaturalFrequencies = &Modal::NaturalFrequencies;
         // Under "EN 1990 Eq 6.10a/b" the analysis runs the checks for each expression.
-        CMoment::SetCheckDispatch(&RunChecks);
+        SetCheckDispatch(&RunChecks);
         return s;
     }();
     return steps;
@@ -94,25 +90,27 @@ void RunChecks(Model& m) {
     vb::Finite(c.MemberIRMax, "Member utilisation is not a number. ");
 }
 
-void Calculate(Model& m) {
+CalcReport Calculate(Model& m) {
     m.state.CalcError = false;
     m.display.ErrorVisible = false;
     const CalcSteps& steps = Steps();
+    CalcReport report;
     std::string failure;
     try {
-        CSection::CalcSection(m);
+        CSection::CalcSection(m, steps.ApplySteelGrade);
         CSection::ShowSection(m);
-        RunIfInstalled(steps.DrawSectionFigure, m);
+        report.reached = CalcStage::Section;
         if (!steps.AnalyseMember) throw vb::VbError(vb::kInvalidArgument, "Member analysis is not available. ");
         steps.AnalyseMember(m);
-        if (!m.state.CalcError) RunChecks(m);
+        report.reached = CalcStage::Analysis;
         if (!m.state.CalcError) {
-            RunIfInstalled(m.loads.LoadInputMode == 1 ? steps.DrawLoadDiagrams : steps.DrawEndForceDiagrams, m);
-            if (m.member.ModalAnalysisOn == 1) RunIfInstalled(steps.NaturalFrequencies, m);
-            RunIfInstalled(steps.ShowShearResult, m);
-            RunIfInstalled(steps.ShowResultsText, m);
-            RunIfInstalled(steps.RefreshInputPanel, m);
-            return;
+            RunChecks(m);
+            report.reached = CalcStage::Checks;
+        }
+        if (!m.state.CalcError) {
+            if (m.member.ModalAnalysisOn == 1 && steps.NaturalFrequencies) steps.NaturalFrequencies(m);
+            m.state.LastCalc = report;
+            return report;
         }
     } catch (const vb::VbError& e) {
         failure = CauseOf(e);
@@ -122,8 +120,16 @@ void Calculate(Model& m) {
     // The axial force at or beyond a critical force keeps its own text, also when it ended
     // in a fault (an axial force exactly at a critical force divides by zero).
     ShowError(m, m.state.CalcError ? std::string(kErrorAxialForce) : kErrorPrefix + failure);
+    report.failed = true;
+    report.axialForce = m.state.CalcError;
+    report.cause = m.display.ErrorText;
+    m.state.LastCalc = report;
+    return report;
 }
 
-void InstallCalculateHook() { SetCalculateHook(&Calculate); }
+void InstallCalculateHook() {
+    SetCalculateHook(&Calculate);
+    SetCheckDispatch(&RunChecks);
+}
 
 }  // namespace velkona::CControl

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "design/pi.h"
+#include "model/calc_report.h"
 #include "model/model.h"
 
 namespace velkona::CControl {
@@ -58,26 +59,21 @@ inline constexpr const char* kAxialForceCause = "Axial load too big. Increase pr
 inline constexpr const char* kErrorAxialForce =
     " Calculation Error. Axial load too big. Increase profile or reduce axial force ";
 
-// Steps of the recalculation that live outside the design core: the windows' figures,
-// diagrams and texts (installed by the windows; skipped when none is installed, as in a
-// run without windows), and the material and member analysis (required: a calculation
-// without them ends with a cause). By default the material is the model's
-// ApplySteelGrade, the analysis CMoment::AnalyseMember (which runs RunChecks for each
-// expression of Eq 6.10a/b) and the frequencies Modal::NaturalFrequencies; tests may stand
-// in for any step.
+// Engine steps of the recalculation that live outside the design core: the material, the
+// member analysis and the natural frequencies (a calculation without the first two ends with
+// a cause; without the third it skips the frequencies). By default the material is the
+// model's ApplySteelGrade, the analysis CMoment::AnalyseMember (which runs the registered
+// check dispatch for each expression of Eq 6.10a/b) and the frequencies
+// Modal::NaturalFrequencies; tests may stand in for any step. The windows are no step: they
+// redraw from the calculation's report (CalcReport) once it has ended.
 struct CalcSteps {
     std::function<void(Model&, int16_t)> ApplySteelGrade;
     std::function<void(Model&)> AnalyseMember;
-    std::function<void(Model&)> DrawSectionFigure;
-    std::function<void(Model&)> DrawLoadDiagrams;
-    std::function<void(Model&)> DrawEndForceDiagrams;
     std::function<void(Model&)> NaturalFrequencies;
-    std::function<void(Model&)> ShowShearResult;
-    std::function<void(Model&)> ShowResultsText;
-    std::function<void(Model&)> RefreshInputPanel;
 };
 
-// The program's steps (one set; the program is single-threaded).
+// The program's steps (one set; the program is single-threaded). Their first use also
+// registers RunChecks as the check dispatch of the analysis.
 CalcSteps& Steps();
 
 // Installs a set of steps for the life of a scope (tests), then restores the previous set.
@@ -93,18 +89,19 @@ private:
 };
 
 // The recalculation after every accepted input change: the section of the chosen profile
-// type, its display and figure, the member analysis, the checks, then the diagrams, the
-// natural frequencies, the shear texts, the results text and the input panel. A calculation
-// that fails shows the error label (m.display.ErrorText/ErrorVisible) and skips every
-// remaining step; nothing propagates to the caller.
-void Calculate(Model& m);
+// type and its display record, the member analysis, the checks, then the natural
+// frequencies. A calculation that fails shows the error label
+// (m.display->velkona.ErrorText/ErrorVisible) and skips every remaining step; nothing
+// propagates to the caller. Returns how far it got, also stored in m.state.LastCalc.
+CalcReport Calculate(Model& m);
 
 // The check dispatch by profile type: the family's section check, then its member check.
 // Also run by the member analysis for each expression of "EN 1990 Eq 6.10a/b". Raises
 // VbError on a fault (the driver turns it into the error label).
 void RunChecks(Model& m);
 
-// Registers Calculate as the calculation that the model's routines start.
+// Registers Calculate as the calculation that the model's routines start, and RunChecks as
+// the check dispatch of the member analysis (model/calculate_hook.h). Run at start-up.
 void InstallCalculateHook();
 
 }  // namespace velkona::CControl

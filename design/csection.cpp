@@ -1,12 +1,11 @@
 #include "design/csection.h"
 
-#include "design/ccontrol.h"
 #include "design/profile_family.h"
 #include "model/vberror.h"
 
 namespace velkona::CSection {
 
-void CalcSection(Model& m) {
+void CalcSection(Model& m, const MaterialStep& applySteelGrade) {
     ProfileFamily& family = Families().Get(m.profile.ProfileType);
     const FamilyTraits traits = family.Traits();
 
@@ -20,7 +19,6 @@ void CalcSection(Model& m) {
 
     family.SelectProfile(m);
     // fy and epsilon for the governing thickness that the first routine has just stored.
-    const auto& applySteelGrade = CControl::Steps().ApplySteelGrade;
     if (!applySteelGrade) throw vb::VbError(vb::kInvalidArgument, "Steel grades are not available. ");
     applySteelGrade(m, m.material.SteelGrade);
     family.CalcEffective(m);

@@ -1,15 +1,22 @@
 #pragma once
 // The section dispatch by profile type, and the display of the section in its profile
 // dialog's record. Both reach the families only through the family registry.
+#include <cstdint>
+#include <functional>
+
 #include "model/model.h"
 
 namespace velkona::CSection {
 
-// The chosen family's first routine, the material for the governing thickness, the class 4
-// effective section and the resistances; then the restrictions that the family implies,
-// applied to working copies (the user's own settings are never rewritten). A profile type
-// without a family ends the calculation with a cause.
-void CalcSection(Model& m);
+// The material step that the driver passes: sets fy and epsilon of a steel grade for the
+// governing thickness that the family's first routine has stored.
+using MaterialStep = std::function<void(Model&, int16_t)>;
+
+// The restrictions that the family implies, applied to working copies (the user's own
+// settings are never rewritten); then the chosen family's first routine, the material for
+// the governing thickness, the class 4 effective section and the resistances. A profile
+// type without a family, or no material step, ends the calculation with a cause.
+void CalcSection(Model& m, const MaterialStep& applySteelGrade);
 
 // The family's dimensions, then its properties, classes and resistances; a profile type
 // without a family shows nothing.

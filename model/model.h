@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/calc_report.h"
 #include "model/records/analysis_results.h"
 #include "model/records/check_results.h"
 #include "model/records/design_values.h"
@@ -30,6 +31,7 @@ struct ProgramState {
     bool CalcError = false;
     uint32_t AccentColor = 0;  // RGB(0, 85, 152) once the defaults are set
     int16_t FigureScaleMode = 0;
+    CalcReport LastCalc;  // how far the last calculation got (the windows redraw from it)
 };
 
 struct ProjectIdentity {

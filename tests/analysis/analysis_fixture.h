@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "analysis/cmoment.h"
+#include "model/calculate_hook.h"
 #include "model/model.h"
 
 namespace analysistest {
@@ -50,12 +51,13 @@ inline std::unique_ptr<velkona::Model> MakeMember() {
 // Installs a check dispatch for the life of a scope.
 class ScopedCheckDispatch {
 public:
-    explicit ScopedCheckDispatch(velkona::CMoment::CheckDispatch fn) {
-        velkona::CMoment::SetCheckDispatch(std::move(fn));
-    }
-    ~ScopedCheckDispatch() { velkona::CMoment::SetCheckDispatch(nullptr); }
+    explicit ScopedCheckDispatch(velkona::CheckDispatchFn fn) : previous_(velkona::SetCheckDispatch(std::move(fn))) {}
+    ~ScopedCheckDispatch() { velkona::SetCheckDispatch(std::move(previous_)); }
     ScopedCheckDispatch(const ScopedCheckDispatch&) = delete;
     ScopedCheckDispatch& operator=(const ScopedCheckDispatch&) = delete;
+
+private:
+    velkona::CheckDispatchFn previous_;
 };
 
 }  // namespace analysistest

@@ -89,14 +89,7 @@ CControl::CalcSteps RecordingSteps(Log& log, double ned) {
         log.push_back("analysis");
         m.analysis.NEd = ned;
     };
-    auto record = [&log](const char* name) { return [&log, name](Model&) { log.push_back(name); }; };
-    s.DrawSectionFigure = record("figure");
-    s.DrawLoadDiagrams = record("loadDiagrams");
-    s.DrawEndForceDiagrams = record("endForceDiagrams");
-    s.NaturalFrequencies = record("frequencies");
-    s.ShowShearResult = record("shear");
-    s.ShowResultsText = record("results");
-    s.RefreshInputPanel = record("panel");
+    s.NaturalFrequencies = [&log](Model&) { log.push_back("frequencies"); };
     return s;
 }
 
@@ -127,11 +120,14 @@ TEST(Calculate, RunsTheWholeOrderThroughTheRegistry) {
     CControl::ScopedSteps steps(RecordingSteps(log, 2000));
     Model m = Column(kCode);
     m.display.ErrorVisible = true;  // left by an earlier failed calculation
-    CControl::Calculate(m);
-    const Log expected = {"SelectProfile", "material", "CalcEffective", "CalcResistances", "ShowDimensions",
-                          "ShowProperties", "figure", "analysis", "SectionCheck", "BucklingCheck",
-                          "loadDiagrams", "shear", "results", "panel"};
+    const CalcReport report = CControl::Calculate(m);
+    const Log expected = {"SelectProfile", "material",       "CalcEffective", "CalcResistances",
+                          "ShowDimensions", "ShowProperties", "analysis",      "SectionCheck",
+                          "BucklingCheck"};
     EXPECT_EQ(log, expected);
+    EXPECT_EQ(report.reached, CalcStage::Checks);
+    EXPECT_FALSE(report.failed);
+    EXPECT_EQ(m.state.LastCalc.reached, CalcStage::Checks);
     EXPECT_FALSE(m.display.ErrorVisible);
     EXPECT_FALSE(m.state.CalcError);
     // HE 300 B, NEd = 2000 kN: Nb,z,Rd = 0.670 * 3503.9 = 2348 kN, utilisation 0.852 (0.5 %).
@@ -143,9 +139,8 @@ TEST(Calculate, RunsTheWholeOrderThroughTheRegistry) {
     m.loads.LoadInputMode = 0;
     m.member.ModalAnalysisOn = 1;
     CControl::Calculate(m);
-    const Log endForces = {"SelectProfile", "material", "CalcEffective", "CalcResistances", "ShowDimensions",
-                           "ShowProperties", "figure", "analysis", "SectionCheck", "BucklingCheck",
-                           "endForceDiagrams", "frequencies", "shear", "results", "panel"};
+    const Log endForces = {"SelectProfile",  "material", "CalcEffective", "CalcResistances", "ShowDimensions",
+                           "ShowProperties", "analysis", "SectionCheck",  "BucklingCheck",   "frequencies"};
     EXPECT_EQ(log, endForces);
 }
 
@@ -155,11 +150,15 @@ TEST(Calculate, AxialForceAtACriticalForceShowsTheAxialLabelAndSkipsTheRest) {
         ScopedFamily family(kCode, std::make_shared<StandInFamily>(log));
         CControl::ScopedSteps steps(RecordingSteps(log, ned));
         Model m = Column(kCode);
-        CControl::Calculate(m);
+        m.member.ModalAnalysisOn = 1;
+        const CalcReport report = CControl::Calculate(m);
         EXPECT_TRUE(m.state.CalcError);
         EXPECT_TRUE(m.display.ErrorVisible);
         EXPECT_EQ(m.display.ErrorText, " Calculation Error. Axial load too big. Increase profile or reduce axial force ");
-        EXPECT_EQ(log.back(), "BucklingCheck");  // no diagrams, texts or panel after it
+        EXPECT_EQ(log.back(), "BucklingCheck");  // no frequencies after it
+        EXPECT_TRUE(report.failed);
+        EXPECT_TRUE(report.axialForce);
+        EXPECT_EQ(report.cause, m.display.ErrorText);
     }
 }
 
@@ -171,7 +170,11 @@ TEST(Calculate, FaultsEndTheCalculationWithTheirCause) {
     Model m = Column(kCode);
 
     standIn->sectionFault = std::make_unique<vb::VbError>(vb::kDivisionByZero, "Member length must be greater than 0. ");
-    CControl::Calculate(m);
+    const CalcReport report = CControl::Calculate(m);
+    EXPECT_TRUE(report.failed);
+    EXPECT_FALSE(report.axialForce);
+    EXPECT_EQ(report.reached, CalcStage::Analysis);  // the section check failed
+    EXPECT_EQ(m.state.LastCalc.cause, " Calculation Error. Member length must be greater than 0. ");
     EXPECT_TRUE(m.display.ErrorVisible);
     EXPECT_EQ(m.display.ErrorText, " Calculation Error. Member length must be greater than 0. ");
     EXPECT_EQ(log.back(), "SectionCheck");
@@ -195,7 +198,7 @@ TEST(Calculate, FaultsEndTheCalculationWithTheirCause) {
 
     // The next good calculation hides the label again.
     m.member.BucklingFactorZ = 0.7f;
-    CControl::Calculate(m);
+    EXPECT_FALSE(CControl::Calculate(m).failed);
     EXPECT_FALSE(m.display.ErrorVisible);
 }
 
@@ -204,7 +207,7 @@ TEST(Calculate, ProfileTypeWithoutFamilyEndsWithACause) {
     CControl::ScopedSteps steps(RecordingSteps(log, 100));
     Model m = Column(55);
     m.checks.SectionIRMax = 0.3;  // from an earlier section
-    CControl::Calculate(m);
+    EXPECT_EQ(CControl::Calculate(m).reached, CalcStage::None);
     EXPECT_TRUE(m.display.ErrorVisible);
     EXPECT_EQ(m.display.ErrorText, " Calculation Error. Profile type 55 is not available. ");
     EXPECT_TRUE(log.empty());  // nothing analysed, checked or drawn on the old section
@@ -255,7 +258,7 @@ TEST(CalcSection, RestrictionsApplyToWorkingCopiesOnly) {
     ScopedFamily c(16, std::make_shared<StandInFamily>(log, channel));
     CControl::ScopedSteps steps(RecordingSteps(log, 0));
     Model m = Column(6);
-    CSection::CalcSection(m);
+    CSection::CalcSection(m, CControl::Steps().ApplySteelGrade);
     EXPECT_EQ(m.design.LtbCheckOnUsed, 0);
     EXPECT_EQ(m.design.LateralRestraintCountUsed, 0);
     EXPECT_FALSE(m.profile.TorsionSusceptible);
@@ -263,13 +266,13 @@ TEST(CalcSection, RestrictionsApplyToWorkingCopiesOnly) {
     EXPECT_EQ(m.member.LateralRestraintCount, 2);
 
     m.profile.ProfileType = 16;
-    CSection::CalcSection(m);
+    CSection::CalcSection(m, CControl::Steps().ApplySteelGrade);
     EXPECT_EQ(m.design.LtbMethodUsed, 2);
     EXPECT_EQ(m.member.LtbMethod, 3);
     EXPECT_TRUE(m.profile.TorsionSusceptible);
 
     m.profile.ProfileType = 1;  // back to an I section: the user's choices are in force again
-    CSection::CalcSection(m);
+    CSection::CalcSection(m, CControl::Steps().ApplySteelGrade);
     EXPECT_EQ(m.design.LtbCheckOnUsed, 1);
     EXPECT_EQ(m.design.LateralRestraintCountUsed, 2);
     EXPECT_EQ(m.design.LtbMethodUsed, 3);
@@ -304,7 +307,7 @@ TEST(RunChecks, ResetsTheShapeFactorsAndGoverningValues) {
     ScopedFamily family(kCode, std::make_shared<StandInFamily>(log));
     CControl::ScopedSteps steps(RecordingSteps(log, 0));
     Model m = Column(kCode);
-    CSection::CalcSection(m);
+    CSection::CalcSection(m, CControl::Steps().ApplySteelGrade);
     m.design.C1 = 1.3;
     m.design.C2 = 0.4;
     m.design.C3 = 0.5f;
@@ -381,7 +384,7 @@ TEST(ShowSection, DimensionsThenPropertiesAndNothingWithoutFamily) {
 TEST(Calculate, IsTheCalculationThatTheModelStarts) {
     CControl::InstallCalculateHook();
     Model m = Column(55);
-    RunCalculate(m);
+    EXPECT_TRUE(RunCalculate(m).failed);
     SetCalculateHook({});
     EXPECT_TRUE(m.display.ErrorVisible);
     EXPECT_EQ(m.display.ErrorText, " Calculation Error. Profile type 55 is not available. ");

@@ -34,7 +34,7 @@ Model Section(int16_t code, void (*choose)(Model&)) {
     Model m = Project();
     m.profile.ProfileType = code;
     choose(m);
-    CSection::CalcSection(m);
+    CSection::CalcSection(m, CControl::Steps().ApplySteelGrade);
     CSection::ShowSection(m);
     return m;
 }
@@ -297,7 +297,7 @@ TEST(Channels, RowOrSeriesOutsideTheTablesEndsTheCalculation) {
         m.profile.ProfileType = c.code;
         c.choose(m);
         try {
-            CSection::CalcSection(m);
+            CSection::CalcSection(m, CControl::Steps().ApplySteelGrade);
             ADD_FAILURE() << c.code << " calculated";
         } catch (const vb::VbError& e) {
             EXPECT_EQ(e.number(), vb::kSubscriptOutOfRange) << c.code << ": " << e.what();

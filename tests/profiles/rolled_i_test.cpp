@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "design/ccontrol.h"
 #include "design/csection.h"
 #include "design/profile_family.h"
 #include "model/model.h"
@@ -263,7 +264,7 @@ TEST(RolledISections, ThroughTheSectionDispatchAndDisplay) {
     Model m = ModelWithTables(235);
     m.profile.ProfileType = 4;
     m.profile.RowIPE = 10;
-    CSection::CalcSection(m);
+    CSection::CalcSection(m, CControl::Steps().ApplySteelGrade);
     CSection::ShowSection(m);
     const auto& d = m.display.P04;
     EXPECT_EQ(m.display.VelkonaObeam, "IPE300");

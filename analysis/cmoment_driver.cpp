@@ -6,6 +6,7 @@
 #include "analysis/cmoment_internal.h"
 #include "model/calculate_hook.h"
 #include "model/loadtables.h"
+#include "model/profile_type_table.h"
 
 namespace velkona::CMoment {
 
@@ -37,16 +38,13 @@ private:
     Loads user_;
 };
 
-bool NoAxialLoad(int16_t type) { return type == 24 || type == 25 || type == 27 || (type >= 51 && type <= 56); }
-bool ZPlaneOnly(int16_t type) { return NoAxialLoad(type) || type == 28; }
-
-// Loads mode: what each profile type carries. Types 24, 25, 27 and the plates 51..56 carry
-// no axial load and no load in the y plane, the flat bar 28 no load in the y plane. (The
-// T section is cleared by velkonabas::ClearLoads.)
-void RestrictLoads(Loads& l, int16_t type) {
-    if (NoAxialLoad(type))
+// Loads mode: what the section type carries (the HSQ beams, the box with unequal flanges
+// and the plates no axial load and no load in the y plane, the flat bar no load in the y
+// plane; the T section is cleared by velkonabas::ClearLoads).
+void RestrictLoads(Loads& l, const LoadsCarried& carried) {
+    if (!carried.axialLoads)
         for (int i = 1; i <= 3; ++i) l.AxialLoad[i] = 0;
-    if (ZPlaneOnly(type)) {
+    if (!carried.yPlaneLoads) {
         for (int i = 1; i <= 4; ++i) {
             if (l.UniformLoadDir[i] == 0) l.UniformLoad[i] = 0;
             l.UniformLoadDir[i] = 1;
@@ -70,20 +68,19 @@ void RestrictLoads(Loads& l, int16_t type) {
 
 // End-force mode: the HSQ beams, the box with unequal flanges and the flat bar carry no
 // Mz and Vy.
-void RestrictEndForces(Loads& l, int16_t type) {
-    const bool weakAxis = type == 24 || type == 25 || type == 27 || type == 28;
-    for (int e = 1; e <= 2 && weakAxis; ++e) l.EndMz[e] = l.EndVy[e] = 0;
+void RestrictEndForces(Loads& l, const LoadsCarried& carried) {
+    for (int e = 1; e <= 2 && !carried.yPlaneEndForces; ++e) l.EndMz[e] = l.EndVy[e] = 0;
 }
 
 // The T section carries axial force only: no lateral load, self-weight, end moment or end
 // shear acts on it, in either input mode.
-void Restrict(Loads& l, int16_t type, bool loadsMode) {
-    if (type == 26)
+void Restrict(Loads& l, const LoadsCarried& carried, bool loadsMode) {
+    if (carried.axialForceOnly)
         velkonabas::ClearLoads(l);
     else if (loadsMode)
-        RestrictLoads(l, type);
+        RestrictLoads(l, carried);
     else
-        RestrictEndForces(l, type);
+        RestrictEndForces(l, carried);
 }
 
 template <class A>
@@ -99,7 +96,7 @@ void ReportDroppedLoads(Model& m, const Loads& user, const Loads& used) {
     auto& a = m.analysis;
     ClearResultLine(a.IgnoredLoadText);
     a.IgnoredLoadColor = kColorWithinLimit;
-    const bool tee = m.profile.ProfileType == 26;
+    const bool tee = TypeRules(m.profile.ProfileType).loads.axialForceOnly;
     std::string what;
     if (used.LoadInputMode == 1) {
         const bool axial = Differs(user.AxialLoad, used.AxialLoad, 1, 3);
@@ -196,9 +193,7 @@ void AnalyseMember(Model& m) {
     SetCheckStations(m);
     WorkingLoads working(m);
     Loads& l = m.loads;  // the working copy from here on
-    const int16_t type = m.profile.ProfileType;
-
-    Restrict(l, type, l.LoadInputMode == 1);
+    Restrict(l, TypeRules(m.profile.ProfileType).loads, l.LoadInputMode == 1);
     ReportDroppedLoads(m, working.User(), l);
     if (l.LoadInputMode != 1) {
         InterpolateEndForces(m);

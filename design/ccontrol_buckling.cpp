@@ -5,7 +5,7 @@
 #include <string>
 
 #include "design/ccontrol.h"
-#include "design/profile_types.h"
+#include "model/profile_type_table.h"
 #include "model/vberror.h"
 
 namespace velkona::CControl {
@@ -31,21 +31,24 @@ int16_t HotFinishedCurve(const Model& m) { return m.material.Fy > 440.0f ? int16
 int16_t AutomaticCurve(const Model& m, bool aboutY) {
     const int16_t code = m.profile.ProfileType;
     const auto& g = m.geom;
-    if (IsRolledI(code)) return RolledICurve(m, aboutY);
-    if (IsChannel(code) || code == 26 || code == 28 || code == 8 || code == 9) return kCurveC;
-    if (code == 6 || code == 7) return HotFinishedCurve(m);
-    if (IsAngle(code)) return kCurveB;
-    if (code == 21 || code == 22 || code == 41) {
+    switch (TypeRules(code).curve) {
+    case CurveRule::RolledI: return RolledICurve(m, aboutY);
+    case CurveRule::CurveC: return kCurveC;
+    case CurveRule::HotFinished: return HotFinishedCurve(m);
+    case CurveRule::CurveB: return kCurveB;
+    case CurveRule::WeldedI: {
         const bool thick = g.SecTmax > 40.0f;
         if (aboutY) return thick ? kCurveC : kCurveB;
         return thick ? kCurveD : kCurveC;
     }
-    if (code == 23) {
+    case CurveRule::Box: {
         const float bt = static_cast<float>(vb::Div(g.SecB, g.SecTf, "Flange thickness must be greater than 0. "));
         const float ht = static_cast<float>(vb::Div(g.SecH, g.SecTw, "Web thickness must be greater than 0. "));
         return (bt >= 30.0f || ht >= 30.0f || m.profile.BoxWeldOption != 0) ? kCurveB : kCurveC;
     }
-    if (code == 31) return m.profile.TubeHotFinished == 0 ? int16_t{kCurveC} : HotFinishedCurve(m);
+    case CurveRule::Tube: return m.profile.TubeHotFinished == 0 ? int16_t{kCurveC} : HotFinishedCurve(m);
+    case CurveRule::None: break;
+    }
     // A section type without a rule would leave the curve of an earlier section in force.
     throw vb::VbError(vb::kInvalidArgument,
                       "No buckling curve for profile type " + std::to_string(code) + ". ");
@@ -112,7 +115,8 @@ void BucklingCurves(Model& m) {
 void CriticalForces(Model& m) {
     auto& d = m.design;
     const auto& p = m.props;
-    const int16_t code = m.profile.ProfileType;
+    const TorsionRule torsion = TypeRules(m.profile.ProfileType).torsion;
+    const bool angle = torsion == TorsionRule::Angle;
     const float fy = m.material.Fy;
     const double e = m.material.EModulus;
 
@@ -122,7 +126,7 @@ void CriticalForces(Model& m) {
     d.NcrZ = FlexuralNcr(m, p.Iz, m.member.BucklingFactorZ);
     double ly = Slenderness(area, fy, d.NcrY);
     double lz = Slenderness(area, fy, d.NcrZ);
-    const bool twoBolts = IsAngle(code) && m.profile.AngleBolts == 2;
+    const bool twoBolts = angle && m.profile.AngleBolts == 2;
     if (twoBolts) {  // effective slenderness of angles connected by two bolts (BB.1.2)
         ly = 0.5 + 0.7 * ly;
         lz = 0.5 + 0.7 * lz;
@@ -136,7 +140,7 @@ void CriticalForces(Model& m) {
     d.LambdaMax = ly > lz ? ly : lz;
 
     // Angles about their principal axes: v (minor) takes the z length factor, u the y one.
-    if (IsAngle(code)) {
+    if (angle) {
         d.NcrV = FlexuralNcr(m, p.Iv, m.member.BucklingFactorZ);
         d.NcrU = FlexuralNcr(m, p.Iu, m.member.BucklingFactorY);
         double lv = Slenderness(p.Area, fy, d.NcrV);
@@ -160,27 +164,34 @@ void CriticalForces(Model& m) {
     double i0sq = 0;
     bool hasCoupling = true;  // single-symmetric: torsion couples with one flexural mode
     double coupled = 0;       // the flexural Ncr that couples with torsion
-    if (IsChannel(code)) {
+    switch (torsion) {
+    case TorsionRule::Channel: {
         const double y0 = static_cast<double>(m.geom.SecYs) + m.geom.SecYm;
         i0sq = y0 * y0 + polarBase;
         coupled = d.NcrY;
-    } else if (IsAngle(code)) {
+        break;
+    }
+    case TorsionRule::Angle: {
         const double t2 = m.geom.SecTw / 2.0;
         const double dz = p.CentroidZ - t2, dy = p.CentroidY - t2;
         i0sq = dz * dz + dy * dy + polarBase;
         coupled = d.NcrY;
-    } else if (code == 22 || code == 26) {
+        break;
+    }
+    case TorsionRule::MonoSymmetricI:
+    case TorsionRule::Tee: {
         // Both are symmetric about the web: the shear centre lies on the web's axis, so
         // torsion couples with buckling about z.
-        const double z0 = code == 22 ? p.Zs : p.EzElastic - m.geom.SecTf1 / 2.0;
+        const double z0 = torsion == TorsionRule::MonoSymmetricI ? p.Zs : p.EzElastic - m.geom.SecTf1 / 2.0;
         i0sq = z0 * z0 + polarBase;
         coupled = d.NcrZ;
-    } else if ((code >= 1 && code <= 4) || (code >= 6 && code <= 9) || code == 15 || code == 21 ||
-               (code >= 23 && code <= 102)) {
+        break;
+    }
+    case TorsionRule::DoublySymmetric:
         i0sq = polarBase;
         hasCoupling = false;
-    } else {
-        return;
+        break;
+    case TorsionRule::None: return;
     }
     i0sq = static_cast<float>(i0sq);
 
@@ -204,7 +215,7 @@ void CriticalForces(Model& m) {
     // A short single-symmetric column can buckle in the torsional-flexural mode at a lower
     // force than about z (6.3.1.4): its chi, on the curve of the z axis, then stands for
     // chi_z in the compression and interaction checks. Angles keep their own rules (BB.1.2).
-    if (!IsAngle(code) && d.NcrTF < d.NcrZ) {
+    if (!angle && d.NcrTF < d.NcrZ) {
         const double lTF = Slenderness(area, fy, d.NcrTF);
         const double chiTF = ReductionFactor(lTF, d.AlphaZ);
         if (chiTF < d.ChiZ) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "model/profile_type_table.h"
 #include "model/vberror.h"
 #include "model/vbformat.h"
 
@@ -13,7 +14,7 @@ namespace velkona::CVipping {
 namespace {
 
 // Sections whose flanges differ keep one My resistance for each sign of My.
-bool HasTwoSides(int16_t code) { return code == 22 || (code >= 51 && code <= 56); }
+bool HasTwoSides(const Model& m) { return TypeRules(m.profile.ProfileType).twoSidedMyResistance; }
 
 void ReductionFactor(Model& m, float M) {
     if (m.design.LtbMethodUsed == 2)
@@ -34,7 +35,8 @@ bool CurvedBetween(const std::array<float, 51>& diagram, int j1, int j2, double 
 }
 
 std::string C3Text(const Model& m) {
-    return m.profile.ProfileType == 22 ? vb::Format(m.design.C3, "0.000") : "N/A";
+    return TypeRules(m.profile.ProfileType).mcr == McrRule::MonoSymmetricI ? vb::Format(m.design.C3, "0.000")
+                                                                            : "N/A";
 }
 
 }  // namespace
@@ -109,9 +111,8 @@ void CalcLtbSegments(Model& m) {
 
         ReductionFactor(m, mDesign);
 
-        const int16_t code = m.profile.ProfileType;
-        const float resistance = vb::ToSingle(HasTwoSides(code) ? (mDesign > 0 ? d.MyRkM1Bot : d.MyRkM1Top)
-                                                                : d.MyRkM1);
+        const float resistance = vb::ToSingle(HasTwoSides(m) ? (mDesign > 0 ? d.MyRkM1Bot : d.MyRkM1Top)
+                                                             : d.MyRkM1);
         const double ir = std::fabs(vb::Div(mDesign, d.ChiLTmod * resistance,
                                             "Lateral-torsional buckling resistance is 0. "));
         if (ir >= best) {
@@ -135,11 +136,10 @@ void CalcLtbSegments(Model& m) {
 }
 
 void FormatLtbResult(Model& m) {
-    const int16_t code = m.profile.ProfileType;
     auto& d = m.design;
-    if (HasTwoSides(code))
+    if (HasTwoSides(m))
         d.MyRdLT = m.analysis.MyEdGov > 0 ? d.MyRkM1Bot : d.MyRkM1Top;
-    else if (code >= 1 && code <= 103)
+    else if (FindTypeRules(m.profile.ProfileType))
         d.MyRdLT = d.MyRkM1;
     d.Mcr = d.SegmentMcr[0];
 

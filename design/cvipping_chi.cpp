@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "design/cvipping.h"
-#include "design/profile_types.h"
+#include "model/profile_type_table.h"
 #include "model/vberror.h"
 
 namespace velkona::CVipping {
@@ -22,26 +22,21 @@ double ByAspect(double h, double b, double alphaStocky, double alphaSlender) {
 
 // Choice of the general case; false for a section the general case does not cover.
 bool GeneralCurve(const Model& m, float M, CurveChoice& c) {
-    const int16_t code = m.profile.ProfileType;
     const auto& g = m.geom;
     const auto& p = m.props;
-    if (IsRolledI(code)) {
-        c = {ByAspect(g.SecH, g.SecB, 0.21, 0.34), p.WyUsed};
-    } else if (code == 21) {
-        c = {ByAspect(g.SecH, g.SecB, 0.49, 0.76), p.WyUsed};
-    } else if (code == 5 || code == 16 || code == 103 || code == 28 || code == 41) {
-        c = {0.76, p.WyUsed};
-    } else if (code == 22) {
+    switch (TypeRules(m.profile.ProfileType).ltbGeneral) {
+    case LtbGeneralCurve::RolledI: c = {ByAspect(g.SecH, g.SecB, 0.21, 0.34), p.WyUsed}; return true;
+    case LtbGeneralCurve::WeldedI: c = {ByAspect(g.SecH, g.SecB, 0.49, 0.76), p.WyUsed}; return true;
+    case LtbGeneralCurve::CurveD: c = {0.76, p.WyUsed}; return true;
+    case LtbGeneralCurve::MonoSymmetricI:
         c = M > 0 ? CurveChoice{ByAspect(g.SecH, g.SecB1, 0.49, 0.76), p.WyBottom}
                   : CurveChoice{ByAspect(g.SecH, g.SecB2, 0.49, 0.76), p.WyTop};
-    } else if (code == 51) {
-        c = {0.76, p.WyTop};
-    } else if (code >= 52 && code <= 56) {
-        c = {ByAspect(g.SecHw, g.SecB2, 0.49, 0.76), p.WyTop};
-    } else {
-        return false;
+        return true;
+    case LtbGeneralCurve::PlateFlatBar: c = {0.76, p.WyTop}; return true;
+    case LtbGeneralCurve::PlateStiffener: c = {ByAspect(g.SecHw, g.SecB2, 0.49, 0.76), p.WyTop}; return true;
+    case LtbGeneralCurve::None: break;
     }
-    return true;
+    return false;
 }
 
 // Non-dimensional slenderness sqrt(W fy / Mcr), kept in single precision.
@@ -71,26 +66,29 @@ void ChiLtGeneral(Model& m, float M) {
 }
 
 void ChiLtRolled(Model& m, float M) {
-    const int16_t code = m.profile.ProfileType;
     const auto& g = m.geom;
     const auto& p = m.props;
     const auto& lc = m.comb;
     CurveChoice c;
     double lambda0, beta;
-    if (IsRolledI(code)) {
+    switch (TypeRules(m.profile.ProfileType).ltbSpecial) {
+    case LtbSpecialCase::Rolled:
         c = {ByAspect(g.SecH, g.SecB, 0.34, 0.49), p.WyUsed};
         lambda0 = lc.LambdaLT0Rolled;
         beta = lc.BetaRolled;
-    } else if (code == 21 || code == 41) {
+        break;
+    case LtbSpecialCase::Welded:
         // Welded (and the general profile, treated as welded): the annex's welded values.
         c = {ByAspect(g.SecH, g.SecB, 0.49, 0.76), p.WyUsed};
         lambda0 = lc.LambdaLT0Welded;
         beta = lc.BetaWelded;
-    } else if (code == 22) {
+        break;
+    case LtbSpecialCase::MonoSymmetricWelded:
         GeneralCurve(m, M, c);  // the same alpha_LT and modulus of the compressed flange
         lambda0 = lc.LambdaLT0Welded;
         beta = lc.BetaWelded;
-    } else {
+        break;
+    default:
         // The flat bar, the stiffened plates and the channels are outside 6.3.2.3.
         ChiLtGeneral(m, M);
         return;

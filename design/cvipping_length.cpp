@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "design/ccontrol.h"
+#include "model/profile_type_table.h"
 #include "model/vberror.h"
 
 namespace velkona::CVipping {
@@ -15,7 +16,7 @@ bool MidSpanSagging(const Model& m) { return m.analysis.MyMid > 0; }
 
 void LtbLengthTerms(Model& m) {
     auto& d = m.design;
-    const int16_t code = m.profile.ProfileType;
+    const McrRule rule = TypeRules(m.profile.ProfileType).mcr;
     const float k = m.member.LtbLengthFactor;
     d.LtbLength = vb::ToSingle(static_cast<double>(k) * m.member.MemberLength /
                                (d.LateralRestraintCountUsed + 1.0));
@@ -25,7 +26,7 @@ void LtbLengthTerms(Model& m) {
     const float c3 = static_cast<float>(1.019 + ((k - 0.5) / 0.5) * (1.00 - 1.019));
 
     double iz = m.props.Iz, it = m.props.It, iw = m.props.Iw;
-    if (code == 41) {  // the general profile carries its own typed values
+    if (rule == McrRule::ThreeFactorTyped) {  // the general profile carries its own typed values
         iz = m.dims.GeneralIz;
         it = m.dims.GeneralIx;
         iw = m.dims.GeneralIw;
@@ -40,7 +41,7 @@ void LtbLengthTerms(Model& m) {
     const double base = vb::Div(lsq * g * it, pi2 * e * iz, noIz) + vb::Div(iw, iz, noIz);
     const double euler = vb::Div(c1 * pi2 * e * iz, lsq, noLength);
     double mcr0;
-    if (code == 22) {
+    if (rule == McrRule::MonoSymmetricI) {
         const double zj = MidSpanSagging(m) ? m.props.ZjTop : static_cast<double>(m.props.ZjBot);
         const double cz = c3 * zj;
         mcr0 = euler * (vb::Sqr(base + cz * cz) + cz);

@@ -6,7 +6,7 @@
 
 #include "design/ccontrol.h"
 #include "design/cvipping.h"
-#include "design/profile_types.h"
+#include "model/profile_type_table.h"
 #include "model/vberror.h"
 
 namespace velkona::CVipping {
@@ -16,8 +16,7 @@ using CControl::kPi;
 const char* const kZeroLength = "Lateral-torsional buckling length must be greater than 0. ";
 const char* const kZeroIz = "Iz must be greater than 0. ";
 
-// Rolled and welded I and channel sections (and the flat bar): the three-factor formula.
-bool IsIOrChannel(int16_t code) { return IsRolledI(code) || IsChannel(code) || code == 21 || code == 28; }
+McrRule McrOf(const Model& m) { return TypeRules(m.profile.ProfileType).mcr; }
 
 struct Stiffness {
     double E, G, Iz, It, Iw;
@@ -48,9 +47,8 @@ double PlateMcr(const Model& m, double lmm) {
     const auto& g = m.geom;
     const auto& p = m.props;
     const double E = m.material.EModulus, G = E / 2.6;
-    const int16_t code = m.profile.ProfileType;
     double sigma;
-    if (code == 51) {
+    if (McrOf(m) == McrRule::PlateFlatBar) {
         const double hw = vb::Div(g.SecHw, lmm, kZeroLength);
         sigma = G * std::pow(vb::Div(g.SecTw, g.SecH, "Section height must be greater than 0. "), 2) *
                 (1 + 2 * hw * hw);
@@ -67,10 +65,10 @@ double PlateMcr(const Model& m, double lmm) {
 }  // namespace
 
 LoadHeights LoadLevelHeights(const Model& m) {
-    const int16_t code = m.profile.ProfileType;
     // The general profile is loaded at its shear centre; the plates take no load level.
-    if (!IsIOrChannel(code) && code != 22) return {};
-    const bool mono = code == 22;
+    const McrRule rule = McrOf(m);
+    if (rule != McrRule::ThreeFactor && rule != McrRule::MonoSymmetricI) return {};
+    const bool mono = rule == McrRule::MonoSymmetricI;
     const double h = m.geom.SecH, ez = m.props.EzElastic;
     LoadHeights r;
     switch (m.member.LoadLevel) {
@@ -84,7 +82,7 @@ LoadHeights LoadLevelHeights(const Model& m) {
 }
 
 void CriticalMoment(Model& m) {
-    const int16_t code = m.profile.ProfileType;
+    const McrRule rule = McrOf(m);
     const auto& mem = m.member;
     auto& d = m.design;
 
@@ -98,47 +96,56 @@ void CriticalMoment(Model& m) {
     const double lmm = d.LtbLength * 1000.0;
 
     double mcr;
-    if (IsIOrChannel(code) || code == 41) {
-        const McrTerms t = Terms(StiffnessOf(m, code == 41), lmm);
+    switch (rule) {
+    case McrRule::ThreeFactor:
+    case McrRule::ThreeFactorTyped: {
+        const McrTerms t = Terms(StiffnessOf(m, rule == McrRule::ThreeFactorTyped), lmm);
         const double c2zg = d.C2 * d.Zg;
         mcr = d.C1 * t.euler * (vb::Sqr(t.B + c2zg * c2zg) - c2zg);
-    } else if (code == 22) {
+        break;
+    }
+    case McrRule::MonoSymmetricI: {
         const McrTerms t = Terms(StiffnessOf(m, false), lmm);
         const double zj = m.analysis.MyEdGov > 0 ? m.props.ZjTop : m.props.ZjBot;
         const double e = d.C2 * d.Zg - d.C3 * zj;
         mcr = d.C1 * t.euler * (vb::Sqr(t.B + e * e) - e);
-    } else if (code >= 51 && code <= 56) {
-        mcr = PlateMcr(m, lmm);
-    } else {
-        throw vb::VbError(vb::kInvalidArgument, "No lateral-torsional buckling check for this section. ");
+        break;
+    }
+    case McrRule::PlateFlatBar:
+    case McrRule::PlateStiffener: mcr = PlateMcr(m, lmm); break;
+    default: throw vb::VbError(vb::kInvalidArgument, "No lateral-torsional buckling check for this section. ");
     }
     d.SegmentMcr[0] = vb::Finite(mcr);
     d.McrSegment = d.SegmentMcr[0];
 }
 
 double SegmentCriticalMoment(const Model& m, double c1, float c3, double mDesign) {
-    const int16_t code = m.profile.ProfileType;
     const double lmm = m.design.LtbLength * 1000.0;
     double mcr;
-    if (IsIOrChannel(code) || code == 41) {
+    switch (McrOf(m)) {
+    case McrRule::ThreeFactor:
+    case McrRule::ThreeFactorTyped: {
         // The general profile's property step has put its typed values into Iz, It, Iw.
         const McrTerms t = Terms(StiffnessOf(m, false), lmm);
         mcr = c1 * t.euler * vb::Sqr(t.B);
-    } else if (code == 22) {
+        break;
+    }
+    case McrRule::MonoSymmetricI: {
         const McrTerms t = Terms(StiffnessOf(m, false), lmm);
         const double c3zj = c3 * (mDesign > 0 ? m.props.ZjTop : m.props.ZjBot);
         mcr = c1 * t.euler * (vb::Sqr(t.B + c3zj * c3zj) + c3zj);
-    } else if (code >= 51 && code <= 56) {
-        mcr = PlateMcr(m, lmm);
-    } else {
-        throw vb::VbError(vb::kInvalidArgument, "No lateral-torsional buckling check for this section. ");
+        break;
+    }
+    case McrRule::PlateFlatBar:
+    case McrRule::PlateStiffener: mcr = PlateMcr(m, lmm); break;
+    default: throw vb::VbError(vb::kInvalidArgument, "No lateral-torsional buckling check for this section. ");
     }
     return vb::Finite(mcr);
 }
 
 double SegmentLoadLevelMcr(const Model& m, int j1, int j2) {
-    const int16_t code = m.profile.ProfileType;
-    if (code == 41) return 0;  // loaded at its shear centre
+    const McrRule rule = McrOf(m);
+    if (rule == McrRule::ThreeFactorTyped) return 0;  // loaded at its shear centre
     const LoadHeights lh = LoadLevelHeights(m);
     if (lh.zg == 0 || j2 <= j1) return 0;
     vb::CheckIndex(j1, 0, 50, "Segment out of range. ");
@@ -167,7 +174,7 @@ double SegmentLoadLevelMcr(const Model& m, int j1, int j2) {
     b.EIw = s.E * s.Iw;
     b.GIt = s.G * s.It;
     b.zg = lh.zg;
-    if (code == 22) {
+    if (rule == McrRule::MonoSymmetricI) {
         b.zjTop = m.props.ZjTop;
         b.zjBot = m.props.ZjBot;
     }

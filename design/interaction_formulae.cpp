@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "design/pi.h"
-#include "design/profile_types.h"
+#include "model/profile_type.h"
 #include "model/vberror.h"
 
 namespace velkona::interaction {

@@ -8,7 +8,7 @@
 #include <type_traits>
 
 #include "design/isection.h"
-#include "design/profile_types.h"
+#include "model/profile_type.h"
 #include "model/vberror.h"
 #include "model/vbformat.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "design/isection.h"
-#include "design/profile_types.h"
+#include "model/profile_type.h"
 #include "model/vberror.h"
 
 namespace velkona::p01bas {

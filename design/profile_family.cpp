@@ -1,6 +1,5 @@
 #include "design/profile_family.h"
 
-#include "design/profile_types.h"
 #include "model/vberror.h"
 
 namespace velkona {
@@ -25,22 +24,7 @@ ProfileFamily& FamilyRegistry::Get(int16_t code) const {
     throw vb::VbError(vb::kInvalidArgument, "Profile type " + std::to_string(code) + " is not available. ");
 }
 
-FamilyTraits StandardTraits(int16_t code) {
-    FamilyTraits t;
-    const bool hollow = IsHollow(code);
-    const bool angle = IsAngle(code);
-    const bool hsq = code == 24 || code == 25;
-    const bool plate = code >= 51 && code <= 56;
-    if (hollow || angle || hsq || code == 26 || code == 27) {
-        t.lateralTorsionalBuckling = false;
-        t.torsionSusceptible = false;
-    }
-    if (IsChannel(code)) t.generalCaseLtbOnly = true;
-    if (hsq || code == 27 || plate) t.carriesAxialForce = false;
-    if (hsq || plate) t.zeroAxialForceInChecks = true;
-    if (angle || code == 26 || code == 28 || code == 31) t.memberCheckNeedsCompression = true;
-    return t;
-}
+FamilyTraits StandardTraits(int16_t code) { return TypeRules(code).traits; }
 
 FamilyRegistry& Families() {
     static FamilyRegistry registry;

@@ -12,37 +12,13 @@
 #include <vector>
 
 #include "model/model.h"
+#include "model/profile_type_table.h"
 
 namespace velkona {
 
-// What a family implies for the checks, applied by the dispatchers on every calculation.
-struct FamilyTraits {
-    // False for sections without an axial check (HSQ, box with non-symmetric flanges,
-    // stiffened plates): the section dispatch starts from NEd = 0, and an axial force that
-    // reaches the checks is reported as ignored in the analysis's red line.
-    bool carriesAxialForce = true;
-    // The check dispatch sets NEd to 0 before the checks (HSQ and stiffened plates; the
-    // box with non-symmetric flanges keeps the analysed value for its texts).
-    bool zeroAxialForceInChecks = false;
-    // The member check runs only under compression (NEd > 0); otherwise the member lines
-    // are empty (angles, flat bar, tube, T).
-    bool memberCheckNeedsCompression = false;
-    // False for the section types without lateral-torsional buckling (hollow, angle, box,
-    // HSQ, T, tube): the check is off and no restraints divide the member.
-    bool lateralTorsionalBuckling = true;
-    // Channels design lateral-torsional buckling by the general case (6.3.2.2).
-    bool generalCaseLtbOnly = false;
-    // Open sections susceptible to torsional deformation (Annex A and B).
-    bool torsionSusceptible = true;
-};
-
-// The traits of the program's section types by profile type code (what each family returns
-// from Traits()): hollow sections, angles, boxes, HSQ, T and tubes have no lateral-torsional
-// buckling and are not susceptible to torsion; channels use the general case; HSQ, the box
-// with non-symmetric flanges and the stiffened plates carry no axial force; angles, flat
-// bar, tube and T check the member only under compression.
-// The flat bar is an open section with its own lateral-torsional buckling check and counts
-// as susceptible to torsion. Codes without a section type get the defaults.
+// The traits of the program's section types by profile type code, from the table of rules
+// by type (model/profile_type_table.h): what each family returns from Traits(). Codes
+// without a section type get the defaults.
 FamilyTraits StandardTraits(int16_t code);
 
 class ProfileFamily {

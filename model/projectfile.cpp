@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/fileio.h"
+#include "model/profile_type_table.h"
 #include "model/recentfiles.h"
 #include "model/setupbas.h"
 #include "model/vberror.h"
@@ -326,10 +327,7 @@ private:
 
 constexpr int kMaxSteelGrade = 30;
 
-bool KnownProfileType(int t) {
-    return (t >= 1 && t <= 11) || t == 15 || t == 16 || (t >= 21 && t <= 28) || t == 31 || t == 41 ||
-           (t >= 51 && t <= 56) || (t >= 101 && t <= 103);
-}
+bool KnownProfileType(int16_t t) { return FindTypeRules(t) != nullptr; }
 
 // Number of rows in each profile list: a saved row is one of 0 .. count - 1.
 namespace rows {
@@ -461,26 +459,26 @@ void Layout(IO& io, M& m, int16_t& version) {
     io.Int(p.ProfileType, "ProfileType");
     io.Check(KnownProfileType(p.ProfileType), "ProfileType", std::to_string(p.ProfileType));
     switch (p.ProfileType) {
-    case 1: io.Int(p.RowHEA, "RowHEA", 0, rows::HEA - 1); break;
-    case 2: io.Int(p.RowHEB, "RowHEB", 0, rows::HEB - 1); break;
-    case 3: io.Int(p.RowHEM, "RowHEM", 0, rows::HEM - 1); break;
-    case 4: io.Int(p.RowIPE, "RowIPE", 0, rows::IPE - 1); break;
-    case 5: io.Int(p.RowUPE, "RowUPE", 0, rows::UPE - 1); break;
-    case 6: io.Int(p.RowSHS, "RowSHS", 0, rows::SHS - 1); break;
-    case 7: io.Int(p.RowRHS, "RowRHS", 0, rows::RHS - 1); break;
-    case 8: io.Int(p.RowCFSHS, "RowCFSHS", 0, rows::CFSHS - 1); break;
-    case 9: io.Int(p.RowCFRHS, "RowCFRHS", 0, rows::CFRHS - 1); break;
-    case 10: io.Int(p.RowLEqual, "RowLEqual", 0, rows::L1 - 1); break;
-    case 11: io.Int(p.RowLUnequal, "RowLUnequal", 0, rows::L2 - 1); break;
-    case 15: io.Int(p.RowINP, "RowINP", 0, rows::INP - 1); break;
-    case 16: io.Int(p.RowUNP, "RowUNP", 0, rows::UNP - 1); break;
-    case 21:
+    case kHEA: io.Int(p.RowHEA, "RowHEA", 0, rows::HEA - 1); break;
+    case kHEB: io.Int(p.RowHEB, "RowHEB", 0, rows::HEB - 1); break;
+    case kHEM: io.Int(p.RowHEM, "RowHEM", 0, rows::HEM - 1); break;
+    case kIPE: io.Int(p.RowIPE, "RowIPE", 0, rows::IPE - 1); break;
+    case kUPE: io.Int(p.RowUPE, "RowUPE", 0, rows::UPE - 1); break;
+    case kSHS: io.Int(p.RowSHS, "RowSHS", 0, rows::SHS - 1); break;
+    case kRHS: io.Int(p.RowRHS, "RowRHS", 0, rows::RHS - 1); break;
+    case kCFSHS: io.Int(p.RowCFSHS, "RowCFSHS", 0, rows::CFSHS - 1); break;
+    case kCFRHS: io.Int(p.RowCFRHS, "RowCFRHS", 0, rows::CFRHS - 1); break;
+    case kLEqual: io.Int(p.RowLEqual, "RowLEqual", 0, rows::L1 - 1); break;
+    case kLUnequal: io.Int(p.RowLUnequal, "RowLUnequal", 0, rows::L2 - 1); break;
+    case kINP: io.Int(p.RowINP, "RowINP", 0, rows::INP - 1); break;
+    case kUNP: io.Int(p.RowUNP, "RowUNP", 0, rows::UNP - 1); break;
+    case kWeldedI:
         io.Float(d.WeldIH, "WeldIH", NonNeg);
         io.Float(d.WeldIB, "WeldIB", NonNeg);
         io.Float(d.WeldITw, "WeldITw", NonNeg);
         io.Float(d.WeldITf, "WeldITf", NonNeg);
         break;
-    case 22:
+    case kWeldedISingleSym:
         io.Float(d.MonoIH, "MonoIH", NonNeg);
         io.Float(d.MonoIB1, "MonoIB1", NonNeg);
         io.Float(d.MonoIB2, "MonoIB2", NonNeg);
@@ -488,7 +486,7 @@ void Layout(IO& io, M& m, int16_t& version) {
         io.Float(d.MonoITf1, "MonoITf1", NonNeg);
         io.Float(d.MonoITf2, "MonoITf2", NonNeg);
         break;
-    case 23:
+    case kBox:
         io.Float(d.BoxH, "BoxH", NonNeg);
         io.Float(d.BoxB, "BoxB", NonNeg);
         io.Float(d.BoxTw, "BoxTw", NonNeg);
@@ -496,7 +494,7 @@ void Layout(IO& io, M& m, int16_t& version) {
         io.Float(d.BoxA, "BoxA", NonNeg);
         io.Int(p.BoxWeldOption, "BoxWeldOption");
         break;
-    case 24:
+    case kHSQ:
         io.Float(d.HsqH, "HsqH", NonNeg);
         io.Float(d.HsqB1, "HsqB1", NonNeg);
         io.Float(d.HsqB2, "HsqB2", NonNeg);
@@ -508,7 +506,7 @@ void Layout(IO& io, M& m, int16_t& version) {
         if (version >= 120) io.Int(p.NoClassUpgrade, "NoClassUpgrade");
         else if constexpr (IO::kReading) p.NoClassUpgrade = 1;
         break;
-    case 25:
+    case kHSQNonSym:
         io.Float(d.Hsq2H, "Hsq2H", NonNeg);
         io.Float(d.Hsq2B1, "Hsq2B1", NonNeg);
         io.Float(d.Hsq2B2, "Hsq2B2", NonNeg);
@@ -519,13 +517,13 @@ void Layout(IO& io, M& m, int16_t& version) {
         if (version >= 120) io.Int(p.NoClassUpgrade, "NoClassUpgrade");
         else if constexpr (IO::kReading) p.NoClassUpgrade = 1;
         break;
-    case 26:
+    case kTee:
         io.Double(d.TeeH, "TeeH", NonNeg);
         io.Double(d.TeeB, "TeeB", NonNeg);
         io.Double(d.TeeTw, "TeeTw", NonNeg);
         io.Float(d.TeeTf, "TeeTf", NonNeg);
         break;
-    case 27:
+    case kBoxNonSym:
         io.Double(d.Box2H, "Box2H", NonNeg);
         io.Double(d.Box2B1, "Box2B1", NonNeg);
         io.Double(d.Box2B2, "Box2B2", NonNeg);
@@ -534,16 +532,16 @@ void Layout(IO& io, M& m, int16_t& version) {
         io.Double(d.Box2Tf2, "Box2Tf2", NonNeg);
         io.Float(d.Box2C, "Box2C", NonNeg);
         break;
-    case 28:
+    case kFlatBar:
         io.Float(d.FlatbarH, "FlatbarH", NonNeg);
         io.Float(d.FlatbarT, "FlatbarT", NonNeg);
         break;
-    case 31:
+    case kTube:
         io.Float(d.TubeD, "TubeD", NonNeg);
         io.Float(d.TubeT, "TubeT", NonNeg);
         io.Int(p.TubeHotFinished, "TubeHotFinished");
         break;
-    case 41:
+    case kGeneral:
         io.Quoted(d.GeneralName, "GeneralName");
         io.Int(d.GeneralClassN, "GeneralClassN", 1, 4);
         io.Int(d.GeneralClassMy, "GeneralClassMy", 1, 4);
@@ -560,18 +558,18 @@ void Layout(IO& io, M& m, int16_t& version) {
         io.Float(d.GeneralWply, "GeneralWply", NonNeg);
         io.Float(d.GeneralWplz, "GeneralWplz", NonNeg);
         break;
-    case 51:
+    case kPlateFlatBar:
         io.Double(d.PlateFbH, "PlateFbH", NonNeg);
         io.Double(d.PlateFbB1, "PlateFbB1", NonNeg);
         io.Double(d.PlateFbTw, "PlateFbTw", NonNeg);
         io.Float(d.PlateFbTf1, "PlateFbTf1", NonNeg);
         break;
-    case 52:
+    case kPlateRolledAngle:
         io.Int(p.PlateLIndex, "PlateLIndex", 0, rows::L3 - 1);
         io.Double(d.PlateLB1, "PlateLB1", NonNeg);
         io.Float(d.PlateLT1, "PlateLT1", NonNeg);
         break;
-    case 53:
+    case kPlateWeldedAngle:
         io.Double(d.PlateLwH, "PlateLwH", NonNeg);
         io.Double(d.PlateLwB1, "PlateLwB1", NonNeg);
         io.Double(d.PlateLwB2, "PlateLwB2", NonNeg);
@@ -579,12 +577,12 @@ void Layout(IO& io, M& m, int16_t& version) {
         io.Double(d.PlateLwTf1, "PlateLwTf1", NonNeg);
         io.Float(d.PlateLwTf2, "PlateLwTf2", NonNeg);
         break;
-    case 54:
+    case kPlateBulbFlat:
         io.Int(p.PlateBfIndex, "PlateBfIndex", 0, rows::HP - 1);
         io.Double(d.PlateBfB1, "PlateBfB1", NonNeg);
         io.Float(d.PlateBfT1, "PlateBfT1", NonNeg);
         break;
-    case 55:
+    case kPlateNoDialog:
         io.Double(d.Plate55Value1, "Plate55Value1", Any);
         io.Double(d.Plate55Value2, "Plate55Value2", Any);
         io.Double(d.Plate55Value3, "Plate55Value3", Any);
@@ -592,7 +590,7 @@ void Layout(IO& io, M& m, int16_t& version) {
         io.Double(d.Plate55Value5, "Plate55Value5", Any);
         io.Double(d.Plate55Value6, "Plate55Value6", Any);
         break;
-    case 56:
+    case kPlateTGirder:
         io.Double(d.PlateTH, "PlateTH", NonNeg);
         io.Double(d.PlateTB1, "PlateTB1", NonNeg);
         io.Double(d.PlateTB2, "PlateTB2", NonNeg);
@@ -600,14 +598,14 @@ void Layout(IO& io, M& m, int16_t& version) {
         io.Double(d.PlateTTf1, "PlateTTf1", NonNeg);
         io.Float(d.PlateTTf2, "PlateTTf2", NonNeg);
         break;
-    case 101:
+    case kBritishI:
         io.Int(p.BritishISeries, "BritishISeries", 1, 3);
         if (p.BritishISeries == 1) io.Int(p.RowUB, "RowUB", 0, rows::UB - 1);
         else if (p.BritishISeries == 2) io.Int(p.RowUC, "RowUC", 0, rows::UC - 1);
         else if (p.BritishISeries == 3) io.Int(p.RowUBP, "RowUBP", 0, rows::UBP - 1);
         break;
-    case 102: io.Int(p.RowJ, "RowJ", 0, rows::J - 1); break;
-    case 103:
+    case kBritishJ: io.Int(p.RowJ, "RowJ", 0, rows::J - 1); break;
+    case kBritishChannel:
         io.Int(p.BritishChannelSeries, "BritishChannelSeries", 1, 2);
         if (p.BritishChannelSeries == 1) io.Int(p.RowPFC, "RowPFC", 0, rows::PFC - 1);
         else if (p.BritishChannelSeries == 2) io.Int(p.RowCH, "RowCH", 0, rows::CH - 1);

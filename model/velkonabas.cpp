@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "model/calculate_hook.h"
+#include "model/profile_type.h"
 #include "model/vberror.h"
 #include "model/vbformat.h"
 
@@ -108,7 +109,7 @@ void NewMemberAndOptions(Model& m) {
     p.BoxWeldOption = 0;
     m.state.FigureScaleMode = 1;
     m.material.Density = 7850.0f;
-    p.ProfileType = 1;
+    p.ProfileType = kHEA;
     m.loads.HasLoadY = 0;
     s.MemberLength = 5.0f;
     s.StiffenerSpacing = 5000.0f / 2;

@@ -330,11 +330,7 @@ constexpr int kMaxSteelGrade = 30;
 bool KnownProfileType(int16_t t) { return FindTypeRules(t) != nullptr; }
 
 // Number of rows in each profile list: a saved row is one of 0 .. count - 1.
-namespace rows {
-constexpr int HEA = 24, HEB = 24, HEM = 24, IPE = 18, UPE = 14, SHS = 101, RHS = 158, CFSHS = 99,
-              CFRHS = 116, L1 = 60, L2 = 49, INP = 21, UNP = 16, L3 = 11, HP = 47, UB = 81, UBP = 17,
-              UC = 31, J = 13, CH = 17, PFC = 16;
-}
+namespace rows = table_rows;
 
 // One layout for reading and writing, so that the two mirror each other field by field.
 // `version` is read from line 1 (reading) or is 120 (writing); the adaptations of the older
@@ -602,7 +598,7 @@ void Layout(IO& io, M& m, int16_t& version) {
         io.Int(p.BritishISeries, "BritishISeries", 1, 3);
         if (p.BritishISeries == 1) io.Int(p.RowUB, "RowUB", 0, rows::UB - 1);
         else if (p.BritishISeries == 2) io.Int(p.RowUC, "RowUC", 0, rows::UC - 1);
-        else if (p.BritishISeries == 3) io.Int(p.RowUBP, "RowUBP", 0, rows::UBP - 1);
+        else if (p.BritishISeries == 3) io.Int(p.RowUBP, "RowUBP", 0, rows::UBPListed - 1);
         break;
     case kBritishJ: io.Int(p.RowJ, "RowJ", 0, rows::J - 1); break;
     case kBritishChannel:

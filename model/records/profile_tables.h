@@ -8,6 +8,15 @@
 namespace velkona {
 
 // A table with rows 0..LastRow and columns 0..LastCol.
+// Rows of each table file, as read; each family's list offers them all (rows 0 .. n - 1),
+// except the UBP list, which offers the first 17 of its 18 rows.
+namespace table_rows {
+inline constexpr int HEA = 24, HEB = 24, HEM = 24, IPE = 18, UPE = 14, SHS = 101, RHS = 158, CFSHS = 99,
+                     CFRHS = 116, L1 = 60, L2 = 49, INP = 21, UNP = 16, L3 = 11, HP = 47, UB = 81, UBP = 18,
+                     UC = 31, J = 13, CH = 17, PFC = 16;
+inline constexpr int UBPListed = 17;
+}  // namespace table_rows
+
 template <std::size_t LastRow, std::size_t LastCol>
 using ProfileTable = std::array<std::array<float, LastCol + 1>, LastRow + 1>;
 

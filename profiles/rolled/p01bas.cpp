@@ -27,10 +27,10 @@ Series SeriesOf(const Model& m, int16_t code) {
     const auto& t = m.tables;
     const auto& s = m.profile;
     switch (code) {
-    case 1: return {"HEA", "hea.dat", &t.TabHEA, nullptr, s.RowHEA, 23};
-    case 2: return {"HEB", "heb.dat", &t.TabHEB, nullptr, s.RowHEB, 23};
-    case 3: return {"HEM", "hem.dat", &t.TabHEM, nullptr, s.RowHEM, 23};
-    case 4: return {"IPE", "ipe.dat", nullptr, &t.TabIPE, s.RowIPE, 17};
+    case kHEA: return {"HEA", "hea.dat", &t.TabHEA, nullptr, s.RowHEA, table_rows::HEA - 1};
+    case kHEB: return {"HEB", "heb.dat", &t.TabHEB, nullptr, s.RowHEB, table_rows::HEB - 1};
+    case kHEM: return {"HEM", "hem.dat", &t.TabHEM, nullptr, s.RowHEM, table_rows::HEM - 1};
+    case kIPE: return {"IPE", "ipe.dat", nullptr, &t.TabIPE, s.RowIPE, table_rows::IPE - 1};
     default:
         throw vb::VbError(vb::kInvalidArgument, "Profile type " + std::to_string(code) + " is no HE or IPE series. ");
     }

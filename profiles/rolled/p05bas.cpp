@@ -9,7 +9,7 @@
 namespace velkona::p05bas {
 
 namespace {
-constexpr int kLastListed = 13;
+constexpr int kLastListed = table_rows::UPE - 1;
 }
 
 void SelectProfile(Model& m) {

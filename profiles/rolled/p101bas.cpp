@@ -66,10 +66,10 @@ std::vector<std::string> BritishList(const std::array<BritishTable, Rows>& table
     return list;
 }
 
-const BritishSeries kUB{"UB ", "UB", "ub.dat", 80};
-const BritishSeries kUC{"UC ", "UC", "uc.dat", 30};
-const BritishSeries kUBP{"UBP ", "UBP", "ubp.dat", 16};
-const BritishSeries kJ{"J ", "J", "j.dat", 12};
+const BritishSeries kUB{"UB ", "UB", "ub.dat", table_rows::UB - 1};
+const BritishSeries kUC{"UC ", "UC", "uc.dat", table_rows::UC - 1};
+const BritishSeries kUBP{"UBP ", "UBP", "ubp.dat", table_rows::UBPListed - 1};
+const BritishSeries kJ{"J ", "J", "j.dat", table_rows::J - 1};
 
 // The series selector of the UB/UC/UBP dialog; any other value ends the calculation, since
 // the section would otherwise be whatever the previous calculation left.

@@ -21,8 +21,8 @@ struct ChannelSeries {
     int lastListed;
 };
 
-const ChannelSeries kPFC{"PFC ", "PFC", "pfc.dat", 15};
-const ChannelSeries kCH{"CH ", "CH", "ch.dat", 16};
+const ChannelSeries kPFC{"PFC ", "PFC", "pfc.dat", table_rows::PFC - 1};
+const ChannelSeries kCH{"CH ", "CH", "ch.dat", table_rows::CH - 1};
 
 // "PFC " & 230 & "x" & 90 & "x" & 32, each number in its shortest form.
 template <std::size_t Cols>

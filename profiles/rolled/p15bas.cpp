@@ -11,7 +11,7 @@
 namespace velkona::p15bas {
 
 namespace {
-constexpr int kLastListed = 20;
+constexpr int kLastListed = table_rows::INP - 1;
 }
 
 void SelectProfile(Model& m) {

@@ -12,7 +12,7 @@
 namespace velkona::p16bas {
 
 namespace {
-constexpr int kLastListed = 15;
+constexpr int kLastListed = table_rows::UNP - 1;
 
 // Reduction factor of EN 1993-1-5 4.4(2): internal part (a = 0.055 (3 + psi)) or outstand
 // (0.188 with a = 0.188). A factor above 1, which the formula gives just past its

@@ -171,12 +171,10 @@ void CheckPlane(double dMaxSeen, double dMinSeen, double L, int16_t n, float irL
     // On equal magnitudes the minimum governs; the value keeps its sign.
     const double d = dMaxSeen > std::abs(dMinSeen) ? dMaxSeen : dMinSeen;
     const float ir = detail::Store(std::abs(vb::Div(d, limit, "Deflection limit must be greater than 0. ")));
-    const bool exceeded = ir > irLimit;
     text[1] = formula;
     text[2] = vb::Format(d, "0.0") + "/" + vb::Format(limit, "0.0") + " = ";
     text[3] = vb::Format(ir, "0.00");
-    text[4] = std::string(exceeded ? " > " : " < ") + vb::Format(irLimit, "0.0");
-    color = exceeded ? kColorExceeded : kColorWithinLimit;
+    WriteVerdict(text, color, ir, irLimit);
 }
 
 }  // namespace

@@ -20,20 +20,10 @@ constexpr double kNoBuckling = 0.002;
 std::string F0_0(double v) { return vb::Format(v, "0.0"); }
 std::string F0_00(double v) { return vb::Format(v, "0.00"); }
 
-// Element 4 of a member line: " < " and the limit, or " > " when the utilisation exceeds it,
-// then the clause.
-std::string LimitText(const Model& m, double ir, const std::string& clause) {
-    const double limit = m.comb.IRLimit;
-    return (ir > limit ? " > " : " < ") + F0_0(limit) + clause;
-}
-
-int16_t ColorOf(const Model& m, double ir) { return ir > m.comb.IRLimit ? kColorExceeded : kColorWithinLimit; }
-
 // Elements 3 and 4 of a member line and its colour, for the utilisation `ir`.
 void CloseLine(const Model& m, ResultLine& t, int16_t& color, double ir, const std::string& clause) {
     t[3] = F0_00(ir);
-    t[4] = LimitText(m, ir, clause);
-    color = ColorOf(m, ir);
+    WriteVerdict(t, color, ir, m.comb.IRLimit, clause);
 }
 
 // The flexural buckling line about one axis (6.3.1); returns its utilisation NEd/Nb,Rd.

@@ -80,12 +80,6 @@ struct Checker {
     };
     std::array<Pending, 4> pending{};  // lines 1..3
 
-    // The verdict begins " > " when the utilisation exceeds the limit.
-    std::string Verdict(float ir) const {
-        const float limit = m.comb.IRLimit;
-        return (ir > limit ? " > " : " < ") + F1(limit);
-    }
-
     static Line& TextOf(CheckResults& c, int line) {
         return line == 1 ? c.SectionText1 : line == 2 ? c.SectionText2 : c.SectionText3;
     }
@@ -99,7 +93,6 @@ struct Checker {
                 bool positioned = true, std::string_view tail = {}) {
         auto& c = m.checks;
         float* ir = line == 1 ? &c.SectionIR1 : line == 2 ? &c.SectionIR2 : &c.SectionIR3;
-        int16_t* color = line == 1 ? &c.SectionColor1 : line == 2 ? &c.SectionColor2 : &c.SectionColor3;
         const float value = vb::ToSingle(irValue);
         if (!(value > *ir)) return;
         *ir = value;
@@ -115,7 +108,6 @@ struct Checker {
         p.clause.append(tail);
         p.positioned = positioned;
         p.xl = xl;
-        *color = (value > m.comb.IRLimit) ? kColorExceeded : kColorWithinLimit;
     }
 
     // The texts of the rows that govern their lines.
@@ -126,7 +118,9 @@ struct Checker {
             Line& text = TextOf(m.checks, line);
             text[2] = p.values.Str();
             text[3] = F2(p.value);
-            text[4] = Verdict(p.value) + (p.positioned ? " (" + F2(p.xl) + p.clause : p.clause);
+            auto& c = m.checks;
+            int16_t& color = line == 1 ? c.SectionColor1 : line == 2 ? c.SectionColor2 : c.SectionColor3;
+            WriteVerdict(text, color, p.value, m.comb.IRLimit, p.positioned ? " (" + F2(p.xl) + p.clause : p.clause);
         }
     }
 };

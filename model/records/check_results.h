@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace velkona {
 
@@ -18,6 +19,11 @@ inline void ClearResultLine(ResultLine& line) {
 // Verdict colours of the result lines (palette indices).
 inline constexpr int16_t kColorWithinLimit = 2;
 inline constexpr int16_t kColorExceeded = 4;
+
+// The verdict of a result line: element 4 becomes " < " and the limit ("0.0") when the
+// utilisation `ir` is within it, " > " and the limit when it exceeds it, followed by `tail`
+// (position, clause); `color` takes the verdict's colour.
+void WriteVerdict(ResultLine& line, int16_t& color, double ir, double limit, std::string_view tail = {});
 
 struct CheckResults {
     double SectionIRMax = 0;

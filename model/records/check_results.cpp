@@ -1,0 +1,14 @@
+#include "model/records/check_results.h"
+
+#include "model/vbformat.h"
+
+namespace velkona {
+
+void WriteVerdict(ResultLine& line, int16_t& color, double ir, double limit, std::string_view tail) {
+    const bool exceeded = ir > limit;
+    line[4] = (exceeded ? " > " : " < ") + vb::Format(limit, "0.0");
+    line[4].append(tail);
+    color = exceeded ? kColorExceeded : kColorWithinLimit;
+}
+
+}  // namespace velkona

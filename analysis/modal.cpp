@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "model/display/display.h"
 #include "model/vbformat.h"
 
 namespace velkona::Modal {
@@ -36,7 +37,7 @@ float MassPerLength(const Model& m) {
 
 void NaturalFrequencies(Model& m) {
     auto& a = m.analysis;
-    auto& d = m.display;
+    auto& d = m.display->modalns;
     a.ModalMass = MassPerLength(m);
     const double L = m.member.MemberLength;
     const double stiffness = static_cast<double>(m.material.EModulus) * m.props.Iy * 1e-6;  // N*m^2
@@ -51,18 +52,18 @@ void NaturalFrequencies(Model& m) {
     a.ModalValid = computable;
     if (!computable) {
         a.ModalFreq = {};
-        d.ModalNsMassa.clear();
-        d.ModalNsMod1.clear();
-        d.ModalNsMod2.clear();
-        d.ModalNsMod3.clear();
-        d.ModalNsPicture1 = -1;
+        d.massa.clear();
+        d.mod1.clear();
+        d.mod2.clear();
+        d.mod3.clear();
+        d.Picture1 = -1;
         return;
     }
-    d.ModalNsPicture1 = m.member.SupportCase;
-    d.ModalNsMassa = "Mass: m = " + vb::Format(a.ModalMass, "#0") + " kg/m";
-    d.ModalNsMod1 = ModeText(1, a.ModalFreq[1]);
-    d.ModalNsMod2 = ModeText(2, a.ModalFreq[2]);
-    d.ModalNsMod3 = ModeText(3, a.ModalFreq[3]);
+    d.Picture1 = m.member.SupportCase;
+    d.massa = "Mass: m = " + vb::Format(a.ModalMass, "#0") + " kg/m";
+    d.mod1 = ModeText(1, a.ModalFreq[1]);
+    d.mod2 = ModeText(2, a.ModalFreq[2]);
+    d.mod3 = ModeText(3, a.ModalFreq[3]);
 }
 
 }  // namespace velkona::Modal

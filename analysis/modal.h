@@ -11,7 +11,7 @@ float MassPerLength(const Model& m);
 
 // ModalMass, ModalFreq(1..3) = c_n * sqrt(E*Iy / (m*L^4)) with the coefficients of the
 // support case, ModalValid, and the texts of the natural-frequency window
-// (m.display.ModalNs*). Frequencies exist only for a positive mass, a positive bending
+// (m.display->modalns). Frequencies exist only for a positive mass, a positive bending
 // stiffness and length and a support case with coefficients (0, 1, 2, 4); otherwise none are
 // shown (the texts are empty) and the calculation goes on.
 void NaturalFrequencies(Model& m);

@@ -7,6 +7,7 @@
 
 #include "analysis/cmoment.h"
 #include "design/ccontrol.h"
+#include "model/display/display.h"
 #include "model/material.h"
 #include "model/model.h"
 #include "model/setupfile.h"
@@ -69,8 +70,8 @@ void BM_CalculateBeamColumn(benchmark::State& state) {
     CControl::ScopedSteps scoped(steps);
     auto m = BeamColumn();
     CControl::Calculate(*m);
-    if (m->display.ErrorVisible) {
-        state.SkipWithError(m->display.ErrorText.c_str());
+    if (m->display->velkona.ErrorVisible) {
+        state.SkipWithError(m->display->velkona.ErrorText.c_str());
         return;
     }
     for (auto _ : state) {

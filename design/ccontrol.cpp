@@ -10,6 +10,7 @@
 #include "design/csection.h"
 #include "design/profile_family.h"
 #include "model/calculate_hook.h"
+#include "model/display/display.h"
 #include "model/material.h"
 #include "model/vberror.h"
 
@@ -45,8 +46,8 @@ std::string CauseOf(const vb::VbError& e) {
 }
 
 void ShowError(Model& m, const std::string& text) {
-    m.display.ErrorText = text;
-    m.display.ErrorVisible = true;
+    m.display->velkona.ErrorText = text;
+    m.display->velkona.ErrorVisible = true;
 }
 
 }  // namespace
@@ -92,7 +93,7 @@ void RunChecks(Model& m) {
 
 CalcReport Calculate(Model& m) {
     m.state.CalcError = false;
-    m.display.ErrorVisible = false;
+    m.display->velkona.ErrorVisible = false;
     const CalcSteps& steps = Steps();
     CalcReport report;
     std::string failure;
@@ -122,7 +123,7 @@ CalcReport Calculate(Model& m) {
     ShowError(m, m.state.CalcError ? std::string(kErrorAxialForce) : kErrorPrefix + failure);
     report.failed = true;
     report.axialForce = m.state.CalcError;
-    report.cause = m.display.ErrorText;
+    report.cause = m.display->velkona.ErrorText;
     m.state.LastCalc = report;
     return report;
 }

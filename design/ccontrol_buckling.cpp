@@ -5,6 +5,7 @@
 #include <string>
 
 #include "design/ccontrol.h"
+#include "model/display/display.h"
 #include "model/profile_type_table.h"
 #include "model/vberror.h"
 
@@ -108,8 +109,8 @@ void BucklingCurves(Model& m) {
     d.AlphaY = CurveAlpha(y);
     d.CurveZ = CurveLetter(z);
     d.AlphaZ = static_cast<float>(CurveAlpha(z));
-    m.display.VelkonaObcy = d.CurveY;
-    m.display.VelkonaObcz = d.CurveZ;
+    m.display->velkona.obcy = d.CurveY;
+    m.display->velkona.obcz = d.CurveZ;
 }
 
 void CriticalForces(Model& m) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "model/display/display.h"
 #include "model/profile_type_table.h"
 #include "model/vberror.h"
 #include "model/vbformat.h"
@@ -143,13 +144,13 @@ void FormatLtbResult(Model& m) {
         d.MyRdLT = d.MyRkM1;
     d.Mcr = d.SegmentMcr[0];
 
-    auto& v = m.display;
-    v.VippingOmbrd = vb::Format(d.ChiLTmod * d.MyRdLT, "0.0") + " kNm";
-    v.VippingBeampartVisible = false;
-    v.VippingIza = vb::Format(d.ZaUsed, "#0");
-    v.VippingIc1 = vb::Format(d.C1, "0.000");
-    v.VippingIc2 = vb::Format(d.C2, "0.000");
-    v.VippingIc3 = C3Text(m);
+    auto& v = m.display->vipping;
+    v.ombrd = vb::Format(d.ChiLTmod * d.MyRdLT, "0.0") + " kNm";
+    v.beampartVisible = false;
+    v.iza = vb::Format(d.ZaUsed, "#0");
+    v.ic1 = vb::Format(d.C1, "0.000");
+    v.ic2 = vb::Format(d.C2, "0.000");
+    v.ic3 = C3Text(m);
 }
 
 std::string SegmentText(int g, int n) {
@@ -164,17 +165,17 @@ void FormatSegmentResult(Model& m) {
     const int g = m.member.LtbGoverningIndex;
     vb::CheckIndex(g, 0, n, "Governing segment out of range. ");
     auto& d = m.design;
-    auto& v = m.display;
+    auto& v = m.display->vipping;
 
-    v.VippingBeampartVisible = n != 0;
+    v.beampartVisible = n != 0;
     const std::string text = SegmentText(g, n);
     d.LtbSegmentText[static_cast<size_t>(g)] = text;
-    v.VippingBeampart = (g == 0 ? " (" : "(") + text + ")";
+    v.beampart = (g == 0 ? " (" : "(") + text + ")";
 
-    v.VippingOmbrd = vb::Format(d.ChiLTmod * d.MyRdLT, " 0.0") + " kNm";
-    v.VippingIc1 = vb::Format(d.C1, "0.000");
-    v.VippingIc2 = "N/A";
-    v.VippingIc3 = C3Text(m);
+    v.ombrd = vb::Format(d.ChiLTmod * d.MyRdLT, " 0.0") + " kNm";
+    v.ic1 = vb::Format(d.C1, "0.000");
+    v.ic2 = "N/A";
+    v.ic3 = C3Text(m);
 }
 
 }  // namespace velkona::CVipping

@@ -10,15 +10,17 @@
 #include <cstdint>
 #include <string>
 
+#include "model/boxed.h"
 #include "model/calc_report.h"
 #include "model/records/analysis_results.h"
 #include "model/records/check_results.h"
 #include "model/records/design_values.h"
-#include "model/records/display.h"
 #include "model/records/profile_tables.h"
 #include "model/records/section.h"
 
 namespace velkona {
+
+struct DisplayRecords;  // model/display/display.h
 
 // Program state: program folder, title, locale and run flags.
 struct ProgramState {
@@ -233,7 +235,8 @@ struct Model {
     AnalysisResults analysis;
     DesignValues design;
     CheckResults checks;
-    DisplayRecords display;
+    // What the engine leaves for the windows (model/display/display.h).
+    Boxed<DisplayRecords> display;
 };
 
 }  // namespace velkona

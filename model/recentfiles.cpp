@@ -1,4 +1,5 @@
 #include "model/recentfiles.h"
+#include "model/display/display.h"
 
 namespace velkona::velkonabas {
 
@@ -23,14 +24,14 @@ std::string RecentFileKey(int k) { return "RecentFile" + std::to_string(k); }
 
 void LoadRecentFiles(Model& m, const SettingsStore& store) {
     if (Get(store, 1).empty()) return;
-    DisplayRecords& d = m.display;
+    VelkonaDisplay& d = m.display->velkona;
     for (int k = 1; k <= 4; ++k) {
         if (!store.HasSetting(kRecentApp, kRecentSection, RecentFileKey(k))) continue;
         const std::string path = Get(store, k);
-        d.VelkonaRecentFileVisible[0] = true;
-        d.VelkonaRecentFileCaption[k] = std::to_string(k) + ". " + path;
-        d.VelkonaRecentFilePath[k] = path;
-        d.VelkonaRecentFileVisible[k] = true;
+        d.RecentFileVisible[0] = true;
+        d.RecentFileCaption[k] = std::to_string(k) + ". " + path;
+        d.RecentFilePath[k] = path;
+        d.RecentFileVisible[k] = true;
     }
 }
 
@@ -45,7 +46,7 @@ void AddRecentFile(Model&, SettingsStore& store, const std::string& path) {
 void InsertRecentFile(Model& m, SettingsStore& store, const std::string& path) {
     int match = 0;
     for (int k = 1; k <= 4 && match == 0; ++k)
-        if (m.display.VelkonaRecentFileVisible[k] && m.display.VelkonaRecentFilePath[k] == path) match = k;
+        if (m.display->velkona.RecentFileVisible[k] && m.display->velkona.RecentFilePath[k] == path) match = k;
     if (match == 0) {
         AddRecentFile(m, store, path);
         return;
@@ -60,8 +61,8 @@ void PromoteRecentFile(Model&, SettingsStore& store, const std::string& path, in
 }
 
 std::string RecentFilePath(const Model& m, int16_t n) {
-    if (n < 1 || n > 4 || !m.display.VelkonaRecentFileVisible[n]) return {};
-    return m.display.VelkonaRecentFilePath[n];
+    if (n < 1 || n > 4 || !m.display->velkona.RecentFileVisible[n]) return {};
+    return m.display->velkona.RecentFilePath[n];
 }
 
 }  // namespace velkona::velkonabas

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/calculate_hook.h"
+#include "model/display/display.h"
 #include "model/vbformat.h"
 
 namespace velkona::SetupBas {
@@ -231,41 +232,41 @@ void BuildUserFactorTexts(Model& m) {
 void ShowLoadFactorText(Model& m) {
     BuildUserFactorTexts(m);
     const LoadCombination& c = m.comb;
-    DisplayRecords& d = m.display;
+    SetupDisplay& d = m.display->setup;
     switch (c.LoadCombination) {
-    case 0: d.SetupLstCombination = {c.LoadCombText610, c.LoadCombTextSls}; break;
-    case 1: d.SetupLstCombination = {c.LoadCombText610a, c.LoadCombTextSls}; break;
-    case 2: d.SetupLstCombination = {c.LoadCombText610b, c.LoadCombTextSls}; break;
-    case 3: d.SetupLstCombination = {c.LoadCombText610a, c.LoadCombText610b, c.LoadCombTextSls}; break;
-    case 4: d.SetupLstCombination = {c.UlsFactorText, c.SlsFactorText}; break;
-    case 5: d.SetupLstCombination = {c.BasicLoadText}; break;
-    default: d.SetupLstCombination.clear(); break;
+    case 0: d.lstCombination = {c.LoadCombText610, c.LoadCombTextSls}; break;
+    case 1: d.lstCombination = {c.LoadCombText610a, c.LoadCombTextSls}; break;
+    case 2: d.lstCombination = {c.LoadCombText610b, c.LoadCombTextSls}; break;
+    case 3: d.lstCombination = {c.LoadCombText610a, c.LoadCombText610b, c.LoadCombTextSls}; break;
+    case 4: d.lstCombination = {c.UlsFactorText, c.SlsFactorText}; break;
+    case 5: d.lstCombination = {c.BasicLoadText}; break;
+    default: d.lstCombination.clear(); break;
     }
-    d.SetupIgammam0 = F(c.GammaM0, "#0.00");
-    d.SetupIgammam1 = F(c.GammaM1, "#0.00");
-    d.SetupMethodOption = c.InteractionMethod == 1 ? 1 : 2;
-    d.SetupIlamdaLT0 = F(c.LambdaLT0Rolled, "#0.00");
-    d.SetupIbeta = F(c.BetaRolled, "#0.00");
-    d.SetupIlamdaLT0w = F(c.LambdaLT0Welded, "#0.00");
-    d.SetupIbetaw = F(c.BetaWelded, "#0.00");
-    d.SetupIneta = F(c.Eta, "#0.00");
+    d.igammam0 = F(c.GammaM0, "#0.00");
+    d.igammam1 = F(c.GammaM1, "#0.00");
+    d.MethodOption = c.InteractionMethod == 1 ? 1 : 2;
+    d.ilamdaLT0 = F(c.LambdaLT0Rolled, "#0.00");
+    d.ibeta = F(c.BetaRolled, "#0.00");
+    d.ilamdaLT0w = F(c.LambdaLT0Welded, "#0.00");
+    d.ibetaw = F(c.BetaWelded, "#0.00");
+    d.ineta = F(c.Eta, "#0.00");
 }
 
 void ShowClassCaptions(Model& m) {
     const LoadCombination& c = m.comb;
-    DisplayRecords& d = m.display;
-    d.SetupFrameSclassVisible = false;
-    d.SetupFrameSclassNorwayVisible = false;
+    SetupDisplay& d = m.display->setup;
+    d.frameSclassVisible = false;
+    d.frameSclassNorwayVisible = false;
     const int16_t a = c.AnnexIndex;
     if (!(c.LoadCombination < 4 && (a == kNO || a == kSW || a == kDK || a == kFI))) return;
     if (a == kNO) {
-        d.SetupFrameSclassNorwayVisible = true;
-        d.SetupSafetyNorwayOption = c.SafetyClass == 1 ? 1 : 2;
+        d.frameSclassNorwayVisible = true;
+        d.SafetyNorwayOption = c.SafetyClass == 1 ? 1 : 2;
         return;
     }
-    d.SetupFrameSclassVisible = true;
-    d.SetupFrameSclassCaption = a == kSW ? "Safety Class" : a == kDK ? "Consequences Class" : "Reliability Class";
-    d.SetupSafetyClassOption = c.SafetyClass == 1 ? 1 : c.SafetyClass == 2 ? 2 : 3;
+    d.frameSclassVisible = true;
+    d.frameSclassCaption = a == kSW ? "Safety Class" : a == kDK ? "Consequences Class" : "Reliability Class";
+    d.SafetyClassOption = c.SafetyClass == 1 ? 1 : c.SafetyClass == 2 ? 2 : 3;
 }
 
 }  // namespace velkona::SetupBas

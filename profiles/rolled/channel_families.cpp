@@ -5,6 +5,7 @@
 
 #include "design/cmember.h"
 #include "design/isection.h"
+#include "model/display/display.h"
 #include "profiles/rolled/channels.h"
 #include "profiles/rolled/rolled_i.h"
 
@@ -31,7 +32,7 @@ public:
     UpeFamily() : ChannelFamily(5) {}
     void SelectProfile(Model& m) override { p05bas::SelectProfile(m); }
     void ShowDimensions(Model& m) override { p05bas::ShowDimensions(m); }
-    void ShowProperties(Model& m) override { p01bas::ShowProperties(m, m.display.P05); }
+    void ShowProperties(Model& m) override { p01bas::ShowProperties(m, m.display->P05); }
     std::vector<std::string> FillList(const Model& m) const override { return p05bas::FillList(m); }
 };
 
@@ -40,7 +41,7 @@ public:
     UnpFamily() : ChannelFamily(16) {}
     void SelectProfile(Model& m) override { p16bas::SelectProfile(m); }
     void ShowDimensions(Model& m) override { p16bas::ShowDimensions(m); }
-    void ShowProperties(Model& m) override { p01bas::ShowProperties(m, m.display.P16); }
+    void ShowProperties(Model& m) override { p01bas::ShowProperties(m, m.display->P16); }
     std::vector<std::string> FillList(const Model& m) const override { return p16bas::FillList(m); }
 };
 

@@ -50,7 +50,7 @@ void ChannelOutline(Model& m, float tip) {
     f.FigCentroidY = g.SecYs;
 }
 
-void ContinentalDimensions(const Model& m, ProfileDialogTexts& d) {
+void ContinentalDimensions(const Model& m, ProfileDialogDisplay& d) {
     const auto& g = m.geom;
     d.Sth = vb::Format(g.SecH, "##0") + " mm";
     d.Stb = vb::Format(g.SecB, "##0") + " mm";

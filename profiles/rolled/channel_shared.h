@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/display/profile_dialog.h"
 #include "model/model.h"
 #include "model/vbformat.h"
 
@@ -40,7 +41,7 @@ void ChannelOutline(Model& m, float tip);
 
 // The dimension labels that the UPE and UNP dialogs share: h and b as "##0"; tw, tf, ys (et)
 // and ym (es) as "##0.0"; each followed by " mm".
-void ContinentalDimensions(const Model& m, ProfileDialogTexts& d);
+void ContinentalDimensions(const Model& m, ProfileDialogDisplay& d);
 
 // The size list of a continental series: the series text followed at once by h (column 1)
 // in its shortest form, rows 0..lastListed ("UPE80").

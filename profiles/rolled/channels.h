@@ -10,7 +10,7 @@
 // figure and writes the designation of the main window. The class 4 effective section of a
 // channel is computed here; classes, resistances and checks are those of the I-section core
 // (design/isection.h). The display routines write the chosen section into the family's
-// profile dialog record (m.display.P05, P16, P103).
+// profile dialog record (m.display->P05, P16, P103).
 //
 // A selected row outside the family's list, a series selector other than PFC or CH, or a
 // table that was not read ends the calculation with a cause.

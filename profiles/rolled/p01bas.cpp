@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "design/pi.h"
+#include "model/display/display.h"
 #include "model/vbformat.h"
 #include "profiles/rolled/rolled_i.h"
 #include "profiles/rolled/rolled_i_shared.h"
@@ -79,7 +80,7 @@ void SelectProfile(Model& m, int16_t code) {
     p.SurfacePerMetre = vb::ToSingle(
         (2 * b + 4 * tf + 2 * (b - tw - 2 * r) + 2 * (h - 2 * tf - 2 * r) + 2 * kPiSingle * r) / 1000);
 
-    m.display.VelkonaObeam = std::string(s.text) + vb::Format(t.size, "00");
+    m.display->velkona.obeam = std::string(s.text) + vb::Format(t.size, "00");
 
     rolled_i::DeriveIValues(m);
     rolled_i::ElasticModuli(m);
@@ -105,7 +106,7 @@ std::vector<std::string> FillList(const Model& m, int16_t code) {
     return list;
 }
 
-void ShowDimensions(const Model& m, ProfileDialogTexts& d) {
+void ShowDimensions(const Model& m, ProfileDialogDisplay& d) {
     const auto& g = m.geom;
     d.Sth = vb::Format(g.SecH, "##0") + " mm";
     d.Stb = vb::Format(g.SecB, "##0") + " mm";
@@ -114,7 +115,7 @@ void ShowDimensions(const Model& m, ProfileDialogTexts& d) {
     d.Str = vb::Format(g.SecR, "##0.0") + " mm";
 }
 
-void ShowProperties(const Model& m, ProfileDialogTexts& d) {
+void ShowProperties(const Model& m, ProfileDialogDisplay& d) {
     const auto& p = m.props;
     const auto& v = m.design;
     const char* e = "0.000E+0";

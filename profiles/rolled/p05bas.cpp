@@ -1,6 +1,7 @@
 // UPE, the parallel-flange channels. The table carries the plastic moduli, the centroid's
 // distance ys from the back of the web and the shear centre's distance ym from it.
 #include "design/pi.h"
+#include "model/display/display.h"
 #include "model/vbformat.h"
 #include "profiles/rolled/channel_shared.h"
 #include "profiles/rolled/channels.h"
@@ -40,14 +41,14 @@ void SelectProfile(Model& m) {
     channel::ElasticModulusZ(m);
     channel::DeriveChannelValues(m);
 
-    m.display.VelkonaObeam = "UPE" + vb::Format(g.SecH, "00");
+    m.display->velkona.obeam = "UPE" + vb::Format(g.SecH, "00");
     channel::ChannelOutline(m, g.SecTf);
 }
 
 std::vector<std::string> FillList(const Model& m) { return channel::HeightList("UPE", m.tables.TabUPE, kLastListed); }
 
 void ShowDimensions(Model& m) {
-    auto& d = m.display.P05;
+    auto& d = m.display->P05;
     channel::ContinentalDimensions(m, d);
     d.Str = vb::Format(m.geom.SecR, "##0.0") + " mm";
 }

@@ -1,6 +1,7 @@
 // The British universal beams, columns and bearing piles (one dialog, three series) and the
 // British joists. Their tables carry every property, the mass and the painting surface; the
 // families copy them and derive only what the design core needs.
+#include "model/display/display.h"
 #include "model/material.h"
 #include "model/vbformat.h"
 #include "profiles/rolled/rolled_i.h"
@@ -45,11 +46,11 @@ void CopyBritishRow(Model& m, const BritishTable& c, const BritishSeries& s) {
     p.Wplz = vb::ToSingle(c[17] * 1000.0);
     p.It = vb::ToSingle(c[18] * 1e4);
     p.Iw = vb::ToSingle(c[19] * 1e9);
-    m.display.VelkonaObeam = Designation(s.text, c);
+    m.display->velkona.obeam = Designation(s.text, c);
 }
 
 // The dimension labels of both British I dialogs: "#0.0" mm.
-void BritishDimensions(const Model& m, ProfileDialogTexts& d) {
+void BritishDimensions(const Model& m, ProfileDialogDisplay& d) {
     const auto& g = m.geom;
     d.Sth = vb::Format(g.SecH, "#0.0") + " mm";
     d.Stb = vb::Format(g.SecB, "#0.0") + " mm";
@@ -113,7 +114,7 @@ std::vector<std::string> FillList(const Model& m) {
 }
 
 void ShowDimensions(Model& m) {
-    auto& d = m.display.P101;
+    auto& d = m.display->P101;
     BritishDimensions(m, d);
     const auto& s = m.profile;
     switch (s.BritishISeries) {
@@ -139,7 +140,7 @@ void SelectProfile(Model& m) {
 
 std::vector<std::string> FillList(const Model& m) { return BritishList(m.tables.TabJ, kJ); }
 
-void ShowDimensions(Model& m) { BritishDimensions(m, m.display.P102); }
+void ShowDimensions(Model& m) { BritishDimensions(m, m.display->P102); }
 
 }  // namespace p102bas
 

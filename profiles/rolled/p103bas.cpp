@@ -3,6 +3,7 @@
 // and the shear centre; the CH table has the toe radius r2 as one more column after r1.
 #include <cstddef>
 
+#include "model/display/display.h"
 #include "model/material.h"
 #include "model/vbformat.h"
 #include "profiles/rolled/channel_shared.h"
@@ -58,7 +59,7 @@ void CopyRow(Model& m, const std::array<float, Cols>& c, const ChannelSeries& s,
     // Both distances are tabulated in cm; the shear centre's from the centroid.
     g.SecYs = vb::ToSingle(c[20 + o] * 10.0);
     g.SecYm = vb::ToSingle(c[21 + o] * 10.0 - g.SecYs);
-    m.display.VelkonaObeam = Designation(s, c);
+    m.display->velkona.obeam = Designation(s, c);
 }
 
 template <std::size_t Rows, std::size_t Cols>
@@ -105,7 +106,7 @@ std::vector<std::string> FillList(const Model& m) {
 
 void ShowDimensions(Model& m) {
     const auto& g = m.geom;
-    auto& d = m.display.P103;
+    auto& d = m.display->P103;
     d.Sth = vb::Format(g.SecH, "#0.0") + " mm";
     d.Stb = vb::Format(g.SecB, "#0.0") + " mm";
     d.Sttw = vb::Format(g.SecTw, "#0.0") + " mm";
@@ -133,7 +134,7 @@ void ShowDimensions(Model& m) {
 }
 
 void ShowProperties(Model& m) {
-    auto& d = m.display.P103;
+    auto& d = m.display->P103;
     p01bas::ShowProperties(m, d);
     const auto& v = m.design;
     d.Osectionclass = std::to_string(v.ClassN) + "/" + std::to_string(v.ClassMy) + " N/My";

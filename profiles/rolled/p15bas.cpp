@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "design/pi.h"
+#include "model/display/display.h"
 #include "model/vbformat.h"
 #include "profiles/rolled/rolled_i.h"
 #include "profiles/rolled/rolled_i_shared.h"
@@ -43,7 +44,7 @@ void SelectProfile(Model& m) {
                                       2 * kPiSingle * r) *
                                      0.001);
 
-    m.display.VelkonaObeam = "INP" + vb::Format(h, "00");
+    m.display->velkona.obeam = "INP" + vb::Format(h, "00");
 
     rolled_i::DeriveIValues(m);
     rolled_i::ElasticModuli(m);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "design/pi.h"
+#include "model/display/display.h"
 #include "model/vbformat.h"
 #include "profiles/rolled/channel_shared.h"
 #include "profiles/rolled/channels.h"
@@ -54,7 +55,7 @@ void SelectProfile(Model& m) {
     channel::ElasticModulusZ(m);
     channel::DeriveChannelValues(m);
 
-    m.display.VelkonaObeam = "UNP" + vb::Format(g.SecH, "00");
+    m.display->velkona.obeam = "UNP" + vb::Format(g.SecH, "00");
     channel::ChannelOutline(m, 0.6f * g.SecTf);
 }
 
@@ -116,7 +117,7 @@ void CalcEffective(Model& m) {
 std::vector<std::string> FillList(const Model& m) { return channel::HeightList("UNP", m.tables.TabUNP, kLastListed); }
 
 void ShowDimensions(Model& m) {
-    auto& d = m.display.P16;
+    auto& d = m.display->P16;
     channel::ContinentalDimensions(m, d);
     d.Str1 = vb::Format(m.geom.SecR, "##0.0") + " mm";
     d.Str2 = vb::Format(m.geom.SecR2, "##0.0") + " mm";

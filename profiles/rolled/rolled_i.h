@@ -7,7 +7,7 @@
 // design core reads, the outline of the section figure and the designation of the main
 // window; its classes, resistances and checks are those of the I-section core
 // (design/isection.h). The display routines write the chosen section into the family's
-// profile dialog record (m.display.P01 .. P102).
+// profile dialog record (m.display->P01 .. P102).
 //
 // A selected row outside the family's list (a project file can hold any number), a series
 // selector outside 1..3, or a table that was not read ends the calculation with a cause.
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "design/profile_family.h"
+#include "model/display/profile_dialog.h"
 #include "model/model.h"
 
 namespace velkona {
@@ -29,10 +30,10 @@ void SelectProfile(Model& m, int16_t code);
 // The size list of the series `code` (1 HEA, 2 HEB, 3 HEM, 4 IPE): "HEA100", ..., "IPE80", ...
 std::vector<std::string> FillList(const Model& m, int16_t code);
 // h and b as "##0", tw, tf and r as "##0.0", each followed by " mm".
-void ShowDimensions(const Model& m, ProfileDialogTexts& dialog);
+void ShowDimensions(const Model& m, ProfileDialogDisplay& dialog);
 // Mass, surface, section properties, effective properties, classes and resistances; shared by
 // the dialogs of every rolled I and H family.
-void ShowProperties(const Model& m, ProfileDialogTexts& dialog);
+void ShowProperties(const Model& m, ProfileDialogDisplay& dialog);
 }  // namespace p01bas
 
 namespace p15bas {

@@ -5,6 +5,7 @@
 
 #include "design/cmember.h"
 #include "design/isection.h"
+#include "model/display/display.h"
 #include "profiles/rolled/rolled_i.h"
 
 namespace velkona {
@@ -20,23 +21,23 @@ public:
     void ShowProperties(Model& m) override { p01bas::ShowProperties(m, Dialog(m)); }
 
 protected:
-    virtual ProfileDialogTexts& Dialog(Model& m) const = 0;
+    virtual ProfileDialogDisplay& Dialog(Model& m) const = 0;
 };
 
 // HEA, HEB, HEM, IPE: one selection routine for the four series, a list and a dialog each.
 class ParallelFlangeFamily final : public RolledIFamily {
 public:
-    ParallelFlangeFamily(int16_t code, ProfileDialogTexts DisplayRecords::*dialog) : code_(code), dialog_(dialog) {}
+    ParallelFlangeFamily(int16_t code, ProfileDialogDisplay DisplayRecords::*dialog) : code_(code), dialog_(dialog) {}
     void SelectProfile(Model& m) override { p01bas::SelectProfile(m, code_); }
     void ShowDimensions(Model& m) override { p01bas::ShowDimensions(m, Dialog(m)); }
     std::vector<std::string> FillList(const Model& m) const override { return p01bas::FillList(m, code_); }
 
 protected:
-    ProfileDialogTexts& Dialog(Model& m) const override { return m.display.*dialog_; }
+    ProfileDialogDisplay& Dialog(Model& m) const override { return (*m.display).*dialog_; }
 
 private:
     int16_t code_;
-    ProfileDialogTexts DisplayRecords::*dialog_;
+    ProfileDialogDisplay DisplayRecords::*dialog_;
 };
 
 class InpFamily final : public RolledIFamily {
@@ -46,7 +47,7 @@ public:
     std::vector<std::string> FillList(const Model& m) const override { return p15bas::FillList(m); }
 
 protected:
-    ProfileDialogTexts& Dialog(Model& m) const override { return m.display.P15; }
+    ProfileDialogDisplay& Dialog(Model& m) const override { return m.display->P15; }
 };
 
 // The British I sections: the web's shear-buckling resistance of the section comes with the
@@ -59,7 +60,7 @@ public:
     std::vector<std::string> FillList(const Model& m) const override { return p101bas::FillList(m); }
 
 protected:
-    ProfileDialogTexts& Dialog(Model& m) const override { return m.display.P101; }
+    ProfileDialogDisplay& Dialog(Model& m) const override { return m.display->P101; }
 };
 
 class JoistFamily final : public RolledIFamily {
@@ -69,7 +70,7 @@ public:
     std::vector<std::string> FillList(const Model& m) const override { return p102bas::FillList(m); }
 
 protected:
-    ProfileDialogTexts& Dialog(Model& m) const override { return m.display.P102; }
+    ProfileDialogDisplay& Dialog(Model& m) const override { return m.display->P102; }
 };
 
 }  // namespace

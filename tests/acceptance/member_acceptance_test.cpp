@@ -11,6 +11,7 @@
 #include "common/program_fixture.h"
 #include "common/program_folder.h"
 #include "design/ccontrol.h"
+#include "model/display/display.h"
 #include "model/material.h"
 #include "model/model.h"
 #include "model/projectfile.h"
@@ -55,7 +56,7 @@ void UniformZ(Loads& l, int row, float q, int16_t loadCase) {
 
 void Calculate(Model& m) {
     CControl::Calculate(m);
-    ASSERT_FALSE(m.display.ErrorVisible) << m.display.ErrorText;
+    ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
 }
 
 // IPE 450, S355, L = 1.7 m between restraints (Ly = Lz = LLT), NEd = 127 kN and

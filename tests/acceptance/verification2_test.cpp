@@ -19,6 +19,7 @@
 #include "common/program_fixture.h"
 #include "common/program_folder.h"
 #include "design/ccontrol.h"
+#include "model/display/display.h"
 #include "model/material.h"
 #include "model/model.h"
 #include "model/setupbas.h"
@@ -64,7 +65,7 @@ std::unique_ptr<Model> Member(const Program& program, int16_t type, int16_t grad
 
 void Calculate(Model& m) {
     CControl::Calculate(m);
-    ASSERT_FALSE(m.display.ErrorVisible) << m.display.ErrorText;
+    ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
 }
 
 void SetAnnex(Model& m, int16_t annex, int16_t combination, int16_t safetyClass = 2) {
@@ -142,7 +143,7 @@ TEST(Verification2, LoadCombinationsOfAnIpeBeam) {
         ASSERT_FLOAT_EQ(m->comb.PsiQ1, 0.7f);
         ASSERT_FLOAT_EQ(m->comb.PsiQ2, 0.7f);
         Calculate(*m);
-        ASSERT_EQ(m->display.VelkonaObeam, "IPE300");
+        ASSERT_EQ(m->display->velkona.obeam, "IPE300");
         const AnalysisResults& a = m->analysis;
         EXPECT_TRUE(Near(a.QEdTotal, k.q));
         EXPECT_TRUE(Near(a.MyEdGov, k.q * L * L / 8));
@@ -210,7 +211,7 @@ TEST(Verification2, EndForcesOnAnIpeBeamColumn) {
     l.EndMy = {0, 40, -20};
     l.EndVz = {0, -15, -15};
     Calculate(*m);
-    ASSERT_EQ(m->display.VelkonaObeam, "IPE300");
+    ASSERT_EQ(m->display->velkona.obeam, "IPE300");
     ASSERT_EQ(m->comb.InteractionMethod, 2);
 
     const AnalysisResults& a = m->analysis;
@@ -280,7 +281,7 @@ TEST(Verification2, Upe200ColumnTorsionalFlexuralBuckling) {
         m->loads.AxialLoadChecked[1] = true;
         const double nEd = m->loads.AxialLoad[1];
         Calculate(*m);
-        ASSERT_EQ(m->display.VelkonaObeam, "UPE200");
+        ASSERT_EQ(m->display->velkona.obeam, "UPE200");
         const DesignValues& d = m->design;
         ASSERT_FLOAT_EQ(m->material.Fy, 355.0f);
         ASSERT_FLOAT_EQ(d.AlphaZ, 0.49f);
@@ -322,7 +323,7 @@ TEST(Verification2, Upe200BeamColumnUnderEndForces) {
     m->loads.EndForceN = 300;
     m->loads.EndMy = {0, 15, 15};
     Calculate(*m);
-    ASSERT_EQ(m->display.VelkonaObeam, "UPE200");
+    ASSERT_EQ(m->display->velkona.obeam, "UPE200");
     ASSERT_EQ(m->comb.InteractionMethod, 2);
     const DesignValues& d = m->design;
     EXPECT_LE(d.ClassMy, 2);

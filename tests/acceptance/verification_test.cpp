@@ -23,6 +23,7 @@
 #include "common/program_fixture.h"
 #include "common/program_folder.h"
 #include "design/ccontrol.h"
+#include "model/display/display.h"
 #include "model/material.h"
 #include "model/model.h"
 #include "model/setupbas.h"
@@ -101,7 +102,7 @@ void UniformZ(Model& m, float q) {
 
 void Calculate(Model& m) {
     CControl::Calculate(m);
-    ASSERT_FALSE(m.display.ErrorVisible) << m.display.ErrorText;
+    ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
 }
 
 // ---- (a) IPE 300, S235, simply supported, L = 6 m, q = 12 kN/m on the top flange --------
@@ -126,7 +127,7 @@ TEST(Verification, Ipe300BeamWithLateralTorsionalBuckling) {
     m->member.LtbCheckOn = 1;
     UniformZ(*m, 12);
     Calculate(*m);
-    ASSERT_EQ(m->display.VelkonaObeam, "IPE300");
+    ASSERT_EQ(m->display->velkona.obeam, "IPE300");
     ASSERT_EQ(m->member.LtbMethod, 3);  // the new project's method: 6.3.2.3
     ASSERT_EQ(m->member.LoadLevel, 1);  // and the load on the top flange
     ASSERT_EQ(m->comb.DeflectionLimit, 300);
@@ -335,7 +336,7 @@ TEST(Verification, Heb200PinnedColumn) {
     m->profile.RowHEB = 5;
     Axial(*m, 1000);
     Calculate(*m);
-    ASSERT_EQ(m->display.VelkonaObeam, "HEB200");
+    ASSERT_EQ(m->display->velkona.obeam, "HEB200");
 
     const double fy = 355, A = 7808, L = 4000;
     const double nRk = A * fy / 1000;
@@ -392,7 +393,7 @@ TEST(Verification, Hea300BeamColumnSectionCheck) {
         Axial(*m, 700);
         UniformZ(*m, 30);
         Calculate(*m);
-        ASSERT_EQ(m->display.VelkonaObeam, "HEA300");
+        ASSERT_EQ(m->display->velkona.obeam, "HEA300");
         const double fy = 235, A = 11253, wpl = 1383e3;
         const double npl = A * fy / 1000, mpl = wpl * fy / 1e6;
         const double n = 700 / npl, a = (A - 2 * 300 * 14) / A;
@@ -482,7 +483,7 @@ TEST(Verification, Hea1000WebBucklesInShear) {
     m->member.LtbCheckOn = 0;
     UniformZ(*m, 100);
     Calculate(*m);
-    ASSERT_EQ(m->display.VelkonaObeam, "HEA1000");
+    ASSERT_EQ(m->display->velkona.obeam, "HEA1000");
     ASSERT_FLOAT_EQ(m->material.Fy, 460);
     ASSERT_FLOAT_EQ(m->comb.Eta, 1.2f);
 
@@ -519,7 +520,7 @@ TEST(Verification, Ipe240Cantilever) {
     m->member.LtbCheckOn = 1;
     UniformZ(*m, 10);
     Calculate(*m);
-    ASSERT_EQ(m->display.VelkonaObeam, "IPE240");
+    ASSERT_EQ(m->display->velkona.obeam, "IPE240");
 
     const double fy = 275, wpl = 366.6e3, L = 2500;
     const double mcRd = wpl * fy / 1e6;
@@ -571,7 +572,7 @@ TEST(Verification, UniversalBeamUnderTheUkAnnex) {
     m->member.LoadLevel = 2;
     UniformZ(*m, 25);
     Calculate(*m);
-    ASSERT_EQ(m->display.VelkonaObeam, "UB 457x191x67");
+    ASSERT_EQ(m->display->velkona.obeam, "UB 457x191x67");
     EXPECT_DOUBLE_EQ(m->comb.GammaM0, 1.0);
     EXPECT_FLOAT_EQ(m->comb.GammaM1, 1.0f);
     EXPECT_FLOAT_EQ(m->comb.LambdaLT0Rolled, 0.4f);
@@ -616,7 +617,7 @@ TEST(Verification, ThickFlangeTakesTheLowerYieldStrength) {
     m->profile.RowUC = 19;
     Axial(*m, 5000);
     Calculate(*m);
-    ASSERT_EQ(m->display.VelkonaObeam, "UC 305x305x283");
+    ASSERT_EQ(m->display->velkona.obeam, "UC 305x305x283");
 
     const double fy = 335, A = 36000, L = 5000;
     const double nRk = A * fy / 1000;
@@ -660,7 +661,7 @@ TEST(Verification, UkAnnexTakesTheProductStandardYieldStrength) {
     m->profile.RowUC = 15;
     Axial(*m, 1000);
     Calculate(*m);
-    ASSERT_EQ(m->display.VelkonaObeam, "UC 305x305x137");
+    ASSERT_EQ(m->display->velkona.obeam, "UC 305x305x137");
     EXPECT_DOUBLE_EQ(m->comb.GammaM0, 1.0);
     EXPECT_FLOAT_EQ(m->comb.GammaM1, 1.0f);
 
@@ -674,7 +675,7 @@ TEST(Verification, UkAnnexTakesTheProductStandardYieldStrength) {
         const double chiZ = Chi(std::sqrt(nRk / ncrZ), 0.49);
         const DesignValues& d = m->design;
         EXPECT_FLOAT_EQ(m->material.Fy, static_cast<float>(fy)) << annex;
-        EXPECT_EQ(m->display.VelkonaIfyk, fy == 345 ? "345" : "355");
+        EXPECT_EQ(m->display->velkona.ifyk, fy == 345 ? "345" : "355");
         EXPECT_NEAR(m->material.Epsilon, std::sqrt(235 / fy), 1e-6);
         EXPECT_EQ(d.ClassN, 1);
         EXPECT_TRUE(Near(d.NcRd, nRk)) << annex;
@@ -713,7 +714,7 @@ TEST(Verification, Ipe600WebMadeClass3ByTheAxialForce) {
     Axial(*m, 1100);
     UniformZ(*m, 40);
     Calculate(*m);
-    ASSERT_EQ(m->display.VelkonaObeam, "IPE600");
+    ASSERT_EQ(m->display->velkona.obeam, "IPE600");
 
     const double fy = 355, A = 15598, wel = 92080e4 / 300;
     const double lp = 514 / 12.0 / (28.4 * std::sqrt(235 / fy) * 2);

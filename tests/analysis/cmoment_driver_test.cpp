@@ -8,6 +8,7 @@
 #include "analysis/cmoment.h"
 #include "analysis/modal.h"
 #include "analysis_fixture.h"
+#include "model/display/display.h"
 #include "model/vberror.h"
 
 using namespace velkona;
@@ -166,17 +167,17 @@ TEST(Modal, WindowTexts) {
     m->props.Iy = 1e7f;
     m->props.MassPerMetre = 50;
     Modal::NaturalFrequencies(*m);
-    EXPECT_EQ(m->display.ModalNsMassa, "Mass: m = 50 kg/m");
-    EXPECT_EQ(m->display.ModalNsMod1, "Mode 1: 12.87 Hz/0.08s");
-    EXPECT_EQ(m->display.ModalNsMod2, "Mode 2: 51.48 Hz/0.02s");
-    EXPECT_EQ(m->display.ModalNsMod3, "Mode 3: 115.59 Hz/0.01s");
-    EXPECT_EQ(m->display.ModalNsPicture1, 0);
+    EXPECT_EQ(m->display->modalns.massa, "Mass: m = 50 kg/m");
+    EXPECT_EQ(m->display->modalns.mod1, "Mode 1: 12.87 Hz/0.08s");
+    EXPECT_EQ(m->display->modalns.mod2, "Mode 2: 51.48 Hz/0.02s");
+    EXPECT_EQ(m->display->modalns.mod3, "Mode 3: 115.59 Hz/0.01s");
+    EXPECT_EQ(m->display->modalns.Picture1, 0);
     // A line load of 10 kN/m in any plane or case counts as 1020 kg/m of mass.
     m->loads.UniformLoad[3] = 10;
     m->loads.UniformLoadDir[3] = 0;
     Modal::NaturalFrequencies(*m);
-    EXPECT_EQ(m->display.ModalNsMassa, "Mass: m = 1070 kg/m");
-    EXPECT_EQ(m->display.ModalNsMod1, "Mode 1: 2.78 Hz/0.36s");
+    EXPECT_EQ(m->display->modalns.massa, "Mass: m = 1070 kg/m");
+    EXPECT_EQ(m->display->modalns.mod1, "Mode 1: 2.78 Hz/0.36s");
 }
 
 // Without positive mass and stiffness, or on spring supports, there are no frequencies:
@@ -198,8 +199,8 @@ TEST(Modal, NotShownWithoutMassStiffnessOrCoefficients) {
         EXPECT_NO_THROW(Modal::NaturalFrequencies(*m));
         EXPECT_FALSE(m->analysis.ModalValid) << c.support;
         EXPECT_EQ(m->analysis.ModalFreq[1], 0);
-        EXPECT_EQ(m->display.ModalNsMod1, "");
-        EXPECT_EQ(m->display.ModalNsMassa, "");
+        EXPECT_EQ(m->display->modalns.mod1, "");
+        EXPECT_EQ(m->display->modalns.massa, "");
     }
 }
 

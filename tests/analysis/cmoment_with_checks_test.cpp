@@ -10,6 +10,7 @@
 #include "design/isection.h"
 #include "design/isection_fixture.h"
 #include "design/profile_family.h"
+#include "model/display/display.h"
 
 using namespace velkona;
 
@@ -59,14 +60,14 @@ TEST(AnalysisWithChecks, Eq610abThroughTheRealCheckDispatch) {
     {
         CControl::ScopedSteps steps(AnalysisSteps());
         CControl::Calculate(*m);
-        ASSERT_FALSE(m->display.ErrorVisible) << m->display.ErrorText;
+        ASSERT_FALSE(m->display->velkona.ErrorVisible) << m->display->velkona.ErrorText;
         EXPECT_EQ(m->analysis.CombGoverning, 2);
         EXPECT_NEAR(m->analysis.MyEdGov, 118.594, 1e-2);
         EXPECT_NEAR(m->checks.SectionIRMax, 118.594 / kMplRd, 1e-4);
 
         m->loads.UniformLoad[2] = 0;
         CControl::Calculate(*m);
-        ASSERT_FALSE(m->display.ErrorVisible) << m->display.ErrorText;
+        ASSERT_FALSE(m->display->velkona.ErrorVisible) << m->display->velkona.ErrorText;
         EXPECT_EQ(m->analysis.CombGoverning, 1);
         EXPECT_NEAR(m->analysis.MyEdGov, 84.375, 1e-2);
         EXPECT_NEAR(m->checks.SectionIRMax, 84.375 / kMplRd, 1e-4);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "design/ccontrol.h"
+#include "model/display/display.h"
 #include "model/model.h"
 #include "model/vberror.h"
 
@@ -106,8 +107,8 @@ TEST(BucklingCurves, AutomaticRolledIByTable62) {
             CControl::BucklingCurves(m);
             EXPECT_EQ(m.design.CurveY, c.y);
             EXPECT_EQ(m.design.CurveZ, c.z);
-            EXPECT_EQ(m.display.VelkonaObcy, c.y);
-            EXPECT_EQ(m.display.VelkonaObcz, c.z);
+            EXPECT_EQ(m.display->velkona.obcy, c.y);
+            EXPECT_EQ(m.display->velkona.obcz, c.z);
         }
     }
 }

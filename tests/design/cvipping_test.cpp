@@ -7,6 +7,7 @@
 
 #include "design/cvipping.h"
 #include "design/cvipping_length.h"
+#include "model/display/display.h"
 #include "model/vberror.h"
 
 using namespace velkona;
@@ -234,10 +235,10 @@ TEST(CVippingIpe200, UniformMomentGivesPublishedMcrAndResistance) {
     EXPECT_NEAR(m.design.ChiLT, 0.572, 0.005 * 0.572);
     EXPECT_NEAR(m.design.FMod, 1.0, 1e-6);  // kc = 1
     EXPECT_NEAR(m.design.ChiLTmod * m.design.MyRdLT, 44.8, 0.005 * 44.8);
-    EXPECT_EQ(m.display.VippingOmbrd, "44.8 kNm");
-    EXPECT_EQ(m.display.VippingIc1, "1.000");
-    EXPECT_EQ(m.display.VippingIc3, "N/A");
-    EXPECT_FALSE(m.display.VippingBeampartVisible);
+    EXPECT_EQ(m.display->vipping.ombrd, "44.8 kNm");
+    EXPECT_EQ(m.display->vipping.ic1, "1.000");
+    EXPECT_EQ(m.display->vipping.ic3, "N/A");
+    EXPECT_FALSE(m.display->vipping.beampartVisible);
 }
 
 TEST(CVippingIpe200, LoadOnTopFlangeLowersMcrAndOnBottomFlangeRaisesIt) {
@@ -260,7 +261,7 @@ TEST(CVippingIpe200, LoadOnTopFlangeLowersMcrAndOnBottomFlangeRaisesIt) {
     m.analysis.MyEdGov = 30;
     m.member.Za = 55;
     cv::CalcLtb(m);
-    EXPECT_EQ(m.display.VippingIza, "100");
+    EXPECT_EQ(m.display->vipping.iza, "100");
     EXPECT_EQ(m.member.Za, 55);  // the user's typed level stays for when it is chosen again
 
     // The general profile is always loaded at its shear centre, with its own typed stiffness.
@@ -272,7 +273,7 @@ TEST(CVippingIpe200, LoadOnTopFlangeLowersMcrAndOnBottomFlangeRaisesIt) {
     cv::CalcLtb(m);
     EXPECT_NEAR(m.design.Mcr / 1e6, 59.58, 0.005 * 59.58);
     EXPECT_EQ(m.member.LoadLevel, 1);
-    EXPECT_EQ(m.display.VippingIza, "0");
+    EXPECT_EQ(m.display->vipping.iza, "0");
 }
 
 TEST(CVippingMcr, SingleSymmetricSectionTakesMonoSymmetryOfTheCompressedFlange) {
@@ -399,9 +400,9 @@ TEST(CVippingSegments, ThreeRestraintsCutTheDiagramAtPoints12_25_38) {
     // Segment 1 runs from 12 to 25.
     EXPECT_NEAR(m.design.SegmentC1[1], cv::EndMomentTable(12.0 / 25, 0, 1).C1, 1e-9);
     EXPECT_EQ(m.design.LtbSegmentText[3], "3L/4 -  L");
-    EXPECT_EQ(m.display.VippingBeampart, "(3L/4 -  L)");
-    EXPECT_TRUE(m.display.VippingBeampartVisible);
-    EXPECT_EQ(m.display.VippingIc2, "N/A");
+    EXPECT_EQ(m.display->vipping.beampart, "(3L/4 -  L)");
+    EXPECT_TRUE(m.display->vipping.beampartVisible);
+    EXPECT_EQ(m.display->vipping.ic2, "N/A");
 }
 
 TEST(CVippingSegments, EndForcesWithoutRestraintsMakeOneSegment) {
@@ -413,8 +414,8 @@ TEST(CVippingSegments, EndForcesWithoutRestraintsMakeOneSegment) {
     EXPECT_FLOAT_EQ(m.analysis.MyEdGov, -30);
     EXPECT_NEAR(m.design.C1, cv::EndMomentTable(-2.0 / 3, 0, 1).C1, 1e-6);
     EXPECT_EQ(m.design.LtbSegmentText[0], "0 - L/1");
-    EXPECT_EQ(m.display.VippingBeampart, " (0 - L/1)");
-    EXPECT_FALSE(m.display.VippingBeampartVisible);
+    EXPECT_EQ(m.display->vipping.beampart, " (0 - L/1)");
+    EXPECT_FALSE(m.display->vipping.beampartVisible);
 
     SetDiagram(m, [](double x) { return 30 - 60 * x; }, 1);  // equal and opposite: psi = -1
     cv::CalcLtb(m);
@@ -453,7 +454,7 @@ TEST(CVippingSegments, MiddleSegmentGoverningUnderUniformLoad) {
     EXPECT_NEAR(m.design.SegmentC1[0], 1.516, 0.01);
     EXPECT_FLOAT_EQ(m.design.LtbLength, 1.0f);
     EXPECT_EQ(m.design.LtbSegmentText[1], "1L/3 - 2L/3");
-    EXPECT_EQ(m.display.VippingBeampart, "(1L/3 - 2L/3)");
+    EXPECT_EQ(m.display->vipping.beampart, "(1L/3 - 2L/3)");
 }
 
 TEST(CVippingSegments, DesignMomentIsTheLargestInsideTheSegment) {
@@ -467,7 +468,7 @@ TEST(CVippingSegments, DesignMomentIsTheLargestInsideTheSegment) {
     EXPECT_EQ(m.member.LtbGoverningIndex, 0);
     EXPECT_NEAR(m.analysis.MyEdGov, 37.0, 1e-4);  // point 13 of the 51 (x = 0.26)
     EXPECT_NEAR(m.design.C1, 1.0, 1e-9);
-    EXPECT_EQ(m.display.VippingBeampart, " (0 - L/2)");
+    EXPECT_EQ(m.display->vipping.beampart, " (0 - L/2)");
 }
 
 TEST(CVippingSegments, SingleSymmetricSectionTakesTheResistanceOfTheCompressedSide) {
@@ -484,7 +485,7 @@ TEST(CVippingSegments, SingleSymmetricSectionTakesTheResistanceOfTheCompressedSi
     EXPECT_EQ(m.member.LtbGoverningIndex, 1);  // the hogging side is weaker
     EXPECT_FLOAT_EQ(m.design.MyRdLT, 60);
     EXPECT_LT(m.analysis.MyEdGov, 0);
-    EXPECT_EQ(m.display.VippingIc3, "1.000");
+    EXPECT_EQ(m.display->vipping.ic3, "1.000");
 }
 
 // ---- Texts -----------------------------------------------------------------------------------
@@ -496,14 +497,14 @@ TEST(CVippingTexts, ResistanceTextOnBothPaths) {
     m.design.C1 = 1.12;
     m.design.C2 = 0.45;
     cv::FormatLtbResult(m);
-    EXPECT_EQ(m.display.VippingOmbrd, "123.5 kNm");
-    EXPECT_EQ(m.display.VippingIc2, "0.450");
+    EXPECT_EQ(m.display->vipping.ombrd, "123.5 kNm");
+    EXPECT_EQ(m.display->vipping.ic2, "0.450");
     m.design.MyRdLT = 123.45;
     m.design.LateralRestraintCountUsed = 3;
     m.member.LtbGoverningIndex = 0;
     cv::FormatSegmentResult(m);
-    EXPECT_EQ(m.display.VippingOmbrd, " 123.5 kNm");
-    EXPECT_EQ(m.display.VippingBeampart, " (0 - L/4)");
+    EXPECT_EQ(m.display->vipping.ombrd, " 123.5 kNm");
+    EXPECT_EQ(m.display->vipping.beampart, " (0 - L/4)");
     EXPECT_EQ(cv::SegmentText(1, 2), "1L/3 - 2L/3");
     EXPECT_EQ(cv::SegmentText(2, 2), "2L/3 -  L");
 }

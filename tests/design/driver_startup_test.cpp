@@ -7,6 +7,7 @@
 #include "common/program_folder.h"
 #include "design/ccontrol.h"
 #include "model/calculate_hook.h"
+#include "model/display/display.h"
 #include "model/model.h"
 #include "model/setupfile.h"
 #include "model/velkonabas.h"
@@ -21,7 +22,7 @@ TEST(CalculateStartUp, NewProjectOnTheShippedFilesCalculates) {
     ASSERT_TRUE(SetupBas::InitSetup(m).empty());
     CControl::Calculate(m);
     SetCalculateHook({});
-    ASSERT_FALSE(m.display.ErrorVisible) << m.display.ErrorText;
+    ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
 
     // Eq 6.10 with the recommended gamma_G = 1.35: NEd = 1.35 * 100 kN; the uniform 10 kN/m on
     // the pinned 5 m member gives 1.35 * 10 * 5^2 / 8 = 42.19 kNm at mid-span.
@@ -33,5 +34,5 @@ TEST(CalculateStartUp, NewProjectOnTheShippedFilesCalculates) {
     EXPECT_GT(m.checks.SectionIRMax, 0);
     EXPECT_GT(m.checks.MemberIRMax, 0);
     EXPECT_LT(m.checks.MemberIRMax, 1);
-    EXPECT_FALSE(m.display.VelkonaObcy.empty());
+    EXPECT_FALSE(m.display->velkona.obcy.empty());
 }

@@ -12,6 +12,7 @@
 #include "design/csection.h"
 #include "design/profile_family.h"
 #include "model/calculate_hook.h"
+#include "model/display/display.h"
 #include "model/model.h"
 #include "model/setupbas.h"
 #include "model/setupfile.h"
@@ -119,7 +120,7 @@ TEST(Calculate, RunsTheWholeOrderThroughTheRegistry) {
     ScopedFamily family(kCode, std::make_shared<StandInFamily>(log));
     CControl::ScopedSteps steps(RecordingSteps(log, 2000));
     Model m = Column(kCode);
-    m.display.ErrorVisible = true;  // left by an earlier failed calculation
+    m.display->velkona.ErrorVisible = true;  // left by an earlier failed calculation
     const CalcReport report = CControl::Calculate(m);
     const Log expected = {"SelectProfile", "material",       "CalcEffective", "CalcResistances",
                           "ShowDimensions", "ShowProperties", "analysis",      "SectionCheck",
@@ -128,12 +129,12 @@ TEST(Calculate, RunsTheWholeOrderThroughTheRegistry) {
     EXPECT_EQ(report.reached, CalcStage::Checks);
     EXPECT_FALSE(report.failed);
     EXPECT_EQ(m.state.LastCalc.reached, CalcStage::Checks);
-    EXPECT_FALSE(m.display.ErrorVisible);
+    EXPECT_FALSE(m.display->velkona.ErrorVisible);
     EXPECT_FALSE(m.state.CalcError);
     // HE 300 B, NEd = 2000 kN: Nb,z,Rd = 0.670 * 3503.9 = 2348 kN, utilisation 0.852 (0.5 %).
     EXPECT_NEAR(m.design.NbzRd, 2348, 2348 * 0.005);
     EXPECT_NEAR(m.checks.MemberIRMax, 0.852, 0.852 * 0.005);
-    EXPECT_EQ(m.display.VelkonaObcz, "c");
+    EXPECT_EQ(m.display->velkona.obcz, "c");
 
     log.clear();
     m.loads.LoadInputMode = 0;
@@ -153,12 +154,12 @@ TEST(Calculate, AxialForceAtACriticalForceShowsTheAxialLabelAndSkipsTheRest) {
         m.member.ModalAnalysisOn = 1;
         const CalcReport report = CControl::Calculate(m);
         EXPECT_TRUE(m.state.CalcError);
-        EXPECT_TRUE(m.display.ErrorVisible);
-        EXPECT_EQ(m.display.ErrorText, " Calculation Error. Axial load too big. Increase profile or reduce axial force ");
+        EXPECT_TRUE(m.display->velkona.ErrorVisible);
+        EXPECT_EQ(m.display->velkona.ErrorText, " Calculation Error. Axial load too big. Increase profile or reduce axial force ");
         EXPECT_EQ(log.back(), "BucklingCheck");  // no frequencies after it
         EXPECT_TRUE(report.failed);
         EXPECT_TRUE(report.axialForce);
-        EXPECT_EQ(report.cause, m.display.ErrorText);
+        EXPECT_EQ(report.cause, m.display->velkona.ErrorText);
     }
 }
 
@@ -175,31 +176,31 @@ TEST(Calculate, FaultsEndTheCalculationWithTheirCause) {
     EXPECT_FALSE(report.axialForce);
     EXPECT_EQ(report.reached, CalcStage::Analysis);  // the section check failed
     EXPECT_EQ(m.state.LastCalc.cause, " Calculation Error. Member length must be greater than 0. ");
-    EXPECT_TRUE(m.display.ErrorVisible);
-    EXPECT_EQ(m.display.ErrorText, " Calculation Error. Member length must be greater than 0. ");
+    EXPECT_TRUE(m.display->velkona.ErrorVisible);
+    EXPECT_EQ(m.display->velkona.ErrorText, " Calculation Error. Member length must be greater than 0. ");
     EXPECT_EQ(log.back(), "SectionCheck");
     EXPECT_FALSE(m.state.CalcError);
 
     standIn->sectionFault = std::make_unique<vb::VbError>(vb::kOverflow);  // no cause given
     CControl::Calculate(m);
-    EXPECT_EQ(m.display.ErrorText, " Calculation Error. Overflow. ");
+    EXPECT_EQ(m.display->velkona.ErrorText, " Calculation Error. Overflow. ");
 
     // An axial force exactly at a critical force divides by zero: the axial text stands.
     standIn->sectionFault = std::make_unique<vb::VbError>(vb::kDivisionByZero, CControl::kAxialForceCause);
     CControl::Calculate(m);
-    EXPECT_EQ(m.display.ErrorText, CControl::kErrorAxialForce);
+    EXPECT_EQ(m.display->velkona.ErrorText, CControl::kErrorAxialForce);
 
     // The fault of a critical force of zero (a length factor of 0) also ends the calculation.
     standIn->sectionFault.reset();
     m.member.BucklingFactorZ = 0;
     CControl::Calculate(m);
-    EXPECT_TRUE(m.display.ErrorVisible);
-    EXPECT_EQ(m.display.ErrorText, " Calculation Error. Buckling length must be greater than 0. ");
+    EXPECT_TRUE(m.display->velkona.ErrorVisible);
+    EXPECT_EQ(m.display->velkona.ErrorText, " Calculation Error. Buckling length must be greater than 0. ");
 
     // The next good calculation hides the label again.
     m.member.BucklingFactorZ = 0.7f;
     EXPECT_FALSE(CControl::Calculate(m).failed);
-    EXPECT_FALSE(m.display.ErrorVisible);
+    EXPECT_FALSE(m.display->velkona.ErrorVisible);
 }
 
 TEST(Calculate, ProfileTypeWithoutFamilyEndsWithACause) {
@@ -208,8 +209,8 @@ TEST(Calculate, ProfileTypeWithoutFamilyEndsWithACause) {
     Model m = Column(55);
     m.checks.SectionIRMax = 0.3;  // from an earlier section
     EXPECT_EQ(CControl::Calculate(m).reached, CalcStage::None);
-    EXPECT_TRUE(m.display.ErrorVisible);
-    EXPECT_EQ(m.display.ErrorText, " Calculation Error. Profile type 55 is not available. ");
+    EXPECT_TRUE(m.display->velkona.ErrorVisible);
+    EXPECT_EQ(m.display->velkona.ErrorText, " Calculation Error. Profile type 55 is not available. ");
     EXPECT_TRUE(log.empty());  // nothing analysed, checked or drawn on the old section
     EXPECT_THROW(CControl::RunChecks(m), vb::VbError);
 }
@@ -227,7 +228,7 @@ TEST(Calculate, TheModelsSteelGradeIsTheDefaultMaterial) {
     m.material.MaterialData[1][1] = 355;  // t <= 40 mm
     m.material.MaterialData[1][2] = 335;  // t > 40 mm
     CControl::Calculate(m);
-    ASSERT_FALSE(m.display.ErrorVisible) << m.display.ErrorText;
+    ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
     EXPECT_EQ(m.material.Fy, 355);  // the stand-in section's tf = 19 mm
     EXPECT_NEAR(m.material.Epsilon, 0.8136, 1e-4);
 }
@@ -240,7 +241,7 @@ TEST(Calculate, RequiredStepsMissingEndWithACause) {
     CControl::ScopedSteps steps(noAnalysis);
     Model m = Column(kCode);
     CControl::Calculate(m);
-    EXPECT_EQ(m.display.ErrorText, " Calculation Error. Member analysis is not available. ");
+    EXPECT_EQ(m.display->velkona.ErrorText, " Calculation Error. Member analysis is not available. ");
 }
 
 // The user's lateral-torsional buckling settings survive a section type without it; the
@@ -291,7 +292,7 @@ TEST(RunChecks, CompressionOnlyMemberChecksSkipWithoutCompression) {
         m.checks.MemberIRMax = 0.9;
         CControl::Calculate(m);
         SCOPED_TRACE(ned);
-        EXPECT_FALSE(m.display.ErrorVisible);
+        EXPECT_FALSE(m.display->velkona.ErrorVisible);
         const bool checked = std::find(log.begin(), log.end(), "BucklingCheck") != log.end();
         EXPECT_EQ(checked, ned > 0);
         EXPECT_EQ(m.checks.BucklingYText[1], "");
@@ -359,7 +360,7 @@ TEST(RunChecks, AnAxialForceTheChecksIgnoreIsReported) {
         m.loads.LoadInputMode = 0;
         m.loads.EndForceN = static_cast<float>(c.ned);
         CControl::Calculate(m);
-        ASSERT_FALSE(m.display.ErrorVisible) << m.display.ErrorText;
+        ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
         EXPECT_EQ(m.analysis.IgnoredLoadText[1], c.expected);
         EXPECT_EQ(m.analysis.IgnoredLoadColor, *c.expected ? kColorExceeded : kColorWithinLimit);
         EXPECT_EQ(m.analysis.NEd, c.nedInChecks);
@@ -386,8 +387,8 @@ TEST(Calculate, IsTheCalculationThatTheModelStarts) {
     Model m = Column(55);
     EXPECT_TRUE(RunCalculate(m).failed);
     SetCalculateHook({});
-    EXPECT_TRUE(m.display.ErrorVisible);
-    EXPECT_EQ(m.display.ErrorText, " Calculation Error. Profile type 55 is not available. ");
+    EXPECT_TRUE(m.display->velkona.ErrorVisible);
+    EXPECT_EQ(m.display->velkona.ErrorText, " Calculation Error. Profile type 55 is not available. ");
 }
 
 TEST(StandardTraits, RestrictionsBySectionType) {
@@ -434,7 +435,7 @@ TEST(Calculate, StandInProjectThroughTheMemberAnalysis) {
     m.member.ModalAnalysisOn = 1;
 
     CControl::Calculate(m);
-    ASSERT_FALSE(m.display.ErrorVisible) << m.display.ErrorText;
+    ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
     // Eq 6.10a: 1.35 G = 1350 kN; Eq 6.10b: 0.85 * 1.35 G = 1147.5 kN: 6.10a governs, and the
     // third run of the checks leaves its results.
     EXPECT_EQ(m.analysis.CombGoverning, 1);
@@ -450,7 +451,7 @@ TEST(Calculate, StandInProjectThroughTheMemberAnalysis) {
     log.clear();
     m.loads.AxialLoad[1] = 5000;
     CControl::Calculate(m);
-    EXPECT_TRUE(m.display.ErrorVisible);
-    EXPECT_EQ(m.display.ErrorText, CControl::kErrorAxialForce);
+    EXPECT_TRUE(m.display->velkona.ErrorVisible);
+    EXPECT_EQ(m.display->velkona.ErrorText, CControl::kErrorAxialForce);
     EXPECT_EQ(std::count(log.begin(), log.end(), "SectionCheck"), 1);
 }

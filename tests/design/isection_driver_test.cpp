@@ -11,6 +11,7 @@
 #include "design/isection.h"
 #include "design/isection_fixture.h"
 #include "design/profile_family.h"
+#include "model/display/display.h"
 
 using namespace velkona;
 using Line = std::array<std::string, 5>;
@@ -58,7 +59,7 @@ TEST(ISectionDriver, SectionLinesOfABeamThroughTheRecalculation) {
         CControl::ScopedSteps steps(BeamSteps(0));
         CControl::Calculate(m);
     }
-    ASSERT_FALSE(m.display.ErrorVisible) << m.display.ErrorText;
+    ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
     const auto& c = m.checks;
     // My,Ed = 62.5 kNm at mid-span against Mpl,y,Rd = 147.7 kNm; Vz,Ed = 50 kN at both ends
     // against Vpl,z,Rd = 348.4 kN, the first end keeping the line.
@@ -73,7 +74,7 @@ TEST(ISectionDriver, SectionLinesOfABeamThroughTheRecalculation) {
         CControl::ScopedSteps steps(BeamSteps(100));
         CControl::Calculate(m);
     }
-    ASSERT_FALSE(m.display.ErrorVisible) << m.display.ErrorText;
+    ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
     EXPECT_EQ(c.SectionText1[4], " < 1.0 (0.50L; Ch 6.2.5)");
     EXPECT_EQ(c.SectionText2, (Line{"", "IR = My,Ed/MN,y,Rd = ", "62.5/147.7 = ", "0.42", " < 1.0 (0.50L; Ch 6.2.9)"}));
 }

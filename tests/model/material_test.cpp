@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "common/program_folder.h"
+#include "model/display/display.h"
 #include "model/material.h"
 #include "model/model.h"
 #include "model/vberror.h"
@@ -64,7 +65,7 @@ TEST(MaterialFile, SteelGradeTakesFyByThickness) {
     velkonabas::ApplySteelGrade(m, 5);
     EXPECT_NEAR(m.material.Fyd, 355 / 1.05, 1e-4);
     EXPECT_NEAR(m.material.Epsilon, std::sqrt(235.0 / 355.0), 1e-6);  // 0.8136
-    EXPECT_EQ(m.display.VelkonaIfyk, "355");
+    EXPECT_EQ(m.display->velkona.ifyk, "355");
 }
 
 // The UK annex takes the product standard's steps; every other annex the two steps of
@@ -111,7 +112,7 @@ TEST(MaterialFile, UkAnnexTakesTheProductStandardSteps) {
     velkonabas::ApplySteelGrade(m, S355);
     EXPECT_NEAR(m.material.Fyd, 345.0, 1e-4);  // gamma M0 1.0
     EXPECT_NEAR(m.material.Epsilon, std::sqrt(235.0 / 345.0), 1e-6);
-    EXPECT_EQ(m.display.VelkonaIfyk, "345");
+    EXPECT_EQ(m.display->velkona.ifyk, "345");
 }
 
 // Grades whose steps the shipped file gives only to 63 mm (EN 10025-4, -5): the steps up to
@@ -181,7 +182,7 @@ TEST(MaterialFile, LastRowAndGradesOutsideKeepTheTypedFy) {
         m.material.Fy = 95;
         velkonabas::ApplySteelGrade(m, g);
         EXPECT_EQ(m.material.Fy, 95) << g;
-        EXPECT_EQ(m.display.VelkonaIfyk, "095");
+        EXPECT_EQ(m.display->velkona.ifyk, "095");
         EXPECT_NEAR(m.material.Epsilon, std::sqrt(235.0 / 95.0), 1e-6);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "model/display/display.h"
 #include "model/model.h"
 
 using namespace velkona;
@@ -46,4 +47,22 @@ TEST(ModelTypes, Float32FieldsKeep32BitPrecision) {
     m.member.MemberLength = static_cast<float>(typed);
     EXPECT_NE(static_cast<double>(m.member.MemberLength), typed);
     EXPECT_EQ(m.member.MemberLength, 0.1f);
+}
+
+// The display records live in their own box: a copied model (an undo copy, a test's base
+// project) owns its own records, and a moved-from model still has some.
+TEST(ModelTypes, DisplayRecordsAreCopiedWithTheModel) {
+    Model a;
+    a.display->velkona.ErrorText = "first";
+    a.display->P01.Ostg = "42";
+    Model b = a;
+    b.display->velkona.ErrorText = "second";
+    EXPECT_EQ(a.display->velkona.ErrorText, "first");
+    EXPECT_EQ(b.display->P01.Ostg, "42");
+    a = b;
+    EXPECT_EQ(a.display->velkona.ErrorText, "second");
+    Model c = std::move(b);
+    EXPECT_EQ(c.display->velkona.ErrorText, "second");
+    b.display->vipping.ombrd = "still usable";  // NOLINT(bugprone-use-after-move): a box is never null
+    EXPECT_EQ(b.display->vipping.ombrd, "still usable");
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/display/display.h"
 #include "model/model.h"
 #include "model/recentfiles.h"
 #include "model/settings_store.h"
@@ -32,7 +33,7 @@ TEST(RecentFiles, EmptyStoreShowsNothing) {
     Model m;
     MemorySettingsStore s;
     vk::LoadRecentFiles(m, s);
-    for (int k = 0; k <= 4; ++k) EXPECT_FALSE(m.display.VelkonaRecentFileVisible[k]) << k;
+    for (int k = 0; k <= 4; ++k) EXPECT_FALSE(m.display->velkona.RecentFileVisible[k]) << k;
 }
 
 TEST(RecentFiles, SavesKeepTheLastFourNewestFirstAndShowThem) {
@@ -44,9 +45,9 @@ TEST(RecentFiles, SavesKeepTheLastFourNewestFirstAndShowThem) {
     }
     EXPECT_EQ(Entries(s), (std::vector<std::string>{"/p/5.qdx", "/p/4.qdx", "/p/3.qdx", "/p/2.qdx"}));
     EXPECT_EQ(s.size(), 4u);  // never more than the four keys
-    EXPECT_TRUE(m.display.VelkonaRecentFileVisible[0]);
-    EXPECT_EQ(m.display.VelkonaRecentFileCaption[1], "1. /p/5.qdx");
-    EXPECT_EQ(m.display.VelkonaRecentFileCaption[4], "4. /p/2.qdx");
+    EXPECT_TRUE(m.display->velkona.RecentFileVisible[0]);
+    EXPECT_EQ(m.display->velkona.RecentFileCaption[1], "1. /p/5.qdx");
+    EXPECT_EQ(m.display->velkona.RecentFileCaption[4], "4. /p/2.qdx");
     EXPECT_EQ(vk::RecentFilePath(m, 2), "/p/4.qdx");
 
     vk::AddRecentFile(m, s, "/p/5.qdx");  // the same file saved again is listed twice

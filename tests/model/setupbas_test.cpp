@@ -6,6 +6,7 @@
 
 #include "common/scoped_calculate_hook.h"
 #include "model/calculate_hook.h"
+#include "model/display/display.h"
 #include "model/model.h"
 #include "model/setupbas.h"
 #include "model/vbformat.h"
@@ -351,7 +352,7 @@ TEST(LoadFactorText, CombinationListByMethodAndBoxes) {
     for (int16_t method = 0; method <= 6; ++method) {
         m.comb.LoadCombination = method;
         SetupBas::ShowLoadFactorText(m);
-        EXPECT_EQ(m.display.SetupLstCombination, expected[static_cast<size_t>(method)]) << "method " << method;
+        EXPECT_EQ(m.display->setup.lstCombination, expected[static_cast<size_t>(method)]) << "method " << method;
     }
     EXPECT_EQ(m.comb.BasicLoadText, "Basic loads: G + Q1 + Q2");
     EXPECT_EQ(m.comb.UlsFactorText, uls);
@@ -361,18 +362,18 @@ TEST(LoadFactorText, CombinationListByMethodAndBoxes) {
     SetupBas::ApplyAnnexDefaults(m, 3);
     m.comb.InteractionMethod = 1;
     SetupBas::ShowLoadFactorText(m);
-    const DisplayRecords& d = m.display;
-    EXPECT_EQ(d.SetupIgammam0, "1.10");
-    EXPECT_EQ(d.SetupIgammam1, "1.20");
-    EXPECT_EQ(d.SetupIneta, "1.20");
-    EXPECT_EQ(d.SetupIlamdaLT0, "0.40");
-    EXPECT_EQ(d.SetupIbeta, "0.75");
-    EXPECT_EQ(d.SetupIlamdaLT0w, "0.40");
-    EXPECT_EQ(d.SetupIbetaw, "0.75");
-    EXPECT_EQ(d.SetupMethodOption, 1);
+    const SetupDisplay& d = m.display->setup;
+    EXPECT_EQ(d.igammam0, "1.10");
+    EXPECT_EQ(d.igammam1, "1.20");
+    EXPECT_EQ(d.ineta, "1.20");
+    EXPECT_EQ(d.ilamdaLT0, "0.40");
+    EXPECT_EQ(d.ibeta, "0.75");
+    EXPECT_EQ(d.ilamdaLT0w, "0.40");
+    EXPECT_EQ(d.ibetaw, "0.75");
+    EXPECT_EQ(d.MethodOption, 1);
     m.comb.InteractionMethod = 0;  // any value but 1 selects method 2
     SetupBas::ShowLoadFactorText(m);
-    EXPECT_EQ(m.display.SetupMethodOption, 2);
+    EXPECT_EQ(m.display->setup.MethodOption, 2);
 }
 
 TEST(ClassSelector, ShownForTheAnnexesWithClasses) {
@@ -399,21 +400,21 @@ TEST(ClassSelector, ShownForTheAnnexesWithClasses) {
     };
     for (const Row& r : rows) {
         Model m;
-        m.display.SetupFrameSclassVisible = m.display.SetupFrameSclassNorwayVisible = true;
+        m.display->setup.frameSclassVisible = m.display->setup.frameSclassNorwayVisible = true;
         m.comb.AnnexIndex = r.annex;
         m.comb.LoadCombination = r.method;
         m.comb.SafetyClass = r.safetyClass;
         SetupBas::ShowClassCaptions(m);
-        const DisplayRecords& d = m.display;
+        const SetupDisplay& d = m.display->setup;
         SCOPED_TRACE(testing::Message() << "annex " << r.annex << " method " << r.method);
-        EXPECT_EQ(d.SetupFrameSclassVisible, r.sclass);
-        EXPECT_EQ(d.SetupFrameSclassNorwayVisible, r.norway);
+        EXPECT_EQ(d.frameSclassVisible, r.sclass);
+        EXPECT_EQ(d.frameSclassNorwayVisible, r.norway);
         if (r.sclass) {
-            EXPECT_EQ(d.SetupFrameSclassCaption, r.caption);
-            EXPECT_EQ(d.SetupSafetyClassOption, r.option);
+            EXPECT_EQ(d.frameSclassCaption, r.caption);
+            EXPECT_EQ(d.SafetyClassOption, r.option);
         }
         if (r.norway) {
-            EXPECT_EQ(d.SetupSafetyNorwayOption, r.option);
+            EXPECT_EQ(d.SafetyNorwayOption, r.option);
         }
     }
 }
@@ -433,7 +434,7 @@ TEST(YieldStrength, EtaOfTheNewFyIsUsedByTheNextCalculation) {
     SetupBas::YieldStrengthChanged(m);
     ASSERT_EQ(etaSeen.size(), 1u);
     EXPECT_EQ(etaSeen[0], 1.2f);
-    EXPECT_EQ(m.display.SetupIneta, "1.20");
+    EXPECT_EQ(m.display->setup.ineta, "1.20");
 
     // Under "User defined" the typed η stays.
     m.comb.AnnexIndex = 8;

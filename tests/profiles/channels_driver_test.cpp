@@ -8,6 +8,7 @@
 
 #include "common/program_folder.h"
 #include "design/ccontrol.h"
+#include "model/display/display.h"
 #include "model/model.h"
 #include "model/setupfile.h"
 #include "model/velkonabas.h"
@@ -62,8 +63,8 @@ TEST(ChannelMembers, Upn300ColumnInCompression) {
     m.member.MemberLength = 3;
     OnlyLoads(m, 300, 0);
     CControl::Calculate(m);
-    ASSERT_FALSE(m.display.ErrorVisible) << m.display.ErrorText;
-    EXPECT_EQ(m.display.VelkonaObeam, "UNP300");
+    ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
+    EXPECT_EQ(m.display->velkona.obeam, "UNP300");
     const auto& c = m.checks;
     EXPECT_EQ(c.BucklingYText, (Line{"", "IR = NEd/Nb,y,Rd ", "300.0/1942.8", "0.15", " < 1.0 (Ch 6.3.1)"}));
     EXPECT_EQ(c.BucklingZText, (Line{"", "IR = NEd/Nb,z,Rd ", "300.0/766.3", "0.39", " < 1.0 (Ch 6.3.1)"}));
@@ -75,7 +76,7 @@ TEST(ChannelMembers, Upn300ColumnInCompression) {
     // 900 kN exceeds Nb,z,Rd: the z line's verdict turns.
     OnlyLoads(m, 900, 0);
     CControl::Calculate(m);
-    ASSERT_FALSE(m.display.ErrorVisible) << m.display.ErrorText;
+    ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
     EXPECT_EQ(c.BucklingZText, (Line{"", "IR = NEd/Nb,z,Rd ", "900.0/766.3", "1.17", " > 1.0 (Ch 6.3.1)"}));
     EXPECT_EQ(c.BucklingZColor, 4);
 }
@@ -95,8 +96,8 @@ TEST(ChannelMembers, PfcBeamUnderUniformLoad) {
     m.member.MemberLength = 4;
     OnlyLoads(m, 0, 10);
     CControl::Calculate(m);
-    ASSERT_FALSE(m.display.ErrorVisible) << m.display.ErrorText;
-    EXPECT_EQ(m.display.VelkonaObeam, "PFC 230x90x32");
+    ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
+    EXPECT_EQ(m.display->velkona.obeam, "PFC 230x90x32");
     const auto& c = m.checks;
     EXPECT_EQ(c.SectionText1, (Line{"", "IR = My,Ed/My,Rd = ", "20.0/126.0 = ", "0.16", " < 1.0 (0.50L; Ch 6.2.5)"}));
     EXPECT_EQ(c.SectionText3, (Line{"", "IR = Vz,Ed/Vz,Rd = ", "20.0/379.8 = ", "0.05", " < 1.0 (0.00L; Ch 6.2.6)"}));
@@ -116,8 +117,8 @@ TEST(ChannelMembers, RowOutsideTheTableShowsTheCause) {
     m.profile.ProfileType = 5;
     m.profile.RowUPE = 20;
     CControl::Calculate(m);
-    EXPECT_TRUE(m.display.ErrorVisible);
-    EXPECT_EQ(m.display.ErrorText, " Calculation Error. Profile UPE: no size number 20 in the table. ");
+    EXPECT_TRUE(m.display->velkona.ErrorVisible);
+    EXPECT_EQ(m.display->velkona.ErrorText, " Calculation Error. Profile UPE: no size number 20 in the table. ");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "design/ccontrol.h"
 #include "design/csection.h"
 #include "design/profile_family.h"
+#include "model/display/display.h"
 #include "model/material.h"
 #include "model/model.h"
 #include "model/setupfile.h"
@@ -220,12 +221,12 @@ TEST(ChannelEffectiveSection, DegenerateSectionEndsTheCalculation) {
 
 TEST(Channels, DesignationsListsAndDimensionTexts) {
     Model unp = Section(16, [](Model& m) { m.profile.RowUNP = 6; });
-    EXPECT_EQ(unp.display.VelkonaObeam, "UNP200");
+    EXPECT_EQ(unp.display->velkona.obeam, "UNP200");
     const auto unpList = p16bas::FillList(unp);
     ASSERT_EQ(unpList.size(), 16u);
     EXPECT_EQ(unpList.front(), "UNP80");
     EXPECT_EQ(unpList.back(), "UNP400");
-    const auto& d16 = unp.display.P16;
+    const auto& d16 = unp.display->P16;
     EXPECT_EQ(d16.Sth, "200 mm");
     EXPECT_EQ(d16.Sttw, "8.5 mm");
     EXPECT_EQ(d16.Ste, "20.1 mm");
@@ -239,18 +240,18 @@ TEST(Channels, DesignationsListsAndDimensionTexts) {
     EXPECT_FLOAT_EQ(unp.figure.OutlinePt[3][1], 0.6f * 11.5f);
 
     Model upe = Section(5, [](Model& m) { m.profile.RowUPE = 0; });
-    EXPECT_EQ(upe.display.VelkonaObeam, "UPE80");
+    EXPECT_EQ(upe.display->velkona.obeam, "UPE80");
     EXPECT_EQ(p05bas::FillList(upe).size(), 14u);
-    EXPECT_EQ(upe.display.P05.Sth, "80 mm");
-    EXPECT_EQ(upe.display.P05.Str, "10.0 mm");
+    EXPECT_EQ(upe.display->P05.Sth, "80 mm");
+    EXPECT_EQ(upe.display->P05.Str, "10.0 mm");
     EXPECT_EQ(upe.figure.OutlinePt[3][1], 7.0f);
 
     Model pfc = Section(103, [](Model& m) {
         m.profile.BritishChannelSeries = 1;
         m.profile.RowPFC = 9;
     });
-    EXPECT_EQ(pfc.display.VelkonaObeam, "PFC 230x90x32");
-    const auto& d = pfc.display.P103;
+    EXPECT_EQ(pfc.display->velkona.obeam, "PFC 230x90x32");
+    const auto& d = pfc.display->P103;
     EXPECT_EQ(d.Sth, "230.0 mm");
     EXPECT_EQ(d.Ste, "29.2 mm");
     EXPECT_EQ(d.Lr1, "r =");
@@ -264,11 +265,11 @@ TEST(Channels, DesignationsListsAndDimensionTexts) {
         m.profile.BritishChannelSeries = 2;
         m.profile.RowCH = 10;
     });
-    EXPECT_EQ(ch.display.VelkonaObeam, "CH 229x89x33");
+    EXPECT_EQ(ch.display->velkona.obeam, "CH 229x89x33");
     EXPECT_EQ(ch.geom.SecR2, 9.5f);
-    EXPECT_EQ(ch.display.P103.Lr1, "r1 =");
-    EXPECT_TRUE(ch.display.P103.Lr2Visible);
-    EXPECT_EQ(ch.display.P103.Str2, "9.5 mm");
+    EXPECT_EQ(ch.display->P103.Lr1, "r1 =");
+    EXPECT_TRUE(ch.display->P103.Lr2Visible);
+    EXPECT_EQ(ch.display->P103.Str2, "9.5 mm");
     const auto chList = p103bas::FillList(ch);
     ASSERT_EQ(chList.size(), 17u);
     EXPECT_EQ(chList.front(), "CH 76x38x7");

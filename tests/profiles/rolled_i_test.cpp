@@ -10,6 +10,7 @@
 #include "design/ccontrol.h"
 #include "design/csection.h"
 #include "design/profile_family.h"
+#include "model/display/display.h"
 #include "model/model.h"
 #include "model/readprofiles.h"
 #include "model/vberror.h"
@@ -100,7 +101,7 @@ TEST(RolledISections, PropertiesAgreeWithThePublishedCatalogue) {
         const auto& p = m.props;
         const auto& g = m.geom;
         const bool british = c.code == 101;
-        EXPECT_EQ(m.display.VelkonaObeam, c.designation);
+        EXPECT_EQ(m.display->velkona.obeam, c.designation);
         // Printed to 4 significant figures (HE, IPE) or to 3 (British, which the program copies).
         auto unit = [&](double printed) {
             const double digits = british ? 3 : 4;
@@ -140,7 +141,7 @@ TEST(RolledISections, InpTakesItsPlasticModuliFromTheTableAndTwAsRootRadius) {
     m.profile.ProfileType = 15;
     m.profile.RowINP = 6;
     Section(m);
-    EXPECT_EQ(m.display.VelkonaObeam, "INP200");
+    EXPECT_EQ(m.display->velkona.obeam, "INP200");
     EXPECT_FLOAT_EQ(m.geom.SecR, 7.5f);
     EXPECT_FLOAT_EQ(m.geom.SecC, 45.0f);  // half the flange width
     EXPECT_NEAR(m.props.MassPerMetre, 26.2, 0.1);
@@ -164,7 +165,7 @@ TEST(RolledISections, BritishFlangeOutstandStopsAtTheRootFillet) {
     m.profile.BritishISeries = 3;
     m.profile.RowUBP = 16;
     Section(m);
-    EXPECT_EQ(m.display.VelkonaObeam, "UBP 356x368x174");
+    EXPECT_EQ(m.display->velkona.obeam, "UBP 356x368x174");
     EXPECT_NEAR(m.geom.SecC, 163.9, 1e-3);
     EXPECT_EQ(m.design.ClassMy, 2);
     EXPECT_NEAR(m.design.MyRd, 3190e3 * 345 / 1e6, 0.05);
@@ -198,11 +199,11 @@ TEST(RolledISections, DesignationsAndListTexts) {
     m.profile.ProfileType = 102;
     m.profile.RowJ = 12;
     Families().Get(102).SelectProfile(m);
-    EXPECT_EQ(m.display.VelkonaObeam, Families().Get(102).FillList(m)[12]);
+    EXPECT_EQ(m.display->velkona.obeam, Families().Get(102).FillList(m)[12]);
     m.profile.ProfileType = 3;
     m.profile.RowHEM = 0;
     Families().Get(3).SelectProfile(m);
-    EXPECT_EQ(m.display.VelkonaObeam, "HEM100");
+    EXPECT_EQ(m.display->velkona.obeam, "HEM100");
 }
 
 TEST(RolledISections, DialogTexts) {
@@ -215,7 +216,7 @@ TEST(RolledISections, DialogTexts) {
     ProfileFamily& hea = Families().Get(1);
     hea.ShowDimensions(m);
     hea.ShowProperties(m);
-    const auto& d = m.display.P01;
+    const auto& d = m.display->P01;
     EXPECT_EQ(d.Sth, "190 mm");
     EXPECT_EQ(d.Stb, "200 mm");
     EXPECT_EQ(d.Sttw, "6.5 mm");
@@ -244,7 +245,7 @@ TEST(RolledISections, DialogTexts) {
     Section(m);
     Families().Get(101).ShowDimensions(m);
     Families().Get(101).ShowProperties(m);
-    const auto& b = m.display.P101;
+    const auto& b = m.display->P101;
     EXPECT_EQ(b.Sth, "254.1 mm");
     EXPECT_EQ(b.Stb, "254.6 mm");
     EXPECT_EQ(b.Sttw, "8.6 mm");
@@ -266,14 +267,14 @@ TEST(RolledISections, ThroughTheSectionDispatchAndDisplay) {
     m.profile.RowIPE = 10;
     CSection::CalcSection(m, CControl::Steps().ApplySteelGrade);
     CSection::ShowSection(m);
-    const auto& d = m.display.P04;
-    EXPECT_EQ(m.display.VelkonaObeam, "IPE300");
+    const auto& d = m.display->P04;
+    EXPECT_EQ(m.display->velkona.obeam, "IPE300");
     EXPECT_EQ(d.Sth, "300 mm");
     EXPECT_EQ(d.Sttf, "10.7 mm");
     EXPECT_EQ(d.Osectionclass, "2/1/1");
     EXPECT_EQ(d.Omyd, "147.7 kNm");
     EXPECT_EQ(d.Ovzd, "348.4 kN");
-    EXPECT_TRUE(m.display.P01.Omyd.empty());  // the other dialogs are left alone
+    EXPECT_TRUE(m.display->P01.Omyd.empty());  // the other dialogs are left alone
 }
 
 TEST(RolledISections, FigureOutline) {

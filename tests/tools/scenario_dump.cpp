@@ -33,6 +33,7 @@
 
 #include "design/ccontrol.h"
 #include "design/profile_family.h"
+#include "model/display/display.h"
 #include "model/model.h"
 #include "model/setupbas.h"
 #include "model/setupfile.h"
@@ -104,7 +105,7 @@ void Hash(std::ostream& o, const std::string& name, const T& table) {
     o << name << " # " << std::hex << h << std::dec << "\n";
 }
 
-void PutDialog(std::ostream& o, const std::string& p, const ProfileDialogTexts& d) {
+void PutDialog(std::ostream& o, const std::string& p, const ProfileDialogDisplay& d) {
     Put(o, p + ".CboIndex", d.CboIndex);
     Put(o, p + ".SeriesOption", d.SeriesOption);
     Put(o, p + ".Sth", d.Sth);
@@ -772,51 +773,51 @@ void PutRecords(std::ostream& o, const Model& m) {
 }
 
 void PutDisplay(std::ostream& o, const Model& m) {
-    Put(o, "display.ErrorVisible", m.display.ErrorVisible);
-    Put(o, "display.ErrorText", m.display.ErrorText);
-    Put(o, "display.SetupLstCombination", m.display.SetupLstCombination);
-    Put(o, "display.SetupIgammam0", m.display.SetupIgammam0);
-    Put(o, "display.SetupIgammam1", m.display.SetupIgammam1);
-    Put(o, "display.SetupIlamdaLT0", m.display.SetupIlamdaLT0);
-    Put(o, "display.SetupIbeta", m.display.SetupIbeta);
-    Put(o, "display.SetupIlamdaLT0w", m.display.SetupIlamdaLT0w);
-    Put(o, "display.SetupIbetaw", m.display.SetupIbetaw);
-    Put(o, "display.SetupIneta", m.display.SetupIneta);
-    Put(o, "display.SetupMethodOption", m.display.SetupMethodOption);
-    Put(o, "display.SetupFrameSclassVisible", m.display.SetupFrameSclassVisible);
-    Put(o, "display.SetupFrameSclassNorwayVisible", m.display.SetupFrameSclassNorwayVisible);
-    Put(o, "display.SetupFrameSclassCaption", m.display.SetupFrameSclassCaption);
-    Put(o, "display.SetupSafetyClassOption", m.display.SetupSafetyClassOption);
-    Put(o, "display.SetupSafetyNorwayOption", m.display.SetupSafetyNorwayOption);
-    Put(o, "display.VelkonaObcy", m.display.VelkonaObcy);
-    Put(o, "display.VelkonaObcz", m.display.VelkonaObcz);
-    Put(o, "display.ModalNsMassa", m.display.ModalNsMassa);
-    Put(o, "display.ModalNsMod1", m.display.ModalNsMod1);
-    Put(o, "display.ModalNsMod2", m.display.ModalNsMod2);
-    Put(o, "display.ModalNsMod3", m.display.ModalNsMod3);
-    Put(o, "display.ModalNsPicture1", m.display.ModalNsPicture1);
-    Put(o, "display.VippingOmbrd", m.display.VippingOmbrd);
-    Put(o, "display.VippingBeampart", m.display.VippingBeampart);
-    Put(o, "display.VippingBeampartVisible", m.display.VippingBeampartVisible);
-    Put(o, "display.VippingIc1", m.display.VippingIc1);
-    Put(o, "display.VippingIc2", m.display.VippingIc2);
-    Put(o, "display.VippingIc3", m.display.VippingIc3);
-    Put(o, "display.VippingIza", m.display.VippingIza);
-    Put(o, "display.VelkonaIfyk", m.display.VelkonaIfyk);
-    Put(o, "display.VelkonaObeam", m.display.VelkonaObeam);
-    PutDialog(o, "display.P01", m.display.P01);
-    PutDialog(o, "display.P02", m.display.P02);
-    PutDialog(o, "display.P03", m.display.P03);
-    PutDialog(o, "display.P04", m.display.P04);
-    PutDialog(o, "display.P05", m.display.P05);
-    PutDialog(o, "display.P15", m.display.P15);
-    PutDialog(o, "display.P16", m.display.P16);
-    PutDialog(o, "display.P101", m.display.P101);
-    PutDialog(o, "display.P102", m.display.P102);
-    PutDialog(o, "display.P103", m.display.P103);
-    Put(o, "display.VelkonaRecentFileVisible", m.display.VelkonaRecentFileVisible);
-    Put(o, "display.VelkonaRecentFileCaption", m.display.VelkonaRecentFileCaption);
-    Put(o, "display.VelkonaRecentFilePath", m.display.VelkonaRecentFilePath);
+    Put(o, "display.ErrorVisible", m.display->velkona.ErrorVisible);
+    Put(o, "display.ErrorText", m.display->velkona.ErrorText);
+    Put(o, "display.SetupLstCombination", m.display->setup.lstCombination);
+    Put(o, "display.SetupIgammam0", m.display->setup.igammam0);
+    Put(o, "display.SetupIgammam1", m.display->setup.igammam1);
+    Put(o, "display.SetupIlamdaLT0", m.display->setup.ilamdaLT0);
+    Put(o, "display.SetupIbeta", m.display->setup.ibeta);
+    Put(o, "display.SetupIlamdaLT0w", m.display->setup.ilamdaLT0w);
+    Put(o, "display.SetupIbetaw", m.display->setup.ibetaw);
+    Put(o, "display.SetupIneta", m.display->setup.ineta);
+    Put(o, "display.SetupMethodOption", m.display->setup.MethodOption);
+    Put(o, "display.SetupFrameSclassVisible", m.display->setup.frameSclassVisible);
+    Put(o, "display.SetupFrameSclassNorwayVisible", m.display->setup.frameSclassNorwayVisible);
+    Put(o, "display.SetupFrameSclassCaption", m.display->setup.frameSclassCaption);
+    Put(o, "display.SetupSafetyClassOption", m.display->setup.SafetyClassOption);
+    Put(o, "display.SetupSafetyNorwayOption", m.display->setup.SafetyNorwayOption);
+    Put(o, "display.VelkonaObcy", m.display->velkona.obcy);
+    Put(o, "display.VelkonaObcz", m.display->velkona.obcz);
+    Put(o, "display.ModalNsMassa", m.display->modalns.massa);
+    Put(o, "display.ModalNsMod1", m.display->modalns.mod1);
+    Put(o, "display.ModalNsMod2", m.display->modalns.mod2);
+    Put(o, "display.ModalNsMod3", m.display->modalns.mod3);
+    Put(o, "display.ModalNsPicture1", m.display->modalns.Picture1);
+    Put(o, "display.VippingOmbrd", m.display->vipping.ombrd);
+    Put(o, "display.VippingBeampart", m.display->vipping.beampart);
+    Put(o, "display.VippingBeampartVisible", m.display->vipping.beampartVisible);
+    Put(o, "display.VippingIc1", m.display->vipping.ic1);
+    Put(o, "display.VippingIc2", m.display->vipping.ic2);
+    Put(o, "display.VippingIc3", m.display->vipping.ic3);
+    Put(o, "display.VippingIza", m.display->vipping.iza);
+    Put(o, "display.VelkonaIfyk", m.display->velkona.ifyk);
+    Put(o, "display.VelkonaObeam", m.display->velkona.obeam);
+    PutDialog(o, "display.P01", m.display->P01);
+    PutDialog(o, "display.P02", m.display->P02);
+    PutDialog(o, "display.P03", m.display->P03);
+    PutDialog(o, "display.P04", m.display->P04);
+    PutDialog(o, "display.P05", m.display->P05);
+    PutDialog(o, "display.P15", m.display->P15);
+    PutDialog(o, "display.P16", m.display->P16);
+    PutDialog(o, "display.P101", m.display->P101);
+    PutDialog(o, "display.P102", m.display->P102);
+    PutDialog(o, "display.P103", m.display->P103);
+    Put(o, "display.VelkonaRecentFileVisible", m.display->velkona.RecentFileVisible);
+    Put(o, "display.VelkonaRecentFileCaption", m.display->velkona.RecentFileCaption);
+    Put(o, "display.VelkonaRecentFilePath", m.display->velkona.RecentFilePath);
 }
 
 // ---- the scenarios -----------------------------------------------------------------------

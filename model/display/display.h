@@ -1,0 +1,24 @@
+#pragma once
+// What the engine leaves for the windows to show: where a calculation sets the text of a
+// window's control, it writes it here (one record per window, fields named after the
+// window's controls) and the window shows it when it is refreshed. The engine never touches
+// a widget. The model holds these records in a box (Model::display), so that only the files
+// that read or write them include this header.
+#include "model/display/modal_ns.h"
+#include "model/display/profile_dialog.h"
+#include "model/display/setup.h"
+#include "model/display/velkona.h"
+#include "model/display/vipping.h"
+
+namespace velkona {
+
+struct DisplayRecords {
+    VelkonaDisplay velkona;
+    SetupDisplay setup;
+    ModalNsDisplay modalns;
+    VippingDisplay vipping;
+    // The profile dialogs of the table families.
+    ProfileDialogDisplay P01, P02, P03, P04, P05, P15, P16, P101, P102, P103;
+};
+
+}  // namespace velkona

@@ -6,7 +6,7 @@
 #include "model/model.h"
 #include "model/vberror.h"
 
-namespace velkona::CControl {
+namespace velkona::CInteraction {
 
 using namespace velkona::interaction;
 
@@ -266,4 +266,4 @@ void InteractionMethod2Principal(Model& m) {
     d.Kvu = vb::ToSingle(0.8 * kuu);
 }
 
-}  // namespace velkona::CControl
+}  // namespace velkona::CInteraction

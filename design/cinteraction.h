@@ -17,7 +17,7 @@ namespace velkona {
 
 struct Model;
 
-namespace CControl {
+namespace CInteraction {
 
 // ---- Annex A ----
 // Cmy,0 and Cmz,0 of Table A.2 from the analysed moment diagrams (loads mode).
@@ -52,5 +52,5 @@ struct LoadPlanes {
 };
 LoadPlanes CurrentLoadPlanes(const Model& m);
 
-}  // namespace CControl
+}  // namespace CInteraction
 }  // namespace velkona

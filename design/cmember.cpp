@@ -10,7 +10,7 @@
 #include "model/vberror.h"
 #include "model/vbformat.h"
 
-namespace velkona::p01bas {
+namespace velkona::isection {
 
 namespace {
 
@@ -49,20 +49,20 @@ std::string Term(double k, const std::string& values) {
 bool InteractionFactors(Model& m) {
     if (m.comb.InteractionMethod == 1) {
         if (m.loads.LoadInputMode == 1) {
-            CControl::MomentFactorsMethod1(m);
+            CInteraction::MomentFactorsMethod1(m);
         } else {
-            CControl::MomentFactorsLinear(m);
+            CInteraction::MomentFactorsLinear(m);
         }
         CVipping::LtbLengthTerms(m);
-        CControl::InteractionMethod1(m);
+        CInteraction::InteractionMethod1(m);
         return !m.state.CalcError;
     }
     if (m.loads.LoadInputMode == 1) {
-        CControl::MomentFactorsMethod2(m);
+        CInteraction::MomentFactorsMethod2(m);
     } else {
-        CControl::MomentFactorsBasic(m);
+        CInteraction::MomentFactorsBasic(m);
     }
-    CControl::InteractionMethod2(m);
+    CInteraction::InteractionMethod2(m);
     return true;
 }
 
@@ -193,4 +193,4 @@ void BucklingCheck(Model& m) {
     c.MemberIRMax = vb::Finite(irMax, "Member utilisation is not a number. ");
 }
 
-}  // namespace velkona::p01bas
+}  // namespace velkona::isection

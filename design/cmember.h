@@ -6,7 +6,7 @@
 // BucklingZText) with their verdict colours, and MemberIRMax.
 #include "model/model.h"
 
-namespace velkona::p01bas {
+namespace velkona::isection {
 
 // The family role BucklingCheck of the I-type and channel families. Recomputes everything
 // from the current analysis on every call (it runs up to three times per calculation under
@@ -14,4 +14,4 @@ namespace velkona::p01bas {
 // exceeds an elastic critical force (Annex A); run-time faults raise vb::VbError.
 void BucklingCheck(Model& m);
 
-}  // namespace velkona::p01bas
+}  // namespace velkona::isection

@@ -7,12 +7,13 @@
 //
 // The routines read and write the Model: section geometry and properties (m.geom,
 // m.props), material, settings (m.comb, m.member), the design values (m.design) and the
-// section control lines (m.checks). Run-time faults raise vb::VbError.
+// section control lines (m.checks). Run-time faults raise vb::VbError. The families call
+// them as their own routines (namespace isection, the I-section core).
 #include <cstdint>
 
 #include "model/model.h"
 
-namespace velkona::p01bas {
+namespace velkona::isection {
 
 // The factor η of EN 1993-1-5 as the decimal the user typed (1.2, not the 32-bit 1.2000000477):
 // the web slenderness limit 72ε/η must be exactly 60 at η = 1.2 and ε = 1.
@@ -53,4 +54,4 @@ void SectionShearResistance(Model& m);
 // control lines, their utilisations and colours, and SectionIRMax.
 void SectionCheck(Model& m);
 
-}  // namespace velkona::p01bas
+}  // namespace velkona::isection

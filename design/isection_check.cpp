@@ -12,7 +12,7 @@
 #include "model/vberror.h"
 #include "model/vbformat.h"
 
-namespace velkona::p01bas {
+namespace velkona::isection {
 
 namespace {
 
@@ -375,4 +375,4 @@ void SectionCheck(Model& m) {
     if (c.SectionIR3 > c.SectionIRMax) c.SectionIRMax = c.SectionIR3;
 }
 
-}  // namespace velkona::p01bas
+}  // namespace velkona::isection

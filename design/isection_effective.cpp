@@ -6,7 +6,7 @@
 #include "design/isection.h"
 #include "model/vberror.h"
 
-namespace velkona::p01bas {
+namespace velkona::isection {
 
 namespace {
 
@@ -84,4 +84,4 @@ void CalcEffective(Model& m) {
     p.Weffz = vb::ToSingle(vb::Div(Iref - Az * e * e, std::max(e, b - e)));
 }
 
-}  // namespace velkona::p01bas
+}  // namespace velkona::isection

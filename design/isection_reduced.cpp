@@ -8,7 +8,7 @@
 #include "model/profile_type.h"
 #include "model/vberror.h"
 
-namespace velkona::p01bas {
+namespace velkona::isection {
 
 namespace {
 
@@ -192,4 +192,4 @@ void ShearBucklingResistance(Model& m) { ShearResistances(m, m.analysis.NEd, m.d
 
 void SectionShearResistance(Model& m) { ShearResistances(m, 0, 0); }
 
-}  // namespace velkona::p01bas
+}  // namespace velkona::isection

@@ -7,7 +7,7 @@
 #include "model/profile_type.h"
 #include "model/vberror.h"
 
-namespace velkona::p01bas {
+namespace velkona::isection {
 
 namespace {
 
@@ -241,4 +241,4 @@ void CalcResistances(Model& m) {
     SectionShearResistance(m);
 }
 
-}  // namespace velkona::p01bas
+}  // namespace velkona::isection

@@ -19,9 +19,9 @@ public:
     // Channels design lateral-torsional buckling by the general case.
     FamilyTraits Traits() const override { return StandardTraits(code_); }
     void CalcEffective(Model& m) override { p16bas::CalcEffective(m); }
-    void CalcResistances(Model& m) override { p01bas::CalcResistances(m); }
-    void SectionCheck(Model& m) override { p01bas::SectionCheck(m); }
-    void BucklingCheck(Model& m) override { p01bas::BucklingCheck(m); }
+    void CalcResistances(Model& m) override { isection::CalcResistances(m); }
+    void SectionCheck(Model& m) override { isection::SectionCheck(m); }
+    void BucklingCheck(Model& m) override { isection::BucklingCheck(m); }
 
 private:
     int16_t code_;

@@ -14,10 +14,10 @@ namespace {
 
 class RolledIFamily : public ProfileFamily {
 public:
-    void CalcEffective(Model& m) override { p01bas::CalcEffective(m); }
-    void CalcResistances(Model& m) override { p01bas::CalcResistances(m); }
-    void SectionCheck(Model& m) override { p01bas::SectionCheck(m); }
-    void BucklingCheck(Model& m) override { p01bas::BucklingCheck(m); }
+    void CalcEffective(Model& m) override { isection::CalcEffective(m); }
+    void CalcResistances(Model& m) override { isection::CalcResistances(m); }
+    void SectionCheck(Model& m) override { isection::SectionCheck(m); }
+    void BucklingCheck(Model& m) override { isection::BucklingCheck(m); }
     void ShowProperties(Model& m) override { p01bas::ShowProperties(m, Dialog(m)); }
 
 protected:

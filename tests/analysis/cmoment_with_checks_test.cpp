@@ -23,9 +23,9 @@ public:
         m.props.IzDeflection = m.props.Iz;
         m.props.MassPerMetre = 42.2f;
     }
-    void CalcEffective(Model& m) override { p01bas::CalcEffective(m); }
-    void CalcResistances(Model& m) override { p01bas::CalcResistances(m); }
-    void SectionCheck(Model& m) override { p01bas::SectionCheck(m); }
+    void CalcEffective(Model& m) override { isection::CalcEffective(m); }
+    void CalcResistances(Model& m) override { isection::CalcResistances(m); }
+    void SectionCheck(Model& m) override { isection::SectionCheck(m); }
 };
 
 CControl::CalcSteps AnalysisSteps() {

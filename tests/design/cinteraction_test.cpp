@@ -74,7 +74,7 @@ TEST(LoadPlanes, DerivedFromTheCurrentLoads) {
         Model m;
         m.loads.LoadInputMode = 1;
         c.setup(m);
-        const CControl::LoadPlanes p = CControl::CurrentLoadPlanes(m);
+        const CInteraction::LoadPlanes p = CInteraction::CurrentLoadPlanes(m);
         EXPECT_EQ(c.y, p.y) << c.what;
         EXPECT_EQ(c.z, p.z) << c.what;
     }
@@ -95,7 +95,7 @@ TEST(AnnexBModel, SelfWeightCountsAsALoadInZ) {
     // Mz flags as a linear diagram with psi = 0 would give 0.6.
     m.analysis.MzLinearShape = -1;
     m.analysis.PsiMz = 0;
-    CControl::MomentFactorsMethod2(m);
+    CInteraction::MomentFactorsMethod2(m);
     EXPECT_DOUBLE_EQ(0.95, m.design.Cmy);
     EXPECT_FLOAT_EQ(0.95f, m.design.CmLT);
     EXPECT_DOUBLE_EQ(0.95, m.design.Cmz);
@@ -108,7 +108,7 @@ TEST(AnnexBModel, EndForcesGiveLinearFactorsAndCmLTFollowsCmy) {
     m.analysis.PsiMy = -0.5;
     m.analysis.PsiMz = 0.5;
     m.profile.TorsionSusceptible = false;
-    CControl::MomentFactorsBasic(m);
+    CInteraction::MomentFactorsBasic(m);
     EXPECT_DOUBLE_EQ(0.4, m.design.Cmy);
     EXPECT_DOUBLE_EQ(0.8, m.design.Cmz);
     EXPECT_FLOAT_EQ(0.4f, m.design.CmLT);
@@ -158,7 +158,7 @@ Model Ipe300Model() {
 
 TEST(AnnexAModel, StoresTheFactorsOfTableA1) {
     Model m = Ipe300Model();
-    CControl::InteractionMethod1(m);
+    CInteraction::InteractionMethod1(m);
     ASSERT_FALSE(m.state.CalcError);
     // Hand calculation of the formula tests (relative 1e-5; single-precision inputs here).
     EXPECT_NEAR(1.1249367, m.design.Kyy, 1e-4);
@@ -179,7 +179,7 @@ TEST(AnnexAModel, NplTakesTheResistanceWithGammaM1) {
     b.design.NRkM1 = nrkM1;
     Model gammaM0Based = Ipe300Model();
     for (Model* m : {&a, &b, &gammaM0Based}) {
-        CControl::InteractionMethod1(*m);
+        CInteraction::InteractionMethod1(*m);
         ASSERT_FALSE(m->state.CalcError);
     }
     EXPECT_DOUBLE_EQ(a.design.Cyy, b.design.Cyy);
@@ -191,7 +191,7 @@ TEST(AnnexAModel, RefusesAnAxialForceAboveNcrZ) {
     Model m = Ipe300Model();
     m.analysis.NEd = 800;
     m.design.Kyy = 42;
-    CControl::InteractionMethod1(m);
+    CInteraction::InteractionMethod1(m);
     EXPECT_TRUE(m.state.CalcError);
     EXPECT_NEAR(0.99759215, m.design.ALT, 1e-7);  // written before the test
     EXPECT_EQ(42, m.design.Kyy);                  // not reached
@@ -207,7 +207,7 @@ TEST(AnnexAModel, WithoutLtbCheckTakesUniformMomentAndNoChiLT) {
     m.design.Kc = 0.5f;
     m.design.ChiLTmod = 0.3;
     m.design.LambdaLT0Used = 0.22f;
-    CControl::InteractionMethod1(m);
+    CInteraction::InteractionMethod1(m);
     ASSERT_FALSE(m.state.CalcError);
     EXPECT_GT(m.design.Cmy, m.design.Cmy0);
     EXPECT_GT(m.design.CmLT, 1.0f);
@@ -218,7 +218,7 @@ TEST(AnnexAModel, WithoutLtbCheckTakesUniformMomentAndNoChiLT) {
 TEST(AnnexAModel, NotSusceptibleMemberStoresZeroLambda0) {
     Model m = Ipe300Model();
     m.profile.TorsionSusceptible = false;
-    CControl::InteractionMethod1(m);
+    CInteraction::InteractionMethod1(m);
     EXPECT_EQ(0.0f, m.design.LambdaLT0Used);
     EXPECT_EQ(1.0f, m.design.CmLT);
 }
@@ -236,10 +236,10 @@ TEST(AnglePrincipal, AnnexAFactors) {
     m.design.NcrV = 200;
     m.design.NcrU = 800;
     m.design.ChiV = 0.5;
-    CControl::MomentFactorsLinearPrincipal(m);
+    CInteraction::MomentFactorsLinearPrincipal(m);
     EXPECT_NEAR(1.0603, m.design.CmV0, 1e-12);
     EXPECT_NEAR(1.015075, m.design.CmU0, 1e-12);
-    CControl::InteractionMethod1Principal(m);
+    CInteraction::InteractionMethod1Principal(m);
     ASSERT_FALSE(m.state.CalcError);
     EXPECT_NEAR(1.211771, m.design.Kvv, 1e-6);
     EXPECT_NEAR(0.928069, m.design.Kvu, 1e-6);
@@ -252,14 +252,14 @@ TEST(AnglePrincipal, AnnexAFactors) {
 TEST(AnnexAModel, RefusesAnAxialForceEqualToACriticalForce) {
     Model m = Ipe300Model();
     m.analysis.NEd = m.design.NcrY;
-    CControl::InteractionMethod1(m);
+    CInteraction::InteractionMethod1(m);
     EXPECT_TRUE(m.state.CalcError);
 
     Model a;
     a.analysis.NEd = 200;
     a.design.NcrV = 200;
     a.design.NcrU = 800;
-    CControl::InteractionMethod1Principal(a);
+    CInteraction::InteractionMethod1Principal(a);
     EXPECT_TRUE(a.state.CalcError);
 }
 
@@ -268,7 +268,7 @@ TEST(AnglePrincipal, AnnexARefusesNEdAboveNcrV) {
     m.analysis.NEd = 300;  // between Ncr,v and Ncr,u
     m.design.NcrV = 200;
     m.design.NcrU = 800;
-    CControl::InteractionMethod1Principal(m);
+    CInteraction::InteractionMethod1Principal(m);
     EXPECT_TRUE(m.state.CalcError);
 }
 
@@ -283,7 +283,7 @@ TEST(AnglePrincipal, AnnexBFactors) {
     m.design.NbvRd = 100;
     m.design.LambdaU = 0.5;
     m.design.NbuRd = 200;
-    CControl::InteractionMethod2Principal(m);
+    CInteraction::InteractionMethod2Principal(m);
     EXPECT_NEAR(1.3, m.design.Kvv, 1e-6);
     EXPECT_NEAR(0.774, m.design.Kvu, 1e-6);
 }
@@ -296,7 +296,7 @@ TEST(AnglePrincipal, CmZeroFromTheDiagramsUsesPrincipalValues) {
     m.design.NcrV = 100;
     m.analysis.MyUniformShape = 0;
     m.analysis.MzUniformShape = -1;
-    CControl::MomentFactorsMethod1Principal(m);
+    CInteraction::MomentFactorsMethod1Principal(m);
     EXPECT_NEAR(1 - 0.18 * 0.1, m.design.CmU0, 1e-12);
     EXPECT_NEAR(1 + 0.03 * 0.4, m.design.CmV0, 1e-12);
 }
@@ -318,7 +318,7 @@ TEST(AnnexAModel, MomentFactorsFromTheDiagrams) {
     m.analysis.DeflZAbs = 1.6071429f;
     m.analysis.MyEdAbsMax = 30;
     m.analysis.MzUniformShape = 0;
-    CControl::MomentFactorsMethod1(m);
+    CInteraction::MomentFactorsMethod1(m);
     EXPECT_NEAR(0.930843, m.design.Cmy0, 2e-6);
     EXPECT_NEAR(0.964, m.design.Cmz0, 1e-12);
 }

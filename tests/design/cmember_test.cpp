@@ -42,8 +42,8 @@ Model Ipe450(double nEd, double myEd) {
     m.comb.BetaRolled = 0.75;
     m.comb.WebBuckling = true;
     m.comb.InteractionMethod = 2;
-    p01bas::CalcEffective(m);
-    p01bas::CalcResistances(m);
+    isection::CalcEffective(m);
+    isection::CalcResistances(m);
     m.design.MyRkM1Bot = m.design.MyRkM1;
     m.design.MyRkM1Top = m.design.MyRkM1;
 
@@ -71,7 +71,7 @@ Model Ipe450(double nEd, double myEd) {
 // Eq 6.61 = 0.647, Eq 6.62 = 0.653.
 TEST(MemberCheck, PublishedIpe450BeamColumnByAnnexB) {
     Model m = Ipe450(127, 356);
-    p01bas::BucklingCheck(m);
+    isection::BucklingCheck(m);
     ASSERT_FALSE(m.state.CalcError);
     const auto& d = m.design;
     EXPECT_NEAR(2733, d.Mcr / 1e6, 0.005 * 2733);
@@ -104,8 +104,8 @@ TEST(MemberCheck, PublishedIpe450BeamColumnByAnnexB) {
 TEST(MemberCheck, HoggingMomentGivesTheSameUtilisations) {
     Model sag = Ipe450(127, 356);
     Model hog = Ipe450(127, -356);
-    p01bas::BucklingCheck(sag);
-    p01bas::BucklingCheck(hog);
+    isection::BucklingCheck(sag);
+    isection::BucklingCheck(hog);
     EXPECT_DOUBLE_EQ(sag.checks.MemberIRMax, hog.checks.MemberIRMax);
     EXPECT_EQ(sag.checks.BucklingYText[3], hog.checks.BucklingYText[3]);
     EXPECT_EQ(sag.checks.BucklingZText[3], hog.checks.BucklingZText[3]);
@@ -115,7 +115,7 @@ TEST(MemberCheck, HoggingMomentGivesTheSameUtilisations) {
 TEST(MemberCheck, ExceededLimitReadsGreaterThanInRed) {
     Model m = Ipe450(127, 356);
     m.comb.IRLimit = 0.6f;
-    p01bas::BucklingCheck(m);
+    isection::BucklingCheck(m);
     EXPECT_EQ(m.checks.BucklingLtText[4], " > 0.6 (Ch 6.3.2)");
     EXPECT_EQ(m.checks.BucklingLtColor, 4);
     EXPECT_EQ(m.checks.BucklingYText[4], " > 0.6 (Ch 6.3.3)");
@@ -126,7 +126,7 @@ TEST(MemberCheck, SegmentTextNamesTheGoverningSegment) {
     Model m = Ipe450(127, 356);
     m.member.MemberLength = 3.4f;
     m.design.LateralRestraintCountUsed = 1;
-    p01bas::BucklingCheck(m);
+    isection::BucklingCheck(m);
     // Two equal segments under constant moment: the later one governs a tie.
     EXPECT_EQ(m.checks.BucklingLtText[4], " < 1.0 (1L/2 -  L;  (Ch 6.3.2))");
 }
@@ -135,7 +135,7 @@ TEST(MemberCheck, WithoutLtbCheckTheInteractionUsesTheFullMomentResistance) {
     Model m = Ipe450(127, 356);
     m.design.LtbCheckOnUsed = 0;
     m.design.ChiLTmod = 0.5;  // left by an earlier calculation
-    p01bas::BucklingCheck(m);
+    isection::BucklingCheck(m);
     EXPECT_EQ(1.0, m.design.ChiLTmod);
     EXPECT_EQ(m.checks.BucklingLtText[1], "");
     // Eq 6.61: 127/3508.1 + kyy 356/604.2 with kyy = 0.9969 (hand, 0.5 %).
@@ -148,7 +148,7 @@ TEST(MemberCheck, NoBucklingOptionOnBothAxes) {
     m.design.LtbCheckOnUsed = 0;
     m.member.BucklingFactorY = 0.001f;
     m.member.BucklingFactorZ = 0.001f;
-    p01bas::BucklingCheck(m);
+    isection::BucklingCheck(m);
     EXPECT_EQ(m.checks.BucklingYText, (Line{"", "No Buckling", "", "", ""}));
     EXPECT_EQ(m.checks.BucklingZText, (Line{}));
     EXPECT_EQ(0.0, m.checks.MemberIRMax);
@@ -157,7 +157,7 @@ TEST(MemberCheck, NoBucklingOptionOnBothAxes) {
 TEST(MemberCheck, NoBucklingOptionAboutYOnly) {
     Model m = Ipe450(600, 356);
     m.member.BucklingFactorY = 0.001f;
-    p01bas::BucklingCheck(m);
+    isection::BucklingCheck(m);
     EXPECT_EQ(m.checks.BucklingYText, (Line{}));
     EXPECT_EQ(m.checks.BucklingZText[1], "IR = NEd/Nb,z,Rd +kzy*My,Ed/(xLT*My,Rd) ");
     EXPECT_EQ(m.checks.BucklingZText[4], " < 1.0 (Ch 6.3.3)");
@@ -168,7 +168,7 @@ TEST(MemberCheck, NoBucklingOptionAboutYOnly) {
 TEST(MemberCheck, PureCompressionExemptionOf6312) {
     Model m = Ipe450(400, 0);
     m.design.LtbCheckOnUsed = 0;
-    p01bas::BucklingCheck(m);
+    isection::BucklingCheck(m);
     EXPECT_EQ(m.checks.BucklingYText[1],
               "No Buckling, ref ch 6.3.1.2 (4);  lamdaby/lamdabz<=0.2 or Ned/Ncry<=0.04; Ned/Ncry<=0.04");
     EXPECT_EQ(m.checks.BucklingYText[3], "");
@@ -177,7 +177,7 @@ TEST(MemberCheck, PureCompressionExemptionOf6312) {
 
     m = Ipe450(600, 0);
     m.design.LtbCheckOnUsed = 0;
-    p01bas::BucklingCheck(m);
+    isection::BucklingCheck(m);
     EXPECT_EQ(m.checks.BucklingYText[1], "IR = NEd/Nb,y,Rd ");
     EXPECT_EQ(m.checks.BucklingYText[2], "600.0/3508.1");
     EXPECT_EQ(m.checks.BucklingYText[4], " < 1.0 (Ch 6.3.1)");
@@ -188,7 +188,7 @@ TEST(MemberCheck, PureCompressionExemptionOf6312) {
 
 TEST(MemberCheck, TensionWithBendingLeavesOnlyTheLtbLine) {
     Model m = Ipe450(-100, 356);
-    p01bas::BucklingCheck(m);
+    isection::BucklingCheck(m);
     EXPECT_EQ(m.checks.BucklingYText, (Line{}));
     EXPECT_EQ(m.checks.BucklingZText, (Line{}));
     EXPECT_NEAR(356 / 581.0, m.checks.MemberIRMax, 0.005);
@@ -196,7 +196,7 @@ TEST(MemberCheck, TensionWithBendingLeavesOnlyTheLtbLine) {
 
 TEST(MemberCheck, BendingWithoutAxialForce) {
     Model m = Ipe450(0, 356);
-    p01bas::BucklingCheck(m);
+    isection::BucklingCheck(m);
     EXPECT_EQ(m.checks.BucklingYText, (Line{}));
     EXPECT_EQ(m.checks.BucklingZText, (Line{}));
 
@@ -209,7 +209,7 @@ TEST(MemberCheck, BendingWithoutAxialForce) {
     m.analysis.MzEdGov = 20;
     m.analysis.MzLinearShape = -1;
     m.analysis.PsiMz = 1;
-    p01bas::BucklingCheck(m);
+    isection::BucklingCheck(m);
     EXPECT_EQ(m.checks.BucklingYText[1], "IR = kyy*My,Ed/(xLT*My,Rd)  + kyz*Mz,Ed/Mz,Rd) ");
     EXPECT_EQ(m.checks.BucklingYText[2], "1.00*356.0/(0.96*604.2)+0.60*20.0/98.1");
     EXPECT_EQ(m.checks.BucklingYText[4], " < 1.0 (Ch 6.3.1)");
@@ -223,7 +223,7 @@ TEST(MemberCheck, AnnexARefusesAnAxialForceAboveNcrZ) {
     Model m = Ipe450(13000, 356);  // Ncr,z = 12020 kN
     m.comb.InteractionMethod = 1;
     m.checks.MemberIRMax = 7;
-    p01bas::BucklingCheck(m);
+    isection::BucklingCheck(m);
     EXPECT_TRUE(m.state.CalcError);
     EXPECT_EQ(m.checks.BucklingZText[1], "IR = NEd/Nb,z,Rd ");  // flexural line stays
     EXPECT_EQ(7, m.checks.MemberIRMax);                       // not written
@@ -232,7 +232,7 @@ TEST(MemberCheck, AnnexARefusesAnAxialForceAboveNcrZ) {
 TEST(MemberCheck, AnnexAInteractionRuns) {
     Model m = Ipe450(127, 356);
     m.comb.InteractionMethod = 1;
-    p01bas::BucklingCheck(m);
+    isection::BucklingCheck(m);
     ASSERT_FALSE(m.state.CalcError);
     // Constant moment, short member: Cmy,0 = 1 + 0.2412 NEd/Ncr,y; the factors stay near 1.
     EXPECT_NEAR(1 + 0.2412 * 127 / 241979.0, m.design.Cmy0, 1e-5);
@@ -246,18 +246,18 @@ TEST(MemberCheck, AnnexAInteractionRuns) {
 // both utilisations rise by about 0.003.
 TEST(MemberCheck, Ipe450WithEffectiveAreaInCompression) {
     Model gross = Ipe450(127, 356);
-    p01bas::BucklingCheck(gross);
+    isection::BucklingCheck(gross);
     Model m;
     {
         m = Ipe450(127, 356);
         m.comb.WebBuckling = false;
-        p01bas::CalcEffective(m);
-        p01bas::CalcResistances(m);
+        isection::CalcEffective(m);
+        isection::CalcResistances(m);
         m.design.MyRkM1Bot = m.design.MyRkM1;
         m.design.MyRkM1Top = m.design.MyRkM1;
     }
     EXPECT_EQ(4, m.design.ClassN);
-    p01bas::BucklingCheck(m);
+    isection::BucklingCheck(m);
     const double riseY = std::stod(m.checks.BucklingYText[3]) - std::stod(gross.checks.BucklingYText[3]);
     EXPECT_NEAR(0.003, m.checks.MemberIRMax - gross.checks.MemberIRMax, 0.002);
     EXPECT_LE(riseY, 0.01);

@@ -18,8 +18,8 @@ namespace {
 Model Ipe300() {
     Model m;
     velkona::testing::TypeSection(m, velkona::testing::kIPE300, 235);
-    p01bas::CalcEffective(m);
-    p01bas::CalcResistances(m);
+    isection::CalcEffective(m);
+    isection::CalcResistances(m);
     m.analysis.LastStation = 2;
     m.analysis.StationXL = {0.0f, 0.5f, 1.0f};
     return m;
@@ -31,7 +31,7 @@ TEST(ISectionCheck, BendingAndShearLinesWithGoverningStation) {
     Model m = Ipe300();
     m.analysis.MyEdSt = {0, 123.4, 0};
     m.analysis.VzEdSt = {50, 0, -50};  // equal shear at both ends: the first station keeps it
-    p01bas::SectionCheck(m);
+    isection::SectionCheck(m);
     const auto& c = m.checks;
     EXPECT_EQ(c.SectionText1, (Line{"", "IR = My,Ed/My,Rd = ", "123.4/147.7 = ", "0.84", " < 1.0 (0.50L; Ch 6.2.5)"}));
     EXPECT_EQ(c.SectionText2, (Line{"", "", "", "", ""}));
@@ -45,7 +45,7 @@ TEST(ISectionCheck, BendingAndShearLinesWithGoverningStation) {
     // starts from clean lines.
     m.analysis.MyEdSt = {0, 200, 0};
     m.analysis.VzEdSt = {0, 0, 0};
-    p01bas::SectionCheck(m);
+    isection::SectionCheck(m);
     EXPECT_EQ(c.SectionText1, (Line{"", "IR = My,Ed/My,Rd = ", "200.0/147.7 = ", "1.35", " > 1.0 (0.50L; Ch 6.2.5)"}));
     EXPECT_EQ(c.SectionColor1, 4);
     EXPECT_EQ(c.SectionText3[1], "");
@@ -56,7 +56,7 @@ TEST(ISectionCheck, TensionWithBendingUsesPlasticInteraction) {
     Model m = Ipe300();
     m.analysis.NEd = -200;
     m.analysis.MyEdSt = {0, 10, 0};
-    p01bas::SectionCheck(m);
+    isection::SectionCheck(m);
     const auto& c = m.checks;
     EXPECT_EQ(c.SectionText1, (Line{"", "IR = NEd/NRd = ", "-200.0/1264.5 = ", "0.16", " < 1.0 (Ch 6.2.3)"}));
     // |NEd| is below 0.25·Npl and 0.5·hw·tw·fy = 232.4 kN: no reduction of Mpl,y.
@@ -65,7 +65,7 @@ TEST(ISectionCheck, TensionWithBendingUsesPlasticInteraction) {
     EXPECT_FLOAT_EQ(m.design.BetaBiax, 1.0f);
 
     m.comb.ConservativeControl = true;
-    p01bas::SectionCheck(m);
+    isection::SectionCheck(m);
     EXPECT_EQ(c.SectionText2,
               (Line{"", "IR = NEd/NRd+My,Ed/My,Rd = ", "-200.0/1264.5+10.0/147.7 = ", "0.23", " < 1.0 (0.50L; Ch 6.2.1/6.2.9)"}));
 }
@@ -78,7 +78,7 @@ TEST(ISectionCheck, ShearLabelsAtHalfThePlasticShear) {
     m.analysis.LastStation = 0;
     m.analysis.MyEdSt = {100};
     m.analysis.VzEdSt = {0.5 * m.design.VplzRd};
-    p01bas::SectionCheck(m);
+    isection::SectionCheck(m);
     const auto& c = m.checks;
     EXPECT_EQ(c.SectionText1, (Line{"", "IR = My,Ed/MV,y,Rd = ", "100.0/147.7 = ", "0.68", " < 1.0 (0.00L; Ch 6.2.8)"}));
     EXPECT_EQ(c.SectionText2[1], "IR = My,Ed/MN,y,Rd = ");
@@ -107,7 +107,7 @@ TEST(ISectionCheck, BiaxialBendingLine) {
         m.analysis.LastStation = 0;
         m.analysis.MyEdSt = {50};
         m.analysis.MzEdSt = {10};
-        p01bas::SectionCheck(m);
+        isection::SectionCheck(m);
         SCOPED_TRACE(k.code);
         EXPECT_EQ(m.checks.SectionText2, k.line2);
         EXPECT_EQ(m.checks.SectionText1[2], "50.0/100.0 = ");
@@ -122,7 +122,7 @@ TEST(ISectionCheck, AxialForceBeyondPlasticResistance) {
     m.analysis.NEd = -1.2 * m.design.NplRd;
     m.analysis.MyEdSt = {0, 10, 0};
     m.analysis.MzEdSt = {0, 2, 0};
-    p01bas::SectionCheck(m);
+    isection::SectionCheck(m);
     const auto& c = m.checks;
     EXPECT_EQ(c.SectionText2[1], "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ");
     EXPECT_GT(c.SectionIR2, 1.2f);
@@ -135,12 +135,12 @@ TEST(ISectionCheck, SlenderWebShearLine) {
     Model m;
     velkona::testing::TypeSection(
         m, {21, 1040, 300, 8, 20, 0, 20000, 3788266667.0f, 90042667.0f, 7285128, 600284, 8120000, 916000}, 235);
-    p01bas::CalcEffective(m);
-    p01bas::CalcResistances(m);
+    isection::CalcEffective(m);
+    isection::CalcResistances(m);
     m.analysis.LastStation = 0;
     m.analysis.StationXL = {0.0f};
     m.analysis.VzEdSt = {300};
-    p01bas::SectionCheck(m);
+    isection::SectionCheck(m);
     // Vb,Rd = 643.3 kN (web 622.7 kN and flanges 20.6 kN over L = 5 m).
     EXPECT_EQ(m.checks.SectionText3,
               (Line{"", "IR = Vz,Ed/Vz,Rd = ", "300.0/643.3 = ", "0.47", " < 1.0 (0.00L; Ch 6.2.6 Support stiffener recommended)"}));
@@ -152,12 +152,12 @@ TEST(ISectionCheck, FaultsRaiseInsteadOfStoringNonFiniteValues) {
     Model m = Ipe300();
     m.analysis.NEd = -10;
     m.design.NplRd = 0;
-    EXPECT_THROW(p01bas::SectionCheck(m), vb::VbError);
+    EXPECT_THROW(isection::SectionCheck(m), vb::VbError);
 
     Model g = Ipe300();
     g.comb.GammaM0 = 0;
     try {
-        p01bas::CalcResistances(g);
+        isection::CalcResistances(g);
         ADD_FAILURE() << "no fault raised";
     } catch (const vb::VbError& e) {
         EXPECT_EQ(e.cause(), "Partial factor gammaM0 must be greater than 0. ");

@@ -22,9 +22,9 @@ namespace {
 class TypedIpe300 : public ProfileFamily {
 public:
     void SelectProfile(Model& m) override { velkona::testing::TypeSection(m, velkona::testing::kIPE300, 235); }
-    void CalcEffective(Model& m) override { p01bas::CalcEffective(m); }
-    void CalcResistances(Model& m) override { p01bas::CalcResistances(m); }
-    void SectionCheck(Model& m) override { p01bas::SectionCheck(m); }
+    void CalcEffective(Model& m) override { isection::CalcEffective(m); }
+    void CalcResistances(Model& m) override { isection::CalcResistances(m); }
+    void SectionCheck(Model& m) override { isection::SectionCheck(m); }
 };
 
 // Simply supported beam, L = 5 m, q = 20 kN/m, and an axial force: stations x/L = 0..1 by

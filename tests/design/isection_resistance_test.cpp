@@ -16,8 +16,8 @@ using velkona::testing::TypeSection;
 namespace {
 
 void Calculate(Model& m) {
-    p01bas::CalcEffective(m);
-    p01bas::CalcResistances(m);
+    isection::CalcEffective(m);
+    isection::CalcResistances(m);
 }
 
 // Rectangles of an idealised plated section: y across (0 at the left tips), z downwards
@@ -114,16 +114,16 @@ TEST(ISectionResistances, AxialReducedMomentsOfBearingPileMatchPublishedTable) {
     ASSERT_EQ(m.design.ClassMy, 2);  // plastic resistance applies
     ASSERT_EQ(m.design.ClassMz, 2);
     m.design.SectionClass = 2;
-    p01bas::ShearReducedMomentY(m);  // no shear: MV = Mpl
-    p01bas::ShearReducedMomentZ(m);
+    isection::ShearReducedMomentY(m);  // no shear: MV = Mpl
+    isection::ShearReducedMomentZ(m);
     struct Case {
         double n, mny, mnz;  // kNm, 0 = not tabulated
     };
     const Case cases[] = {{0.2, 1040, 0}, {0.5, 648, 475}, {0.8, 0, 254}, {0.9, 130, 0}};
     for (const auto& c : cases) {
         m.analysis.NEd = c.n * m.design.NplRd;
-        p01bas::AxialReducedMomentY(m);
-        p01bas::AxialReducedMomentZ(m);
+        isection::AxialReducedMomentY(m);
+        isection::AxialReducedMomentZ(m);
         SCOPED_TRACE(c.n);
         if (c.mny > 0) {
             EXPECT_NEAR(m.design.MNyRd, c.mny, c.mny * 0.01);
@@ -134,7 +134,7 @@ TEST(ISectionResistances, AxialReducedMomentsOfBearingPileMatchPublishedTable) {
     }
     // Tension reduces the same way.
     m.analysis.NEd = -0.5 * m.design.NplRd;
-    p01bas::AxialReducedMomentY(m);
+    isection::AxialReducedMomentY(m);
     EXPECT_NEAR(m.design.MNyRd, 648, 6.48);
 }
 
@@ -145,29 +145,29 @@ TEST(ISectionResistances, AxialReductionThresholdsAndChannels) {
     TypeSection(m, velkona::testing::kIPE300, 235);
     Calculate(m);
     m.design.SectionClass = 1;
-    p01bas::ShearReducedMomentY(m);
-    p01bas::ShearReducedMomentZ(m);
+    isection::ShearReducedMomentY(m);
+    isection::ShearReducedMomentZ(m);
     // 0.5·hw·tw·fy = 0.5·278.6·7.1·235 = 232.4 kN and 0.25·Npl = 316.1 kN.
     m.analysis.NEd = 230;
-    p01bas::AxialReducedMomentY(m);
+    isection::AxialReducedMomentY(m);
     EXPECT_DOUBLE_EQ(m.design.MNyRd, m.design.MVyRd);
     // n = 400/1264.535 = 0.31632, a = (5381 − 3210)/5381 = 0.40346:
     // MN,y = 147.674·(1 − n)/(1 − 0.5a) = 126.475 kNm.
     m.analysis.NEd = 400;
-    p01bas::AxialReducedMomentY(m);
+    isection::AxialReducedMomentY(m);
     EXPECT_NEAR(m.design.MNyRd, 126.475, 0.01);
     // About z nothing is lost while n ≤ a = (5381 − 3210)/5381 = 0.403.
     m.analysis.NEd = 0.4 * m.design.NplRd;
-    p01bas::AxialReducedMomentZ(m);
+    isection::AxialReducedMomentZ(m);
     EXPECT_FLOAT_EQ(m.design.MNzRd, static_cast<float>(m.design.MVzRd));
     m.analysis.NEd = m.design.NplRd;
-    p01bas::AxialReducedMomentZ(m);
+    isection::AxialReducedMomentZ(m);
     EXPECT_NEAR(m.design.MNzRd, 0, 1e-4);
 
     m.profile.ProfileType = 16;  // channel
     m.analysis.NEd = 0.2 * m.design.NplRd;
-    p01bas::AxialReducedMomentY(m);
-    p01bas::AxialReducedMomentZ(m);
+    isection::AxialReducedMomentY(m);
+    isection::AxialReducedMomentZ(m);
     EXPECT_NEAR(m.design.MNyRd, 0.8 * m.design.MVyRd, 1e-9);
     EXPECT_NEAR(m.design.MNzRd, 0.8 * m.design.MVzRd, 1e-4);
 }
@@ -181,24 +181,24 @@ TEST(ISectionResistances, ShearReducedMoments) {
     auto& d = m.design;
     d.SectionClass = 1;
     d.VzEd = 0.5 * d.VplzRd;
-    p01bas::ShearReducedMomentY(m);
+    isection::ShearReducedMomentY(m);
     EXPECT_DOUBLE_EQ(d.MVyRd, d.MyRd);
     d.VzEd = 1.3 * d.VplzRd;  // ρ stays 1
-    p01bas::ShearReducedMomentY(m);
+    isection::ShearReducedMomentY(m);
     EXPECT_NEAR(d.MVyRd, 147.674 - 278.6 * 278.6 * 7.1 * 235 / 4 / 1e6, 1e-3);
     EXPECT_FLOAT_EQ(m.props.WyUsed, 628400);
     d.VzEd = 0.75 * d.VplzRd;  // ρ = 0.25
-    p01bas::ShearReducedMomentY(m);
+    isection::ShearReducedMomentY(m);
     EXPECT_NEAR(d.MVyRd, 147.674 - 0.25 * 278.6 * 278.6 * 7.1 * 235 / 4 / 1e6, 1e-3);
 
     d.SectionClass = 3;
     d.VyEd = d.VplyRd;
-    p01bas::ShearReducedMomentZ(m);
+    isection::ShearReducedMomentZ(m);
     // Both flanges carry Vy: the elastic modulus loses 2·b²tf/6 at ρ = 1 (nearly all of Welz).
     EXPECT_NEAR(d.MVzRd, 80500 * 235 / 1e6 - 2 * 150.0 * 150 * 10.7 * 235 / 6 / 1e6, 1e-3);
     EXPECT_FLOAT_EQ(m.props.WzUsed, 80500);
     d.SectionClass = 1;
-    p01bas::ShearReducedMomentZ(m);
+    isection::ShearReducedMomentZ(m);
     EXPECT_NEAR(d.MVzRd, 29.422 - 2 * 150.0 * 150 * 10.7 * 235 / 4 / 1e6, 1e-3);
 }
 
@@ -223,7 +223,7 @@ TEST(ISectionEffective, SlenderWebInCompressionIsClass4WithEffectiveArea) {
     // The options that disregard plate buckling give the gross section back.
     m.comb.WebBuckling = true;
     m.comb.FlangeBuckling = true;
-    p01bas::CalcEffective(m);
+    isection::CalcEffective(m);
     EXPECT_FLOAT_EQ(m.props.Aeff, 20000);
     EXPECT_NEAR(m.props.Weffy, 3788266667.0 / 520, 1.0);
 }
@@ -239,7 +239,7 @@ TEST(ISectionEffective, SlenderFlangesGiveEffectiveModuliOfTheReducedSection) {
     TypeSection(m, {21, 500, 400, 10, 10, 0, static_cast<float>(g.A), static_cast<float>(g.Iy),
                     static_cast<float>(g.Iz), 0, 0, 0, 0},
                 235);
-    p01bas::CalcEffective(m);
+    isection::CalcEffective(m);
 
     // Compression flange about y (kσ = 0.43): λp = 19.5/(28.4·√0.43) = 1.04706,
     // ρ = (λp − 0.188)/λp² = 0.78357; the tips of the top flange are lost.
@@ -277,7 +277,7 @@ TEST(ISectionEffective, SlenderWebInBendingLosesAZoneOfTheCompressedWeb) {
     TypeSection(m, {21, 1280, 300, 10, 20, 0, static_cast<float>(g.A), static_cast<float>(g.Iy),
                     static_cast<float>(g.Iz), 0, 0, 0, 0},
                 235);
-    p01bas::CalcEffective(m);
+    isection::CalcEffective(m);
     const double lp = 124 / (28.4 * std::sqrt(23.88));
     const double rho = (lp - 0.11) / (lp * lp);
     const Props e = Sum({{0, b, 0, tf},
@@ -307,7 +307,7 @@ TEST(ISectionClassify, LimitsOfTable52) {
     for (const auto& c : web) {
         m.geom.SecD = c.d;
         SCOPED_TRACE(c.d);
-        EXPECT_EQ(p01bas::ClassifyY(m, c.N, c.M), c.cls);
+        EXPECT_EQ(isection::ClassifyY(m, c.N, c.M), c.cls);
         EXPECT_EQ(m.design.ClassResult, c.cls);
         EXPECT_EQ(m.design.ClassifyWork, 1);
     }
@@ -318,10 +318,10 @@ TEST(ISectionClassify, LimitsOfTable52) {
     for (const auto& [ctf, cls] : flange) {
         m.geom.SecC = ctf * m.geom.SecTf;
         SCOPED_TRACE(ctf);
-        EXPECT_EQ(p01bas::ClassifyZ(m, 0, 10), cls);
+        EXPECT_EQ(isection::ClassifyZ(m, 0, 10), cls);
         EXPECT_EQ(m.design.ClassResult, 1);
         // Bending about y loads the whole compression flange: class 3 up to 14ε.
-        EXPECT_EQ(p01bas::ClassifyY(m, 0, 10), ctf <= 14 ? std::min(cls, 3) : 4);
+        EXPECT_EQ(isection::ClassifyY(m, 0, 10), ctf <= 14 ? std::min(cls, 3) : 4);
     }
 }
 
@@ -334,11 +334,11 @@ TEST(ISectionClassify, TensionWithBending) {
     TypeSection(m, {21, 1000, 100, 2.5f, 10, 0, 10000, 1e9f, 2e6f, 0, 0, 0, 0}, 235);
     m.geom.SecC = 50;
     m.geom.SecD = 980;  // d/tw = 392 < 429.5: class 3 (plastic limits 36ε/α, 41.5ε/α ≈ 100)
-    EXPECT_EQ(p01bas::ClassifyY(m, -100, 40.816327f), 3);
+    EXPECT_EQ(isection::ClassifyY(m, -100, 40.816327f), 3);
     m.geom.SecTw = 2.2f;  // d/tw = 445.5: class 4
-    EXPECT_EQ(p01bas::ClassifyY(m, -100, 40.816327f), 4);
+    EXPECT_EQ(isection::ClassifyY(m, -100, 40.816327f), 4);
     // hw·tw·fy = 980·2.2·235 = 506.7 kN: a tension of 510 kN yields the whole web.
-    EXPECT_EQ(p01bas::ClassifyY(m, -510, 40.816327f), 1);
+    EXPECT_EQ(isection::ClassifyY(m, -510, 40.816327f), 1);
 }
 
 // Shear buckling of the web by EN 1993-1-5 5.2-5.4, S235, η = 1.2, welded I section with
@@ -364,7 +364,7 @@ TEST(ISectionShear, ShearBucklingWithEndPostStiffenersAndFlanges) {
     // χw = 0.83/λw = 0.57370, Vbw = 622.70 kN; flanges: c = 5000·(0.25 + 1.6·300·20²/(8·1000²))
     // = 1370 mm, Vbf = 300·20²·235/1370 = 20.58 kN; Vb = 643.28 kN.
     m.member.StiffenerSpacing = 1000;  // a spacing without stiffeners chosen is not a panel
-    p01bas::ShearBucklingResistance(m);
+    isection::ShearBucklingResistance(m);
     EXPECT_NEAR(d.VczRd, 643.284, 0.01);
     EXPECT_EQ(d.ShearTextTail, " Support stiffener recommended)");
     EXPECT_NEAR(m.geom.Avz, 8000, 1e-9);
@@ -374,26 +374,26 @@ TEST(ISectionShear, ShearBucklingWithEndPostStiffenersAndFlanges) {
     // Vbf = 102.92 kN; Vb = 931.98 kN. A non-rigid end post gives χw = 0.83/λw: 926.70 kN.
     m.member.WebStiffeners = 1;
     m.member.EndPostRigid = 1;
-    p01bas::ShearBucklingResistance(m);
+    isection::ShearBucklingResistance(m);
     EXPECT_NEAR(d.VczRd, 931.984, 0.01);
     m.member.EndPostRigid = 0;
-    p01bas::ShearBucklingResistance(m);
+    isection::ShearBucklingResistance(m);
     EXPECT_NEAR(d.VczRd, 926.698, 0.01);
 
     // A moment beyond the flanges' reduced plastic moment leaves the web alone; so does an
     // axial force that uses up the flanges (MfRd itself stays).
     d.MyEd = 1500;
-    p01bas::ShearBucklingResistance(m);
+    isection::ShearBucklingResistance(m);
     EXPECT_NEAR(d.VczRd, 926.698 - 102.920, 0.01);
     d.MyEd = 0;
     m.analysis.NEd = 3000;  // Nf,Rd = 2·300·20·235 = 2820 kN
-    p01bas::ShearBucklingResistance(m);
+    isection::ShearBucklingResistance(m);
     EXPECT_NEAR(d.VczRd, 926.698 - 102.920, 0.01);
     EXPECT_NEAR(d.MfRd, 1438.2, 1e-6);
 
     // Disregarding web buckling gives the plastic resistance, the advice stays.
     m.comb.WebBuckling = true;
-    p01bas::ShearBucklingResistance(m);
+    isection::ShearBucklingResistance(m);
     EXPECT_FLOAT_EQ(d.VczRd, d.VplzRdNoBuckling);
     EXPECT_NEAR(d.VplzRdNoBuckling, 8000 * 235 / std::sqrt(3.0) / 1000, 1e-3);
     EXPECT_EQ(d.ShearTextTail, " Support stiffener recommended)");
@@ -408,7 +408,7 @@ TEST(ISectionShear, SlendernessLimitOfTheWeb) {
         Model m;
         TypeSection(m, {21, 640, 300, tw, 20, 0, 20000, 2e9f, 9e7f, 6e6f, 6e5f, 7e6f, 9e5f}, 235);
         Calculate(m);
-        p01bas::ShearBucklingResistance(m);
+        isection::ShearBucklingResistance(m);
         SCOPED_TRACE(tw);
         EXPECT_EQ(m.design.ShearTextTail, buckles ? " Support stiffener recommended)" : ")");
         if (!buckles) {

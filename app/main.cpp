@@ -1,7 +1,7 @@
 #include <QApplication>
-#include <QMessageBox>
 
 #include "model/model.h"
+#include "platform/messages.h"
 #include "ui/main/startup.h"
 #include "ui/main/velkona_window.h"
 
@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     if (!problems.empty()) {
         QString text;
         for (const auto& p : problems) text += QString::fromStdString(p) + "\n";
-        QMessageBox::warning(&window, "Velkona EC3", text + "\nSections of a missing table read as 0.");
+        velkona::platform::MsgBox(text + "\nSections of a missing table read as 0.",
+                                  velkona::platform::MsgStyle::Exclamation, "Velkona EC3");
     }
     return app.exec();
 }

@@ -197,7 +197,7 @@ void CheckStations(Model& m, Checker& k) {
             d.SectionClass = d.ClassMz;
             ShearReducedMomentZ(m);
         };
-        auto linearY = [&](int16_t classNM) {  // row 8
+        auto linearY = [&](int16_t classNM) {  // N + My, linear sum
             d.SectionClass = std::max(d.ClassMy, classNM);
             ShearReducedMomentY(m);
             k.Govern(2, std::fabs(Ratio(nEd, d.NRd)) + Ratio(myEd, d.MVyRd),
@@ -209,7 +209,7 @@ void CheckStations(Model& m, Checker& k) {
                      }, "L; Ch 6.2.1/6.2.9)");
             PureBendingY();
         };
-        auto linearZ = [&](int16_t classNM) {  // row 10
+        auto linearZ = [&](int16_t classNM) {  // N + Mz, linear sum
             d.SectionClass = std::max(d.ClassMz, classNM);
             ShearReducedMomentZ(m);
             k.Govern(2, std::fabs(Ratio(nEd, d.NRd)) + Ratio(mzEd, d.MVzRd),
@@ -221,7 +221,7 @@ void CheckStations(Model& m, Checker& k) {
                      }, "L; Ch 6.2.1/6.2.9)");
             PureBendingZ();
         };
-        auto linearYZ = [&] {  // row 12
+        auto linearYZ = [&] {  // N + My + Mz, linear sum
             d.SectionClass = std::max(d.ClassMy, d.ClassNMy);
             ShearReducedMomentY(m);
             d.SectionClass = std::max(d.ClassMz, d.ClassNMz);
@@ -240,7 +240,7 @@ void CheckStations(Model& m, Checker& k) {
             PureBendingZ();
         };
 
-        if (myEd != 0) {  // row 3
+        if (myEd != 0) {  // My alone
             d.SectionClass = d.ClassMy;
             ShearReducedMomentY(m);
             k.Govern(1, Ratio(myEd, d.MVyRd), vY ? "IR = My,Ed/MV,y,Rd = " : "IR = My,Ed/My,Rd = ",
@@ -249,7 +249,7 @@ void CheckStations(Model& m, Checker& k) {
                          return yPart(v, d.MVyRd).Text(" = ");
                      }, vY ? "L; Ch 6.2.8)" : "L; Ch 6.2.5)");
         }
-        if (mzEd != 0) {  // row 4
+        if (mzEd != 0) {  // Mz alone
             d.SectionClass = d.ClassMz;
             ShearReducedMomentZ(m);
             k.Govern(1, Ratio(mzEd, d.MVzRd), vZ ? "IR = Mz,Ed/MV,z,Rd = " : "IR = Mz,Ed/Mz,Rd = ",
@@ -264,7 +264,7 @@ void CheckStations(Model& m, Checker& k) {
             d.SectionClass = d.ClassMz;
             ShearReducedMomentZ(m);
             const double ry = Ratio(myEd, d.MVyRd), rz = Ratio(mzEd, d.MVzRd);
-            if (!conservative && d.ClassMy <= 2 && d.ClassMz <= 2) {  // row 5
+            if (!conservative && d.ClassMy <= 2 && d.ClassMz <= 2) {  // My + Mz, plastic (6.41)
                 k.Govern(2, std::pow(ry, alpha) + std::pow(rz, beta),
                          [&] {
                              return Cat(vY ? "IR = [My,Ed/MV,y,Rd]^alfa" : "IR = [My,Ed/My,Rd]^alfa",
@@ -272,7 +272,7 @@ void CheckStations(Model& m, Checker& k) {
                          },
                          [&] { return biaxial("[", "]^", d.MVyRd, d.MVzRd); },
                          "L; Ch 6.2.5/6.2.9)");
-            } else {  // row 6
+            } else {  // My + Mz, linear sum
                 k.Govern(2, ry + rz,
                          [&] {
                              return Cat(vY ? "IR = My,Ed/MV,y,Rd" : "IR = My,Ed/My,Rd",
@@ -295,7 +295,7 @@ void CheckStations(Model& m, Checker& k) {
                 // moment; the linear form then shows the exceedance with finite values.
                 plastic = d.MNyRd > 0;
             }
-            if (plastic) {  // row 7
+            if (plastic) {  // N + My, plastic (MN,y,Rd)
                 k.Govern(2, Ratio(myEd, d.MNyRd), vYn ? "IR = My,Ed/MVN,y,Rd = " : "IR = My,Ed/MN,y,Rd = ",
                          [&] {
                              ValuesText v;
@@ -313,7 +313,7 @@ void CheckStations(Model& m, Checker& k) {
                 AxialReducedMomentZ(m);
                 plastic = d.MNzRd > 0;
             }
-            if (plastic) {  // row 9
+            if (plastic) {  // N + Mz, plastic (MN,z,Rd)
                 k.Govern(2, Ratio(mzEd, d.MNzRd), vZn ? "IR = Mz,Ed/MVN,z,Rd = " : "IR = Mz,Ed/MN,z,Rd = ",
                          [&] {
                              ValuesText v;
@@ -334,7 +334,7 @@ void CheckStations(Model& m, Checker& k) {
                 AxialReducedMomentZ(m);
                 plastic = d.MNyRd > 0 && d.MNzRd > 0;
             }
-            if (plastic) {  // row 11
+            if (plastic) {  // N + My + Mz, plastic (6.41 with MN)
                 k.Govern(2, std::pow(Ratio(myEd, d.MNyRd), alpha) + std::pow(std::fabs(Ratio(mzEd, d.MNzRd)), beta),
                          [&] {
                              return Cat(vYn ? "IR = (My,Ed/MVN,y,Rd)^alfa " : "IR = (My,Ed/MN,y,Rd)^alfa ",
@@ -348,11 +348,11 @@ void CheckStations(Model& m, Checker& k) {
         }
 
         ShearBucklingResistance(m);
-        if (d.VzEd != 0) {  // row 13
+        if (d.VzEd != 0) {  // shear Vz
             k.Govern(3, Ratio(d.VzEd, d.VczRd), "IR = Vz,Ed/Vz,Rd = ", [&] { return ValuesText().N1(d.VzEd).Text("/").N1(d.VczRd).Text(" = "); },
                      "L; Ch 6.2.6", true, d.ShearTextTail);
         }
-        if (d.VyEd != 0) {  // row 14
+        if (d.VyEd != 0) {  // shear Vy
             k.Govern(3, Ratio(d.VyEd, d.VcyRd), "IR = Vy,Ed/Vy,Rd = ", [&] { return ValuesText().N1(d.VyEd).Text("/").N1(d.VcyRd).Text(" = "); },
                      "L; Ch 6.2.6)");
         }

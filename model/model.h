@@ -182,8 +182,8 @@ struct Loads {
     int16_t SelfWeightOn = 0;
     int16_t PointLoadXRelative = 0, PartialLoadXRelative = 0;
 
-    // 1 when a lateral load (or lateral end force) acts in the y / z plane; set by the load
-    // diagrams of a calculation, read by the member checks.
+    // Load-plane flags of the project record; the new-project defaults clear them. The checks
+    // take the load planes from the current loads (CInteraction::CurrentLoadPlanes) instead.
     int16_t HasLoadY = 0, HasLoadZ = 0;
 };
 

@@ -232,7 +232,7 @@ TEST(Acceptance, Ipe200UniformMomentMcrFromTheShippedTorsionConstant) {
     m->loads.EndForceN = 0;
     m->loads.EndMy[1] = m->loads.EndMy[2] = 30;
     Calculate(*m);
-    ASSERT_EQ(m->display.VelkonaObeam, "IPE200");
+    ASSERT_EQ(m->display->velkona.obeam, "IPE200");
 
     const double E = 210000, G = E / 2.6, L = 3000, Iz = 142.4e4, It = 6.98e4, Iw = 12.99e9;
     const double mcr = kPi * kPi * E * Iz / (L * L) * std::sqrt(Iw / Iz + L * L * G * It / (kPi * kPi * E * Iz));

@@ -7,6 +7,7 @@
 #include "analysis/cmoment.h"
 #include "analysis/modal.h"
 #include "design/ccontrol.h"
+#include "design/cinteraction.h"
 #include "design/csection.h"
 #include "design/profile_family.h"
 #include "model/calculate_hook.h"
@@ -101,6 +102,11 @@ CalcReport Calculate(Model& m) {
         CSection::CalcSection(m, steps.ApplySteelGrade);
         CSection::ShowSection(m);
         report.reached = CalcStage::Section;
+        // The plane flags of this calculation's loads, written before any check reads them;
+        // the diagram boxes are shown by them too.
+        const CInteraction::LoadPlanes planes = CInteraction::CurrentLoadPlanes(m);
+        m.loads.HasLoadY = planes.y ? 1 : 0;
+        m.loads.HasLoadZ = planes.z ? 1 : 0;
         if (!steps.AnalyseMember) throw vb::VbError(vb::kInvalidArgument, "Member analysis is not available. ");
         steps.AnalyseMember(m);
         report.reached = CalcStage::Analysis;

@@ -182,8 +182,9 @@ struct Loads {
     int16_t SelfWeightOn = 0;
     int16_t PointLoadXRelative = 0, PartialLoadXRelative = 0;
 
-    // Load-plane flags of the project record; the new-project defaults clear them. The checks
-    // take the load planes from the current loads (CInteraction::CurrentLoadPlanes) instead.
+    // Load-plane flags of the project record; the new-project defaults clear them. Each
+    // calculation writes them from the current loads (CInteraction::CurrentLoadPlanes, the
+    // self-weight in z) before its checks; the diagram drivers show their boxes by them.
     int16_t HasLoadY = 0, HasLoadZ = 0;
 };
 

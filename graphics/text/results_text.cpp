@@ -1,0 +1,172 @@
+#include "graphics/text/results_text.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/vbformat.h"
+
+namespace velkona::velkonabas {
+
+namespace {
+
+// The HSQ beams (24, 25) and the box with unequal flanges (27) have no member check.
+bool ShowsMemberControl(int16_t profileType) { return profileType != 24 && profileType != 25 && profileType != 27; }
+
+struct Row {
+    const ResultLine& line;
+    int colour;
+    bool framedValues = false;  // flexural buckling lines: " = " before and " =" after the values
+};
+
+bool Present(const ResultLine& l) { return !l[1].empty(); }
+
+void At(Canvas& pic, double x, double y) {
+    pic.SetCurrentX(x);
+    pic.SetCurrentY(y);
+}
+
+void Heading(Canvas& pic, const char* text) {
+    pic.SetFontUnderline(true);
+    pic.SetFontBold(true);
+    pic.Print(text);
+    pic.SetFontUnderline(false);
+    pic.SetFontBold(false);
+}
+
+void LeftText(Canvas& pic, const Row& r) {
+    if (r.framedValues) {
+        pic.Print(r.line[1]);
+        pic.Print(" = ");
+        pic.Print(r.line[2]);
+        pic.Print(" =");
+    } else {
+        pic.Print(r.line[1]);
+        pic.Print(r.line[2]);
+    }
+}
+
+// The tail of a verdict: a line over its limit reads " > " where its writer put " < ".
+std::string Tail(const Row& r) {
+    const std::string& tail = r.line[4];
+    if (r.colour == kColorExceeded && tail.rfind(" < ", 0) == 0) return " > " + tail.substr(3);
+    return tail;
+}
+
+void Verdict(Canvas& pic, const Row& r) {
+    pic.SetFontBold(true);
+    pic.SetForeColor(PaletteColor(r.colour));
+    pic.Print(r.line[3]);
+    pic.SetForeColor(kColorBlack);
+    pic.SetFontBold(false);
+    pic.Print(Tail(r));
+}
+
+// The left column of a block from row `r`, one row per present line; returns the x where the
+// right column starts (never left of 11).
+double LeftColumn(Canvas& pic, const std::vector<Row>& rows, double x, double r) {
+    int w = 10;
+    for (const Row& row : rows) {
+        if (!Present(row.line)) continue;
+        At(pic, x, r);
+        LeftText(pic, row);
+        if (pic.CurrentX() > w) w = static_cast<int>(std::nearbyint(pic.CurrentX()));
+        r += 1;
+    }
+    return w + 1;
+}
+
+}  // namespace
+
+void ScaleResultsBox(Canvas& pic) { pic.Scale(0, 0, 100, 12); }
+
+void ClearResultsText(Canvas& pic) { pic.Cls(); }
+
+void PrintSectionControl(const Model& m, Canvas& pic, float& rowY, double marginX) {
+    const float y0 = rowY;
+    const MemberSettings& s = m.member;
+    pic.Cls();
+    At(pic, marginX, y0);
+    Heading(pic, "SECTION CONTROL:");
+    if (s.CalcPointsOn >= 1) {
+        pic.Print(" At: x= ");
+        const int count = (s.CalcPointsCount == 1 || s.CalcPointsCount == 2) ? s.CalcPointsCount : 3;
+        const bool relative = s.CalcPointsRelative != 0;
+        for (int i = 1; i <= count; ++i) {
+            const float x = s.CalcPointX[static_cast<std::size_t>(i)];
+            const float v = relative ? (s.MemberLength > 0 ? x / s.MemberLength : 0.0f) : x;
+            pic.Print(vb::Format(v, "#0.00"));
+            if (i < count) pic.Print("/");
+        }
+        pic.Print(relative ? " (L)" : " (m)", true);
+    }
+    // A load that the section type cannot carry heads the block, in red.
+    const CheckResults& c = m.checks;
+    const std::vector<Row> rows = {{m.analysis.IgnoredLoadText, m.analysis.IgnoredLoadColor},
+                                   {c.SectionText1, c.SectionColor1},
+                                   {c.SectionText2, c.SectionColor2},
+                                   {c.SectionText3, c.SectionColor3}};
+    const double right = LeftColumn(pic, rows, marginX, y0 + 1.2);
+    rowY = y0 + 1.1f;
+    for (const Row& row : rows) {
+        if (!Present(row.line)) continue;
+        At(pic, right, rowY);
+        Verdict(pic, row);
+        rowY += 1;
+    }
+}
+
+void PrintBucklingControl(const Model& m, Canvas& pic, float& rowY, double marginX) {
+    const float y0 = rowY;
+    const CheckResults& c = m.checks;
+    const std::vector<Row> rows = {{c.BucklingYText, c.BucklingYColor, true},
+                                   {c.BucklingZText, c.BucklingZColor, true},
+                                   {c.BucklingLtText, c.BucklingLtColor}};
+    At(pic, marginX, y0 + 0.2);
+    if (Present(c.BucklingYText) || Present(c.BucklingZText) || Present(c.BucklingLtText)) {
+        Heading(pic, "BUCKLING CONTROL:");
+        if (m.member.LtbCheckOn != 0) pic.Print(" (incl Lateral Torsional Buckling)");
+    }
+    rowY = y0 + 1.3f;
+    const double right = LeftColumn(pic, rows, marginX, rowY);
+    for (const Row& row : rows) {
+        if (!Present(row.line)) continue;
+        At(pic, right, rowY);
+        Verdict(pic, row);
+        // The two flexural lines stand a little further apart than the rows of the left column.
+        rowY += row.framedValues ? 1.1f : 1.0f;
+    }
+}
+
+void PrintDeflectionControl(const Model& m, Canvas& pic, float& rowY, double marginX) {
+    const float y0 = rowY;
+    const AnalysisResults& a = m.analysis;
+    At(pic, marginX, y0);
+    if (Present(a.DeflYText) || Present(a.DeflZText)) {
+        Heading(pic, "DEFLECTION CONTROL:");
+        pic.Print(" (L/" + std::to_string(m.comb.DeflectionLimit) + ")");
+    }
+    rowY = y0 + 1.1f;
+    At(pic, marginX, rowY);
+    // Both deflection lines share one row, z first.
+    if (Present(a.DeflZText)) {
+        const Row z{a.DeflZText, a.DeflZColor};
+        LeftText(pic, z);
+        Verdict(pic, z);
+        pic.Print("      ");
+    }
+    if (Present(a.DeflYText)) {
+        const Row y{a.DeflYText, a.DeflYColor};
+        LeftText(pic, y);
+        Verdict(pic, y);
+    }
+}
+
+void ShowResultsText(const Model& m, Canvas& pic) {
+    float resultTextY = 0.3f;
+    PrintSectionControl(m, pic, resultTextY, 1);
+    if (ShowsMemberControl(m.profile.ProfileType)) PrintBucklingControl(m, pic, resultTextY, 1);
+    if (m.member.DeflectionCheckOn) PrintDeflectionControl(m, pic, resultTextY, 1);
+}
+
+}  // namespace velkona::velkonabas

@@ -1,0 +1,29 @@
+#pragma once
+// The results text of the main window's results box: the section control, the member
+// (buckling) control and the deflection control, printed from the result lines that the
+// checks wrote. Each line is a formula with its values on the left and the bold verdict in
+// green or red with its tail on the right.
+//
+// The box works in a scale of 0..100 across and 0..12 down (ScaleResultsBox): one unit down
+// is about a text row, one unit across about a character.
+#include "graphics/canvas.h"
+#include "model/model.h"
+
+namespace velkona::velkonabas {
+
+// The results box's scale; the main window sets it when it lays the box out.
+void ScaleResultsBox(Canvas& pic);
+
+// Clears the box and prints the three blocks, one below the other, from the row 0.3.
+void ShowResultsText(const Model& m, Canvas& pic);
+
+// After a failed calculation: no verdict of earlier input stays beside the new input.
+void ClearResultsText(Canvas& pic);
+
+// The blocks, each from the row `rowY`, which they advance; `marginX` is the left column.
+// Only the section block clears the box.
+void PrintSectionControl(const Model& m, Canvas& pic, float& rowY, double marginX);
+void PrintBucklingControl(const Model& m, Canvas& pic, float& rowY, double marginX);
+void PrintDeflectionControl(const Model& m, Canvas& pic, float& rowY, double marginX);
+
+}  // namespace velkona::velkonabas

@@ -1,0 +1,255 @@
+// The main window's results text and diagrams of whole members, calculated as the program
+// calculates them, checked on the recording canvas against hand calculations.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/results_members.h"
+#include "graphics/canvas_recording.h"
+#include "graphics/diagrams/grafik.h"
+#include "graphics/recorded.h"
+#include "graphics/text/results_text.h"
+
+using namespace velkona;
+using velkona::testing::RightEdge;
+using velkona::testing::TextNamed;
+using velkona::testing::HasLine;
+
+namespace {
+
+// The four diagram boxes at the main window's sizes in pixels.
+struct Boxes {
+    RecordingCanvas loadZ{264, 286}, my{264, 208}, loadY{264, 286}, mz{264, 208};
+    grafik::DiagramBoxes Refs() { return {loadZ, my, loadY, mz}; }
+    std::vector<bool> Visible() const { return {loadZ.Visible(), my.Visible(), loadY.Visible(), mz.Visible()}; }
+};
+
+// A piece of the results text: what is printed and the top of its row.
+struct Piece {
+    std::string text;
+    double y;
+};
+
+// The results text of a calculated member on a results box of the main window's size.
+std::vector<CanvasOp> ResultsText(const Model& m) {
+    RecordingCanvas pic(772, 149);
+    velkonabas::ScaleResultsBox(pic);
+    velkonabas::ShowResultsText(m, pic);
+    return pic.Shown(CanvasOp::Kind::Print);
+}
+
+const CanvasOp* Find(const std::vector<CanvasOp>& ops, const std::string& text) {
+    for (const CanvasOp& op : ops)
+        if (op.text == text) return &op;
+    ADD_FAILURE() << "no text \"" << text << "\"";
+    return nullptr;
+}
+
+class MainWindowResults : public ::testing::Test {
+protected:
+    velkona::testing::ResultsMembers members;
+};
+
+}  // namespace
+
+// The new project: HEA 300, S355, 5 m pinned, Eq 6.10 with gamma_G = 1.35.
+// qEd = 1.35 * 10 = 13.5 kN/m: My,max = qL^2/8 = 42.19 kNm at mid-span, V = qL/2 = 33.75 kN.
+// Deflection (characteristic 10 kN/m): 5 q L^4 / (384 E Iy) = 5*10*5000^4/(384*210000*1.826e8)
+// = 2.122 mm, L/d = 5000/2.122 = 2356.
+TEST_F(MainWindowResults, DefaultProjectLoadPictures) {
+    auto m = members.DefaultProject();
+    members.Calculate(*m);
+    Boxes b;
+    grafik::DrawLoadDiagrams(*m, b.Refs());
+    EXPECT_EQ(b.Visible(), (std::vector<bool>{true, true, false, false}));
+
+    // Moment band: the baseline 76 at the ends, the peak 12 below it at mid-span; the picture
+    // sits one unit right.
+    const auto lines = b.my.Shown(CanvasOp::Kind::Line);
+    auto curvePoint = [&](double x) {
+        for (const CanvasOp& op : lines)
+            if (std::abs(op.x2 - x) < 1e-6 && op.color == kColorBlue && std::abs(op.x1 - op.x2) > 1) return op.y2;
+        return -1.0;
+    };
+    EXPECT_NEAR(curvePoint(51), 64, 1e-3);
+    EXPECT_NEAR(curvePoint(91), 76, 1e-3);
+    // First segment: from the left end to x = 0.1 m, where M/Mmax = 4 xi (1 - xi) = 1 - 0.96^2.
+    EXPECT_TRUE(HasLine(b.my, 11, 76, 12.6, 76 - 12 * (1 - 0.96 * 0.96), 1e-3));
+
+    const CanvasOp mmax = TextNamed(b.my, "42.2");
+    EXPECT_NEAR(RightEdge(b.my, mmax), 51, 1e-9);
+    EXPECT_NEAR(mmax.y1, 64, 1e-3);
+    const CanvasOp mmin = TextNamed(b.my, "0.0");
+    EXPECT_DOUBLE_EQ(mmin.x1, 12);
+    EXPECT_DOUBLE_EQ(mmin.y1, 81);
+    const CanvasOp vmax = TextNamed(b.my, "33.8");
+    EXPECT_DOUBLE_EQ(vmax.x1, 12);
+    EXPECT_NEAR(vmax.y1, 58, 1e-3);
+    const CanvasOp vmin = TextNamed(b.my, "-33.8");
+    EXPECT_NEAR(RightEdge(b.my, vmin), 91, 1e-9);
+    EXPECT_NEAR(vmin.y1, 29, 1e-3);
+    const CanvasOp defl = TextNamed(b.my, "Deflection: 2.1 mm  = l/2356");
+    EXPECT_DOUBLE_EQ(defl.x1, 21);
+    EXPECT_DOUBLE_EQ(defl.y1, 8);
+
+    // Load picture: the uniform block at 230 labelled below it, title 20 above the block's
+    // step, the axial sketch's text 150 and its title 250 above the title level 350.
+    const CanvasOp q = TextNamed(b.loadZ, "10.0(G)");
+    EXPECT_DOUBLE_EQ(q.x1, 100);
+    EXPECT_DOUBLE_EQ(q.y1, 225);
+    const CanvasOp lateral = TextNamed(b.loadZ, "Lateral Load");
+    EXPECT_DOUBLE_EQ(lateral.y1, 350);
+    EXPECT_DOUBLE_EQ(lateral.x1, 20);
+    EXPECT_EQ(lateral.color, kColorBlue);
+    EXPECT_TRUE(lateral.font.underline);
+    EXPECT_EQ(lateral.font.size, 9);
+    const CanvasOp n = TextNamed(b.loadZ, "100.0 (G) ");
+    EXPECT_DOUBLE_EQ(n.x1, 40);
+    EXPECT_DOUBLE_EQ(n.y1, 500);
+    const CanvasOp axial = TextNamed(b.loadZ, "Axial Load");
+    EXPECT_DOUBLE_EQ(axial.x1, 20);
+    EXPECT_DOUBLE_EQ(axial.y1, 600);
+}
+
+// The results text of the new project with the deflection check, in print order. Hand values
+// (HEA 300: A = 11253 mm2, Wel,y = 1.2593e6 mm3, Av = 3728 mm2, iy = 127.4 mm, iz = 74.9 mm;
+// S355, eps = 0.814, lambda1 = 76.4):
+//  - My,Rd = Wel,y fy = 447.1 kNm (flange class 3); NRd = A fy = 3994.8 kN;
+//    Vz,Rd = Av fy / sqrt(3) = 764.1 kN;
+//  - lambda_y = 5000 / 127.4 / 76.4 = 0.514, curve b: chi_y = 0.878, Nb,y,Rd = 3507.8 kN;
+//    lambda_z = 0.874, curve c: chi_z = 0.616, Nb,z,Rd = 2460.7 kN;
+//  - deflection 2.1 mm against L/300 = 16.7 mm: 0.13.
+TEST_F(MainWindowResults, DefaultProjectResultsTextRowsInOrder) {
+    auto m = members.DefaultProject();
+    m->member.DeflectionCheckOn = true;
+    members.Calculate(*m);
+    const auto ops = ResultsText(*m);
+    const std::vector<Piece> expected = {
+        {"SECTION CONTROL:", 0.3},
+        {"IR = My,Ed/My,Rd = ", 1.5}, {"42.2/447.1 = ", 1.5},
+        {"IR = NEd/NRd+My,Ed/My,Rd = ", 2.5}, {"135.0/3994.8+42.2/447.1 = ", 2.5},
+        {"IR = Vz,Ed/Vz,Rd = ", 3.5}, {"33.8/764.1 = ", 3.5},
+        {"0.09", 1.4}, {" < 1.0 (0.50L; Ch 6.2.5)", 1.4},
+        {"0.13", 2.4}, {" < 1.0 (0.50L; Ch 6.2.1/6.2.9)", 2.4},
+        {"0.04", 3.4}, {" < 1.0 (0.00L; Ch 6.2.6)", 3.4},
+        {"BUCKLING CONTROL:", 4.6}, {" (incl Lateral Torsional Buckling)", 4.6},
+        {"IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ", 5.7}, {" = ", 5.7},
+        {"135.0/3507.8+0.96*42.2/(0.85*447.1)", 5.7}, {" =", 5.7},
+        {"IR = NEd/Nb,z,Rd +kzy*My,Ed/(xLT*My,Rd) ", 6.7}, {" = ", 6.7},
+        {"135.0/2460.7+1.00*42.2/(0.85*447.1)", 6.7}, {" =", 6.7},
+        {"IR = My,Ed/(xLT*My,Rd) = ", 7.7}, {"42.2/(0.85*447.1) = ", 7.7},
+        {"0.14", 5.7}, {" < 1.0 (Ch 6.3.3)", 5.7},
+        {"0.17", 6.8}, {" < 1.0 (Ch 6.3.3)", 6.8},
+        {"0.11", 7.9}, {" < 1.0 (Ch 6.3.2)", 7.9},
+        {"DEFLECTION CONTROL:", 8.9}, {" (L/300)", 8.9},
+        {"IR = dz/dzMax = ", 10}, {"2.1/16.7 = ", 10}, {"0.13", 10}, {" < 1.0", 10}, {"      ", 10},
+    };
+    ASSERT_EQ(ops.size(), expected.size());
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        EXPECT_EQ(ops[i].text, expected[i].text) << "piece " << i;
+        EXPECT_NEAR(ops[i].y1, expected[i].y, 1e-5) << ops[i].text;
+    }
+    // Verdicts bold and green; headings bold and underlined; formulas plain.
+    for (const char* verdict : {"0.09", "0.14", "0.17", "0.11"}) {
+        const CanvasOp* op = Find(ops, verdict);
+        ASSERT_NE(op, nullptr);
+        EXPECT_EQ(op->color, VbRgb(0, 128, 0));
+        EXPECT_TRUE(op->font.bold);
+    }
+    EXPECT_TRUE(ops[0].font.bold && ops[0].font.underline);
+    EXPECT_FALSE(ops[1].font.bold || ops[1].font.underline);
+    // Each right column starts one unit after its block's widest left text, rounded.
+    RecordingCanvas measure(772, 149);
+    velkonabas::ScaleResultsBox(measure);
+    auto rightColumn = [&](std::size_t firstLeft, std::size_t lastLeft) {
+        double widest = 10;
+        for (std::size_t i = firstLeft; i <= lastLeft; ++i) widest = std::max(widest, RightEdge(measure, ops[i]));
+        return std::nearbyint(widest) + 1;
+    };
+    EXPECT_DOUBLE_EQ(ops[7].x1, rightColumn(1, 6));
+    EXPECT_DOUBLE_EQ(ops[25].x1, rightColumn(15, 24));
+}
+
+// IPE 300, S235, 20 kN/m and 200 kN: My,Ed = 20 * 5^2 / 8 = 62.5 kNm against
+// Wpl,y fy = 628.4e3 * 235 = 147.7 kNm (class 1): 0.42. About z: iz = 33.5 mm,
+// lambda_z = 5000 / 33.5 / 93.9 = 1.589, curve b: chi_z = 0.311, Nb,z,Rd = 0.311 * 5381 * 235
+// = 393.7 kN, so 200 / 393.7 = 0.51 alone and 1.09 with the bending term: red, over its limit.
+TEST_F(MainWindowResults, IpeResultsTextShowsTheExceededMemberCheckInRed) {
+    auto m = members.IpeBeamColumn();
+    members.Calculate(*m);
+    const auto ops = ResultsText(*m);
+    ASSERT_NE(Find(ops, "62.5/147.7 = "), nullptr);
+    const CanvasOp* section = Find(ops, "0.42");
+    ASSERT_NE(section, nullptr);
+    EXPECT_NEAR(section->y1, 1.4, 1e-5);
+    ASSERT_NE(Find(ops, "62.5/(0.67*147.7) = "), nullptr);
+    const CanvasOp* y = Find(ops, "0.79");
+    const CanvasOp* z = Find(ops, "1.09");
+    const CanvasOp* lt = Find(ops, "0.63");
+    ASSERT_TRUE(y && z && lt);
+    EXPECT_EQ(y->color, VbRgb(0, 128, 0));
+    EXPECT_EQ(z->color, VbRgb(128, 0, 0));
+    EXPECT_EQ(lt->color, VbRgb(0, 128, 0));
+    EXPECT_EQ((z + 1)->text, " > 1.0 (Ch 6.3.3)");
+    EXPECT_EQ((z + 1)->color, kColorBlack);
+}
+
+// The new project's end forces: N = 100 kN, My 100 / 0 kNm, Vz 50 / 0 kN.
+TEST_F(MainWindowResults, DefaultProjectEndForces) {
+    auto m = members.DefaultProject();
+    members.UseEndForces(*m);
+    members.Calculate(*m);
+    Boxes b;
+    grafik::DrawEndForceDiagrams(*m, b.Refs());
+    EXPECT_EQ(b.Visible(), (std::vector<bool>{true, true, false, false}));
+
+    const CanvasOp n = TextNamed(b.loadZ, "100.0");
+    EXPECT_DOUBLE_EQ(n.x1, 81);
+    EXPECT_DOUBLE_EQ(n.y1, 131);
+
+    // Moment: 100 at end 1 is the peak, 10 above the baseline 55 (hogging up, sagging down).
+    const auto lines = b.my.Shown(CanvasOp::Kind::Line);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NEAR(lines.front().x1, 16, 1e-9);
+    EXPECT_NEAR(lines.front().y1, 45, 1e-4);
+    EXPECT_TRUE(HasLine(b.my, 16 + 1.4 * 49, 55 - 10 * 0.02, 86, 55, 1e-4));
+    const auto hundreds = velkona::testing::TextsNamed(b.my, "100.0");
+    ASSERT_EQ(hundreds.size(), 1u);
+    EXPECT_NEAR(RightEdge(b.my, hundreds[0]), 15, 1e-9);
+    EXPECT_NEAR(hundreds[0].y1, 47, 1e-4);
+    const auto zeros = velkona::testing::TextsNamed(b.my, "0.0");
+    ASSERT_EQ(zeros.size(), 2u);  // the moment and the shear at end 2
+    EXPECT_DOUBLE_EQ(zeros[0].x1, 87);
+    EXPECT_DOUBLE_EQ(zeros[0].y1, 57);
+    const CanvasOp v = TextNamed(b.my, "50.0");
+    EXPECT_NEAR(RightEdge(b.my, v), 15, 1e-9);
+    EXPECT_NEAR(v.y1, 30, 1e-4);
+    EXPECT_EQ(TextNamed(b.my, "Bending moment (My, kNm)").color, kColorBlue);
+}
+
+// The IPE member's end forces: N 200, My 50 / -25, Vz 15 / 15.
+TEST_F(MainWindowResults, IpeEndForces) {
+    auto m = members.IpeBeamColumn();
+    members.UseEndForces(*m);
+    members.Calculate(*m);
+    Boxes b;
+    grafik::DrawEndForceDiagrams(*m, b.Refs());
+    EXPECT_EQ(b.Visible(), (std::vector<bool>{true, true, false, false}));
+    EXPECT_DOUBLE_EQ(TextNamed(b.loadZ, "200.0").x1, 81);
+    const CanvasOp left = TextNamed(b.my, "50.0");
+    EXPECT_NEAR(RightEdge(b.my, left), 15, 1e-9);
+    EXPECT_NEAR(left.y1, 47, 1e-4);
+    // -25 is half the peak: 5 below the baseline, the text 2 above that.
+    const CanvasOp right = TextNamed(b.my, "-25.0");
+    EXPECT_DOUBLE_EQ(right.x1, 87);
+    EXPECT_NEAR(right.y1, 62, 1e-4);
+    const auto shear = velkona::testing::TextsNamed(b.my, "15.0");
+    ASSERT_EQ(shear.size(), 2u);
+    EXPECT_NEAR(RightEdge(b.my, shear[0]), 15, 1e-9);
+    EXPECT_DOUBLE_EQ(shear[1].x1, 87);
+    EXPECT_NEAR(shear[0].y1, 30, 1e-4);
+    EXPECT_NEAR(shear[1].y1, 30, 1e-4);
+}

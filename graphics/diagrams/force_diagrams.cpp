@@ -204,7 +204,7 @@ void DrawAxialForceDiagram(const Model& m, Canvas& pic, double originX, double o
         // The arrow points towards the member in compression, away from it in tension.
         const double shaftFrom = left ? 60 : 800, shaftTo = left ? 200 : 940;
         pen.Line(shaftFrom, 150, shaftTo, 150);
-        const double tip = left == compression ? (left ? 200 : 800) : (left ? 60 : 940);
+        const double tip = compression ? (left ? 200 : 800) : (left ? 60 : 940);
         const double back = tip == 200 || tip == 940 ? -1 : 1;  // the head's base lies behind the tip
         for (int i = 1; i <= 25; ++i) pen.Line(tip + back * i, 150 + 0.5 * i, tip + back * i, 150 - 0.5 * i);
         pen.Text(left ? (compression ? 80 : 100) : 840, 130, F1(std::fabs(nEd)));

@@ -253,3 +253,23 @@ TEST_F(MainWindowResults, IpeEndForces) {
     EXPECT_NEAR(shear[0].y1, 30, 1e-4);
     EXPECT_NEAR(shear[1].y1, 30, 1e-4);
 }
+
+// The plane flags come from this calculation's loads, whatever an earlier one left; the boxes
+// follow them.
+TEST_F(MainWindowResults, PlaneFlagsFollowTheCurrentLoads) {
+    auto m = members.DefaultProject();
+    m->loads.HasLoadY = 1;  // as a previous calculation with loads in y left it
+    members.Calculate(*m);
+    EXPECT_EQ(m->loads.HasLoadY, 0);
+    EXPECT_EQ(m->loads.HasLoadZ, 1);
+
+    m->loads.UniformLoadDir[1] = 0;  // the 10 kN/m now acts in y
+    members.Calculate(*m);
+    EXPECT_EQ(m->loads.HasLoadY, 1);
+    EXPECT_EQ(m->loads.HasLoadZ, 0);
+    Boxes b;
+    grafik::DrawLoadDiagrams(*m, b.Refs());
+    EXPECT_EQ(b.Visible(), (std::vector<bool>{true, false, true, true}));
+    EXPECT_EQ(TextNamed(b.loadY, "10.0(G)").y1, 225);
+    EXPECT_NEAR(RightEdge(b.mz, TextNamed(b.mz, "42.2")), 51, 1e-9);
+}

@@ -1,0 +1,581 @@
+// The main window's pictures and results text on hand-set models: the layout rules, the
+// cases each picture tells apart, and the inputs no picture may divide by or throw on.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "graphics/canvas_recording.h"
+#include "graphics/diagrams/grafik.h"
+#include "graphics/recorded.h"
+#include "graphics/text/results_text.h"
+
+using namespace velkona;
+using velkona::testing::HasLine;
+using velkona::testing::TextNamed;
+using velkona::testing::TextsNamed;
+using velkona::testing::VerticalLinesBetween;
+
+namespace {
+
+Model Member(float length = 5) {
+    Model m;
+    m.member.MemberLength = length;
+    m.member.SupportCase = 0;
+    m.comb.LoadCombination = 1;
+    m.loads.LoadInputMode = 1;
+    m.loadsUsed.LoadInputMode = 1;
+    return m;
+}
+
+void Uniform(Loads& l, int row, float q, int16_t loadCase, int16_t dir) {
+    l.UniformLoad[row] = q, l.UniformLoadCase[row] = loadCase, l.UniformLoadDir[row] = dir;
+}
+void Trapezoid(Loads& l, int row, float q1, float q2, float x1, float x2, float loadCase, float dir) {
+    l.PartialLoadQ1[row] = q1, l.PartialLoadQ2[row] = q2, l.PartialLoadX1[row] = x1, l.PartialLoadX2[row] = x2;
+    l.PartialLoadCase[row] = loadCase, l.PartialLoadDir[row] = dir;
+}
+void Point(Loads& l, int row, float value, float x, bool moment, int16_t dir, int16_t loadCase = 0) {
+    l.PointLoad[row] = value, l.PointLoadX[row] = x, l.PointLoadIsMoment[row] = moment ? 1 : 0;
+    l.PointLoadDir[row] = dir, l.PointLoadCase[row] = loadCase;
+}
+
+bool DrawLoads(const Model& m, RecordingCanvas& c, grafik::Plane p) {
+    return grafik::DrawLoadDiagram(m, c, grafik::SumLoads(m), p);
+}
+
+bool AllFinite(const RecordingCanvas& c) {
+    for (const CanvasOp& op : c.Ops())
+        for (double v : {op.x1, op.y1, op.x2, op.y2, op.r})
+            if (!std::isfinite(v)) return false;
+    return true;
+}
+
+// ---- load pictures ----------------------------------------------------------------------
+
+struct LevelCase {
+    const char* name;
+    bool uniform, trapezoid, force, moment;
+    double titleZ, titleY;
+};
+
+// Rows stack from 230 up by their steps (uniform 100 in z and 120 in y, trapezoids and forces
+// 120, moments 140); the z title stands 20 higher. An empty row takes no room.
+TEST(LoadPictures, RowsStackUpAndEmptyRowsTakeNoRoom) {
+    const LevelCase cases[] = {
+        {"no lateral load", false, false, false, false, 250, 230},
+        {"point moments only", false, false, false, true, 230 + 140 + 20, 230 + 140},
+        {"every row", true, true, true, true, 730, 730},
+    };
+    for (const LevelCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int16_t dir : {int16_t{0}, int16_t{1}}) {
+            const grafik::Plane plane = dir == 0 ? grafik::Plane::Y : grafik::Plane::Z;
+            Model m = Member();
+            Loads& l = m.loadsUsed;
+            if (c.uniform) Uniform(l, 1, 10, 0, dir);
+            if (c.trapezoid) Trapezoid(l, 1, 5, 10, 1, 2, 0, dir);
+            if (c.force) Point(l, 1, 20, 2.5f, false, dir);
+            if (c.moment) Point(l, 2, 15, 2.5f, true, dir);
+            l.AxialLoad[1] = 100;
+            RecordingCanvas pic(264, 286);
+            const bool drew = DrawLoads(m, pic, plane);
+            EXPECT_EQ(drew, c.uniform || c.trapezoid || c.force || c.moment);
+            const double title = dir == 0 ? c.titleY : c.titleZ;
+            EXPECT_DOUBLE_EQ(TextNamed(pic, "Lateral Load").y1, title);
+            // The axial sketch belongs to the z picture, its title 250 above the lateral one.
+            const auto axial = TextsNamed(pic, "Axial Load");
+            ASSERT_EQ(axial.size(), dir == 0 ? 0u : 1u);
+            if (dir == 1) EXPECT_DOUBLE_EQ(axial[0].y1, title + 250);
+        }
+    }
+}
+
+TEST(LoadPictures, LabelsJoinTheLoadCases) {
+    struct Case {
+        float g, q1, q2;
+        const char* uniform;
+        const char* axial;
+    };
+    const Case cases[] = {
+        {10, 5, 0, "10.0(G)  5.0(Q1)", "10.0 (G) +5.0 (Q1) "},
+        {0, 5, 0, "  5.0(Q1)", "+5.0 (Q1) "},
+        {0, 50, 2.5f, "  50.0(Q1)  2.5(Q2)", "+50.0 (Q1) +2.5 (Q2) "},
+    };
+    for (const Case& c : cases) {
+        Model m = Member();
+        Loads& l = m.loadsUsed;
+        Uniform(l, 1, c.g, 0, 1);
+        Uniform(l, 2, c.q1, 1, 1);
+        Uniform(l, 3, c.q2, 2, 1);
+        l.AxialLoad = {0, c.g, c.q1, c.q2};
+        l.AxialLoadCase = {0, 0, 1, 0.5f};  // any case other than 0 and 1 is Q2
+        RecordingCanvas pic(264, 286);
+        DrawLoads(m, pic, grafik::Plane::Z);
+        const CanvasOp u = TextNamed(pic, c.uniform);
+        EXPECT_DOUBLE_EQ(u.x1, 100);
+        EXPECT_DOUBLE_EQ(u.y1, 225);
+        EXPECT_DOUBLE_EQ(TextNamed(pic, c.axial).y1, 350 + 150);
+    }
+}
+
+// "Basic loads" draws and sums only the ticked rows; other methods every row.
+TEST(LoadPictures, BasicLoadsLeaveUntickedRowsOut) {
+    Model m = Member();
+    Uniform(m.loadsUsed, 1, 10, 0, 1);
+    Uniform(m.loadsUsed, 2, 4, 0, 1);
+    m.loadsUsed.UniformLoadChecked[1] = true;
+    EXPECT_FLOAT_EQ(grafik::SumLoads(m).LoadTotal[6], 14);
+    m.comb.LoadCombination = 5;
+    EXPECT_FLOAT_EQ(grafik::SumLoads(m).LoadTotal[6], 10);
+}
+
+// A trapezoid from 1 m to 2 m is hatched every 0.01 m: 101 grey lines. Two trapezoids share
+// the plane's scale: 10 kN/m stands 40 high, 5 kN/m 20.
+TEST(LoadPictures, TrapezoidsShareOneScaleAndAreHatchedEveryCentimetre) {
+    Model m = Member();
+    Trapezoid(m.loadsUsed, 1, 10, 10, 1, 2, 0, 1);
+    Trapezoid(m.loadsUsed, 2, -5, -5, 3, 4, 1, 1);
+    RecordingCanvas pic(264, 286);
+    DrawLoads(m, pic, grafik::Plane::Z);
+    int grey = 0;
+    for (const CanvasOp& op : pic.Shown(CanvasOp::Kind::Line))
+        if (op.color == kColorGrey && op.x1 >= 260 && op.x1 <= 420) ++grey;
+    EXPECT_EQ(grey, 101);
+    // X(p) = 100 + 800 p / 5: the first at 260..420, the second at 580..740, both from 230.
+    EXPECT_TRUE(HasLine(pic, 260, 230, 260, 270));
+    EXPECT_TRUE(HasLine(pic, 580, 230, 580, 250));  // negative intensities drawn upwards too
+    EXPECT_EQ(TextsNamed(pic, "10.0").size(), 1u);  // equal ends: one value
+    EXPECT_EQ(TextsNamed(pic, "-5.0").size(), 1u);
+}
+
+TEST(LoadPictures, PointForcesPointDownWithTheirSignedLabel) {
+    Model m = Member();
+    Point(m.loadsUsed, 1, -12.5f, 2.5f, false, 1, 2);
+    RecordingCanvas pic(264, 286);
+    EXPECT_TRUE(DrawLoads(m, pic, grafik::Plane::Z));
+    EXPECT_TRUE(HasLine(pic, 500, 232, 500, 280));  // shaft above the point at (500, 230)
+    EXPECT_TRUE(HasLine(pic, 500 - 12, 242, 500 + 12, 242));
+    const CanvasOp t = TextNamed(pic, "-12.5(Q2)");
+    EXPECT_NEAR(t.x1 + pic.TextWidth("-12.5(Q2)") / 2 + pic.TextWidth("I"), 500, 1e-9);
+    // A force in z leaves the y picture empty.
+    RecordingCanvas y(264, 286);
+    EXPECT_FALSE(DrawLoads(m, y, grafik::Plane::Y));
+}
+
+TEST(LoadPictures, SupportSymbolsByCase) {
+    struct Case {
+        int16_t supportCase;
+        std::vector<std::vector<double>> lines;  // lines that must be there
+        std::size_t circles;
+    };
+    const Case cases[] = {
+        {0, {{50, 130, 150, 130}, {880, 130, 920, 130}, {900, 150, 900, 150}, {850, 130, 950, 130}}, 2},
+        {2, {{100, 120, 100, 200}, {100, 175, 70, 175}, {900, 175, 930, 175}, {900, 120, 900, 200}}, 1},
+        {3, {{76, 155, 76, 125}, {924, 125, 924, 155}, {906, 125, 946, 125}}, 1},
+        {5, {{50, 130, 150, 130}, {926, 125, 926, 155}}, 2},
+        {9, {}, 1},  // no symbols; the circle is the axis's origin dot
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.supportCase);
+        Model m = Member();
+        m.member.SupportCase = c.supportCase;
+        RecordingCanvas pic(264, 286);
+        DrawLoads(m, pic, grafik::Plane::Y);
+        for (const auto& l : c.lines) EXPECT_TRUE(HasLine(pic, l[0], l[1], l[2], l[3]));
+        EXPECT_EQ(pic.Shown(CanvasOp::Kind::Circle).size(), c.circles);
+    }
+}
+
+// ---- moment, shear and deflection -------------------------------------------------------
+
+TEST(ForceDiagrams, AZeroPlaneShowsFlatLinesAndZeroValues) {
+    Model m = Member();
+    RecordingCanvas pic(264, 208);
+    grafik::DrawMomentShearDeflectionDiagram(m, pic, grafik::Plane::Y);
+    const auto zeros = TextsNamed(pic, "0.0");
+    ASSERT_EQ(zeros.size(), 4u);
+    const double ys[] = {76, 81, 41, 46};  // Mmax, Mmin, Vmin, Vmax, each left-aligned at 11 + 1
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_DOUBLE_EQ(zeros[i].x1, 12);
+        EXPECT_NEAR(zeros[i].y1, ys[i], 1e-9);
+    }
+    EXPECT_EQ(TextNamed(pic, "Deflection: 0.0 mm  = l/").y1, 8);
+    EXPECT_TRUE(HasLine(pic, 11, 10, 91, 10));  // the deflection baseline drops to 10
+    EXPECT_TRUE(TextsNamed(pic, "x=0.000 m").empty());
+    EXPECT_EQ(TextNamed(pic, "Mz/Vy/Deflection (kNm/kN/mm)").y1, 99);
+    EXPECT_TRUE(AllFinite(pic));
+}
+
+// Upward deflection only: the value is negative, the span ratio 5000 / 4 = 1250. Fixed ends:
+// two zero crossings, the first text starting at it, the second ending at it.
+TEST(ForceDiagrams, UpwardDeflectionAndTwoZeroCrossings) {
+    Model m = Member();
+    AnalysisResults& a = m.analysis;
+    a.DeflZMin = -4;
+    a.DeflZ.fill(-4);
+    a.MyZeroXL1 = 0.25f, a.MyZeroXL2 = 0.75f;
+    a.MyEdMax = 10, a.MyEdMin = -20;
+    RecordingCanvas pic(264, 208);
+    grafik::DrawMomentShearDeflectionDiagram(m, pic, grafik::Plane::Z);
+    EXPECT_EQ(TextNamed(pic, "Deflection: -4.0 mm  = l/1250").x1, 21);
+    EXPECT_TRUE(HasLine(pic, 11, 20, 12.6, 20));  // -4 of peak 4 rises 10 above the baseline 10
+    const auto crossings = TextsNamed(pic, "x=1.250 m");
+    ASSERT_EQ(crossings.size(), 1u);
+    EXPECT_NEAR(crossings[0].x1, 1 + 10 + 80 * 0.25, 1e-4);
+    const CanvasOp second = TextNamed(pic, "x=3.750 m");
+    EXPECT_NEAR(velkona::testing::RightEdge(pic, second), 1 + 10 + 80 * 0.75, 1e-4);
+    EXPECT_EQ(second.y1, 82);
+}
+
+// The value texts start right of their point while they stay in the left half; the limits
+// differ by band (0.4222 for the largest moment, 0.475 for the most negative one).
+TEST(ForceDiagrams, ValueTextsTurnAtTheirLimits) {
+    for (auto [xi, left] : {std::pair{0.42f, true}, std::pair{0.43f, false}}) {
+        Model m = Member();
+        m.analysis.MyEdMax = 10;
+        m.analysis.MyEdMaxX = xi;
+        RecordingCanvas pic(264, 208);
+        grafik::DrawMomentShearDeflectionDiagram(m, pic, grafik::Plane::Z);
+        const CanvasOp t = TextNamed(pic, "10.0");
+        if (left)
+            EXPECT_NEAR(t.x1, 1 + 11 + 80 * xi, 1e-4);
+        else
+            EXPECT_NEAR(velkona::testing::RightEdge(pic, t), 1 + 10 + 80 * xi, 1e-4);
+    }
+}
+
+TEST(EndForceDiagrams, ArrowsAndValuesByCaseAndSign) {
+    struct Case {
+        int16_t supportCase;
+        double nEd;
+        double textX, tipX;
+    };
+    const Case cases[] = {{0, 25, 80, 200}, {0, -25, 100, 60}, {4, 25, 840, 800}, {3, -25, 840, 940}};
+    for (const Case& c : cases) {
+        Model m = Member();
+        m.member.SupportCase = c.supportCase;
+        m.analysis.NEd = c.nEd;
+        RecordingCanvas pic(264, 286);
+        grafik::DrawAxialForceDiagram(m, pic, 0, 0);
+        const CanvasOp t = TextNamed(pic, "25.0");
+        EXPECT_DOUBLE_EQ(t.x1, c.textX);
+        EXPECT_DOUBLE_EQ(t.y1, 130);
+        // The head's first line stands one unit behind the tip, one unit high.
+        const double behind = c.tipX == 200 || c.tipX == 940 ? -1 : 1;
+        EXPECT_TRUE(HasLine(pic, c.tipX + behind, 150.5, c.tipX + behind, 149.5))
+            << c.supportCase << " " << c.nEd;
+    }
+}
+
+TEST(EndForceDiagrams, ValuesOverAThousandLoseTheirDecimal) {
+    Model m = Member();
+    m.analysis.MyEnd1 = 1000;
+    m.analysis.MyEnd2 = -1500.4f;
+    RecordingCanvas pic(264, 208);
+    grafik::DrawEndForceMomentShearDiagram(m, pic, grafik::Plane::Z, 0, 0);
+    EXPECT_EQ(TextsNamed(pic, "1000.0").size(), 1u);
+    EXPECT_EQ(TextNamed(pic, "-1500").x1, 86);
+    // No shear: both texts 0.0 on the baseline.
+    EXPECT_EQ(TextsNamed(pic, "0.0").size(), 2u);
+    EXPECT_TRUE(AllFinite(pic));
+}
+
+// ---- the drivers ------------------------------------------------------------------------
+
+struct Boxes {
+    RecordingCanvas loadZ, my, loadY, mz;
+    grafik::DiagramBoxes Refs() { return {loadZ, my, loadY, mz}; }
+    std::vector<bool> Visible() const { return {loadZ.Visible(), my.Visible(), loadY.Visible(), mz.Visible()}; }
+    void SetVisible(bool on) {
+        for (Canvas* c : std::initializer_list<Canvas*>{&loadZ, &my, &loadY, &mz}) c->SetVisible(on);
+    }
+};
+
+TEST(DiagramDrivers, BoxesFollowThePlaneFlags) {
+    struct Case {
+        const char* name;
+        int16_t mode, hasY, hasZ, selfWeight;
+        double nEd;
+        bool startVisible;
+        std::vector<bool> visible;  // PicLoadZ, PicMy, PicLoadY, PicMz
+    };
+    const Case cases[] = {
+        {"loads in z", 1, 0, 1, 0, 0, false, {true, true, false, false}},
+        {"loads in y", 1, 1, 0, 0, 0, true, {true, false, true, true}},
+        {"self-weight only", 1, 0, 0, 1, 0, false, {true, true, false, false}},
+        {"axial loads only, after an end-force run hid the z box", 1, 0, 0, 0, 100, false,
+         {true, false, false, false}},
+        {"end forces: axial only", 0, 0, 0, 0, 100, true, {true, false, false, false}},
+        {"end forces: nothing", 0, 0, 0, 0, 0, true, {false, false, false, false}},
+        {"end forces: y only", 0, 1, 0, 0, 0, true, {false, false, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m = Member();
+        m.loads.LoadInputMode = c.mode;
+        m.loads.HasLoadY = c.hasY, m.loads.HasLoadZ = c.hasZ, m.loads.SelfWeightOn = c.selfWeight;
+        m.analysis.NEd = c.nEd;
+        Boxes b;
+        b.SetVisible(c.startVisible);
+        if (c.mode == 1)
+            grafik::DrawLoadDiagrams(m, b.Refs());
+        else
+            grafik::DrawEndForceDiagrams(m, b.Refs());
+        EXPECT_EQ(b.Visible(), c.visible);
+    }
+}
+
+TEST(DiagramDrivers, AFailedCalculationLeavesNoPicture) {
+    Model m = Member();
+    m.loads.HasLoadY = m.loads.HasLoadZ = 1;
+    Boxes b;
+    grafik::DrawLoadDiagrams(m, b.Refs());
+    RecordingCanvas text(772, 149);
+    velkonabas::ShowResultsText(m, text);
+    grafik::ClearDiagrams(b.Refs());
+    velkonabas::ClearResultsText(text);
+    for (RecordingCanvas* c : {&b.loadZ, &b.my, &b.loadY, &b.mz, &text}) EXPECT_TRUE(c->Shown().empty());
+}
+
+// ---- member schematic -------------------------------------------------------------------
+
+std::vector<double> StiffenerLines(const Model& m) {
+    RecordingCanvas pic(300, 90);
+    grafik::DrawMemberSchematic(m, pic);
+    EXPECT_TRUE(AllFinite(pic));
+    std::vector<double> xs;
+    for (double x : VerticalLinesBetween(pic, 1 + 159, 1 + 231))
+        if (x > 1 + 170 && x < 1 + 830) xs.push_back(x);  // not the end posts
+    return xs;
+}
+
+TEST(MemberSchematic, StiffenersAtAWholeUnitSpacing) {
+    struct Case {
+        float length, spacing;
+        std::vector<double> xs;
+    };
+    const Case cases[] = {
+        {5, 2500, {501}},
+        {5, 2000, {501}},  // 2.5 panels round to 2
+        {5, 1000, {291, 431, 571, 711}},
+        {6, 2000, {384, 617}},  // 3 panels, 233 apart
+        {5, 5000, {}},
+        {5, 20000, {}},  // rounds to no panel
+        {5, 0, {}},
+        {5, -100, {}},
+        {0, 1000, {}},
+        {5, 0.001f, {}},  // thinner than a unit: nothing rather than a smear at the end
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.length << " m, " << c.spacing << " mm");
+        Model m = Member(c.length);
+        m.member.WebStiffeners = 1;
+        m.member.StiffenerSpacing = c.spacing;
+        EXPECT_EQ(StiffenerLines(m), c.xs);
+    }
+}
+
+TEST(MemberSchematic, RestraintsDivideTheMemberOnTheCompressedFlange) {
+    struct Case {
+        int16_t count;
+        double myMid;
+        std::vector<double> xs;
+        double y;
+    };
+    const Case cases[] = {{1, 5, {501}, 241}, {3, -5, {326, 501, 676}, 151}, {3, 0, {326, 501, 676}, 151}};
+    for (const Case& c : cases) {
+        Model m = Member();
+        m.member.LateralRestraintCount = c.count;
+        m.analysis.MyMid = c.myMid;
+        RecordingCanvas pic(300, 90);
+        grafik::DrawMemberSchematic(m, pic);
+        std::vector<double> xs;
+        for (const CanvasOp& op : pic.Shown(CanvasOp::Kind::Circle))
+            if (op.r == 6) {
+                xs.push_back(op.x1);
+                EXPECT_DOUBLE_EQ(op.y1, c.y);
+                EXPECT_EQ(op.drawWidth, 2);
+            }
+        EXPECT_EQ(xs, c.xs);
+    }
+}
+
+TEST(MemberSchematic, SupportsEndPostsAndCalculationPoints) {
+    Model m = Member();
+    m.member.EndPostRigid = 1;
+    m.member.CalcPointsOn = 1;
+    m.member.CalcPointsCount = 7;  // out of range: counted as three
+    m.member.CalcPointX = {0, 0, 2.5f, 5};
+    RecordingCanvas pic(300, 90);
+    const grafik::LengthBoxPlace place = grafik::DrawMemberSchematic(m, pic);
+    EXPECT_DOUBLE_EQ(place.centreX, 501);
+    EXPECT_DOUBLE_EQ(place.top, 91);
+    // The pin: 29 lines from the apex on the bottom edge, one unit lower and wider each.
+    int pin = 0;
+    for (const CanvasOp& op : pic.Shown(CanvasOp::Kind::Line))
+        if (op.y1 == op.y2 && op.y1 <= 151 && op.y1 >= 123 && op.x1 > 800 && op.x2 < 900) ++pin;
+    EXPECT_EQ(pin, 29);
+    EXPECT_TRUE(HasLine(pic, 851 - 40, 123, 851 + 40, 123));
+    // Both end posts; the calculation points dash-dot at both ends and mid-length.
+    EXPECT_EQ(VerticalLinesBetween(pic, 160, 232), (std::vector<double>{161, 841}));
+    std::vector<double> points;
+    for (const CanvasOp& op : pic.Shown(CanvasOp::Kind::Line))
+        if (op.drawStyle == kDrawDashDot) points.push_back(op.x1);
+    EXPECT_EQ(points, (std::vector<double>{151, 501, 851}));
+
+    // A cantilever: the left end post only, a wall on the left, nothing on the right.
+    m.member.SupportCase = 4;
+    m.member.CalcPointsOn = 0;
+    RecordingCanvas cantilever(300, 90);
+    grafik::DrawMemberSchematic(m, cantilever);
+    EXPECT_EQ(VerticalLinesBetween(cantilever, 160, 232), (std::vector<double>{161}));
+    EXPECT_TRUE(HasLine(cantilever, 151, 121, 151, 271));
+    EXPECT_TRUE(cantilever.Shown(CanvasOp::Kind::Circle).empty());
+}
+
+TEST(MemberSchematic, NoLengthDrawsNoPositions) {
+    Model m = Member(0);
+    m.member.CalcPointsOn = 1;
+    m.member.WebStiffeners = 1;
+    m.member.StiffenerSpacing = 1000;
+    RecordingCanvas pic(300, 90);
+    EXPECT_NO_THROW(grafik::DrawMemberSchematic(m, pic));
+    EXPECT_TRUE(AllFinite(pic));
+    for (const CanvasOp& op : pic.Shown(CanvasOp::Kind::Line)) EXPECT_NE(op.drawStyle, kDrawDashDot);
+
+    Model loads = Member(0);
+    Trapezoid(loads.loadsUsed, 1, 5, 5, 1, 2, 0, 1);
+    Point(loads.loadsUsed, 1, 10, 1, false, 1);
+    RecordingCanvas z(264, 286);
+    EXPECT_NO_THROW(DrawLoads(loads, z, grafik::Plane::Z));
+    EXPECT_TRUE(AllFinite(z));
+    EXPECT_DOUBLE_EQ(TextNamed(z, "Lateral Load").y1, 250);
+}
+
+// ---- results text -----------------------------------------------------------------------
+
+std::vector<CanvasOp> Printed(const Model& m) {
+    RecordingCanvas pic(772, 149);
+    velkonabas::ScaleResultsBox(pic);
+    velkonabas::ShowResultsText(m, pic);
+    return pic.Shown(CanvasOp::Kind::Print);
+}
+
+std::vector<std::string> TextsOf(const std::vector<CanvasOp>& ops) {
+    std::vector<std::string> out;
+    for (const CanvasOp& op : ops) out.push_back(op.text);
+    return out;
+}
+
+TEST(ResultsText, SectionHeadingListsTheCalculationPoints) {
+    struct Case {
+        int16_t on, count, relative;
+        std::vector<std::string> heading;
+    };
+    const Case cases[] = {
+        {0, 2, 0, {"SECTION CONTROL:"}},
+        {1, 2, 1, {"SECTION CONTROL:", " At: x= ", "0.25", "/", "0.50", " (L)"}},
+        {1, 1, 0, {"SECTION CONTROL:", " At: x= ", "1.25", " (m)"}},
+        {1, 0, 0, {"SECTION CONTROL:", " At: x= ", "1.25", "/", "2.50", "/", "3.75", " (m)"}},
+    };
+    for (const Case& c : cases) {
+        Model m = Member();
+        m.profile.ProfileType = 24;  // no buckling block
+        m.member.CalcPointsOn = c.on;
+        m.member.CalcPointsCount = c.count;
+        m.member.CalcPointsRelative = c.relative;
+        m.member.CalcPointX = {0, 1.25f, 2.5f, 3.75f};
+        EXPECT_EQ(TextsOf(Printed(m)), c.heading);
+    }
+}
+
+TEST(ResultsText, RowsCloseUpAndTheRightColumnStartsAtElevenAtLeast) {
+    Model m = Member();
+    m.profile.ProfileType = 1;
+    m.checks.SectionText1 = {"", "A", "", "0.10", " < 1.0"};
+    m.checks.SectionText3 = {"", "C", "", "0.30", " < 1.0"};
+    m.checks.SectionColor1 = m.checks.SectionColor3 = 2;
+    const auto ops = Printed(m);
+    ASSERT_EQ(ops.size(), 9u);
+    EXPECT_NEAR(ops[3].y1, 2.5, 1e-5);  // "C" closes up under "A"
+    EXPECT_EQ(ops[5].text, "0.10");
+    EXPECT_DOUBLE_EQ(ops[5].x1, 11);
+    EXPECT_NEAR(ops[7].y1, 2.4, 1e-5);
+}
+
+// The red line of a dropped load heads the section block.
+TEST(ResultsText, ADroppedLoadIsTheFirstRowInRed) {
+    Model m = Member();
+    m.profile.ProfileType = 26;
+    m.analysis.IgnoredLoadText = {"", "Loads in the y plane: ", "", "not taken into account",
+                                  " (not carried by this section type)"};
+    m.analysis.IgnoredLoadColor = 4;
+    m.checks.SectionText1 = {"", "IR = NEd/NRd = ", "1.0/2.0 = ", "0.50", " < 1.0"};
+    m.checks.SectionColor1 = 2;
+    const auto ops = Printed(m);
+    EXPECT_EQ(TextsOf(ops), (std::vector<std::string>{"SECTION CONTROL:", "Loads in the y plane: ", "",
+                                                      "IR = NEd/NRd = ", "1.0/2.0 = ", "not taken into account",
+                                                      " (not carried by this section type)", "0.50", " < 1.0"}));
+    EXPECT_NEAR(ops[1].y1, 1.5, 1e-5);
+    EXPECT_EQ(ops[5].color, VbRgb(128, 0, 0));
+    EXPECT_TRUE(ops[5].font.bold);
+    EXPECT_NEAR(ops[5].y1, 1.4, 1e-5);
+}
+
+// Buckling block: the left column advances only for present lines; a line over its limit
+// reads " > " whatever its writer put.
+TEST(ResultsText, BucklingBlockRowsAndVerdictTails) {
+    Model m = Member();
+    m.profile.ProfileType = 1;
+    m.member.LtbCheckOn = 0;
+    m.checks.BucklingZText = {"", "IR = NEd/Nb,z,Rd ", "", "1.20", " < 1.0 (Ch 6.3.1)"};
+    m.checks.BucklingZColor = 4;
+    m.checks.BucklingLtText = {"", "IR = LT = ", "1/2 = ", "0.50", " < 1.0 (Ch 6.3.2)"};
+    m.checks.BucklingLtColor = 2;
+    const auto ops = Printed(m);
+    EXPECT_EQ(TextsOf(ops), (std::vector<std::string>{"SECTION CONTROL:", "BUCKLING CONTROL:", "IR = NEd/Nb,z,Rd ",
+                                                      " = ", "", " =", "IR = LT = ", "1/2 = ", "1.20",
+                                                      " > 1.0 (Ch 6.3.1)", "0.50", " < 1.0 (Ch 6.3.2)"}));
+    // Y0 = 0.3 + 1.1: heading at 1.6, rows from 2.7; the LT row's halves 0.1 apart.
+    EXPECT_NEAR(ops[1].y1, 1.6, 1e-5);
+    EXPECT_NEAR(ops[2].y1, 2.7, 1e-5);
+    EXPECT_NEAR(ops[6].y1, 3.7, 1e-5);
+    EXPECT_NEAR(ops[10].y1, 3.8, 1e-5);
+}
+
+TEST(ResultsText, DeflectionBlock) {
+    struct Case {
+        int16_t type;
+        bool z, y, buckling;
+        std::vector<std::string> texts;
+        double rowY;
+    };
+    // Section block alone ends at 1.4; an empty buckling block adds 1.3; the deflection heading
+    // stands there and its row 1.1 lower.
+    const Case cases[] = {
+        {1, true, true, false,
+         {"SECTION CONTROL:", "DEFLECTION CONTROL:", " (L/250)", "z", "1/2 = ", "0.50", " < 1.0", "      ", "y",
+          "3/4 = ", "0.75", " < 1.0"},
+         1.4 + 1.3 + 1.1},
+        {1, false, true, false,
+         {"SECTION CONTROL:", "DEFLECTION CONTROL:", " (L/250)", "y", "3/4 = ", "0.75", " < 1.0"}, 1.4 + 1.3 + 1.1},
+        {24, false, false, true, {"SECTION CONTROL:"}, 0},
+    };
+    for (const Case& c : cases) {
+        Model m = Member();
+        m.profile.ProfileType = c.type;
+        m.member.DeflectionCheckOn = true;
+        m.comb.DeflectionLimit = 250;
+        if (c.z) m.analysis.DeflZText = {"", "z", "1/2 = ", "0.50", " < 1.0"};
+        if (c.y) m.analysis.DeflYText = {"", "y", "3/4 = ", "0.75", " < 1.0"};
+        if (c.buckling) m.checks.BucklingYText = {"", "IR ", "1/2", "0.5", " < 1.0"};  // type 24 has none
+        const auto ops = Printed(m);
+        EXPECT_EQ(TextsOf(ops), c.texts);
+        if (c.rowY > 0) EXPECT_NEAR(ops[3].y1, c.rowY, 1e-5);
+        if (c.rowY > 0) EXPECT_DOUBLE_EQ(ops[3].x1, 1);
+    }
+}
+
+}  // namespace

@@ -21,10 +21,13 @@ constexpr FamilyTraits kCompressionMember{
     .memberCheckNeedsCompression = true, .lateralTorsionalBuckling = false, .torsionSusceptible = false};
 constexpr FamilyTraits kHsqSection{.carriesAxialForce = false,
                                    .zeroAxialForceInChecks = true,
+                                   .hasMemberCheck = false,
                                    .lateralTorsionalBuckling = false,
                                    .torsionSusceptible = false};
-constexpr FamilyTraits kBoxNonSymSection{
-    .carriesAxialForce = false, .lateralTorsionalBuckling = false, .torsionSusceptible = false};
+constexpr FamilyTraits kBoxNonSymSection{.carriesAxialForce = false,
+                                         .hasMemberCheck = false,
+                                         .lateralTorsionalBuckling = false,
+                                         .torsionSusceptible = false};
 // The flat bar is an open section with its own lateral-torsional buckling check.
 constexpr FamilyTraits kFlatBarSection{.memberCheckNeedsCompression = true};
 constexpr FamilyTraits kPlateSection{.carriesAxialForce = false, .zeroAxialForceInChecks = true};

@@ -21,6 +21,9 @@ struct FamilyTraits {
     // The check dispatch sets NEd to 0 before the checks (HSQ and stiffened plates; the
     // box with non-symmetric flanges keeps the analysed value for its texts).
     bool zeroAxialForceInChecks = false;
+    // False for the sections without a member check (HSQ, box with non-symmetric flanges):
+    // the results text has no buckling block for them.
+    bool hasMemberCheck = true;
     // The member check runs only under compression (NEd > 0); otherwise the member lines
     // are empty (angles, flat bar, tube, T).
     bool memberCheckNeedsCompression = false;

@@ -62,8 +62,9 @@ struct DiagramBoxes {
     Canvas& PicMz;     // y frame, lower box
 };
 
-// The main window's refresh after a calculation that got through its checks calls one of the
-// two drivers by the input mode (and the results text); after a failed one, ClearDiagrams.
+// The main window's refresh reads the calculation's report (Model::state.LastCalc): when it
+// reached CalcStage::Checks, one of the two drivers by the input mode (and the results text);
+// when it failed, ClearDiagrams.
 //
 // After a successful calculation with loads from the loads table. The boxes are shown and
 // hidden by the plane flags of the calculation (Loads::HasLoadY, HasLoadZ).

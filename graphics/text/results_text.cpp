@@ -4,14 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "model/profile_type_table.h"
 #include "model/vbformat.h"
 
 namespace velkona::velkonabas {
 
 namespace {
-
-// The HSQ beams (24, 25) and the box with unequal flanges (27) have no member check.
-bool ShowsMemberControl(int16_t profileType) { return profileType != 24 && profileType != 25 && profileType != 27; }
 
 struct Row {
     const ResultLine& line;
@@ -46,20 +44,13 @@ void LeftText(Canvas& pic, const Row& r) {
     }
 }
 
-// The tail of a verdict: a line over its limit reads " > " where its writer put " < ".
-std::string Tail(const Row& r) {
-    const std::string& tail = r.line[4];
-    if (r.colour == kColorExceeded && tail.rfind(" < ", 0) == 0) return " > " + tail.substr(3);
-    return tail;
-}
-
 void Verdict(Canvas& pic, const Row& r) {
     pic.SetFontBold(true);
     pic.SetForeColor(PaletteColor(r.colour));
     pic.Print(r.line[3]);
     pic.SetForeColor(kColorBlack);
     pic.SetFontBold(false);
-    pic.Print(Tail(r));
+    pic.Print(r.line[4]);
 }
 
 // The left column of a block from row `r`, one row per present line; returns the x where the
@@ -165,7 +156,7 @@ void PrintDeflectionControl(const Model& m, Canvas& pic, float& rowY, double mar
 void ShowResultsText(const Model& m, Canvas& pic) {
     float resultTextY = 0.3f;
     PrintSectionControl(m, pic, resultTextY, 1);
-    if (ShowsMemberControl(m.profile.ProfileType)) PrintBucklingControl(m, pic, resultTextY, 1);
+    if (TypeRules(m.profile.ProfileType).traits.hasMemberCheck) PrintBucklingControl(m, pic, resultTextY, 1);
     if (m.member.DeflectionCheckOn) PrintDeflectionControl(m, pic, resultTextY, 1);
 }
 

@@ -10,6 +10,7 @@
 #include "common/program_fixture.h"
 #include "design/ccontrol.h"
 #include "model/model.h"
+#include "model/profile_type.h"
 #include "model/setupbas.h"
 #include "model/velkonabas.h"
 
@@ -30,7 +31,7 @@ public:
     // and 200 kN axial, both permanent.
     std::unique_ptr<Model> IpeBeamColumn() const {
         auto m = program_.NewProjectBasicLoads();
-        m->profile.ProfileType = 4;
+        m->profile.ProfileType = kIPE;
         m->profile.RowIPE = 10;  // IPE 300
         m->material.SteelGrade = 0;  // S235
         m->member.MemberLength = 5;
@@ -50,9 +51,11 @@ public:
 
     static void UseEndForces(Model& m) { m.loads.LoadInputMode = 0; }
 
+    // The real recalculation, through its checks.
     static void Calculate(Model& m) {
-        CControl::Calculate(m);
-        ASSERT_FALSE(m.display.ErrorVisible) << m.display.ErrorText;
+        const CalcReport report = CControl::Calculate(m);
+        ASSERT_FALSE(report.failed) << report.cause;
+        ASSERT_EQ(report.reached, CalcStage::Checks);
     }
 
 private:

@@ -10,6 +10,7 @@
 #include "graphics/diagrams/grafik.h"
 #include "graphics/recorded.h"
 #include "graphics/text/results_text.h"
+#include "model/profile_type.h"
 
 using namespace velkona;
 using velkona::testing::HasLine;
@@ -87,7 +88,9 @@ TEST(LoadPictures, RowsStackUpAndEmptyRowsTakeNoRoom) {
             // The axial sketch belongs to the z picture, its title 250 above the lateral one.
             const auto axial = TextsNamed(pic, "Axial Load");
             ASSERT_EQ(axial.size(), dir == 0 ? 0u : 1u);
-            if (dir == 1) EXPECT_DOUBLE_EQ(axial[0].y1, title + 250);
+            if (dir == 1) {
+                EXPECT_DOUBLE_EQ(axial[0].y1, title + 250);
+            }
         }
     }
 }
@@ -482,7 +485,7 @@ TEST(ResultsText, SectionHeadingListsTheCalculationPoints) {
     };
     for (const Case& c : cases) {
         Model m = Member();
-        m.profile.ProfileType = 24;  // no buckling block
+        m.profile.ProfileType = kHSQ;  // no buckling block
         m.member.CalcPointsOn = c.on;
         m.member.CalcPointsCount = c.count;
         m.member.CalcPointsRelative = c.relative;
@@ -493,7 +496,7 @@ TEST(ResultsText, SectionHeadingListsTheCalculationPoints) {
 
 TEST(ResultsText, RowsCloseUpAndTheRightColumnStartsAtElevenAtLeast) {
     Model m = Member();
-    m.profile.ProfileType = 1;
+    m.profile.ProfileType = kHEA;
     m.checks.SectionText1 = {"", "A", "", "0.10", " < 1.0"};
     m.checks.SectionText3 = {"", "C", "", "0.30", " < 1.0"};
     m.checks.SectionColor1 = m.checks.SectionColor3 = 2;
@@ -508,7 +511,7 @@ TEST(ResultsText, RowsCloseUpAndTheRightColumnStartsAtElevenAtLeast) {
 // The red line of a dropped load heads the section block.
 TEST(ResultsText, ADroppedLoadIsTheFirstRowInRed) {
     Model m = Member();
-    m.profile.ProfileType = 26;
+    m.profile.ProfileType = kTee;
     m.analysis.IgnoredLoadText = {"", "Loads in the y plane: ", "", "not taken into account",
                                   " (not carried by this section type)"};
     m.analysis.IgnoredLoadColor = 4;
@@ -524,16 +527,16 @@ TEST(ResultsText, ADroppedLoadIsTheFirstRowInRed) {
     EXPECT_NEAR(ops[5].y1, 1.4, 1e-5);
 }
 
-// Buckling block: the left column advances only for present lines; a line over its limit
-// reads " > " whatever its writer put.
+// Buckling block: the left column advances only for present lines; the verdicts as their
+// writer left them, the one over its limit red and " > " its limit.
 TEST(ResultsText, BucklingBlockRowsAndVerdictTails) {
     Model m = Member();
-    m.profile.ProfileType = 1;
+    m.profile.ProfileType = kHEA;
     m.member.LtbCheckOn = 0;
-    m.checks.BucklingZText = {"", "IR = NEd/Nb,z,Rd ", "", "1.20", " < 1.0 (Ch 6.3.1)"};
-    m.checks.BucklingZColor = 4;
-    m.checks.BucklingLtText = {"", "IR = LT = ", "1/2 = ", "0.50", " < 1.0 (Ch 6.3.2)"};
-    m.checks.BucklingLtColor = 2;
+    m.checks.BucklingZText = {"", "IR = NEd/Nb,z,Rd ", "", "1.20", ""};
+    WriteVerdict(m.checks.BucklingZText, m.checks.BucklingZColor, 1.2, 1.0, " (Ch 6.3.1)");
+    m.checks.BucklingLtText = {"", "IR = LT = ", "1/2 = ", "0.50", ""};
+    WriteVerdict(m.checks.BucklingLtText, m.checks.BucklingLtColor, 0.5, 1.0, " (Ch 6.3.2)");
     const auto ops = Printed(m);
     EXPECT_EQ(TextsOf(ops), (std::vector<std::string>{"SECTION CONTROL:", "BUCKLING CONTROL:", "IR = NEd/Nb,z,Rd ",
                                                       " = ", "", " =", "IR = LT = ", "1/2 = ", "1.20",
@@ -555,13 +558,16 @@ TEST(ResultsText, DeflectionBlock) {
     // Section block alone ends at 1.4; an empty buckling block adds 1.3; the deflection heading
     // stands there and its row 1.1 lower.
     const Case cases[] = {
-        {1, true, true, false,
+        {kHEA, true, true, false,
          {"SECTION CONTROL:", "DEFLECTION CONTROL:", " (L/250)", "z", "1/2 = ", "0.50", " < 1.0", "      ", "y",
           "3/4 = ", "0.75", " < 1.0"},
          1.4 + 1.3 + 1.1},
-        {1, false, true, false,
+        {kHEA, false, true, false,
          {"SECTION CONTROL:", "DEFLECTION CONTROL:", " (L/250)", "y", "3/4 = ", "0.75", " < 1.0"}, 1.4 + 1.3 + 1.1},
-        {24, false, false, true, {"SECTION CONTROL:"}, 0},
+        {kHSQ, false, false, true, {"SECTION CONTROL:"}, 0},
+        // No member check: the deflection block follows the section block directly.
+        {kBoxNonSym, true, false, true,
+         {"SECTION CONTROL:", "DEFLECTION CONTROL:", " (L/250)", "z", "1/2 = ", "0.50", " < 1.0", "      "}, 1.4 + 1.1},
     };
     for (const Case& c : cases) {
         Model m = Member();
@@ -570,11 +576,13 @@ TEST(ResultsText, DeflectionBlock) {
         m.comb.DeflectionLimit = 250;
         if (c.z) m.analysis.DeflZText = {"", "z", "1/2 = ", "0.50", " < 1.0"};
         if (c.y) m.analysis.DeflYText = {"", "y", "3/4 = ", "0.75", " < 1.0"};
-        if (c.buckling) m.checks.BucklingYText = {"", "IR ", "1/2", "0.5", " < 1.0"};  // type 24 has none
+        if (c.buckling) m.checks.BucklingYText = {"", "IR ", "1/2", "0.5", " < 1.0"};  // not shown without a member check
         const auto ops = Printed(m);
         EXPECT_EQ(TextsOf(ops), c.texts);
-        if (c.rowY > 0) EXPECT_NEAR(ops[3].y1, c.rowY, 1e-5);
-        if (c.rowY > 0) EXPECT_DOUBLE_EQ(ops[3].x1, 1);
+        if (c.rowY > 0) {
+            EXPECT_NEAR(ops[3].y1, c.rowY, 1e-5);
+            EXPECT_DOUBLE_EQ(ops[3].x1, 1);
+        }
     }
 }
 

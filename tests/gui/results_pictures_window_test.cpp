@@ -17,6 +17,7 @@
 #include "graphics/diagrams/grafik.h"
 #include "graphics/text/results_text.h"
 #include "gui_test_util.h"
+#include "model/display/display.h"
 #include "platform/picture_box.h"
 
 using namespace velkona;
@@ -89,9 +90,10 @@ struct ResultsWindow {
     }
     grafik::DiagramBoxes Boxes() { return {picLoadZ, picMy, picLoadY, picMz}; }
 
-    // What the main window's refresh does after a calculation.
+    // What the main window's refresh does after a calculation, by its report.
     void Refresh(const Model& m) {
-        if (m.display.ErrorVisible) {
+        const CalcReport& report = m.state.LastCalc;
+        if (report.failed || report.reached != CalcStage::Checks) {
             grafik::ClearDiagrams(Boxes());
             velkonabas::ClearResultsText(picResult);
             return;
@@ -113,9 +115,24 @@ struct ResultsWindow {
 
 class ResultsPicturesWindow : public ::testing::Test {
 protected:
+    // The real recalculation, the window's refresh and its PNG.
+    void CalculateAndShow(Model& m, const char* png) {
+        members.Calculate(m);
+        w.Refresh(m);
+        w.Save(png);
+    }
+    // A verdict of the results box drawn in `colour`, with no pixel of `other`.
+    void ExpectVerdictIn(const std::string& verdict, QColor colour, QColor other) {
+        const QImage img = w.picResult.image();
+        EXPECT_GT(PixelsOf(img, w.picResult.TextRect(verdict), colour), 3);
+        EXPECT_EQ(PixelsOf(img, w.picResult.TextRect(verdict), other), 0);
+    }
+
     velkona::testing::ResultsMembers members;
     ResultsWindow w;
 };
+
+const QColor kGreen(0, 128, 0), kRed(128, 0, 0);
 
 }  // namespace
 
@@ -123,36 +140,24 @@ TEST_F(ResultsPicturesWindow, DefaultProjectVerdictsAreGreen) {
     auto m = members.DefaultProject();
     m->member.DeflectionCheckOn = true;
     m->member.LateralRestraintCount = 1;
-    members.Calculate(*m);
-    w.Refresh(*m);
-    w.Save("velkona_loads_default");
-    const QImage img = w.picResult.image();
-    EXPECT_GT(PixelsOf(img, w.picResult.TextRect("0.09"), QColor(0, 128, 0)), 3);
-    EXPECT_EQ(PixelsOf(img, w.picResult.TextRect("0.09"), QColor(128, 0, 0)), 0);
+    CalculateAndShow(*m, "velkona_loads_default");
+    ExpectVerdictIn("0.09", kGreen, kRed);
     EXPECT_FALSE(w.picLoadY.isVisibleTo(&w.window));
     EXPECT_TRUE(w.picMy.isVisibleTo(&w.window));
 
     members.UseEndForces(*m);
-    members.Calculate(*m);
-    w.Refresh(*m);
-    w.Save("velkona_endforces_default");
+    CalculateAndShow(*m, "velkona_endforces_default");
     EXPECT_TRUE(w.picLoadZ.isVisibleTo(&w.window));
     EXPECT_FALSE(w.picMz.isVisibleTo(&w.window));
 }
 
 TEST_F(ResultsPicturesWindow, IpeMemberCheckOverItsLimitIsRed) {
     auto m = members.IpeBeamColumn();
-    members.Calculate(*m);
-    w.Refresh(*m);
-    w.Save("velkona_loads_ipe");
-    const QImage img = w.picResult.image();
-    EXPECT_GT(PixelsOf(img, w.picResult.TextRect("1.09"), QColor(128, 0, 0)), 3);
-    EXPECT_EQ(PixelsOf(img, w.picResult.TextRect("1.09"), QColor(0, 128, 0)), 0);
+    CalculateAndShow(*m, "velkona_loads_ipe");
+    ExpectVerdictIn("1.09", kRed, kGreen);
 
     members.UseEndForces(*m);
-    members.Calculate(*m);
-    w.Refresh(*m);
-    w.Save("velkona_endforces_ipe");
+    CalculateAndShow(*m, "velkona_endforces_ipe");
 }
 
 // A failed calculation leaves no verdict or diagram of the earlier input.
@@ -161,11 +166,11 @@ TEST_F(ResultsPicturesWindow, AFailedCalculationClearsTheBoxes) {
     members.Calculate(*m);
     w.Refresh(*m);
     m->member.MemberLength = 0;
-    CControl::Calculate(*m);
-    ASSERT_TRUE(m->display.ErrorVisible);
+    ASSERT_TRUE(CControl::Calculate(*m).failed);
+    EXPECT_TRUE(m->display->velkona.ErrorVisible);
     w.Refresh(*m);
     const QImage img = w.picResult.image();
-    EXPECT_EQ(PixelsOf(img, img.rect(), QColor(0, 128, 0)), 0);
+    EXPECT_EQ(PixelsOf(img, img.rect(), kGreen), 0);
     const QImage my = w.picMy.image();
     EXPECT_EQ(PixelsOf(my, my.rect(), QColor(255, 0, 0)), 0);  // no shear curve left
 }

@@ -48,6 +48,8 @@ TEST(ProfileTypeTable, RulesOfOneTypeAgree) {
         if (IsHollow(code)) {
             EXPECT_FALSE(r.traits.torsionSusceptible);
         }
+        // A member check buckles the member by a curve or the stiffener of a plate by its Mcr.
+        EXPECT_EQ(r.traits.hasMemberCheck, r.curve != CurveRule::None || r.mcr != McrRule::None);
         // Only the sections the analysis keeps in one plane lack a buckling-curve rule.
         if (r.curve == CurveRule::None) {
             EXPECT_FALSE(r.loads.yPlaneLoads);

@@ -1,0 +1,31 @@
+// The verdict of a result line: its tail and colour say whether the utilisation is within the
+// limit, so that a red verdict never reads " < " its limit.
+#include <gtest/gtest.h>
+
+#include "model/records/check_results.h"
+
+using namespace velkona;
+
+TEST(WriteVerdict, TailAndColourBySideOfTheLimit) {
+    struct Case {
+        double ir, limit;
+        const char* clause;
+        const char* tail;
+        int16_t colour;
+    };
+    const Case cases[] = {
+        {0.42, 1.0, "", " < 1.0", kColorWithinLimit},
+        {1.0, 1.0, "", " < 1.0", kColorWithinLimit},  // at the limit it passes
+        {1.09, 1.0, " (Ch 6.3.3)", " > 1.0 (Ch 6.3.3)", kColorExceeded},
+        {0.95, 0.9, " (Ch 6.3.1)", " > 0.9 (Ch 6.3.1)", kColorExceeded},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ir);
+        ResultLine line{"", "IR = ", "1/2 = ", "0.50", " stale"};
+        int16_t colour = 0;
+        WriteVerdict(line, colour, c.ir, c.limit, c.clause);
+        EXPECT_EQ(line[4], c.tail);
+        EXPECT_EQ(colour, c.colour);
+        EXPECT_EQ(line[1], "IR = ");  // the formula and values are the writer's
+    }
+}

@@ -13,8 +13,11 @@ enum class ReadResult { Ok, Missing, Unreadable };
 // when the read succeeds.
 ReadResult ReadWholeFile(const std::string& path, std::string& content);
 
-// Writes `content` to `path` through a temporary file in the same folder and a rename.
-// Returns false, leaving any old file untouched, when any step fails.
+// Writes `content` to `path` through a temporary file of a unique name in the same folder,
+// flushed to the disk before it is renamed over the old file, with the old file's
+// permissions. A symbolic link keeps pointing where it did: its target is written. A file
+// the user may not write is left as it is. Returns false, leaving any old file untouched,
+// when any step fails.
 bool WriteFileAtomic(const std::string& path, const std::string& content);
 
 // Joins a folder and a file name ("" folder gives the bare name).

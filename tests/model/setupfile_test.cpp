@@ -97,7 +97,7 @@ TEST(SetupFile, RoundTripKeepsEveryValue) {
     EXPECT_EQ(Settings(back), Settings(m));
     EXPECT_EQ(back.comb.UlsFactorQ2, 1.05f);
     EXPECT_EQ(back.material.Fy, 412.5f);
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp~"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.str()), {}), 1);  // no temporary file left
 }
 
 TEST(SetupFile, ReaderTakesTheLooserForms) {
@@ -177,8 +177,8 @@ TEST(SetupFile, AFailedWriteKeepsTheOldFile) {
     ScratchFolder dir;
     const std::string path = dir.file("VelkonaEC3Setup.dat");
     Put(path, "old");
-    // The temporary file cannot be made where a folder of its name stands.
-    std::filesystem::create_directory(path + ".tmp~");
+    // A read-only file is not replaced.
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
     EXPECT_FALSE(SetupBas::WriteSetupFileTo(Defaults(), path));
     EXPECT_EQ(Slurp(path), "old");
 }

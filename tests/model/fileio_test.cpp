@@ -1,0 +1,99 @@
+// Saving a file: a whole old or a whole new version whatever happens, the file's permissions
+// and symbolic links kept, a read-only file left alone.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/program_folder.h"
+#include "model/fileio.h"
+#include "model/model.h"
+#include "model/projectfile.h"
+
+namespace velkona {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ScratchFolder;
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Put(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+int Mode(const std::string& path) {
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return static_cast<int>(st.st_mode & 07777);
+}
+
+std::size_t Entries(const std::string& folder) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+TEST(SaveFile, KeepsThePermissionsAndWritesTheTargetOfALink) {
+    ScratchFolder dir;
+    const std::string file = dir.file("project.qdx");
+    Put(file, "old");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);  // 0640
+    ASSERT_TRUE(fileio::WriteFileAtomic(file, "new"));
+    EXPECT_EQ(Slurp(file), "new");
+    EXPECT_EQ(Mode(file), 0640);
+
+    const std::string link = dir.file("link.qdx");
+    fs::create_symlink(file, link);
+    ASSERT_TRUE(fileio::WriteFileAtomic(link, "through the link"));
+    EXPECT_TRUE(fs::is_symlink(link));  // still a link, not a plain file in its place
+    EXPECT_EQ(Slurp(file), "through the link");
+    EXPECT_EQ(Mode(file), 0640);
+    EXPECT_EQ(Entries(dir.str()), 2u);  // no temporary file left behind
+}
+
+TEST(SaveFile, AReadOnlyFileIsNotReplacedAndTheSaveSaysSo) {
+    ScratchFolder dir;
+    const std::string path = dir.file("locked.qdx");
+    Put(path, "old");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_FALSE(fileio::WriteFileAtomic(path, "new"));
+
+    Model m;
+    m.loads.LoadInputMode = 1;
+    m.profile.ProfileType = 1;
+    m.comb.InteractionMethod = 1;
+    const auto r = velkonabas::WriteProject(m, path);
+    EXPECT_EQ(r.status, velkonabas::ProjectFileStatus::WriteFailed);
+    EXPECT_EQ(r.message, "can't save file - " + path);
+    EXPECT_EQ(Slurp(path), "old");
+    EXPECT_EQ(Entries(dir.str()), 1u);
+}
+
+// Two programs saving the same file at once: each save has its own temporary file, so the
+// file is always one whole version, never a mix or an empty file.
+TEST(SaveFile, TwoWritersOfOneFileLeaveOneWholeVersion) {
+    ScratchFolder dir;
+    const std::string path = dir.file("shared.qdx");
+    const std::string a(200000, 'a'), b(150000, 'b');
+    Put(path, a);
+    std::vector<std::string> seen;
+    auto writer = [&path](const std::string& content) {
+        for (int i = 0; i < 40; ++i) EXPECT_TRUE(fileio::WriteFileAtomic(path, content));
+    };
+    std::thread t1(writer, a), t2(writer, b);
+    for (int i = 0; i < 200; ++i) seen.push_back(Slurp(path));
+    t1.join();
+    t2.join();
+    seen.push_back(Slurp(path));
+    for (const std::string& s : seen) EXPECT_TRUE(s == a || s == b) << "a file of " << s.size() << " bytes";
+    EXPECT_EQ(Entries(dir.str()), 1u);
+}
+
+}  // namespace
+}  // namespace velkona

@@ -55,11 +55,8 @@ std::optional<int16_t> ToInt16(const std::string& s) {
 }
 
 std::optional<double> ToDouble(std::string s) {
-    if (!s.empty() && s[0] == '+') s.erase(0, 1);
-    if (s.empty()) return std::nullopt;
     double v = 0;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+    if (!vb::ReadDecimal(s, v)) return std::nullopt;
     return v;
 }
 

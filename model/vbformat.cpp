@@ -1,5 +1,6 @@
 #include "model/vbformat.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
@@ -347,5 +348,60 @@ std::string SingleText(float value, char sep) { return ShortestText(value, 7, tr
 std::string SingleText(float value) { return SingleText(value, g_decimalSeparator); }
 std::string DoubleText(double value, char sep) { return ShortestText(value, 15, false, sep); }
 std::string DoubleText(double value) { return DoubleText(value, g_decimalSeparator); }
+
+}  // namespace vb
+
+namespace vb {
+
+namespace {
+
+// True when the number written in `s` (known to be out of the double's range) is below
+// its smallest magnitude rather than above its largest: the first non-zero digit stands
+// below the units.
+bool BelowDoubleRange(std::string_view s) {
+    size_t i = 0;
+    const size_t n = s.size();
+    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+    bool nonZero = false;
+    long integerDigits = 0, zerosAfterPoint = 0;
+    for (; i < n && s[i] >= '0' && s[i] <= '9'; ++i) {
+        nonZero = nonZero || s[i] != '0';
+        if (nonZero) ++integerDigits;
+    }
+    if (i < n && s[i] == '.') {
+        for (++i; i < n && s[i] >= '0' && s[i] <= '9'; ++i) {
+            if (!nonZero && s[i] == '0') ++zerosAfterPoint;
+            nonZero = nonZero || s[i] != '0';
+        }
+    }
+    long exponent = 0;
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        const bool negative = i < n && s[i] == '-';
+        if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+        for (; i < n && s[i] >= '0' && s[i] <= '9'; ++i)
+            exponent = std::min(exponent * 10 + (s[i] - '0'), 1000000L);
+        if (negative) exponent = -exponent;
+    }
+    const long order = integerDigits > 0 ? integerDigits - 1 : -(zerosAfterPoint + 1);
+    return order + exponent < 0;
+}
+
+}  // namespace
+
+bool ReadDecimal(std::string_view text, double& value) {
+    if (!text.empty() && text[0] == '+') text.remove_prefix(1);
+    if (text.empty() || text[0] == '+') return false;
+    double v = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
+    if (r.ptr != text.data() + text.size()) return false;
+    if (r.ec == std::errc::result_out_of_range && BelowDoubleRange(text)) {
+        value = text[0] == '-' ? -0.0 : 0.0;
+        return true;
+    }
+    if (r.ec != std::errc() || !std::isfinite(v)) return false;
+    value = v;
+    return true;
+}
 
 }  // namespace vb

@@ -11,6 +11,7 @@
 //    digits (designations, list texts).
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace vb {
 
@@ -32,5 +33,10 @@ std::string SingleText(float value);
 // Text of a 64-bit value as the platform's Str/CStr gives it: up to 15 significant digits.
 std::string DoubleText(double value, char decimalSeparator);
 std::string DoubleText(double value);
+
+// Reads `text` as one decimal number with a point (optional sign, optional exponent), as the
+// whole text. A value too small for a double reads as 0 with its sign (an underflow is no
+// overflow); false, `value` untouched, for text that is no number or a value too large.
+bool ReadDecimal(std::string_view text, double& value);
 
 }  // namespace vb

@@ -34,6 +34,11 @@ TEST(ParseNumber, EitherSeparatorAndOnlyWholeNumbersInBothLocales) {
         {0, "1,000.5", std::nullopt, "1.000.5"},
         {0, "-", std::nullopt, "-"},
         {0, "1e", std::nullopt, "1e"},
+        // Too small for the field reads 0, however small: an underflow is no overflow.
+        {0, "1e-46", 0.0f, "1e-46"},
+        {0, "1e-400", 0.0f, "1e-400"},
+        {0, "-0.0001e-399", -0.0f, "-0.0001e-399"},
+        {1, "0,5e-99999", 0.0f, "0,5e-99999"},
         {1, "2.5", 2.5f, "2,5"},
         {1, "2,5", 2.5f, "2,5"},
         {1, " 0,1", 0.1f, "0,1"},
@@ -68,4 +73,18 @@ TEST(ParseNumber, DetectsDecimalSeparatorFromLocaleText) {
     EXPECT_NE(m.state.DecimalCommaFlag, 0);
     velkonabas::DetectDecimalSeparator(m, "1.1");
     EXPECT_EQ(m.state.DecimalCommaFlag, 0);
+}
+
+TEST(ParseNumber, AValueTooLargeForTheFieldIsAnOverflow) {
+    for (const char* input : {"1e39", "1e400", "-4e38"}) {
+        Model m;
+        std::string text = input;
+        try {
+            velkonabas::ParseNumber(m, text);
+            ADD_FAILURE() << "accepted " << input;
+        } catch (const vb::VbError& e) {
+            EXPECT_EQ(e.number(), vb::kOverflow) << input;
+            EXPECT_STREQ(e.what(), "Input string mismatch ");
+        }
+    }
 }

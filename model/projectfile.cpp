@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "model/fileio.h"
@@ -10,6 +11,7 @@
 #include "model/setupbas.h"
 #include "model/vberror.h"
 #include "model/vbformat.h"
+#include "model/velkonabas.h"
 
 namespace velkona::velkonabas {
 
@@ -101,13 +103,14 @@ bool IsDecimalNumber(std::string_view s) {
 template <class T>
 bool ConvertNumber(std::string_view s, T& out) {
     std::string t(s);
-    if (!t.empty() && t[0] == '+') t.erase(0, 1);
     for (char& c : t)
         if (c == 'd' || c == 'D') c = 'e';
-    T v{};
-    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v)) return false;
-    out = v;
+    // A value too small for the field reads as 0 (an underflow is no overflow).
+    double v = 0;
+    if (!vb::ReadDecimal(t, v)) return false;
+    const T r = static_cast<T>(v);
+    if (!std::isfinite(r)) return false;
+    out = r;
     return true;
 }
 
@@ -625,6 +628,16 @@ void Layout(IO& io, M& m, int16_t& version) {
     io.Float(m.project.ProjectSpare6, "ProjectSpare6");
 }
 
+// The inputs a project file may not hold (the loads of the other input mode, the rows and
+// dimensions of the other profile types, the options of one type) take these values before
+// the file is read over them: those of a new project, with empty load tables.
+void FieldsNotInTheFile(Model& m) {
+    m.loads = EmptyLoads();
+    m.profile = NewProfileSelection();
+    m.dims = NewDimensions();
+    m.member.CalcPointsRelative = 0;
+}
+
 ProjectFileResult Fail(ProjectFileStatus status, std::string message, std::string detail) {
     return {status, std::move(message), std::move(detail)};
 }
@@ -635,17 +648,26 @@ ProjectFileResult SaveFailed(const std::string& path, std::string detail) {
 
 }  // namespace
 
-// The temporary name that fileio::WriteFileAtomic writes before its rename.
-std::string ProjectTempPath(const std::string& path) { return path + ".tmp~"; }
-
-ProjectFileResult WriteProject(Model& m, const std::string& path) {
+std::optional<std::string> ProjectFileText(Model& m, std::string* nonFinite) {
     Model copy = m;
     copy.comb.AnnexCode = SetupBas::AnnexCodeFromIndex(m.comb.AnnexIndex);
     FieldWriter w;
     int16_t version = kProjectFileVersion;
     Layout(w, static_cast<const Model&>(copy), version);
-    if (!w.nonFinite().empty()) return SaveFailed(path, w.nonFinite() + " holds no finite value");
-    if (!fileio::WriteFileAtomic(path, w.text())) return SaveFailed(path, "cannot write or replace the file");
+    if (!w.nonFinite().empty()) {
+        if (nonFinite) *nonFinite = w.nonFinite();
+        return std::nullopt;
+    }
+    m.comb.AnnexCode = copy.comb.AnnexCode;
+    return w.text();
+}
+
+ProjectFileResult WriteProject(Model& m, const std::string& path) {
+    std::string nonFinite;
+    Model copy = m;
+    const std::optional<std::string> text = ProjectFileText(copy, &nonFinite);
+    if (!text) return SaveFailed(path, nonFinite + " holds no finite value");
+    if (!fileio::WriteFileAtomic(path, *text)) return SaveFailed(path, "cannot write or replace the file");
     m.comb.AnnexCode = copy.comb.AnnexCode;
     return {};
 }
@@ -658,10 +680,17 @@ ProjectFileResult ReadProject(Model& m, const std::string& path) {
         return Fail(ProjectFileStatus::NotFound, "can't find file - " + path, "no such file");
     default: return Fail(ProjectFileStatus::ReadFailed, "can't read file - " + path, "cannot read the file");
     }
+    return ReadProjectText(m, std::move(bytes));
+}
+
+ProjectFileResult ReadProjectText(Model& m, std::string bytes) {
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);  // a byte-order mark from an editor
     const std::string text = IsValidUtf8(bytes) ? bytes : Cp1252ToUtf8(bytes);
 
     Model scratch = m;
+    // A file means the same project whatever was open before: every input it does not hold
+    // takes one fixed value first (the load tables of an end-force file are empty).
+    FieldsNotInTheFile(scratch);
     try {
         FieldReader r(text);
         int16_t version = 0;

@@ -6,10 +6,12 @@
 // Reading is all or nothing: the file is read into a scratch copy of the model, its values are
 // checked against their ranges (those the windows can store, so that a saved file always opens
 // again), and the model takes them only when the whole file was read.
-// Writing goes to a temporary file in the same folder that is renamed over the old file, so a
-// failed save leaves the old file as it was. Failures come back as a result with the message
+// Writing goes to a temporary file of its own in the same folder, flushed to the disk and
+// renamed over the old file (fileio::WriteFileAtomic), so a failed or interrupted save leaves
+// the old file as it was; a read-only file is not replaced. Failures come back as a result with the message
 // the window shows; nothing here shows anything.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/model.h"
@@ -38,19 +40,26 @@ struct ProjectFileResult {
     bool ok() const { return status == ProjectFileStatus::Ok; }
 };
 
-// Where WriteProject writes the file before it renames it over `path` (same folder).
-std::string ProjectTempPath(const std::string& path);
-
 // Writes the model to `path` as a version-120 file. AnnexCode is taken from AnnexIndex. On
 // failure the old file (if any) and the model are unchanged. Does not touch ProjectFileName,
 // the title or the recent-file list.
 ProjectFileResult WriteProject(Model& m, const std::string& path);
 
-// Reads `path` into the model: the fields the file holds are replaced, every other field
-// keeps its value. Then ψ, the annex index, the annex defaults and the load-combination factors
-// are rebuilt. On failure the model is unchanged. Does not touch ProjectFileName.
+// The text of the project file of the model (what WriteProject writes); nothing when a
+// field holds no finite value (its name into `nonFinite`). Sets AnnexCode from AnnexIndex.
+std::optional<std::string> ProjectFileText(Model& m, std::string* nonFinite = nullptr);
+
+// Reads `path` into the model: the fields the file holds are replaced; every other input of
+// the project (the loads of the other input mode, the rows, dimensions and options of the
+// other profile types) takes one fixed value, that of a new project with empty load tables,
+// so that a file gives the same project whatever was open before. Then ψ, the annex index,
+// the annex defaults and the load-combination factors are rebuilt. On failure the model is
+// unchanged. Does not touch ProjectFileName.
 // The caller then applies the steel grade, refreshes the windows and recalculates.
 ProjectFileResult ReadProject(Model& m, const std::string& path);
+
+// The same from the bytes of a file.
+ProjectFileResult ReadProjectText(Model& m, std::string bytes);
 
 // What the File menu's Open does with the chosen path, up to the calculation: reads the file;
 // when it is another file than the one open, and only when the read succeeded, it becomes

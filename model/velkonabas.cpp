@@ -59,10 +59,9 @@ float ParseNumber(const Model& m, std::string& text) {
     std::string c = s;
     for (char& ch : c)
         if (ch == ',') ch = '.';
-    if (c[0] == '+') c.erase(0, 1);  // from_chars takes no plus sign
+    // A number too small for the field reads as 0; one too large for it is an overflow.
     double v = 0;
-    const auto r = std::from_chars(c.data(), c.data() + c.size(), v);
-    if (r.ec == std::errc::result_out_of_range) throw vb::VbError(vb::kOverflow, kInputMismatch);
+    if (!vb::ReadDecimal(c, v)) throw vb::VbError(vb::kOverflow, kInputMismatch);
     const float f = static_cast<float>(v);
     if (!std::isfinite(f)) throw vb::VbError(vb::kOverflow, kInputMismatch);
     return f;
@@ -78,7 +77,6 @@ constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8)
 
 void NewMemberAndOptions(Model& m) {
     MemberSettings& s = m.member;
-    ProfileSelection& p = m.profile;
     s.EndPostRigid = 0;
     s.WebStiffeners = 0;
     s.SupportCase = 0;
@@ -89,16 +87,12 @@ void NewMemberAndOptions(Model& m) {
     s.CalcPointsRelative = 0;
     s.LoadLevel = 1;
     s.LtbCheckOn = 1;
-    p.TorsionSusceptible = true;
     s.LtbLengthOption = 2;
     s.LateralRestraintCount = 0;
     s.LtbGoverningIndex = 0;
     s.ManualCFactors = false;
     s.AltC1 = false;
     s.LtbMethod = 3;
-    p.AngleBolts = 1;
-    p.NoClassUpgrade = 1;
-    p.FlangeLoadOff = 0;
     s.ModalAnalysisOn = 0;
     s.LtbLengthFactor = 1.0f;
     s.BucklingFactorY = 1.0f;
@@ -106,10 +100,8 @@ void NewMemberAndOptions(Model& m) {
     s.ManualC1 = s.ManualC2 = s.ManualC3 = 1;
     s.BucklingCurveY = s.BucklingCurveZ = 0;
     s.BucklingOptionY = s.BucklingOptionZ = 2;
-    p.BoxWeldOption = 0;
     m.state.FigureScaleMode = 1;
     m.material.Density = 7850.0f;
-    p.ProfileType = kHEA;
     m.loads.HasLoadY = 0;
     s.MemberLength = 5.0f;
     s.StiffenerSpacing = 5000.0f / 2;
@@ -121,17 +113,10 @@ void NewMemberAndOptions(Model& m) {
     s.CalcPointX[3] = 3.0f;
 }
 
-void NewTableRows(ProfileSelection& p) {
-    p.RowHEA = p.RowHEB = p.RowHEM = p.RowIPE = p.RowUPE = p.RowUNP = 10;
-    p.RowINP = 11;
-    p.RowSHS = p.RowRHS = p.RowCFSHS = p.RowCFRHS = p.RowLEqual = 50;
-    p.RowLUnequal = 40;
-    p.PlateLIndex = p.PlateBfIndex = 5;
-    p.BritishISeries = p.BritishChannelSeries = 1;
-    p.RowUB = p.RowUC = p.RowUBP = p.RowJ = p.RowPFC = p.RowCH = 10;
-}
+}  // namespace
 
-void NewDimensions(FamilyDimensions& d) {
+FamilyDimensions NewDimensions() {
+    FamilyDimensions d;
     d.WeldIH = 600, d.WeldIB = 300, d.WeldITw = 12, d.WeldITf = 20;
     d.MonoIH = 600, d.MonoIB1 = 200, d.MonoIB2 = 400, d.MonoITw = 12, d.MonoITf1 = 20, d.MonoITf2 = 20;
     d.BoxH = 600, d.BoxB = 600, d.BoxTw = 10, d.BoxTf = 20, d.BoxA = 50;
@@ -155,7 +140,39 @@ void NewDimensions(FamilyDimensions& d) {
     d.Plate55Value1 = 250, d.Plate55Value2 = 600, d.Plate55Value3 = 200, d.Plate55Value4 = 8;
     d.Plate55Value5 = 12, d.Plate55Value6 = 50;
     d.PlateTH = 580, d.PlateTB1 = 300, d.PlateTB2 = 300, d.PlateTTw = 12, d.PlateTTf1 = 20, d.PlateTTf2 = 20;
+    return d;
 }
+
+ProfileSelection NewProfileSelection() {
+    ProfileSelection p;
+    p.ProfileType = kHEA;
+    p.RowHEA = p.RowHEB = p.RowHEM = p.RowIPE = p.RowUPE = p.RowUNP = 10;
+    p.RowINP = 11;
+    p.RowSHS = p.RowRHS = p.RowCFSHS = p.RowCFRHS = p.RowLEqual = 50;
+    p.RowLUnequal = 40;
+    p.PlateLIndex = p.PlateBfIndex = 5;
+    p.BritishISeries = p.BritishChannelSeries = 1;
+    p.RowUB = p.RowUC = p.RowUBP = p.RowJ = p.RowPFC = p.RowCH = 10;
+    p.RhsOrientation = 1;
+    p.TubeHotFinished = 1;
+    p.AngleBolts = 1;
+    p.NoClassUpgrade = 1;
+    p.FlangeLoadOff = 0;
+    p.BoxWeldOption = 0;
+    p.TorsionSusceptible = true;
+    return p;
+}
+
+Loads EmptyLoads() {
+    Loads l;
+    l.LoadInputMode = 1;
+    l.PartialLoadDir.fill(1.0f);
+    l.UniformLoadDir.fill(1);
+    l.PointLoadDir.fill(1);
+    return l;
+}
+
+namespace {
 
 // One axial load of 100 kN and one uniform load of 10 kN/m in z, both permanent; every other
 // row empty. Row 0 of the uniform table belongs to the self-weight and is left alone.
@@ -210,8 +227,8 @@ void NewProject(Model& m) {
     RunCalculate(m);
 
     NewMemberAndOptions(m);
-    NewTableRows(m.profile);
-    NewDimensions(m.dims);
+    m.profile = NewProfileSelection();
+    m.dims = NewDimensions();
     NewLoads(m.loads);
 }
 

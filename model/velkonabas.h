@@ -25,6 +25,16 @@ float ParseNumber(const Model& m, std::string& text);
 // (annex, factors, method), Fy, E, the tables and the results are left as they are.
 void NewProject(Model& m);
 
+// The profile selection of a new project (an HEA of row 10, the starting row of every other
+// table and the starting options), and the starting dimensions of every user-dimensioned
+// family.
+ProfileSelection NewProfileSelection();
+FamilyDimensions NewDimensions();
+
+// Load tables without a load (every row in the z plane, unmarked) and no end force, in loads
+// mode: what a project file that holds no loads of a kind means by them.
+Loads EmptyLoads();
+
 // Message shown for text that is no number.
 inline constexpr const char* kInputMismatch = "Input string mismatch ";
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -35,6 +36,13 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    // The names in the test's folder: a save leaves no temporary file behind.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 
     fs::path dir_;
 };
@@ -381,7 +389,7 @@ TEST_F(ProjectFile, LayoutAndNumberFormat) {
     EXPECT_EQ(lines[9], "2.5");
     EXPECT_EQ(lines[12], "#TRUE#");
     EXPECT_EQ(lines[58 + 94], "24");
-    EXPECT_FALSE(fs::exists(vk::ProjectTempPath(path)));
+    EXPECT_EQ(Names(), std::vector<std::string>{"layout.qdx"});
 
     FillEveryFileField(m, 41, 0);
     m.dims.GeneralName = "the \"best\"\n beam";
@@ -403,8 +411,9 @@ TEST_F(ProjectFile, HandWrittenVersion120FileWithOlderNumberForms) {
     const std::string path = Path("v120.qdx");
     WriteAll(path, HandFile("120", {"24", "400", "200", "210", "8", "12", "14", "30", "50", "0"}));
     Model m;
-    m.loads.UniformLoad[2] = 11;  // loads mode data stay when the file holds end forces
-    m.dims.WeldIH = 777;          // other families' dimensions stay
+    // What the file does not hold takes one fixed value, whatever the model held before:
+    m.loads.UniformLoad[2] = 11;  // the load tables of an end-force file are empty
+    m.dims.WeldIH = 777;          // other families' dimensions are the new project's
     const auto r = vk::ReadProject(m, path);
     ASSERT_TRUE(r.ok()) << r.detail;
     EXPECT_EQ(m.project.ProjectName, "Hall 4, \"west\"");
@@ -419,8 +428,8 @@ TEST_F(ProjectFile, HandWrittenVersion120FileWithOlderNumberForms) {
     EXPECT_EQ(m.loads.EndForceN, 20.0f);
     EXPECT_EQ(m.loads.EndVy[1], 3.0f);  // order: N, My 1 2, Vy 1 2, Mz 1 2, Vz 1 2
     EXPECT_EQ(m.loads.EndVz[2], 8.0f);
-    EXPECT_EQ(m.loads.UniformLoad[2], 11.0f);
-    EXPECT_EQ(m.dims.WeldIH, 777.0f);
+    EXPECT_EQ(m.loads.UniformLoad[2], 0.0f);
+    EXPECT_EQ(m.dims.WeldIH, 600.0f);
     EXPECT_EQ(m.dims.HsqB2, 210.0f);
     EXPECT_EQ(m.dims.MaxFlangeLoadPct, 50.0f);
     EXPECT_EQ(m.profile.NoClassUpgrade, 0);
@@ -473,7 +482,7 @@ TEST_F(ProjectFile, HandWrittenLoadsBlockIsReadRowByRow) {
     EXPECT_EQ(l.PointLoadCase[8], 1);
     EXPECT_EQ(l.PointLoadDir[8], 0);
     EXPECT_TRUE(l.PointLoadChecked[8]);
-    EXPECT_EQ(l.EndForceN, 99.0f);  // end forces are not in a loads-mode file
+    EXPECT_EQ(l.EndForceN, 0.0f);  // end forces are not in a loads-mode file: none
     EXPECT_EQ(m.profile.RowIPE, 17);
     EXPECT_EQ(m.loads.SelfWeightOn, 1);
 }
@@ -488,7 +497,7 @@ TEST_F(ProjectFile, OlderVersionsAreAdapted) {
     const Case cases[] = {
         {"118", {"24", "400", "200", "210", "8", "12", "14", "30", "50"}, 1, 1},  // methods from Eq 6.10a
         {"119", {"25", "400", "200", "210", "8", "12", "14", "30"}, 0, 1},        // no NoClassUpgrade line
-        {"119", {"21", "400", "200", "8", "12"}, 0, 0},  // other types: no change
+        {"119", {"21", "400", "200", "8", "12"}, 0, 1},  // other types: not in the file, the new project's
         {"121", {"25", "400", "200", "210", "8", "12", "14", "30", "0"}, 0, 0},  // newer: read as 120
     };
     for (const Case& c : cases) {
@@ -657,7 +666,7 @@ TEST_F(ProjectFile, FailedWriteLeavesTheOldFileAndIsReported) {
     MemorySettingsStore store;
     const std::string path = Path("old.qdx");
     WriteAll(path, "old contents\r\n");
-    fs::create_directory(vk::ProjectTempPath(path));  // the temporary file cannot be created
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);  // read-only
 
     auto r = vk::SaveProjectAs(m, store, path);
     EXPECT_EQ(r.status, Status::WriteFailed);
@@ -676,10 +685,10 @@ TEST_F(ProjectFile, FailedWriteLeavesTheOldFileAndIsReported) {
     r = vk::WriteProject(m, folder);
     EXPECT_EQ(r.status, Status::WriteFailed);
     EXPECT_TRUE(fs::is_directory(folder));
-    EXPECT_FALSE(fs::exists(vk::ProjectTempPath(folder)));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a folder.qdx", "old.qdx"}));
 
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
     m.material.Fy = std::numeric_limits<float>::infinity();  // never written into a file
-    fs::remove(vk::ProjectTempPath(path));
     r = vk::WriteProject(m, path);
     EXPECT_EQ(r.status, Status::WriteFailed);
     EXPECT_EQ(ReadAll(path), "old contents\r\n");

@@ -27,8 +27,9 @@ void SetCheckStations(Model& m) {
         // A pair of stations just either side of every point-load row inside the member, so
         // that the checks see both sides of a jump in the shear. The position alone decides:
         // a row of value 0 or a point moment adds its pair too. A row beyond the member ends
-        // (a member shortened after the loads were entered) does not act and adds none.
-        for (std::size_t i = 1; i <= 8; ++i) {
+        // (a member shortened after the loads were entered) does not act and adds none. The
+        // end forces are given at the ends only: their stations are the automatic ones.
+        for (std::size_t i = 1; i <= 8 && m.loads.LoadInputMode == 1; ++i) {
             const float x = m.loads.PointLoadX[i];
             const bool beyondEnds = L > 0 && (x < 0 || x > L);
             if (x != 0.0f && x != L && !beyondEnds) {
@@ -47,11 +48,12 @@ void SetCheckStations(Model& m) {
 }
 
 void SplitPointLoads(Model& m) {
+    // A row is a force or a moment, never both: the copy of the other kind is 0, so that a
+    // row changed from a force to a moment no longer solves its old force.
     for (std::size_t i = 1; i <= 8; ++i) {
-        if (m.loads.PointLoadIsMoment[i] == 0)
-            m.analysis.PointForce[i] = m.loads.PointLoad[i];
-        else
-            m.analysis.PointMoment[i] = m.loads.PointLoad[i];
+        const bool moment = m.loads.PointLoadIsMoment[i] != 0;
+        m.analysis.PointForce[i] = moment ? 0.0f : m.loads.PointLoad[i];
+        m.analysis.PointMoment[i] = moment ? m.loads.PointLoad[i] : 0.0f;
     }
 }
 

@@ -21,8 +21,8 @@
 
 namespace velkona::CMoment {
 
-// Sets StationXL and LastStation: the automatic stations x/L = 0, 0.1, .., 1.0 plus a pair
-// just before and after every point-load row off the member ends, or the user's
+// Sets StationXL and LastStation: the automatic stations x/L = 0, 0.1, .., 1.0 plus, in
+// loads mode, a pair just before and after every point-load row off the member ends, or the user's
 // calculation points only (CalcPointsOn = 1). Runs first in every analysis.
 void SetCheckStations(Model& m);
 

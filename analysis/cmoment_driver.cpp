@@ -206,6 +206,9 @@ void AnalyseMember(Model& m) {
     DropPointLoadsBeyondMember(l, m.member.MemberLength);
     SetSelfWeightRow(m);
     SolveAndStoreAll(m);
+    // The checks of the Eq 6.10a/b trials read the loads in force (the moment-shape factors
+    // of lateral-torsional buckling): this analysis's, not the previous one's.
+    m.loadsUsed = l;
 
     switch (m.comb.LoadCombination) {
     case 0: CombineEq610(m); break;

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include "model/display/display.h"
 #include "model/vbformat.h"
@@ -29,16 +31,35 @@ std::string ModeText(int n, float f) {
 
 }  // namespace
 
-float MassPerLength(const Model& m) {
+double MassPerLength(const Model& m) {
+    double mass = m.props.MassPerMetre;
+    // End forces carry no mass: the load tables are not in force in that mode.
+    if (m.loads.LoadInputMode != 1) return mass;
     const auto& q = m.loads.UniformLoad;
-    const float s = q[1] + q[2] + q[3] + q[4];
-    return static_cast<float>(s * 102.0 + m.props.MassPerMetre);
+    for (std::size_t i = 1; i <= 4; ++i) mass += q[i] * 102.0;
+    return mass;
+}
+
+void ClearFrequencies(Model& m, const std::string& reason) {
+    auto& a = m.analysis;
+    auto& d = m.display->modalns;
+    a.ModalValid = false;
+    a.ModalMass = 0;
+    a.ModalFreq = {};
+    d = ModalNsDisplay{};
+    d.massa = reason;
 }
 
 void NaturalFrequencies(Model& m) {
     auto& a = m.analysis;
     auto& d = m.display->modalns;
-    a.ModalMass = MassPerLength(m);
+    const double mass = MassPerLength(m);
+    // A mass beyond the float range is never stored: no frequencies, and the window says why.
+    if (!(std::fabs(mass) <= std::numeric_limits<float>::max())) {
+        ClearFrequencies(m, kMassOutOfRange);
+        return;
+    }
+    a.ModalMass = static_cast<float>(mass);
     const double L = m.member.MemberLength;
     const double stiffness = static_cast<double>(m.material.EModulus) * m.props.Iy * 1e-6;  // N*m^2
     std::array<double, 3> c{};
@@ -49,16 +70,11 @@ void NaturalFrequencies(Model& m) {
         // A frequency outside the float range (absurd input) is not shown either.
         for (int n = 1; n <= 3; ++n) computable = computable && std::isfinite(a.ModalFreq[n]) && a.ModalFreq[n] > 0;
     }
-    a.ModalValid = computable;
     if (!computable) {
-        a.ModalFreq = {};
-        d.massa.clear();
-        d.mod1.clear();
-        d.mod2.clear();
-        d.mod3.clear();
-        d.Picture1 = -1;
+        ClearFrequencies(m, "");
         return;
     }
+    a.ModalValid = true;
     d.Picture1 = m.member.SupportCase;
     d.massa = "Mass: m = " + vb::Format(a.ModalMass, "#0") + " kg/m";
     d.mod1 = ModeText(1, a.ModalFreq[1]);

@@ -1,19 +1,31 @@
 #pragma once
 // Natural frequencies of the member's bending vibration in the z plane (about y), first
 // three modes, for the rigid support cases; the natural-frequency window shows them.
+#include <string>
+
 #include "model/model.h"
 
 namespace velkona::Modal {
 
-// Vibrating mass per metre, kg/m: the section's own mass plus the four uniform line loads
-// of the load table taken as mass (102 kg per kN), whatever their plane, case or mark.
-float MassPerLength(const Model& m);
+// Vibrating mass per metre, kg/m: the section's own mass plus, in loads mode, the four
+// uniform line loads of the load table taken as mass (102 kg per kN), whatever their plane,
+// case or mark. In end-force mode the section's own mass only: the load tables are not in
+// force. Worked in 64 bits; the caller judges whether it fits a float.
+double MassPerLength(const Model& m);
+
+// What the natural-frequency window shows instead of the mass when the mass overflows.
+inline constexpr const char* kMassOutOfRange = "Mass out of range: no natural frequencies";
 
 // ModalMass, ModalFreq(1..3) = c_n * sqrt(E*Iy / (m*L^4)) with the coefficients of the
 // support case, ModalValid, and the texts of the natural-frequency window
 // (m.display->modalns). Frequencies exist only for a positive mass, a positive bending
 // stiffness and length and a support case with coefficients (0, 1, 2, 4); otherwise none are
-// shown (the texts are empty) and the calculation goes on.
+// shown (the texts are empty, or name the reason) and the calculation goes on.
 void NaturalFrequencies(Model& m);
+
+// No frequencies: ModalValid false, mass and frequencies 0, the window's texts empty but
+// for `reason` in the place of the mass. Also what a calculation without the natural
+// frequencies leaves.
+void ClearFrequencies(Model& m, const std::string& reason);
 
 }  // namespace velkona::Modal

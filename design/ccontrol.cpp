@@ -9,6 +9,7 @@
 #include "design/ccontrol.h"
 #include "design/cinteraction.h"
 #include "design/csection.h"
+#include "design/cvipping.h"
 #include "design/profile_family.h"
 #include "model/calculate_hook.h"
 #include "model/display/display.h"
@@ -20,9 +21,31 @@ namespace velkona::CControl {
 namespace {
 
 void ClearMemberLines(Model& m) {
-    ClearResultLine(m.checks.BucklingYText);
-    ClearResultLine(m.checks.BucklingZText);
-    ClearResultLine(m.checks.BucklingLtText);
+    auto& c = m.checks;
+    ClearResultLine(c.BucklingYText);
+    ClearResultLine(c.BucklingZText);
+    ClearResultLine(c.BucklingLtText);
+    c.BucklingYColor = c.BucklingZColor = c.BucklingLtColor = 0;
+}
+
+// Every result of a calculation is derived from the current inputs in that calculation:
+// nothing of the previous one (or of the project open before) is left for a step that
+// does not set it, also when this calculation fails part way.
+void ForgetPreviousResults(Model& m) {
+    m.geom = SectionGeometry{};
+    m.props = SectionProperties{};
+    m.figure = SectionFigure{};
+    m.loadsUsed = Loads{};
+    m.analysis = AnalysisResults{};
+    m.design = DesignValues{};
+    m.checks = CheckResults{};
+    CSection::ClearProfileDialogs(m);
+    auto& shown = m.display->velkona;
+    shown.obeam.clear();
+    shown.obcy.clear();
+    shown.obcz.clear();
+    Modal::ClearFrequencies(m, "");
+    CVipping::ClearLtbResult(m);
 }
 
 // The analysis reports the loads that its restrictions by section type took away. An axial
@@ -95,6 +118,14 @@ void RunChecks(Model& m) {
 CalcReport Calculate(Model& m) {
     m.state.CalcError = false;
     m.display->velkona.ErrorVisible = false;
+    m.display->velkona.ErrorText.clear();
+    ForgetPreviousResults(m);
+    // The plane flags of this calculation's loads, written before any check reads them and
+    // before anything can fail, so that no flag of an earlier calculation stays; the diagram
+    // boxes are shown by them too.
+    const CInteraction::LoadPlanes planes = CInteraction::CurrentLoadPlanes(m);
+    m.loads.HasLoadY = planes.y ? 1 : 0;
+    m.loads.HasLoadZ = planes.z ? 1 : 0;
     const CalcSteps& steps = Steps();
     CalcReport report;
     std::string failure;
@@ -102,11 +133,6 @@ CalcReport Calculate(Model& m) {
         CSection::CalcSection(m, steps.ApplySteelGrade);
         CSection::ShowSection(m);
         report.reached = CalcStage::Section;
-        // The plane flags of this calculation's loads, written before any check reads them;
-        // the diagram boxes are shown by them too.
-        const CInteraction::LoadPlanes planes = CInteraction::CurrentLoadPlanes(m);
-        m.loads.HasLoadY = planes.y ? 1 : 0;
-        m.loads.HasLoadZ = planes.z ? 1 : 0;
         if (!steps.AnalyseMember) throw vb::VbError(vb::kInvalidArgument, "Member analysis is not available. ");
         steps.AnalyseMember(m);
         report.reached = CalcStage::Analysis;

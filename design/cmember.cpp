@@ -113,6 +113,7 @@ void BucklingCheck(Model& m) {
 
     if (NEd > 0 && ky < kNoBuckling && kz < kNoBuckling) {
         y[1] = "No Buckling";
+        c.BucklingYColor = kColorWithinLimit;  // a line's text and colour are set together
     } else if (NEd > 0) {
         // Flexural buckling (6.3.1).
         if (ky > kNoBuckling)
@@ -129,6 +130,7 @@ void BucklingCheck(Model& m) {
                 ClearResultLine(y);
                 ClearResultLine(z);
                 y[1] = "No Buckling, ref ch 6.3.1.2 (4);  lamdaby/lamdabz<=0.2 or Ned/Ncry<=0.04; Ned/Ncry<=0.04";
+                c.BucklingYColor = kColorWithinLimit;
                 irY = 0;
                 irZ = 0;
             }

@@ -1,6 +1,7 @@
 #include "design/csection.h"
 
 #include "design/profile_family.h"
+#include "model/display/display.h"
 #include "model/vberror.h"
 
 namespace velkona::CSection {
@@ -23,6 +24,12 @@ void CalcSection(Model& m, const MaterialStep& applySteelGrade) {
     applySteelGrade(m, m.material.SteelGrade);
     family.CalcEffective(m);
     family.CalcResistances(m);
+}
+
+void ClearProfileDialogs(Model& m) {
+    auto& d = *m.display;
+    for (auto* dialog : {&d.P01, &d.P02, &d.P03, &d.P04, &d.P05, &d.P15, &d.P16, &d.P101, &d.P102, &d.P103})
+        *dialog = {};
 }
 
 void ShowSection(Model& m) {

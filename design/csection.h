@@ -22,4 +22,8 @@ void CalcSection(Model& m, const MaterialStep& applySteelGrade);
 // without a family shows nothing.
 void ShowSection(Model& m);
 
+// Empties the profile dialogs' values: the dialogs of the other section types show nothing of
+// an earlier section or project; ShowSection then fills the current family's.
+void ClearProfileDialogs(Model& m);
+
 }  // namespace velkona::CSection

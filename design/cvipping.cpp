@@ -153,6 +153,10 @@ void FormatLtbResult(Model& m) {
     v.ic3 = C3Text(m);
 }
 
+void ClearLtbResult(Model& m) {
+    m.display->vipping = VippingDisplay{};
+}
+
 std::string SegmentText(int g, int n) {
     const std::string parts = "L/" + std::to_string(n + 1);
     if (g == 0) return "0 - " + parts;

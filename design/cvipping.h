@@ -126,6 +126,10 @@ void ChiLtRolled(Model& m, float M);
 // Whole-member path: MyRdLT of the governing side, Mcr, and the dialog texts.
 void FormatLtbResult(Model& m);
 
+// Empties the lateral-torsional buckling dialog's values: what it shows for a calculation
+// without the check (or before it runs).
+void ClearLtbResult(Model& m);
+
 // Segment path: the governing segment's text and the dialog texts.
 void FormatSegmentResult(Model& m);
 

@@ -19,6 +19,13 @@ ProfileFamily* FamilyRegistry::Find(int16_t code) const {
     return it == families_.end() ? nullptr : it->second.get();
 }
 
+std::vector<int16_t> FamilyRegistry::Codes() const {
+    std::vector<int16_t> codes;
+    for (const auto& [code, family] : families_)
+        if (family) codes.push_back(code);
+    return codes;
+}
+
 ProfileFamily& FamilyRegistry::Get(int16_t code) const {
     if (ProfileFamily* f = Find(code)) return *f;
     throw vb::VbError(vb::kInvalidArgument, "Profile type " + std::to_string(code) + " is not available. ");

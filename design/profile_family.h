@@ -59,6 +59,8 @@ public:
     // The family of `code`; raises VbError with a cause for the user when none serves it
     // (a code from an old or damaged project file, or a family not yet available).
     ProfileFamily& Get(int16_t code) const;
+    // The codes with a registered family, ascending.
+    std::vector<int16_t> Codes() const;
 
 private:
     std::map<int16_t, std::shared_ptr<ProfileFamily>> families_;

@@ -87,14 +87,15 @@ inline double Mm(double F, double E, double I) { return F * 1e12 / (E * I); }
 // Deflection in mm of a stored work value.
 inline double Mm(float work, double I) { return work * 1e-12 / I; }
 
-// A member with automatic check stations (set from the point-load positions already in
-// the model, none by default).
+// A member in loads mode with automatic check stations (set from the point-load positions
+// already in the model, none by default).
 inline std::unique_ptr<velkona::Model> MakeBeam(float L, float E, int16_t support, int16_t S = 0) {
     auto m = std::make_unique<velkona::Model>();
     m->member.MemberLength = L;
     m->material.EModulus = E;
     m->member.SupportCase = support;
     m->member.SpringRestraintPct = S;
+    m->loads.LoadInputMode = 1;  // the load tables are in force
     velkona::CMoment::SetCheckStations(*m);
     return m;
 }

@@ -71,7 +71,7 @@ TEST(SplitPointLoads, EachRowGoesToItsKindOnly) {
     CMoment::SplitPointLoads(m);
     EXPECT_EQ(m.analysis.PointForce[1], 5.0f);
     EXPECT_EQ(m.analysis.PointMoment[2], 7.0f);
-    EXPECT_EQ(m.analysis.PointForce[2], 3.0f);  // the other kind's copy is left alone
+    EXPECT_EQ(m.analysis.PointForce[2], 0.0f);  // a moment row solves no force of its own
     EXPECT_EQ(m.analysis.PointMoment[8], 9.0f);
     EXPECT_EQ(m.analysis.PointMoment[1], 0.0f);
 }

@@ -148,8 +148,10 @@ TEST(MemberCheck, NoBucklingOptionOnBothAxes) {
     m.design.LtbCheckOnUsed = 0;
     m.member.BucklingFactorY = 0.001f;
     m.member.BucklingFactorZ = 0.001f;
+    m.checks.BucklingYColor = kColorExceeded;  // the line of an earlier check was exceeded
     isection::BucklingCheck(m);
     EXPECT_EQ(m.checks.BucklingYText, (Line{"", "No Buckling", "", "", ""}));
+    EXPECT_EQ(m.checks.BucklingYColor, kColorWithinLimit);  // its text and colour go together
     EXPECT_EQ(m.checks.BucklingZText, (Line{}));
     EXPECT_EQ(0.0, m.checks.MemberIRMax);
 }

@@ -1,0 +1,227 @@
+// Nothing of an earlier calculation or project reaches the next: each case calculates a
+// project after another state and compares with the same project calculated on its own.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "analysis/cmoment.h"
+#include "analysis/modal.h"
+#include "common/program_fixture.h"
+#include "design/ccontrol.h"
+#include "model/display/display.h"
+#include "model/profile_type.h"
+#include "model/projectfile.h"
+
+namespace velkona {
+namespace {
+
+using testing::Program;
+
+
+// With the natural frequencies, as the program runs them.
+CControl::CalcSteps ProgramSteps() {
+    CControl::CalcSteps s;
+    s.ApplySteelGrade = &velkonabas::ApplySteelGrade;
+    s.AnalyseMember = &CMoment::AnalyseMember;
+    s.NaturalFrequencies = &Modal::NaturalFrequencies;
+    return s;
+}
+
+// A UBP column on spring supports under partial and uniform loads, combined by Eq 6.10a/b
+// with the lateral-torsional buckling check (moment-shape factors from the loads in force).
+std::unique_ptr<Model> UbpOnSprings(const Program& program) {
+    auto m = program.NewProject();
+    m->profile.ProfileType = kBritishI;
+    m->profile.BritishISeries = 3;
+    m->profile.RowUBP = 4;
+    m->member.MemberLength = 6;
+    m->member.SupportCase = 3;
+    m->member.SpringRestraintPct = 40;
+    m->member.LtbCheckOn = 1;
+    m->member.LoadLevel = 1;
+    m->comb.LoadCombination = 3;
+    Loads& l = m->loads;
+    l.LoadInputMode = 1;
+    l.AxialLoad[1] = 300;
+    l.UniformLoad[1] = 8;
+    l.UniformLoadDir[1] = 1;
+    l.PartialLoadQ1[1] = l.PartialLoadQ2[1] = 25;
+    l.PartialLoadX1[1] = 1;
+    l.PartialLoadX2[1] = 2.5f;
+    l.PartialLoadCase[1] = 1;
+    l.PartialLoadDir[1] = 1;
+    return m;
+}
+
+// The results the user reads.
+void ExpectSameResults(const Model& a, const Model& b) {
+    EXPECT_EQ(a.display->velkona.ErrorText, b.display->velkona.ErrorText);
+    EXPECT_EQ(a.checks.SectionIRMax, b.checks.SectionIRMax);
+    EXPECT_EQ(a.checks.MemberIRMax, b.checks.MemberIRMax);
+    EXPECT_EQ(a.analysis.CombGoverning, b.analysis.CombGoverning);
+    EXPECT_EQ(a.design.C1, b.design.C1);
+    EXPECT_EQ(a.checks.SectionText1, b.checks.SectionText1);
+    EXPECT_EQ(a.checks.BucklingLtText, b.checks.BucklingLtText);
+}
+
+// Eq 6.10a/b: the trials read this calculation's loads, so the first calculation of a
+// project gives what every later one gives, whatever was calculated before.
+TEST(CalcState, TheFirstEq610abCalculationEqualsEveryLaterOne) {
+    Program program;
+    CControl::ScopedSteps steps(ProgramSteps());
+    auto alone = UbpOnSprings(program);
+    CControl::Calculate(*alone);
+    ASSERT_FALSE(alone->display->velkona.ErrorVisible) << alone->display->velkona.ErrorText;
+
+    // The same member calculated first with a point moment about y (whose moment diagram
+    // has no tabulated shape), then with the project's own loads.
+    auto after = UbpOnSprings(program);
+    after->loads.PointLoad[1] = 40;
+    after->loads.PointLoadIsMoment[1] = 1;
+    after->loads.PointLoadDir[1] = 1;
+    after->loads.PointLoadX[1] = 3;
+    CControl::Calculate(*after);
+    after->loads = alone->loads;
+    CControl::Calculate(*after);
+    ExpectSameResults(*alone, *after);
+    CControl::Calculate(*alone);  // and a second calculation changes nothing
+    ExpectSameResults(*alone, *after);
+}
+
+// A point-load row changed from a force to a moment no longer solves its old force.
+TEST(CalcState, APointLoadRowSolvesOnlyItsOwnKind) {
+    Program program;
+    auto m = program.NewProjectBasicLoads();
+    m->profile.ProfileType = kHEA;
+    m->loads.PointLoad[1] = 1e20f;
+    m->loads.PointLoadX[1] = 2;
+    m->loads.PointLoadDir[1] = 1;
+    CControl::Calculate(*m);
+    EXPECT_TRUE(m->display->velkona.ErrorVisible);
+
+    m->loads.PointLoadIsMoment[1] = 1;
+    m->loads.PointLoad[1] = 10;
+    CControl::Calculate(*m);
+    ASSERT_FALSE(m->display->velkona.ErrorVisible) << m->display->velkona.ErrorText;
+    EXPECT_EQ(m->analysis.PointForce[1], 0.0f);
+    // A moment of 10 kNm at x = 2 m on a pinned member of 5 m: jumps from -M*x/L = -4 to
+    // M*(L-x)/L = +6 kNm, the largest magnitude 6 kNm.
+    EXPECT_NEAR(m->analysis.MyEdAbsMax, 6.0, 0.01);
+}
+
+// The lines that a calculation does not write are empty, not the earlier calculation's:
+// the load level of the lateral-torsional buckling dialog, the error label, the curves.
+TEST(CalcState, LinesOfAnEarlierCalculationDoNotStay) {
+    Program program;
+    CControl::ScopedSteps steps(ProgramSteps());
+    auto m = program.NewProjectBasicLoads();
+    m->profile.ProfileType = kHEA;
+    m->member.LtbCheckOn = 1;
+    m->member.LoadLevel = 1;
+    m->loads.AxialLoad[1] = 100;
+    m->loads.UniformLoad[1] = 30;
+    m->loads.UniformLoadDir[1] = 1;
+    m->member.MemberLength = 0;
+    CControl::Calculate(*m);
+    ASSERT_TRUE(m->display->velkona.ErrorVisible);
+    m->member.MemberLength = 5;
+    CControl::Calculate(*m);
+    ASSERT_FALSE(m->display->velkona.ErrorVisible);
+    EXPECT_EQ(m->display->velkona.ErrorText, "");
+    EXPECT_NE(m->display->vipping.iza, "");
+    EXPECT_NE(m->design.ZaUsed, 0.0);
+
+    m->member.LtbCheckOn = 0;
+    CControl::Calculate(*m);
+    EXPECT_EQ(m->design.ZaUsed, 0.0);
+    EXPECT_EQ(m->display->vipping.iza, "");
+    EXPECT_EQ(m->checks.BucklingLtText[1], "");
+}
+
+// The load-plane flags follow this calculation's loads also when it fails at the section.
+TEST(CalcState, AFailedSectionLeavesNoPlaneFlagOfTheCalculationBefore) {
+    Program program;
+    auto m = program.NewProject();
+    m->profile.ProfileType = kHEA;
+    m->loads.UniformLoad[1] = 10;
+    m->loads.UniformLoadDir[1] = 0;  // in y
+    CControl::Calculate(*m);
+    ASSERT_EQ(m->loads.HasLoadY, 1);
+
+    m->profile.ProfileType = 99;  // no profile type: the section fails
+    m->loads.UniformLoadDir[1] = 1;
+    const CalcReport report = CControl::Calculate(*m);
+    ASSERT_TRUE(report.failed);
+    EXPECT_EQ(report.reached, CalcStage::None);
+    EXPECT_EQ(m->loads.HasLoadY, 0);
+    EXPECT_EQ(m->loads.HasLoadZ, 1);
+}
+
+// End-force mode reads nothing of the load tables: the stations are the eleven automatic
+// ones, the vibrating mass is the section's own.
+TEST(CalcState, EndForceModeReadsNoLoadTable) {
+    Program program;
+    CControl::ScopedSteps steps(ProgramSteps());
+    auto m = program.NewProject();
+    m->profile.ProfileType = kHEA;
+    m->member.ModalAnalysisOn = 1;
+    m->loads.LoadInputMode = 0;
+    m->loads.EndForceN = 100;
+    m->loads.EndMy[1] = 50;
+    m->loads.UniformLoad[1] = 60;  // left in the tables from loads mode: not in force
+    m->loads.PointLoadX[1] = 1.2f;
+    m->loads.PointLoad[1] = 10;
+    CControl::Calculate(*m);
+    ASSERT_FALSE(m->display->velkona.ErrorVisible) << m->display->velkona.ErrorText;
+    EXPECT_EQ(m->analysis.LastStation, 10);
+    EXPECT_EQ(m->analysis.ModalMass, m->props.MassPerMetre);
+    // Pinned member: f1 = 1.57 sqrt(E Iy / (m L^4)).
+    const double f1 = 1.57 * std::sqrt(double(m->material.EModulus) * m->props.Iy * 1e-6 /
+                                       (m->props.MassPerMetre * std::pow(5.0, 4)));
+    EXPECT_NEAR(m->analysis.ModalFreq[1], f1, 1e-4 * f1);
+}
+
+// An end-force project file means the same project whatever was open: its load tables are
+// empty after it is opened.
+TEST(CalcState, OpeningAnEndForceFileEmptiesTheLoadTables) {
+    Program program;
+    auto file = program.NewProject();
+    file->loads.LoadInputMode = 0;
+    file->loads.EndForceN = 80;
+    const auto text = velkonabas::ProjectFileText(*file);
+    ASSERT_TRUE(text.has_value());
+
+    auto over = program.NewProject();
+    over->loads.UniformLoad[2] = 70;
+    over->loads.PointLoadX[3] = 2;
+    over->loads.AxialLoad[1] = 5;
+    ASSERT_TRUE(velkonabas::ReadProjectText(*over, *text).ok());
+    EXPECT_EQ(over->loads.EndForceN, 80.0f);
+    EXPECT_EQ(over->loads.UniformLoad[2], 0.0f);
+    EXPECT_EQ(over->loads.PointLoadX[3], 0.0f);
+    EXPECT_EQ(over->loads.AxialLoad[1], 0.0f);
+}
+
+// Uniform loads that overflow a float as mass (3e38 kN/m is 3e40 kg/m): no frequencies, the
+// reason shown, nothing non-finite stored.
+TEST(CalcState, AMassBeyondTheFloatRangeGivesNoFrequencies) {
+    Program program;
+    CControl::ScopedSteps steps(ProgramSteps());
+    auto m = program.NewProjectBasicLoads();
+    m->profile.ProfileType = kHEA;
+    m->member.ModalAnalysisOn = 1;
+    m->loads.UniformLoad[1] = 10;
+    CControl::Calculate(*m);
+    ASSERT_TRUE(m->analysis.ModalValid);
+    m->loads.UniformLoad[1] = 3e38f;
+    Modal::NaturalFrequencies(*m);
+    EXPECT_EQ(m->analysis.ModalMass, 0.0f);
+    EXPECT_FALSE(m->analysis.ModalValid);
+    EXPECT_EQ(m->analysis.ModalFreq[1], 0.0f);
+    EXPECT_EQ(m->display->modalns.massa, Modal::kMassOutOfRange);
+    EXPECT_EQ(m->display->modalns.mod1, "");
+}
+
+}  // namespace
+}  // namespace velkona

@@ -1,0 +1,316 @@
+// Same project, same result: a seeded sweep of random projects over every registered section
+// type, both input modes and the options. Each project is saved as a project file and then
+// opened and calculated after a fresh start, calculated a second time, and opened and
+// calculated over the project before it: all three leave the whole Model byte for byte the
+// same, the user's inputs are what the file holds, and no number in the Model is inf or NaN.
+// The families come from the registry, so every family registered later is swept too.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analysis/cmoment.h"
+#include "analysis/modal.h"
+#include "common/program_folder.h"
+#include "design/ccontrol.h"
+#include "design/profile_family.h"
+#include "model/display/display.h"
+#include "model/material.h"
+#include "model/model.h"
+#include "model/projectfile.h"
+#include "model/setupbas.h"
+#include "model/setupfile.h"
+#include "model/velkonabas.h"
+#include "property/field_walk.h"
+
+namespace velkona {
+namespace {
+
+using testing::Fingerprint;
+using testing::NonFiniteCount;
+using testing::WalkFields;
+
+constexpr std::uint32_t kSeed = 20240519;
+constexpr int kProjectsPerFamily = 150;
+
+class Random {
+public:
+    explicit Random(std::uint32_t seed) : rng_(seed) {}
+    int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    float Real(double lo, double hi) { return static_cast<float>(std::uniform_real_distribution<double>(lo, hi)(rng_)); }
+    bool Chance(double p) { return std::bernoulli_distribution(p)(rng_); }
+    // A load value: mostly none, else a few tens, now and then negative.
+    float Load(double scale) { return Chance(0.5) ? 0.0f : Real(-0.3 * scale, scale); }
+    template <class T>
+    T Pick(std::initializer_list<T> values) {
+        return *(values.begin() + Int(0, static_cast<int>(values.size()) - 1));
+    }
+
+private:
+    std::mt19937 rng_;
+};
+
+// The section of a family: a random row of its table (every row field, so that the family's
+// own is set whichever it is) and, for the families dimensioned by the user, the starting
+// dimensions scaled by one random factor with a little scatter on each.
+void RandomSection(Model& m, int16_t code, Random& r) {
+    ProfileSelection& p = m.profile;
+    p.ProfileType = code;
+    p.BritishISeries = static_cast<int16_t>(r.Int(1, 3));
+    p.BritishChannelSeries = static_cast<int16_t>(r.Int(1, 2));
+    const int rows = static_cast<int>(Families().Get(code).FillList(m).size());
+    const auto row = static_cast<int16_t>(rows > 0 ? r.Int(0, rows - 1) : 0);
+    for (int16_t* f : {&p.RowHEA, &p.RowHEB, &p.RowHEM, &p.RowIPE, &p.RowUPE, &p.RowINP, &p.RowUNP, &p.RowSHS,
+                       &p.RowRHS, &p.RowCFSHS, &p.RowCFRHS, &p.RowLEqual, &p.RowLUnequal, &p.RowUB, &p.RowUC,
+                       &p.RowUBP, &p.RowJ, &p.RowPFC, &p.RowCH, &p.PlateLIndex, &p.PlateBfIndex})
+        *f = row;
+    p.RhsOrientation = static_cast<int16_t>(r.Int(0, 1));
+    p.TubeHotFinished = static_cast<int16_t>(r.Int(0, 1));
+    p.NoClassUpgrade = static_cast<int16_t>(r.Int(0, 1));
+    p.BoxWeldOption = static_cast<int16_t>(r.Int(0, 1));
+    const float scale = r.Real(0.5, 1.5);
+    auto scatter = [&](auto& v) {
+        using V = std::decay_t<decltype(v)>;
+        if constexpr (std::is_floating_point_v<V>) v = static_cast<V>(v * scale * r.Real(0.9, 1.1));
+    };
+    WalkFields(m.dims, scatter);
+}
+
+void RandomMember(Model& m, Random& r) {
+    MemberSettings& s = m.member;
+    s.MemberLength = r.Chance(0.02) ? 0.0f : r.Real(0.5, 14);
+    s.SupportCase = static_cast<int16_t>(r.Int(0, 5));
+    s.SpringRestraintPct = static_cast<int16_t>(r.Int(0, 100));
+    s.BucklingOptionY = static_cast<int16_t>(r.Int(1, 6));
+    s.BucklingOptionZ = static_cast<int16_t>(r.Int(1, 6));
+    s.BucklingFactorY = r.Pick({0.5f, 0.7f, 1.0f, 2.0f, r.Real(0.1, 3)});
+    s.BucklingFactorZ = r.Pick({0.5f, 0.7f, 1.0f, 2.0f, r.Real(0.1, 3)});
+    s.BucklingCurveY = static_cast<int16_t>(r.Int(0, 5));
+    s.BucklingCurveZ = static_cast<int16_t>(r.Int(0, 5));
+    s.LtbCheckOn = static_cast<int16_t>(r.Int(0, 1));
+    s.LtbLengthOption = static_cast<int16_t>(r.Int(1, 5));
+    s.LtbLengthFactor = r.Pick({0.5f, 0.7f, 1.0f, r.Real(0.3, 2)});
+    s.LateralRestraintCount = static_cast<int16_t>(r.Int(0, 6));
+    s.LtbGoverningIndex = static_cast<int16_t>(r.Int(0, s.LateralRestraintCount));
+    s.LtbMethod = static_cast<int16_t>(r.Int(2, 3));
+    s.ManualCFactors = r.Chance(0.2);
+    s.ManualC1 = r.Real(1, 2.5);
+    s.ManualC2 = r.Real(0, 1);
+    s.ManualC3 = r.Real(0, 1);
+    s.AltC1 = r.Chance(0.3);
+    s.LoadLevel = static_cast<int16_t>(r.Int(1, 4));
+    s.Za = r.Real(-300, 300);
+    s.EndPostRigid = static_cast<int16_t>(r.Int(0, 1));
+    s.WebStiffeners = static_cast<int16_t>(r.Int(0, 1));
+    s.StiffenerSpacing = r.Real(500, 5000);
+    s.ModalAnalysisOn = static_cast<int16_t>(r.Int(0, 1));
+    s.DeflectionCheckOn = r.Chance(0.5);
+    s.CalcPointsOn = static_cast<int16_t>(r.Chance(0.2));
+    s.CalcPointsCount = static_cast<int16_t>(r.Int(1, 3));
+    for (int i = 1; i <= 3; ++i) s.CalcPointX[i] = r.Real(0, s.MemberLength);
+}
+
+void RandomLoads(Model& m, Random& r) {
+    Loads& l = m.loads;
+    const float L = m.member.MemberLength;
+    l.LoadInputMode = static_cast<int16_t>(r.Int(0, 1));
+    l.SelfWeightOn = static_cast<int16_t>(r.Int(0, 1));
+    l.EndForceN = r.Load(800);
+    for (int e = 1; e <= 2; ++e) {
+        l.EndMy[e] = r.Load(200);
+        l.EndMz[e] = r.Load(50);
+        l.EndVy[e] = r.Load(50);
+        l.EndVz[e] = r.Load(150);
+    }
+    for (int i = 1; i <= 3; ++i) {
+        l.AxialLoad[i] = r.Load(500);
+        l.AxialLoadCase[i] = static_cast<float>(r.Int(0, 2));
+        l.AxialLoadChecked[i] = r.Chance(0.5);
+        l.PartialLoadQ1[i] = r.Load(20);
+        l.PartialLoadQ2[i] = r.Load(20);
+        l.PartialLoadX1[i] = r.Real(0, 1.1 * L);
+        l.PartialLoadX2[i] = r.Real(0, 1.1 * L);
+        l.PartialLoadCase[i] = static_cast<float>(r.Int(0, 2));
+        l.PartialLoadDir[i] = static_cast<float>(r.Int(0, 1));
+        l.PartialLoadChecked[i] = r.Chance(0.5);
+    }
+    for (int i = 1; i <= 4; ++i) {
+        l.UniformLoad[i] = r.Load(15);
+        l.UniformLoadCase[i] = static_cast<int16_t>(r.Int(0, 2));
+        l.UniformLoadDir[i] = static_cast<int16_t>(r.Int(0, 1));
+        l.UniformLoadChecked[i] = r.Chance(0.5);
+    }
+    for (int i = 1; i <= 8; ++i) {
+        if (r.Chance(0.6)) continue;
+        l.PointLoadIsMoment[i] = static_cast<int16_t>(r.Int(0, 1));
+        l.PointLoad[i] = r.Load(60);
+        l.PointLoadX[i] = r.Chance(0.1) ? 0.0f : r.Real(0, 1.05 * L);
+        l.PointLoadCase[i] = static_cast<int16_t>(r.Int(0, 2));
+        l.PointLoadDir[i] = static_cast<int16_t>(r.Int(0, 1));
+        l.PointLoadChecked[i] = r.Chance(0.5);
+    }
+}
+
+void RandomOptions(Model& m, Random& r) {
+    LoadCombination& c = m.comb;
+    // Every annex but the user-defined one, whose lambdaLT0 and beta are program settings
+    // that no project file holds (see the closing note).
+    do {
+        c.AnnexIndex = static_cast<int16_t>(r.Int(0, c.AnnexUpper));
+    } while (c.AnnexIndex == SetupBas::kAnnexUserDefined);
+    c.InteractionMethod = static_cast<int16_t>(r.Int(1, 2));
+    c.ElasticCheck = r.Chance(0.3);
+    c.ConservativeControl = r.Chance(0.3);
+    c.FlangeBuckling = r.Chance(0.3);
+    c.WebBuckling = r.Chance(0.3);
+    c.LoadCombination = static_cast<int16_t>(r.Int(0, 5));
+    c.DeflectionLimit = r.Pick<int16_t>({150, 200, 300, 500});
+    c.SafetyClass = static_cast<int16_t>(r.Int(1, 3));
+    c.PsiIndexQ1 = static_cast<int16_t>(r.Int(0, 9));
+    c.PsiIndexQ2 = static_cast<int16_t>(r.Int(0, 9));
+    c.UlsFactorG = r.Real(1, 1.35);
+    c.UlsFactorQ1 = r.Real(1, 1.5);
+    c.UlsFactorQ2 = r.Real(1, 1.5);
+    c.SlsFactorG = 1;
+    c.SlsFactorQ1 = r.Real(0.5, 1);
+    c.SlsFactorQ2 = r.Real(0.5, 1);
+}
+
+// The user's inputs: what a project file holds and the windows let the user set, by record.
+std::vector<std::string> Inputs(const Model& m) {
+    ProfileSelection p = m.profile;
+    p.TorsionSusceptible = false;  // derived by the calculation from the section type
+    MemberSettings s = m.member;
+    s.LtbGoverningIndex = 0;       // the governing segment, found by the calculation
+    Loads l = m.loads;             // the self-weight row 0 belongs to the calculation
+    l.HasLoadY = l.HasLoadZ = 0;   // so do the load-plane flags, written from the loads
+    l.UniformLoad[0] = 0;
+    l.UniformLoadDir[0] = l.UniformLoadCase[0] = 0;
+    l.UniformLoadChecked[0] = false;
+    return {Fingerprint(m.project), Fingerprint(p), Fingerprint(m.dims), Fingerprint(s), Fingerprint(l),
+            Fingerprint(m.comb),
+            // Fy follows the grade and the thickness of the section in the calculation.
+            Fingerprint(m.material.SteelGrade) + Fingerprint(m.material.EModulus)};
+}
+
+std::string InputDifferences(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    static const char* const kNames[] = {"project", "profile", "dims", "member", "loads", "comb", "material"};
+    std::string s;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) s += std::string(" ") + kNames[i];
+    return s;
+}
+
+// The fingerprints of each field of each record of the Model.
+std::vector<std::vector<std::string>> FieldPrints(const Model& m) {
+    std::vector<std::vector<std::string>> out;
+    testing::walk_detail::BindFields(m, [&out](const auto& record) {
+        out.emplace_back();
+        using R = std::decay_t<decltype(record)>;
+        auto print = [&out](const auto& f) { out.back().push_back(Fingerprint(f)); };
+        if constexpr (testing::walk_detail::Box<R>)
+            testing::walk_detail::BindFields(*record, print);  // the display records, one by one
+        else if constexpr (std::is_aggregate_v<R> && !testing::walk_detail::IsStdArray<R>::value)
+            testing::walk_detail::BindFields(record, print);
+        else
+            out.back().push_back(Fingerprint(record));
+    });
+    return out;
+}
+
+// Which fields of which records of the Model differ (their order), for the failure message.
+std::string Differences(const Model& a, const Model& b) {
+    const auto fa = FieldPrints(a), fb = FieldPrints(b);
+    std::ostringstream s;
+    for (std::size_t i = 0; i < fa.size(); ++i) {
+        if (fa[i] == fb[i]) continue;
+        s << " record " << i << " (fields";
+        for (std::size_t k = 0; k < fa[i].size(); ++k)
+            if (fa[i][k] != fb[i][k]) s << " " << k;
+        s << ")";
+    }
+    return s.str();
+}
+
+void Open(Model& m, const std::string& file) {
+    const auto r = velkonabas::ReadProjectText(m, file);
+    ASSERT_TRUE(r.ok()) << r.detail;
+    // What the File menu's Open does next: the steel grade of the file, then the calculation.
+    velkonabas::ApplySteelGrade(m, m.material.SteelGrade);
+}
+
+// The outcome of the sweep, for the closing message.
+struct Tally {
+    int projects = 0, failed = 0;
+};
+
+void CheckProject(const Model& start, Model& previous, const std::string& file, const std::string& what,
+                  Tally& tally) {
+    SCOPED_TRACE(what);
+    auto once = std::make_unique<Model>(start);  // a fresh start: the program as it starts
+    Open(*once, file);
+    const std::vector<std::string> inputs = Inputs(*once);
+    CControl::Calculate(*once);
+    EXPECT_TRUE(Inputs(*once) == inputs) << "the calculation rewrote:" << InputDifferences(inputs, Inputs(*once));
+    EXPECT_EQ(NonFiniteCount(*once), 0) << "inf or NaN in the Model";
+    const std::string result = Fingerprint(*once);
+
+    auto twice = std::make_unique<Model>(*once);
+    CControl::Calculate(*twice);
+    EXPECT_TRUE(Fingerprint(*twice) == result) << "calculated twice:" << Differences(*once, *twice);
+
+    Open(previous, file);  // opened over the project before
+    CControl::Calculate(previous);
+    EXPECT_TRUE(Inputs(previous) == inputs) << "inputs that depend on the project open before:"
+                                            << InputDifferences(inputs, Inputs(previous));
+    EXPECT_TRUE(Fingerprint(previous) == result) << "over another project:" << Differences(*once, previous);
+
+    ++tally.projects;
+    tally.failed += once->display->velkona.ErrorVisible ? 1 : 0;
+}
+
+TEST(SameProjectSameResult, SeededSweepOverEveryFamilyInputModeAndOption) {
+    CControl::CalcSteps steps;
+    steps.ApplySteelGrade = &velkonabas::ApplySteelGrade;
+    steps.AnalyseMember = &CMoment::AnalyseMember;
+    steps.NaturalFrequencies = &Modal::NaturalFrequencies;
+    CControl::ScopedSteps scoped(steps);
+
+    auto start = std::make_unique<Model>();
+    start->state.AppPath = testing::ProgramFolder();
+    velkonabas::NewProject(*start);
+    ASSERT_TRUE(SetupBas::InitSetup(*start).empty());
+
+    const std::vector<int16_t> codes = Families().Codes();
+    ASSERT_FALSE(codes.empty());
+    Random r(kSeed);
+    auto previous = std::make_unique<Model>(*start);
+    Tally tally;
+    for (int k = 0; k < kProjectsPerFamily; ++k) {
+        for (const int16_t code : codes) {
+            auto project = std::make_unique<Model>(*start);
+            RandomSection(*project, code, r);
+            RandomMember(*project, r);
+            RandomLoads(*project, r);
+            RandomOptions(*project, r);
+            const int16_t grade = static_cast<int16_t>(r.Int(0, project->material.MaterialCount - 1));
+            velkonabas::ApplySteelGrade(*project, grade);
+            const auto file = velkonabas::ProjectFileText(*project);
+            ASSERT_TRUE(file.has_value());
+            CheckProject(*start, *previous, *file, "profile type " + std::to_string(code) + ", project " +
+                         std::to_string(k), tally);
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+    // Most projects calculate; the rest end in an error label, the same one every time.
+    EXPECT_LT(tally.failed, tally.projects / 2) << tally.failed << " of " << tally.projects << " failed";
+    RecordProperty("projects", tally.projects);
+    RecordProperty("failed", tally.failed);
+}
+
+}  // namespace
+}  // namespace velkona

@@ -649,26 +649,28 @@ ProjectFileResult SaveFailed(const std::string& path, std::string detail) {
 }  // namespace
 
 std::optional<std::string> ProjectFileText(Model& m, std::string* nonFinite) {
-    Model copy = m;
-    copy.comb.AnnexCode = SetupBas::AnnexCodeFromIndex(m.comb.AnnexIndex);
+    std::string annexCode = SetupBas::AnnexCodeFromIndex(m.comb.AnnexIndex);
+    std::swap(m.comb.AnnexCode, annexCode);
     FieldWriter w;
     int16_t version = kProjectFileVersion;
-    Layout(w, static_cast<const Model&>(copy), version);
+    Layout(w, static_cast<const Model&>(m), version);
     if (!w.nonFinite().empty()) {
+        std::swap(m.comb.AnnexCode, annexCode);  // a file not written changes nothing
         if (nonFinite) *nonFinite = w.nonFinite();
         return std::nullopt;
     }
-    m.comb.AnnexCode = copy.comb.AnnexCode;
     return w.text();
 }
 
 ProjectFileResult WriteProject(Model& m, const std::string& path) {
+    const std::string annexCode = m.comb.AnnexCode;
     std::string nonFinite;
-    Model copy = m;
-    const std::optional<std::string> text = ProjectFileText(copy, &nonFinite);
+    const std::optional<std::string> text = ProjectFileText(m, &nonFinite);
     if (!text) return SaveFailed(path, nonFinite + " holds no finite value");
-    if (!fileio::WriteFileAtomic(path, *text)) return SaveFailed(path, "cannot write or replace the file");
-    m.comb.AnnexCode = copy.comb.AnnexCode;
+    if (!fileio::WriteFileAtomic(path, *text)) {
+        m.comb.AnnexCode = annexCode;
+        return SaveFailed(path, "cannot write or replace the file");
+    }
     return {};
 }
 

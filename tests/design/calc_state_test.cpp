@@ -4,11 +4,13 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "analysis/cmoment.h"
 #include "analysis/modal.h"
 #include "common/program_fixture.h"
 #include "design/ccontrol.h"
+#include "model/calculate_hook.h"
 #include "model/display/display.h"
 #include "model/profile_type.h"
 #include "model/projectfile.h"
@@ -17,7 +19,6 @@ namespace velkona {
 namespace {
 
 using testing::Program;
-
 
 // With the natural frequencies, as the program runs them.
 CControl::CalcSteps ProgramSteps() {
@@ -28,65 +29,28 @@ CControl::CalcSteps ProgramSteps() {
     return s;
 }
 
-// A UBP column on spring supports under partial and uniform loads, combined by Eq 6.10a/b
-// with the lateral-torsional buckling check (moment-shape factors from the loads in force).
-std::unique_ptr<Model> UbpOnSprings(const Program& program) {
-    auto m = program.NewProject();
-    m->profile.ProfileType = kBritishI;
-    m->profile.BritishISeries = 3;
-    m->profile.RowUBP = 4;
-    m->member.MemberLength = 6;
-    m->member.SupportCase = 3;
-    m->member.SpringRestraintPct = 40;
-    m->member.LtbCheckOn = 1;
-    m->member.LoadLevel = 1;
-    m->comb.LoadCombination = 3;
-    Loads& l = m->loads;
-    l.LoadInputMode = 1;
-    l.AxialLoad[1] = 300;
-    l.UniformLoad[1] = 8;
-    l.UniformLoadDir[1] = 1;
-    l.PartialLoadQ1[1] = l.PartialLoadQ2[1] = 25;
-    l.PartialLoadX1[1] = 1;
-    l.PartialLoadX2[1] = 2.5f;
-    l.PartialLoadCase[1] = 1;
-    l.PartialLoadDir[1] = 1;
-    return m;
-}
-
-// The results the user reads.
-void ExpectSameResults(const Model& a, const Model& b) {
-    EXPECT_EQ(a.display->velkona.ErrorText, b.display->velkona.ErrorText);
-    EXPECT_EQ(a.checks.SectionIRMax, b.checks.SectionIRMax);
-    EXPECT_EQ(a.checks.MemberIRMax, b.checks.MemberIRMax);
-    EXPECT_EQ(a.analysis.CombGoverning, b.analysis.CombGoverning);
-    EXPECT_EQ(a.design.C1, b.design.C1);
-    EXPECT_EQ(a.checks.SectionText1, b.checks.SectionText1);
-    EXPECT_EQ(a.checks.BucklingLtText, b.checks.BucklingLtText);
-}
-
-// Eq 6.10a/b: the trials read this calculation's loads, so the first calculation of a
-// project gives what every later one gives, whatever was calculated before.
-TEST(CalcState, TheFirstEq610abCalculationEqualsEveryLaterOne) {
+// Eq 6.10a/b: the checks of both trials read this analysis's working loads (the moment-shape
+// factors of lateral-torsional buckling look at the point moments in force), not those of
+// the calculation before, so the first calculation of a project gives what every later one
+// gives.
+TEST(CalcState, TheEq610abTrialsSeeThisAnalysisLoads) {
     Program program;
-    CControl::ScopedSteps steps(ProgramSteps());
-    auto alone = UbpOnSprings(program);
-    CControl::Calculate(*alone);
-    ASSERT_FALSE(alone->display->velkona.ErrorVisible) << alone->display->velkona.ErrorText;
-
-    // The same member calculated first with a point moment about y (whose moment diagram
-    // has no tabulated shape), then with the project's own loads.
-    auto after = UbpOnSprings(program);
-    after->loads.PointLoad[1] = 40;
-    after->loads.PointLoadIsMoment[1] = 1;
-    after->loads.PointLoadDir[1] = 1;
-    after->loads.PointLoadX[1] = 3;
-    CControl::Calculate(*after);
-    after->loads = alone->loads;
-    CControl::Calculate(*after);
-    ExpectSameResults(*alone, *after);
-    CControl::Calculate(*alone);  // and a second calculation changes nothing
-    ExpectSameResults(*alone, *after);
+    auto m = program.NewProjectBasicLoads();
+    m->profile.ProfileType = kBritishI;
+    m->comb.LoadCombination = 3;
+    m->loads.UniformLoad[1] = 8;
+    m->loads.UniformLoadDir[1] = 1;
+    m->loads.PointLoad[2] = 12;
+    m->loads.PointLoadIsMoment[2] = 1;
+    m->loads.PointLoadDir[2] = 1;
+    m->loads.PointLoadX[2] = 2;
+    CControl::Calculate(*m);  // the section, so that the analysis below has one
+    m->loadsUsed = Loads{};   // as a calculation of another project left it
+    std::vector<float> seen;
+    CheckDispatchFn previous = SetCheckDispatch([&seen](Model& t) { seen.push_back(t.loadsUsed.PointLoad[2]); });
+    CMoment::AnalyseMember(*m);
+    SetCheckDispatch(std::move(previous));
+    EXPECT_EQ(seen, (std::vector<float>{12.0f, 12.0f}));
 }
 
 // A point-load row changed from a force to a moment no longer solves its old force.

@@ -100,6 +100,7 @@ void WalkFields(Value& value, Leaf& leaf) {
 template <class T>
 std::string Fingerprint(const T& record) {
     std::string bytes;
+    bytes.reserve(1 << 18);
     auto leaf = [&bytes](const auto& v) {
         using V = std::decay_t<decltype(v)>;
         if constexpr (std::is_same_v<V, std::string>) {

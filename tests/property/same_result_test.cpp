@@ -6,6 +6,7 @@
 // The families come from the registry, so every family registered later is swept too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -35,7 +36,10 @@ using testing::NonFiniteCount;
 using testing::WalkFields;
 
 constexpr std::uint32_t kSeed = 20240519;
-constexpr int kProjectsPerFamily = 150;
+// Projects in all, shared by the registered families (at least kLeastPerFamily each), so
+// that the sweep keeps its running time while families are added.
+constexpr int kProjects = 2400;
+constexpr int kLeastPerFamily = 60;
 
 class Random {
 public:
@@ -248,10 +252,17 @@ struct Tally {
     int projects = 0, failed = 0;
 };
 
-void CheckProject(const Model& start, Model& previous, const std::string& file, const std::string& what,
+// The models of one check, kept from project to project so that their memory is reused.
+struct Models {
+    std::unique_ptr<Model> once, twice, previous;
+};
+
+void CheckProject(const Model& start, Models& models, const std::string& file, const std::string& what,
                   Tally& tally) {
     SCOPED_TRACE(what);
-    auto once = std::make_unique<Model>(start);  // a fresh start: the program as it starts
+    Model& previous = *models.previous;
+    auto& once = models.once;
+    *once = start;  // a fresh start: the program as it starts
     Open(*once, file);
     const std::vector<std::string> inputs = Inputs(*once);
     CControl::Calculate(*once);
@@ -259,7 +270,8 @@ void CheckProject(const Model& start, Model& previous, const std::string& file, 
     EXPECT_EQ(NonFiniteCount(*once), 0) << "inf or NaN in the Model";
     const std::string result = Fingerprint(*once);
 
-    auto twice = std::make_unique<Model>(*once);
+    auto& twice = models.twice;
+    *twice = *once;
     CControl::Calculate(*twice);
     EXPECT_TRUE(Fingerprint(*twice) == result) << "calculated twice:" << Differences(*once, *twice);
 
@@ -288,11 +300,13 @@ TEST(SameProjectSameResult, SeededSweepOverEveryFamilyInputModeAndOption) {
     const std::vector<int16_t> codes = Families().Codes();
     ASSERT_FALSE(codes.empty());
     Random r(kSeed);
-    auto previous = std::make_unique<Model>(*start);
+    Models models{std::make_unique<Model>(*start), std::make_unique<Model>(*start), std::make_unique<Model>(*start)};
+    auto project = std::make_unique<Model>(*start);
     Tally tally;
-    for (int k = 0; k < kProjectsPerFamily; ++k) {
+    const int perFamily = std::max(kLeastPerFamily, kProjects / static_cast<int>(codes.size()));
+    for (int k = 0; k < perFamily; ++k) {
         for (const int16_t code : codes) {
-            auto project = std::make_unique<Model>(*start);
+            *project = *start;
             RandomSection(*project, code, r);
             RandomMember(*project, r);
             RandomLoads(*project, r);
@@ -301,7 +315,7 @@ TEST(SameProjectSameResult, SeededSweepOverEveryFamilyInputModeAndOption) {
             velkonabas::ApplySteelGrade(*project, grade);
             const auto file = velkonabas::ProjectFileText(*project);
             ASSERT_TRUE(file.has_value());
-            CheckProject(*start, *previous, *file, "profile type " + std::to_string(code) + ", project " +
+            CheckProject(*start, models, *file, "profile type " + std::to_string(code) + ", project " +
                          std::to_string(k), tally);
             if (::testing::Test::HasFailure()) return;
         }

@@ -2,19 +2,23 @@
 
 #include "model/model.h"
 #include "platform/messages.h"
+#include "platform/settings.h"
 #include "ui/main/startup.h"
 #include "ui/main/velkona_window.h"
+#include "ui/session.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Velkona_ns");
     QApplication::setOrganizationName("Velkona_ns");
 
-    // The one project model of the run.
+    // The one project model of the run, and the way the windows change it.
     static velkona::Model model;
+    static velkona::platform::QtSettingsStore store;
     const auto problems = velkona::ui::StartUp(model, QApplication::applicationDirPath());
+    velkona::ui::Session session(model, store);
 
-    velkona::ui::VelkonaWindow window(model);
+    velkona::ui::VelkonaWindow window(session);
     window.show();
     if (!problems.empty()) {
         QString text;

@@ -16,6 +16,8 @@ void CalcSection(Model& m, const MaterialStep& applySteelGrade) {
     d.LateralRestraintCountUsed = traits.lateralTorsionalBuckling ? m.member.LateralRestraintCount : int16_t{0};
     d.LtbMethodUsed = traits.generalCaseLtbOnly ? int16_t{2} : m.member.LtbMethod;
     m.profile.TorsionSusceptible = traits.torsionSusceptible;
+    d.WebStiffenersUsed = traits.endSupportInput ? m.member.WebStiffeners : int16_t{0};
+    d.EndPostRigidUsed = traits.endSupportInput ? m.member.EndPostRigid : int16_t{0};
     if (!traits.carriesAxialForce) m.analysis.NEd = 0;
 
     family.SelectProfile(m);

@@ -143,7 +143,7 @@ void ShearResistances(Model& m, double nEd, double myEd) {
         d.ShearTextTail = kShearTail;
     } else {
         d.ShearTextTail = kStiffenerTail;
-        const bool stiffened = s.WebStiffeners != 0;
+        const bool stiffened = d.WebStiffenersUsed != 0;
         double lambdaW;
         if (!stiffened) {
             lambdaW = vb::Div(hw, 86.4 * tw * eps);
@@ -156,7 +156,7 @@ void ShearResistances(Model& m, double nEd, double myEd) {
         double chiW;
         if (vb::ToSingle(lambdaW) < vb::ToSingle(0.83 / eta)) {
             chiW = eta;
-        } else if (s.EndPostRigid == 0 || lambdaW < 1.08) {
+        } else if (d.EndPostRigidUsed == 0 || lambdaW < 1.08) {
             chiW = 0.83 / lambdaW;
         } else {
             chiW = 1.37 / (0.7 + lambdaW);

@@ -14,11 +14,15 @@ using S = LtbSpecialCase;
 
 // Traits shared by several types.
 constexpr FamilyTraits kOpenSection{};
-constexpr FamilyTraits kChannelSection{.generalCaseLtbOnly = true};
+// The general profile is typed in by its properties: no web for end supports.
+constexpr FamilyTraits kTypedSection{.endSupportInput = false};
+constexpr FamilyTraits kChannelSection{.generalCaseLtbOnly = true, .endSupportInput = false};
 constexpr FamilyTraits kClosedSection{.lateralTorsionalBuckling = false, .torsionSusceptible = false};
 // Angles, T and tube: no lateral-torsional buckling, member check under compression only.
-constexpr FamilyTraits kCompressionMember{
-    .memberCheckNeedsCompression = true, .lateralTorsionalBuckling = false, .torsionSusceptible = false};
+constexpr FamilyTraits kCompressionMember{.memberCheckNeedsCompression = true,
+                                          .lateralTorsionalBuckling = false,
+                                          .torsionSusceptible = false,
+                                          .endSupportInput = false};
 constexpr FamilyTraits kHsqSection{.carriesAxialForce = false,
                                    .zeroAxialForceInChecks = true,
                                    .hasMemberCheck = false,
@@ -29,7 +33,7 @@ constexpr FamilyTraits kBoxNonSymSection{.carriesAxialForce = false,
                                          .lateralTorsionalBuckling = false,
                                          .torsionSusceptible = false};
 // The flat bar is an open section with its own lateral-torsional buckling check.
-constexpr FamilyTraits kFlatBarSection{.memberCheckNeedsCompression = true};
+constexpr FamilyTraits kFlatBarSection{.memberCheckNeedsCompression = true, .endSupportInput = false};
 constexpr FamilyTraits kPlateSection{.carriesAxialForce = false, .zeroAxialForceInChecks = true};
 
 constexpr LoadsCarried kAllLoads{};
@@ -63,7 +67,7 @@ constexpr std::array<ProfileTypeRules, 32> kRows{{
     {kBoxNonSym,           "box non-symmetric",            kBoxNonSymSection,  kZPlaneNoAxial, C::None,        T::DoublySymmetric, M::None,             G::None,         S::General,             false},
     {kFlatBar,             "flat bar",                     kFlatBarSection,    kZPlane,        C::CurveC,      T::DoublySymmetric, M::ThreeFactor,      G::CurveD,       S::General,             false},
     {kTube,                "tube",                         kCompressionMember, kAllLoads,      C::Tube,        T::DoublySymmetric, M::None,             G::None,         S::General,             false},
-    {kGeneral,             "general profile",              kOpenSection,       kAllLoads,      C::WeldedI,     T::DoublySymmetric, M::ThreeFactorTyped, G::CurveD,       S::Welded,              false},
+    {kGeneral,             "general profile",              kTypedSection,      kAllLoads,      C::WeldedI,     T::DoublySymmetric, M::ThreeFactorTyped, G::CurveD,       S::Welded,              false},
     {kPlateFlatBar,        "plate + flat bar",             kPlateSection,      kPlateLoads,    C::None,        T::DoublySymmetric, M::PlateFlatBar,     G::PlateFlatBar, S::General,             true},
     {kPlateRolledAngle,    "plate + rolled angle",         kPlateSection,      kPlateLoads,    C::None,        T::DoublySymmetric, M::PlateStiffener,   G::PlateStiffener, S::General,           true},
     {kPlateWeldedAngle,    "plate + welded angle",         kPlateSection,      kPlateLoads,    C::None,        T::DoublySymmetric, M::PlateStiffener,   G::PlateStiffener, S::General,           true},

@@ -34,6 +34,10 @@ struct FamilyTraits {
     bool generalCaseLtbOnly = false;
     // Open sections susceptible to torsional deformation (Annex A and B).
     bool torsionSusceptible = true;
+    // The end-support input (web stiffeners, rigid end post) applies to the section type and
+    // its button is offered; without it the shear check runs without stiffeners and end post
+    // (the user's settings are kept for the types that have it).
+    bool endSupportInput = true;
 };
 
 // The loads a section type carries in the member analysis (what it does not carry is taken

@@ -22,6 +22,9 @@ struct DesignValues {
     // calculation; the user's own settings (MemberSettings) are never rewritten, so that a
     // choice survives a visit to a section type without lateral-torsional buckling.
     int16_t LtbCheckOnUsed = 0;             // 1 = the lateral-torsional buckling check runs
+    // Web stiffeners and rigid end post as the shear check uses them: the user's settings for
+    // the section types that take them, 0 for the others (the user's values stay as entered).
+    int16_t WebStiffenersUsed = 0, EndPostRigidUsed = 0;
     int16_t LateralRestraintCountUsed = 0;  // restraints that divide the member, 0..6
     int16_t LtbMethodUsed = 0;              // 2 general case (6.3.2.2), 3 rolled/welded (6.3.2.3)
 

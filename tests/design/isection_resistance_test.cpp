@@ -372,11 +372,12 @@ TEST(ISectionShear, ShearBucklingWithEndPostStiffenersAndFlanges) {
     // Stiffeners at a = hw = 1000: kτ = 9.34, λw = 1000/(37.4·8·√9.34) = 1.09362; rigid end
     // post, λw ≥ 1.08: χw = 1.37/(0.7 + λw) = 0.76382, Vbw = 829.06 kN; c = 274 mm,
     // Vbf = 102.92 kN; Vb = 931.98 kN. A non-rigid end post gives χw = 0.83/λw: 926.70 kN.
-    m.member.WebStiffeners = 1;
-    m.member.EndPostRigid = 1;
+    // (as the section dispatch passes them on for an I section)
+    m.design.WebStiffenersUsed = 1;
+    m.design.EndPostRigidUsed = 1;
     isection::ShearBucklingResistance(m);
     EXPECT_NEAR(d.VczRd, 931.984, 0.01);
-    m.member.EndPostRigid = 0;
+    m.design.EndPostRigidUsed = 0;
     isection::ShearBucklingResistance(m);
     EXPECT_NEAR(d.VczRd, 926.698, 0.01);
 

@@ -1,18 +1,328 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
 
+#include "design/ccontrol.h"
+#include "gui_test_util.h"
 #include "model/model.h"
+#include "model/projectfile.h"
+#include "model/settings_store.h"
+#include "platform/controls.h"
+#include "platform/desktop.h"
+#include "platform/file_dialog.h"
+#include "platform/input_box.h"
+#include "platform/messages.h"
 #include "ui/main/startup.h"
 #include "ui/main/velkona_window.h"
+#include "ui/session.h"
 
 using namespace velkona;
+using namespace velkona::platform;
 
-TEST(MainWindow, NewProjectCaption) {
+namespace {
+
+// The program as it starts: model, settings store, session and main window, shown and
+// active; message boxes are answered by `answers` (OK unless a test scripts otherwise).
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::StartUp(m, QApplication::applicationDirPath());
+        session = std::make_unique<ui::Session>(m, store);
+        w = std::make_unique<ui::VelkonaWindow>(*session);
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+    void TearDown() override {
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->hide();  // no question on the way out
+        w.reset();
+    }
+
+    template <class T = QWidget>
+    T* get(const char* name) {
+        T* c = w->findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    QString text(const char* box) { return get<QLineEdit>(box)->text(); }
+    QString label(const char* name) { return get<QLabel>(name)->text(); }
+    QAction* action(const char* name) { return w->findChild<QAction*>(name); }
+    // Message boxes from now on are answered from `script`, then OK.
+    void answer(std::vector<MsgResult> script) {
+        scope.reset();
+        answers = RecordingResponder(std::move(script));
+        scope = std::make_unique<ScopedMessageResponder>(answers);
+    }
+
+    // Types `t` into a box as a user does (the focus selects the whole text), then Enter.
+    void typeEnter(const char* box, const QString& t) {
+        InputBox* b = get<InputBox>(box);
+        b->setFocus(Qt::MouseFocusReason);
+        QTest::qWait(0);
+        b->selectAll();
+        QTest::keyClicks(b, t);
+        QTest::keyClick(b, Qt::Key_Return);
+        QTest::qWait(0);
+    }
+    void click(const char* button) {
+        auto* b = get<QAbstractButton>(button);
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        QTest::qWait(0);
+    }
+
     Model m;
-    ui::StartUp(m, QApplication::applicationDirPath());
-    ui::VelkonaWindow w(m);
-    w.show();
-    EXPECT_EQ(w.windowTitle().toStdString(), "Velkona EC3: New File");
-    EXPECT_EQ(QApplication::platformName().toStdString(), "offscreen");
+    MemorySettingsStore store;
+    RecordingResponder answers;
+    std::unique_ptr<ScopedMessageResponder> scope = std::make_unique<ScopedMessageResponder>(answers);
+    std::unique_ptr<ui::Session> session;
+    std::unique_ptr<ui::VelkonaWindow> w;
+};
+
+
+// Answers every file dialog with `path` (nullopt: cancelled).
+struct FileAnswer {
+    std::optional<QString> path;
+    ScopedFileDialogResponder scope{[this](const FileDialogSpec&) { return path; }};
+};
+
+}  // namespace
+
+TEST_F(MainWindowTest, StartsWithTheNewProjectCalculated) {
+    EXPECT_EQ(w->windowTitle(), QString("Velkona EC3: New File"));
+    // 1024 x 741.12 pixels at 96 pixels per inch, scaled with the resolution.
+    EXPECT_EQ(ui::VelkonaWindow::designSize(96, 96), QSize(1024, 741));
+    EXPECT_EQ(ui::VelkonaWindow::designSize(120, 120), QSize(1280, 926));
+    if (LogicalDpiX() == 96 && w->devicePixelRatioF() == 1.0) {
+        EXPECT_EQ(w->size(), QSize(1024, 741));
+    }
+
+    EXPECT_EQ(text("iproj"), QString("Project"));
+    EXPECT_EQ(text("iident"), QString("Test"));
+    EXPECT_EQ(get<QComboBox>("cbofyk")->currentText(), QString("S355"));
+    EXPECT_EQ(text("ifyk"), QString("355"));
+    EXPECT_FALSE(get("ifyk")->isEnabled());
+    EXPECT_EQ(text("il"), QString("5.000"));
+    EXPECT_EQ(text("ibly"), QString("1.00"));
+    EXPECT_EQ(text("iblz"), QString("1.00"));
+    EXPECT_EQ(get<QComboBox>("cbobcy")->currentText(), QString("Auto"));
+    EXPECT_EQ(get<QComboBox>("cbobcz")->currentText(), QString("Auto"));
+    // Rolled H section: curve b about y and c about z (h/b <= 1.2, tf <= 100 mm).
+    EXPECT_EQ(label("obcy"), QString("b"));
+    EXPECT_EQ(label("obcz"), QString("c"));
+    EXPECT_EQ(label("obeam"), QString("HEA300"));
+    EXPECT_TRUE(get<QAbstractButton>("cbutt0")->isChecked());
+    EXPECT_FALSE(get("ispring")->isVisible());
+    // 100 kN of permanent axial load times 1.35: compressed, so the column data is shown.
+    EXPECT_NEAR(m.analysis.NEd, 135.0, 1e-3);
+    EXPECT_TRUE(get("columnframe")->isVisible());
+    EXPECT_FALSE(get("txtError")->isVisible());
+    EXPECT_FALSE(session->isModified());
+    EXPECT_TRUE(answers.texts().isEmpty());
+
+    QDir().mkpath(QApplication::applicationDirPath() + "/../screens");
+    EXPECT_TRUE(w->grab().save(QApplication::applicationDirPath() + "/../screens/velkona.png"));
+}
+
+TEST_F(MainWindowTest, AcceptedLengthRecalculatesAndMovesOn) {
+    typeEnter("il", "6");
+    EXPECT_EQ(text("il"), QString("6.000"));
+    EXPECT_TRUE(get("ibly")->hasFocus());
+    EXPECT_FLOAT_EQ(m.member.MemberLength, 6.0f);
+    // q = 10 kN/m permanent, x 1.35, simply supported: 1.35 * 10 * 6^2 / 8 = 60.75 kNm.
+    EXPECT_NEAR(m.analysis.MyEdMax, 60.75, 0.01);
+    EXPECT_TRUE(session->isModified());
+}
+
+TEST_F(MainWindowTest, RefusedLengthStaysOutOfTheModelAndTheFile) {
+    QTemporaryDir dir;
+    const struct {
+        const char* typed;
+        const char* message;
+    } cases[] = {{"0,05", " 0.1 <= L <= 100 "}, {"100.5", " 0.1 <= L <= 100 "}, {"abc", "Input string mismatch "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const int before = answers.texts().size();
+        typeEnter("il", c.typed);
+        ASSERT_EQ(answers.texts().size(), before + 1);
+        EXPECT_EQ(answers.texts().back(), QString(c.message));
+        EXPECT_FLOAT_EQ(m.member.MemberLength, 5.0f);
+        EXPECT_EQ(text("il"), QString(c.typed));  // kept for correction
+        EXPECT_FALSE(session->isModified());
+        EXPECT_TRUE(get("il")->hasFocus());
+    }
+    const QString path = dir.filePath("refused.qdx");
+    FileAnswer file{path};
+    w->fileSaveAs();
+    Model reread = m;
+    reread.member.MemberLength = 0;
+    ASSERT_TRUE(velkonabas::ReadProject(reread, path.toStdString()).ok());
+    EXPECT_FLOAT_EQ(reread.member.MemberLength, 5.0f);
+}
+
+TEST_F(MainWindowTest, TypedYieldStrengthLimitsAndEta) {
+    auto* grades = get<ComboBox>("cbofyk");
+    grades->setCurrentIndex(grades->count() - 1);  // "User defined"
+    ASSERT_TRUE(get("ifyk")->isEnabled());
+    EXPECT_EQ(m.material.SteelGrade, m.material.MaterialCount);
+    EXPECT_FLOAT_EQ(m.material.Fy, 355.0f);
+
+    typeEnter("ifyk", "3000");
+    EXPECT_EQ(answers.texts().back(), QString(" 50 <= fyk <= 2000 "));
+    EXPECT_FLOAT_EQ(m.material.Fy, 355.0f);
+
+    get<InputBox>("ifyk")->setText("470");
+    typeEnter("ifyk", "470");
+    EXPECT_FLOAT_EQ(m.material.Fy, 470.0f);
+    // EN 1993-1-5: eta = 1.2 up to S460, 1.0 above; the calculation of the change uses it.
+    EXPECT_FLOAT_EQ(m.comb.Eta, 1.0f);
+    EXPECT_TRUE(get("il")->hasFocus());
+}
+
+TEST_F(MainWindowTest, BucklingFactorsAndSupportCases) {
+    // A typed factor survives a support case; the z factor follows the case.
+    auto* ibly = get<InputBox>("ibly");
+    ibly->setFocus(Qt::MouseFocusReason);
+    ibly->selectAll();
+    QTest::keyClicks(ibly, "1.35");
+    click("cbutt2");
+    EXPECT_EQ(m.member.SupportCase, 2);
+    EXPECT_FLOAT_EQ(m.member.BucklingFactorY, 1.35f);
+    EXPECT_EQ(m.member.BucklingOptionY, 6);
+    EXPECT_FLOAT_EQ(m.member.BucklingFactorZ, 0.5f);
+    EXPECT_EQ(text("iblz"), QString("0.50"));
+
+    // A factor set by a support case is replaced by the next one: cantilever 2.0.
+    click("cbutt1");
+    EXPECT_EQ(m.member.BucklingOptionZ, 3);
+    click("cbutt4");
+    EXPECT_FLOAT_EQ(m.member.BucklingFactorZ, 2.0f);
+    EXPECT_EQ(m.member.BucklingOptionZ, 1);
+
+    // Spring support: the restraint box is shown with the focus; no modal analysis.
+    click("cbutt5");
+    EXPECT_TRUE(get("ispring")->isVisible());
+    EXPECT_TRUE(get("ispring")->hasFocus());
+    click("ch_modal");
+    EXPECT_EQ(answers.texts().back(), QString(" Modal analysis not possible for spring supports "));
+    EXPECT_EQ(get<CheckBox>("ch_modal")->value(), 0);
+    EXPECT_EQ(m.member.ModalAnalysisOn, 0);
+    EXPECT_FALSE(get("cmd_modresult")->isVisible());
+
+    typeEnter("ispring", "101");
+    EXPECT_EQ(answers.texts().back(), QString(" 0 <= Spring restraint <= 100 "));
+    EXPECT_EQ(m.member.SpringRestraintPct, 50);  // the new project's value
+    typeEnter("ispring", "100");
+    EXPECT_EQ(m.member.SpringRestraintPct, 100);
+    EXPECT_TRUE(get("il")->hasFocus());
+
+    // The smallest factor that can be typed is 0.2.
+    typeEnter("ibly", "0.2");
+    EXPECT_FLOAT_EQ(m.member.BucklingFactorY, 0.2f);
+    typeEnter("ibly", "0.19");
+    EXPECT_EQ(answers.texts().back(), QString(" Buckling length factor Y-axis >= 0.2 "));
+    EXPECT_FLOAT_EQ(m.member.BucklingFactorY, 0.2f);
+}
+
+TEST_F(MainWindowTest, AxialForceAtTheCriticalForceShowsTheError) {
+    session->change([](Model& mm) { mm.comb.InteractionMethod = 1; });  // Annex A
+    typeEnter("il", "32");
+    // Ncr,z = pi^2 * 210000 * 6.31e7 / 32000^2 = 127.7 kN < NEd = 135 kN.
+    EXPECT_TRUE(get("txtError")->isVisible());
+    EXPECT_EQ(label("txtError"),
+              QString(" Calculation Error. Axial load too big. Increase profile or reduce axial force "));
+    typeEnter("il", "5");
+    EXPECT_FALSE(get("txtError")->isVisible());
+}
+
+TEST_F(MainWindowTest, NewAsksBeforeLosingChanges) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("b&1.qdx");  // "&" must not be taken for a mnemonic
+    {
+        FileAnswer file{path};
+        ASSERT_TRUE(w->fileSaveAs());
+    }
+    EXPECT_EQ(w->windowTitle(), "Velkona EC3 - EC3: " + path);
+    EXPECT_EQ(action("mnurecentfile1")->text(), "1. " + QString(path).replace("&", "&&"));
+    typeEnter("il", "6");
+
+    answer({MsgResult::Cancel});
+    w->fileNew();
+    EXPECT_EQ(answers.texts(), QStringList{"Do you want to save the actual project?"});
+    EXPECT_FLOAT_EQ(m.member.MemberLength, 6.0f);
+    EXPECT_EQ(m.project.ProjectFileName, path.toStdString());
+
+    answer({MsgResult::Yes});
+    w->fileNew();
+    EXPECT_EQ(m.project.ProjectFileName, "New File");
+    EXPECT_FLOAT_EQ(m.member.MemberLength, 5.0f);
+    EXPECT_EQ(text("il"), QString("5.000"));
+    EXPECT_EQ(w->windowTitle(), QString("Velkona EC3: New File"));
+
+    // The saved project comes back from the recent-file entry.
+    action("mnurecentfile1")->trigger();
+    EXPECT_EQ(m.project.ProjectFileName, path.toStdString());
+    EXPECT_FLOAT_EQ(m.member.MemberLength, 6.0f);
+    EXPECT_EQ(text("il"), QString("6.000"));
+    EXPECT_EQ(w->windowTitle(), "Velkona EC3: " + path);
+    EXPECT_FALSE(session->isModified());
+}
+
+TEST_F(MainWindowTest, FailedSavesAndDamagedFilesChangeNothing) {
+    const std::string title = w->windowTitle().toStdString();
+    const QString target = "/no-such-folder/x.qdx";
+    {
+        FileAnswer file{target};
+        EXPECT_FALSE(w->fileSaveAs());
+    }
+    EXPECT_EQ(answers.texts().back(), "can't save file - " + target);
+    EXPECT_EQ(w->windowTitle().toStdString(), title);
+    EXPECT_EQ(m.project.ProjectFileName, "New File");
+
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath("damaged.qdx");
+    QFile f(damaged);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("120\r\n\"x\"\r\nnot a number\r\n");
+    f.close();
+    typeEnter("il", "7");
+    {
+        FileAnswer file{damaged};
+        answer({MsgResult::No});
+        w->fileOpen();
+    }
+    EXPECT_EQ(answers.texts().back(), QString("Input file not compatible with this version "));
+    EXPECT_FLOAT_EQ(m.member.MemberLength, 7.0f);
+    EXPECT_EQ(m.project.ProjectFileName, "New File");
+    EXPECT_EQ(w->windowTitle().toStdString(), title);
+}
+
+TEST_F(MainWindowTest, OpeningKeepsTheSavedBucklingFactors) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cantilever-factor.qdx");
+    Model saved = m;
+    saved.member.SupportCase = 0;
+    saved.member.BucklingFactorY = 2.0f;
+    saved.member.BucklingOptionY = 1;
+    ASSERT_TRUE(velkonabas::WriteProject(saved, path.toStdString()).ok());
+
+    click("cbutt2");
+    ASSERT_FLOAT_EQ(m.member.BucklingFactorY, 0.5f);
+    {
+        FileAnswer file{path};
+        answer({MsgResult::No});
+        w->fileOpen();
+    }
+    EXPECT_EQ(m.member.SupportCase, 0);
+    EXPECT_TRUE(get<QAbstractButton>("cbutt0")->isChecked());
+    EXPECT_FLOAT_EQ(m.member.BucklingFactorY, 2.0f);
+    EXPECT_EQ(text("ibly"), QString("2.00"));
+    EXPECT_EQ(w->windowTitle(), "Velkona EC3: " + path);
 }

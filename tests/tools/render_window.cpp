@@ -25,6 +25,8 @@
 #include "platform/picture_box.h"
 #include "ui/main/startup.h"
 #include "ui/main/velkona_window.h"
+#include "ui/session.h"
+#include "model/settings_store.h"
 
 using namespace velkona;
 using namespace velkona::platform;
@@ -121,7 +123,11 @@ std::unique_ptr<QWidget> ControlsSampler() {
     return w;
 }
 
-std::unique_ptr<QWidget> MainWindow() { return std::make_unique<ui::VelkonaWindow>(TheModel()); }
+std::unique_ptr<QWidget> MainWindow() {
+    static MemorySettingsStore store;
+    static ui::Session session(TheModel(), store);
+    return std::make_unique<ui::VelkonaWindow>(session);
+}
 
 std::unique_ptr<QWidget> Help() {
     auto v = std::make_unique<HelpViewer>(QDir(QApplication::applicationDirPath()).filePath("help"));

@@ -1,15 +1,967 @@
 #include "ui/main/velkona_window.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "design/input_panel.h"
+#include "model/loadtables.h"
+#include "model/material.h"
+#include "model/projectfile.h"
+#include "model/recentfiles.h"
+#include "model/setupbas.h"
+#include "model/vbformat.h"
+#include "model/velkonabas.h"
+#include "platform/controls.h"
+#include "platform/desktop.h"
+#include "platform/file_dialog.h"
+#include "platform/images.h"
+#include "platform/input_box.h"
+#include "platform/messages.h"
+#include "platform/picture_box.h"
+
 namespace velkona::ui {
 
-VelkonaWindow::VelkonaWindow(Model& model, QWidget* parent) : QMainWindow(parent), m_(model) {
-    setObjectName("velkona");
-    resize(1024, 720);
-    refreshCaption();
+using namespace platform;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr const char* kSaveQuestion = "Do you want to save the actual project?";
+constexpr const char* kModalSpringMessage = " Modal analysis not possible for spring supports ";
+
+// The profile families of the Profiles menu and the picture buttons, top to bottom; a
+// code of 0 is a separator.
+struct ProfileEntry {
+    const char* menu;     // menu entry's name
+    const char* caption;  // menu caption
+    const char* button;   // picture button's name
+    int page;             // tab page of the button
+    int code;
+    const char* picture;  // the button's stock picture
+};
+constexpr ProfileEntry kProfiles[] = {
+    {"mnup01", "HEA", "p01i", 0, 1, "HEA"},
+    {"mnup02", "HEB", "p02i", 0, 2, "HEB"},
+    {"mnup03", "HEM", "p03i", 0, 3, "HEM"},
+    {"mnup04", "IPE", "p04i", 0, 4, "IPE"},
+    {"mnup15", "INP", "p15i", 0, 15, "INP"},
+    {"mnup05", "UPE", "p05i", 0, 5, "UPE"},
+    {"mnup16", "UNP", "p16i", 0, 16, "UNP"},
+    {"mnup06", "RHS - Square (Hotformed)", "p06i", 0, 6, "SHS"},
+    {"mnup07", "RHS - Rect (Hotformed)", "p07i", 0, 7, "RHS"},
+    {"mnup08", "CFRHS - Square (Coldformed)", "p08i", 0, 8, "CFSHS"},
+    {"mnup09", "CFRHS - Rect (Coldformed)", "p09i", 0, 9, "CFRHS"},
+    {"mnup10", "L-equal", "p10i", 0, 10, "L"},
+    {"mnup11", "L-unequal", "p11i", 0, 11, "L uneq"},
+    {"mnuwelded", "-", nullptr, 0, 0, nullptr},
+    {"mnup21", "I - double symmetric", "p21i", 1, 21, "I"},
+    {"mnup22", "I - single symmetric", "p22i", 1, 22, "I mono"},
+    {"mnu26", "T", "p26i", 1, 26, "T"},
+    {"mnup23", "Box ", "p23i", 1, 23, "Box"},
+    {"mnup27", "Box - Non symmetric flanges", "p27i", 1, 27, "Box2"},
+    {"mnup24", "HSQ - Symmetric flange ", "p24i", 1, 24, "HSQ"},
+    {"mnup25", "HSQ - Non symmetric flange ", "p25i", 1, 25, "HSQ2"},
+    {"mnuplate", "-", nullptr, 0, 0, nullptr},
+    {"mnuplateTg", "Plate + T-girder", "p56i", 2, 56, "Pl+T"},
+    {"mnuplateLr", "Plate + Lroll", "p52i", 2, 52, "Pl+L"},
+    {"mnuplateLweld", "Plate +  L weld", "p53i", 2, 53, "Pl+Lw"},
+    {"mnuplateBf", "Plate + Bf", "Command2", 2, 54, "Pl+Bf"},
+    {"mnuplateFb", "Plates + Fb", "p51i", 2, 51, "Pl+Fb"},
+    {"mnuOther", "-", nullptr, 0, 0, nullptr},
+    {"mnup31", "&Tube", "p31i", 3, 31, "Tube"},
+    {"mnup28", "Flatbar", "p28i", 3, 28, "Flat"},
+    {"mnup41", "&General Profile ", "p41i", 3, 41, "General"},
+    {"mnubrtish", "-", nullptr, 0, 0, nullptr},
+};
+constexpr ProfileEntry kBritish[] = {
+    {"mnuu", "U", "p101i", 4, 101, "UB/UC"},
+    {"mnuj", "J", "p102i", 4, 102, "J"},
+    {"mnuc", "C", "p103i", 4, 103, "PFC/CH"},
+};
+// The rolled page holds its buttons in two rows: the I and channel profiles, then the
+// hollow sections and angles.
+constexpr int kRolledFirstRow = 7;
+
+const char* const kLoadCombinations[] = {"EN 1990 Eq 6.10",    "EN 1990 Eq 6.10a", "EN 1990 Eq 6.10b",
+                                         "EN 1990 Eq 6.10a/b", "ULS/SLS",          "Basic loads"};
+const char* const kCurves[] = {"Auto", "a0", "a", "b", "c", "d"};
+
+// Support case n: the buckling-length factor and option it gives.
+constexpr float kSupportFactor[6] = {1.0f, 0.7f, 0.5f, 1.0f, 2.0f, 1.0f};
+constexpr int16_t kSupportOption[6] = {2, 3, 4, 2, 1, 2};
+bool IsSpringSupport(int n) { return n == 3 || n == 5; }
+
+template <class W>
+W* Named(W* w, const char* name) {
+    w->setObjectName(name);
+    return w;
 }
 
-void VelkonaWindow::refreshCaption() {
-    setWindowTitle(QString::fromStdString(m_.state.TitleText + ": " + m_.project.ProjectFileName));
+QLabel* Label(const char* name, const QString& text) { return Named(new QLabel(text), name); }
+
+InputBox* Box(const char* name, int width = 0) {
+    auto* b = Named(new InputBox, name);
+    if (width) b->setFixedWidth(width);
+    return b;
+}
+
+void Tight(QLayout* l, int margin = 4, int spacing = 3) {
+    l->setContentsMargins(margin, margin, margin, margin);
+    l->setSpacing(spacing);
+}
+
+QIcon Picture(const QString& name, QSize size) { return QIcon(Image(name, size)); }
+
+void SetPicture(QAbstractButton* b, const std::string& name, QSize size) {
+    if (name.empty()) return;
+    b->setIcon(Picture(Q(name), size));
+    b->setIconSize(size);
+}
+
+// The folder of a file path.
+std::string FolderOf(const std::string& path) {
+    return QFileInfo(Q(path)).absolutePath().toStdString();
+}
+
+}  // namespace
+
+QSize VelkonaWindow::designSize(int dpiX, int dpiY) {
+    return {static_cast<int>(std::lround(dpiX / 96.0 * 1024.0)),
+            static_cast<int>(std::lround(dpiY / 96.0 * 0.965 * 768.0))};
+}
+
+VelkonaWindow::VelkonaWindow(Session& session, QWidget* parent)
+    : QMainWindow(parent), session_(session), fields_(session), windows_(new WindowRegistry(this)) {
+    setObjectName("velkona");
+    SetMessageCaption("Velkona EC3");
+    central_ = new QWidget;
+    central_->setObjectName("velkonaSurface");
+    setCentralWidget(central_);
+    buildMenus();
+    buildInputFrame();
+    buildFields();
+    attachPopups();
+    central_->installEventFilter(this);
+
+    // The design size, in pixels of the screen's resolution; Qt's own scaling of a
+    // high-resolution screen is taken out so that the size is not scaled twice.
+    const QSize pixels = designSize(LogicalDpiX(), LogicalDpiY());
+    const double ratio = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1.0;
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        resize(static_cast<int>(std::lround(pixels.width() / ratio)),
+               static_cast<int>(std::lround(pixels.height() / ratio)));
+
+    session_.addRefresher(this, [this] { refresh(); });
+    velkonabas::LoadRecentFiles(session_.model(), session_.store());
+    showMainData();
+    test_->hide();
+    session_.markUnchanged();
+    OnActivatedWithinProgram(this, [this] { showMainData(); });
+}
+
+// ---- menus ----------------------------------------------------------------------------
+
+void VelkonaWindow::buildMenus() {
+    QMenuBar* bar = menuBar();
+    auto act = [this](QMenu* menu, const char* name, const QString& text, std::function<void()> f) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(name);
+        if (f) connect(a, &QAction::triggered, this, std::move(f));
+        return a;
+    };
+    auto top = [&](const char* name, const QString& text, std::function<void()> f) {
+        QAction* a = bar->addAction(text);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, std::move(f));
+    };
+
+    QMenu* file = bar->addMenu("&File");
+    file->setObjectName("mnufile");
+    act(file, "mnunew", "&New", [this] { fileNew(); });
+    act(file, "mnuopen", "&Open", [this] { fileOpen(); });
+    act(file, "mnusave", "&Save", [this] { fileSave(); });
+    act(file, "mnusaveas", "Save &As", [this] { fileSaveAs(); });
+    file->addSeparator();
+    act(file, "mnufileprint1", "Print - Section &Property and Capacity", {});
+    act(file, "mnufileprint2", "Print  - Section and Stability Control", {});
+    for (int k = 0; k < 5; ++k) {
+        QAction* a = k == 0 ? file->addSeparator() : file->addAction(QString("oldfile%1").arg(k));
+        a->setObjectName(QString("mnurecentfile%1").arg(k));
+        a->setVisible(false);
+        if (k > 0) connect(a, &QAction::triggered, this, [this, k] { fileRecent(k); });
+        recent_[k] = a;
+    }
+    file->addSeparator();
+    act(file, "mnuexit", "&Exit", [this] { close(); });
+
+    top("mnusetup", "&Setup", [this] { command("setup"); });
+
+    profilesMenu_ = bar->addMenu("&Profiles");
+    profilesMenu_->setObjectName("mnustiff");
+    for (const ProfileEntry& p : kProfiles) {
+        if (p.code == 0) {
+            profilesMenu_->addSeparator()->setObjectName(p.menu);
+            continue;
+        }
+        const int code = p.code;
+        act(profilesMenu_, p.menu, p.caption, [this, code] { openProfile(code); });
+    }
+    QMenu* british = profilesMenu_->addMenu("British profiles");
+    british->setObjectName("mnup100");
+    for (const ProfileEntry& p : kBritish) {
+        const int code = p.code;
+        act(british, p.menu, p.caption, [this, code] { openProfile(code); });
+    }
+
+    top("mnuload1", "&Loading", [this] {
+        command("Loading", [](Model& m) { m.loads.LoadInputMode = 1; });
+    });
+    top("mnuendforces", "&Endforces", [this] {
+        command("endforce", [](Model& m) {
+            m.loads.LoadInputMode = 0;
+            m.member.SupportCase = 0;
+        });
+    });
+
+    QMenu* print = bar->addMenu("P&rint");
+    print->setObjectName("mnuprint");
+    act(print, "mnuprint1", "Section &Property and Capacity", {});
+    act(print, "mnuprint2", "&Section and Stability Control", {});
+
+    QMenu* help = bar->addMenu("&Help");
+    help->setObjectName("mnuhelp");
+    act(help, "mnuhelpcont", "&Contents", {});
+    act(help, "mnuhelpsearch", "&Search for Help On . . . ", {});
+    act(help, "mnutheory", "Theory Manual", {});
+    help->addSeparator();
+    act(help, "mnuabout", "&About Velkona - EC3", [this] { command("about"); });
+}
+
+// ---- layout -----------------------------------------------------------------------------
+
+QWidget* VelkonaWindow::buildInputFrame() {
+    fr1_ = Named(new Frame("Input", central_), "fr1");
+    auto* v = new QVBoxLayout(fr1_);
+    Tight(v, 5, 4);
+
+    // Project name and identification.
+    auto* names = new QGridLayout;
+    names->setSpacing(2);
+    iproj_ = Box("iproj");
+    iident_ = Box("iident");
+    names->addWidget(Label("Label2", "Project name:"), 0, 0);
+    names->addWidget(iproj_, 0, 1);
+    names->addWidget(Label("Label1", "Identification:"), 1, 0);
+    names->addWidget(iident_, 1, 1);
+    v->addLayout(names);
+
+    // Material, and the current profile's picture and designation.
+    auto* row = new QHBoxLayout;
+    auto* frame4 = Named(new Frame("Material"), "Frame4");
+    auto* mat = new QHBoxLayout(frame4);
+    Tight(mat);
+    cbofyk_ = Named(new ComboBox, "cbofyk");
+    cbofyk_->setMinimumWidth(130);
+    ifyk_ = Box("ifyk", 50);
+    mat->addWidget(cbofyk_);
+    mat->addWidget(Label("Label55", "fy ="));
+    mat->addWidget(ifyk_);
+    mat->addWidget(new QLabel("N/mm²"));
+    row->addWidget(frame4, 1);
+    cmdpic_ = Named(new CommandButton, "cmdpic");
+    cmdpic_->setFixedSize(52, 46);
+    row->addWidget(cmdpic_);
+    obeam_ = Label("obeam", "");
+    obeam_->setMinimumWidth(80);
+    QFont bold = obeam_->font();
+    bold.setBold(true);
+    obeam_->setFont(bold);
+    row->addWidget(obeam_);
+    v->addLayout(row);
+
+    // Profile picture buttons.
+    profTab_ = Named(new QTabWidget, "ProfTab");
+    QWidget* pages[5];
+    QGridLayout* grids[5];
+    int columns[5] = {};
+    const char* pageNames[] = {"Rolled", "Welded", "Stiff Plate", "Other", "British"};
+    for (int i = 0; i < 5; ++i) {
+        pages[i] = new QWidget;
+        grids[i] = new QGridLayout(pages[i]);
+        Tight(grids[i], 3, 2);
+        profTab_->addTab(pages[i], pageNames[i]);
+    }
+    auto addButton = [&](const ProfileEntry& p) {
+        auto* b = Named(new CommandButton, p.button);
+        b->setToolTip(QString(p.caption).remove('&').trimmed());
+        b->setIcon(Picture(p.picture, QSize(40, 26)));
+        b->setIconSize(QSize(40, 26));
+        b->setFixedSize(48, 32);
+        const int code = p.code;
+        b->setClickHandler([this, code] { openProfile(code); });
+        const int n = columns[p.page]++;
+        const bool secondRow = p.page == 0 && n >= kRolledFirstRow;
+        grids[p.page]->addWidget(b, secondRow ? 1 : 0, secondRow ? n - kRolledFirstRow : n);
+    };
+    for (const ProfileEntry& p : kProfiles)
+        if (p.code) addButton(p);
+    for (const ProfileEntry& p : kBritish) addButton(p);
+    for (int i = 0; i < 5; ++i) {
+        grids[i]->setColumnStretch(7, 1);
+        grids[i]->setRowStretch(2, 1);
+    }
+    profTab_->setFixedHeight(100);
+    v->addWidget(profTab_);
+
+    // Supports, and the member data.
+    auto* middle = new QHBoxLayout;
+    auto* fr14 = Named(new Frame("Support"), "fr14");
+    auto* sup = new QVBoxLayout(fr14);
+    Tight(sup);
+    auto* picture1 = Named(new QWidget, "Picture1");
+    auto* sg = new QGridLayout(picture1);
+    Tight(sg, 0, 2);
+    const char* supportTips[] = {"Pinned - pinned", "Fixed - pinned", "Fixed - fixed",
+                                 "Both ends spring restrained", "Cantilever", "One end spring restrained"};
+    for (int n = 0; n < 6; ++n) {
+        auto* b = new PictureOptionButton;
+        b->setObjectName(QString("cbutt%1").arg(n));
+        b->setToolTip(supportTips[n]);
+        b->setFixedSize(48, 32);
+        b->setFocusPolicy(Qt::StrongFocus);  // a click takes the focus, as Enter on it needs
+        b->setClickHandler([this, n] { supportClicked(n); });
+        cbutt_[n] = b;
+        sg->addWidget(b, n / 3, n % 3);
+    }
+    sup->addWidget(picture1);
+    auto* spring = new QHBoxLayout;
+    spring->addWidget(Label("Label62", "Spring restraint (%):"));
+    ispring_ = Box("ispring", 40);
+    spring->addWidget(ispring_);
+    spring->addStretch();
+    sup->addLayout(spring);
+    auto* note = new QHBoxLayout;
+    note->addWidget(Label("Label63", "0% Free, 100% Fix "));
+    picture_ = Named(new CommandButton("?"), "Picture");
+    picture_->setToolTip("M-V-Deformation & Mode shapes ");
+    picture_->setFixedSize(26, 22);
+    note->addStretch();
+    note->addWidget(picture_);
+    sup->addLayout(note);
+    middle->addWidget(fr14);
+
+    auto* fr11 = Named(new Frame("Member data (m)"), "fr11");
+    auto* mem = new QVBoxLayout(fr11);
+    Tight(mem);
+    pic11_ = Named(new PictureBox, "pic11");
+    pic11_->setFixedHeight(44);
+    il_ = Box("il", 52);
+    il_->setParent(pic11_);
+    il_->move(70, 12);
+    mem->addWidget(pic11_);
+    auto* lower = new QHBoxLayout;
+    auto* frame1 = Named(new Frame("Lateral Torsional Buckling"), "Frame1");
+    auto* ltb = new QVBoxLayout(frame1);
+    Tight(ltb, 3, 2);
+    chVipp_ = Named(new CheckBox("Lat tors buckl"), "ch_vipp");
+    ltb->addWidget(chVipp_);
+    picVipp_ = Named(new QWidget, "pic_vipp");
+    auto* pv = new QGridLayout(picVipp_);
+    Tight(pv, 0, 2);
+    cbuttlateral_ = Named(new CommandButton("Input"), "cbuttlateral");
+    picLoadlevel_ = Named(new PictureBox, "pic_loadlevel");
+    picLoadlevel_->setFixedSize(34, 34);
+    ik_ = Label("ik", "");
+    zaa_ = Label("zaa", "");
+    pv->addWidget(cbuttlateral_, 0, 0);
+    pv->addWidget(picLoadlevel_, 0, 1, 2, 1);
+    pv->addWidget(ik_, 1, 0);
+    pv->addWidget(zaa_, 2, 0, 1, 2);
+    ltb->addWidget(picVipp_);
+    ltb->addStretch();
+    lower->addWidget(frame1, 1);
+    auto* frame2 = Named(new Frame("End supports"), "Frame2");
+    auto* es = new QVBoxLayout(frame2);
+    Tight(es, 3, 2);
+    cbuttsupport_ = Named(new CommandButton("Input"), "cbuttsupport");
+    aText_ = Label("a_text", "Web stiffener:");
+    ia_ = Label("ia", "");
+    es->addWidget(cbuttsupport_);
+    es->addWidget(aText_);
+    es->addWidget(ia_);
+    es->addStretch();
+    frame2->setFixedWidth(92);
+    lower->addWidget(frame2);
+    mem->addLayout(lower);
+    middle->addWidget(fr11, 1);
+    v->addLayout(middle);
+
+    // Buckling data of a compressed member.
+    columnframe_ = Named(new Frame("Column data"), "columnframe");
+    auto* cf = new QVBoxLayout(columnframe_);
+    Tight(cf, 3, 0);
+    auto* picture4 = Named(new QWidget, "Picture4");
+    auto* g = new QGridLayout(picture4);
+    Tight(g, 2, 2);
+    ibly_ = Box("ibly", 46);
+    iblz_ = Box("iblz", 46);
+    cbuttbucklingy_ = Named(new CommandButton, "cbuttbucklingy");
+    cbuttbucklingz_ = Named(new CommandButton, "cbuttbucklingz");
+    for (auto* b : {cbuttbucklingy_, cbuttbucklingz_}) b->setFixedSize(40, 24);
+    cbobcy_ = Named(new ComboBox, "cbobcy");
+    cbobcz_ = Named(new ComboBox, "cbobcz");
+    obcy_ = Label("obcy", "");
+    obcz_ = Label("obcz", "");
+    g->addWidget(Label("Label33", "Y-axis"), 0, 1, 1, 2, Qt::AlignCenter);
+    g->addWidget(Label("Label34", "Z-axis"), 0, 3, 1, 2, Qt::AlignCenter);
+    g->addWidget(Label("Label31", "Buckling length factor:"), 1, 0);
+    g->addWidget(ibly_, 1, 1);
+    g->addWidget(cbuttbucklingy_, 1, 2);
+    g->addWidget(iblz_, 1, 3);
+    g->addWidget(cbuttbucklingz_, 1, 4);
+    g->addWidget(Label("Label5", "Buckling curve:"), 2, 0);
+    g->addWidget(cbobcy_, 2, 1);
+    g->addWidget(obcy_, 2, 2);
+    g->addWidget(cbobcz_, 2, 3);
+    g->addWidget(obcz_, 2, 4);
+    g->setColumnStretch(5, 1);
+    cf->addWidget(picture4);
+    v->addWidget(columnframe_);
+    v->addStretch();
+
+    // Diagram frames.
+    fr2_ = Named(new Frame("Loading/Moment/Shear/Deflection - Z-axis  ", central_), "fr2");
+    picLoadZ_ = Named(new PictureBox(fr2_), "PicLoadZ");
+    picMy_ = Named(new PictureBox(fr2_), "PicMy");
+    fr3_ = Named(new Frame("Loading/Moment/Shear/Deflection - Y-axis  ", central_), "fr3");
+    picLoadY_ = Named(new PictureBox(fr3_), "PicLoadY");
+    picMz_ = Named(new PictureBox(fr3_), "PicMz");
+    for (PictureBox* p : {picLoadZ_, picMy_, picLoadY_, picMz_}) {
+        p->Scale(0, 200, 100, 0);
+        p->setClickHandler([this] {
+            command(session_.model().loads.LoadInputMode == 1 ? "Loading" : "endforce");
+        });
+    }
+
+    // Results.
+    fr4_ = Named(new Frame("Results ", central_), "fr4");
+    picResult_ = Named(new PictureBox(fr4_), "pic_result");
+    cmdResult_ = Named(new CommandButton("More Results", picResult_), "CmdResult");
+    cmdResult_->setFixedSize(TwipsToPixelsX(1185), TwipsToPixelsY(285) + 4);
+    txtError_ = Named(new QLabel(picResult_), "txtError");
+    txtError_->setStyleSheet("QLabel { color: red; background: white; font-weight: bold; }");
+    txtError_->hide();
+
+    // Calculation data.
+    fr5_ = Named(new Frame("Calculation data", central_), "fr5");
+    // The narrow frame takes a slightly smaller face so that its captions fit.
+    QFont small = fr5_->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    fr5_->setFont(small);
+    auto* c = new QVBoxLayout(fr5_);
+    Tight(c, 4, 3);
+    frLc_ = Named(new Frame("Load Combinations (LC)"), "frLc");
+    auto* lc = new QVBoxLayout(frLc_);
+    Tight(lc, 3, 2);
+    cboLoadComb_ = Named(new ComboBox, "CboLoadComb");
+    lc->addWidget(cboLoadComb_);
+    auto* sls = new QHBoxLayout;
+    checkSls_ = Named(new CheckBox("Incl Deflection control L/"), "CheckSLS");
+    idefLimit_ = Box("idef_limit", 36);
+    sls->addWidget(checkSls_);
+    sls->addWidget(idefLimit_);
+    sls->addStretch();
+    lc->addLayout(sls);
+    c->addWidget(frLc_);
+    auto* frame5 = Named(new Frame("Modal Analysis"), "Frame5");
+    auto* ma = new QHBoxLayout(frame5);
+    Tight(ma, 3, 2);
+    chModal_ = Named(new CheckBox("Modal Analysis "), "ch_modal");
+    chModal_->setToolTip("If checked then modal analysis results are included in printout ");
+    cmdModresult_ = Named(new CommandButton("Modeshape 1-3"), "cmd_modresult");
+    ma->addWidget(chModal_);
+    ma->addWidget(cmdModresult_);
+    c->addWidget(frame5);
+    cp_ = Named(new CommandButton("Calculation points"), "cp");
+    c->addWidget(cp_);
+    c->addStretch();
+
+    // Scratch label of the decimal-separator test; hidden once the program has started.
+    test_ = Named(new QLabel("1.1", central_), "test");
+
+    // Handlers of the lists, check boxes and buttons (user's actions only: the refresh sets
+    // these controls with their handlers blocked).
+    cbofyk_->setClickHandler([this] { gradeChosen(); });
+    SetEnterTarget(cbofyk_, [] { return static_cast<QWidget*>(nullptr); });
+    cboLoadComb_->setClickHandler([this] {
+        const int i = cboLoadComb_->listIndex();
+        if (i >= 0) session_.change([i](Model& m) { m.comb.LoadCombination = static_cast<int16_t>(i); },
+                                    After::LoadFactors);
+    });
+    cbobcy_->setClickHandler([this] {
+        const int i = cbobcy_->listIndex();
+        if (i >= 0) session_.change([i](Model& m) { m.member.BucklingCurveY = static_cast<int16_t>(i); });
+    });
+    cbobcz_->setClickHandler([this] {
+        const int i = cbobcz_->listIndex();
+        if (i >= 0) session_.change([i](Model& m) { m.member.BucklingCurveZ = static_cast<int16_t>(i); });
+    });
+    chVipp_->setClickHandler([this] { ltbClicked(); });
+    chModal_->setClickHandler([this] { modalClicked(); });
+    checkSls_->setClickHandler([this] {
+        const bool on = checkSls_->value() == 1;
+        session_.change([on](Model& m) { m.member.DeflectionCheckOn = on; });
+    });
+    cbutt_[5]->installEventFilter(this);
+
+    cbuttbucklingy_->setClickHandler([this] { command("bucklingy"); });
+    cbuttbucklingz_->setClickHandler([this] { command("bucklingz"); });
+    cbuttsupport_->setClickHandler([this] { command("endstiff"); });
+    cbuttlateral_->setClickHandler([this] { command("vipping"); });
+    cp_->setClickHandler([this] { command("chpoints"); });
+    cmdResult_->setClickHandler([this] { command("detailedresult"); });
+    picture_->setClickHandler([this] { command("InfoVELKONA"); });
+    cmdModresult_->setClickHandler([this] {
+        if (!windows_->defined("Modal_ns")) return;
+        session_.recalculate();
+        windows_->show("Modal_ns");
+    });
+    return fr1_;
+}
+
+void VelkonaWindow::buildFields() {
+    auto single = [](float MemberSettings::*field) {
+        return [field](const Model& m) { return double(m.member.*field); };
+    };
+    fields_.add(TextField{iproj_, [](Model& m) -> std::string& { return m.project.ProjectName; },
+                          [this] { return static_cast<QWidget*>(iident_); }});
+    fields_.add(TextField{iident_, [](Model& m) -> std::string& { return m.project.Identification; },
+                          [this] { return static_cast<QWidget*>(cbofyk_); }});
+
+    NumberField fyk{ifyk_, "#00", FieldType::Single, 50, 2000, " 50 <= fyk <= 2000 "};
+    fyk.get = [](const Model& m) { return double(m.material.Fy); };
+    fyk.set = [](Model& m, double v) { m.material.Fy = static_cast<float>(v); };
+    fyk.after = After::YieldStrength;
+    fyk.enter = [this] { return static_cast<QWidget*>(il_); };
+    fields_.add(fyk);
+
+    NumberField length{il_, "#0.000", FieldType::Single, 0.1, 100, " 0.1 <= L <= 100 "};
+    length.get = single(&MemberSettings::MemberLength);
+    length.set = [](Model& m, double v) { m.member.MemberLength = static_cast<float>(v); };
+    length.enter = [this] {
+        return static_cast<QWidget*>(columnframe_->isHidden() ? static_cast<QWidget*>(iproj_) : ibly_);
+    };
+    fields_.add(length);
+
+    NumberField by{ibly_, "#0.00", FieldType::Single, 0.2, HUGE_VAL, " Buckling length factor Y-axis >= 0.2 "};
+    by.get = single(&MemberSettings::BucklingFactorY);
+    by.set = [](Model& m, double v) {
+        m.member.BucklingFactorY = static_cast<float>(v);
+        m.member.BucklingOptionY = 6;
+    };
+    by.enter = [this] { return static_cast<QWidget*>(iblz_); };
+    fields_.add(by);
+
+    NumberField bz{iblz_, "#0.00", FieldType::Single, 0.2, HUGE_VAL, " Buckling length factor Z-axis >= 0.2 "};
+    bz.get = single(&MemberSettings::BucklingFactorZ);
+    bz.set = [](Model& m, double v) {
+        m.member.BucklingFactorZ = static_cast<float>(v);
+        m.member.BucklingOptionZ = 6;
+    };
+    bz.enter = [this] { return static_cast<QWidget*>(iproj_); };
+    fields_.add(bz);
+    // A typed factor shows the picture of a typed factor while the box is being edited.
+    for (auto [box, button] : {std::pair{ibly_, cbuttbucklingy_}, std::pair{iblz_, cbuttbucklingz_}}) {
+        CommandButton* b = button;
+        box->setGotFocusHandler([b] { SetPicture(b, "bucklingy6", QSize(34, 18)); });
+    }
+
+    NumberField spring{ispring_, "#0", FieldType::Int16, 0, 100, " 0 <= Spring restraint <= 100 "};
+    spring.get = [](const Model& m) { return double(m.member.SpringRestraintPct); };
+    spring.set = [](Model& m, double v) { m.member.SpringRestraintPct = static_cast<int16_t>(v); };
+    spring.enter = [this] { return static_cast<QWidget*>(il_); };
+    fields_.add(spring);
+
+    NumberField deflection{idefLimit_, "#0", FieldType::Int16, 100, 1500, "100 <= Deflection <=1500 "};
+    deflection.get = [](const Model& m) { return double(m.comb.DeflectionLimit); };
+    deflection.set = [](Model& m, double v) { m.comb.DeflectionLimit = static_cast<int16_t>(v); };
+    deflection.enter = [this] { return static_cast<QWidget*>(chModal_); };
+    fields_.add(deflection);
+}
+
+void VelkonaWindow::attachPopups() {
+    const char* names[] = {"fr1",          "fr2",         "fr3",           "fr5",           "fr11",
+                           "fr14",         "Frame1",      "Frame2",        "Frame4",        "Frame5",
+                           "frLc",         "columnframe", "Picture1",      "Picture4",      "pic11",
+                           "pic_loadlevel", "PicLoadZ",   "PicLoadY",      "PicMy",         "PicMz",
+                           "iproj",        "iident",      "ifyk",          "il",            "ibly",
+                           "iblz",         "ispring",     "cbuttbucklingy", "cbuttbucklingz", "cbuttlateral",
+                           "cbuttsupport", "cmd_modresult", "CmdResult",   "cp",            "cmdpic",
+                           "Picture",      "ch_vipp",     "CheckSLS",      "ProfTab",       "Label1",
+                           "Label2",       "Label5",      "Label31",       "Label33",       "Label34",
+                           "Label55",      "Label62",     "Label63",       "obcy",          "obcz",
+                           "obeam",        "a_text",      "ia",            "ik",            "zaa"};
+    AttachPopupMenu(central_, profilesMenu_);
+    for (const char* n : names)
+        if (auto* w = findChild<QWidget*>(n)) AttachPopupMenu(w, profilesMenu_);
+    for (auto* b : cbutt_) AttachPopupMenu(b, profilesMenu_);
+}
+
+void VelkonaWindow::layoutFrames() {
+    const double W = width();
+    const int ch = central_->height();
+    const int w1 = TwipsToPixelsX(6555), h1 = TwipsToPixelsY(7800);
+    fr1_->setGeometry(int(0.01 * W), 0, w1, h1);
+    const int w2 = int((W - w1 - 0.03 * W) / 2), h2 = h1;
+    fr2_->setGeometry(int(0.445 * W), 0, w2, h2);
+    fr3_->setGeometry(int((0.57 / 2 + 0.435) * W), 0, w2, h2);
+    for (auto [load, moment] : {std::pair{picLoadZ_, picMy_}, std::pair{picLoadY_, picMz_}}) {
+        load->setGeometry(int(0.02 * w2), int(0.03 * h2) + 6, int(0.95 * w2), int(0.55 * h2) - 6);
+        moment->setGeometry(int(0.02 * w2), int(0.59 * h2), int(0.95 * w2), int(0.4 * h2));
+    }
+    const int w4 = int(W - 0.85 * w2);
+    const int h4 = std::max(60, ch - h1 - 2);
+    fr4_->setGeometry(int(0.01 * W), h1, w4, h4);
+    fr5_->setGeometry(int(0.01 * W) + w4 + int(0.005 * W), h1, int(0.85 * w2 - 0.025 * W), h4);
+    picResult_->setGeometry(int(0.01 * w4), int(0.08 * h4) + 4, int(0.98 * w4), int(0.88 * h4) - 4);
+    const QSize b = cmdResult_->size();
+    cmdResult_->move(picResult_->width() - int(1.03 * b.width()), picResult_->height() - int(1.12 * b.height()));
+    txtError_->setGeometry(4, 2, picResult_->width() - 8, 20);
+}
+
+bool VelkonaWindow::eventFilter(QObject* o, QEvent* e) {
+    if (o == central_ && e->type() == QEvent::Resize) layoutFrames();
+    if (o == cbutt_[5] && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            springEnter();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+// ---- the panel's handlers -------------------------------------------------------------
+
+void VelkonaWindow::supportClicked(int n) {
+    session_.change([n](Model& m) {
+        auto& s = m.member;
+        s.SupportCase = static_cast<int16_t>(n);
+        VelkonaPanel(m).ispringVisible = IsSpringSupport(n);
+        if (s.BucklingOptionY < 5) {
+            s.BucklingOptionY = kSupportOption[n];
+            s.BucklingFactorY = kSupportFactor[n];
+        }
+        if (s.BucklingOptionZ < 5) {
+            s.BucklingOptionZ = kSupportOption[n];
+            s.BucklingFactorZ = kSupportFactor[n];
+        }
+        VelkonaPanel(m).cbuttbucklingyPicture = velkonabas::BucklingPicture(s.BucklingFactorY, s.BucklingOptionY);
+        VelkonaPanel(m).cbuttbucklingzPicture = velkonabas::BucklingPicture(s.BucklingFactorZ, s.BucklingOptionZ);
+        // The cantilever has no span whose loads could need repairing.
+        if (n != 4) velkonabas::CheckLoads(m);
+    });
+    if (IsSpringSupport(n)) {
+        windows_->close("Modal_ns");
+        ispring_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void VelkonaWindow::springEnter() {
+    const NumberField* f = fields_.find(ispring_);
+    const std::optional<double> v = fields_.read(*f);
+    if (!v) {
+        ispring_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // Takes effect with the next calculation.
+    session_.change([&](Model& m) { f->set(m, *v); }, After::Nothing);
+}
+
+void VelkonaWindow::ltbClicked() {
+    const bool on = chVipp_->value() == 1;
+    session_.change([on](Model& m) {
+        auto& s = m.member;
+        if (!on) {
+            s.LtbCheckOn = 0;
+            s.LateralRestraintCount = 0;
+            s.LtbLengthFactor = 0.001f;
+        } else {
+            s.LtbCheckOn = 1;
+            switch (s.LtbLengthOption) {
+            case 1: s.LtbLengthFactor = 2.0f; break;
+            case 2: case 5: s.LtbLengthFactor = 1.0f; break;
+            case 3: s.LtbLengthFactor = 0.7f; break;
+            case 4: s.LtbLengthFactor = 0.5f; break;
+            default: break;
+            }
+        }
+        VelkonaPanel(m).ch_vipp = on ? 1 : 0;
+        VelkonaPanel(m).pic_vippVisible = on;
+    });
+}
+
+void VelkonaWindow::modalClicked() {
+    bool on = chModal_->value() == 1;
+    if (on && IsSpringSupport(session_.model().member.SupportCase)) {
+        MsgBox(kModalSpringMessage);
+        const QSignalBlocker quiet(chModal_);
+        chModal_->setValue(0);
+        on = false;
+    }
+    // The frequencies come with the next calculation.
+    session_.change([on](Model& m) { m.member.ModalAnalysisOn = on ? 1 : 0; }, After::Nothing);
+}
+
+void VelkonaWindow::gradeChosen() {
+    const int i = cbofyk_->listIndex();
+    if (i < 0) return;
+    session_.change(
+        [i](Model& m) {
+            m.material.SteelGrade = static_cast<int16_t>(i);
+            if (i != m.material.MaterialCount) velkonabas::ApplySteelGrade(m, static_cast<int16_t>(i));
+        },
+        After::YieldStrength);
+}
+
+void VelkonaWindow::openProfile(int code) {
+    const QString kind = WindowRegistry::profileDialogName(code);
+    if (!windows_->defined(kind)) return;  // the family's dialog is not available yet
+    session_.change(
+        [code](Model& m) {
+            m.profile.ProfileType = static_cast<int16_t>(code);
+            if (code == 41) m.state.FigureScaleMode = 1;
+        },
+        After::Nothing);
+    windows_->show(kind);
+}
+
+void VelkonaWindow::command(const QString& kind, const std::function<void(Model&)>& before) {
+    if (!windows_->defined(kind)) return;
+    if (before) session_.change(before, After::Nothing);
+    windows_->show(kind);
+}
+
+// ---- display ----------------------------------------------------------------------------
+
+void VelkonaWindow::showMainData() {
+    session_.change(
+        [](Model& m) {
+            if (m.material.SteelGrade != m.material.MaterialCount)
+                velkonabas::ApplySteelGrade(m, m.material.SteelGrade);
+            SetupBas::ComputeLoadFactors(m, m.comb.AnnexIndex);
+            SetupBas::RefreshAnnexTitle(m);
+        },
+        After::YieldStrength);
+    const Model& m = session_.model();
+    writeCaption(m.state.TitleText + ": " + m.project.ProjectFileName);
+}
+
+void VelkonaWindow::refresh() {
+    const Model& m = session_.model();
+    const VelkonaPanelDisplay& d = VelkonaPanel(m);
+    const auto& s = m.member;
+
+    {
+        const QSignalBlocker q1(cbofyk_), q2(cboLoadComb_), q3(cbobcy_), q4(cbobcz_);
+        cbofyk_->clearEntries();
+        for (int i = 0; i <= m.material.MaterialCount && i < int(m.material.MaterialName.size()); ++i)
+            cbofyk_->addEntry(Q(m.material.MaterialName[i]));
+        const int grade = m.material.SteelGrade;
+        cbofyk_->setCurrentIndex(grade >= 0 && grade < cbofyk_->count() ? grade : -1);
+        auto fill = [](ComboBox* c, const auto& entries, int index) {
+            if (c->count() == 0)
+                for (const char* e : entries) c->addEntry(e);
+            c->setCurrentIndex(index >= 0 && index < c->count() ? index : -1);
+        };
+        fill(cboLoadComb_, kLoadCombinations, m.comb.LoadCombination);
+        fill(cbobcy_, kCurves, s.BucklingCurveY);
+        fill(cbobcz_, kCurves, s.BucklingCurveZ);
+    }
+    const bool typedFy = m.material.SteelGrade == m.material.MaterialCount;
+    ifyk_->setEnabled(typedFy);
+    fields_.show();
+    if (!typedFy) ifyk_->setText(Q(vb::SingleText(m.material.Fy)));
+
+    for (int n = 0; n < 6; ++n) {
+        const QSignalBlocker quiet(cbutt_[n]);
+        if (n == s.SupportCase) cbutt_[n]->setChecked(true);
+        SetPicture(cbutt_[n], d.cbuttPicture[n], QSize(42, 24));
+    }
+    if (s.SupportCase < 0 || s.SupportCase > 5) {
+        for (auto* b : cbutt_) {
+            const QSignalBlocker quiet(b);
+            b->setAutoExclusive(false);
+            b->setChecked(false);
+            b->setAutoExclusive(true);
+        }
+    }
+    {
+        const QSignalBlocker q1(chVipp_), q2(chModal_), q3(checkSls_);
+        chVipp_->setValue(d.ch_vipp);
+        chModal_->setValue(s.ModalAnalysisOn != 0 ? 1 : 0);
+        checkSls_->setValue(s.DeflectionCheckOn ? 1 : 0);
+    }
+    chVipp_->setVisible(d.ch_vippVisible);
+    picVipp_->setVisible(d.pic_vippVisible);
+    cmdModresult_->setVisible(s.ModalAnalysisOn != 0);
+    frLc_->setVisible(m.loads.LoadInputMode == 1);
+    ispring_->setVisible(d.ispringVisible);
+    columnframe_->setVisible(d.columnframeVisible);
+    cbuttsupport_->setEnabled(d.cbuttsupportEnabled);
+
+    obcy_->setText(Q(m.display.VelkonaObcy));
+    obcz_->setText(Q(m.display.VelkonaObcz));
+    obeam_->setText(Q(m.display.VelkonaObeam));
+    ia_->setText(Q(d.ia));
+    aText_->setText(Q(d.a_text));
+    ik_->setText(Q(d.ik));
+    zaa_->setText(Q(d.zaa));
+    zaa_->setVisible(d.zaaVisible);
+    picLoadlevel_->setVisible(d.pic_loadlevelVisible);
+    if (!d.pic_loadlevelPicture.empty())
+        picLoadlevel_->SetPicture(d.pic_loadlevelPicture);
+    if (!ibly_->hasFocus()) SetPicture(cbuttbucklingy_, d.cbuttbucklingyPicture, QSize(34, 18));
+    if (!iblz_->hasFocus()) SetPicture(cbuttbucklingz_, d.cbuttbucklingzPicture, QSize(34, 18));
+    SetPicture(cmdpic_, d.cmdpicPicture, QSize(46, 40));
+    profTab_->setCurrentIndex(d.ProfTabPage);
+
+    txtError_->setText(Q(m.display.ErrorText));
+    txtError_->setVisible(m.display.ErrorVisible);
+    refreshRecentFiles();
+    drawResults();
+}
+
+void VelkonaWindow::drawResults() {
+    // The diagrams (PicLoadZ, PicMy, PicLoadY, PicMz), the member schematic (pic11) and the
+    // results text (pic_result) are drawn here from the model once their drawing exists.
+}
+
+void VelkonaWindow::refreshRecentFiles() {
+    const DisplayRecords& d = session_.model().display;
+    for (int k = 0; k < 5; ++k) {
+        recent_[k]->setVisible(d.VelkonaRecentFileVisible[k]);
+        // "&" in a path is shown as itself, not as a mnemonic.
+        if (k > 0) recent_[k]->setText(Q(d.VelkonaRecentFileCaption[k]).replace("&", "&&"));
+    }
+}
+
+void VelkonaWindow::writeCaption(const std::string& caption) { setWindowTitle(Q(caption)); }
+
+// ---- file commands ----------------------------------------------------------------------
+
+bool VelkonaWindow::saveChangesFirst() {
+    fields_.commitTexts();
+    if (!session_.isModified()) return true;
+    switch (MsgBox(kSaveQuestion, MsgStyle::YesNoCancelQuestion)) {
+    case MsgResult::Yes: return fileSave();
+    case MsgResult::No: return true;
+    default: return false;
+    }
+}
+
+void VelkonaWindow::fileNew() {
+    if (!saveChangesFirst()) return;
+    session_.change([](Model& m) { velkonabas::NewProject(m); }, After::Nothing);
+    showMainData();
+    session_.markUnchanged();
+}
+
+void VelkonaWindow::fileOpen() {
+    if (!saveChangesFirst()) return;
+    FileDialogSpec spec;
+    spec.kind = FileDialogKind::Open;
+    spec.title = "Open";
+    spec.folder = Q(session_.model().state.CurrentFolder);
+    spec.fileName = "*.qdx";
+    const std::optional<QString> path = ChooseFile(spec);
+    if (!path) return;
+    velkonabas::ProjectFileResult r;
+    session_.change([&](Model& m) { r = velkonabas::OpenProject(m, session_.store(), path->toStdString()); },
+                    After::Nothing);
+    if (!r.ok()) {
+        MsgBox(Q(r.message));
+        return;
+    }
+    afterOpen();
+}
+
+void VelkonaWindow::fileRecent(int k) {
+    if (!saveChangesFirst()) return;
+    velkonabas::ProjectFileResult r;
+    session_.change(
+        [&](Model& m) { r = velkonabas::OpenRecentProject(m, session_.store(), static_cast<int16_t>(k)); },
+        After::Nothing);
+    if (!r.ok()) {
+        MsgBox(Q(r.message));
+        return;
+    }
+    afterOpen();
+}
+
+void VelkonaWindow::afterOpen() {
+    windows_->closeProfileDialogs();
+    Model& m = session_.model();
+    m.state.CurrentFolder = FolderOf(m.project.ProjectFileName);
+    showMainData();
+    session_.markUnchanged();
+}
+
+bool VelkonaWindow::fileSave() {
+    fields_.commitTexts();
+    Model& m = session_.model();
+    if (m.project.ProjectFileName == velkonabas::kNewFileName) return fileSaveAs();
+    const velkonabas::ProjectFileResult r = velkonabas::WriteProject(m, m.project.ProjectFileName);
+    if (!r.ok()) {
+        MsgBox(Q(r.message));
+        return false;
+    }
+    session_.markUnchanged();
+    return true;
+}
+
+bool VelkonaWindow::fileSaveAs() {
+    fields_.commitTexts();
+    Model& m = session_.model();
+    FileDialogSpec spec;
+    spec.kind = FileDialogKind::Save;
+    spec.title = "Save As";
+    spec.folder = Q(m.state.CurrentFolder);
+    spec.fileName = Q(m.project.ProjectFileName);
+    spec.confirmOverwrite = true;
+    const std::optional<QString> path = ChooseFile(spec);
+    if (!path) return false;
+    const velkonabas::ProjectFileResult r = velkonabas::SaveProjectAs(m, session_.store(), path->toStdString());
+    if (!r.ok()) {
+        MsgBox(Q(r.message));
+        return false;
+    }
+    m.state.CurrentFolder = FolderOf(m.project.ProjectFileName);
+    writeCaption("Velkona EC3 - " + m.comb.AnnexName[static_cast<size_t>(m.comb.AnnexIndex)] + ": " +
+                 m.project.ProjectFileName);
+    refreshRecentFiles();
+    session_.markUnchanged();
+    return true;
+}
+
+void VelkonaWindow::closeEvent(QCloseEvent* e) {
+    if (!saveChangesFirst()) {
+        e->ignore();
+        return;
+    }
+    e->accept();
 }
 
 }  // namespace velkona::ui

@@ -1,0 +1,155 @@
+#include "design/input_panel.h"
+
+#include <map>
+
+#include "design/profile_family.h"
+#include "model/vbformat.h"
+
+namespace velkona {
+
+VelkonaPanelDisplay& VelkonaPanel(const Model& m) {
+    // One record per model for the life of the run.
+    static std::map<const Model*, VelkonaPanelDisplay> records;
+    return records[&m];
+}
+
+namespace velkonabas {
+
+namespace {
+
+// Tab page of the profile picture buttons by profile type code.
+int16_t TabPage(int16_t type) {
+    if (type < 21) return 0;   // Rolled
+    if (type <= 27) return 1;  // Welded
+    if (type <= 50) return 3;  // Other
+    if (type <= 59) return 2;  // Stiff Plate
+    return 4;                  // British
+}
+
+// Stock picture of the current profile for the large profile button; empty: unchanged.
+std::string ProfilePicture(const Model& m) {
+    const auto& p = m.profile;
+    switch (p.ProfileType) {
+    case 1: case 2: case 3: return "pic_hea";
+    case 4: return "pic_ipe";
+    case 5: return "pic_upe";
+    case 6: case 8: return "pic_shs";
+    case 7: case 9: return p.RhsOrientation == 1 ? "pic_rhs" : "pic_rhsw";
+    case 10: return "pic_l10";
+    case 11: return "pic_l11";
+    case 15: return "pic_inp";
+    case 16: return "pic_unp";
+    case 21: return "pic_it";
+    case 22: return m.dims.MonoIB1 > m.dims.MonoIB2 ? "pic_it" : "pic_ib";
+    case 23: return "pic_box_1";
+    case 24: return p.FlangeLoadOff == 1 ? "pic_hsq1" : "pic_hsq1L";
+    case 25: return p.FlangeLoadOff == 1 ? "pic_hsq2" : "pic_hsq2L";
+    case 26: return "pic_t";
+    case 27: return "pic_box2";
+    case 28: return "pic_fb";
+    case 31: return "pic_tube";
+    case 41: return "pic_i";
+    case 51: case 52: case 53: case 54: case 55: case 56:
+        return "pic_" + std::to_string(p.ProfileType) + "s";
+    case 101:
+        if (p.BritishISeries == 1) return "pic_ub";
+        if (p.BritishISeries == 2) return "pic_uc";
+        if (p.BritishISeries == 3) return "pic_ubp";
+        return {};
+    case 102: return "pic_j";
+    case 103:
+        if (p.BritishChannelSeries == 1) return "pic_pfc";
+        if (p.BritishChannelSeries == 2) return "pic_ch";
+        return {};
+    default: return {};
+    }
+}
+
+bool IsSpringSupport(int16_t supportCase) { return supportCase == 3 || supportCase == 5; }
+
+// Stiffened plates: the calculation decides their lateral-torsional buckling from the sign
+// of the moment, so the panel shows the check only while the member hogs.
+bool IsStiffenedPlate(int16_t type) { return type >= 51 && type <= 56; }
+
+}  // namespace
+
+std::string BucklingPicture(float factor, int16_t option) {
+    if (option == 5) return "bucklingy5";
+    if (factor == 2.0f) return "bucklingy1";
+    if (factor == 1.0f) return "bucklingy2";
+    if (factor == 0.7f) return "bucklingy3";
+    if (factor == 0.5f) return "bucklingy4";
+    return "bucklingy6";
+}
+
+void ShowShearResult(Model& m) {
+    VelkonaPanelDisplay& d = VelkonaPanel(m);
+    auto& s = m.member;
+    if (s.WebStiffeners == 1) {
+        d.ia = "c/c=" + vb::Format(s.StiffenerSpacing, "#00") + " mm";
+        d.a_text = "Web stiffener";
+    } else {
+        d.ia = " ";
+        d.a_text = " ";
+    }
+    m.display.VelkonaObcy = m.design.CurveY;
+    m.display.VelkonaObcz = m.design.CurveZ;
+    d.cbuttbucklingyPicture = BucklingPicture(s.BucklingFactorY, s.BucklingOptionY);
+    d.cbuttbucklingzPicture = BucklingPicture(s.BucklingFactorZ, s.BucklingOptionZ);
+    d.ik = "k = " + vb::Format(s.LtbLengthFactor, "#0.00");
+    d.zaa = "";
+    if (s.LoadLevel == 4) d.zaa = "Za = " + vb::Format(s.Za, "#0") + " mm";
+    const float lengthMm = static_cast<float>(static_cast<double>(s.MemberLength) * 1000.0);
+    if (lengthMm < s.StiffenerSpacing) s.StiffenerSpacing = lengthMm;
+    d.ProfTabPage = TabPage(m.profile.ProfileType);
+}
+
+void RefreshInputPanel(Model& m) {
+    VelkonaPanelDisplay& d = VelkonaPanel(m);
+    auto& s = m.member;
+    const int16_t type = m.profile.ProfileType;
+    const FamilyTraits traits = StandardTraits(type);
+
+    // Buckling data only for a compressed member of a type that carries axial force.
+    d.columnframeVisible = m.analysis.NEd > 0 && traits.carriesAxialForce;
+
+    if (IsSpringSupport(s.SupportCase)) {
+        d.ispringVisible = true;
+        d.ispring = vb::Format(s.SpringRestraintPct, "#0");
+    } else if (s.SupportCase >= 0 && s.SupportCase <= 5) {
+        d.ispringVisible = false;
+    }
+
+    if (IsStiffenedPlate(type)) {
+        const bool hogging = m.analysis.MyMid < 0;
+        d.ch_vippVisible = d.pic_vippVisible = hogging;
+        d.ch_vipp = hogging ? 1 : 0;
+        d.zaaVisible = d.pic_loadlevelVisible = false;
+    } else if (traits.lateralTorsionalBuckling) {
+        d.ch_vippVisible = true;
+        d.ch_vipp = s.LtbCheckOn == 1 ? 1 : 0;
+        d.pic_vippVisible = s.LtbCheckOn == 1;
+        const bool unrestrained = s.LateralRestraintCount == 0;
+        d.zaaVisible = s.LtbCheckOn == 1 && s.LoadLevel == 4 && unrestrained;
+        d.pic_loadlevelVisible = s.LtbCheckOn == 1 && unrestrained;
+    } else {
+        d.ch_vippVisible = d.pic_vippVisible = false;
+        d.zaaVisible = d.pic_loadlevelVisible = false;
+    }
+
+    if (s.LoadLevel >= 1 && s.LoadLevel <= 4) {
+        d.pic_loadlevelPicture = "pic_loadlevel_" + std::to_string(s.LoadLevel) + (type == 22 ? "_22" : "");
+    }
+    d.zaa = "Za = " + vb::Format(s.Za, "#0") + " mm";
+
+    d.cbuttsupportEnabled = traits.endSupportInput;
+
+    if (const std::string picture = ProfilePicture(m); !picture.empty()) d.cmdpicPicture = picture;
+    if (type == 41) m.display.VelkonaObeam = "General profile";
+
+    // No natural frequencies for spring supports.
+    if (IsSpringSupport(s.SupportCase)) s.ModalAnalysisOn = 0;
+}
+
+}  // namespace velkonabas
+}  // namespace velkona

@@ -1,0 +1,162 @@
+#include "design/input_panel.h"
+
+#include <gtest/gtest.h>
+
+#include "common/program_fixture.h"
+#include "design/ccontrol.h"
+
+using namespace velkona;
+
+namespace {
+
+Model PanelModel() {
+    Model m;
+    m.profile.ProfileType = 1;
+    m.member.MemberLength = 5;
+    m.member.SupportCase = 0;
+    m.member.SpringRestraintPct = 50;
+    m.member.LtbCheckOn = 1;
+    m.member.LoadLevel = 1;
+    m.member.StiffenerSpacing = 2500;
+    m.analysis.NEd = 100;
+    return m;
+}
+
+}  // namespace
+
+TEST(InputPanel, BucklingButtonPictureFollowsFactorAndOption) {
+    const struct {
+        float factor;
+        int16_t option;
+        const char* picture;
+    } cases[] = {{2.0f, 1, "bucklingy1"}, {1.0f, 2, "bucklingy2"}, {0.7f, 6, "bucklingy3"},
+                 {0.5f, 4, "bucklingy4"}, {0.75f, 6, "bucklingy6"}, {0.001f, 5, "bucklingy5"},
+                 {1.0f, 5, "bucklingy5"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(velkonabas::BucklingPicture(c.factor, c.option), c.picture) << c.factor << " " << c.option;
+}
+
+TEST(InputPanel, ShearResultTextsAndStiffenerSpacing) {
+    Model m = PanelModel();
+    m.member.WebStiffeners = 1;
+    velkonabas::ShowShearResult(m);
+    EXPECT_EQ(VelkonaPanel(m).ia, "c/c=2500 mm");
+    EXPECT_EQ(VelkonaPanel(m).a_text, "Web stiffener");
+    EXPECT_FLOAT_EQ(m.member.StiffenerSpacing, 2500.0f);
+
+    // A 2 m member cannot hold a 2500 mm stiffener spacing: it is cut to the length, shown
+    // from the next calculation on.
+    m.member.MemberLength = 2;
+    velkonabas::ShowShearResult(m);
+    EXPECT_FLOAT_EQ(m.member.StiffenerSpacing, 2000.0f);
+    velkonabas::ShowShearResult(m);
+    EXPECT_EQ(VelkonaPanel(m).ia, "c/c=2000 mm");
+
+    m.member.WebStiffeners = 0;
+    m.member.LoadLevel = 4;
+    m.member.Za = 149.6;
+    velkonabas::ShowShearResult(m);
+    EXPECT_EQ(VelkonaPanel(m).ia, " ");
+    EXPECT_EQ(VelkonaPanel(m).a_text, " ");
+    EXPECT_EQ(VelkonaPanel(m).zaa, "Za = 150 mm");
+}
+
+TEST(InputPanel, ProfileTabPageByType) {
+    const struct {
+        int16_t type;
+        int16_t page;
+    } cases[] = {{1, 0}, {16, 0}, {21, 1}, {27, 1}, {28, 3}, {41, 3}, {51, 2}, {56, 2}, {101, 4}};
+    for (const auto& c : cases) {
+        Model m = PanelModel();
+        m.profile.ProfileType = c.type;
+        velkonabas::ShowShearResult(m);
+        EXPECT_EQ(VelkonaPanel(m).ProfTabPage, c.page) << c.type;
+    }
+}
+
+TEST(InputPanel, ColumnDataOnlyForACompressedMemberThatCarriesIt) {
+    const struct {
+        int16_t type;
+        double nEd;
+        bool shown;
+    } cases[] = {{1, 100, true}, {1, 0, false}, {1, -50, false}, {24, 100, false}, {27, 100, false},
+                 {53, 100, false}, {31, 100, true}};
+    for (const auto& c : cases) {
+        Model m = PanelModel();
+        m.profile.ProfileType = c.type;
+        m.analysis.NEd = c.nEd;
+        velkonabas::RefreshInputPanel(m);
+        EXPECT_EQ(VelkonaPanel(m).columnframeVisible, c.shown) << c.type << " " << c.nEd;
+    }
+}
+
+TEST(InputPanel, SpringSupportShowsTheRestraintAndStopsModalAnalysis) {
+    Model m = PanelModel();
+    m.member.SupportCase = 3;
+    m.member.ModalAnalysisOn = 1;
+    velkonabas::RefreshInputPanel(m);
+    EXPECT_TRUE(VelkonaPanel(m).ispringVisible);
+    EXPECT_EQ(VelkonaPanel(m).ispring, "50");
+    EXPECT_EQ(m.member.ModalAnalysisOn, 0);
+
+    m.member.SupportCase = 0;
+    m.member.ModalAnalysisOn = 1;
+    velkonabas::RefreshInputPanel(m);
+    EXPECT_FALSE(VelkonaPanel(m).ispringVisible);
+    EXPECT_EQ(m.member.ModalAnalysisOn, 1);
+}
+
+TEST(InputPanel, SectionTypeRestrictionsLeaveTheUsersSettings) {
+    // A rectangular hollow section has no lateral-torsional buckling: the controls go, the
+    // setting stays for the return to an I section.
+    Model m = PanelModel();
+    m.profile.ProfileType = 7;
+    velkonabas::RefreshInputPanel(m);
+    EXPECT_FALSE(VelkonaPanel(m).ch_vippVisible);
+    EXPECT_EQ(m.member.LtbCheckOn, 1);
+    m.profile.ProfileType = 1;
+    velkonabas::RefreshInputPanel(m);
+    EXPECT_TRUE(VelkonaPanel(m).ch_vippVisible);
+    EXPECT_EQ(VelkonaPanel(m).ch_vipp, 1);
+    EXPECT_TRUE(VelkonaPanel(m).pic_loadlevelVisible);
+
+    // A channel takes no end-support input; stiffeners and end post stay as entered.
+    m.profile.ProfileType = 5;
+    m.member.WebStiffeners = 1;
+    m.member.EndPostRigid = 1;
+    velkonabas::RefreshInputPanel(m);
+    EXPECT_FALSE(VelkonaPanel(m).cbuttsupportEnabled);
+    EXPECT_EQ(m.member.WebStiffeners, 1);
+    EXPECT_EQ(m.member.EndPostRigid, 1);
+    EXPECT_EQ(VelkonaPanel(m).cmdpicPicture, "pic_upe");
+
+    // One lateral restraint or more: no load-level picture and no za.
+    m.profile.ProfileType = 1;
+    m.member.LoadLevel = 4;
+    m.member.LateralRestraintCount = 1;
+    velkonabas::RefreshInputPanel(m);
+    EXPECT_FALSE(VelkonaPanel(m).zaaVisible);
+    EXPECT_FALSE(VelkonaPanel(m).pic_loadlevelVisible);
+    m.member.LateralRestraintCount = 0;
+    velkonabas::RefreshInputPanel(m);
+    EXPECT_TRUE(VelkonaPanel(m).zaaVisible);
+}
+
+TEST(InputPanel, ChannelIsCalculatedWithoutStiffenersButKeepsThem) {
+    velkona::testing::Program program;
+    auto m = program.NewProject();
+    m->profile.ProfileType = 5;  // UPE
+    m->member.WebStiffeners = 1;
+    m->member.EndPostRigid = 1;
+    CControl::Calculate(*m);
+    ASSERT_FALSE(m->display.ErrorVisible) << m->display.ErrorText;
+    EXPECT_EQ(m->design.WebStiffenersUsed, 0);
+    EXPECT_EQ(m->design.EndPostRigidUsed, 0);
+    EXPECT_EQ(m->member.WebStiffeners, 1);
+    EXPECT_EQ(m->member.EndPostRigid, 1);
+
+    m->profile.ProfileType = 1;  // HEA takes them
+    CControl::Calculate(*m);
+    EXPECT_EQ(m->design.WebStiffenersUsed, 1);
+    EXPECT_EQ(m->design.EndPostRigidUsed, 1);
+}

@@ -1,0 +1,102 @@
+#include "ui/field_table.h"
+
+#include <cmath>
+
+#include "model/vberror.h"
+#include "model/vbformat.h"
+#include "model/velkonabas.h"
+#include "platform/messages.h"
+
+namespace velkona::ui {
+
+using platform::LostFocusOutcome;
+
+namespace {
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+void FieldTable::add(NumberField f) {
+    platform::InputBox* box = f.box;
+    box->setSelectOnFocus(true);
+    if (f.enter) box->setEnterTarget(f.enter);
+    const size_t index = numbers_.size();
+    numbers_.push_back(std::move(f));
+    box->setLostFocusHandler([this, index] { return commit(numbers_[index]); });
+}
+
+void FieldTable::add(TextField f) {
+    platform::InputBox* box = f.box;
+    box->setSelectOnFocus(false);
+    if (f.enter) box->setEnterTarget(f.enter);
+    const size_t index = texts_.size();
+    texts_.push_back(std::move(f));
+    box->setLostFocusHandler([this, index] {
+        const TextField& t = texts_[index];
+        const std::string text = t.box->text().toStdString();
+        session_.change([&](Model& m) { t.field(m) = text; }, After::Nothing);
+        return LostFocusOutcome::Accepted;
+    });
+}
+
+std::optional<double> FieldTable::read(const NumberField& f) const {
+    std::string text = f.box->text().toStdString();
+    float parsed = 0;
+    try {
+        parsed = velkonabas::ParseNumber(session_.model(), text);
+    } catch (const vb::VbError&) {
+        platform::MsgBox(velkonabas::kInputMismatch);
+        return std::nullopt;
+    }
+    double value = parsed;
+    bool inside = true;
+    if (f.type == FieldType::Int16) {
+        try {
+            value = vb::CInt16(parsed);
+        } catch (const vb::VbError&) {
+            inside = false;  // too large for the field
+        }
+        inside = inside && value >= f.min && value <= f.max;
+    } else {
+        const float v = parsed;
+        inside = std::isfinite(v) && v >= static_cast<float>(f.min) && v <= static_cast<float>(f.max);
+    }
+    if (!inside) {
+        platform::MsgBox(Text(f.limitText));
+        return std::nullopt;
+    }
+    return value;
+}
+
+LostFocusOutcome FieldTable::commit(const NumberField& f) {
+    const std::optional<double> value = read(f);
+    if (!value) return LostFocusOutcome::Rejected;
+    session_.change([&](Model& m) { f.set(m, *value); }, f.after);
+    f.box->setText(Text(vb::Format(f.get(session_.model()), f.format)));
+    return LostFocusOutcome::Accepted;
+}
+
+void FieldTable::commitTexts() {
+    session_.change(
+        [this](Model& m) {
+            for (const TextField& t : texts_) t.field(m) = t.box->text().toStdString();
+        },
+        After::Nothing);
+}
+
+void FieldTable::show() const {
+    const Model& m = session_.model();
+    for (const NumberField& f : numbers_)
+        if (!f.box->hasFocus()) f.box->setText(Text(vb::Format(f.get(m), f.format)));
+    for (const TextField& t : texts_)
+        if (!t.box->hasFocus()) t.box->setText(Text(t.field(const_cast<Model&>(m))));
+}
+
+const NumberField* FieldTable::find(const QWidget* box) const {
+    for (const NumberField& f : numbers_)
+        if (f.box == box) return &f;
+    return nullptr;
+}
+
+}  // namespace velkona::ui

@@ -1,0 +1,44 @@
+#include "ui/session.h"
+
+#include "design/ccontrol.h"
+#include "model/projectfile.h"
+#include "model/setupbas.h"
+
+namespace velkona::ui {
+
+Session::Session(Model& model, SettingsStore& store, QObject* parent)
+    : QObject(parent), m_(model), store_(store) {}
+
+void Session::change(const std::function<void(Model&)>& store, After after) {
+    store(m_);
+    if (depth_ > 0) return;  // the change in progress calculates and refreshes once
+    ++depth_;
+    switch (after) {
+    case After::Nothing: break;
+    case After::Calculate: CControl::Calculate(m_); break;
+    case After::YieldStrength: SetupBas::YieldStrengthChanged(m_); break;
+    case After::LoadFactors:
+        SetupBas::ComputeLoadFactors(m_, m_.comb.AnnexIndex);
+        CControl::Calculate(m_);
+        break;
+    }
+    refreshWindows();
+    --depth_;
+}
+
+bool Session::isModified() const { return velkonabas::ProjectFileText(m_) != unchanged_; }
+
+void Session::markUnchanged() { unchanged_ = velkonabas::ProjectFileText(m_).value_or(std::string()); }
+
+void Session::addRefresher(QObject* owner, std::function<void()> refresh) {
+    refreshers_.push_back({owner, std::move(refresh)});
+}
+
+void Session::refreshWindows() {
+    std::erase_if(refreshers_, [](const Refresher& r) { return r.owner.isNull(); });
+    const auto copy = refreshers_;  // a refresh may open a window that adds its own
+    for (const Refresher& r : copy)
+        if (r.owner) r.refresh();
+}
+
+}  // namespace velkona::ui

@@ -1,0 +1,117 @@
+#include "ui/window_registry.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QRegularExpression>
+
+namespace velkona::ui {
+
+WindowRegistry::WindowRegistry(QWidget* owner) : QObject(owner), owner_(owner) {}
+
+void WindowRegistry::define(const QString& kind, Factory make) { factories_.insert(kind, std::move(make)); }
+
+QWidget* WindowRegistry::show(const QString& kind) {
+    QWidget* w = find(kind);
+    if (!w) {
+        const auto it = factories_.constFind(kind);
+        if (it == factories_.constEnd()) return nullptr;
+        w = (*it)(owner_);
+        if (!w) return nullptr;
+        if (w->parentWidget() != owner_) w->setParent(owner_, Qt::Window);
+        w->setWindowFlag(Qt::Window, true);
+        w->setAttribute(Qt::WA_DeleteOnClose, true);
+        w->setObjectName(kind);
+        open_.insert(kind, w);
+    }
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+QWidget* WindowRegistry::find(const QString& kind) const {
+    const auto it = open_.constFind(kind);
+    return it == open_.constEnd() ? nullptr : it->data();
+}
+
+void WindowRegistry::close(const QString& kind) {
+    if (QWidget* w = find(kind)) {
+        w->close();
+        delete w;  // unloaded also when it was hidden
+    }
+    open_.remove(kind);
+}
+
+void WindowRegistry::closeProfileDialogs() {
+    static const QRegularExpression profile(QStringLiteral("^p\\d{2,3}$"));
+    const auto kinds = open_.keys();
+    for (const QString& kind : kinds)
+        if (profile.match(kind).hasMatch()) close(kind);
+}
+
+QString WindowRegistry::profileDialogName(int code) {
+    return QStringLiteral("p%1").arg(code, 2, 10, QLatin1Char('0'));
+}
+
+namespace {
+
+// Remembers the last top-level window of the program that lost the activation.
+class ActivationTracker : public QObject {
+public:
+    static ActivationTracker& instance() {
+        static ActivationTracker* t = [] {
+            auto* tracker = new ActivationTracker;
+            qApp->installEventFilter(tracker);
+            return tracker;
+        }();
+        return *t;
+    }
+    QPointer<QWidget> lastDeactivated;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::WindowDeactivate && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            if (w->isWindow()) lastDeactivated = w;
+        }
+        return false;
+    }
+};
+
+bool IsTransient(const QWidget* w) {
+    return qobject_cast<const QMessageBox*>(w) || qobject_cast<const QFileDialog*>(w) ||
+           (w->windowFlags() & Qt::Popup) == Qt::Popup;
+}
+
+class ActivationFilter : public QObject {
+public:
+    ActivationFilter(QWidget* window, std::function<void()> action)
+        : QObject(window), window_(window), action_(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o != window_ || e->type() != QEvent::WindowActivate || running_) return false;
+        QWidget* from = ActivationTracker::instance().lastDeactivated;
+        if (!from || from == window_ || IsTransient(from)) return false;
+        running_ = true;
+        action_();
+        running_ = false;
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    std::function<void()> action_;
+    bool running_ = false;
+};
+
+}  // namespace
+
+void OnActivatedWithinProgram(QWidget* window, std::function<void()> action) {
+    ActivationTracker::instance();
+    window->installEventFilter(new ActivationFilter(window, std::move(action)));
+}
+
+}  // namespace velkona::ui

@@ -1,0 +1,49 @@
+#pragma once
+// The windows that the main window opens: one instance per kind, created on first use from
+// the factory defined for the kind, shown modeless with the main window as owner, brought to
+// the front when already open, and unloaded when closed (the next use creates it anew).
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace velkona::ui {
+
+class WindowRegistry : public QObject {
+    Q_OBJECT
+public:
+    using Factory = std::function<QWidget*(QWidget* owner)>;
+
+    explicit WindowRegistry(QWidget* owner);
+
+    // Defines how a kind of window is made ("Loading", "setup", "p01", ...).
+    void define(const QString& kind, Factory make);
+    bool defined(const QString& kind) const { return factories_.contains(kind); }
+
+    // Shows the window of `kind`, creating it when it is not loaded; nullptr for a kind
+    // without a factory.
+    QWidget* show(const QString& kind);
+    // The loaded window of `kind`, or nullptr.
+    QWidget* find(const QString& kind) const;
+    // Unloads the window of `kind` when it is loaded.
+    void close(const QString& kind);
+    // Unloads every profile dialog ("p" followed by the type code).
+    void closeProfileDialogs();
+
+    // Profile dialog name of a type code: "p" and the code with at least two digits.
+    static QString profileDialogName(int code);
+
+private:
+    QWidget* owner_;
+    QHash<QString, Factory> factories_;
+    QHash<QString, QPointer<QWidget>> open_;
+};
+
+// Runs `action` when `window` becomes the active window coming from another window of the
+// program (not on returning from another application, nor when a message box or a file
+// dialog closes), never while it is already running.
+void OnActivatedWithinProgram(QWidget* window, std::function<void()> action);
+
+}  // namespace velkona::ui

@@ -308,7 +308,7 @@ QWidget* VelkonaWindow::buildInputFrame() {
         b->setToolTip(QString(p.caption).remove('&').trimmed());
         b->setIcon(Picture(p.picture, QSize(40, 26)));
         b->setIconSize(QSize(40, 26));
-        b->setFixedSize(48, 32);
+        b->setFixedSize(46, 32);
         const int code = p.code;
         b->setClickHandler([this, code] { openProfile(code); });
         const int n = columns[p.page]++;
@@ -339,27 +339,24 @@ QWidget* VelkonaWindow::buildInputFrame() {
         auto* b = new PictureOptionButton;
         b->setObjectName(QString("cbutt%1").arg(n));
         b->setToolTip(supportTips[n]);
-        b->setFixedSize(48, 32);
+        b->setFixedSize(46, 32);
         b->setFocusPolicy(Qt::StrongFocus);  // a click takes the focus, as Enter on it needs
         b->setClickHandler([this, n] { supportClicked(n); });
         cbutt_[n] = b;
         sg->addWidget(b, n / 3, n % 3);
     }
     sup->addWidget(picture1);
-    auto* spring = new QHBoxLayout;
-    spring->addWidget(Label("Label62", "Spring restraint (%):"));
+    auto* spring = new QGridLayout;
+    spring->setSpacing(2);
+    spring->addWidget(Label("Label62", "Spring restraint (%):"), 0, 0, 1, 2);
     ispring_ = Box("ispring", 40);
-    spring->addWidget(ispring_);
-    spring->addStretch();
-    sup->addLayout(spring);
-    auto* note = new QHBoxLayout;
-    note->addWidget(Label("Label63", "0% Free, 100% Fix "));
+    spring->addWidget(ispring_, 1, 0);
+    spring->addWidget(Label("Label63", "0% Free, 100% Fix "), 1, 1);
     picture_ = Named(new CommandButton("?"), "Picture");
     picture_->setToolTip("M-V-Deformation & Mode shapes ");
     picture_->setFixedSize(26, 22);
-    note->addStretch();
-    note->addWidget(picture_);
-    sup->addLayout(note);
+    spring->addWidget(picture_, 2, 1, Qt::AlignRight);
+    sup->addLayout(spring);
     middle->addWidget(fr14);
 
     auto* fr11 = Named(new Frame("Member data (m)"), "fr11");

@@ -10,6 +10,7 @@
 #include "design/cinteraction.h"
 #include "design/csection.h"
 #include "design/cvipping.h"
+#include "design/input_panel.h"
 #include "design/profile_family.h"
 #include "model/calculate_hook.h"
 #include "model/display/display.h"
@@ -142,6 +143,10 @@ CalcReport Calculate(Model& m) {
         }
         if (!m.state.CalcError) {
             if (m.member.ModalAnalysisOn == 1 && steps.NaturalFrequencies) steps.NaturalFrequencies(m);
+            // The main window's panel follows the member just calculated; after an error it
+            // keeps its last state.
+            velkonabas::ShowShearResult(m);
+            velkonabas::RefreshInputPanel(m);
             m.state.LastCalc = report;
             return report;
         }

@@ -89,8 +89,8 @@ private:
 };
 
 // The recalculation after every accepted input change: the section of the chosen profile
-// type and its display record, the member analysis, the checks, then the natural
-// frequencies. A calculation that fails shows the error label
+// type and its display record, the member analysis, the checks, the natural frequencies,
+// then the main window's input panel (design/input_panel.h). A calculation that fails shows the error label
 // (m.display->velkona.ErrorText/ErrorVisible) and skips every remaining step; nothing
 // propagates to the caller. Returns how far it got, also stored in m.state.LastCalc.
 CalcReport Calculate(Model& m);

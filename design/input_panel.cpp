@@ -1,63 +1,58 @@
 #include "design/input_panel.h"
 
-#include <map>
-
-#include "design/profile_family.h"
+#include "model/display/display.h"
+#include "model/profile_type_table.h"
 #include "model/vbformat.h"
 
 namespace velkona {
-
-VelkonaPanelDisplay& VelkonaPanel(const Model& m) {
-    // One record per model for the life of the run.
-    static std::map<const Model*, VelkonaPanelDisplay> records;
-    return records[&m];
-}
 
 namespace velkonabas {
 
 namespace {
 
-// Tab page of the profile picture buttons by profile type code.
+// Tab page of the profile picture buttons by profile type code: the codes are numbered by
+// page (rolled below the welded ones, then the other sections, the plates, the British).
 int16_t TabPage(int16_t type) {
-    if (type < 21) return 0;   // Rolled
-    if (type <= 27) return 1;  // Welded
-    if (type <= 50) return 3;  // Other
-    if (type <= 59) return 2;  // Stiff Plate
-    return 4;                  // British
+    if (type < kWeldedI) return 0;         // Rolled
+    if (type <= kBoxNonSym) return 1;      // Welded
+    if (type < kPlateFlatBar) return 3;    // Other
+    if (type < kBritishI) return 2;        // Stiff Plate
+    return 4;                              // British
 }
 
 // Stock picture of the current profile for the large profile button; empty: unchanged.
 std::string ProfilePicture(const Model& m) {
     const auto& p = m.profile;
     switch (p.ProfileType) {
-    case 1: case 2: case 3: return "pic_hea";
-    case 4: return "pic_ipe";
-    case 5: return "pic_upe";
-    case 6: case 8: return "pic_shs";
-    case 7: case 9: return p.RhsOrientation == 1 ? "pic_rhs" : "pic_rhsw";
-    case 10: return "pic_l10";
-    case 11: return "pic_l11";
-    case 15: return "pic_inp";
-    case 16: return "pic_unp";
-    case 21: return "pic_it";
-    case 22: return m.dims.MonoIB1 > m.dims.MonoIB2 ? "pic_it" : "pic_ib";
-    case 23: return "pic_box_1";
-    case 24: return p.FlangeLoadOff == 1 ? "pic_hsq1" : "pic_hsq1L";
-    case 25: return p.FlangeLoadOff == 1 ? "pic_hsq2" : "pic_hsq2L";
-    case 26: return "pic_t";
-    case 27: return "pic_box2";
-    case 28: return "pic_fb";
-    case 31: return "pic_tube";
-    case 41: return "pic_i";
-    case 51: case 52: case 53: case 54: case 55: case 56:
+    case kHEA: case kHEB: case kHEM: return "pic_hea";
+    case kIPE: return "pic_ipe";
+    case kUPE: return "pic_upe";
+    case kSHS: case kCFSHS: return "pic_shs";
+    case kRHS: case kCFRHS: return p.RhsOrientation == 1 ? "pic_rhs" : "pic_rhsw";
+    case kLEqual: return "pic_l10";
+    case kLUnequal: return "pic_l11";
+    case kINP: return "pic_inp";
+    case kUNP: return "pic_unp";
+    case kWeldedI: return "pic_it";
+    case kWeldedISingleSym: return m.dims.MonoIB1 > m.dims.MonoIB2 ? "pic_it" : "pic_ib";
+    case kBox: return "pic_box_1";
+    case kHSQ: return p.FlangeLoadOff == 1 ? "pic_hsq1" : "pic_hsq1L";
+    case kHSQNonSym: return p.FlangeLoadOff == 1 ? "pic_hsq2" : "pic_hsq2L";
+    case kTee: return "pic_t";
+    case kBoxNonSym: return "pic_box2";
+    case kFlatBar: return "pic_fb";
+    case kTube: return "pic_tube";
+    case kGeneral: return "pic_i";
+    case kPlateFlatBar: case kPlateRolledAngle: case kPlateWeldedAngle: case kPlateBulbFlat:
+    case kPlateNoDialog: case kPlateTGirder:
         return "pic_" + std::to_string(p.ProfileType) + "s";
-    case 101:
+    case kBritishI:
         if (p.BritishISeries == 1) return "pic_ub";
         if (p.BritishISeries == 2) return "pic_uc";
         if (p.BritishISeries == 3) return "pic_ubp";
         return {};
-    case 102: return "pic_j";
-    case 103:
+    case kBritishJ: return "pic_j";
+    case kBritishChannel:
         if (p.BritishChannelSeries == 1) return "pic_pfc";
         if (p.BritishChannelSeries == 2) return "pic_ch";
         return {};
@@ -69,7 +64,7 @@ bool IsSpringSupport(int16_t supportCase) { return supportCase == 3 || supportCa
 
 // Stiffened plates: the calculation decides their lateral-torsional buckling from the sign
 // of the moment, so the panel shows the check only while the member hogs.
-bool IsStiffenedPlate(int16_t type) { return type >= 51 && type <= 56; }
+bool IsStiffenedPlate(int16_t type) { return type >= kPlateFlatBar && type <= kPlateTGirder; }
 
 }  // namespace
 
@@ -83,7 +78,7 @@ std::string BucklingPicture(float factor, int16_t option) {
 }
 
 void ShowShearResult(Model& m) {
-    VelkonaPanelDisplay& d = VelkonaPanel(m);
+    VelkonaDisplay& d = m.display->velkona;
     auto& s = m.member;
     if (s.WebStiffeners == 1) {
         d.ia = "c/c=" + vb::Format(s.StiffenerSpacing, "#00") + " mm";
@@ -92,8 +87,8 @@ void ShowShearResult(Model& m) {
         d.ia = " ";
         d.a_text = " ";
     }
-    m.display.VelkonaObcy = m.design.CurveY;
-    m.display.VelkonaObcz = m.design.CurveZ;
+    d.obcy = m.design.CurveY;
+    d.obcz = m.design.CurveZ;
     d.cbuttbucklingyPicture = BucklingPicture(s.BucklingFactorY, s.BucklingOptionY);
     d.cbuttbucklingzPicture = BucklingPicture(s.BucklingFactorZ, s.BucklingOptionZ);
     d.ik = "k = " + vb::Format(s.LtbLengthFactor, "#0.00");
@@ -105,10 +100,10 @@ void ShowShearResult(Model& m) {
 }
 
 void RefreshInputPanel(Model& m) {
-    VelkonaPanelDisplay& d = VelkonaPanel(m);
+    VelkonaDisplay& d = m.display->velkona;
     auto& s = m.member;
     const int16_t type = m.profile.ProfileType;
-    const FamilyTraits traits = StandardTraits(type);
+    const FamilyTraits traits = TypeRules(type).traits;
 
     // Buckling data only for a compressed member of a type that carries axial force.
     d.columnframeVisible = m.analysis.NEd > 0 && traits.carriesAxialForce;
@@ -138,14 +133,14 @@ void RefreshInputPanel(Model& m) {
     }
 
     if (s.LoadLevel >= 1 && s.LoadLevel <= 4) {
-        d.pic_loadlevelPicture = "pic_loadlevel_" + std::to_string(s.LoadLevel) + (type == 22 ? "_22" : "");
+        d.pic_loadlevelPicture = "pic_loadlevel_" + std::to_string(s.LoadLevel) + (type == kWeldedISingleSym ? "_22" : "");
     }
     d.zaa = "Za = " + vb::Format(s.Za, "#0") + " mm";
 
     d.cbuttsupportEnabled = traits.endSupportInput;
 
     if (const std::string picture = ProfilePicture(m); !picture.empty()) d.cmdpicPicture = picture;
-    if (type == 41) m.display.VelkonaObeam = "General profile";
+    if (type == kGeneral) d.obeam = "General profile";
 
     // No natural frequencies for spring supports.
     if (IsSpringSupport(s.SupportCase)) s.ModalAnalysisOn = 0;

@@ -392,17 +392,20 @@ TEST(Calculate, IsTheCalculationThatTheModelStarts) {
 }
 
 TEST(StandardTraits, RestrictionsBySectionType) {
+    // endSupport: the web-stiffener and end-post input applies (the plates' shear checks
+    // read it too).
     struct Case {
         int16_t code;
-        bool ltb, torsion, generalCase, axial, zeroAxial, needsCompression;
+        bool ltb, torsion, generalCase, axial, zeroAxial, needsCompression, endSupport;
     } cases[] = {
-        {1, true, true, false, true, false, false},    {16, true, true, true, true, false, false},
-        {103, true, true, true, true, false, false},   {7, false, false, false, true, false, false},
-        {10, false, false, false, true, false, true},  {22, true, true, false, true, false, false},
-        {23, false, false, false, true, false, false}, {24, false, false, false, false, true, false},
-        {26, false, false, false, true, false, true},  {27, false, false, false, false, false, false},
-        {28, true, true, false, true, false, true},    {31, false, false, false, true, false, true},
-        {41, true, true, false, true, false, false},   {54, true, true, false, false, true, false},
+        {1, true, true, false, true, false, false, true},     {5, true, true, true, true, false, false, false},
+        {16, true, true, true, true, false, false, false},    {103, true, true, true, true, false, false, false},
+        {7, false, false, false, true, false, false, true},   {10, false, false, false, true, false, true, false},
+        {22, true, true, false, true, false, false, true},    {23, false, false, false, true, false, false, true},
+        {24, false, false, false, false, true, false, true},  {26, false, false, false, true, false, true, false},
+        {27, false, false, false, false, false, false, true}, {28, true, true, false, true, false, true, false},
+        {31, false, false, false, true, false, true, false},  {41, true, true, false, true, false, false, false},
+        {54, true, true, false, false, true, false, true},    {102, true, true, false, true, false, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -413,6 +416,7 @@ TEST(StandardTraits, RestrictionsBySectionType) {
         EXPECT_EQ(t.carriesAxialForce, c.axial);
         EXPECT_EQ(t.zeroAxialForceInChecks, c.zeroAxial);
         EXPECT_EQ(t.memberCheckNeedsCompression, c.needsCompression);
+        EXPECT_EQ(t.endSupportInput, c.endSupport);
     }
 }
 

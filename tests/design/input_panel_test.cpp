@@ -4,6 +4,7 @@
 
 #include "common/program_fixture.h"
 #include "design/ccontrol.h"
+#include "model/display/display.h"
 
 using namespace velkona;
 
@@ -40,8 +41,8 @@ TEST(InputPanel, ShearResultTextsAndStiffenerSpacing) {
     Model m = PanelModel();
     m.member.WebStiffeners = 1;
     velkonabas::ShowShearResult(m);
-    EXPECT_EQ(VelkonaPanel(m).ia, "c/c=2500 mm");
-    EXPECT_EQ(VelkonaPanel(m).a_text, "Web stiffener");
+    EXPECT_EQ(m.display->velkona.ia, "c/c=2500 mm");
+    EXPECT_EQ(m.display->velkona.a_text, "Web stiffener");
     EXPECT_FLOAT_EQ(m.member.StiffenerSpacing, 2500.0f);
 
     // A 2 m member cannot hold a 2500 mm stiffener spacing: it is cut to the length, shown
@@ -50,15 +51,15 @@ TEST(InputPanel, ShearResultTextsAndStiffenerSpacing) {
     velkonabas::ShowShearResult(m);
     EXPECT_FLOAT_EQ(m.member.StiffenerSpacing, 2000.0f);
     velkonabas::ShowShearResult(m);
-    EXPECT_EQ(VelkonaPanel(m).ia, "c/c=2000 mm");
+    EXPECT_EQ(m.display->velkona.ia, "c/c=2000 mm");
 
     m.member.WebStiffeners = 0;
     m.member.LoadLevel = 4;
     m.member.Za = 149.6;
     velkonabas::ShowShearResult(m);
-    EXPECT_EQ(VelkonaPanel(m).ia, " ");
-    EXPECT_EQ(VelkonaPanel(m).a_text, " ");
-    EXPECT_EQ(VelkonaPanel(m).zaa, "Za = 150 mm");
+    EXPECT_EQ(m.display->velkona.ia, " ");
+    EXPECT_EQ(m.display->velkona.a_text, " ");
+    EXPECT_EQ(m.display->velkona.zaa, "Za = 150 mm");
 }
 
 TEST(InputPanel, ProfileTabPageByType) {
@@ -70,7 +71,7 @@ TEST(InputPanel, ProfileTabPageByType) {
         Model m = PanelModel();
         m.profile.ProfileType = c.type;
         velkonabas::ShowShearResult(m);
-        EXPECT_EQ(VelkonaPanel(m).ProfTabPage, c.page) << c.type;
+        EXPECT_EQ(m.display->velkona.ProfTabPage, c.page) << c.type;
     }
 }
 
@@ -86,7 +87,7 @@ TEST(InputPanel, ColumnDataOnlyForACompressedMemberThatCarriesIt) {
         m.profile.ProfileType = c.type;
         m.analysis.NEd = c.nEd;
         velkonabas::RefreshInputPanel(m);
-        EXPECT_EQ(VelkonaPanel(m).columnframeVisible, c.shown) << c.type << " " << c.nEd;
+        EXPECT_EQ(m.display->velkona.columnframeVisible, c.shown) << c.type << " " << c.nEd;
     }
 }
 
@@ -95,14 +96,14 @@ TEST(InputPanel, SpringSupportShowsTheRestraintAndStopsModalAnalysis) {
     m.member.SupportCase = 3;
     m.member.ModalAnalysisOn = 1;
     velkonabas::RefreshInputPanel(m);
-    EXPECT_TRUE(VelkonaPanel(m).ispringVisible);
-    EXPECT_EQ(VelkonaPanel(m).ispring, "50");
+    EXPECT_TRUE(m.display->velkona.ispringVisible);
+    EXPECT_EQ(m.display->velkona.ispring, "50");
     EXPECT_EQ(m.member.ModalAnalysisOn, 0);
 
     m.member.SupportCase = 0;
     m.member.ModalAnalysisOn = 1;
     velkonabas::RefreshInputPanel(m);
-    EXPECT_FALSE(VelkonaPanel(m).ispringVisible);
+    EXPECT_FALSE(m.display->velkona.ispringVisible);
     EXPECT_EQ(m.member.ModalAnalysisOn, 1);
 }
 
@@ -112,34 +113,34 @@ TEST(InputPanel, SectionTypeRestrictionsLeaveTheUsersSettings) {
     Model m = PanelModel();
     m.profile.ProfileType = 7;
     velkonabas::RefreshInputPanel(m);
-    EXPECT_FALSE(VelkonaPanel(m).ch_vippVisible);
+    EXPECT_FALSE(m.display->velkona.ch_vippVisible);
     EXPECT_EQ(m.member.LtbCheckOn, 1);
     m.profile.ProfileType = 1;
     velkonabas::RefreshInputPanel(m);
-    EXPECT_TRUE(VelkonaPanel(m).ch_vippVisible);
-    EXPECT_EQ(VelkonaPanel(m).ch_vipp, 1);
-    EXPECT_TRUE(VelkonaPanel(m).pic_loadlevelVisible);
+    EXPECT_TRUE(m.display->velkona.ch_vippVisible);
+    EXPECT_EQ(m.display->velkona.ch_vipp, 1);
+    EXPECT_TRUE(m.display->velkona.pic_loadlevelVisible);
 
     // A channel takes no end-support input; stiffeners and end post stay as entered.
     m.profile.ProfileType = 5;
     m.member.WebStiffeners = 1;
     m.member.EndPostRigid = 1;
     velkonabas::RefreshInputPanel(m);
-    EXPECT_FALSE(VelkonaPanel(m).cbuttsupportEnabled);
+    EXPECT_FALSE(m.display->velkona.cbuttsupportEnabled);
     EXPECT_EQ(m.member.WebStiffeners, 1);
     EXPECT_EQ(m.member.EndPostRigid, 1);
-    EXPECT_EQ(VelkonaPanel(m).cmdpicPicture, "pic_upe");
+    EXPECT_EQ(m.display->velkona.cmdpicPicture, "pic_upe");
 
     // One lateral restraint or more: no load-level picture and no za.
     m.profile.ProfileType = 1;
     m.member.LoadLevel = 4;
     m.member.LateralRestraintCount = 1;
     velkonabas::RefreshInputPanel(m);
-    EXPECT_FALSE(VelkonaPanel(m).zaaVisible);
-    EXPECT_FALSE(VelkonaPanel(m).pic_loadlevelVisible);
+    EXPECT_FALSE(m.display->velkona.zaaVisible);
+    EXPECT_FALSE(m.display->velkona.pic_loadlevelVisible);
     m.member.LateralRestraintCount = 0;
     velkonabas::RefreshInputPanel(m);
-    EXPECT_TRUE(VelkonaPanel(m).zaaVisible);
+    EXPECT_TRUE(m.display->velkona.zaaVisible);
 }
 
 TEST(InputPanel, ChannelIsCalculatedWithoutStiffenersButKeepsThem) {
@@ -149,7 +150,7 @@ TEST(InputPanel, ChannelIsCalculatedWithoutStiffenersButKeepsThem) {
     m->member.WebStiffeners = 1;
     m->member.EndPostRigid = 1;
     CControl::Calculate(*m);
-    ASSERT_FALSE(m->display.ErrorVisible) << m->display.ErrorText;
+    ASSERT_FALSE(m->display->velkona.ErrorVisible) << m->display->velkona.ErrorText;
     EXPECT_EQ(m->design.WebStiffenersUsed, 0);
     EXPECT_EQ(m->design.EndPostRigidUsed, 0);
     EXPECT_EQ(m->member.WebStiffeners, 1);

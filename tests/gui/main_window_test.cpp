@@ -9,6 +9,7 @@
 #include <QTest>
 #include <memory>
 
+#include "model/display/display.h"
 #include "design/ccontrol.h"
 #include "gui_test_util.h"
 #include "model/model.h"

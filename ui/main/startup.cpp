@@ -4,7 +4,6 @@
 #include <QStandardPaths>
 
 #include "design/ccontrol.h"
-#include "design/input_panel.h"
 #include "model/setupbas.h"
 #include "model/setupfile.h"
 #include "model/velkonabas.h"
@@ -20,9 +19,6 @@ std::vector<std::string> StartUp(Model& m, const QString& appPath) {
     velkonabas::DetectDecimalSeparator(m, QLocale::system().toString(1.1, 'f', 1).toStdString());
     // Every recalculation that the model's routines start runs the calculation driver.
     CControl::InstallCalculateHook();
-    // A successful calculation ends by bringing the main window's panel into line.
-    CControl::Steps().ShowShearResult = &velkonabas::ShowShearResult;
-    CControl::Steps().RefreshInputPanel = &velkonabas::RefreshInputPanel;
     // The new project runs its first calculation (on the still empty model) between its two
     // groups of defaults.
     velkonabas::NewProject(m);

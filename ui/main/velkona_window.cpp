@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "design/input_panel.h"
+#include "model/display/display.h"
 #include "model/loadtables.h"
 #include "model/material.h"
 #include "model/projectfile.h"
@@ -656,7 +657,7 @@ void VelkonaWindow::supportClicked(int n) {
     session_.change([n](Model& m) {
         auto& s = m.member;
         s.SupportCase = static_cast<int16_t>(n);
-        VelkonaPanel(m).ispringVisible = IsSpringSupport(n);
+        m.display->velkona.ispringVisible = IsSpringSupport(n);
         if (s.BucklingOptionY < 5) {
             s.BucklingOptionY = kSupportOption[n];
             s.BucklingFactorY = kSupportFactor[n];
@@ -665,8 +666,8 @@ void VelkonaWindow::supportClicked(int n) {
             s.BucklingOptionZ = kSupportOption[n];
             s.BucklingFactorZ = kSupportFactor[n];
         }
-        VelkonaPanel(m).cbuttbucklingyPicture = velkonabas::BucklingPicture(s.BucklingFactorY, s.BucklingOptionY);
-        VelkonaPanel(m).cbuttbucklingzPicture = velkonabas::BucklingPicture(s.BucklingFactorZ, s.BucklingOptionZ);
+        m.display->velkona.cbuttbucklingyPicture = velkonabas::BucklingPicture(s.BucklingFactorY, s.BucklingOptionY);
+        m.display->velkona.cbuttbucklingzPicture = velkonabas::BucklingPicture(s.BucklingFactorZ, s.BucklingOptionZ);
         // The cantilever has no span whose loads could need repairing.
         if (n != 4) velkonabas::CheckLoads(m);
     });
@@ -705,8 +706,8 @@ void VelkonaWindow::ltbClicked() {
             default: break;
             }
         }
-        VelkonaPanel(m).ch_vipp = on ? 1 : 0;
-        VelkonaPanel(m).pic_vippVisible = on;
+        m.display->velkona.ch_vipp = on ? 1 : 0;
+        m.display->velkona.pic_vippVisible = on;
     });
 }
 
@@ -768,7 +769,7 @@ void VelkonaWindow::showMainData() {
 
 void VelkonaWindow::refresh() {
     const Model& m = session_.model();
-    const VelkonaPanelDisplay& d = VelkonaPanel(m);
+    const VelkonaDisplay& d = m.display->velkona;
     const auto& s = m.member;
 
     {
@@ -819,9 +820,9 @@ void VelkonaWindow::refresh() {
     columnframe_->setVisible(d.columnframeVisible);
     cbuttsupport_->setEnabled(d.cbuttsupportEnabled);
 
-    obcy_->setText(Q(m.display.VelkonaObcy));
-    obcz_->setText(Q(m.display.VelkonaObcz));
-    obeam_->setText(Q(m.display.VelkonaObeam));
+    obcy_->setText(Q(m.display->velkona.obcy));
+    obcz_->setText(Q(m.display->velkona.obcz));
+    obeam_->setText(Q(m.display->velkona.obeam));
     ia_->setText(Q(d.ia));
     aText_->setText(Q(d.a_text));
     ik_->setText(Q(d.ik));
@@ -835,8 +836,8 @@ void VelkonaWindow::refresh() {
     SetPicture(cmdpic_, d.cmdpicPicture, QSize(46, 40));
     profTab_->setCurrentIndex(d.ProfTabPage);
 
-    txtError_->setText(Q(m.display.ErrorText));
-    txtError_->setVisible(m.display.ErrorVisible);
+    txtError_->setText(Q(m.display->velkona.ErrorText));
+    txtError_->setVisible(m.display->velkona.ErrorVisible);
     refreshRecentFiles();
     drawResults();
 }
@@ -847,11 +848,11 @@ void VelkonaWindow::drawResults() {
 }
 
 void VelkonaWindow::refreshRecentFiles() {
-    const DisplayRecords& d = session_.model().display;
+    const VelkonaDisplay& d = session_.model().display->velkona;
     for (int k = 0; k < 5; ++k) {
-        recent_[k]->setVisible(d.VelkonaRecentFileVisible[k]);
+        recent_[k]->setVisible(d.RecentFileVisible[k]);
         // "&" in a path is shown as itself, not as a mnemonic.
-        if (k > 0) recent_[k]->setText(Q(d.VelkonaRecentFileCaption[k]).replace("&", "&&"));
+        if (k > 0) recent_[k]->setText(Q(d.RecentFileCaption[k]).replace("&", "&&"));
     }
 }
 

@@ -25,6 +25,11 @@ void PictureBox::setAutoSize(bool on) {
     OnPicture();
 }
 
+void PictureBox::setFitPicture(bool on) {
+    fitPicture_ = on;
+    OnPicture();
+}
+
 double PictureBox::AreaWidth() const { return contentsRect().width(); }
 double PictureBox::AreaHeight() const { return contentsRect().height(); }
 
@@ -175,7 +180,8 @@ TextExtent PictureBox::MeasureText(const std::string& text) const {
 void PictureBox::OnVisible() { QWidget::setVisible(Canvas::Visible()); }
 
 void PictureBox::OnPicture() {
-    picture_ = Picture().empty() ? QPixmap() : Image(QString::fromStdString(Picture()));
+    const QSize fit = fitPicture_ && !autoSize_ ? contentsRect().size() : QSize();
+    picture_ = Picture().empty() ? QPixmap() : Image(QString::fromStdString(Picture()), fit);
     if (autoSize_ && !picture_.isNull())
         resize(picture_.size() + (size() - contentsRect().size()));
     clearBuffer();
@@ -199,7 +205,10 @@ void PictureBox::paintEvent(QPaintEvent* e) {
 
 void PictureBox::resizeEvent(QResizeEvent* e) {
     QFrame::resizeEvent(e);
-    ensureBuffer();
+    if (fitPicture_ && !Picture().empty())
+        OnPicture();  // the picture follows the box's new size
+    else
+        ensureBuffer();
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {

@@ -22,6 +22,9 @@ public:
 
     // With auto size the box takes the size of its picture.
     void setAutoSize(bool on);
+    // With fit the stock picture is drawn to fill the box, keeping its proportions, instead
+    // of at its own size (a small box showing a larger sketch).
+    void setFitPicture(bool on);
 
     // Runs on a click of the left mouse button.
     void setClickHandler(std::function<void()> h) { click_ = std::move(h); }
@@ -58,6 +61,7 @@ private:
     QPixmap picture_;
     uint32_t backColor_ = kColorWhite;
     bool autoSize_ = false;
+    bool fitPicture_ = false;
     std::function<void()> click_;
 };
 

@@ -9,9 +9,9 @@
 #include <QTest>
 #include <memory>
 
-#include "model/display/display.h"
 #include "design/ccontrol.h"
 #include "gui_test_util.h"
+#include "model/display/display.h"
 #include "model/model.h"
 #include "model/projectfile.h"
 #include "model/settings_store.h"
@@ -20,6 +20,7 @@
 #include "platform/file_dialog.h"
 #include "platform/input_box.h"
 #include "platform/messages.h"
+#include "platform/picture_box.h"
 #include "ui/main/startup.h"
 #include "ui/main/velkona_window.h"
 #include "ui/session.h"
@@ -55,6 +56,8 @@ protected:
     }
     QString text(const char* box) { return get<QLineEdit>(box)->text(); }
     QString label(const char* name) { return get<QLabel>(name)->text(); }
+    // The stock picture a button shows.
+    QString picture(const char* button) { return get(button)->property("picture").toString(); }
     QAction* action(const char* name) { return w->findChild<QAction*>(name); }
     // Message boxes from now on are answered from `script`, then OK.
     void answer(std::vector<MsgResult> script) {
@@ -127,6 +130,18 @@ TEST_F(MainWindowTest, StartsWithTheNewProjectCalculated) {
     EXPECT_FALSE(get("txtError")->isVisible());
     EXPECT_FALSE(session->isModified());
     EXPECT_TRUE(answers.texts().isEmpty());
+
+    // The stock pictures: the profile, the supports, the factors 1.0, the load level on the
+    // top flange; the welded page in its own order, the bulb flat's button with its picture.
+    EXPECT_EQ(picture("cmdpic"), QString("pic_hea"));
+    for (int n = 0; n < 6; ++n) EXPECT_EQ(picture(qPrintable(QString("cbutt%1").arg(n))), QString("support%1").arg(n));
+    EXPECT_EQ(picture("cbuttbucklingy"), QString("bucklingy2"));
+    EXPECT_EQ(get<PictureBox>("pic_loadlevel")->Picture(), "pic_loadlevel_1");
+    QStringList welded;
+    for (QObject* b : get<QTabWidget>("ProfTab")->widget(1)->children())
+        if (auto* button = qobject_cast<QAbstractButton*>(b)) welded << button->property("picture").toString();
+    EXPECT_EQ(welded, QStringList({"p21i", "p22i", "p23i", "p27i", "p24i", "p25i", "p26i"}));
+    EXPECT_EQ(picture("Command2"), QString("p54i"));
 
     QDir().mkpath(QApplication::applicationDirPath() + "/../screens");
     EXPECT_TRUE(w->grab().save(QApplication::applicationDirPath() + "/../screens/velkona.png"));
@@ -206,6 +221,7 @@ TEST_F(MainWindowTest, BucklingFactorsAndSupportCases) {
     click("cbutt4");
     EXPECT_FLOAT_EQ(m.member.BucklingFactorZ, 2.0f);
     EXPECT_EQ(m.member.BucklingOptionZ, 1);
+    EXPECT_EQ(picture("cbuttbucklingz"), QString("bucklingy1"));
 
     // Spring support: the restraint box is shown with the focus; no modal analysis.
     click("cbutt5");

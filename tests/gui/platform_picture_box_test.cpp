@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "gui_test_util.h"
+#include "platform/images.h"
 #include "platform/picture_box.h"
 
 using namespace velkona;
@@ -84,6 +85,21 @@ TEST(PictureBox, ArcsAreNotFilledAndTextWidthIsInUserUnits) {
     const double w = box.TextWidth("IR = NEd/NRd = ");
     const double px = QFontMetricsF(QFont("Arial", 11), &img).horizontalAdvance("IR = NEd/NRd = ");
     EXPECT_NEAR(w, px / 2, 0.6);
+}
+
+// A small box shows the whole sketch scaled into it, and follows a new size.
+TEST(PictureBox, FitPictureFillsTheBox) {
+    PictureBox box;
+    box.SetBorderStyle(0);
+    box.resize(33, 33);
+    box.setFitPicture(true);
+    box.SetPicture("velkona");
+    const QImage want = Image("velkona", QSize(33, 33)).toImage();
+    EXPECT_EQ(box.image().pixelColor(16, 29), want.pixelColor(16, 29));  // the bottom flange, halved
+    EXPECT_NE(box.image().pixelColor(16, 29), QColor(Qt::white));
+    box.show();  // a hidden widget gets its resize only when shown
+    box.resize(66, 66);
+    EXPECT_EQ(box.image().pixelColor(33, 59), QColor(0, 85, 152));
 }
 
 TEST(PictureBox, PictureReplacesTheDrawingAndAutoSizeTakesItsSize) {

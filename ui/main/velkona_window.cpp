@@ -13,10 +13,15 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+#include <tuple>
 
 #include "design/input_panel.h"
 #include "model/display/display.h"
 #include "model/loadtables.h"
+#include "model/profile_type.h"
 #include "model/material.h"
 #include "model/projectfile.h"
 #include "model/recentfiles.h"
@@ -26,6 +31,7 @@
 #include "platform/controls.h"
 #include "platform/desktop.h"
 #include "platform/file_dialog.h"
+#include "platform/image_names.h"
 #include "platform/images.h"
 #include "platform/input_box.h"
 #include "platform/messages.h"
@@ -50,50 +56,61 @@ struct ProfileEntry {
     const char* button;   // picture button's name
     int page;             // tab page of the button
     int code;
-    const char* picture;  // the button's stock picture
 };
 constexpr ProfileEntry kProfiles[] = {
-    {"mnup01", "HEA", "p01i", 0, 1, "HEA"},
-    {"mnup02", "HEB", "p02i", 0, 2, "HEB"},
-    {"mnup03", "HEM", "p03i", 0, 3, "HEM"},
-    {"mnup04", "IPE", "p04i", 0, 4, "IPE"},
-    {"mnup15", "INP", "p15i", 0, 15, "INP"},
-    {"mnup05", "UPE", "p05i", 0, 5, "UPE"},
-    {"mnup16", "UNP", "p16i", 0, 16, "UNP"},
-    {"mnup06", "RHS - Square (Hotformed)", "p06i", 0, 6, "SHS"},
-    {"mnup07", "RHS - Rect (Hotformed)", "p07i", 0, 7, "RHS"},
-    {"mnup08", "CFRHS - Square (Coldformed)", "p08i", 0, 8, "CFSHS"},
-    {"mnup09", "CFRHS - Rect (Coldformed)", "p09i", 0, 9, "CFRHS"},
-    {"mnup10", "L-equal", "p10i", 0, 10, "L"},
-    {"mnup11", "L-unequal", "p11i", 0, 11, "L uneq"},
-    {"mnuwelded", "-", nullptr, 0, 0, nullptr},
-    {"mnup21", "I - double symmetric", "p21i", 1, 21, "I"},
-    {"mnup22", "I - single symmetric", "p22i", 1, 22, "I mono"},
-    {"mnu26", "T", "p26i", 1, 26, "T"},
-    {"mnup23", "Box ", "p23i", 1, 23, "Box"},
-    {"mnup27", "Box - Non symmetric flanges", "p27i", 1, 27, "Box2"},
-    {"mnup24", "HSQ - Symmetric flange ", "p24i", 1, 24, "HSQ"},
-    {"mnup25", "HSQ - Non symmetric flange ", "p25i", 1, 25, "HSQ2"},
-    {"mnuplate", "-", nullptr, 0, 0, nullptr},
-    {"mnuplateTg", "Plate + T-girder", "p56i", 2, 56, "Pl+T"},
-    {"mnuplateLr", "Plate + Lroll", "p52i", 2, 52, "Pl+L"},
-    {"mnuplateLweld", "Plate +  L weld", "p53i", 2, 53, "Pl+Lw"},
-    {"mnuplateBf", "Plate + Bf", "Command2", 2, 54, "Pl+Bf"},
-    {"mnuplateFb", "Plates + Fb", "p51i", 2, 51, "Pl+Fb"},
-    {"mnuOther", "-", nullptr, 0, 0, nullptr},
-    {"mnup31", "&Tube", "p31i", 3, 31, "Tube"},
-    {"mnup28", "Flatbar", "p28i", 3, 28, "Flat"},
-    {"mnup41", "&General Profile ", "p41i", 3, 41, "General"},
-    {"mnubrtish", "-", nullptr, 0, 0, nullptr},
+    {"mnup01", "HEA", "p01i", 0, 1},
+    {"mnup02", "HEB", "p02i", 0, 2},
+    {"mnup03", "HEM", "p03i", 0, 3},
+    {"mnup04", "IPE", "p04i", 0, 4},
+    {"mnup15", "INP", "p15i", 0, 15},
+    {"mnup05", "UPE", "p05i", 0, 5},
+    {"mnup16", "UNP", "p16i", 0, 16},
+    {"mnup06", "RHS - Square (Hotformed)", "p06i", 0, 6},
+    {"mnup07", "RHS - Rect (Hotformed)", "p07i", 0, 7},
+    {"mnup08", "CFRHS - Square (Coldformed)", "p08i", 0, 8},
+    {"mnup09", "CFRHS - Rect (Coldformed)", "p09i", 0, 9},
+    {"mnup10", "L-equal", "p10i", 0, 10},
+    {"mnup11", "L-unequal", "p11i", 0, 11},
+    {"mnuwelded", "-", nullptr, 0, 0},
+    {"mnup21", "I - double symmetric", "p21i", 1, 21},
+    {"mnup22", "I - single symmetric", "p22i", 1, 22},
+    {"mnu26", "T", "p26i", 1, 26},
+    {"mnup23", "Box ", "p23i", 1, 23},
+    {"mnup27", "Box - Non symmetric flanges", "p27i", 1, 27},
+    {"mnup24", "HSQ - Symmetric flange ", "p24i", 1, 24},
+    {"mnup25", "HSQ - Non symmetric flange ", "p25i", 1, 25},
+    {"mnuplate", "-", nullptr, 0, 0},
+    {"mnuplateTg", "Plate + T-girder", "p56i", 2, 56},
+    {"mnuplateLr", "Plate + Lroll", "p52i", 2, 52},
+    {"mnuplateLweld", "Plate +  L weld", "p53i", 2, 53},
+    {"mnuplateBf", "Plate + Bf", "Command2", 2, 54},
+    {"mnuplateFb", "Plates + Fb", "p51i", 2, 51},
+    {"mnuOther", "-", nullptr, 0, 0},
+    {"mnup31", "&Tube", "p31i", 3, 31},
+    {"mnup28", "Flatbar", "p28i", 3, 28},
+    {"mnup41", "&General Profile ", "p41i", 3, 41},
+    {"mnubrtish", "-", nullptr, 0, 0},
 };
 constexpr ProfileEntry kBritish[] = {
-    {"mnuu", "U", "p101i", 4, 101, "UB/UC"},
-    {"mnuj", "J", "p102i", 4, 102, "J"},
-    {"mnuc", "C", "p103i", 4, 103, "PFC/CH"},
+    {"mnuu", "U", "p101i", 4, 101},
+    {"mnuj", "J", "p102i", 4, 102},
+    {"mnuc", "C", "p103i", 4, 103},
 };
+// The button's stock picture: its own name, but for the bulb flat's button.
+QString ButtonPicture(const ProfileEntry& p) {
+    return p.code == kPlateBulbFlat ? QStringLiteral("p54i") : QString(p.button);
+}
+// The entry whose button shows `picture`.
+const ProfileEntry& EntryOfPicture(std::string_view picture) {
+    for (const auto& list : {std::span<const ProfileEntry>(kProfiles), std::span<const ProfileEntry>(kBritish)})
+        for (const ProfileEntry& p : list)
+            if (p.code && ButtonPicture(p) == QLatin1StringView(picture.data(), picture.size())) return p;
+    throw std::logic_error("no profile button shows " + std::string(picture));
+}
 // The rolled page holds its buttons in two rows: the I and channel profiles, then the
 // hollow sections and angles.
 constexpr int kRolledFirstRow = 7;
+constexpr QSize kProfileButtonSize(40, 40);
 
 const char* const kLoadCombinations[] = {"EN 1990 Eq 6.10",    "EN 1990 Eq 6.10a", "EN 1990 Eq 6.10b",
                                          "EN 1990 Eq 6.10a/b", "ULS/SLS",          "Basic loads"};
@@ -123,13 +140,16 @@ void Tight(QLayout* l, int margin = 4, int spacing = 3) {
     l->setSpacing(spacing);
 }
 
-QIcon Picture(const QString& name, QSize size) { return QIcon(Image(name, size)); }
-
-void SetPicture(QAbstractButton* b, const std::string& name, QSize size) {
-    if (name.empty()) return;
-    b->setIcon(Picture(Q(name), size));
+// A button's stock picture, drawn to fill the button inside its frame; its name stays in
+// the button's "picture" property.
+void SetPicture(QAbstractButton* b, const QString& name) {
+    if (name.isEmpty()) return;
+    b->setProperty("picture", name);
+    const QSize size = b->size() - QSize(6, 6);
+    b->setIcon(QIcon(Image(name, size)));
     b->setIconSize(size);
 }
+void SetPicture(QAbstractButton* b, const std::string& name) { SetPicture(b, Q(name)); }
 
 // The folder of a file path.
 std::string FolderOf(const std::string& path) {
@@ -254,8 +274,13 @@ void VelkonaWindow::buildMenus() {
 
 QWidget* VelkonaWindow::buildInputFrame() {
     fr1_ = Named(new Frame("Input", central_), "fr1");
+    // The input panel holds the most rows in its fixed height: a slightly smaller face lets
+    // every row keep its height and every caption its width.
+    QFont panelFont = fr1_->font();
+    panelFont.setPointSizeF(panelFont.pointSizeF() * 0.9);
+    fr1_->setFont(panelFont);
     auto* v = new QVBoxLayout(fr1_);
-    Tight(v, 5, 4);
+    Tight(v, 5, 2);
 
     // Project name and identification.
     auto* names = new QGridLayout;
@@ -282,7 +307,7 @@ QWidget* VelkonaWindow::buildInputFrame() {
     mat->addWidget(new QLabel("N/mm²"));
     row->addWidget(frame4, 1);
     cmdpic_ = Named(new CommandButton, "cmdpic");
-    cmdpic_->setFixedSize(52, 46);
+    cmdpic_->setFixedSize(50, 50);
     row->addWidget(cmdpic_);
     obeam_ = Label("obeam", "");
     obeam_->setMinimumWidth(80);
@@ -307,23 +332,22 @@ QWidget* VelkonaWindow::buildInputFrame() {
     auto addButton = [&](const ProfileEntry& p) {
         auto* b = Named(new CommandButton, p.button);
         b->setToolTip(QString(p.caption).remove('&').trimmed());
-        b->setIcon(Picture(p.picture, QSize(40, 26)));
-        b->setIconSize(QSize(40, 26));
-        b->setFixedSize(46, 32);
+        b->setFixedSize(kProfileButtonSize);
+        SetPicture(b, ButtonPicture(p));
         const int code = p.code;
         b->setClickHandler([this, code] { openProfile(code); });
         const int n = columns[p.page]++;
         const bool secondRow = p.page == 0 && n >= kRolledFirstRow;
         grids[p.page]->addWidget(b, secondRow ? 1 : 0, secondRow ? n - kRolledFirstRow : n);
     };
-    for (const ProfileEntry& p : kProfiles)
-        if (p.code) addButton(p);
-    for (const ProfileEntry& p : kBritish) addButton(p);
+    // The pages hold the buttons in the order of their pictures' list, which differs from
+    // the menu's on the welded page.
+    for (std::string_view picture : pictures::kProfileButtons) addButton(EntryOfPicture(picture));
     for (int i = 0; i < 5; ++i) {
         grids[i]->setColumnStretch(7, 1);
         grids[i]->setRowStretch(2, 1);
     }
-    profTab_->setFixedHeight(100);
+    profTab_->setFixedHeight(26 + 2 * kProfileButtonSize.height() + 8);
     v->addWidget(profTab_);
 
     // Supports, and the member data.
@@ -340,7 +364,7 @@ QWidget* VelkonaWindow::buildInputFrame() {
         auto* b = new PictureOptionButton;
         b->setObjectName(QString("cbutt%1").arg(n));
         b->setToolTip(supportTips[n]);
-        b->setFixedSize(46, 32);
+        b->setFixedSize(44, 30);
         b->setFocusPolicy(Qt::StrongFocus);  // a click takes the focus, as Enter on it needs
         b->setClickHandler([this, n] { supportClicked(n); });
         cbutt_[n] = b;
@@ -355,52 +379,64 @@ QWidget* VelkonaWindow::buildInputFrame() {
     spring->addWidget(Label("Label63", "0% Free, 100% Fix "), 1, 1);
     picture_ = Named(new CommandButton("?"), "Picture");
     picture_->setToolTip("M-V-Deformation & Mode shapes ");
-    picture_->setFixedSize(26, 22);
+    picture_->setFixedSize(22, 20);
     spring->addWidget(picture_, 2, 1, Qt::AlignRight);
     sup->addLayout(spring);
+    sup->addStretch();
     middle->addWidget(fr14);
 
     auto* fr11 = Named(new Frame("Member data (m)"), "fr11");
     auto* mem = new QVBoxLayout(fr11);
     Tight(mem);
     pic11_ = Named(new PictureBox, "pic11");
-    pic11_->setFixedHeight(44);
+    pic11_->setFixedHeight(38);
     il_ = Box("il", 52);
     il_->setParent(pic11_);
-    il_->move(70, 12);
+    il_->move(70, 8);
     mem->addWidget(pic11_);
     auto* lower = new QHBoxLayout;
+    lower->setSpacing(3);
+    // A frame is never narrower than its caption, so the two captions side by side stay apart.
+    auto captionWide = [](Frame* f) {
+        f->setMinimumWidth(f->fontMetrics().horizontalAdvance(f->title()) + 10);
+    };
     auto* frame1 = Named(new Frame("Lateral Torsional Buckling"), "Frame1");
     auto* ltb = new QVBoxLayout(frame1);
     Tight(ltb, 3, 2);
     chVipp_ = Named(new CheckBox("Lat tors buckl"), "ch_vipp");
     ltb->addWidget(chVipp_);
+    // pic_vipp holds the input button above the length factor and za, and the load-level
+    // picture beside them; the check box hides all of it.
     picVipp_ = Named(new QWidget, "pic_vipp");
     auto* pv = new QGridLayout(picVipp_);
     Tight(pv, 0, 2);
     cbuttlateral_ = Named(new CommandButton("Input"), "cbuttlateral");
-    picLoadlevel_ = Named(new PictureBox, "pic_loadlevel");
-    picLoadlevel_->setFixedSize(34, 34);
     ik_ = Label("ik", "");
     zaa_ = Label("zaa", "");
-    pv->addWidget(cbuttlateral_, 0, 0);
-    pv->addWidget(picLoadlevel_, 0, 1, 2, 1);
+    picLoadlevel_ = Named(new PictureBox, "pic_loadlevel");
+    picLoadlevel_->setFitPicture(true);
+    picLoadlevel_->setFixedSize(36, 40);  // the 56 x 60 sketches, scaled
+    pv->addWidget(cbuttlateral_, 0, 0, 1, 2, Qt::AlignLeft);
     pv->addWidget(ik_, 1, 0);
-    pv->addWidget(zaa_, 2, 0, 1, 2);
+    pv->addWidget(zaa_, 1, 1);
+    pv->addWidget(picLoadlevel_, 0, 2, 2, 1);
+    pv->setColumnStretch(1, 1);
     ltb->addWidget(picVipp_);
     ltb->addStretch();
+    captionWide(frame1);
     lower->addWidget(frame1, 1);
     auto* frame2 = Named(new Frame("End supports"), "Frame2");
     auto* es = new QVBoxLayout(frame2);
     Tight(es, 3, 2);
     cbuttsupport_ = Named(new CommandButton("Input"), "cbuttsupport");
+    for (CommandButton* b : {cbuttlateral_, cbuttsupport_}) b->setFixedWidth(64);
     aText_ = Label("a_text", "Web stiffener:");
     ia_ = Label("ia", "");
     es->addWidget(cbuttsupport_);
     es->addWidget(aText_);
     es->addWidget(ia_);
     es->addStretch();
-    frame2->setFixedWidth(92);
+    captionWide(frame2);
     lower->addWidget(frame2);
     mem->addLayout(lower);
     middle->addWidget(fr11, 1);
@@ -417,24 +453,29 @@ QWidget* VelkonaWindow::buildInputFrame() {
     iblz_ = Box("iblz", 46);
     cbuttbucklingy_ = Named(new CommandButton, "cbuttbucklingy");
     cbuttbucklingz_ = Named(new CommandButton, "cbuttbucklingz");
-    for (auto* b : {cbuttbucklingy_, cbuttbucklingz_}) b->setFixedSize(40, 24);
+    for (auto* b : {cbuttbucklingy_, cbuttbucklingz_}) b->setFixedSize(34, 50);
     cbobcy_ = Named(new ComboBox, "cbobcy");
     cbobcz_ = Named(new ComboBox, "cbobcz");
     obcy_ = Label("obcy", "");
     obcz_ = Label("obcz", "");
-    g->addWidget(Label("Label33", "Y-axis"), 0, 1, 1, 2, Qt::AlignCenter);
-    g->addWidget(Label("Label34", "Z-axis"), 0, 3, 1, 2, Qt::AlignCenter);
+    g->addWidget(Label("Label33", "Y-axis"), 0, 1, 1, 3, Qt::AlignCenter);
+    g->addWidget(Label("Label34", "Z-axis"), 0, 4, 1, 3, Qt::AlignCenter);
+    // Each axis: the factor above the curve list, the curve letter after the list, and the
+    // buckling-length button beside both.
     g->addWidget(Label("Label31", "Buckling length factor:"), 1, 0);
-    g->addWidget(ibly_, 1, 1);
-    g->addWidget(cbuttbucklingy_, 1, 2);
-    g->addWidget(iblz_, 1, 3);
-    g->addWidget(cbuttbucklingz_, 1, 4);
     g->addWidget(Label("Label5", "Buckling curve:"), 2, 0);
-    g->addWidget(cbobcy_, 2, 1);
-    g->addWidget(obcy_, 2, 2);
-    g->addWidget(cbobcz_, 2, 3);
-    g->addWidget(obcz_, 2, 4);
-    g->setColumnStretch(5, 1);
+    int column = 1;
+    for (auto [box, list, letter, button] : {std::tuple{ibly_, cbobcy_, obcy_, cbuttbucklingy_},
+                                             std::tuple{iblz_, cbobcz_, obcz_, cbuttbucklingz_}}) {
+        g->addWidget(box, 1, column);
+        g->addWidget(list, 2, column);
+        g->addWidget(letter, 2, column + 1);
+        g->addWidget(button, 1, column + 2, 2, 1);
+        column += 3;
+    }
+    g->setColumnMinimumWidth(2, 14);
+    g->setColumnMinimumWidth(5, 14);
+    g->setColumnStretch(7, 1);
     cf->addWidget(picture4);
     v->addWidget(columnframe_);
     v->addStretch();
@@ -583,7 +624,7 @@ void VelkonaWindow::buildFields() {
     // A typed factor shows the picture of a typed factor while the box is being edited.
     for (auto [box, button] : {std::pair{ibly_, cbuttbucklingy_}, std::pair{iblz_, cbuttbucklingz_}}) {
         CommandButton* b = button;
-        box->setGotFocusHandler([b] { SetPicture(b, "bucklingy6", QSize(34, 18)); });
+        box->setGotFocusHandler([b] { SetPicture(b, QStringLiteral("bucklingy6")); });
     }
 
     NumberField spring{ispring_, "#0", FieldType::Int16, 0, 100, " 0 <= Spring restraint <= 100 "};
@@ -796,7 +837,7 @@ void VelkonaWindow::refresh() {
     for (int n = 0; n < 6; ++n) {
         const QSignalBlocker quiet(cbutt_[n]);
         if (n == s.SupportCase) cbutt_[n]->setChecked(true);
-        SetPicture(cbutt_[n], d.cbuttPicture[n], QSize(42, 24));
+        SetPicture(cbutt_[n], d.cbuttPicture[n]);
     }
     if (s.SupportCase < 0 || s.SupportCase > 5) {
         for (auto* b : cbutt_) {
@@ -831,9 +872,9 @@ void VelkonaWindow::refresh() {
     picLoadlevel_->setVisible(d.pic_loadlevelVisible);
     if (!d.pic_loadlevelPicture.empty())
         picLoadlevel_->SetPicture(d.pic_loadlevelPicture);
-    if (!ibly_->hasFocus()) SetPicture(cbuttbucklingy_, d.cbuttbucklingyPicture, QSize(34, 18));
-    if (!iblz_->hasFocus()) SetPicture(cbuttbucklingz_, d.cbuttbucklingzPicture, QSize(34, 18));
-    SetPicture(cmdpic_, d.cmdpicPicture, QSize(46, 40));
+    if (!ibly_->hasFocus()) SetPicture(cbuttbucklingy_, d.cbuttbucklingyPicture);
+    if (!iblz_->hasFocus()) SetPicture(cbuttbucklingz_, d.cbuttbucklingzPicture);
+    SetPicture(cmdpic_, d.cmdpicPicture);
     profTab_->setCurrentIndex(d.ProfTabPage);
 
     txtError_->setText(Q(m.display->velkona.ErrorText));

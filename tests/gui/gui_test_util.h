@@ -3,6 +3,8 @@
 // dialogs from a timer while the code under test waits in their event loop.
 #include <QApplication>
 #include <QColor>
+#include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -17,6 +19,16 @@ inline void PrintTo(const QStringList& l, std::ostream* os) {
 inline void PrintTo(const QColor& c, std::ostream* os) { *os << c.name(QColor::HexArgb).toStdString(); }
 
 namespace testutil {
+
+// The pixels of exactly `colour` in `r` of `img` (the whole image without `r`).
+inline int PixelsOf(const QImage& img, QColor colour, QRect r = {}) {
+    r = r.isNull() ? img.rect() : r.intersected(img.rect());
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (img.pixelColor(x, y).rgb() == colour.rgb()) ++n;
+    return n;
+}
 
 // Calls `action` with the first modal widget of type T that becomes active, polling every
 // 10 ms (gives up after 5 s so a test cannot hang).

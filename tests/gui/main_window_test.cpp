@@ -9,7 +9,10 @@
 #include <QTest>
 #include <memory>
 
+#include "common/results_members.h"
 #include "design/ccontrol.h"
+#include "graphics/canvas_recording.h"
+#include "graphics/text/results_text.h"
 #include "gui_test_util.h"
 #include "model/display/display.h"
 #include "model/model.h"
@@ -29,6 +32,10 @@ using namespace velkona;
 using namespace velkona::platform;
 
 namespace {
+
+using testutil::PixelsOf;
+
+const QColor kGreen(0, 128, 0), kRed(128, 0, 0), kShearRed(255, 0, 0);
 
 // The program as it starts: model, settings store, session and main window, shown and
 // active; message boxes are answered by `answers` (OK unless a test scripts otherwise).
@@ -59,6 +66,28 @@ protected:
     // The stock picture a button shows.
     QString picture(const char* button) { return get(button)->property("picture").toString(); }
     QAction* action(const char* name) { return w->findChild<QAction*>(name); }
+    // A picture of the whole window in build/screens/.
+    void screen(const char* name) {
+        const QString dir = QApplication::applicationDirPath() + "/../screens";
+        QDir().mkpath(dir);
+        EXPECT_TRUE(w->grab().save(dir + "/" + name + ".png"));
+    }
+    // The pixels of `colour` in the results box's row that holds the printed `text`. Its row
+    // is found on a recording of the same results text: rows do not depend on the face.
+    int resultRowPixels(const std::string& text, QColor colour) {
+        auto* box = get<PictureBox>("pic_result");
+        const QSize area = box->contentsRect().size();
+        RecordingCanvas rec(area.width(), area.height());
+        velkonabas::ScaleResultsBox(rec);
+        velkonabas::ShowResultsText(m, rec);
+        for (const CanvasOp& op : rec.Shown(CanvasOp::Kind::Print)) {
+            if (op.text != text) continue;
+            const int top = int(box->PixelY(op.y1)), bottom = int(box->PixelY(op.y1 + 1));
+            return PixelsOf(box->image(), colour, QRect(0, top, area.width(), bottom - top));
+        }
+        ADD_FAILURE() << "no result \"" << text << "\"";
+        return 0;
+    }
     // Message boxes from now on are answered from `script`, then OK.
     void answer(std::vector<MsgResult> script) {
         scope.reset();
@@ -143,8 +172,7 @@ TEST_F(MainWindowTest, StartsWithTheNewProjectCalculated) {
     EXPECT_EQ(welded, QStringList({"p21i", "p22i", "p23i", "p27i", "p24i", "p25i", "p26i"}));
     EXPECT_EQ(picture("Command2"), QString("p54i"));
 
-    QDir().mkpath(QApplication::applicationDirPath() + "/../screens");
-    EXPECT_TRUE(w->grab().save(QApplication::applicationDirPath() + "/../screens/velkona.png"));
+    screen("velkona");
 }
 
 TEST_F(MainWindowTest, AcceptedLengthRecalculatesAndMovesOn) {
@@ -255,8 +283,68 @@ TEST_F(MainWindowTest, AxialForceAtTheCriticalForceShowsTheError) {
     EXPECT_TRUE(get("txtError")->isVisible());
     EXPECT_EQ(label("txtError"),
               QString(" Calculation Error. Axial load too big. Increase profile or reduce axial force "));
+    // No verdict or diagram of the earlier input stays beside it.
+    const QImage text = get<PictureBox>("pic_result")->image();
+    EXPECT_EQ(PixelsOf(text, kGreen), 0);
+    const QImage my = get<PictureBox>("PicMy")->image();
+    EXPECT_EQ(PixelsOf(my, kShearRed), 0);
     typeEnter("il", "5");
     EXPECT_FALSE(get("txtError")->isVisible());
+    EXPECT_GT(resultRowPixels("0.09", kGreen), 3);
+}
+
+// After each calculation the diagrams, the member schematic and the results text show the
+// member just calculated. The new project (HEA 300, S355, 5 m, 1.35 * 10 kN/m):
+// My,Ed = 13.5 * 5^2 / 8 = 42.19 kNm, My,Rd = Wpl,y fy / gamma_M0 = 1383e3 * 355 / 1.1 = 446 kNm,
+// ratio 0.09: a green verdict.
+TEST_F(MainWindowTest, ResultsOfTheNewProjectAfterEachCalculation) {
+    click("CheckSLS");
+    session->change([](Model& mm) { mm.member.LateralRestraintCount = 1; });  // until the LTB dialog exists
+    EXPECT_GT(resultRowPixels("0.09", kGreen), 3);
+    EXPECT_EQ(resultRowPixels("0.09", kRed), 0);
+    // Loads in z only: the y frame's boxes are hidden.
+    EXPECT_TRUE(get("PicLoadZ")->isVisible());
+    EXPECT_TRUE(get("PicMy")->isVisible());
+    EXPECT_FALSE(get("PicLoadY")->isVisible());
+    EXPECT_FALSE(get("PicMz")->isVisible());
+    // The length box sits in the gap of the schematic's length dimension, at mid-member.
+    auto* pic11 = get<PictureBox>("pic11");
+    EXPECT_NEAR(get("il")->geometry().center().x(), pic11->contentsRect().center().x(), 2);
+    EXPECT_LE(get("il")->geometry().bottom(), pic11->contentsRect().bottom());
+    screen("velkona_loads_default");
+
+    // The new project's end forces (until the end-force window exists): the axial-force
+    // picture and My/Vz, no y plane.
+    session->change([](Model& mm) { mm.loads.LoadInputMode = 0; });
+    EXPECT_TRUE(get("PicLoadZ")->isVisible());
+    EXPECT_FALSE(get("PicMz")->isVisible());
+    screen("velkona_endforces_default");
+}
+
+// IPE 300 beam-column opened from a project file: the member check exceeds its limit, so
+// its verdict is red (the numbers are checked by hand in the results-text tests).
+TEST_F(MainWindowTest, ResultsOfAnOpenedBeamColumn) {
+    // A project file keeps the loads of its input mode only: one file for each mode.
+    QTemporaryDir dir;
+    velkona::testing::ResultsMembers members;
+    auto open = [&](bool endForces) {
+        auto member = members.IpeBeamColumn();
+        if (endForces) velkona::testing::ResultsMembers::UseEndForces(*member);
+        const QString path = dir.filePath(endForces ? "ipe-end-forces.qdx" : "ipe-loads.qdx");
+        ASSERT_TRUE(velkonabas::WriteProject(*member, path.toStdString()).ok());
+        FileAnswer file{path};
+        answer({MsgResult::No});
+        w->fileOpen();
+        ASSERT_EQ(m.state.LastCalc.reached, CalcStage::Checks) << m.state.LastCalc.cause;
+    };
+    open(false);
+    EXPECT_GT(resultRowPixels("1.09", kRed), 3);
+    EXPECT_EQ(resultRowPixels("1.09", kGreen), 0);
+    screen("velkona_loads_ipe");
+
+    open(true);
+    EXPECT_FLOAT_EQ(m.loads.EndForceN, 200.0f);
+    screen("velkona_endforces_ipe");
 }
 
 TEST_F(MainWindowTest, NewAsksBeforeLosingChanges) {

@@ -29,13 +29,7 @@ int InkedPixels(const QImage& img) {
     return n;
 }
 
-int PixelsOf(const QImage& img, QColor colour) {
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (img.pixelColor(x, y).rgb() == colour.rgb()) ++n;
-    return n;
-}
+using testutil::PixelsOf;
 
 }  // namespace
 

@@ -19,6 +19,8 @@
 #include <tuple>
 
 #include "design/input_panel.h"
+#include "graphics/diagrams/grafik.h"
+#include "graphics/text/results_text.h"
 #include "model/display/display.h"
 #include "model/loadtables.h"
 #include "model/profile_type.h"
@@ -110,7 +112,7 @@ const ProfileEntry& EntryOfPicture(std::string_view picture) {
 // The rolled page holds its buttons in two rows: the I and channel profiles, then the
 // hollow sections and angles.
 constexpr int kRolledFirstRow = 7;
-constexpr QSize kProfileButtonSize(40, 40);
+constexpr QSize kProfileButtonSize(38, 38);
 
 const char* const kLoadCombinations[] = {"EN 1990 Eq 6.10",    "EN 1990 Eq 6.10a", "EN 1990 Eq 6.10b",
                                          "EN 1990 Eq 6.10a/b", "ULS/SLS",          "Basic loads"};
@@ -389,10 +391,11 @@ QWidget* VelkonaWindow::buildInputFrame() {
     auto* mem = new QVBoxLayout(fr11);
     Tight(mem);
     pic11_ = Named(new PictureBox, "pic11");
-    pic11_->setFixedHeight(38);
+    pic11_->setFixedHeight(56);
     il_ = Box("il", 52);
-    il_->setParent(pic11_);
-    il_->move(70, 8);
+    il_->setFixedHeight(16);
+    il_->setParent(pic11_);  // placed by the schematic's drawing
+    pic11_->installEventFilter(this);  // the schematic is drawn again for a new width
     mem->addWidget(pic11_);
     auto* lower = new QHBoxLayout;
     lower->setSpacing(3);
@@ -448,7 +451,7 @@ QWidget* VelkonaWindow::buildInputFrame() {
     Tight(cf, 3, 0);
     auto* picture4 = Named(new QWidget, "Picture4");
     auto* g = new QGridLayout(picture4);
-    Tight(g, 2, 2);
+    Tight(g, 0, 2);
     ibly_ = Box("ibly", 46);
     iblz_ = Box("iblz", 46);
     cbuttbucklingy_ = Named(new CommandButton, "cbuttbucklingy");
@@ -497,6 +500,7 @@ QWidget* VelkonaWindow::buildInputFrame() {
     // Results.
     fr4_ = Named(new Frame("Results ", central_), "fr4");
     picResult_ = Named(new PictureBox(fr4_), "pic_result");
+    velkonabas::ScaleResultsBox(*picResult_);
     cmdResult_ = Named(new CommandButton("More Results", picResult_), "CmdResult");
     cmdResult_->setFixedSize(TwipsToPixelsX(1185), TwipsToPixelsY(285) + 4);
     txtError_ = Named(new QLabel(picResult_), "txtError");
@@ -678,10 +682,12 @@ void VelkonaWindow::layoutFrames() {
     const QSize b = cmdResult_->size();
     cmdResult_->move(picResult_->width() - int(1.03 * b.width()), picResult_->height() - int(1.12 * b.height()));
     txtError_->setGeometry(4, 2, picResult_->width() - 8, 20);
+    drawResults();  // the pictures are drawn for their boxes' sizes
 }
 
 bool VelkonaWindow::eventFilter(QObject* o, QEvent* e) {
     if (o == central_ && e->type() == QEvent::Resize) layoutFrames();
+    if (o == pic11_ && e->type() == QEvent::Resize) drawResults();
     if (o == cbutt_[5] && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -884,8 +890,25 @@ void VelkonaWindow::refresh() {
 }
 
 void VelkonaWindow::drawResults() {
-    // The diagrams (PicLoadZ, PicMy, PicLoadY, PicMz), the member schematic (pic11) and the
-    // results text (pic_result) are drawn here from the model once their drawing exists.
+    const Model& m = session_.model();
+    const CalcReport& report = m.state.LastCalc;
+    const grafik::DiagramBoxes boxes{*picLoadZ_, *picMy_, *picLoadY_, *picMz_};
+    // No picture or verdict of earlier input stays beside input that did not calculate; the
+    // member schematic, like the rest of the panel, keeps its last state.
+    if (report.failed || report.reached != CalcStage::Checks) {
+        grafik::ClearDiagrams(boxes);
+        velkonabas::ClearResultsText(*picResult_);
+        return;
+    }
+    if (m.loads.LoadInputMode == 1)
+        grafik::DrawLoadDiagrams(m, boxes);
+    else
+        grafik::DrawEndForceDiagrams(m, boxes);
+    velkonabas::ShowResultsText(m, *picResult_);
+    const grafik::LengthBoxPlace place = grafik::DrawMemberSchematic(m, *pic11_);
+    const QPoint corner = pic11_->contentsRect().topLeft();
+    il_->move(corner.x() + int(std::lround(pic11_->PixelX(place.centreX))) - il_->width() / 2,
+              corner.y() + int(std::lround(pic11_->PixelY(place.top))));
 }
 
 void VelkonaWindow::refreshRecentFiles() {

@@ -116,6 +116,18 @@ void RunChecks(Model& m) {
     vb::Finite(c.MemberIRMax, "Member utilisation is not a number. ");
 }
 
+namespace {
+
+// The main window's panel follows the member of this calculation, also after an error, so
+// that what it shows never depends on the project or calculation before (the buckling
+// inputs stay at hand to correct an axial force that is too big).
+void RefreshPanel(Model& m) {
+    velkonabas::ShowShearResult(m);
+    velkonabas::RefreshInputPanel(m);
+}
+
+}  // namespace
+
 CalcReport Calculate(Model& m) {
     m.state.CalcError = false;
     m.display->velkona.ErrorVisible = false;
@@ -142,11 +154,10 @@ CalcReport Calculate(Model& m) {
             report.reached = CalcStage::Checks;
         }
         if (!m.state.CalcError) {
-            if (m.member.ModalAnalysisOn == 1 && steps.NaturalFrequencies) steps.NaturalFrequencies(m);
-            // The main window's panel follows the member just calculated; after an error it
-            // keeps its last state.
-            velkonabas::ShowShearResult(m);
-            velkonabas::RefreshInputPanel(m);
+            // Spring supports have no natural frequencies (the user's option stays as set).
+            if (m.member.ModalAnalysisOn == 1 && !IsSpringSupport(m.member.SupportCase) && steps.NaturalFrequencies)
+                steps.NaturalFrequencies(m);
+            RefreshPanel(m);
             m.state.LastCalc = report;
             return report;
         }
@@ -161,6 +172,7 @@ CalcReport Calculate(Model& m) {
     report.failed = true;
     report.axialForce = m.state.CalcError;
     report.cause = m.display->velkona.ErrorText;
+    RefreshPanel(m);
     m.state.LastCalc = report;
     return report;
 }

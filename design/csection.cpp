@@ -1,4 +1,5 @@
 #include "design/csection.h"
+#include <algorithm>
 
 #include "design/profile_family.h"
 #include "model/display/display.h"
@@ -18,6 +19,9 @@ void CalcSection(Model& m, const MaterialStep& applySteelGrade) {
     m.profile.TorsionSusceptible = traits.torsionSusceptible;
     d.WebStiffenersUsed = traits.endSupportInput ? m.member.WebStiffeners : int16_t{0};
     d.EndPostRigidUsed = traits.endSupportInput ? m.member.EndPostRigid : int16_t{0};
+    // A panel cannot be longer than the member; the user's spacing stays as entered.
+    const float lengthMm = static_cast<float>(static_cast<double>(m.member.MemberLength) * 1000.0);
+    d.StiffenerSpacingUsed = std::min(m.member.StiffenerSpacing, lengthMm);
     if (!traits.carriesAxialForce) m.analysis.NEd = 0;
 
     family.SelectProfile(m);

@@ -60,7 +60,6 @@ std::string ProfilePicture(const Model& m) {
     }
 }
 
-bool IsSpringSupport(int16_t supportCase) { return supportCase == 3 || supportCase == 5; }
 
 // Stiffened plates: the calculation decides their lateral-torsional buckling from the sign
 // of the moment, so the panel shows the check only while the member hogs.
@@ -81,7 +80,7 @@ void ShowShearResult(Model& m) {
     VelkonaDisplay& d = m.display->velkona;
     auto& s = m.member;
     if (s.WebStiffeners == 1) {
-        d.ia = "c/c=" + vb::Format(s.StiffenerSpacing, "#00") + " mm";
+        d.ia = "c/c=" + vb::Format(m.design.StiffenerSpacingUsed, "#00") + " mm";
         d.a_text = "Web stiffener";
     } else {
         d.ia = " ";
@@ -94,8 +93,6 @@ void ShowShearResult(Model& m) {
     d.ik = "k = " + vb::Format(s.LtbLengthFactor, "#0.00");
     d.zaa = "";
     if (s.LoadLevel == 4) d.zaa = "Za = " + vb::Format(s.Za, "#0") + " mm";
-    const float lengthMm = static_cast<float>(static_cast<double>(s.MemberLength) * 1000.0);
-    if (lengthMm < s.StiffenerSpacing) s.StiffenerSpacing = lengthMm;
     d.ProfTabPage = TabPage(m.profile.ProfileType);
 }
 
@@ -108,12 +105,8 @@ void RefreshInputPanel(Model& m) {
     // Buckling data only for a compressed member of a type that carries axial force.
     d.columnframeVisible = m.analysis.NEd > 0 && traits.carriesAxialForce;
 
-    if (IsSpringSupport(s.SupportCase)) {
-        d.ispringVisible = true;
-        d.ispring = vb::Format(s.SpringRestraintPct, "#0");
-    } else if (s.SupportCase >= 0 && s.SupportCase <= 5) {
-        d.ispringVisible = false;
-    }
+    d.ispringVisible = IsSpringSupport(s.SupportCase);
+    d.ispring = vb::Format(s.SpringRestraintPct, "#0");
 
     if (IsStiffenedPlate(type)) {
         const bool hogging = m.analysis.MyMid < 0;
@@ -128,22 +121,19 @@ void RefreshInputPanel(Model& m) {
         d.zaaVisible = s.LtbCheckOn == 1 && s.LoadLevel == 4 && unrestrained;
         d.pic_loadlevelVisible = s.LtbCheckOn == 1 && unrestrained;
     } else {
+        d.ch_vipp = 0;
         d.ch_vippVisible = d.pic_vippVisible = false;
         d.zaaVisible = d.pic_loadlevelVisible = false;
     }
 
-    if (s.LoadLevel >= 1 && s.LoadLevel <= 4) {
-        d.pic_loadlevelPicture = "pic_loadlevel_" + std::to_string(s.LoadLevel) + (type == kWeldedISingleSym ? "_22" : "");
-    }
+    const int16_t level = s.LoadLevel >= 1 && s.LoadLevel <= 4 ? s.LoadLevel : int16_t{1};
+    d.pic_loadlevelPicture = "pic_loadlevel_" + std::to_string(level) + (type == kWeldedISingleSym ? "_22" : "");
     d.zaa = "Za = " + vb::Format(s.Za, "#0") + " mm";
 
     d.cbuttsupportEnabled = traits.endSupportInput;
 
     if (const std::string picture = ProfilePicture(m); !picture.empty()) d.cmdpicPicture = picture;
     if (type == kGeneral) d.obeam = "General profile";
-
-    // No natural frequencies for spring supports.
-    if (IsSpringSupport(s.SupportCase)) s.ModalAnalysisOn = 0;
 }
 
 }  // namespace velkonabas

@@ -13,13 +13,13 @@ namespace velkona {
 
 namespace velkonabas {
 
-// Web-stiffener and LTB texts, curve letters, the pictures of the buckling-length buttons and
-// the profile tab page; keeps the stiffener spacing within the member length.
+// Web-stiffener and LTB texts (the spacing the shear check used), curve letters, the pictures
+// of the buckling-length buttons and the profile tab page.
 void ShowShearResult(Model& m);
 
 // What the panel shows for the current member: the column data (compression only), the
 // spring-restraint box, the lateral-torsional buckling controls, the end-support button and
-// the profile picture. Modal analysis is switched off for spring supports. The user's LTB,
+// the profile picture. The user's LTB, modal-analysis,
 // stiffener and end-post settings are left as entered: the calculation applies the section
 // type's restrictions to its own working values.
 void RefreshInputPanel(Model& m);

@@ -148,7 +148,7 @@ void ShearResistances(Model& m, double nEd, double myEd) {
         if (!stiffened) {
             lambdaW = vb::Div(hw, 86.4 * tw * eps);
         } else {
-            const double a = s.StiffenerSpacing;
+            const double a = d.StiffenerSpacingUsed;
             const double ha = vb::Div(hw, a, "Stiffener spacing must be greater than 0. ");
             const double kTau = (vb::Div(a, hw) >= 1) ? 5.34 + 4.0 * ha * ha : 4.0 + 5.34 * ha * ha;
             lambdaW = vb::Div(hw, 37.4 * tw * eps * std::sqrt(kTau));
@@ -171,7 +171,7 @@ void ShearResistances(Model& m, double nEd, double myEd) {
         const double mfN = d.MfRd * (1 - vb::Div(std::fabs(nEd), nfRd));
         double vbfRd = 0;
         if (myEd < mfN) {
-            const double a = stiffened ? double(s.StiffenerSpacing) : double(s.MemberLength) * 1000.0;
+            const double a = stiffened ? double(d.StiffenerSpacingUsed) : double(s.MemberLength) * 1000.0;
             const double c = a * (0.25 + vb::Div(1.6 * b * tf * tf, tw * hw * hw));
             const double ratio = myEd / mfN;
             vbfRd = vb::Div(b * tf * tf * fy, c * g1, "Member length must be greater than 0. ") /

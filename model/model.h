@@ -128,6 +128,10 @@ struct Material {
     int16_t MaterialCount = 0;
 };
 
+// Support cases 3 (both ends) and 5 (one end) are spring-restrained: they have no natural
+// frequencies and take a spring restraint in percent.
+inline bool IsSpringSupport(int supportCase) { return supportCase == 3 || supportCase == 5; }
+
 // Member and stability settings.
 struct MemberSettings {
     float MemberLength = 0;

@@ -25,6 +25,8 @@ struct DesignValues {
     // Web stiffeners and rigid end post as the shear check uses them: the user's settings for
     // the section types that take them, 0 for the others (the user's values stay as entered).
     int16_t WebStiffenersUsed = 0, EndPostRigidUsed = 0;
+    // mm, the stiffener spacing the shear check uses: the user's, at most the member length.
+    float StiffenerSpacingUsed = 0;
     int16_t LateralRestraintCountUsed = 0;  // restraints that divide the member, 0..6
     int16_t LtbMethodUsed = 0;              // 2 general case (6.3.2.2), 3 rolled/welded (6.3.2.3)
 

@@ -40,18 +40,11 @@ TEST(InputPanel, BucklingButtonPictureFollowsFactorAndOption) {
 TEST(InputPanel, ShearResultTextsAndStiffenerSpacing) {
     Model m = PanelModel();
     m.member.WebStiffeners = 1;
+    m.design.StiffenerSpacingUsed = 2500;  // as the section step derives it
     velkonabas::ShowShearResult(m);
     EXPECT_EQ(m.display->velkona.ia, "c/c=2500 mm");
     EXPECT_EQ(m.display->velkona.a_text, "Web stiffener");
     EXPECT_FLOAT_EQ(m.member.StiffenerSpacing, 2500.0f);
-
-    // A 2 m member cannot hold a 2500 mm stiffener spacing: it is cut to the length, shown
-    // from the next calculation on.
-    m.member.MemberLength = 2;
-    velkonabas::ShowShearResult(m);
-    EXPECT_FLOAT_EQ(m.member.StiffenerSpacing, 2000.0f);
-    velkonabas::ShowShearResult(m);
-    EXPECT_EQ(m.display->velkona.ia, "c/c=2000 mm");
 
     m.member.WebStiffeners = 0;
     m.member.LoadLevel = 4;
@@ -91,14 +84,14 @@ TEST(InputPanel, ColumnDataOnlyForACompressedMemberThatCarriesIt) {
     }
 }
 
-TEST(InputPanel, SpringSupportShowsTheRestraintAndStopsModalAnalysis) {
+TEST(InputPanel, SpringSupportShowsTheRestraint) {
     Model m = PanelModel();
     m.member.SupportCase = 3;
     m.member.ModalAnalysisOn = 1;
     velkonabas::RefreshInputPanel(m);
     EXPECT_TRUE(m.display->velkona.ispringVisible);
     EXPECT_EQ(m.display->velkona.ispring, "50");
-    EXPECT_EQ(m.member.ModalAnalysisOn, 0);
+    EXPECT_EQ(m.member.ModalAnalysisOn, 1);  // the user's option; the calculation skips it
 
     m.member.SupportCase = 0;
     m.member.ModalAnalysisOn = 1;
@@ -160,4 +153,44 @@ TEST(InputPanel, ChannelIsCalculatedWithoutStiffenersButKeepsThem) {
     CControl::Calculate(*m);
     EXPECT_EQ(m->design.WebStiffenersUsed, 1);
     EXPECT_EQ(m->design.EndPostRigidUsed, 1);
+}
+
+// A 2 m member cannot hold a 2500 mm stiffener spacing: the shear check of this calculation
+// takes the member length as the panel and the panel shows it; the user's spacing stays, so
+// a longer member finds it again. HEA 300 S355 (hw = 290 − 2·14 = 262, tw = 8.5): hw/tw =
+// 30.8 < 72ε/η, so no shear buckling either way, and the texts are what differs.
+TEST(InputPanel, StiffenerSpacingLongerThanTheMemberIsCutForTheCalculationOnly) {
+    velkona::testing::Program program;
+    auto m = program.NewProject();
+    m->member.WebStiffeners = 1;
+    m->member.StiffenerSpacing = 2500;
+    m->member.MemberLength = 2;
+    ASSERT_FALSE(CControl::Calculate(*m).failed);
+    EXPECT_FLOAT_EQ(m->design.StiffenerSpacingUsed, 2000.0f);
+    EXPECT_EQ(m->display->velkona.ia, "c/c=2000 mm");
+    EXPECT_FLOAT_EQ(m->member.StiffenerSpacing, 2500.0f);
+
+    m->member.MemberLength = 5;
+    ASSERT_FALSE(CControl::Calculate(*m).failed);
+    EXPECT_EQ(m->display->velkona.ia, "c/c=2500 mm");
+}
+
+// Spring supports have no natural frequencies: the calculation computes none while the
+// user's option stays ticked.
+TEST(InputPanel, SpringSupportCalculatesNoFrequenciesAndKeepsTheOption) {
+    velkona::testing::Program program;
+    auto m = program.NewProject();
+    m->member.ModalAnalysisOn = 1;
+    m->member.SupportCase = 3;
+    m->member.SpringRestraintPct = 50;
+    int runs = 0;
+    CControl::CalcSteps steps = CControl::Steps();
+    steps.NaturalFrequencies = [&runs](Model&) { ++runs; };
+    CControl::ScopedSteps scoped(steps);
+    ASSERT_FALSE(CControl::Calculate(*m).failed);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(m->member.ModalAnalysisOn, 1);
+    m->member.SupportCase = 0;
+    ASSERT_FALSE(CControl::Calculate(*m).failed);
+    EXPECT_EQ(runs, 1);
 }

@@ -375,6 +375,7 @@ TEST(ISectionShear, ShearBucklingWithEndPostStiffenersAndFlanges) {
     // (as the section dispatch passes them on for an I section)
     m.design.WebStiffenersUsed = 1;
     m.design.EndPostRigidUsed = 1;
+    m.design.StiffenerSpacingUsed = 1000;
     isection::ShearBucklingResistance(m);
     EXPECT_NEAR(d.VczRd, 931.984, 0.01);
     m.design.EndPostRigidUsed = 0;

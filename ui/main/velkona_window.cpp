@@ -121,7 +121,6 @@ const char* const kCurves[] = {"Auto", "a0", "a", "b", "c", "d"};
 // Support case n: the buckling-length factor and option it gives.
 constexpr float kSupportFactor[6] = {1.0f, 0.7f, 0.5f, 1.0f, 2.0f, 1.0f};
 constexpr int16_t kSupportOption[6] = {2, 3, 4, 2, 1, 2};
-bool IsSpringSupport(int n) { return n == 3 || n == 5; }
 
 template <class W>
 W* Named(W* w, const char* name) {
@@ -705,6 +704,8 @@ void VelkonaWindow::supportClicked(int n) {
         auto& s = m.member;
         s.SupportCase = static_cast<int16_t>(n);
         m.display->velkona.ispringVisible = IsSpringSupport(n);
+        // Spring supports have no natural frequencies: choosing one unticks the option.
+        if (IsSpringSupport(n)) s.ModalAnalysisOn = 0;
         if (s.BucklingOptionY < 5) {
             s.BucklingOptionY = kSupportOption[n];
             s.BucklingFactorY = kSupportFactor[n];

@@ -1,4 +1,5 @@
 #include "ui/main/velkona_window.h"
+#include "ui/window_kinds.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -185,6 +186,7 @@ VelkonaWindow::VelkonaWindow(Session& session, QWidget* parent)
         resize(static_cast<int>(std::lround(pixels.width() / ratio)),
                static_cast<int>(std::lround(pixels.height() / ratio)));
 
+    DefineWindows(*windows_, session_);
     session_.addRefresher(this, [this] { refresh(); });
     velkonabas::LoadRecentFiles(session_.model(), session_.store());
     showMainData();

@@ -16,8 +16,7 @@
 // does work as the section twists,
 // and buckling is U - lambda V stationary. With the sine series u = Sum a_n sin(n pi x/l),
 // phi = Sum b_n sin(n pi x/l) it becomes K v = lambda G v: K is diagonal, so its Cholesky
-// factor is its square root, and the largest eigenvalue mu of K^-1/2 G K^-1/2 (cyclic
-// Jacobi) gives the lowest positive lambda = 1/mu. The sine series is a Ritz upper bound
+// factor is its square root, and the largest eigenvalue mu of K^-1/2 G K^-1/2 gives the lowest positive lambda = 1/mu. The sine series is a Ritz upper bound
 // that has converged to well under 0.5 % with the terms used.
 #include <algorithm>
 #include <array>
@@ -34,48 +33,96 @@ constexpr double kPi = 3.14159265358979323846;
 
 using Matrix = std::array<std::array<double, kSize>, kSize>;
 
-// Largest eigenvalue of the symmetric matrix a (destroyed), by cyclic Jacobi rotations.
+// Largest eigenvalue of the symmetric matrix a (destroyed). Only the one eigenvalue is
+// needed, so the matrix is reduced to tridiagonal form by Householder reflections and the
+// eigenvalue is bracketed by bisection on the Sturm sequence (the number of eigenvalues
+// below a trial value), to the last bits of the double.
 double LargestEigenvalue(Matrix& a) {
-    for (int sweep = 0; sweep < 50; ++sweep) {
-        double off = 0, diag = 0;
-        for (int p = 0; p < kSize; ++p) {
-            diag += a[p][p] * a[p][p];
-            for (int q = p + 1; q < kSize; ++q) off += a[p][q] * a[p][q];
+    constexpr int n = kSize;
+    std::array<double, n> d{}, e{};  // diagonal, and e[i] the entry between rows i-1 and i
+    for (int i = n - 1; i > 0; --i) {
+        const int l = i - 1;
+        double scale = 0;
+        for (int k = 0; k <= l; ++k) scale += std::fabs(a[i][k]);
+        if (l == 0 || scale == 0) {
+            e[i] = a[i][l];
+            continue;
         }
-        if (off <= 1e-14 * diag || off == 0) break;
-        for (int p = 0; p < kSize - 1; ++p) {
-            for (int q = p + 1; q < kSize; ++q) {
-                const double apq = a[p][q];
-                if (std::fabs(apq) < 1e-300) continue;
-                const double theta = (a[q][q] - a[p][p]) / (2 * apq);
-                const double t = (theta >= 0 ? 1.0 : -1.0) / (std::fabs(theta) + std::sqrt(theta * theta + 1));
-                const double c = 1 / std::sqrt(t * t + 1), s = t * c;
-                for (int r = 0; r < kSize; ++r) {
-                    const double arp = a[r][p], arq = a[r][q];
-                    a[r][p] = c * arp - s * arq;
-                    a[r][q] = s * arp + c * arq;
-                }
-                for (int r = 0; r < kSize; ++r) {
-                    const double apr = a[p][r], aqr = a[q][r];
-                    a[p][r] = c * apr - s * aqr;
-                    a[q][r] = s * apr + c * aqr;
-                }
-            }
+        double h = 0;
+        for (int k = 0; k <= l; ++k) {
+            a[i][k] /= scale;
+            h += a[i][k] * a[i][k];
         }
+        const double f = a[i][l];
+        const double g = f >= 0 ? -std::sqrt(h) : std::sqrt(h);
+        e[i] = scale * g;
+        h -= f * g;
+        a[i][l] = f - g;
+        // p = A u / h, then K = u.p / 2h, then q = p - K u, then A -= u q' + q u'.
+        std::array<double, n> p{};
+        double up = 0;
+        for (int j = 0; j <= l; ++j) {
+            double s = 0;
+            for (int k = 0; k <= j; ++k) s += a[j][k] * a[i][k];
+            for (int k = j + 1; k <= l; ++k) s += a[k][j] * a[i][k];
+            p[j] = s / h;
+            up += p[j] * a[i][j];
+        }
+        const double kk = up / (h + h);
+        for (int j = 0; j <= l; ++j) p[j] -= kk * a[i][j];
+        for (int j = 0; j <= l; ++j)
+            for (int k = 0; k <= j; ++k) a[j][k] -= a[i][j] * p[k] + p[j] * a[i][k];
     }
-    double mu = a[0][0];
-    for (int p = 1; p < kSize; ++p) mu = std::max(mu, a[p][p]);
-    return mu;
+    for (int i = 0; i < n; ++i) d[i] = a[i][i];
+
+    // Gershgorin bounds of the tridiagonal matrix.
+    double lo = d[0], hi = d[0], norm = 0;
+    for (int i = 0; i < n; ++i) {
+        const double r = (i > 0 ? std::fabs(e[i]) : 0) + (i + 1 < n ? std::fabs(e[i + 1]) : 0);
+        lo = std::min(lo, d[i] - r);
+        hi = std::max(hi, d[i] + r);
+        norm = std::max(norm, std::fabs(d[i]) + r);
+    }
+    if (!(norm > 0)) return 0;
+    // Number of eigenvalues below x (the negative pivots of T - x I).
+    const double tiny = norm * 1e-300;
+    const auto countBelow = [&](double x) {
+        int count = 0;
+        double q = 1;
+        for (int i = 0; i < n; ++i) {
+            q = d[i] - x - (i > 0 ? e[i] * e[i] / q : 0);
+            if (q == 0) q = -tiny;
+            if (q < 0) ++count;
+        }
+        return count;
+    };
+    // The largest eigenvalue is the x at which the count reaches n.
+    for (int it = 0; it < 200; ++it) {
+        const double mid = 0.5 * (lo + hi);
+        if (mid <= lo || mid >= hi || hi - lo <= 1e-16 * (std::fabs(lo) + std::fabs(hi))) break;
+        if (countBelow(mid) == n) hi = mid; else lo = mid;
+    }
+    return 0.5 * (lo + hi);
 }
 
-// sin(n w) and cos(n w) for n = 1..kTerms by the angle-addition recurrence.
-void Harmonics(double w, std::array<double, kTerms>& s, std::array<double, kTerms>& c) {
-    const double s1 = std::sin(w), c1 = std::cos(w);
-    s[0] = s1;
-    c[0] = c1;
-    for (int n = 1; n < kTerms; ++n) {
-        s[n] = s[n - 1] * c1 + c[n - 1] * s1;
-        c[n] = c[n - 1] * c1 - s[n - 1] * s1;
+// Products of two harmonics are sums of cosines: sin(a)sin(b) = (cos(a-b) - cos(a+b))/2 and
+// cos(a)cos(b) = (cos(a-b) + cos(a+b))/2. So every entry of G is a combination of the
+// weighted sums Sum weight * cos(j w) for j = 0..2 kTerms, gathered once per integration
+// point instead of an n x n update per point.
+constexpr int kCosines = 2 * kTerms + 1;
+using CosineSums = std::array<double, kCosines>;
+
+void AddCosines(double w, double weight, CosineSums& sums) {
+    if (weight == 0) return;
+    const double c1 = std::cos(w);
+    double prev = 1, cur = c1;  // cos(0 w), cos(1 w); then the Chebyshev recurrence
+    sums[0] += weight;
+    sums[1] += weight * c1;
+    for (int j = 2; j < kCosines; ++j) {
+        const double next = 2 * c1 * cur - prev;
+        prev = cur;
+        cur = next;
+        sums[static_cast<size_t>(j)] += weight * cur;
     }
 }
 
@@ -88,9 +135,9 @@ double EnergyCriticalFactor(const EnergyBeam& b, double length, std::span<const 
     std::array<double, kTerms> k{};
     for (int n = 0; n < kTerms; ++n) k[static_cast<size_t>(n)] = (n + 1) * kPi / length;
 
-    // G: a-b coupling from M u'' phi, b-b from the load height and the Wagner term.
-    Matrix g{};
-    std::array<double, kTerms> s{}, c{};
+    // G: a-b coupling from M u'' phi, b-b from the load height and the Wagner term, as
+    // cosine sums: bending (weight M), Wagner (weight -2|M| zj) and load height (P zg).
+    CosineSums bend{}, wagner{}, height{};
 
     // The diagram is straight between its points: 3-point Gauss on pieces of each interval,
     // enough pieces that the highest harmonic products are integrated far below 0.1 %.
@@ -106,31 +153,34 @@ double EnergyCriticalFactor(const EnergyBeam& b, double length, std::span<const 
                 const double x = i * h + local;
                 const double mx = m0 + (m1 - m0) * local / h;
                 const double w = 0.5 * dp * gw[gi];
-                Harmonics(kPi * x / length, s, c);
                 const double zj = mx > 0 ? b.zjTop : b.zjBot;
-                const double wagner = -2 * std::fabs(mx) * zj * w;
-                for (int m = 0; m < kTerms; ++m) {
-                    const double coupling = mx * w * k[m] * k[m] * s[m];
-                    for (int n = 0; n < kTerms; ++n) g[m][kTerms + n] += coupling * s[n];
-                    if (wagner != 0)
-                        for (int n = 0; n < kTerms; ++n)
-                            g[kTerms + m][kTerms + n] += wagner * k[m] * c[m] * k[n] * c[n];
-                }
+                const double theta = kPi * x / length;
+                AddCosines(theta, mx * w, bend);
+                AddCosines(theta, -2 * std::fabs(mx) * zj * w, wagner);
             }
         }
     }
     // The loads that make the straight-sided diagram act at its inner points:
     // P = -(M(j+1) - 2 M(j) + M(j-1)) / h, downwards positive for sagging positive.
-    for (int j = 1; j < intervals; ++j) {
-        const auto jj = static_cast<size_t>(j);
-        const double p = -(moments[jj + 1] - 2 * moments[jj] + moments[jj - 1]) / h;
-        if (p == 0 || b.zg == 0) continue;
-        Harmonics(kPi * j * h / length, s, c);
-        for (int m = 0; m < kTerms; ++m)
-            for (int n = 0; n < kTerms; ++n) g[kTerms + m][kTerms + n] += p * b.zg * s[m] * s[n];
+    if (b.zg != 0) {
+        for (int j = 1; j < intervals; ++j) {
+            const auto jj = static_cast<size_t>(j);
+            const double p = -(moments[jj + 1] - 2 * moments[jj] + moments[jj - 1]) / h;
+            AddCosines(kPi * j * h / length, p * b.zg, height);
+        }
     }
-    for (int m = 0; m < kTerms; ++m)
-        for (int n = 0; n < kTerms; ++n) g[kTerms + n][m] = g[m][kTerms + n];
+    // Terms m, n (harmonics m + 1, n + 1): difference index |m - n|, sum index m + n + 2.
+    Matrix g{};
+    for (int m = 0; m < kTerms; ++m) {
+        for (int n = 0; n < kTerms; ++n) {
+            const auto dif = static_cast<size_t>(std::abs(m - n)), sum = static_cast<size_t>(m + n + 2);
+            const double coupling = k[m] * k[m] * 0.5 * (bend[dif] - bend[sum]);
+            g[m][kTerms + n] = coupling;
+            g[kTerms + n][m] = coupling;
+            g[kTerms + m][kTerms + n] =
+                k[m] * k[n] * 0.5 * (wagner[dif] + wagner[sum]) + 0.5 * (height[dif] - height[sum]);
+        }
+    }
 
     // K is diagonal: scale G by its inverse square root on both sides.
     std::array<double, kSize> scale{};

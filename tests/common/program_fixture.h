@@ -4,37 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "analysis/cmoment.h"
-#include "common/program_folder.h"
-#include "design/ccontrol.h"
-#include "model/material.h"
-#include "model/model.h"
-#include "model/setupbas.h"
-#include "model/setupfile.h"
-#include "model/velkonabas.h"
+#include "common/program_setup.h"
 
 namespace velkona::testing {
 
 class Program {
 public:
-    Program() : steps_(Steps()) {}
+    Program() : steps_(ProgramSteps()) {}
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     // A new project on the shipped tables, material and setup files, without loads.
     std::unique_ptr<Model> NewProject() const {
-        auto m = std::make_unique<Model>();
-        m->state.AppPath = ProgramFolder();
-        velkonabas::NewProject(*m);
-        EXPECT_TRUE(SetupBas::InitSetup(*m).empty());
-        Loads& l = m->loads;
-        l.AxialLoad = {};
-        l.UniformLoad = {};
-        l.PartialLoadQ1 = {};
-        l.PartialLoadQ2 = {};
-        l.PointLoad = {};
-        l.SelfWeightOn = 0;
+        std::vector<std::string> faults;
+        auto m = NewProjectAsShipped(faults);
+        EXPECT_TRUE(faults.empty());
+        RemoveLoads(m->loads);
         return m;
     }
 
@@ -47,12 +35,6 @@ public:
     }
 
 private:
-    static CControl::CalcSteps Steps() {
-        CControl::CalcSteps s;
-        s.ApplySteelGrade = &velkonabas::ApplySteelGrade;
-        s.AnalyseMember = &CMoment::AnalyseMember;
-        return s;
-    }
     CControl::ScopedSteps steps_;
 };
 

@@ -66,6 +66,8 @@ void AddRow(AnalysisResults& a, const detail::PlaneTables<Rows>& t, std::size_t 
     }
 }
 
+// A row that holds nothing adds only zeros (an exact 0 leaves every sum as it is): it is
+// passed over.
 void Combine(Model& m, const Factors& fs) {
     auto& a = m.analysis;
     const auto& l = m.loads;
@@ -93,13 +95,14 @@ void Combine(Model& m, const Factors& fs) {
         const RowFactors rf = ForRow(fs, l.UniformLoadCase[i], l.UniformLoadChecked[i]);
         if (!rf.take) continue;
         a.QEdTotal = vb::Finite(a.QEdTotal + rf.f * l.UniformLoad[i], detail::kRangeCause);
-        AddRow(a, uniform, i, l.UniformLoadDir[i] != 0, rf);
+        if (l.UniformLoad[i] != 0.0f) AddRow(a, uniform, i, l.UniformLoadDir[i] != 0, rf);
     }
 
     const auto trap = detail::PartialPlanes(a);
     for (std::size_t i = 1; i <= 3; ++i) {
         const RowFactors rf = ForRow(fs, l.PartialLoadCase[i], l.PartialLoadChecked[i]);
-        if (rf.take) AddRow(a, trap, i, l.PartialLoadDir[i] != 0.0f, rf);
+        if (rf.take && (l.PartialLoadQ1[i] != 0.0f || l.PartialLoadQ2[i] != 0.0f))
+            AddRow(a, trap, i, l.PartialLoadDir[i] != 0.0f, rf);
     }
 
     // A point row counts only from the block of its kind.
@@ -107,7 +110,8 @@ void Combine(Model& m, const Factors& fs) {
     const auto moment = detail::MomentPlanes(a);
     for (std::size_t i = 1; i <= 8; ++i) {
         const RowFactors rf = ForRow(fs, l.PointLoadCase[i], l.PointLoadChecked[i]);
-        if (rf.take) AddRow(a, l.PointLoadIsMoment[i] != 0 ? moment : force, i, l.PointLoadDir[i] != 0, rf);
+        if (rf.take && l.PointLoad[i] != 0.0f)
+            AddRow(a, l.PointLoadIsMoment[i] != 0 ? moment : force, i, l.PointLoadDir[i] != 0, rf);
     }
 }
 

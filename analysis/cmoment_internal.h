@@ -45,6 +45,14 @@ inline Beam ReadBeam(const Model& m) {
 
 inline bool ValidSupportCase(int16_t c) { return c >= 0 && c <= 5; }
 
+// A row that holds nothing solves to zeros everywhere: its five work tables are cleared
+// instead of solved, after the member has been read (so that a member without a length
+// still fails there).
+template <class Table>
+void ClearWorkRow(std::size_t r, Table& M, Table& V, Table& D, Table& MSt, Table& VSt) {
+    for (auto* t : {&M, &V, &D, &MSt, &VSt}) (*t)[r].fill(0);
+}
+
 // Every result goes through here: rounded to 32 bits, never inf or NaN.
 inline float Store(double v) { return vb::ToSingle(v, kRangeCause); }
 

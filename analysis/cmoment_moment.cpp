@@ -92,6 +92,11 @@ void SolvePointMoment(Model& m, int16_t row) {
     const auto r = static_cast<std::size_t>(row);
     const double L = b.L;
     const double M0 = an.PointMoment[r];
+    if (M0 == 0.0) {  // an empty row, or a force row: nothing to solve
+        detail::ClearWorkRow(r, an.MomentWorkM, an.MomentWorkV, an.MomentWorkDefl, an.MomentWorkMSt,
+                             an.MomentWorkVSt);
+        return;
+    }
     const double a = m.loads.PointLoadX[r];
     auto& M = an.MomentWorkM[r];
     auto& V = an.MomentWorkV[r];

@@ -22,6 +22,10 @@ void SolvePointForce(Model& m, int16_t row) {
     const auto r = static_cast<std::size_t>(row);
     const double L = b.L;
     const double P = an.PointForce[r];
+    if (P == 0.0) {  // an empty row, or a moment row: nothing to solve
+        detail::ClearWorkRow(r, an.ForceWorkM, an.ForceWorkV, an.ForceWorkDefl, an.ForceWorkMSt, an.ForceWorkVSt);
+        return;
+    }
     const double a = m.loads.PointLoadX[r];
     auto& M = an.ForceWorkM[r];
     auto& V = an.ForceWorkV[r];

@@ -96,6 +96,7 @@ void SolveUniformLoad(Model& m, int16_t row, float q) {
     a.WorkVSt[r].fill(0);
     if (!detail::ValidSupportCase(m.member.SupportCase)) return;
     const Beam b = detail::ReadBeam(m);
+    if (q == 0.0f) return;  // nothing to solve: the tables were cleared above
     const double L = b.L;
     auto& M = a.WorkM[r];
     auto& V = a.WorkV[r];

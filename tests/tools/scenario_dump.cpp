@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -93,14 +94,24 @@ void Put(std::ostream& o, const std::string& name, const T& v) {
     }
 }
 
-// A checksum of a large table of floats (FNV-1a over the bytes).
+// A checksum of a large table of floats (FNV-1a over the bytes of each value). A zero counts
+// as +0 whatever its sign: a row that holds nothing may be cleared instead of solved, and the
+// sign of a zero is no result.
 template <class T>
 void Hash(std::ostream& o, const std::string& name, const T& table) {
+    static_assert(sizeof(T) % sizeof(float) == 0);
     uint64_t h = 1469598103934665603ull;
     const auto* p = reinterpret_cast<const unsigned char*>(table.data());
-    for (std::size_t i = 0; i < sizeof(T); ++i) {
-        h ^= p[i];
-        h *= 1099511628211ull;
+    for (std::size_t i = 0; i < sizeof(T); i += sizeof(float)) {
+        float v;
+        std::memcpy(&v, p + i, sizeof v);
+        if (v == 0.0f) v = 0.0f;
+        unsigned char bytes[sizeof(float)];
+        std::memcpy(bytes, &v, sizeof v);
+        for (unsigned char b : bytes) {
+            h ^= b;
+            h *= 1099511628211ull;
+        }
     }
     o << name << " # " << std::hex << h << std::dec << "\n";
 }

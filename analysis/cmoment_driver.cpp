@@ -1,10 +1,13 @@
 // The analysis driver: the one entry into the member analysis.
+#include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "analysis/cmoment.h"
 #include "analysis/cmoment_internal.h"
 #include "model/calculate_hook.h"
+#include "model/display/display.h"
 #include "model/loadtables.h"
 #include "model/profile_type_table.h"
 
@@ -154,6 +157,44 @@ void SolveAndStoreAll(Model& m) {
     for (int16_t i = 1; i <= 8; ++i) StorePointMomentResults(m, i);
 }
 
+// What the check dispatch of one trial leaves behind: the design values and results of the
+// checks, their texts, and the analysis values the checks set (the axial force a section
+// type without an axial check takes as 0, the governing moment of the lateral-torsional
+// buckling segments and the segment that governs, the line of loads not taken into
+// account). The governing expression's
+// is put back, so that its checks need not run a third time.
+class CheckedTrial {
+public:
+    explicit CheckedTrial(const Model& m)
+        : design_(m.design), checks_(m.checks), velkona_(m.display->velkona), vipping_(m.display->vipping),
+          nEd_(m.analysis.NEd), myEdGov_(m.analysis.MyEdGov), ignored_(m.analysis.IgnoredLoadText),
+          ignoredColor_(m.analysis.IgnoredLoadColor), ltbGoverningIndex_(m.member.LtbGoverningIndex) {}
+
+    // Puts the results back over the analysis of the same expression run again.
+    void PutBack(Model& m) {
+        m.design = std::move(design_);
+        m.checks = std::move(checks_);
+        m.display->velkona = std::move(velkona_);
+        m.display->vipping = std::move(vipping_);
+        m.analysis.NEd = nEd_;
+        m.analysis.MyEdGov = myEdGov_;
+        m.analysis.IgnoredLoadText = std::move(ignored_);
+        m.analysis.IgnoredLoadColor = ignoredColor_;
+        m.member.LtbGoverningIndex = ltbGoverningIndex_;
+    }
+
+private:
+    DesignValues design_;
+    CheckResults checks_;
+    VelkonaDisplay velkona_;
+    VippingDisplay vipping_;
+    double nEd_;
+    float myEdGov_;
+    std::array<std::string, 5> ignored_;
+    int16_t ignoredColor_;
+    int16_t ltbGoverningIndex_;
+};
+
 // One trial of an expression under Eq 6.10a/b: its design values, maxima and governing
 // moments, then the check dispatch. False when an axial force reached a critical force.
 bool TrialRun(Model& m, void (*combine)(Model&)) {
@@ -167,10 +208,14 @@ bool TrialRun(Model& m, void (*combine)(Model&)) {
 }
 
 // Eq 6.10a/b: the expression with the larger governing utilisation governs, a tie goes to
-// Eq 6.10b; its design values are the ones left. Both utilisations are compared at 32 bits,
-// so that equal results are a tie whatever precision the checks worked in.
-// False when a trial ended with CalcError (the values of that trial stay).
-bool SelectEq610ab(Model& m) {
+// Eq 6.10b; its design values are the ones left. When Eq 6.10b governs, the results of its
+// checks are those of its trial, the last run (kept in `governing`, to be put back when the
+// analysis ends). When Eq 6.10a governs its checks run again at the end: results that its
+// checks do not set hold what the Eq 6.10b trial left there, as they always have. Both
+// utilisations are compared at 32 bits, so that equal results are a tie whatever precision
+// the checks worked in. False when a trial ended with CalcError (the values of that trial
+// stay).
+bool SelectEq610ab(Model& m, std::optional<CheckedTrial>& governing) {
     auto& a = m.analysis;
     const auto& c = m.checks;
     if (!TrialRun(m, &CombineEq610a)) return false;
@@ -182,6 +227,7 @@ bool SelectEq610ab(Model& m) {
         CombineEq610a(m);
     } else {
         a.CombGoverning = 2;
+        governing.emplace(m);
         CombineEq610b(m);
     }
     return true;
@@ -190,6 +236,7 @@ bool SelectEq610ab(Model& m) {
 }  // namespace
 
 void AnalyseMember(Model& m) {
+    m.analysis.CombGoverning = 0;  // set again when the checks of an expression are left in place
     SetCheckStations(m);
     WorkingLoads working(m);
     Loads& l = m.loads;  // the working copy from here on
@@ -210,12 +257,13 @@ void AnalyseMember(Model& m) {
     // of lateral-torsional buckling): this analysis's, not the previous one's.
     m.loadsUsed = l;
 
+    std::optional<CheckedTrial> governing;
     switch (m.comb.LoadCombination) {
     case 0: CombineEq610(m); break;
     case 1: CombineEq610a(m); break;
     case 2: CombineEq610b(m); break;
     case 3:
-        if (!SelectEq610ab(m)) return;
+        if (!SelectEq610ab(m, governing)) return;
         break;
     case 4: CombineUserFactors(m); break;
     case 5: CombineUnfactored(m); break;
@@ -224,6 +272,12 @@ void AnalyseMember(Model& m) {
     FindMaxima(m);
     DeflectionCheck(m);
     SetGoverningMoments(m);
+    // Under Eq 6.10a/b the checks of the governing expression are left in place (the driver
+    // sees CombGoverning set and does not run them).
+    if (governing)
+        governing->PutBack(m);
+    else if (m.analysis.CombGoverning != 0)
+        RunCheckDispatch(m);
 }
 
 }  // namespace velkona::CMoment

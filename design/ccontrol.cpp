@@ -150,7 +150,9 @@ CalcReport Calculate(Model& m) {
         steps.AnalyseMember(m);
         report.reached = CalcStage::Analysis;
         if (!m.state.CalcError) {
-            RunChecks(m);
+            // Under "EN 1990 Eq 6.10a/b" the analysis has left the checks of the governing
+            // expression in place (it names that expression).
+            if (m.analysis.CombGoverning == 0) RunChecks(m);
             report.reached = CalcStage::Checks;
         }
         if (!m.state.CalcError) {

@@ -67,7 +67,7 @@ struct WorkTables {
 
 template <std::size_t Rows>
 void StoreRow(const Model& m, const WorkTables<Rows>& w, const detail::PlaneTables<Rows>& b, int16_t row,
-              int firstRow, int lastRow, bool zPlane, bool empty) {
+              int firstRow, int lastRow, bool zPlane) {
     vb::CheckIndex(row, firstRow, lastRow);
     const int last = m.analysis.LastStation;
     vb::CheckIndex(last, -1, kMaxStation, "Too many check stations. ");
@@ -80,7 +80,6 @@ void StoreRow(const Model& m, const WorkTables<Rows>& w, const detail::PlaneTabl
     if (!(I > 0.0))
         throw vb::VbError(vb::kDivisionByZero, zPlane ? "Second moment of area Iy must be greater than 0. "
                                                       : "Second moment of area Iz must be greater than 0. ");
-    if (empty) return;  // a row that holds nothing keeps the zeros
     auto& M = zPlane ? b.My : b.Mz;
     auto& V = zPlane ? b.Vz : b.Vy;
     auto& D = zPlane ? b.Dz : b.Dy;
@@ -104,26 +103,21 @@ void StoreUniformLoadResults(Model& m, int16_t row) {
     auto& a = m.analysis;
     vb::CheckIndex(row, 0, 4);
     const WorkTables<5> w{a.WorkM, a.WorkV, a.WorkDefl, a.WorkMSt, a.WorkVSt};
-    const auto r = static_cast<std::size_t>(row);
-    StoreRow(m, w, detail::UniformPlanes(a), row, 0, 4, m.loads.UniformLoadDir[r] != 0, m.loads.UniformLoad[r] == 0.0f);
+    StoreRow(m, w, detail::UniformPlanes(a), row, 0, 4, m.loads.UniformLoadDir[static_cast<std::size_t>(row)] != 0);
 }
 
 void StorePartialLoadResults(Model& m, int16_t row) {
     auto& a = m.analysis;
     vb::CheckIndex(row, 1, 3);
     const WorkTables<5> w{a.TrapWorkM, a.TrapWorkV, a.TrapWorkDefl, a.TrapWorkMSt, a.TrapWorkVSt};
-    const auto r = static_cast<std::size_t>(row);
-    const Loads& l = m.loads;
-    StoreRow(m, w, detail::PartialPlanes(a), row, 1, 3, l.PartialLoadDir[r] != 0.0f,
-             l.PartialLoadQ1[r] == 0.0f && l.PartialLoadQ2[r] == 0.0f);
+    StoreRow(m, w, detail::PartialPlanes(a), row, 1, 3, m.loads.PartialLoadDir[static_cast<std::size_t>(row)] != 0.0f);
 }
 
 void StorePointForceResults(Model& m, int16_t row) {
     auto& a = m.analysis;
     vb::CheckIndex(row, 1, 8);
     const WorkTables<9> w{a.ForceWorkM, a.ForceWorkV, a.ForceWorkDefl, a.ForceWorkMSt, a.ForceWorkVSt};
-    const auto r = static_cast<std::size_t>(row);
-    StoreRow(m, w, detail::ForcePlanes(a), row, 1, 8, m.loads.PointLoadDir[r] != 0, a.PointForce[r] == 0.0f);
+    StoreRow(m, w, detail::ForcePlanes(a), row, 1, 8, m.loads.PointLoadDir[static_cast<std::size_t>(row)] != 0);
 }
 
 void StorePointMomentResults(Model& m, int16_t row) {
@@ -131,8 +125,7 @@ void StorePointMomentResults(Model& m, int16_t row) {
     vb::CheckIndex(row, 1, 8);
     // A moment with a non-zero plane flag acts about y and gives My; flag 0 gives Mz.
     const WorkTables<9> w{a.MomentWorkM, a.MomentWorkV, a.MomentWorkDefl, a.MomentWorkMSt, a.MomentWorkVSt};
-    const auto r = static_cast<std::size_t>(row);
-    StoreRow(m, w, detail::MomentPlanes(a), row, 1, 8, m.loads.PointLoadDir[r] != 0, a.PointMoment[r] == 0.0f);
+    StoreRow(m, w, detail::MomentPlanes(a), row, 1, 8, m.loads.PointLoadDir[static_cast<std::size_t>(row)] != 0);
 }
 
 }  // namespace velkona::CMoment

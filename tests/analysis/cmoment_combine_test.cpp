@@ -150,7 +150,9 @@ TEST(Combination, Eq610abTakesTheLargerUtilisationAndATieGoesTo610b) {
             CMoment::AnalyseMember(*m);
         }
         const auto& a = m->analysis;
-        EXPECT_EQ(trial.calls, 2);
+        // One run per expression; when Eq 6.10a governs its checks run once more at the end,
+        // so that the analysis always leaves the governing expression's checks in place.
+        EXPECT_EQ(trial.calls, c.governing == 1 ? 3 : 2);
         EXPECT_EQ(a.CombGoverning, c.governing) << c.xi << " " << c.fixed;
         EXPECT_NEAR(a.MyDiagram[25], c.my, 1e-3) << c.xi << " " << c.fixed;
         EXPECT_NEAR(a.MyEdGov, c.my, 1e-3);

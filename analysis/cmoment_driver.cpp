@@ -161,8 +161,8 @@ void SolveAndStoreAll(Model& m) {
 // checks, their texts, and the analysis values the checks set (the axial force a section
 // type without an axial check takes as 0, the governing moment of the lateral-torsional
 // buckling segments and the segment that governs, the line of loads not taken into
-// account). The governing expression's
-// is put back, so that its checks need not run a third time.
+// account). The governing expression's are put back, so that its checks need not run a
+// third time.
 class CheckedTrial {
 public:
     explicit CheckedTrial(const Model& m)
@@ -208,22 +208,23 @@ bool TrialRun(Model& m, void (*combine)(Model&)) {
 }
 
 // Eq 6.10a/b: the expression with the larger governing utilisation governs, a tie goes to
-// Eq 6.10b; its design values are the ones left. When Eq 6.10b governs, the results of its
-// checks are those of its trial, the last run (kept in `governing`, to be put back when the
-// analysis ends). When Eq 6.10a governs its checks run again at the end: results that its
-// checks do not set hold what the Eq 6.10b trial left there, as they always have. Both
-// utilisations are compared at 32 bits, so that equal results are a tie whatever precision
-// the checks worked in. False when a trial ended with CalcError (the values of that trial
-// stay).
+// Eq 6.10b; its design values are the ones left. The results of the governing expression's
+// checks are those of its own trial (kept in `governing`, to be put back when the analysis
+// ends), so no check runs a third time; a result that its checks do not set holds what the
+// calculation started with, never the other trial's value. Both utilisations are compared
+// at 32 bits, so that equal results are a tie whatever precision the checks worked in.
+// False when a trial ended with CalcError (the values of that trial stay).
 bool SelectEq610ab(Model& m, std::optional<CheckedTrial>& governing) {
     auto& a = m.analysis;
     const auto& c = m.checks;
     if (!TrialRun(m, &CombineEq610a)) return false;
     a.IRMaxEq610a = c.MemberIRMax > c.SectionIRMax ? c.MemberIRMax : c.SectionIRMax;
+    CheckedTrial trialA(m);
     if (!TrialRun(m, &CombineEq610b)) return false;
     a.IRMaxEq610b = detail::Store(c.MemberIRMax > c.SectionIRMax ? c.MemberIRMax : c.SectionIRMax);
     if (detail::Store(a.IRMaxEq610a) > a.IRMaxEq610b) {
         a.CombGoverning = 1;
+        governing.emplace(std::move(trialA));
         CombineEq610a(m);
     } else {
         a.CombGoverning = 2;
@@ -274,10 +275,7 @@ void AnalyseMember(Model& m) {
     SetGoverningMoments(m);
     // Under Eq 6.10a/b the checks of the governing expression are left in place (the driver
     // sees CombGoverning set and does not run them).
-    if (governing)
-        governing->PutBack(m);
-    else if (m.analysis.CombGoverning != 0)
-        RunCheckDispatch(m);
+    if (governing) governing->PutBack(m);
 }
 
 }  // namespace velkona::CMoment

@@ -119,6 +119,9 @@ struct Trial {
         const double my = std::abs(m.analysis.MyEdGov);
         m.checks.SectionIRMax = fixed >= 0 ? fixed : sectionPerKnm * my;
         m.checks.MemberIRMax = fixed >= 0 ? fixed : memberPerKnm * my;
+        // A result only the second expression's checks set (a check that applies to one
+        // expression's loads only).
+        if (calls == 2) m.checks.SectionIR3 = 99;
         if (raiseCalcError) m.state.CalcError = true;
     }
 };
@@ -150,9 +153,11 @@ TEST(Combination, Eq610abTakesTheLargerUtilisationAndATieGoesTo610b) {
             CMoment::AnalyseMember(*m);
         }
         const auto& a = m->analysis;
-        // One run per expression; when Eq 6.10a governs its checks run once more at the end,
-        // so that the analysis always leaves the governing expression's checks in place.
-        EXPECT_EQ(trial.calls, c.governing == 1 ? 3 : 2);
+        // One run per expression: the governing expression's check results are those of its
+        // own run, and none of the other expression's results stays behind.
+        EXPECT_EQ(trial.calls, 2);
+        EXPECT_NEAR(m->checks.SectionIRMax, c.fixed >= 0 ? c.fixed : c.sectionPerKnm * c.my, 1e-5);
+        EXPECT_EQ(m->checks.SectionIR3, c.governing == 2 ? 99.0f : 0.0f);
         EXPECT_EQ(a.CombGoverning, c.governing) << c.xi << " " << c.fixed;
         EXPECT_NEAR(a.MyDiagram[25], c.my, 1e-3) << c.xi << " " << c.fixed;
         EXPECT_NEAR(a.MyEdGov, c.my, 1e-3);

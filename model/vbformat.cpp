@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <array>
+#include <memory>
+#include <string_view>
 
 #include "model/vberror.h"
 
@@ -221,30 +223,90 @@ char DecimalSeparator() { return g_decimalSeparator; }
 void SetDecimalSeparator(char sep) { g_decimalSeparator = sep; }
 
 namespace {
-// The program uses a handful of patterns over and over: keep the parsed ones.
-const Pattern& CachedPattern(const std::string& pattern) {
+// The program formats with a handful of fixed patterns, many times per recalculation: their
+// parsed forms are kept in a small table addressed by a hash of the pattern text, so that a
+// pattern seen before costs one hash and one comparison.
+const Pattern& CachedPattern(std::string_view pattern) {
     struct Entry {
         std::string text;
         Pattern parsed;
+        bool used = false;
     };
-    thread_local std::array<Entry, 32> cache;
-    thread_local size_t used = 0, next = 0;
-    for (size_t i = 0; i < used; ++i)
-        if (cache[i].text == pattern) return cache[i].parsed;
-    Entry& e = cache[next];
-    e.text = pattern;
-    e.parsed = ParsePattern(pattern);
-    next = (next + 1) % cache.size();
-    if (used < cache.size()) ++used;
+    constexpr std::size_t kSlots = 64;
+    thread_local std::array<Entry, kSlots> cache;
+    uint32_t h = 2166136261u;
+    for (char c : pattern) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    Entry& e = cache[(h ^ (h >> 16)) % kSlots];
+    if (!e.used || e.text != pattern) {  // a pattern not seen, or one sharing its slot
+        e.text.assign(pattern);
+        e.parsed = ParsePattern(e.text);
+        e.used = true;
+    }
     return e.parsed;
 }
-std::string FixedText(const Decimal& d, const Pattern& p, bool negative, char sep);
+
+// The text being written: the sign and the pattern's prefix first, the number, then the
+// suffix; in a buffer on the stack unless the pattern asks for more places than any double
+// needs, so that the result is allocated once at most.
+class NumberText {
+public:
+    NumberText(const Pattern& p, bool negative) : suffix_(p.suffix) {
+        // integer digits of the largest double, or the pattern's '0' places, with a group
+        // separator every three; the point, the decimals, an exponent, prefix and suffix
+        const std::size_t need = 2 * static_cast<std::size_t>(std::max(p.minInt, p.intPlaces) + 320) +
+                                 static_cast<std::size_t>(p.maxDec) + p.prefix.size() + p.suffix.size() + 32;
+        if (need > sizeof small_) {
+            large_ = std::make_unique<char[]>(need);
+            buf_ = large_.get();
+        }
+        if (negative) Put('-');
+        Put(p.prefix.data(), p.prefix.size());
+        start_ = len_;
+    }
+    NumberText(const NumberText&) = delete;
+    NumberText& operator=(const NumberText&) = delete;
+    void Put(char c) { buf_[len_++] = c; }
+    void Put(const char* p, std::size_t n) {
+        std::memcpy(buf_ + len_, p, n);
+        len_ += n;
+    }
+    void ClearNumber() { len_ = start_; }
+    // Drops trailing '0's of the decimals down to `keep` of them (they start at `from`).
+    void TrimZeros(std::size_t from, int keep) {
+        while (len_ > from + static_cast<std::size_t>(keep) && buf_[len_ - 1] == '0') --len_;
+    }
+    std::size_t Size() const { return len_; }
+    std::string Result() {
+        Put(suffix_.data(), suffix_.size());
+        return std::string(buf_, len_);
+    }
+
+private:
+    char small_[1024];
+    std::unique_ptr<char[]> large_;
+    char* buf_ = small_;
+    std::size_t len_ = 0, start_ = 0;
+    std::string_view suffix_;
+};
+
+// Writes the decimal digits of n, at least `minDigits` of them (leading zeros).
+void PutDigits(NumberText& t, unsigned long long n, int minDigits) {
+    char d[24];
+    int k = 0;
+    while (n > 0) {
+        d[k++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    for (int z = k; z < minDigits; ++z) t.Put('0');
+    while (k > 0) t.Put(d[--k]);
+}
 
 // Fixed-point patterns without the decimal string: when the scaled value is not close to a
 // half, rounding it directly gives the same digits as rounding its 15 decimal digits. Values
 // close to a half take the exact path. Returns false when the fast path does not apply.
 bool FastFixed(double value, const Pattern& p, char sep, std::string& out) {
     static constexpr double kPow10[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+    static constexpr unsigned long long kPow10Int[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
     const double a = std::fabs(value);
     if (p.grouping || p.maxDec > 6 || !(a < 1e12)) return false;
     const double scaled = a * kPow10[p.maxDec];
@@ -253,94 +315,92 @@ bool FastFixed(double value, const Pattern& p, char sep, std::string& out) {
     const double tol = std::max(1e-6, scaled * 1e-13);
     if (std::fabs(frac - 0.5) <= tol) return false;
     const auto n = static_cast<unsigned long long>(frac > 0.5 ? fl + 1 : fl);
-    const auto scale = static_cast<unsigned long long>(kPow10[p.maxDec]);
-    const unsigned long long intPart = n / scale, fracPart = n % scale;
-    char ib[32];
-    int il = 0;
-    if (intPart > 0) il = static_cast<int>(std::to_chars(ib, ib + sizeof ib, intPart).ptr - ib);
-    out.clear();
-    out.reserve(p.prefix.size() + p.suffix.size() + 24);
-    if (value < 0 && n != 0) out += '-';
-    out += p.prefix;
-    for (int k = il; k < p.minInt; ++k) out += '0';
-    out.append(ib, static_cast<size_t>(il));
+    const unsigned long long scale = kPow10Int[p.maxDec];
+    NumberText t(p, value < 0 && n != 0);
+    PutDigits(t, n / scale, p.minInt);
     if (p.hasPoint) {
-        out += sep;
-        char fb[8];
-        unsigned long long f = fracPart;
-        for (int k = p.maxDec - 1; k >= 0; --k) {
-            fb[k] = static_cast<char>('0' + f % 10);
-            f /= 10;
+        t.Put(sep);
+        const std::size_t decimals = t.Size();
+        if (p.maxDec > 0) {
+            PutDigits(t, n % scale, p.maxDec);
+            t.TrimZeros(decimals, p.minDec);
         }
-        int fl2 = p.maxDec;
-        while (fl2 > p.minDec && fb[fl2 - 1] == '0') --fl2;
-        out.append(fb, static_cast<size_t>(fl2));
     }
-    out += p.suffix;
+    out = t.Result();
     return true;
 }
 
+std::string ScientificText(Decimal d, const Pattern& p, bool negative, char sep) {
+    const int intDigits = std::max(1, p.intPlaces);
+    int exponent = 0;
+    if (!d.zero) {
+        RoundDigits(d, intDigits + p.maxDec);
+        if (!d.zero) exponent = d.exp10 - intDigits;
+    }
+    NumberText t(p, negative && !d.zero);
+    bool anyNonZero = false;
+    char ip[kDigits + 8];
+    for (int k = 0; k < intDigits; ++k) {
+        ip[k] = d.zero || k >= kDigits ? '0' : d.digits[k];
+        anyNonZero = anyNonZero || ip[k] != '0';
+    }
+    if (p.minInt != 0 || anyNonZero) t.Put(ip, static_cast<std::size_t>(intDigits));
+    if (p.hasPoint) {
+        t.Put(sep);
+        const std::size_t decimals = t.Size();
+        for (int k = 0; k < p.maxDec; ++k) t.Put(d.zero || intDigits + k >= kDigits ? '0' : d.digits[intDigits + k]);
+        t.TrimZeros(decimals, p.minDec);
+    }
+    t.Put('E');
+    if (exponent < 0) t.Put('-');
+    else if (p.expAlwaysSign) t.Put('+');
+    PutDigits(t, static_cast<unsigned long long>(std::abs(exponent)), std::max(1, p.expMinDigits));
+    return t.Result();
+}
+
+std::string FixedText(const Decimal& d, const Pattern& p, bool negative, char sep) {
+    NumberText t(p, negative && !d.zero);
+    // the integer digits, without leading zeros, then padded to the pattern's '0' places
+    const int top = std::max(d.exp10 - 1, 0);
+    int first = top;
+    while (first >= 0 && DigitAt(d, first) == '0') --first;
+    const int count = first + 1;
+    for (int z = count; z < p.minInt; ++z) t.Put('0');
+    for (int place = first; place >= 0; --place) {
+        t.Put(DigitAt(d, place));
+        if (p.grouping && place > 0 && place % 3 == 0) t.Put(',');
+    }
+    if (p.grouping && p.minInt > count) {
+        // grouping of padded zeros: rebuild as the plain digits would be grouped
+        std::string ip(static_cast<std::size_t>(p.minInt - count), '0');
+        for (int place = first; place >= 0; --place) ip += DigitAt(d, place);
+        ip = Group(ip);
+        t.ClearNumber();
+        t.Put(ip.data(), ip.size());
+    }
+    if (p.hasPoint) {
+        t.Put(sep);
+        const std::size_t decimals = t.Size();
+        for (int k = 1; k <= p.maxDec; ++k) t.Put(DigitAt(d, -k));
+        t.TrimZeros(decimals, p.minDec);
+    }
+    return t.Result();
+}
+
 }  // namespace
 
-std::string Format(double value, const std::string& pattern, char sep) {
+std::string Format(double value, std::string_view pattern, char sep) {
     if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
     const Pattern& p = CachedPattern(pattern);
-    if (!p.scientific) {
-        std::string fast;
-        if (FastFixed(value, p, sep, fast)) return fast;
-    }
+    std::string out;
+    if (!p.scientific && FastFixed(value, p, sep, out)) return out;
     Decimal d = ToDecimal(value);
-    const bool negative = value < 0;
-    std::string number;
-
-    if (p.scientific) {
-        const int intDigits = std::max(1, p.intPlaces);
-        int exponent = 0;
-        if (!d.zero) {
-            RoundDigits(d, intDigits + p.maxDec);
-            if (!d.zero) exponent = d.exp10 - intDigits;
-        }
-        std::string ip, fp;
-        for (int k = 0; k < intDigits; ++k) ip += d.zero || k >= kDigits ? '0' : d.digits[k];
-        if (p.minInt == 0 && ip.find_first_not_of('0') == std::string::npos) ip.clear();
-        for (int k = 0; k < p.maxDec; ++k) fp += d.zero || intDigits + k >= kDigits ? '0' : d.digits[intDigits + k];
-        while (static_cast<int>(fp.size()) > p.minDec && fp.back() == '0') fp.pop_back();
-        number = ip;
-        if (p.hasPoint) number += sep + fp;
-        std::string ex = std::to_string(std::abs(exponent));
-        while (static_cast<int>(ex.size()) < p.expMinDigits) ex.insert(ex.begin(), '0');
-        number += 'E';
-        if (exponent < 0) number += '-';
-        else if (p.expAlwaysSign) number += '+';
-        number += ex;
-        const bool allZero = d.zero;
-        return ((negative && !allZero) ? "-" : "") + p.prefix + number + p.suffix;
-    }
-
+    if (p.scientific) return ScientificText(d, p, value < 0, sep);
     RoundDigits(d, d.exp10 + p.maxDec);
-    return FixedText(d, p, negative, sep);
+    return FixedText(d, p, value < 0, sep);
 }
 
-namespace {
-std::string FixedText(const Decimal& d, const Pattern& p, bool negative, char sep) {
-    std::string number;
-    std::string ip;
-    for (int place = std::max(d.exp10 - 1, 0); place >= 0; --place) ip += DigitAt(d, place);
-    const auto firstNonZero = ip.find_first_not_of('0');
-    ip = firstNonZero == std::string::npos ? std::string() : ip.substr(firstNonZero);
-    while (static_cast<int>(ip.size()) < p.minInt) ip.insert(ip.begin(), '0');
-    if (p.grouping) ip = Group(ip);
-    std::string fp;
-    for (int k = 1; k <= p.maxDec; ++k) fp += DigitAt(d, -k);
-    while (static_cast<int>(fp.size()) > p.minDec && fp.back() == '0') fp.pop_back();
-    number = ip;
-    if (p.hasPoint && p.maxDec > 0) number += sep + fp;
-    else if (p.hasPoint) number += sep;
-    return ((negative && !d.zero) ? "-" : "") + p.prefix + number + p.suffix;
-}
-}  // namespace
-
-std::string Format(double value, const std::string& pattern) {
+std::string Format(double value, std::string_view pattern) {
     return Format(value, pattern, g_decimalSeparator);
 }
 

@@ -24,8 +24,8 @@ double Fix(double x);
 char DecimalSeparator();
 void SetDecimalSeparator(char sep);
 
-std::string Format(double value, const std::string& pattern, char decimalSeparator);
-std::string Format(double value, const std::string& pattern);
+std::string Format(double value, std::string_view pattern, char decimalSeparator);
+std::string Format(double value, std::string_view pattern);
 
 std::string SingleText(float value, char decimalSeparator);
 std::string SingleText(float value);

@@ -204,6 +204,11 @@ struct LoadCombination {
     int16_t InteractionMethod = 0;
     float LambdaLT0Rolled = 0, LambdaLT0Welded = 0;
     double BetaRolled = 0, BetaWelded = 0;
+    // lambdaLT,0 and beta as the setup file holds them. A project file does not store these
+    // four, so a project of the user-defined annex takes them from here when it is opened,
+    // whatever project was open before.
+    float SetupLambdaLT0Rolled = 0, SetupLambdaLT0Welded = 0;
+    double SetupBetaRolled = 0, SetupBetaWelded = 0;
     float UfLimit = 0;
     bool ElasticCheck = false, ConservativeControl = false, FlangeBuckling = false, WebBuckling = false;
     int16_t LoadCombination = 0;

@@ -706,6 +706,7 @@ ProjectFileResult ReadProjectText(Model& m, std::string bytes) {
     c.PsiQ2 = static_cast<float>((c.PsiIndexQ2 + 1) * 0.1);
     c.AnnexIndex = SetupBas::AnnexIndexFromCode(c.AnnexCode).value_or(0);
     SetupBas::ApplyAnnexDefaults(scratch, c.AnnexIndex);
+    if (c.AnnexIndex == SetupBas::kAnnexUserDefined) SetupBas::TakeSetupLtbParameters(scratch);
     SetupBas::ComputeLoadFactors(scratch, c.AnnexIndex);
     m = std::move(scratch);
     return {};

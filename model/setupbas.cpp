@@ -192,6 +192,22 @@ void ApplyAnnexDefaults(Model& m, int16_t index) {
     if (index == kAnnexNorsok) c.LoadCombination = 4;
 }
 
+void KeepSetupLtbParameters(Model& m) {
+    LoadCombination& c = m.comb;
+    c.SetupLambdaLT0Rolled = c.LambdaLT0Rolled;
+    c.SetupBetaRolled = c.BetaRolled;
+    c.SetupLambdaLT0Welded = c.LambdaLT0Welded;
+    c.SetupBetaWelded = c.BetaWelded;
+}
+
+void TakeSetupLtbParameters(Model& m) {
+    LoadCombination& c = m.comb;
+    c.LambdaLT0Rolled = c.SetupLambdaLT0Rolled;
+    c.BetaRolled = c.SetupBetaRolled;
+    c.LambdaLT0Welded = c.SetupLambdaLT0Welded;
+    c.BetaWelded = c.SetupBetaWelded;
+}
+
 void ApplyFyDependentDefaults(Model& m) {
     const int16_t index = m.comb.AnnexIndex;
     if (index < 0 || index >= kAnnexUserDefined) return;

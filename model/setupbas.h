@@ -37,6 +37,12 @@ void RefreshAnnexTitle(Model& m);
 // also sets LoadCombination to 4. Index 8 (user defined) and any other index change nothing.
 void ApplyAnnexDefaults(Model& m, int16_t index);
 
+// The user-defined annex's lambdaLT,0 and beta, which no project file holds: the setup file's
+// values are kept aside when it is read or written, and a project of that annex takes them
+// when it is opened.
+void KeepSetupLtbParameters(Model& m);
+void TakeSetupLtbParameters(Model& m);
+
 // Sets η from the current Fy under the annexes whose η depends on the yield strength; no
 // other field changes. The calculation calls it once Fy is final for the section, so that a
 // calculation never uses the η of an earlier yield strength.

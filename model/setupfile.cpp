@@ -102,6 +102,7 @@ void ApplySetupDefaults(Model& m) {
     c.BetaRolled = 0.75;
     c.LambdaLT0Welded = 0.4f;
     c.BetaWelded = 0.75;
+    SetupBas::KeepSetupLtbParameters(m);
     m.material.SteelGrade = 5;
     m.material.Fy = 355.0f;
     m.material.EModulus = 210000.0f;
@@ -219,6 +220,7 @@ bool ParseSetupFile(Model& m, const std::string& text) {
     c.BetaRolled = *betaRolled;
     c.LambdaLT0Welded = *lambdaWelded;
     c.BetaWelded = *betaWelded;
+    SetupBas::KeepSetupLtbParameters(m);
     m.material.SteelGrade = *grade;
     m.material.Fy = *fy;
     m.material.EModulus = *e;
@@ -286,6 +288,7 @@ SetupWriteResult WriteSetupFile(Model& m) {
     result.path = SetupFilePath(m);
     if (WriteSetupFileTo(m, result.path)) {
         result.ok = true;
+        SetupBas::KeepSetupLtbParameters(m);
         return result;
     }
     const std::string user = UserSetupPath(m);
@@ -295,6 +298,7 @@ SetupWriteResult WriteSetupFile(Model& m) {
         if (WriteSetupFileTo(m, user)) {
             result.ok = true;
             result.path = user;
+            SetupBas::KeepSetupLtbParameters(m);
             return result;
         }
     }

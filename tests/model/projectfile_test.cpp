@@ -529,6 +529,29 @@ TEST_F(ProjectFile, AnnexDefaultsReplaceTheFactorsOfTheFile) {
     EXPECT_EQ(m.profile.RowHEA, 7);
 }
 
+// lambdaLT,0 and beta are not in a project file. A project of the user-defined annex takes
+// the setup file's values, not those a standard-annex project opened before it left.
+TEST_F(ProjectFile, UserDefinedAnnexTakesTheSetupLtbParametersWhateverWasOpenBefore) {
+    Model m;
+    m.comb.LambdaLT0Rolled = 0.3f;
+    m.comb.BetaRolled = 0.9;
+    m.comb.LambdaLT0Welded = 0.35f;
+    m.comb.BetaWelded = 0.85;
+    velkona::SetupBas::KeepSetupLtbParameters(m);  // as reading the setup file does
+
+    const std::string standard = Path("ge.qdx"), user = Path("ud.qdx");
+    WriteAll(standard, HandFile("120", {"1", "7"}, "GE"));
+    WriteAll(user, HandFile("120", {"1", "7"}, "UD"));
+    ASSERT_TRUE(vk::ReadProject(m, standard).ok());
+    EXPECT_EQ(m.comb.LambdaLT0Rolled, 0.4f);  // the German annex's recommended values
+    ASSERT_TRUE(vk::ReadProject(m, user).ok());
+    EXPECT_EQ(m.comb.AnnexIndex, velkona::SetupBas::kAnnexUserDefined);
+    EXPECT_EQ(m.comb.LambdaLT0Rolled, 0.3f);
+    EXPECT_EQ(m.comb.BetaRolled, 0.9);
+    EXPECT_EQ(m.comb.LambdaLT0Welded, 0.35f);
+    EXPECT_EQ(m.comb.BetaWelded, 0.85);
+}
+
 TEST_F(ProjectFile, ProjectFileEncodedInTheWesternCodePageIsRead) {
     const std::string path = Path("cp.qdx");
     std::string text = HandFile("120", {"1", "7"});

@@ -161,11 +161,7 @@ void RandomLoads(Model& m, Random& r) {
 
 void RandomOptions(Model& m, Random& r) {
     LoadCombination& c = m.comb;
-    // Every annex but the user-defined one, whose lambdaLT0 and beta are program settings
-    // that no project file holds (see the closing note).
-    do {
-        c.AnnexIndex = static_cast<int16_t>(r.Int(0, c.AnnexUpper));
-    } while (c.AnnexIndex == SetupBas::kAnnexUserDefined);
+    c.AnnexIndex = static_cast<int16_t>(r.Int(0, c.AnnexUpper));
     c.InteractionMethod = static_cast<int16_t>(r.Int(1, 2));
     c.ElasticCheck = r.Chance(0.3);
     c.ConservativeControl = r.Chance(0.3);

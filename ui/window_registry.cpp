@@ -57,7 +57,9 @@ QString WindowRegistry::profileDialogName(int code) {
 
 namespace {
 
-// Remembers the last top-level window of the program that lost the activation.
+// Remembers which top-level window of the program was active before the one active now. Qt
+// announces the new window's activation before the old one's deactivation, so the window
+// being left is known only from the activations themselves.
 class ActivationTracker : public QObject {
 public:
     static ActivationTracker& instance() {
@@ -68,13 +70,18 @@ public:
         }();
         return *t;
     }
-    QPointer<QWidget> lastDeactivated;
+    QPointer<QWidget> previous;  // active before `current`
+    QPointer<QWidget> current;
 
 protected:
+    // Application filters see the activation before the window's own filters do.
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::WindowDeactivate && o->isWidgetType()) {
+        if (e->type() == QEvent::WindowActivate && o->isWidgetType()) {
             auto* w = static_cast<QWidget*>(o);
-            if (w->isWindow()) lastDeactivated = w;
+            if (w->isWindow() && w != current) {
+                previous = current;
+                current = w;
+            }
         }
         return false;
     }
@@ -93,7 +100,7 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o != window_ || e->type() != QEvent::WindowActivate || running_) return false;
-        QWidget* from = ActivationTracker::instance().lastDeactivated;
+        QWidget* from = ActivationTracker::instance().previous;
         if (!from || from == window_ || IsTransient(from)) return false;
         running_ = true;
         action_();

@@ -1,12 +1,16 @@
 #include "ui/window_kinds.h"
 
+#include "ui/dialogs/end_force_dialog.h"
+#include "ui/dialogs/loads_dialog.h"
+
 namespace velkona::ui {
 
 void DefineWindows(WindowRegistry& windows, Session& session) {
-    (void)windows;
-    (void)session;
-    // One line per kind of window, e.g.
-    //   windows.define("Loading", [&session](QWidget* owner) { return new LoadsDialog(session, owner); });
+    // One line per kind of window.
+    windows.define("Loading", [&windows, &session](QWidget* owner) {
+        return new LoadsDialog(session, windows, owner);
+    });
+    windows.define("endforce", [&session](QWidget* owner) { return new EndForceDialog(session, owner); });
 }
 
 }  // namespace velkona::ui

@@ -57,9 +57,16 @@ QString WindowRegistry::profileDialogName(int code) {
 
 namespace {
 
-// Remembers which top-level window of the program was active before the one active now. Qt
-// announces the new window's activation before the old one's deactivation, so the window
-// being left is known only from the activations themselves.
+bool IsTransient(const QWidget* w) {
+    return qobject_cast<const QMessageBox*>(w) || qobject_cast<const QFileDialog*>(w) ||
+           (w->windowFlags() & Qt::Popup) == Qt::Popup;
+}
+
+// Follows the activations of the program's top-level windows to tell whether the window
+// active now came from another window of the program. Qt announces the new window's
+// activation before the old one's deactivation, so the window left is known only from the
+// activations themselves; a window that was closed meanwhile (a dialog unloaded by its OK)
+// still counts as a window of the program, unless it was a message box or a file dialog.
 class ActivationTracker : public QObject {
 public:
     static ActivationTracker& instance() {
@@ -70,27 +77,31 @@ public:
         }();
         return *t;
     }
-    QPointer<QWidget> previous;  // active before `current`
-    QPointer<QWidget> current;
+    // Whether the latest activation came from another, non-transient window of the program.
+    bool fromProgram = false;
 
 protected:
     // Application filters see the activation before the window's own filters do.
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::WindowActivate && o->isWidgetType()) {
-            auto* w = static_cast<QWidget*>(o);
-            if (w->isWindow() && w != current) {
-                previous = current;
-                current = w;
-            }
+        if (e->type() != QEvent::WindowActivate || !o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!w->isWindow()) return false;
+        if (w == current_) {
+            fromProgram = false;  // back from another application
+            return false;
         }
+        fromProgram = current_ ? !IsTransient(current_) : (any_ && !currentTransient_);
+        current_ = w;
+        currentTransient_ = IsTransient(w);
+        any_ = true;
         return false;
     }
-};
 
-bool IsTransient(const QWidget* w) {
-    return qobject_cast<const QMessageBox*>(w) || qobject_cast<const QFileDialog*>(w) ||
-           (w->windowFlags() & Qt::Popup) == Qt::Popup;
-}
+private:
+    QPointer<QWidget> current_;
+    bool currentTransient_ = false;
+    bool any_ = false;
+};
 
 class ActivationFilter : public QObject {
 public:
@@ -100,8 +111,7 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o != window_ || e->type() != QEvent::WindowActivate || running_) return false;
-        QWidget* from = ActivationTracker::instance().previous;
-        if (!from || from == window_ || IsTransient(from)) return false;
+        if (!ActivationTracker::instance().fromProgram) return false;
         running_ = true;
         action_();
         running_ = false;

@@ -2,7 +2,6 @@
 // section type, and the results of the member under the typed end forces.
 #include <QAction>
 
-#include "design/profile_family.h"
 #include "input_dialog_fixture.h"
 #include "model/profile_type.h"
 
@@ -129,31 +128,8 @@ TEST_F(EndForceDialogTest, GroupsAndKeysFollowTheSectionType) {
     EXPECT_TRUE(focused("ine"));
 }
 
-// A flat bar carries no bending about z: a stand-in section with the flat bar's rules.
-class FlatBarStandIn : public ProfileFamily {
-public:
-    FamilyTraits Traits() const override { return StandardTraits(kFlatBar); }
-    void SelectProfile(Model& mm) override {
-        mm.geom.SecH = 150;
-        mm.geom.SecB = mm.geom.SecTmax = mm.geom.SecTw = mm.geom.SecTf = 12;
-        mm.props.Area = 1800;
-        mm.props.Iy = 3375e3f;
-        mm.props.Iz = mm.props.IzDeflection = 21600;
-        mm.props.It = 86400;
-        mm.props.MassPerMetre = 14.1f;
-    }
-    void CalcResistances(Model& mm) override {
-        mm.design.ClassN = 1;
-        mm.design.NRkM1 = mm.props.Area * mm.material.Fy / 1000.0;
-    }
-    void SectionCheck(Model& mm) override {
-        mm.checks.SectionText1 = {"", "IR = NEd/NRd = ", "", "0.00", ""};
-        mm.checks.SectionIRMax = 0;
-    }
-};
-
 TEST_F(EndForceDialogTest, FlatBarKeepsTheTypedMzAndSaysItIsIgnored) {
-    ScopedFamily family(kFlatBar, std::make_shared<FlatBarStandIn>());
+    ScopedFamily family(kFlatBar, std::make_shared<testutil::StandInSection>(kFlatBar));
     openWithType(kFlatBar);
     typeEnter("imz1", "20");
     EXPECT_EQ(text("imz1"), "20.0");

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "design/ccontrol.h"
+#include "design/profile_family.h"
 #include "model/model.h"
 #include "model/settings_store.h"
 #include "platform/controls.h"
@@ -22,6 +23,34 @@
 #include "ui/session.h"
 
 namespace testutil {
+
+// A section family for a type whose own has not landed: a 150 x 12 plate's properties with
+// the type's rules (what loads it carries), so that a calculation of the type completes.
+class StandInSection : public velkona::ProfileFamily {
+public:
+    explicit StandInSection(int16_t code) : code_(code) {}
+    velkona::FamilyTraits Traits() const override { return velkona::StandardTraits(code_); }
+    void SelectProfile(velkona::Model& m) override {
+        m.geom.SecH = 150;
+        m.geom.SecB = m.geom.SecTmax = m.geom.SecTw = m.geom.SecTf = 12;
+        m.props.Area = 1800;
+        m.props.Iy = 3375e3f;
+        m.props.Iz = m.props.IzDeflection = 21600;
+        m.props.It = 86400;
+        m.props.MassPerMetre = 14.1f;
+    }
+    void CalcResistances(velkona::Model& m) override {
+        m.design.ClassN = 1;
+        m.design.NRkM1 = m.props.Area * m.material.Fy / 1000.0;
+    }
+    void SectionCheck(velkona::Model& m) override {
+        m.checks.SectionText1 = {"", "IR = NEd/NRd = ", "", "0.00", ""};
+        m.checks.SectionIRMax = 0;
+    }
+
+private:
+    int16_t code_;
+};
 
 class InputDialogTest : public ::testing::Test {
 protected:

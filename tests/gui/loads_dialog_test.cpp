@@ -233,4 +233,51 @@ TEST_F(LoadsDialogTest, KeysPassHiddenBoxes) {
     }
 }
 
+TEST_F(LoadsDialogTest, SectionTypesRestrictTheAnalysisNotTheTables) {
+    // A load in the y plane on a welded HSQ: the analysis drops it and says so in red; the
+    // dialog shows the table as typed, with the plane buttons disabled.
+    ScopedFamily family(kHSQ, std::make_shared<testutil::StandInSection>(kHSQ));
+    session->change(
+        [](Model& mm) {
+            mm.profile.ProfileType = kHSQ;
+            mm.loads.UniformLoad[2] = 7;
+            mm.loads.UniformLoadDir[2] = 0;
+        },
+        ui::After::Nothing);
+    open("Loading");
+    EXPECT_EQ(text("iq_2"), "7.0");
+    EXPECT_EQ(get<QAbstractButton>("iq_yz_2")->text(), "Y");
+    EXPECT_FALSE(get("iq_yz_2")->isEnabled());
+    EXPECT_FLOAT_EQ(m.loads.UniformLoad[2], 7);
+    EXPECT_EQ(m.loads.UniformLoadDir[2], 0);
+    EXPECT_EQ(m.analysis.IgnoredLoadText[1], "Axial loads and loads in the y plane: ");
+    EXPECT_EQ(m.analysis.IgnoredLoadColor, kColorExceeded);
+
+    // Back on the I section every load acts again and the plane buttons are offered.
+    main->windows().close("Loading");
+    session->change([](Model& mm) { mm.profile.ProfileType = kHEA; }, ui::After::Nothing);
+    open("Loading");
+    EXPECT_TRUE(get("iq_yz_2")->isEnabled());
+    EXPECT_TRUE(get("fr_n")->isVisible());
+    EXPECT_EQ(m.analysis.IgnoredLoadText[1], "");
+}
+
+TEST_F(LoadsDialogTest, SelfWeightAndClosingChecksOnce) {
+    open("Loading");
+    focus("check_selfweight");
+    const int before = analyses;
+    click("check_selfweight");
+    EXPECT_EQ(m.loads.SelfWeightOn, 1);
+    EXPECT_EQ(analyses, before + 1);
+
+    // The close box runs the load check once and closes whatever it reports.
+    typeEnter("iqt1_2", "-1");
+    typeEnter("iqt2_2", "2");
+    typeEnter("iqtx2_2", "1");
+    dialog->close();
+    QTest::qWait(0);
+    EXPECT_EQ(messages(), QStringList{" Trapezoidal load: One positive and one negative value "});
+    EXPECT_EQ(main->windows().find("Loading"), nullptr);
+}
+
 }  // namespace

@@ -23,6 +23,8 @@
 #include "platform/help_viewer.h"
 #include "platform/input_box.h"
 #include "platform/picture_box.h"
+#include "ui/dialogs/end_force_dialog.h"
+#include "ui/dialogs/loads_dialog.h"
 #include "ui/main/startup.h"
 #include "ui/main/velkona_window.h"
 #include "ui/session.h"
@@ -129,6 +131,19 @@ std::unique_ptr<QWidget> MainWindow() {
     return std::make_unique<ui::VelkonaWindow>(session);
 }
 
+// The dialogs of the main window, made standalone (the registry that normally owns them
+// stays with the main window, which is not shown).
+ui::Session& TheSession() {
+    static MemorySettingsStore store;
+    static ui::Session session(TheModel(), store);
+    return session;
+}
+std::unique_ptr<QWidget> LoadsWindow() {
+    static ui::WindowRegistry windows(nullptr);
+    return std::make_unique<ui::LoadsDialog>(TheSession(), windows, nullptr);
+}
+std::unique_ptr<QWidget> EndForceWindow() { return std::make_unique<ui::EndForceDialog>(TheSession(), nullptr); }
+
 std::unique_ptr<QWidget> Help() {
     auto v = std::make_unique<HelpViewer>(QDir(QApplication::applicationDirPath()).filePath("help"));
     v->showContents();
@@ -140,6 +155,8 @@ const std::map<std::string, std::function<std::unique_ptr<QWidget>()>>& Factorie
         {"controls", ControlsSampler},
         {"velkona", MainWindow},
         {"help", Help},
+        {"Loading", LoadsWindow},
+        {"endforce", EndForceWindow},
     };
     return f;
 }

@@ -57,6 +57,17 @@ TEST_F(LoadsDialogTest, UniformLoadOnTheNewProject) {
     click("iq_yz_1");
     EXPECT_EQ(get<QAbstractButton>("iq_yz_1")->text(), "Y");
     EXPECT_EQ(m.loads.UniformLoadDir[1], 0);
+    // A case outside G, Q1, Q2 (a damaged file) shows Q2 and steps to G.
+    setModel([](Model& mm) { mm.loads.PointLoadCase[3] = 3; });
+    EXPECT_EQ(get<QAbstractButton>("ipm_gq_3")->text(), "Q2");
+    click("ipm_gq_3");
+    EXPECT_EQ(m.loads.PointLoadCase[3], 0);
+    EXPECT_EQ(get<QAbstractButton>("ipm_gq_3")->text(), "G");
+    // The psi information opens through the program's windows.
+    main->windows().define("InfoPsi", [](QWidget* owner) { return new QWidget(owner); });
+    click("Command3");
+    EXPECT_NE(main->windows().find("InfoPsi"), nullptr);
+    main->windows().close("InfoPsi");
     // A point force in z turned into a moment reads My.
     click("ipm_pm_2");
     EXPECT_EQ(get<QAbstractButton>("ipm_pm_2")->text(), "M");
@@ -102,9 +113,15 @@ TEST_F(LoadsDialogTest, PositionsInMetresOrRelative) {
     EXPECT_FLOAT_EQ(m.loads.PointLoadX[1], 6);
     typeEnter("ipmx_1", "0.25");
     EXPECT_FLOAT_EQ(m.loads.PointLoadX[1], 1.5f);
-    typeEnter("iqtx2_2", "7");
+    typeEnter("iqtx2_2", "5");
+    focus("iqtx2_2");
+    const int afterFive = analyses;
+    type("iqtx2_2", "7");
+    key("iqtx2_2", Qt::Key_Tab);
     EXPECT_EQ(messages().value(2), " 0 < x2 <= l ");
-    EXPECT_FLOAT_EQ(m.loads.PartialLoadX2[2], 0);
+    EXPECT_FLOAT_EQ(m.loads.PartialLoadX2[2], 5);
+    EXPECT_TRUE(focused("iqtx2_2"));
+    EXPECT_EQ(analyses, afterFive);
     typeEnter("iqtx2_2", "5");
 
     // With no length the relative boxes show 0.000 and nothing divides.

@@ -8,6 +8,8 @@
 
 #include "model/profile_type.h"
 #include "model/velkonabas.h"
+#include "platform/image_names.h"
+#include "platform/images.h"
 #include "model/profile_type_table.h"
 #include "ui/dialogs/loads_dialog_common.h"
 #include "ui/window_registry.h"
@@ -49,9 +51,16 @@ EndForceDialog::EndForceDialog(Session& session, QWidget* owner)
     auto* picture = new QWidget;
     auto* pl = new QVBoxLayout(picture);
     pl->setContentsMargins(0, 0, 0, 0);
+    auto* pictures = new QHBoxLayout;
+    auto* support = new QLabel;
+    support->setObjectName("pic31supp0");
+    support->setPixmap(platform::Image(QString::fromUtf8(platform::pictures::kSupports[0].data(),
+                                                         platform::pictures::kSupports[0].size())));
+    pictures->addWidget(support);
     auto* beam = new MemberSketch(MemberSketch::Kind::EndForces);
     beam->setObjectName("pic31beam");
-    pl->addWidget(beam);
+    pictures->addWidget(beam, 1);
+    pl->addLayout(pictures);
     auto* note = Caption("Shall be used for members with only joint forces");
     note->setObjectName("note");
     pl->addWidget(note);

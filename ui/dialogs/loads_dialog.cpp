@@ -38,7 +38,7 @@ Access Of(A Loads::*array) {
 }
 
 // The columns of input boxes: the value and position boxes of the four tables.
-struct ColumnSpec {
+struct BoxColumn {
     const char* name;
     int rows;
     Access value;
@@ -46,8 +46,8 @@ struct ColumnSpec {
     const char* symbol = "";             // position boxes: the name in the limit messages
 };
 
-const std::array<ColumnSpec, LoadsDialog::kColumns>& Columns() {
-    static const std::array<ColumnSpec, LoadsDialog::kColumns> columns{{
+const std::array<BoxColumn, LoadsDialog::kColumns>& Columns() {
+    static const std::array<BoxColumn, LoadsDialog::kColumns> columns{{
         {"inn", 3, Of(&Loads::AxialLoad)},
         {"iq", 4, Of(&Loads::UniformLoad)},
         {"ipm", 8, Of(&Loads::PointLoad)},
@@ -145,11 +145,11 @@ void LoadsDialog::build() {
     top->addWidget(formulas_);
 
     for (int c = 0; c < kColumns; ++c) {
-        const ColumnSpec& spec = Columns()[c];
-        boxes_[c].assign(spec.rows + 1, nullptr);
-        for (int r = 1; r <= spec.rows; ++r) {
+        const BoxColumn& column = Columns()[c];
+        boxes_[c].assign(column.rows + 1, nullptr);
+        for (int r = 1; r <= column.rows; ++r) {
             auto* b = Sized(new InputBox, 58);
-            b->setObjectName(RowName(spec.name, r));
+            b->setObjectName(RowName(column.name, r));
             b->setAlignment(Qt::AlignRight);
             b->installEventFilter(this);
             boxes_[c][r] = b;
@@ -380,16 +380,16 @@ void LoadsDialog::build() {
 
 void LoadsDialog::bindBoxes() {
     for (int c = 0; c < kColumns; ++c) {
-        const ColumnSpec& spec = Columns()[c];
-        for (int r = 1; r <= spec.rows; ++r) {
+        const BoxColumn& column = Columns()[c];
+        for (int r = 1; r <= column.rows; ++r) {
             const Cell cell{static_cast<Column>(c), r};
             NumberField f{.box = boxes_[c][r],
-                          .format = spec.relative ? "#0.000" : "#0.0",
+                          .format = column.relative ? "#0.000" : "#0.0",
                           .limitText = velkonabas::kInputMismatch,
                           .after = After::Calculate,
                           .enter = [this, cell] { return enterTarget(cell); }};
-            const Access value = spec.value;
-            if (!spec.relative) {
+            const Access value = column.value;
+            if (!column.relative) {
                 // A load value: any number of either sign.
                 f.get = [value, r](const Model& m) { return value.get(m.loads, r); };
                 f.set = [value, r](Model& m, double v) { value.set(m.loads, r, v); };
@@ -397,7 +397,7 @@ void LoadsDialog::bindBoxes() {
                 continue;
             }
             // A position, stored in metres, shown and typed in metres or as x/L.
-            auto relative = spec.relative;
+            auto relative = column.relative;
             f.get = [value, r, relative](const Model& m) {
                 const double x = value.get(m.loads, r);
                 if (m.loads.*relative == 0) return x;
@@ -411,7 +411,7 @@ void LoadsDialog::bindBoxes() {
             fields_.add(std::move(f));
             // The range follows the table's mode and the member length at the time of typing.
             InputBox* b = boxes_[c][r];
-            const std::string symbol = spec.symbol;
+            const std::string symbol = column.symbol;
             b->setLostFocusHandler([this, b, relative, symbol] {
                 NumberField now = *fields_.find(b);
                 const Model& m = session_.model();

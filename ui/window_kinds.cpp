@@ -2,6 +2,7 @@
 
 #include "ui/dialogs/end_force_dialog.h"
 #include "ui/dialogs/loads_dialog.h"
+#include "ui/dialogs/setup_dialog.h"
 
 namespace velkona::ui {
 
@@ -11,6 +12,7 @@ void DefineWindows(WindowRegistry& windows, Session& session) {
         return new LoadsDialog(session, windows, owner);
     });
     windows.define("endforce", [&session](QWidget* owner) { return new EndForceDialog(session, owner); });
+    windows.define("setup", [&session, &windows](QWidget* owner) { return new SetupDialog(session, windows, owner); });
 }
 
 }  // namespace velkona::ui

@@ -26,6 +26,7 @@
 #include "ui/dialogs/end_force_dialog.h"
 #include "ui/dialogs/loads_dialog.h"
 #include "ui/main/startup.h"
+#include "ui/dialogs/setup_dialog.h"
 #include "ui/main/velkona_window.h"
 #include "ui/session.h"
 #include "model/settings_store.h"
@@ -143,6 +144,15 @@ std::unique_ptr<QWidget> LoadsWindow() {
     return std::make_unique<ui::LoadsDialog>(TheSession(), windows, nullptr);
 }
 std::unique_ptr<QWidget> EndForceWindow() { return std::make_unique<ui::EndForceDialog>(TheSession(), nullptr); }
+// The setup window filled from the start-up model (its main window stays hidden).
+std::unique_ptr<QWidget> Setup() {
+    static MemorySettingsStore store;
+    static ui::Session session(TheModel(), store);
+    static auto* main = new ui::VelkonaWindow(session);
+    auto d = std::make_unique<ui::SetupDialog>(session, main->windows(), nullptr);
+    d->fill();
+    return d;
+}
 
 std::unique_ptr<QWidget> Help() {
     auto v = std::make_unique<HelpViewer>(QDir(QApplication::applicationDirPath()).filePath("help"));
@@ -157,6 +167,7 @@ const std::map<std::string, std::function<std::unique_ptr<QWidget>()>>& Factorie
         {"help", Help},
         {"Loading", LoadsWindow},
         {"endforce", EndForceWindow},
+        {"setup", Setup},
     };
     return f;
 }

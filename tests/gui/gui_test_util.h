@@ -1,7 +1,14 @@
 #pragma once
 // Helpers for the window tests: readable Qt values in gtest messages, and answering modal
 // dialogs from a timer while the code under test waits in their event loop.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -45,6 +52,32 @@ void WhenModal(std::function<void(T*)> action) {
         if (w) action(w);
     });
     timer->start(10);
+}
+
+// The child of `parent` named `name`; a test failure when there is none.
+template <class T = QWidget>
+T* Child(const QWidget* parent, const char* name) {
+    T* c = parent->findChild<T*>(name);
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+// Types `t` into a box as a user does (the focus selects the whole text), then Enter.
+inline void TypeEnter(QLineEdit* box, const QString& t) {
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::qWait(0);
+    box->selectAll();
+    QTest::keyClicks(box, t);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::qWait(0);
+}
+
+// Clicks a button as a user does: check boxes and options on their mark, which sits at the
+// left whatever the width, other buttons in the middle.
+inline void Click(QAbstractButton* b) {
+    const bool marked = qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b);
+    QTest::mouseClick(b, Qt::LeftButton, {}, marked ? QPoint(8, b->height() / 2) : b->rect().center());
+    QTest::qWait(0);
 }
 
 }  // namespace testutil

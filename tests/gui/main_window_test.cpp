@@ -57,9 +57,7 @@ protected:
 
     template <class T = QWidget>
     T* get(const char* name) {
-        T* c = w->findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
+        return testutil::Child<T>(w.get(), name);
     }
     QString text(const char* box) { return get<QLineEdit>(box)->text(); }
     QString label(const char* name) { return get<QLabel>(name)->text(); }
@@ -95,21 +93,8 @@ protected:
         scope = std::make_unique<ScopedMessageResponder>(answers);
     }
 
-    // Types `t` into a box as a user does (the focus selects the whole text), then Enter.
-    void typeEnter(const char* box, const QString& t) {
-        InputBox* b = get<InputBox>(box);
-        b->setFocus(Qt::MouseFocusReason);
-        QTest::qWait(0);
-        b->selectAll();
-        QTest::keyClicks(b, t);
-        QTest::keyClick(b, Qt::Key_Return);
-        QTest::qWait(0);
-    }
-    void click(const char* button) {
-        auto* b = get<QAbstractButton>(button);
-        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-        QTest::qWait(0);
-    }
+    void typeEnter(const char* box, const QString& t) { testutil::TypeEnter(get<InputBox>(box), t); }
+    void click(const char* button) { testutil::Click(get<QAbstractButton>(button)); }
 
     Model m;
     MemorySettingsStore store;

@@ -60,9 +60,7 @@ protected:
 
     template <class T = QWidget>
     T* get(const char* name) {
-        T* c = dlg->findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
+        return testutil::Child<T>(dlg, name);
     }
     QString text(const char* box) { return get<QLineEdit>(box)->text(); }
     QString chosen(const char* list) { return get<ComboBox>(list)->currentText(); }
@@ -91,15 +89,7 @@ protected:
         get<ComboBox>(list)->setCurrentIndex(index);
         QTest::qWait(0);
     }
-    void typeEnter(const char* box, const QString& t) {
-        InputBox* b = get<InputBox>(box);
-        b->setFocus(Qt::MouseFocusReason);
-        QTest::qWait(0);
-        b->selectAll();
-        QTest::keyClicks(b, t);
-        QTest::keyClick(b, Qt::Key_Return);
-        QTest::qWait(0);
-    }
+    void typeEnter(const char* box, const QString& t) { testutil::TypeEnter(get<InputBox>(box), t); }
     void enter(const char* control) {
         QWidget* c = get(control);
         c->setFocus(Qt::TabFocusReason);
@@ -107,13 +97,7 @@ protected:
         QTest::qWait(0);
     }
     QString focused() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-    void click(const char* button) {
-        auto* b = get<QAbstractButton>(button);
-        // Check boxes and options answer on their mark and caption, which begin at the left.
-        const bool marked = qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b);
-        QTest::mouseClick(b, Qt::LeftButton, {}, marked ? QPoint(8, b->height() / 2) : b->rect().center());
-        QTest::qWait(0);
-    }
+    void click(const char* button) { testutil::Click(get<QAbstractButton>(button)); }
     void answer() {
         scope.reset();
         answers = RecordingResponder();

@@ -55,9 +55,11 @@ std::optional<double> FieldTable::read(const NumberField& f) const {
         try {
             value = vb::CInt16(parsed);
         } catch (const vb::VbError&) {
-            inside = false;  // too large for the field
+            // Too large for the field: like a number too large for a 32-bit one, no number.
+            platform::MsgBox(velkonabas::kInputMismatch);
+            return std::nullopt;
         }
-        inside = inside && value >= f.min && value <= f.max;
+        inside = value >= f.min && value <= f.max;
     } else {
         const float v = parsed;
         inside = std::isfinite(v) && v >= static_cast<float>(f.min) && v <= static_cast<float>(f.max);

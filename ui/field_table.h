@@ -3,9 +3,10 @@
 // binds its boxes to the model: box, model field, display format, accepted range, limit
 // text, what follows an accepted value, where Enter goes. One shared handler serves every
 // numeric box: it parses the text (either decimal separator), refuses text that is no number
-// ("Input string mismatch ") and values outside the limits (the limit text; the model keeps
-// its last accepted value, the box keeps the text for correction and takes the focus back),
-// and otherwise stores the value through the session, which recalculates and refreshes.
+// or a number too large for its field ("Input string mismatch ") and values outside the
+// limits (the limit text); the model keeps its last accepted value, the box keeps the text
+// for correction and takes the focus back. Otherwise it stores the value through the
+// session, which recalculates and refreshes.
 #include <QWidget>
 #include <functional>
 #include <limits>
@@ -27,7 +28,7 @@ struct NumberField {
     // Accepted range, inclusive, compared in the field's own type (a typed 0.2 is 0.2f).
     double min = -std::numeric_limits<double>::infinity();
     double max = std::numeric_limits<double>::infinity();
-    std::string limitText;  // shown for a value outside the range or too large for the field
+    std::string limitText;  // shown for a value outside the range
     std::function<double(const Model&)> get;
     // Stores an accepted value, with the field's extra steps (an option that follows it).
     std::function<void(Model&, double)> set;

@@ -289,6 +289,10 @@ TEST_F(SetupDialogTest, RefusedValuesAreNotStored) {
         EXPECT_EQ(text("idef_limit"), QString(d.shown)) << d.typed;
     }
     EXPECT_EQ(answers.texts().size(), 1);
+    typeEnter("idef_limit", "40000");  // beyond a 16-bit whole number: no number
+    EXPECT_EQ(answers.texts().value(1), QString("Input string mismatch "));
+    EXPECT_EQ(m.comb.DeflectionLimit, 250);
+    typeEnter("idef_limit", "250");
 
     // User factors 0..4.0, bounds included; the combination list follows the accepted ones.
     choose("CboLoadComb", 4);

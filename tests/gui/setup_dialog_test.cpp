@@ -392,6 +392,18 @@ TEST_F(SetupDialogTest, OptionsAndPsiFactors) {
     EXPECT_EQ(chosen("Cbo_Q1_Psi1"), QString("1.0"));
 }
 
+// The information buttons open their windows by kind, beside the dialog.
+TEST_F(SetupDialogTest, InformationButtonsOpenTheirWindows) {
+    for (const char* kind : {"InfoULS", "InfoPsi"})
+        w->windows().define(kind, [](QWidget*) { return new QWidget; });
+    click("Command3");
+    EXPECT_NE(w->windows().find("InfoPsi"), nullptr);
+    choose("CboLoadComb", 4);
+    click("Command1");
+    EXPECT_NE(w->windows().find("InfoULS"), nullptr);
+    EXPECT_NE(w->windows().find("setup"), nullptr);
+}
+
 // A damaged file may leave an index outside its list: the list chooses nothing.
 TEST_F(SetupDialogTest, StoredIndexOutsideItsListChoosesNothing) {
     session->change([](Model& mm) { mm.comb.PsiIndexQ1 = 12; }, ui::After::Nothing);

@@ -3,6 +3,7 @@
 #include "ui/dialogs/end_force_dialog.h"
 #include "ui/dialogs/loads_dialog.h"
 #include "ui/dialogs/setup_dialog.h"
+#include "ui/profiles/table_profile_dialog.h"
 
 namespace velkona::ui {
 
@@ -13,6 +14,13 @@ void DefineWindows(WindowRegistry& windows, Session& session) {
     });
     windows.define("endforce", [&session](QWidget* owner) { return new EndForceDialog(session, owner); });
     windows.define("setup", [&session, &windows](QWidget* owner) { return new SetupDialog(session, windows, owner); });
+    // One line per kind of window, e.g.
+    //   windows.define("Loading", [&session](QWidget* owner) { return new LoadsDialog(session, owner); });
+
+    // The profile dialogs of the rolled table families, "p01" ... "p103".
+    for (const TableDialogKind& kind : TableDialogKinds())
+        windows.define(WindowRegistry::profileDialogName(kind.code),
+                       [&session, &kind](QWidget* owner) { return new TableProfileDialog(session, kind, owner); });
 }
 
 }  // namespace velkona::ui

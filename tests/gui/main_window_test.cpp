@@ -14,6 +14,7 @@
 #include "graphics/canvas_recording.h"
 #include "graphics/text/results_text.h"
 #include "gui_test_util.h"
+#include "program_window_fixture.h"
 #include "model/display/display.h"
 #include "model/model.h"
 #include "model/projectfile.h"
@@ -39,21 +40,8 @@ const QColor kGreen(0, 128, 0), kRed(128, 0, 0), kShearRed(255, 0, 0);
 
 // The program as it starts: model, settings store, session and main window, shown and
 // active; message boxes are answered by `answers` (OK unless a test scripts otherwise).
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public testutil::ProgramWindowTest {
 protected:
-    void SetUp() override {
-        ui::StartUp(m, QApplication::applicationDirPath());
-        session = std::make_unique<ui::Session>(m, store);
-        w = std::make_unique<ui::VelkonaWindow>(*session);
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    }
-    void TearDown() override {
-        w->setAttribute(Qt::WA_DeleteOnClose, false);
-        w->hide();  // no question on the way out
-        w.reset();
-    }
 
     template <class T = QWidget>
     T* get(const char* name) {
@@ -96,12 +84,8 @@ protected:
     void typeEnter(const char* box, const QString& t) { testutil::TypeEnter(get<InputBox>(box), t); }
     void click(const char* button) { testutil::Click(get<QAbstractButton>(button)); }
 
-    Model m;
-    MemorySettingsStore store;
     RecordingResponder answers;
     std::unique_ptr<ScopedMessageResponder> scope = std::make_unique<ScopedMessageResponder>(answers);
-    std::unique_ptr<ui::Session> session;
-    std::unique_ptr<ui::VelkonaWindow> w;
 };
 
 

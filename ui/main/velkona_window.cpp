@@ -20,6 +20,7 @@
 #include <tuple>
 
 #include "design/input_panel.h"
+#include "design/profile_family.h"
 #include "graphics/diagrams/grafik.h"
 #include "graphics/text/results_text.h"
 #include "model/display/display.h"
@@ -187,6 +188,7 @@ VelkonaWindow::VelkonaWindow(Session& session, QWidget* parent)
                static_cast<int>(std::lround(pixels.height() / ratio)));
 
     DefineWindows(*windows_, session_);
+    enableProfileChoices();
     session_.addRefresher(this, [this] { refresh(); });
     velkonabas::LoadRecentFiles(session_.model(), session_.store());
     showMainData();
@@ -311,6 +313,7 @@ QWidget* VelkonaWindow::buildInputFrame() {
     row->addWidget(frame4, 1);
     cmdpic_ = Named(new CommandButton, "cmdpic");
     cmdpic_->setFixedSize(50, 50);
+    cmdpic_->setClickHandler([this] { openProfile(session_.model().profile.ProfileType); });
     row->addWidget(cmdpic_);
     obeam_ = Label("obeam", "");
     obeam_->setMinimumWidth(80);
@@ -782,6 +785,18 @@ void VelkonaWindow::gradeChosen() {
             if (i != m.material.MaterialCount) velkonabas::ApplySteelGrade(m, static_cast<int16_t>(i));
         },
         After::YieldStrength);
+}
+
+void VelkonaWindow::enableProfileChoices() {
+    // A family can be chosen once the calculation serves its code and its dialog exists.
+    for (const auto& list : {std::span<const ProfileEntry>(kProfiles), std::span<const ProfileEntry>(kBritish)})
+        for (const ProfileEntry& p : list) {
+            if (p.code == 0) continue;
+            const bool available = Families().Find(static_cast<int16_t>(p.code)) &&
+                                   windows_->defined(WindowRegistry::profileDialogName(p.code));
+            if (auto* a = findChild<QAction*>(p.menu)) a->setEnabled(available);
+            if (auto* b = findChild<QWidget*>(p.button)) b->setEnabled(available);
+        }
 }
 
 void VelkonaWindow::openProfile(int code) {

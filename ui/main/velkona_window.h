@@ -78,6 +78,7 @@ private:
     void modalClicked();
     void gradeChosen();
     void openProfile(int code);
+    void enableProfileChoices();
     void command(const QString& kind, const std::function<void(Model&)>& before = {});
     void afterOpen();
     void writeCaption(const std::string& caption);

@@ -1,0 +1,144 @@
+#include "graphics/figures/section_figure.h"
+
+#include <algorithm>
+
+#include "platform/image_names.h"
+
+namespace velkona::grafik {
+
+FigurePt FigurePoint(const SectionFigure& f, int i) {
+    const auto& p = f.OutlinePt[static_cast<std::size_t>(std::clamp(i, 0, 80))];
+    return {p[0], static_cast<double>(f.FigH) - p[1]};
+}
+
+FigurePt FigureCentroid(const SectionFigure& f) {
+    return {f.FigCentroidY, static_cast<double>(f.FigH) - f.FigCentroidZ};
+}
+
+std::string StockFigure(const Model& m, int16_t code) {
+    const ProfileSelection& s = m.profile;
+    switch (code) {
+    case 7: return s.RhsOrientation == 1 ? "pic07" : "pic07_90";
+    case 9: return s.RhsOrientation == 1 ? "pic09" : "pic09_90";
+    case 101:
+        switch (s.BritishISeries) {
+        case 1: return "picub";
+        case 2: return "picuc";
+        case 3: return "picubp";
+        default: return {};
+        }
+    case 102: return "picj";
+    case 103:
+        switch (s.BritishChannelSeries) {
+        case 1: return "picpfc";
+        case 2: return "picch";
+        default: return {};
+        }
+    default: break;
+    }
+    for (int c : {1, 2, 3, 4, 5, 6, 8, 10, 11, 15, 16, 21, 24, 25, 26, 27, 28, 31, 41, 51, 52, 53, 54, 56})
+        if (c == code) return "pic" + std::string(code < 10 ? "0" : "") + std::to_string(code);
+    return {};
+}
+
+namespace {
+
+bool HasOutlineDrawer(int16_t code) {
+    return (code >= 1 && code <= 11) || code == 15 || code == 16 || code == 21 || code == 28 ||
+           (code >= 101 && code <= 103);
+}
+
+// The marks that every drawer shares, in section coordinates from the origin.
+struct Marks {
+    Canvas& pic;
+    double ox, oy;  // the section's upper left corner
+    double b, h;    // width and height
+    double a;       // mark size: a tenth of the larger extent
+
+    void line(double x1, double y1, double x2, double y2) { pic.Line(ox + x1, oy + y1, ox + x2, oy + y2); }
+    void text(double x, double y, const std::string& s) {
+        pic.SetCurrentX(ox + x);
+        pic.SetCurrentY(oy + y);
+        pic.Print(s);
+    }
+    // The z axis down from the centroid, its arrowhead and "Z".
+    void zAxis(FigurePt c) {
+        const double tip = 1.1 * h;
+        line(c.x, c.y, c.x, tip);
+        line(c.x, tip, c.x + a / 2, tip - a / 2);
+        line(c.x, tip, c.x - a / 2, tip - a / 2);
+        text(c.x - a, tip, "Z");
+    }
+    // The y axis from the centroid to the tip at xt, its arrowhead and "Y".
+    void yAxis(FigurePt c, double xt) {
+        line(c.x, c.y, xt, c.y);
+        line(xt, c.y, xt + a / 2, c.y - a / 2);
+        line(xt, c.y, xt + a / 2, c.y + a / 2);
+        text(xt - a, c.y, "Y");
+    }
+    // The width above the section; every label starts where a "b" would be centred.
+    void width(const std::string& label) {
+        line(0, -0.1 * h, 0, -0.1 * h - a);
+        line(b, -0.1 * h, b, -0.1 * h - a);
+        line(0, -0.15 * h, b, -0.15 * h);
+        text(b / 2 - pic.TextWidth("b") / 2, -0.15 * h - 1.1 * pic.TextHeight("B"), label);
+    }
+    // The height to the right of the section, from `first` to `second` (extension lines in
+    // that order); the label stands at half the section's height.
+    void height(double first, double second, const std::string& label) {
+        line(1.1 * b, first, 1.1 * b + a, first);
+        line(1.1 * b, second, 1.1 * b + a, second);
+        line(1.1 * b + a / 2, first, 1.1 * b + a / 2, second);
+        text(1.1 * b + a / 2 + pic.TextWidth("h"), h / 2 - 0.5 * pic.TextHeight("B"), label);
+    }
+};
+
+}  // namespace
+
+void DrawOutlineFigure(const Model& m, Canvas& pic, double originX, double originY) {
+    const SectionFigure& f = m.figure;
+    const double b = f.FigB, h = f.FigH;
+    Marks k{pic, originX, originY, b, h, b > h ? 0.1 * b : 0.1 * h};
+    for (int i = 1; i < std::min<int>(f.OutlineCount, 81); ++i) {
+        const FigurePt p = FigurePoint(f, i), q = FigurePoint(f, i + 1);
+        k.line(p.x, p.y, q.x, q.y);
+    }
+    for (int i = 51; i < std::min<int>(f.FigOutlineSet, 81); ++i) {
+        const FigurePt p = FigurePoint(f, i), q = FigurePoint(f, i + 1);
+        k.line(p.x, p.y, q.x, q.y);
+    }
+    pic.SetFontSize(11);
+    const FigurePt c = FigureCentroid(f);
+    k.zAxis(c);
+    k.yAxis(c, -0.1 * h);
+    k.width(m.profile.ProfileType == 28 ? "tw" : "b");
+    k.height(0, h, "h");
+}
+
+void DrawSectionFigure(const Model& m, int16_t code, Canvas& pic) {
+    const std::string stock = StockFigure(m, code);
+    if (stock.empty() && !HasOutlineDrawer(code)) return;
+    pic.ResetScale();
+    if (code == 41) {  // the general profile has no outline: its picture in both modes
+        pic.SetBorderStyle(0);
+        pic.SetPicture(stock);
+        return;
+    }
+    pic.SetPicture(std::string(platform::pictures::kBlank));
+    pic.SetBorderStyle(1);
+    if (m.state.FigureScaleMode != 0) {
+        pic.SetBorderStyle(0);
+        if (!stock.empty()) pic.SetPicture(stock);
+        return;
+    }
+    const SectionFigure& f = m.figure;
+    // The record holds the section of the current profile type only; without a positive
+    // extent there is nothing to draw.
+    if (code != m.profile.ProfileType || !HasOutlineDrawer(code) || !(f.FigH > 0) || !(f.FigB > 0)) return;
+    const double extent = f.FigB > f.FigH ? f.FigB : f.FigH;
+    const double S = 1.8 * extent;
+    pic.Scale(0, 0, S, S);
+    DrawOutlineFigure(m, pic, (S - f.FigB) * 0.5, (S - f.FigH) * 0.5);
+}
+
+}  // namespace velkona::grafik

@@ -1,0 +1,254 @@
+#include "ui/profiles/profile_dialog_frame.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPalette>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "design/csection.h"
+#include "graphics/figures/section_figure.h"
+#include "model/display/display.h"
+#include "platform/controls.h"
+#include "platform/desktop.h"
+#include "platform/input_box.h"
+#include "platform/picture_box.h"
+#include "ui/window_registry.h"
+
+namespace velkona::ui {
+
+using platform::TwipsToPixelsX;
+using platform::TwipsToPixelsY;
+
+namespace {
+
+// Back colours of the main window's picture button, as colour numbers.
+constexpr uint32_t kButtonOpen = 0xFFFFFF;       // white
+constexpr uint32_t kButtonFace = 0x8000000Fu;    // the system's button face
+
+QSize Pixels(QSize twips) { return {TwipsToPixelsX(twips.width()), TwipsToPixelsY(twips.height())}; }
+
+int Round(double v) { return static_cast<int>(std::lround(v)); }
+
+}  // namespace
+
+ProfileDialogFrame::ProfileDialogFrame(Session& session, int16_t code, const QString& caption,
+                                       const QString& button, const FrameDesign& design, QWidget* owner)
+    : QWidget(owner, Qt::Window), session_(session), code_(code), buttonName_(button), design_(design), fields_(session) {
+    setWindowTitle(caption);
+
+    pic1_ = new platform::PictureBox(this);
+    pic1_->setObjectName("pic1");
+    pic1_->resize(Pixels(design_.pic1));
+    pic1_->setClickHandler([this] { toggleFigure(); });
+    figscale_ = new QLabel(pic1_);
+    figscale_->setObjectName("figscale");
+    // Readable over a stock picture's own notes near its lower edge.
+    figscale_->setAutoFillBackground(true);
+    QPalette white = figscale_->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    figscale_->setPalette(white);
+    figscale_->move(TwipsToPixelsX(90), TwipsToPixelsY(3150));
+
+    fr2_ = new platform::Frame(design_.fr2Title, this);  // "&&" shows one ampersand
+    fr2_->setObjectName("fr2");
+    fr2_->resize(Pixels(design_.fr2));
+    pic2_ = new QWidget(fr2_);
+    pic2_->setObjectName("pic2");
+    pic2_->setGeometry(QRect(QPoint(TwipsToPixelsX(120), TwipsToPixelsY(240)), Pixels(design_.pic2)));
+    auto* panelLayout = new QHBoxLayout(pic2_);
+    panelLayout->setContentsMargins(2, 2, 2, 2);
+    column_ = new QVBoxLayout;
+    ok_ = new platform::CommandButton("OK");
+    ok_->setObjectName("Command1");
+    ok_->setClickHandler([this] { close(); });
+    column_->addStretch(1);
+    column_->addWidget(ok_);
+    column_->addSpacing(8);
+    panelLayout->addLayout(column_, 2);
+    auto* line = new QFrame;
+    line->setObjectName("Line1");
+    line->setFrameShape(QFrame::VLine);
+    panelLayout->addWidget(line);
+    rows_ = new QGridLayout;
+    rows_->setVerticalSpacing(2);
+    panelLayout->addLayout(rows_, 3);
+    rows_->setRowStretch(40, 1);
+    addValueRow(rows_, 41, 0, "g =", "ostg");
+    addValueRow(rows_, 42, 0, "S =", "ostf");
+
+    fr3_ = new platform::Frame("Section property", this);
+    fr3_->setObjectName("fr3");
+    fr3_->resize(Pixels(design_.fr3));
+    fr3Grid_ = new QGridLayout(fr3_);
+    fr3Grid_->setVerticalSpacing(1);
+    const char* left[][2] = {{"A =", "osta"},         {"Iy =", "ostiy"},       {"Ix =", "ostix"},
+                             {"Wel,y =", "ostwely"},  {"Wpl,y =", "ostwply"},  {"Weff,y =", "ostweffy"}};
+    const char* right[][2] = {{"Aeff =", "ostaeff"},  {"Iz =", "ostiz"},       {"Iw =", "ostiw"},
+                              {"Wel,z =", "ostwelz"}, {"Wpl,z =", "ostwplz"},  {"Weff,z =", "ostweffz"}};
+    for (int i = 0; i < 6; ++i) {
+        addValueRow(fr3Grid_, i, 0, left[i][0], left[i][1]);
+        addValueRow(fr3Grid_, i, 2, right[i][0], right[i][1]);
+    }
+
+    fr4_ = new platform::Frame("Capacity", this);
+    fr4_->setObjectName("fr4");
+    fr4_->resize(Pixels(design_.fr4));
+    fr4Grid_ = new QGridLayout(fr4_);
+    fr4Grid_->setVerticalSpacing(1);
+    auto* classRow = new QHBoxLayout;
+    classRow->addWidget(new QLabel("Cross Section Class: "));
+    auto* cls = new QLabel;
+    cls->setObjectName("osectionclass");
+    values_.insert("osectionclass", cls);
+    classRow->addWidget(cls);
+    classRow->addSpacing(6);
+    classRow->addWidget(new QLabel("(N/My/Mz)"));
+    classRow->addStretch(1);
+    fr4Grid_->addLayout(classRow, 0, 0, 1, 4);
+    addValueRow(fr4Grid_, 1, 0, "Nt,Rd =", "ontd");
+    addValueRow(fr4Grid_, 2, 0, "Nc,Rd =", "oncd");
+    addValueRow(fr4Grid_, 3, 0, "Vc,z,Rd =", "ovzd");
+    addValueRow(fr4Grid_, 4, 0, "Vc,y,Rd =", "ovyd");
+    addValueRow(fr4Grid_, 1, 2, "My,Rd =", "omyd");
+    addValueRow(fr4Grid_, 2, 2, "Mz,Rd =", "omzd");
+
+    // Sized once from the design sizes of the regions.
+    const QSize p1 = Pixels(design_.pic1), f2 = Pixels(design_.fr2), f3 = Pixels(design_.fr3),
+                f4 = Pixels(design_.fr4);
+    resize(Round(1.04 * (p1.width() + f2.width())), Round(1.09 * (f3.height() + f4.height() + p1.height())));
+    layoutRegions();
+
+    session_.addRefresher(this, [this] { refresh(); });
+    OnActivatedWithinProgram(this, [this] { activate(); });
+}
+
+ProfileDialogFrame::~ProfileDialogFrame() = default;
+
+QLabel* ProfileDialogFrame::addValueRow(QGridLayout* grid, int row, int column, const QString& caption,
+                                        const char* name) {
+    auto* c = new QLabel(caption);
+    auto* v = new QLabel;
+    v->setObjectName(name);
+    v->setMinimumWidth(70);
+    grid->addWidget(c, row, column, Qt::AlignRight);
+    grid->addWidget(v, row, column + 1);
+    values_.insert(name, v);
+    return c;
+}
+
+QLabel* ProfileDialogFrame::addDimensionRow(const QString& caption, const char* name) {
+    return addValueRow(rows_, rowCount_++, 0, caption, name);
+}
+
+QLabel* ProfileDialogFrame::value(const char* name) const { return values_.value(name); }
+
+platform::InputBox* ProfileDialogFrame::addDimensionBox(const QString& name, const QString& caption,
+                                                        NumberField field) {
+    auto* box = new platform::InputBox;
+    box->setObjectName(name);
+    box->setFixedWidth(60);
+    const int row = rowCount_++;
+    rows_->addWidget(new QLabel(caption), row, 0, Qt::AlignRight);
+    rows_->addWidget(box, row, 1);
+    rows_->addWidget(new QLabel("mm"), row, 2);
+    const size_t index = boxes_.size();
+    boxes_.push_back(box);
+    // The cycle of Enter: the next box in the order added, the last back to the first.
+    field.enter = [this, index] { return static_cast<QWidget*>(boxes_[(index + 1) % boxes_.size()]); };
+    field.box = box;
+    field.after = After::Calculate;
+    fields_.add(field);
+    // A value accepted is stored and calculated by the table; the dialog then shows what
+    // the checks of that calculation wrote.
+    box->setLostFocusHandler([this, box] {
+        const platform::LostFocusOutcome outcome = fields_.commit(*fields_.find(box));
+        if (outcome == platform::LostFocusOutcome::Accepted) showAfterChecks();
+        return outcome;
+    });
+    return box;
+}
+
+void ProfileDialogFrame::layoutRegions() {
+    const double W = width(), H = height();
+    pic1_->move(Round(0.01 * W), Round(0.01 * H));
+    fr2_->resize(fr2_->width(), pic1_->height());
+    fr2_->move(Round(0.02 * W) + pic1_->width(), Round(0.01 * H));
+    if (!design_.fixedPanel) {
+        // The panel's top follows the frame's width and its left edge the frame's height.
+        pic2_->resize(Round(0.98 * fr2_->width()), Round(0.9 * fr2_->height()));
+        pic2_->move(Round(0.01 * fr2_->height()), Round(0.05 * fr2_->width()));
+    }
+    fr3_->resize(Round(0.97 * W), fr3_->height());
+    fr3_->move(Round(0.01 * W), Round(1.04 * pic1_->height()));
+    fr4_->resize(Round(0.97 * W), fr4_->height());
+    fr4_->move(Round(0.01 * W), Round(1.04 * pic1_->height()) + fr3_->height());
+}
+
+void ProfileDialogFrame::activate() {
+    markButton(true);
+    layoutRegions();
+    calculate([code = code_](Model& m) { m.profile.ProfileType = code; });
+}
+
+void ProfileDialogFrame::calculate(const std::function<void(Model&)>& store) {
+    session_.change(store, After::Calculate);
+    showAfterChecks();
+}
+
+void ProfileDialogFrame::showAfterChecks() {
+    // The calculation showed the section before its checks; the shear resistances, for one,
+    // come from the section check, so the section is shown once more after it.
+    session_.change(
+        [](Model& m) {
+            if (!m.state.LastCalc.failed) CSection::ShowSection(m);
+        },
+        After::Nothing);
+}
+
+void ProfileDialogFrame::refresh() {
+    const Model& m = session_.model();
+    figscale_->setText(m.state.FigureScaleMode == 1 ? "Figure not to scale" : "Figure to scale");
+    figscale_->adjustSize();
+    fields_.show();
+    showRecord();
+    drawFigure();
+}
+
+void ProfileDialogFrame::showProperties(const ProfileDialogDisplay& d) {
+    const std::pair<const char*, const std::string*> labels[] = {
+        {"ostg", &d.Ostg},         {"ostf", &d.Ostf},         {"osta", &d.Osta},
+        {"ostix", &d.Ostix},       {"ostiy", &d.Ostiy},       {"ostiz", &d.Ostiz},
+        {"ostwely", &d.Ostwely},   {"ostwelz", &d.Ostwelz},   {"ostwply", &d.Ostwply},
+        {"ostwplz", &d.Ostwplz},   {"ostiw", &d.Ostiw},       {"ostaeff", &d.Ostaeff},
+        {"ostweffy", &d.Ostweffy}, {"ostweffz", &d.Ostweffz}, {"osectionclass", &d.Osectionclass},
+        {"ontd", &d.Ontd},         {"oncd", &d.Oncd},         {"ovyd", &d.Ovyd},
+        {"ovzd", &d.Ovzd},         {"omyd", &d.Omyd},         {"omzd", &d.Omzd}};
+    for (const auto& [name, text] : labels)
+        if (QLabel* l = value(name)) l->setText(QString::fromStdString(*text));
+}
+
+void ProfileDialogFrame::toggleFigure() {
+    // One mode for every profile dialog; the figure is redrawn, nothing is calculated.
+    session_.change([](Model& m) { m.state.FigureScaleMode = m.state.FigureScaleMode == 0 ? 1 : 0; },
+                    After::Nothing);
+}
+
+void ProfileDialogFrame::drawFigure() { grafik::DrawSectionFigure(session_.model(), code_, *pic1_); }
+
+void ProfileDialogFrame::markButton(bool open) {
+    if (buttonName_.isEmpty() || !parentWidget()) return;
+    auto* button = parentWidget()->findChild<QWidget*>(buttonName_);
+    if (!button) return;
+    button->setProperty("backColor", QVariant::fromValue<uint>(open ? kButtonOpen : kButtonFace));
+    button->setStyleSheet(open ? "background-color: #ffffff;" : QString());
+}
+
+void ProfileDialogFrame::closeEvent(QCloseEvent* e) {
+    markButton(false);
+    QWidget::closeEvent(e);
+}
+
+}  // namespace velkona::ui

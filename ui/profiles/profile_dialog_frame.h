@@ -1,0 +1,117 @@
+#pragma once
+// The frame that every profile dialog shares: the section figure top left with its scale
+// caption, the dimensions frame to its right (the panel that holds the list or the input
+// boxes, the OK button and the dimension rows), the section properties under both and the
+// capacity under those. A family's dialog fills the panel and names its design sizes; the
+// frame sizes the window, lays the regions out on every activation, marks the main window's
+// picture button while the dialog is open, toggles the figure between the stock picture and
+// the drawing to scale, and runs the dimension boxes from a table.
+#include <QWidget>
+#include <QHash>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <vector>
+
+#include "model/display/profile_dialog.h"
+#include "ui/field_table.h"
+#include "ui/session.h"
+
+class QGridLayout;
+class QVBoxLayout;
+class QLabel;
+
+namespace velkona::platform {
+class CommandButton;
+class Frame;
+class PictureBox;
+}  // namespace velkona::platform
+
+namespace velkona::ui {
+
+// Design sizes of the regions, in twips (1/1440 inch).
+struct FrameDesign {
+    QSize pic1{3405, 3420};
+    QSize fr2{4500, 3645};
+    QSize pic2{4020, 3300};
+    QSize fr3{8205, 2085};
+    QSize fr4{9765, 1785};
+    QString fr2Title = "Dimension && Weight";
+    // The panel keeps its designed size and place instead of following the frame.
+    bool fixedPanel = false;
+};
+
+class ProfileDialogFrame : public QWidget {
+    Q_OBJECT
+public:
+    // `code` is the profile type the dialog designs, `button` the name of its picture button
+    // on the main window (empty: the dialog leaves the button alone).
+    ProfileDialogFrame(Session& session, int16_t code, const QString& caption, const QString& button,
+                       const FrameDesign& design, QWidget* owner);
+    ~ProfileDialogFrame() override;
+
+    int16_t code() const { return code_; }
+
+    // One dimension box of the panel: caption, box and "mm"; the box is bound to the model by
+    // `field` (format, limits, limit text, storing). Enter moves to the next box in the order
+    // added, the last back to the first. A value accepted recalculates and shows the dialog
+    // after the checks.
+    platform::InputBox* addDimensionBox(const QString& name, const QString& caption, NumberField field);
+
+    // Lays the regions out as on activation (also used before a picture of the dialog).
+    void layoutRegions();
+
+protected:
+    // The family's part of the refresh: copy the record and the list into the controls.
+    virtual void showRecord() {}
+    // Stores `store`, recalculates once and shows the dialog with what the checks of this
+    // calculation wrote.
+    void calculate(const std::function<void(Model&)>& store);
+    // Shows the section again after the checks of the last calculation (when it succeeded).
+    void showAfterChecks();
+
+    Session& session() { return session_; }
+    QWidget* panel() const { return pic2_; }
+    // Left of the panel's line: the controls above the OK button (list, series options).
+    QVBoxLayout* panelColumn() const { return column_; }
+    // Right of the line: a dimension row, caption and value label `name`, in the order added,
+    // above "g =" and "S =". Returns the caption label.
+    QLabel* addDimensionRow(const QString& caption, const char* name);
+    QGridLayout* propertyGrid() const { return fr3Grid_; }
+    QGridLayout* capacityGrid() const { return fr4Grid_; }
+    // A value label named `name`, left of it the caption.
+    QLabel* addValueRow(QGridLayout* grid, int row, int column, const QString& caption, const char* name);
+    // The labels of the section properties and the capacity, from the record.
+    void showProperties(const ProfileDialogDisplay& d);
+    platform::CommandButton* okButton() const { return ok_; }
+    // The value label `name` of the dialog.
+    QLabel* value(const char* name) const;
+
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void activate();
+    void refresh();
+    void toggleFigure();
+    void drawFigure();
+    void markButton(bool open);
+
+    Session& session_;
+    int16_t code_;
+    QString buttonName_;
+    FrameDesign design_;
+    FieldTable fields_;
+    std::vector<platform::InputBox*> boxes_;
+
+    platform::PictureBox* pic1_ = nullptr;
+    QLabel* figscale_ = nullptr;
+    platform::Frame *fr2_ = nullptr, *fr3_ = nullptr, *fr4_ = nullptr;
+    QWidget* pic2_ = nullptr;
+    QGridLayout *fr3Grid_ = nullptr, *fr4Grid_ = nullptr, *rows_ = nullptr;
+    QVBoxLayout* column_ = nullptr;
+    int rowCount_ = 0;
+    platform::CommandButton* ok_ = nullptr;
+    QHash<QString, QLabel*> values_;
+};
+
+}  // namespace velkona::ui

@@ -1,0 +1,169 @@
+#include "ui/profiles/table_profile_dialog.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "design/profile_family.h"
+#include "platform/controls.h"
+
+namespace velkona::ui {
+
+namespace {
+
+using Rows = std::vector<std::pair<QString, const char*>>;
+
+const Rows kIRows = {{"h =", "sth"}, {"b =", "stb"}, {"tw =", "sttw"}, {"tf =", "sttf"}, {"r =", "str"}};
+
+FrameDesign Design(QSize fr2, QSize pic2, const QString& title = "Dimension && Weight", bool fixedPanel = false) {
+    FrameDesign d;
+    d.fr2 = fr2;
+    d.pic2 = pic2;
+    d.fr2Title = title;
+    d.fixedPanel = fixedPanel;
+    return d;
+}
+
+// The selected row of a family with one series.
+template <int16_t ProfileSelection::*Row>
+std::function<int16_t*(Model&)> SingleRow() {
+    return [](Model& m) { return &(m.profile.*Row); };
+}
+
+}  // namespace
+
+const std::vector<TableDialogKind>& TableDialogKinds() {
+    static const std::vector<TableDialogKind> kinds = [] {
+        const QSize fr2I(4500, 3645), pic2I(4020, 3300);
+        const QSize fr2Ipe(4230, 3645), pic2Ipe(4245, 3300);
+        const QSize pic2U(4095, 3120);
+        std::vector<TableDialogKind> k;
+        k.push_back({1, "HEA", "p01i", Design(fr2I, pic2I), kIRows, SingleRow<&ProfileSelection::RowHEA>(), {}, {},
+                     &DisplayRecords::P01});
+        k.push_back({2, "HEB", "p02i", Design(fr2I, pic2I), kIRows, SingleRow<&ProfileSelection::RowHEB>(), {}, {},
+                     &DisplayRecords::P02});
+        k.push_back({3, "HEM", "p03i", Design(fr2I, QSize(4425, 2715)), kIRows,
+                     SingleRow<&ProfileSelection::RowHEM>(), {}, {}, &DisplayRecords::P03});
+        k.push_back({4, "IPE", "p04i", Design(fr2Ipe, pic2Ipe), kIRows, SingleRow<&ProfileSelection::RowIPE>(), {},
+                     {}, &DisplayRecords::P04});
+        k.push_back({15, "INP", "p15i", Design(fr2Ipe, pic2Ipe), kIRows, SingleRow<&ProfileSelection::RowINP>(),
+                     {}, {}, &DisplayRecords::P15});
+        k.push_back({5, "UPE", "p05i", Design(QSize(4755, 3405), pic2U, "Dimension"),
+                     Rows{{"h =", "sth"}, {"b =", "stb"}, {"tw =", "sttw"}, {"tf =", "sttf"}, {"r =", "str"},
+                          {"et =", "ste"}, {"es =", "stes"}},
+                     SingleRow<&ProfileSelection::RowUPE>(), {}, {}, &DisplayRecords::P05});
+        k.push_back({16, "UNP", "p16i", Design(QSize(4755, 3495), pic2U, "Dimension"),
+                     Rows{{"h =", "sth"}, {"b =", "stb"}, {"tw =", "sttw"}, {"tf =", "sttf"}, {"r1 =", "str1"},
+                          {"r2 =", "str2"}, {"et =", "ste"}, {"es =", "stes"}},
+                     SingleRow<&ProfileSelection::RowUNP>(), {}, {}, &DisplayRecords::P16});
+        k.push_back({101, "British profile UB/UC/UBP", "p101i", Design(fr2I, pic2I), kIRows,
+                     [](Model& m) -> int16_t* {
+                         switch (m.profile.BritishISeries) {
+                         case 1: return &m.profile.RowUB;
+                         case 2: return &m.profile.RowUC;
+                         case 3: return &m.profile.RowUBP;
+                         default: return nullptr;
+                         }
+                     },
+                     {"UB", "UC", "UBP"}, [](Model& m) -> int16_t& { return m.profile.BritishISeries; },
+                     &DisplayRecords::P101});
+        k.push_back({102, "British profile J", "p102i", Design(fr2I, pic2I), kIRows,
+                     SingleRow<&ProfileSelection::RowJ>(), {}, {}, &DisplayRecords::P102});
+        k.push_back({103, "British profile PFC/CH", "p103i", Design(QSize(4755, 3540), pic2U, "Dimension", true),
+                     Rows{{"h =", "sth"}, {"b =", "stb"}, {"tw =", "sttw"}, {"tf =", "sttf"}, {"et =", "ste"},
+                          {"es =", "stes"}, {"r1 =", "str"}, {"r2 =", "str2"}},
+                     [](Model& m) -> int16_t* {
+                         switch (m.profile.BritishChannelSeries) {
+                         case 1: return &m.profile.RowPFC;
+                         case 2: return &m.profile.RowCH;
+                         default: return nullptr;
+                         }
+                     },
+                     {"PFC", "CH"}, [](Model& m) -> int16_t& { return m.profile.BritishChannelSeries; },
+                     &DisplayRecords::P103});
+        return k;
+    }();
+    return kinds;
+}
+
+TableProfileDialog::TableProfileDialog(Session& session, const TableDialogKind& kind, QWidget* owner)
+    : ProfileDialogFrame(session, kind.code, kind.caption, kind.button, kind.design, owner), kind_(kind) {
+    cbo_ = new platform::ComboBox;
+    cbo_->setObjectName("cbo");
+    cbo_->setEditable(false);
+    cbo_->setClickHandler([this] { sizeChosen(); });
+    int at = 0;
+    panelColumn()->insertWidget(at++, cbo_);
+    if (!kind_.series.empty()) {
+        auto* fr11 = new platform::Frame("Profile type");
+        fr11->setObjectName("fr11");
+        auto* v = new QVBoxLayout(fr11);
+        for (std::size_t i = 0; i < kind_.series.size(); ++i) {
+            auto* b = new platform::OptionButton(kind_.series[i]);
+            b->setObjectName(QString("prof%1").arg(i + 1));
+            const int series = static_cast<int>(i) + 1;
+            b->setClickHandler([this, series] { seriesChosen(series); });
+            v->addWidget(b);
+            prof_.push_back(b);
+        }
+        panelColumn()->insertWidget(at++, fr11);
+    }
+    for (const auto& [caption, name] : kind_.rows) {
+        QLabel* c = addDimensionRow(caption, name);
+        if (kind_.code == 103 && QString(name) == "str") lr1_ = c, c->setObjectName("lr1");
+        if (kind_.code == 103 && QString(name) == "str2") lr2_ = c, c->setObjectName("lr2");
+    }
+    showRecord();
+}
+
+void TableProfileDialog::showRecord() {
+    Model& m = session().model();
+    const ProfileDialogDisplay& d = (*m.display).*(kind_.record);
+    // The list: the family's sizes of the current series, the stored row current; a row
+    // outside the list selects nothing.
+    {
+        const QSignalBlocker block(cbo_);
+        QStringList entries;
+        if (const ProfileFamily* family = Families().Find(kind_.code))
+            for (const std::string& s : family->FillList(m)) entries << QString::fromStdString(s);
+        QStringList shown;
+        for (int i = 0; i < cbo_->count(); ++i) shown << cbo_->itemText(i);
+        if (shown != entries) {
+            cbo_->clearEntries();
+            for (const QString& e : entries) cbo_->addEntry(e);
+        }
+        const int16_t* row = kind_.row(m);
+        cbo_->setListIndex(row && *row >= 0 && *row < cbo_->count() ? *row : -1);
+    }
+    for (std::size_t i = 0; i < prof_.size(); ++i) {
+        const QSignalBlocker block(prof_[i]);
+        prof_[i]->setValue(kind_.seriesOf(m) == static_cast<int>(i) + 1);
+    }
+    const std::pair<const char*, const std::string*> dims[] = {
+        {"sth", &d.Sth},   {"stb", &d.Stb},   {"sttw", &d.Sttw}, {"sttf", &d.Sttf}, {"str", &d.Str},
+        {"str1", &d.Str1}, {"str2", &d.Str2}, {"ste", &d.Ste},   {"stes", &d.Stes}};
+    for (const auto& [name, text] : dims)
+        if (QLabel* l = value(name)) l->setText(QString::fromStdString(*text));
+    if (lr1_ && !d.Lr1.empty()) lr1_->setText(QString::fromStdString(d.Lr1));
+    if (lr2_) {
+        lr2_->setVisible(d.Lr2Visible);
+        value("str2")->setVisible(d.Lr2Visible);
+    }
+    showProperties(d);
+}
+
+void TableProfileDialog::sizeChosen() {
+    const int index = cbo_->listIndex();
+    if (index < 0) return;
+    calculate([this, index](Model& m) {
+        if (int16_t* row = kind_.row(m)) *row = static_cast<int16_t>(index);
+    });
+}
+
+void TableProfileDialog::seriesChosen(int series) {
+    if (!prof_[series - 1]->value()) return;  // the button that was unmarked
+    calculate([this, series](Model& m) { kind_.seriesOf(m) = static_cast<int16_t>(series); });
+}
+
+}  // namespace velkona::ui

@@ -14,8 +14,6 @@ void DefineWindows(WindowRegistry& windows, Session& session) {
     });
     windows.define("endforce", [&session](QWidget* owner) { return new EndForceDialog(session, owner); });
     windows.define("setup", [&session, &windows](QWidget* owner) { return new SetupDialog(session, windows, owner); });
-    // One line per kind of window, e.g.
-    //   windows.define("Loading", [&session](QWidget* owner) { return new LoadsDialog(session, owner); });
 
     // The profile dialogs of the rolled table families, "p01" ... "p103".
     for (const TableDialogKind& kind : TableDialogKinds())

@@ -28,6 +28,7 @@
 #include "ui/main/startup.h"
 #include "ui/dialogs/setup_dialog.h"
 #include "ui/main/velkona_window.h"
+#include "ui/profiles/table_profile_dialog.h"
 #include "ui/session.h"
 #include "model/settings_store.h"
 
@@ -153,6 +154,15 @@ std::unique_ptr<QWidget> Setup() {
     d->fill();
     return d;
 }
+// The HEA dialog after a calculation of the new project's section.
+std::unique_ptr<QWidget> HeaDialog() {
+    static MemorySettingsStore store;
+    static ui::Session session(TheModel(), store);
+    session.recalculate();
+    auto d = std::make_unique<ui::TableProfileDialog>(session, ui::TableDialogKinds().front(), nullptr);
+    session.refreshWindows();
+    return d;
+}
 
 std::unique_ptr<QWidget> Help() {
     auto v = std::make_unique<HelpViewer>(QDir(QApplication::applicationDirPath()).filePath("help"));
@@ -168,6 +178,7 @@ const std::map<std::string, std::function<std::unique_ptr<QWidget>()>>& Factorie
         {"Loading", LoadsWindow},
         {"endforce", EndForceWindow},
         {"setup", Setup},
+        {"p01", HeaDialog},
     };
     return f;
 }

@@ -120,6 +120,7 @@ ProfileDialogFrame::ProfileDialogFrame(Session& session, int16_t code, const QSt
                 f4 = Pixels(design_.fr4);
     resize(Round(1.04 * (p1.width() + f2.width())), Round(1.09 * (f3.height() + f4.height() + p1.height())));
     layoutRegions();
+    showFrame();  // a dialog draws its figure when it is shown
 
     session_.addRefresher(this, [this] { refresh(); });
     OnActivatedWithinProgram(this, [this] { activate(); });
@@ -209,11 +210,15 @@ void ProfileDialogFrame::showAfterChecks() {
 }
 
 void ProfileDialogFrame::refresh() {
+    showRecord();
+    showFrame();
+}
+
+void ProfileDialogFrame::showFrame() {
     const Model& m = session_.model();
     figscale_->setText(m.state.FigureScaleMode == 1 ? "Figure not to scale" : "Figure to scale");
     figscale_->adjustSize();
     fields_.show();
-    showRecord();
     drawFigure();
 }
 

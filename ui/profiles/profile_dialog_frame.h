@@ -92,6 +92,7 @@ protected:
 private:
     void activate();
     void refresh();
+    void showFrame();
     void toggleFigure();
     void drawFigure();
     void markButton(bool open);

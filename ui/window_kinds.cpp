@@ -4,6 +4,8 @@
 #include "ui/dialogs/loads_dialog.h"
 #include "ui/dialogs/setup_dialog.h"
 #include "ui/profiles/table_profile_dialog.h"
+#include "ui/dialogs/detailed_result_window.h"
+#include "ui/main/info_windows.h"
 
 namespace velkona::ui {
 
@@ -19,6 +21,12 @@ void DefineWindows(WindowRegistry& windows, Session& session) {
     for (const TableDialogKind& kind : TableDialogKinds())
         windows.define(WindowRegistry::profileDialogName(kind.code),
                        [&session, &kind](QWidget* owner) { return new TableProfileDialog(session, kind, owner); });
+    windows.define("detailedresult", [&session](QWidget* o) { return new DetailedResultWindow(session, o); });
+    windows.define("about", [&session](QWidget* o) { return new AboutWindow(session.model(), o); });
+    windows.define("InfoVELKONA", [](QWidget* o) { return new InfoVelkonaWindow(o); });
+    windows.define("InfoPsi", [&session](QWidget* o) { return new InfoPsiWindow(session.model(), o); });
+    windows.define("InfoULS", [](QWidget* o) { return new InfoUlsWindow(o); });
+    windows.define("InfoVipping", [](QWidget* o) { return new InfoVippingWindow(o); });
 }
 
 }  // namespace velkona::ui

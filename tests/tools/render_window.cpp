@@ -25,6 +25,8 @@
 #include "platform/picture_box.h"
 #include "ui/dialogs/end_force_dialog.h"
 #include "ui/dialogs/loads_dialog.h"
+#include "ui/dialogs/detailed_result_window.h"
+#include "ui/main/info_windows.h"
 #include "ui/main/startup.h"
 #include "ui/dialogs/setup_dialog.h"
 #include "ui/main/velkona_window.h"
@@ -164,6 +166,13 @@ std::unique_ptr<QWidget> HeaDialog() {
     return d;
 }
 
+std::unique_ptr<QWidget> MoreResults() {
+    TheSession().recalculate();
+    auto w = std::make_unique<ui::DetailedResultWindow>(TheSession());
+    w->fill();
+    return w;
+}
+
 std::unique_ptr<QWidget> Help() {
     auto v = std::make_unique<HelpViewer>(QDir(QApplication::applicationDirPath()).filePath("help"));
     v->showContents();
@@ -179,6 +188,12 @@ const std::map<std::string, std::function<std::unique_ptr<QWidget>()>>& Factorie
         {"endforce", EndForceWindow},
         {"setup", Setup},
         {"p01", HeaDialog},
+        {"detailedresult", MoreResults},
+        {"about", [] { return std::make_unique<ui::AboutWindow>(TheModel()); }},
+        {"InfoVELKONA", [] { return std::make_unique<ui::InfoVelkonaWindow>(); }},
+        {"InfoPsi", [] { return std::make_unique<ui::InfoPsiWindow>(TheModel()); }},
+        {"InfoULS", [] { return std::make_unique<ui::InfoUlsWindow>(); }},
+        {"InfoVipping", [] { return std::make_unique<ui::InfoVippingWindow>(); }},
     };
     return f;
 }

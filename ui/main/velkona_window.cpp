@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -22,6 +23,7 @@
 #include "design/input_panel.h"
 #include "design/profile_family.h"
 #include "graphics/diagrams/grafik.h"
+#include "graphics/diagrams/readout.h"
 #include "graphics/text/results_text.h"
 #include "model/display/display.h"
 #include "model/loadtables.h"
@@ -35,6 +37,7 @@
 #include "platform/controls.h"
 #include "platform/desktop.h"
 #include "platform/file_dialog.h"
+#include "platform/help_viewer.h"
 #include "platform/image_names.h"
 #include "platform/images.h"
 #include "platform/input_box.h"
@@ -220,8 +223,8 @@ void VelkonaWindow::buildMenus() {
     act(file, "mnusave", "&Save", [this] { fileSave(); });
     act(file, "mnusaveas", "Save &As", [this] { fileSaveAs(); });
     file->addSeparator();
-    act(file, "mnufileprint1", "Print - Section &Property and Capacity", {});
-    act(file, "mnufileprint2", "Print  - Section and Stability Control", {});
+    act(file, "mnufileprint1", "Print - Section &Property and Capacity", [this] { print(Printout::SectionCapacity); });
+    act(file, "mnufileprint2", "Print  - Section and Stability Control", [this] { print(Printout::SectionStability); });
     for (int k = 0; k < 5; ++k) {
         QAction* a = k == 0 ? file->addSeparator() : file->addAction(QString("oldfile%1").arg(k));
         a->setObjectName(QString("mnurecentfile%1").arg(k));
@@ -252,10 +255,10 @@ void VelkonaWindow::buildMenus() {
     }
 
     top("mnuload1", "&Loading", [this] {
-        command("Loading", [](Model& m) { m.loads.LoadInputMode = 1; });
+        loadCommand("Loading", [](Model& m) { m.loads.LoadInputMode = 1; });
     });
     top("mnuendforces", "&Endforces", [this] {
-        command("endforce", [](Model& m) {
+        loadCommand("endforce", [](Model& m) {
             m.loads.LoadInputMode = 0;
             m.member.SupportCase = 0;
         });
@@ -263,14 +266,15 @@ void VelkonaWindow::buildMenus() {
 
     QMenu* print = bar->addMenu("P&rint");
     print->setObjectName("mnuprint");
-    act(print, "mnuprint1", "Section &Property and Capacity", {});
-    act(print, "mnuprint2", "&Section and Stability Control", {});
+    act(print, "mnuprint1", "Section &Property and Capacity", [this] { this->print(Printout::SectionCapacity); });
+    act(print, "mnuprint2", "&Section and Stability Control", [this] { this->print(Printout::SectionStability); });
 
     QMenu* help = bar->addMenu("&Help");
     help->setObjectName("mnuhelp");
-    act(help, "mnuhelpcont", "&Contents", {});
-    act(help, "mnuhelpsearch", "&Search for Help On . . . ", {});
-    act(help, "mnutheory", "Theory Manual", {});
+    const auto appPath = [this] { return QString::fromStdString(session_.model().state.AppPath); };
+    act(help, "mnuhelpcont", "&Contents", [appPath] { ShowHelpContents(appPath()); });
+    act(help, "mnuhelpsearch", "&Search for Help On . . . ", [appPath] { ShowHelpSearch(appPath()); });
+    act(help, "mnutheory", "Theory Manual", [appPath] { ShowHelpContents(appPath())->openPage("theory.html"); });
     help->addSeparator();
     act(help, "mnuabout", "&About Velkona - EC3", [this] { command("about"); });
 }
@@ -500,6 +504,10 @@ QWidget* VelkonaWindow::buildInputFrame() {
             command(session_.model().loads.LoadInputMode == 1 ? "Loading" : "endforce");
         });
     }
+    for (PictureBox* p : {picMy_, picMz_}) {
+        p->setMouseTracking(true);
+        p->installEventFilter(this);
+    }
 
     // Results.
     fr4_ = Named(new Frame("Results ", central_), "fr4");
@@ -692,6 +700,8 @@ void VelkonaWindow::layoutFrames() {
 bool VelkonaWindow::eventFilter(QObject* o, QEvent* e) {
     if (o == central_ && e->type() == QEvent::Resize) layoutFrames();
     if (o == pic11_ && e->type() == QEvent::Resize) drawResults();
+    if ((o == picMy_ || o == picMz_) && e->type() == QEvent::MouseMove)
+        readOut(static_cast<PictureBox*>(o), static_cast<QMouseEvent*>(e));
     if (o == cbutt_[5] && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -815,6 +825,26 @@ void VelkonaWindow::command(const QString& kind, const std::function<void(Model&
     if (!windows_->defined(kind)) return;
     if (before) session_.change(before, After::Nothing);
     windows_->show(kind);
+}
+
+void VelkonaWindow::loadCommand(const QString& kind, const std::function<void(Model&)>& mode) {
+    // The loads and end-force dialogs recalculate when they become active; until such a
+    // dialog exists the command itself recalculates once, so the diagrams follow the mode.
+    session_.change(mode, windows_->defined(kind) ? After::Nothing : After::Calculate);
+    windows_->show(kind);
+}
+
+void VelkonaWindow::print(Printout which) {
+    fields_.commitTexts();
+    PrintResults(session_.model(), which, this);
+}
+
+void VelkonaWindow::readOut(PictureBox* box, QMouseEvent* e) {
+    const QPointF at = e->position() - QPointF(box->contentsRect().topLeft());
+    const std::optional<std::string> text =
+        grafik::DiagramReadout(session_.model(), box == picMy_, box->UserX(at.x()));
+    if (text) box->setToolTip(QString::fromStdString(*text));
+    box->update();
 }
 
 // ---- display ----------------------------------------------------------------------------

@@ -8,12 +8,14 @@
 
 #include "model/model.h"
 #include "ui/field_table.h"
+#include "ui/main/print_results.h"
 #include "ui/session.h"
 #include "ui/window_registry.h"
 
 class QAction;
 class QLabel;
 class QMenu;
+class QMouseEvent;
 class QTabWidget;
 class QWidget;
 
@@ -80,6 +82,9 @@ private:
     void openProfile(int code);
     void enableProfileChoices();
     void command(const QString& kind, const std::function<void(Model&)>& before = {});
+    void loadCommand(const QString& kind, const std::function<void(Model&)>& mode);
+    void print(Printout which);
+    void readOut(platform::PictureBox* box, QMouseEvent* e);
     void afterOpen();
     void writeCaption(const std::string& caption);
     void refreshRecentFiles();

@@ -1,0 +1,82 @@
+#include "graphics/text/detailed_results.h"
+
+#include "model/vbformat.h"
+
+namespace velkona::detailed {
+namespace {
+
+ResultRow Group(const char* title) { return {{title, "", "", ""}, true}; }
+
+ResultRow Value(const char* name, double v, const char* unit, const std::string& ref,
+                const char* pattern = "#0.000") {
+    return {{name, vb::Format(v, pattern), unit, ref}, false};
+}
+
+}  // namespace
+
+std::array<std::string, kCols> HeaderRow() { return {" Parameter", "Value", "unit", " Reference"}; }
+
+std::vector<ResultRow> DetailedRows(const Model& m) {
+    const DesignValues& d = m.design;
+    const AnalysisResults& a = m.analysis;
+    const bool annexA = m.comb.InteractionMethod == 1;
+    const std::string method = annexA ? " Method 1" : " Method 2";
+    const std::string m1 = " Method 1";
+    const std::string ch632 = " Ch 6.3.2.3", ch6312 = " Ch 6.3.1.2";
+    std::vector<ResultRow> r;
+    r.push_back(Group(" Moment shape"));
+    r.push_back({{" My", a.MyUniformShape ? "q-load" : "P-load", "", ""}, false});
+    r.push_back({{" My", a.MyLinearShape ? "Line" : "Curve", "", ""}, false});
+    r.push_back(Group(" Lateral Buckling Factors"));
+    r.push_back(Value(" Mcr", d.Mcr / 1e6, " kNm", "", "0.000"));
+    r.push_back(Value(" C1", d.C1, "", " (Mcr)", "0.000"));
+    r.push_back(Value(" lamdaLt", d.LambdaLT, "", " Ch 6.3.2"));
+    r.push_back(Value(" Mcr0", d.Mcr0 / 1e6, " kNm", ""));
+    r.push_back(Value(" lamda0", d.LambdaLT0Used, "", ""));
+    r.push_back(Value(" XLt", d.ChiLT, "", ch632));
+    r.push_back(Value(" XLtmod", d.ChiLTmod, "", ch632));
+    r.push_back(Value(" kc", d.Kc, "", ch632));
+    r.push_back(Value(" f", d.FMod, "", "  "));
+    r.push_back(Group(" Buckling Factors"));
+    r.push_back(Value(" Ncr,y", d.NcrY, " kN", ch6312));
+    r.push_back(Value(" lamday", d.LambdaY, "", ch6312));
+    r.push_back(Value(" Xy", d.ChiY, "", ch6312));
+    r.push_back(Value(" Ncr,z", d.NcrZ, " kN", ch6312));
+    r.push_back(Value(" lamdaz", d.LambdaZ, "", ch6312));
+    r.push_back(Value(" Xz", d.ChiZ, "", ch6312));
+    r.push_back(Value(" NcrT", d.NcrT, " kN", ""));
+    r.push_back(Value(" NcrTF", d.NcrTF, " kN", ""));
+    r.push_back(Group(" Interaction Factors"));
+    r.push_back(Value(" kyy", d.Kyy, "", method));
+    r.push_back(Value(" kyz", d.Kyz, "", method));
+    r.push_back(Value(" kzz", d.Kzz, "", method));
+    r.push_back(Value(" kzy", d.Kzy, "", method));
+    r.push_back(Value(" Cmy", d.Cmy, "", method));
+    r.push_back(Value(" Cmy0", d.Cmy0, "", method));
+    r.push_back(Value(" Cmz", d.Cmz, "", method));
+    r.push_back(Value(" CmLt", d.CmLT, "", method));
+    if (annexA) {
+        r.push_back(Value(" Cyy", d.Cyy, "", m1));
+        r.push_back(Value(" Cyz", d.Cyz, "", m1));
+        r.push_back(Value(" Czy", d.Czy, "", m1));
+        r.push_back(Value(" Czz", d.Czz, "", m1));
+        r.push_back(Value(" aLt", d.ALT, "", m1));
+        r.push_back(Value(" bLt", d.BLT, "", m1));
+        r.push_back(Value(" cLt", d.CLT, "", m1));
+        r.push_back(Value(" dLt", d.DLT, "", m1));
+        r.push_back(Value(" eLt", d.ELT, "", m1));
+        r.push_back(Value(" npl", d.NplFactor, "", m1));
+        r.push_back(Value(" uy", d.MuY, "", m1));
+        r.push_back(Value(" uz", d.MuZ, "", m1));
+        r.push_back(Value(" wy", d.WyFactor, "", m1));
+        r.push_back(Value(" wz", d.WzFactor, "", m1));
+        r.push_back(Value(" ey", d.EpsilonY, "", m1));
+    }
+    r.push_back(Group(" Shear area"));
+    r.push_back(Value(" Az", m.geom.Avz, " mm2", "", "#0 "));
+    r.push_back(Value(" Ay", m.geom.Avy, " mm2", "", "#0 "));
+    r.push_back(Group(" Other"));
+    return r;
+}
+
+}  // namespace velkona::detailed

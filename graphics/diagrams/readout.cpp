@@ -14,9 +14,10 @@ MemberSpan DiagramMemberSpan(const Model& m) {
 std::optional<std::string> DiagramReadout(const Model& m, bool zPlane, double x) {
     const MemberSpan s = DiagramMemberSpan(m);
     if (!(x > s.a && x < s.b)) return std::nullopt;
-    const double t = (x - s.a) / (s.b - s.a);
-    const int j = static_cast<int>(std::nearbyint(t * 50));  // halves to even
-    const float pos = static_cast<float>(t * m.member.MemberLength);
+    // Multiplied before dividing, so a point exactly half-way reads as a half and goes to the
+    // even neighbour.
+    const int j = static_cast<int>(std::nearbyint((x - s.a) * 50 / (s.b - s.a)));
+    const float pos = static_cast<float>((x - s.a) * m.member.MemberLength / (s.b - s.a));
     const auto& a = m.analysis;
     const float moment = zPlane ? a.MyDiagram[j] : a.MzDiagram[j];
     const float shear = zPlane ? a.VzDiagram[j] : a.VyDiagram[j];

@@ -106,7 +106,7 @@ std::vector<double> Deflection(const Beam& b) {
 // One curve of values at t = 0..1 over the axis from x0 to x0 + len at height y, scaled so
 // the largest magnitude reaches `depth` units, positive downwards, closed to the axis.
 void Curve(Canvas& pic, const std::vector<double>& v, double x0, double len, double y, double depth,
-           uint32_t colour) {
+           uint32_t colour, bool closed = true) {
     double peak = 0;
     for (double s : v) peak = std::max(peak, std::fabs(s));
     if (peak <= 0) peak = 1;
@@ -121,7 +121,7 @@ void Curve(Canvas& pic, const std::vector<double>& v, double x0, double len, dou
         px = x;
         py = yy;
     }
-    pic.Line(px, py, x0 + len, y);
+    if (closed) pic.Line(px, py, x0 + len, y);
     pic.SetForeColor(kColorBlack);
 }
 
@@ -193,29 +193,32 @@ double ModeFactor(int support, int mode) {
 void BeamChart(Canvas& pic) {
     Start(pic, kBeamChartSize);
     Text(pic, 8, 4, "Moment (M), shear (V) and deflection (w) of standard beams", 10, true, kDarkBlue);
-    Text(pic, 300, 24, "M (sagging below the axis)", 7, true, kMomentBlue);
-    Text(pic, 515, 24, "V", 7, true, kShearRed);
+    Text(pic, 320, 24, "M (sagging below the axis)", 7, true, kMomentBlue);
+    Text(pic, 520, 24, "V", 7, true, kShearRed);
     Text(pic, 700, 24, "w (largest value)", 7, true, kDeflGreen);
     const std::vector<Beam>& beams = Beams();
     for (size_t i = 0; i < beams.size(); ++i) {
         const Beam& b = beams[i];
         const double y = 62 + 48.0 * static_cast<double>(i);
         Rule(pic, 4, y - 24, 976, y - 24);
-        Text(pic, 8, y - 8, b.name, 7.5, true);
-        BeamSketch(pic, b, 150, 100, y);
-        std::vector<double> mv(kSteps + 1), vv(kSteps + 1);
+        Text(pic, 8, y - 8, b.name, 7, true);
+        BeamSketch(pic, b, 212, 80, y);
+        std::vector<double> mv(kSteps + 1), vv;
         for (int k = 0; k <= kSteps; ++k) mv[k] = b.moment(static_cast<double>(k) / kSteps);
-        // Shear as the slope of the moment, taken between the points so a point load shows
-        // as a step.
-        for (int k = 0; k <= kSteps; ++k) {
-            const int a = std::min(k, kSteps - 1);
-            vv[k] = (b.moment((a + 1.0) / kSteps) - b.moment(static_cast<double>(a) / kSteps)) * kSteps;
+        // Shear as the slope of the moment over 20 intervals, each value held over its
+        // interval, so a point load shows as a step.
+        constexpr int kShearSteps = 20;
+        for (int k = 0; k < kShearSteps; ++k) {
+            const double v = std::round((b.moment((k + 1.0) / kShearSteps) - b.moment(double(k) / kShearSteps)) *
+                                        kShearSteps * 1e6) / 1e6;
+            vv.push_back(v);
+            vv.push_back(v);
         }
-        Curve(pic, mv, 275, 90, y - 4, 14, kMomentBlue);
-        Text(pic, 370, y - 8, b.m, 7);
-        Curve(pic, vv, 490, 80, y - 4, 14, kShearRed);
-        Text(pic, 576, y - 8, b.v, 7);
-        Curve(pic, Deflection(b), 680, 90, y - 8, 12, kDeflGreen);
+        Curve(pic, mv, 315, 80, y - 4, 14, kMomentBlue);
+        Text(pic, 400, y - 8, b.m, 7);
+        Curve(pic, vv, 515, 60, y - 4, 14, kShearRed);
+        Text(pic, 580, y - 8, b.v, 7);
+        Curve(pic, Deflection(b), 690, 80, y - 8, 12, kDeflGreen);
         Text(pic, 776, y - 8, b.w, 7);
     }
     const double top = 62 + 48.0 * 8 - 24;
@@ -232,8 +235,9 @@ void BeamChart(Canvas& pic) {
             const double y = top + 46 + 40.0 * (n - 1);
             std::vector<double> v(61);
             for (int k = 0; k <= 60; ++k) v[k] = ModeShape(s, n, k / 60.0);
-            Curve(pic, v, x0 + 4, 140, y + 6, 10, kMomentBlue);
-            Text(pic, x0 + 156, y, "k = " + vb::Format(ModeFactor(s, n), n == 1 ? "0.00" : "0.0#"), 7.5);
+            Curve(pic, v, x0 + 4, 140, y + 6, 10, kMomentBlue, false);
+            const double k = ModeFactor(s, n);
+            Text(pic, x0 + 156, y, "k = " + vb::Format(k, k < 10 ? "0.00" : "0.0"), 7.5);
         }
     }
 }

@@ -82,6 +82,8 @@ void DetailedResultWindow::fill() {
     g.setCols(detailed::kCols);
     g.setRows(detailed::kRows);
     g.setFixedCols(0);
+    g.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // vertical scroll bar only
+    g.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     const double twipsPerPixel = platform::TwipsPerPixelX();
     const std::array<int, 4> widths = columnTwips(g.width() * twipsPerPixel);
     for (int c = 0; c < 4; ++c) g.setColWidth(c, static_cast<int>(std::lround(widths[c] / twipsPerPixel)));
@@ -108,6 +110,8 @@ void DetailedResultWindow::fill() {
         for (int c = 0; c < 4; ++c)
             if (!row.cells[c].empty()) g.setText(r, c, QString::fromStdString(row.cells[c]));
     }
+    // One text row per grid row; a wrapped group title takes the height it needs.
+    g.resizeRowsToContents();
 }
 
 bool DetailedResultWindow::exportGrid() {

@@ -1,0 +1,96 @@
+// The read-out over the moment diagrams and the reference pictures of the information
+// windows, on hand-set models and against published values.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "graphics/canvas_recording.h"
+#include "graphics/diagrams/readout.h"
+#include "graphics/info/info_pictures.h"
+#include "graphics/text/detailed_results.h"
+
+using namespace velkona;
+
+namespace {
+
+Model Diagrams(float length, int16_t mode) {
+    Model m;
+    m.member.MemberLength = length;
+    m.loads.LoadInputMode = mode;
+    for (int j = 0; j <= 50; ++j) {
+        m.analysis.MyDiagram[j] = static_cast<float>(j);
+        m.analysis.VzDiagram[j] = static_cast<float>(100 + j);
+        m.analysis.MzDiagram[j] = static_cast<float>(-j);
+        m.analysis.VyDiagram[j] = static_cast<float>(-0.05 * j);
+    }
+    return m;
+}
+
+TEST(DiagramReadout, NearestPointInsideTheMemberOnly) {
+    const Model loads = Diagrams(6, 1);
+    // Loads: the member runs 11..91. X = 51 is mid-span: x = 40/80 * 6 = 3 m, point 25.
+    EXPECT_EQ(grafik::DiagramReadout(loads, true, 51), " x = 3.000 m  My = 25.0 kNm  Vz = 125.0 kN ");
+    EXPECT_EQ(grafik::DiagramReadout(loads, false, 51), " x = 3.000 m  Mz = -25.0 kNm  Vy = -1.3 kN ");
+    for (double x : {0.0, 10.0, 11.0, 91.0, 95.0}) EXPECT_FALSE(grafik::DiagramReadout(loads, true, x)) << x;
+    // Halves go to the even point: 15 is point 2.5 -> 2, 23 is point 7.5 -> 8.
+    EXPECT_NE(grafik::DiagramReadout(loads, true, 15)->find("My = 2.0 kNm"), std::string::npos);
+    EXPECT_NE(grafik::DiagramReadout(loads, true, 23)->find("My = 8.0 kNm"), std::string::npos);
+    // End forces: 16..86, so 51 is again mid-span, and 16 and 86 lie outside.
+    const Model ends = Diagrams(6, 0);
+    EXPECT_EQ(grafik::DiagramReadout(ends, true, 51), " x = 3.000 m  My = 25.0 kNm  Vz = 125.0 kN ");
+    EXPECT_FALSE(grafik::DiagramReadout(ends, true, 16));
+    EXPECT_FALSE(grafik::DiagramReadout(ends, true, 86));
+}
+
+TEST(DetailedRows, MethodDecidesTheInteractionBlockAndTheShearRowsFollowIt) {
+    Model m;
+    m.design.Mcr = 98.76543e6;
+    m.geom.Avz = 987.6;
+    m.comb.InteractionMethod = 2;
+    auto rows = detailed::DetailedRows(m);
+    ASSERT_EQ(rows.size(), 35u);  // rows 1..35: the last is " Other"
+    EXPECT_EQ(rows[4].cells, (std::array<std::string, 4>{" Mcr", "98.765", " kNm", ""}));
+    EXPECT_EQ(rows[31].cells[0], " Shear area");
+    EXPECT_TRUE(rows[31].group);
+    EXPECT_EQ(rows[32].cells, (std::array<std::string, 4>{" Az", "988 ", " mm2", ""}));
+    EXPECT_EQ(rows[23].cells[3], " Method 2");
+    m.comb.InteractionMethod = 1;
+    rows = detailed::DetailedRows(m);
+    ASSERT_EQ(rows.size(), 50u);
+    for (int r = 24; r <= 46; ++r) EXPECT_EQ(rows[r - 1].cells[3], " Method 1") << r;
+    EXPECT_EQ(rows[46].cells[0], " Shear area");
+    EXPECT_EQ(rows[49].cells[0], " Other");
+}
+
+TEST(InfoPictures, ModeFactorsAreThePublishedOnes) {
+    // k = (beta L)^2 / (2 pi), e.g. simply supported pi/2 = 1.571; the tabulated values.
+    const double published[4][3] = {{1.57, 6.28, 14.1}, {2.45, 7.95, 16.6}, {3.56, 9.82, 19.2}, {0.56, 3.51, 9.82}};
+    for (int s = 0; s < 4; ++s)
+        for (int n = 1; n <= 3; ++n)
+            EXPECT_NEAR(info::ModeFactor(s, n), published[s][n - 1], published[s][n - 1] < 10 ? 0.006 : 0.06)
+                << s << " " << n;
+}
+
+TEST(InfoPictures, TablesShowTheValuesTheyStandFor) {
+    RecordingCanvas c(980, 578);
+    info::BeamChart(c);
+    const auto beams = c.ShownTexts();
+    for (const char* t : {"M = qL\u00b2/8", "w = 5qL\u2074/384EI", "k = 1.57", "k = 14.1", "k = 0.56", "k = 9.82"})
+        EXPECT_NE(std::find(beams.begin(), beams.end(), t), beams.end()) << t;
+
+    RecordingCanvas lateral(470, 343);
+    info::LateralLoadFactors(lateral);
+    const auto l = lateral.ShownTexts();
+    // Pinned ends under a uniform load: C1 = 1.120 (k = 1), 0.970 (k = 0.5).
+    EXPECT_NE(std::find(l.begin(), l.end(), "1.120"), l.end());
+    EXPECT_NE(std::find(l.begin(), l.end(), "0.970"), l.end());
+
+    RecordingCanvas psi(600, 352);
+    info::PsiTable(psi, "EC3 + NA/United Kingdom");
+    const auto p = psi.ShownTexts();
+    EXPECT_NE(std::find_if(p.begin(), p.end(), [](const std::string& s) { return s.find("United Kingdom") != std::string::npos; }),
+              p.end());
+}
+
+}  // namespace

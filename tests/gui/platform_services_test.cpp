@@ -260,10 +260,10 @@ TEST(HelpViewer, ContentsOpenPagesAtTheirAnchorsAndSearchFindsPages) {
     EXPECT_EQ(v.browser()->source().fragment(), QString("material"));
     EXPECT_EQ(v.browser()->documentTitle(), QString("Input"));
 
-    EXPECT_EQ(v.search("yield strength"), QStringList{"Input = input.html"});
+    EXPECT_EQ(v.search("yield strength"), (QStringList{"Input = input.html", "Theory Manual = theory.html"}));
     EXPECT_EQ(v.search("EXPORT").size(), 1);
     EXPECT_TRUE(v.search("no such words here").isEmpty());
-    EXPECT_EQ(v.search("member").size(), 3);
+    EXPECT_EQ(v.search("member").size(), 4);
 
     v.search("utilisation ratio");
     ASSERT_GE(v.resultList()->count(), 1);

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <memory>
 
 #include "gui_test_util.h"
@@ -172,6 +173,20 @@ TEST_F(ResultsWindowsTest, MoreResultsListsTheDesignValuesOfEachMethodAndExports
     EXPECT_EQ(row(36)[0], "");
     Screen(win, "detailedresult");
 
+    // The wheel scrolls one row a turn, however large the turn, while the window is active.
+    const int top = g.topRow();
+    auto wheel = [&](int delta) {
+        const QPointF at(20, 40);
+        QWheelEvent e(at, g.viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(g.viewport(), &e);
+    };
+    wheel(-360);
+    EXPECT_EQ(g.topRow(), top + 1);
+    wheel(120);
+    wheel(120);
+    EXPECT_EQ(g.topRow(), 1);
+
     // The export takes the grid as it stands: sheet cell A1 and A34.
     const SpreadsheetTable t = TableFromGrid(g);
     ASSERT_EQ(t.cells.size(), 55u);
@@ -251,7 +266,15 @@ TEST_F(ResultsWindowsTest, AboutShowsTheProgramAndReportsALinkThatCannotOpen) {
         EXPECT_EQ(label(n)->palette().color(QPalette::WindowText), QColor(0, 85, 152)) << n;
     Screen(about, "about");
 
-    QTest::mouseMove(label("ab5"));
+    auto moveOver = [](QWidget* target, QPointF at) {
+        QMouseEvent e(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+    };
+    moveOver(label("ab5"), QPointF(3, 3));
+    EXPECT_TRUE(label("ab5")->font().underline());
+    EXPECT_FALSE(label("ab6")->font().underline());
+    moveOver(about, QPointF(about->width() - 3, about->height() - 3));
+    EXPECT_FALSE(label("ab5")->font().underline());
     {
         RecordingResponder answers;
         ScopedMessageResponder scope(answers);
@@ -332,6 +355,15 @@ TEST_F(ResultsWindowsTest, PrintoutsReachAPdfWithTheResultsLines) {
     EXPECT_TRUE(capacity.contains("3994.8 kN")) << capacity.toStdString();
     EXPECT_TRUE(capacity.contains("447.1 kNm"));
     EXPECT_TRUE(capacity.contains("HEA300") || capacity.contains("HEA 300")) << capacity.toStdString();
+
+    // An exceeded check reads " > 1.0" on paper, where the colour may not show.
+    session->change([](Model& mm) {
+        for (float& q : mm.loads.UniformLoad) q *= 20;
+    });
+    const QString exceeded = printToPdf("mnuprint2", ScreensDir() + "/section_stability_exceeded.pdf");
+    EXPECT_TRUE(exceeded.contains(QRegularExpression("Ch 6\\.2\\.5\\)"))) << exceeded.toStdString();
+    EXPECT_TRUE(exceeded.contains(QRegularExpression("IR = My,Ed/My,Rd = [0-9.]+/447\\.1 = [0-9.]+ > 1\\.0")))
+        << exceeded.toStdString();
 
     // A PDF that cannot be written is named in the message.
     const QString bad = ScreensDir() + "/no such folder/x.pdf";

@@ -249,7 +249,11 @@ void AboutWindow::openLink(const QString& target) {
 
 bool AboutWindow::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseMove) {
-        if (o == ab5_ || o == ab6_) underline(static_cast<QLabel*>(o), true);
+        // Taken here: passed on, the window's own handler would take the underline away.
+        if (o == ab5_ || o == ab6_) {
+            underline(static_cast<QLabel*>(o), true);
+            return true;
+        }
     } else if (e->type() == QEvent::MouseButtonRelease &&
                static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
         if (o == ab1_ || o == ab2_ || o == ab3_) {

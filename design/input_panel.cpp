@@ -94,6 +94,14 @@ void ShowShearResult(Model& m) {
     d.zaa = "";
     if (s.LoadLevel == 4) d.zaa = "Za = " + vb::Format(s.Za, "#0") + " mm";
     d.ProfTabPage = TabPage(m.profile.ProfileType);
+
+    // The stiffener dialog shows the user's spacing as entered (the check works with at most
+    // the member length) and both shear resistances of this calculation.
+    EndstiffDisplay& e = m.display->endstiff;
+    e.iweba = vb::Format(s.StiffenerSpacing, "#0");
+    e.ovrzd = "Vpl,z,Rd = " + vb::Format(m.design.VplzRdNoBuckling, "#00.0") + " kN (Plastic capacity)";
+    e.ovbrzd = "Vb,z,Rd = " + vb::Format(m.design.VczRd, "#00.0") + " kN (Actual capacity)";
+    e.oendstiff = s.EndPostRigid != 0 ? 1 : 0;
 }
 
 void RefreshInputPanel(Model& m) {

@@ -6,6 +6,9 @@
 #include "ui/profiles/table_profile_dialog.h"
 #include "ui/dialogs/detailed_result_window.h"
 #include "ui/main/info_windows.h"
+#include "ui/dialogs/buckling_length_dialog.h"
+#include "ui/dialogs/calc_points_dialog.h"
+#include "ui/dialogs/modal_window.h"
 
 namespace velkona::ui {
 
@@ -27,6 +30,10 @@ void DefineWindows(WindowRegistry& windows, Session& session) {
     windows.define("InfoPsi", [&session](QWidget* o) { return new InfoPsiWindow(session.model(), o); });
     windows.define("InfoULS", [](QWidget* o) { return new InfoUlsWindow(o); });
     windows.define("InfoVipping", [](QWidget* o) { return new InfoVippingWindow(o); });
+    windows.define("bucklingy", [&session](QWidget* owner) { return new BucklingLengthDialog(session, 'y', owner); });
+    windows.define("bucklingz", [&session](QWidget* owner) { return new BucklingLengthDialog(session, 'z', owner); });
+    windows.define("chpoints", [&session](QWidget* owner) { return new CalcPointsDialog(session, owner); });
+    windows.define("Modal_ns", [&session](QWidget* owner) { return new ModalWindow(session, owner); });
 }
 
 }  // namespace velkona::ui

@@ -4,6 +4,7 @@
 // window's controls) and the window shows it when it is refreshed. The engine never touches
 // a widget. The model holds these records in a box (Model::display), so that only the files
 // that read or write them include this header.
+#include "model/display/endstiff.h"
 #include "model/display/modal_ns.h"
 #include "model/display/profile_dialog.h"
 #include "model/display/setup.h"
@@ -17,6 +18,7 @@ struct DisplayRecords {
     SetupDisplay setup;
     ModalNsDisplay modalns;
     VippingDisplay vipping;
+    EndstiffDisplay endstiff;
     // The profile dialogs of the table families.
     ProfileDialogDisplay P01, P02, P03, P04, P05, P15, P16, P101, P102, P103;
 };

@@ -1,0 +1,32 @@
+#pragma once
+// The natural-frequency window ("Modal_ns"): the mode-shape strip of the support case, the
+// first three frequencies with their periods and the vibrating mass. Every activation
+// recalculates, so it always shows the current member; a click anywhere closes it.
+#include <QWidget>
+
+#include "ui/session.h"
+
+class QLabel;
+
+namespace velkona::ui {
+
+class ModalWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ModalWindow(Session& session, QWidget* owner = nullptr);
+
+    static constexpr const char* kNoFrequencies = "No natural frequencies for this member";
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    void refresh();
+
+    Session& session_;
+    QLabel* picture_ = nullptr;
+    QLabel *mod1_ = nullptr, *mod2_ = nullptr, *mod3_ = nullptr, *massa_ = nullptr;
+    int shownStrip_ = -2;
+};
+
+}  // namespace velkona::ui

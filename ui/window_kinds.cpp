@@ -8,6 +8,7 @@
 #include "ui/main/info_windows.h"
 #include "ui/dialogs/buckling_length_dialog.h"
 #include "ui/dialogs/calc_points_dialog.h"
+#include "ui/dialogs/endstiff_dialog.h"
 #include "ui/dialogs/modal_window.h"
 
 namespace velkona::ui {
@@ -33,6 +34,8 @@ void DefineWindows(WindowRegistry& windows, Session& session) {
     windows.define("bucklingy", [&session](QWidget* owner) { return new BucklingLengthDialog(session, 'y', owner); });
     windows.define("bucklingz", [&session](QWidget* owner) { return new BucklingLengthDialog(session, 'z', owner); });
     windows.define("chpoints", [&session](QWidget* owner) { return new CalcPointsDialog(session, owner); });
+    windows.define("endstiff", [&session, &windows](QWidget* owner) { return new EndstiffDialog(session, windows, owner); });
+    windows.define("infoendsupport", [](QWidget* owner) { return new EndSupportInfo(owner); });
     windows.define("Modal_ns", [&session](QWidget* owner) { return new ModalWindow(session, owner); });
 }
 

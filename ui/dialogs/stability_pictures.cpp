@@ -86,8 +86,6 @@ QPixmap Web(bool stiffened) {
         p.drawLine(QPointF(84, 8), QPointF(84, 34));
         if (stiffened) {
             for (double x : {32.0, 58.0}) p.drawLine(QPointF(x, 8), QPointF(x, 34));
-            p.setPen(QPen(Qt::black, 0.8));
-            p.drawLine(QPointF(32, 40), QPointF(58, 40));
         }
     });
 }

@@ -10,6 +10,7 @@
 #include "ui/dialogs/calc_points_dialog.h"
 #include "ui/dialogs/endstiff_dialog.h"
 #include "ui/dialogs/modal_window.h"
+#include "ui/dialogs/vipping_dialog.h"
 
 namespace velkona::ui {
 
@@ -36,6 +37,7 @@ void DefineWindows(WindowRegistry& windows, Session& session) {
     windows.define("chpoints", [&session](QWidget* owner) { return new CalcPointsDialog(session, owner); });
     windows.define("endstiff", [&session, &windows](QWidget* owner) { return new EndstiffDialog(session, windows, owner); });
     windows.define("infoendsupport", [](QWidget* owner) { return new EndSupportInfo(owner); });
+    windows.define("vipping", [&session, &windows](QWidget* owner) { return new VippingDialog(session, windows, owner); });
     windows.define("Modal_ns", [&session](QWidget* owner) { return new ModalWindow(session, owner); });
 }
 

@@ -1,0 +1,190 @@
+// The lateral-torsional buckling window, opened from the main window's LTB button on the new
+// project (HEA 300 S355, L = 5 m, 10 kN/m on the top flange, pinned ends).
+#include <QApplication>
+
+#include "model/profile_type.h"
+#include "platform/controls.h"
+#include "stability_fixture.h"
+
+using namespace velkona;
+
+namespace {
+
+class VippingTest : public StabilityWindowTest {
+protected:
+    QWidget* openLtb() { return open("cbuttlateral", "vipping"); }
+    static bool enabled(QWidget* win, const char* name) { return in<QWidget>(win, name)->isEnabled(); }
+    static bool visible(QWidget* win, const char* name) { return in<QWidget>(win, name)->isVisible(); }
+    static bool checked(QWidget* win, const char* name) { return in<QAbstractButton>(win, name)->isChecked(); }
+};
+
+TEST_F(VippingTest, ShowsTheFactorsAndResistanceOfTheCalculation) {
+    QWidget* v = openLtb();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->windowTitle(), "Lateral Torsional Buckling parameters");
+    // Uniform load on a simply supported span: C1 = 1.12, C2 = 0.45 (the standard tabulated
+    // values); za = h/2 = 145 mm for a load on the top flange of the 290 mm deep section.
+    // Class 3 flange (c/tf = 118.75/14 = 8.48 > 10 eps = 8.14): My,Rk/gammaM1 =
+    // Wel 1259.3e3 * 355 / 1.0 = 447.06 kNm. Mcr = C1 pi^2 E Iz/L^2 (sqrt(Iw/Iz + L^2 G It/(pi^2 E Iz)
+    // + (C2 za)^2) - C2 za) = 735.9 kNm (Iz 6310e4, It 85.17e4, Iw 1200e9, G = E/2.6);
+    // lambdaLT = 0.7794; rolled curve b (alpha 0.34, lambda0 0.4, beta 0.75): chiLT = 0.82836;
+    // f = 1 - 0.5 (1 - kc)(1 - 2 (lambdaLT - 0.8)^2) with kc = 1/sqrt(C1) = 0.9449: 0.97248;
+    // Md,Rb = 0.82836/0.97248 * 447.06 = 380.8 kNm.
+    EXPECT_EQ(text(v, "ic1"), "1.120");
+    EXPECT_EQ(text(v, "ic2"), "0.450");
+    EXPECT_EQ(text(v, "ic3"), "N/A");
+    EXPECT_EQ(label(v, "ombrd"), "380.8 kNm");
+    EXPECT_EQ(text(v, "iza"), "145");
+    EXPECT_FALSE(visible(v, "beampart"));
+    EXPECT_TRUE(visible(v, "Frame_loadlevel"));
+    EXPECT_TRUE(checked(v, "loadl1"));
+    EXPECT_FALSE(visible(v, "pic_za"));
+    EXPECT_FALSE(enabled(v, "ic1"));
+
+    // Load level 4 at za = 150 mm: Mcr = 727.3 kNm, lambdaLT = 0.7840, chiLT = 0.82588,
+    // f = 0.97247: Md,Rb = 379.7 kNm.
+    clickIn(v, "loadl4");
+    EXPECT_EQ(m.member.LoadLevel, 4);
+    EXPECT_TRUE(visible(v, "pic_za"));
+    EXPECT_EQ(QApplication::focusWidget(), in<QWidget>(v, "iza"));
+    typeEnter(v, "iza", "150");
+    EXPECT_DOUBLE_EQ(m.member.Za, 150.0);
+    EXPECT_EQ(label(v, "ombrd"), "379.7 kNm");
+    EXPECT_EQ(QApplication::focusWidget(), in<QWidget>(v, "loadl4"));
+
+    // One restraint at mid-span: the second half governs; no load level or hand-typed factors.
+    auto* cbo = in<platform::ComboBox>(v, "cbo");
+    cbo->setListIndex(1);
+    QTest::qWait(0);
+    EXPECT_EQ(m.member.LateralRestraintCount, 1);
+    EXPECT_FALSE(visible(v, "Frame_loadlevel"));
+    EXPECT_FALSE(visible(v, "framec"));
+    EXPECT_FALSE(enabled(v, "ic1"));
+    EXPECT_FALSE(enabled(v, "ic2"));
+    EXPECT_EQ(text(v, "ic1"), "1.325");
+    EXPECT_TRUE(visible(v, "beampart"));
+    EXPECT_EQ(label(v, "beampart"), "(1L/2 -  L)");
+
+    cbo->setListIndex(0);
+    QTest::qWait(0);
+    EXPECT_TRUE(visible(v, "Frame_loadlevel"));
+    EXPECT_TRUE(visible(v, "framec"));
+}
+
+TEST_F(VippingTest, ManualFactorsStartFromTheCalculatedOnes) {
+    QWidget* v = openLtb();
+    ASSERT_NE(v, nullptr);
+    const std::string before = m.display->vipping.ombrd;
+    clickIn(v, "Cfactor");
+    EXPECT_TRUE(m.member.ManualCFactors);
+    EXPECT_NEAR(m.member.ManualC1, 1.12, 1e-6);
+    EXPECT_NEAR(m.member.ManualC2, 0.45, 1e-6);
+    EXPECT_TRUE(enabled(v, "ic1"));
+    EXPECT_TRUE(enabled(v, "ic2"));
+    EXPECT_FALSE(enabled(v, "ic3"));  // only the single-symmetric I has C3
+    EXPECT_EQ(QApplication::focusWidget(), in<QWidget>(v, "ic1"));
+    EXPECT_EQ(text(v, "ic1"), "1.120");
+
+    // Refused factors stay out of the model, nothing is calculated.
+    answer();
+    typeEnter(v, "ic1", "0.19");
+    typeEnter(v, "ic1", "4.01");
+    EXPECT_EQ(answers.texts(), (QStringList{" 0.2 <= C1i <= 4 ", " 0.2 <= C1i <= 4 "}));
+    EXPECT_NEAR(m.member.ManualC1, 1.12, 1e-6);
+    EXPECT_EQ(m.display->vipping.ombrd, before);
+
+    // Accepted limits; the results follow the typed factors.
+    in<QLineEdit>(v, "ic1")->setText("4");
+    typeEnter(v, "ic1", "4");
+    EXPECT_NEAR(m.member.ManualC1, 4.0, 1e-9);
+    EXPECT_EQ(text(v, "ic1"), "4.000");
+    EXPECT_EQ(QApplication::focusWidget(), in<QWidget>(v, "ic2"));
+    typeEnter(v, "ic2", "0");
+    EXPECT_EQ(m.member.ManualC2, 0.0);
+    EXPECT_NE(m.display->vipping.ombrd, before);
+
+    clickIn(v, "Cfactor");
+    EXPECT_FALSE(m.member.ManualCFactors);
+    EXPECT_FALSE(enabled(v, "ic1"));
+    EXPECT_EQ(m.display->vipping.ombrd, before);
+}
+
+TEST_F(VippingTest, ManualFactorsAfterACalculationWithoutLtbSeedAUniformMoment) {
+    session->change([](Model& mm) { mm.member.LtbCheckOn = 0; });
+    ASSERT_EQ(m.design.C1, 0.0);
+    QWidget* v = openLtb();
+    ASSERT_NE(v, nullptr);
+    clickIn(v, "Cfactor");
+    EXPECT_EQ(m.member.ManualC1, 1.0);
+    EXPECT_EQ(m.member.ManualC2, 0.0);
+    EXPECT_EQ(m.member.ManualC3, 0.0);
+}
+
+TEST_F(VippingTest, CantileverOffersTwoLengthsAndNoAlternativeC1) {
+    clickIn(w.get(), "cbutt4");
+    ASSERT_EQ(m.member.SupportCase, 4);
+    QWidget* v = openLtb();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(visible(v, "latbuckl1"));
+    EXPECT_TRUE(visible(v, "latbuckl2"));
+    EXPECT_FALSE(visible(v, "latbuckl3"));
+    EXPECT_FALSE(visible(v, "latbuckl4"));
+    EXPECT_FALSE(enabled(v, "C1factor"));
+    clickIn(v, "latbuckl1");
+    EXPECT_EQ(m.member.LtbLengthOption, 1);
+    EXPECT_FLOAT_EQ(m.member.LtbLengthFactor, 2.0f);
+}
+
+TEST_F(VippingTest, GeneralCaseOnlyTypesKeepTheStoredMethod) {
+    session->change([](Model& mm) {
+        mm.profile.ProfileType = kUPE;
+        mm.member.LtbMethod = 3;
+    });
+    QWidget* v = openLtb();
+    ASSERT_NE(v, nullptr);
+    EXPECT_FALSE(enabled(v, "Curve3"));
+    EXPECT_TRUE(checked(v, "Curve2"));
+    EXPECT_EQ(m.member.LtbMethod, 3);
+    EXPECT_EQ(m.design.LtbMethodUsed, 2);
+
+    // Back on an I-section the user's method is there again.
+    clickIn(v, "ok");
+    EXPECT_TRUE(waitFor([this] { return w->windows().find("vipping") == nullptr; }));
+    session->change([](Model& mm) { mm.profile.ProfileType = kHEA; });
+    v = openLtb();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(enabled(v, "Curve3"));
+    EXPECT_TRUE(checked(v, "Curve3"));
+}
+
+TEST_F(VippingTest, ActivationsKeepSevenRestraintEntriesAndCloseTheHelpPicture) {
+    QWidget* v = openLtb();
+    ASSERT_NE(v, nullptr);
+    auto* dialog = static_cast<QWidget*>(v);
+    const int base = dialog->width();
+    clickIn(v, "Command2");
+    EXPECT_TRUE(visible(v, "picvipping"));
+    EXPECT_GT(dialog->width(), base);
+    screen(v, "vipping");
+    for (int i = 0; i < 10; ++i) {
+        w->activateWindow();
+        QTest::qWait(20);
+        w->windows().show("vipping");
+        QTest::qWait(20);
+    }
+    // Returning from the main window ran the activation: the help picture is closed.
+    EXPECT_TRUE(waitFor([v] { return !in<QWidget>(v, "picvipping")->isVisible(); }));
+    EXPECT_EQ(in<QComboBox>(v, "cbo")->count(), 7);
+    EXPECT_EQ(in<QComboBox>(v, "cbo")->currentText(), "0");
+    EXPECT_EQ(dialog->width(), base);
+
+    // A click on a help picture closes it and returns the dialog to its base width.
+    clickIn(v, "Command1");
+    EXPECT_TRUE(visible(v, "piclateralrestraint"));
+    auto* picture = in<QWidget>(v, "piclateralrestraint");
+    QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
+    EXPECT_FALSE(visible(v, "piclateralrestraint"));
+    EXPECT_EQ(dialog->width(), base);
+}
+
+}  // namespace

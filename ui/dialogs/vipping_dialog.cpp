@@ -1,0 +1,454 @@
+#include "ui/dialogs/vipping_dialog.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "model/display/display.h"
+#include "model/profile_type.h"
+#include "model/profile_type_table.h"
+#include "model/vbformat.h"
+#include "platform/controls.h"
+#include "platform/input_box.h"
+#include "ui/dialogs/stability_pictures.h"
+
+namespace velkona::ui {
+
+namespace {
+
+template <class T>
+T* Named(T* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+// The length frame's width, 5085 twips at 96 pixels per inch.
+constexpr int kFrame2Width = 339;
+
+platform::CommandButton* HelpButton(const char* name) {
+    auto* b = Named(new platform::CommandButton, name);
+    const QPixmap pm = pictures::Spectacles();
+    b->setIcon(QIcon(pm));
+    b->setIconSize(pm.size());
+    return b;
+}
+
+// Marks the button of `option` (1..4) in a group of picture options, or none.
+void Mark(const std::array<platform::PictureOptionButton*, 5>& group, int option) {
+    for (int n = 1; n <= 4; ++n) {
+        const QSignalBlocker quiet(group[n]);
+        group[n]->setAutoExclusive(false);
+        group[n]->setChecked(n == option);
+        group[n]->setAutoExclusive(true);
+    }
+}
+
+}  // namespace
+
+VippingDialog::VippingDialog(Session& session, WindowRegistry& windows, QWidget* owner)
+    : QWidget(owner, Qt::Window), session_(session), windows_(windows), fields_(session) {
+    setWindowTitle("Lateral Torsional Buckling parameters");
+    build();
+    addFields();
+    session_.addRefresher(this, [this] { refresh(); });
+    OnActivatedWithinProgram(this, [this] { activate(); });
+    refresh();
+    activate();
+
+    // Right edge on the right edge of the main window's input frame, vertically centred.
+    const QScreen* screen = owner ? owner->screen() : nullptr;
+    const int screenHeight = screen ? screen->availableGeometry().height() : 768;
+    int left = 0;
+    if (QWidget* fr1 = owner ? owner->findChild<QWidget*>("fr1") : nullptr)
+        left = fr1->mapToGlobal(QPoint(fr1->width(), 0)).x() - width();
+    move(std::max(0, left), std::max(0, (screenHeight - height()) / 2));
+}
+
+void VippingDialog::build() {
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(6, 6, 6, 6);
+    content_ = new QWidget;
+    content_->setFixedWidth(kFrame2Width);
+    auto* column = new QVBoxLayout(content_);
+    column->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(content_, 0, Qt::AlignTop);
+    outer->addStretch();
+
+    // 1. Length.
+    frame2_ = Named(new platform::Frame("Lateral torsional buckling length"), "Frame2");
+    auto* f2 = new QGridLayout(frame2_);
+    auto* lengths = new QHBoxLayout;
+    for (int n = 1; n <= 4; ++n) {
+        latbuckl_[n] = Named(new platform::PictureOptionButton, QString("latbuckl%1").arg(n));
+        const QPixmap pm = pictures::LtbLength(n);
+        latbuckl_[n]->setIcon(QIcon(pm));
+        latbuckl_[n]->setIconSize(pm.size());
+        lengths->addWidget(latbuckl_[n]);
+    }
+    lengths->addStretch();
+    auto* command2 = HelpButton("Command2");
+    lengths->addWidget(command2, 0, Qt::AlignTop);
+    f2->addLayout(lengths, 0, 0);
+    label0_ = Named(new QLabel, "Label0");
+    label0_->setWordWrap(true);
+    f2->addWidget(label0_, 1, 0);
+    column->addWidget(frame2_);
+
+    // 2. Restraints.
+    auto* frame3 = Named(new platform::Frame("Lateral restraint points along compression flange"), "Frame3");
+    auto* f3 = new QHBoxLayout(frame3);
+    cbo_ = Named(new platform::ComboBox, "cbo");
+    auto* command1 = HelpButton("Command1");
+    f3->addWidget(cbo_);
+    f3->addStretch();
+    f3->addWidget(command1);
+    column->addWidget(frame3);
+
+    // 3. Load level.
+    frameLoadlevel_ = Named(new platform::Frame("Loadlevel"), "Frame_loadlevel");
+    auto* fl = new QGridLayout(frameLoadlevel_);
+    auto* levels = new QHBoxLayout;
+    for (int n = 1; n <= 4; ++n) {
+        loadl_[n] = Named(new platform::PictureOptionButton, QString("loadl%1").arg(n));
+        levels->addWidget(loadl_[n]);
+    }
+    levels->addStretch();
+    fl->addLayout(levels, 0, 0);
+    picZa_ = Named(new QWidget, "pic_za");
+    auto* za = new QGridLayout(picZa_);
+    za->setContentsMargins(0, 0, 0, 0);
+    iza_ = Named(new platform::InputBox, "iza");
+    iza_->setFixedWidth(56);
+    iza_->setAlignment(Qt::AlignRight);
+    za->addWidget(new QLabel("Za ="), 0, 0);
+    za->addWidget(iza_, 0, 1);
+    za->addWidget(new QLabel("mm"), 0, 2);
+    za->addWidget(new QLabel("Za = distance from CoG"), 1, 0, 1, 4);
+    za->setColumnStretch(3, 1);
+    fl->addWidget(picZa_, 1, 0);
+    label1_ = Named(new QLabel, "Label1");
+    label1_->setWordWrap(true);
+    fl->addWidget(label1_, 2, 0);
+    column->addWidget(frameLoadlevel_);
+
+    // 4. Resistance and moment factors.
+    frmbd_ = Named(new platform::Frame("Lateral torsional bending/buckling capacity "), "frmbd");
+    auto* fm = new QGridLayout(frmbd_);
+    fm->addWidget(new QLabel("Md,Rb ="), 0, 0);
+    ombrd_ = Named(new QLabel, "ombrd");
+    fm->addWidget(ombrd_, 0, 1, 1, 2);
+    beampart_ = Named(new QLabel, "beampart");
+    fm->addWidget(beampart_, 1, 0, 1, 3);
+    const char* cNames[] = {"C1 =", "C2 =", "C3 ="};
+    platform::InputBox** boxes[] = {&ic1_, &ic2_, &ic3_};
+    for (int i = 0; i < 3; ++i) {
+        fm->addWidget(new QLabel(cNames[i]), 2 + i, 0);
+        *boxes[i] = Named(new platform::InputBox, QString("ic%1").arg(i + 1));
+        (*boxes[i])->setFixedWidth(56);
+        (*boxes[i])->setAlignment(Qt::AlignRight);
+        fm->addWidget(*boxes[i], 2 + i, 1);
+    }
+    framec_ = Named(new QWidget, "framec");
+    auto* fc = new QGridLayout(framec_);
+    fc->setContentsMargins(0, 0, 0, 0);
+    cfactor_ = Named(new platform::CheckBox("Manual input of C-factors"), "Cfactor");
+    c1factor_ = Named(new platform::CheckBox("Alternative calculation of C1"), "C1factor");
+    c1factor_->setToolTip("Alternative calculation of C1 for the elastic critical moment (EN 1993-1-1)");
+    auto* command3 = HelpButton("Command3");
+    fc->addWidget(cfactor_, 0, 0);
+    fc->addWidget(c1factor_, 1, 0);
+    fc->addWidget(command3, 0, 1, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
+    auto* note = new QLabel("Only valid for loaded member and no restraints");
+    note->setWordWrap(true);
+    fc->addWidget(note, 2, 0, 1, 2);
+    fm->addWidget(framec_, 5, 0, 1, 3);
+    fm->setColumnStretch(2, 1);
+    column->addWidget(frmbd_);
+
+    // 5. Curve method.
+    auto* frLateralCase =
+        Named(new platform::Frame("Lateral torsional buckling curves (ref ch 6.3.2.2/6.3.2.3)"), "frLateralCase");
+    frLateralCase->setToolTip(" Valid for Double Symmetric Profiles ");
+    auto* fcv = new QVBoxLayout(frLateralCase);
+    curve2_ = Named(new platform::OptionButton("General Case (conservative, ch 6.3.2.2)"), "Curve2");
+    curve2_->setToolTip(" Deeper slender beams ");
+    curve3_ = Named(new platform::OptionButton("Rolled or welded I-sections (ch 6.3.2.3)"), "Curve3");
+    fcv->addWidget(curve2_);
+    fcv->addWidget(curve3_);
+    column->addWidget(frLateralCase);
+
+    // 6. OK, centred.
+    auto* ok = Named(new platform::CommandButton("OK"), "ok");
+    column->addWidget(ok, 0, Qt::AlignHCenter);
+
+    // 7. The help pictures, outside the layout, to the right of the frames when shown.
+    picvipping_ = Named(new QLabel(this), "picvipping");
+    picvipping_->setPixmap(pictures::LtbLengthHelp());
+    piclateralrestraint_ = Named(new QLabel(this), "piclateralrestraint");
+    piclateralrestraint_->setPixmap(pictures::LateralRestraintHelp());
+    for (QLabel* p : {picvipping_, piclateralrestraint_}) {
+        p->setFixedSize(p->pixmap().size());
+        p->installEventFilter(this);
+        p->hide();
+    }
+
+    // Handlers.
+    for (int n = 1; n <= 4; ++n) {
+        latbuckl_[n]->setClickHandler([this, n] {
+            static constexpr float kFactor[] = {0, 2.0f, 1.0f, 0.7f, 0.5f};
+            session_.change([n](Model& m) {
+                m.member.LtbLengthOption = static_cast<int16_t>(n);
+                m.member.LtbLengthFactor = kFactor[n];
+            });
+        });
+        loadl_[n]->setClickHandler([this, n] {
+            picZa_->setVisible(n == 4);
+            session_.change([n](Model& m) { m.member.LoadLevel = static_cast<int16_t>(n); });
+            if (n == 4) platform::MoveFocusTo(iza_);
+        });
+    }
+    cbo_->setClickHandler([this] {
+        const int i = cbo_->listIndex();
+        if (i < 0) return;
+        session_.change([i](Model& m) { m.member.LateralRestraintCount = static_cast<int16_t>(i); });
+        restraintFrames();
+    });
+    curve2_->setClickHandler([this] { session_.change([](Model& m) { m.member.LtbMethod = 2; }); });
+    curve3_->setClickHandler([this] { session_.change([](Model& m) { m.member.LtbMethod = 3; }); });
+    cfactor_->setClickHandler([this] { manualFactorsClicked(); });
+    c1factor_->setClickHandler([this] {
+        const bool on = c1factor_->value() == 1;
+        session_.change([on](Model& m) { m.member.AltC1 = on; });
+    });
+    command1->setClickHandler([this] { showHelp(piclateralrestraint_); });
+    command2->setClickHandler([this] { showHelp(picvipping_); });
+    command3->setClickHandler([this] {
+        picvipping_->hide();
+        piclateralrestraint_->hide();
+        windows_.show("InfoVipping");
+    });
+    ok->setClickHandler([this] { close(); });
+}
+
+void VippingDialog::addFields() {
+    NumberField za;
+    za.box = iza_;
+    za.format = "#00";  // every number is taken, negative ones too
+    za.get = [](const Model& m) { return m.member.Za; };
+    za.set = [](Model& m, double v) { m.member.Za = static_cast<float>(v); };
+    za.enter = [this] { return static_cast<QWidget*>(loadl_[4]); };
+    fields_.add(za);
+
+    struct Factor {
+        platform::InputBox* box;
+        double min;
+        const char* limit;
+        double MemberSettings::*field;
+        std::function<QWidget*()> enter;
+    };
+    const Factor factors[] = {
+        {ic1_, 0.2, " 0.2 <= C1i <= 4 ", &MemberSettings::ManualC1, [this] { return static_cast<QWidget*>(ic2_); }},
+        {ic2_, 0, " 0 <= C2i <= 4 ", &MemberSettings::ManualC2,
+         [this]() -> QWidget* { return singleSymmetric() ? ic3_ : ic1_; }},
+        {ic3_, 0, " 0 <= C3i <= 4 ", &MemberSettings::ManualC3, [this] { return static_cast<QWidget*>(ic1_); }},
+    };
+    for (const Factor& c : factors) {
+        NumberField f;
+        f.box = c.box;
+        f.format = "#0.000";
+        f.min = c.min;
+        f.max = 4;
+        f.limitText = c.limit;
+        f.get = [field = c.field](const Model& m) { return m.member.*field; };
+        f.set = [field = c.field](Model& m, double v) { m.member.*field = static_cast<float>(v); };
+        f.enter = c.enter;
+        fields_.add(f);
+    }
+}
+
+bool VippingDialog::singleSymmetric() const { return session_.model().profile.ProfileType == kWeldedISingleSym; }
+
+void VippingDialog::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    activate();
+}
+
+void VippingDialog::activate() {
+    const Model& m = session_.model();
+    const MemberSettings& s = m.member;
+    const int16_t type = m.profile.ProfileType;
+
+    // 1, 2: the base width from the length frame; no help picture.
+    picvipping_->hide();
+    piclateralrestraint_->hide();
+    baseWidth_ = static_cast<int>(std::lround(1.04 * kFrame2Width));
+    adjustSize();
+    resize(baseWidth_, sizeHint().height());
+
+    // 3, 4: a cantilever has k = 2.0 and 1.0 only, and no alternative C1.
+    const bool cantilever = s.SupportCase == 4;
+    latbuckl_[1]->setVisible(cantilever);
+    latbuckl_[3]->setVisible(!cantilever);
+    latbuckl_[4]->setVisible(!cantilever);
+    c1factor_->setEnabled(!cantilever);
+    Mark(latbuckl_, s.LtbLengthOption);
+
+    // 5: load-level pictures, those of the single-symmetric I for that type.
+    for (int n = 1; n <= 4; ++n) loadl_[n]->setPicture(QString("pic_loadlevel_%1%2").arg(n).arg(type == kWeldedISingleSym ? "_22" : ""));
+
+    // 6: types that take the general case only show it, the user's method stays stored.
+    const bool generalOnly = TypeRules(type).traits.generalCaseLtbOnly;
+    curve3_->setEnabled(!generalOnly);
+    {
+        const QSignalBlocker q2(curve2_), q3(curve3_);
+        (generalOnly || s.LtbMethod == 2 ? curve2_ : curve3_)->setValue(true);
+    }
+
+    // 7: exactly the seven entries, however often the window is activated.
+    {
+        const QSignalBlocker quiet(cbo_);
+        cbo_->clearEntries();
+        for (int i = 0; i <= 6; ++i) cbo_->addEntry(QString::number(i));
+        cbo_->setListIndex(s.LateralRestraintCount);
+    }
+
+    // 8, 9: load level only for a loaded member without restraints.
+    picZa_->setVisible(s.LoadLevel == 4);
+    const bool levels = type != kGeneral && s.LateralRestraintCount == 0 && m.loads.LoadInputMode != 0;
+    frameLoadlevel_->setVisible(levels);
+    if (levels) Mark(loadl_, s.LoadLevel);
+
+    // 10.
+    label1_->setText("This has only influence if you have loading on the beam and that"
+                     " lateral restraint points = 0 (C2-factor)");
+    label0_->setText("k-factor is related to member length or the  length between restraint points ");
+
+    // 11: hand-typed factors for a loaded member without restraints.
+    framec_->hide();
+    ic1_->setEnabled(false);
+    ic2_->setEnabled(false);
+    ic3_->setEnabled(false);
+    if (m.loads.LoadInputMode == 1 && s.LateralRestraintCount == 0) {
+        framec_->show();
+        const QSignalBlocker q1(c1factor_), q2(cfactor_);
+        c1factor_->setValue(s.AltC1 ? 1 : 0);
+        cfactor_->setValue(s.ManualCFactors ? 1 : 0);
+        if (s.ManualCFactors) {
+            ic1_->setEnabled(true);
+            ic2_->setEnabled(true);
+            ic3_->setEnabled(type == kWeldedISingleSym);
+        }
+    }
+}
+
+void VippingDialog::restraintFrames() {
+    const Model& m = session_.model();
+    const MemberSettings& s = m.member;
+    if (s.LateralRestraintCount != 0) {
+        frameLoadlevel_->hide();
+        framec_->hide();
+        ic1_->setEnabled(false);
+        ic2_->setEnabled(false);
+        ic3_->setEnabled(false);
+        return;
+    }
+    frameLoadlevel_->show();
+    framec_->show();
+    const QSignalBlocker quiet(cfactor_);
+    cfactor_->setValue(s.ManualCFactors ? 1 : 0);
+    ic1_->setEnabled(s.ManualCFactors);
+    ic2_->setEnabled(s.ManualCFactors);
+    ic3_->setEnabled(s.ManualCFactors && singleSymmetric());
+}
+
+void VippingDialog::manualFactorsClicked() {
+    if (cfactor_->value() != 1) {
+        ic1_->setEnabled(false);
+        ic2_->setEnabled(false);
+        ic3_->setEnabled(false);
+        session_.change([](Model& m) { m.member.ManualCFactors = false; });
+        return;
+    }
+    // The factors of the last calculation become the starting values, so the results stay
+    // as they are; after a calculation without LTB (C1 = 0) the factors of a uniform moment.
+    session_.change(
+        [](Model& m) {
+            auto& s = m.member;
+            s.ManualCFactors = true;
+            const auto& d = m.design;
+            const bool computed = d.C1 != 0;
+            s.ManualC1 = computed ? static_cast<float>(d.C1) : 1.0f;
+            s.ManualC2 = computed ? static_cast<float>(d.C2) : 0.0f;
+            s.ManualC3 = computed ? d.C3 : 0.0f;
+        },
+        After::Nothing);
+    const bool loads = session_.model().loads.LoadInputMode == 1;
+    ic1_->setEnabled(true);
+    if (loads) ic2_->setEnabled(true);
+    ic3_->setEnabled(singleSymmetric());
+    for (auto* box : {ic1_, ic2_, ic3_}) {
+        const NumberField* f = fields_.find(box);
+        box->setText(Text(vb::Format(f->get(session_.model()), f->format)));
+    }
+    if (loads) platform::MoveFocusTo(ic1_);
+}
+
+void VippingDialog::refresh() {
+    const Model& m = session_.model();
+    const VippingDisplay& d = m.display->vipping;
+    ombrd_->setText(Text(d.ombrd));
+    beampart_->setVisible(d.beampartVisible);
+    beampart_->setText(Text(d.beampart));
+    // The factors used by the last calculation; a box being edited keeps its text.
+    const std::pair<platform::InputBox*, const std::string*> shown[] = {{ic1_, &d.ic1}, {ic2_, &d.ic2}, {ic3_, &d.ic3}};
+    for (const auto& [box, text] : shown)
+        if (!box->hasFocus() && !text->empty()) box->setText(Text(*text));
+    if (!iza_->hasFocus()) iza_->setText(Text(d.iza.empty() ? vb::Format(m.member.Za, "#00") : d.iza));
+}
+
+void VippingDialog::showHelp(QLabel* picture) {
+    const int w = picture->width();
+    if (picture == piclateralrestraint_) {
+        picvipping_->hide();
+        resize(static_cast<int>(std::lround(baseWidth_ * 1.02 + w)), height());
+    } else {
+        piclateralrestraint_->hide();
+        resize(static_cast<int>(std::lround((w + baseWidth_) * 1.02)), height());
+    }
+    picture->show();
+    placeHelp();
+}
+
+void VippingDialog::hideHelp() {
+    picvipping_->hide();
+    piclateralrestraint_->hide();
+    resize(baseWidth_, height());
+}
+
+void VippingDialog::placeHelp() {
+    for (QLabel* p : {picvipping_, piclateralrestraint_})
+        if (p->isVisible())
+            p->move(static_cast<int>((width() - p->width()) * 0.97), (height() - p->height()) / 2);
+}
+
+void VippingDialog::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    placeHelp();
+}
+
+bool VippingDialog::eventFilter(QObject* o, QEvent* e) {
+    if ((o == picvipping_ || o == piclateralrestraint_) && e->type() == QEvent::MouseButtonPress) {
+        hideHelp();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+}  // namespace velkona::ui

@@ -147,9 +147,20 @@ TEST_F(VippingTest, GeneralCaseOnlyTypesKeepTheStoredMethod) {
     EXPECT_EQ(m.member.LtbMethod, 3);
     EXPECT_EQ(m.design.LtbMethodUsed, 2);
 
-    // Back on an I-section the user's method is there again.
+    // The same for every section type that takes the general case only.
     clickIn(v, "ok");
     EXPECT_TRUE(waitFor([this] { return w->windows().find("vipping") == nullptr; }));
+    for (int16_t type : {16, 28, 103, 51, 52, 53, 54, 55, 56}) {
+        session->change([type](Model& mm) { mm.profile.ProfileType = type; });
+        QWidget* shown = w->windows().show("vipping");
+        ASSERT_NE(shown, nullptr);
+        EXPECT_FALSE(enabled(shown, "Curve3")) << type;
+        EXPECT_TRUE(checked(shown, "Curve2")) << type;
+        w->windows().close("vipping");
+    }
+    EXPECT_EQ(m.member.LtbMethod, 3);
+
+    // Back on an I-section the user's method is there again.
     session->change([](Model& mm) { mm.profile.ProfileType = kHEA; });
     v = openLtb();
     ASSERT_NE(v, nullptr);

@@ -171,6 +171,13 @@ std::unique_ptr<QWidget> MoreResults() {
     auto w = std::make_unique<ui::DetailedResultWindow>(TheSession());
     w->fill();
     return w;
+// A window of `kind` as the main window opens it through its registry (the main window is
+// kept hidden for the rest of the run, as the window's owner).
+std::unique_ptr<QWidget> Opened(const char* kind) {
+    static MemorySettingsStore store;
+    static ui::Session session(TheModel(), store);
+    static auto* owner = new ui::VelkonaWindow(session);
+    return std::unique_ptr<QWidget>(owner->windows().show(kind));
 }
 
 std::unique_ptr<QWidget> Help() {
@@ -194,6 +201,12 @@ const std::map<std::string, std::function<std::unique_ptr<QWidget>()>>& Factorie
         {"InfoPsi", [] { return std::make_unique<ui::InfoPsiWindow>(TheModel()); }},
         {"InfoULS", [] { return std::make_unique<ui::InfoUlsWindow>(); }},
         {"InfoVipping", [] { return std::make_unique<ui::InfoVippingWindow>(); }},
+        {"vipping", [] { return Opened("vipping"); }},
+        {"bucklingy", [] { return Opened("bucklingy"); }},
+        {"bucklingz", [] { return Opened("bucklingz"); }},
+        {"endstiff", [] { return Opened("endstiff"); }},
+        {"chpoints", [] { return Opened("chpoints"); }},
+        {"Modal_ns", [] { return Opened("Modal_ns"); }},
     };
     return f;
 }

@@ -303,8 +303,10 @@ void VippingDialog::activate() {
     // 5: load-level pictures, those of the single-symmetric I for that type.
     for (int n = 1; n <= 4; ++n) loadl_[n]->setPicture(QString("pic_loadlevel_%1%2").arg(n).arg(type == kWeldedISingleSym ? "_22" : ""));
 
-    // 6: types that take the general case only show it, the user's method stays stored.
-    const bool generalOnly = TypeRules(type).traits.generalCaseLtbOnly;
+    // 6: channels, the flat bar and the plates with a stiffener take the general case only:
+    // shown marked, while the user's method stays stored for another section.
+    const bool generalOnly = TypeRules(type).traits.generalCaseLtbOnly || type == kFlatBar ||
+                             (type >= kPlateFlatBar && type <= kPlateTGirder);
     curve3_->setEnabled(!generalOnly);
     {
         const QSignalBlocker q2(curve2_), q3(curve3_);

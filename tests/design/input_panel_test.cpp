@@ -55,6 +55,21 @@ TEST(InputPanel, ShearResultTextsAndStiffenerSpacing) {
     EXPECT_EQ(m.display->velkona.zaa, "Za = 150 mm");
 }
 
+TEST(InputPanel, StiffenerDialogTextsKeepTheUsersSpacing) {
+    Model m = PanelModel();
+    m.member.StiffenerSpacing = 7000;  // longer than the 5 m member: the check uses 5000
+    m.member.EndPostRigid = 1;
+    m.design.VplzRdNoBuckling = 764.06f;
+    m.design.VczRd = 98.04f;
+    velkonabas::ShowShearResult(m);
+    const EndstiffDisplay& e = m.display->endstiff;
+    EXPECT_EQ(e.iweba, "7000");
+    EXPECT_EQ(e.ovrzd, "Vpl,z,Rd = 764.1 kN (Plastic capacity)");
+    EXPECT_EQ(e.ovbrzd, "Vb,z,Rd = 98.0 kN (Actual capacity)");  // "#00.0" keeps two digits
+    EXPECT_EQ(e.oendstiff, 1);
+    EXPECT_FLOAT_EQ(m.member.StiffenerSpacing, 7000.0f);
+}
+
 TEST(InputPanel, ProfileTabPageByType) {
     const struct {
         int16_t type;

@@ -118,6 +118,8 @@ TEST_F(VippingTest, ManualFactorsAfterACalculationWithoutLtbSeedAUniformMoment) 
     EXPECT_EQ(m.member.ManualC1, 1.0);
     EXPECT_EQ(m.member.ManualC2, 0.0);
     EXPECT_EQ(m.member.ManualC3, 0.0);
+    EXPECT_EQ(text(v, "ic1"), "1.000");
+    EXPECT_EQ(text(v, "ic2"), "0.000");
 }
 
 TEST_F(VippingTest, CantileverOffersTwoLengthsAndNoAlternativeC1) {

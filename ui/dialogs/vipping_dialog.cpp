@@ -408,10 +408,16 @@ void VippingDialog::refresh() {
     ombrd_->setText(Text(d.ombrd));
     beampart_->setVisible(d.beampartVisible);
     beampart_->setText(Text(d.beampart));
-    // The factors used by the last calculation; a box being edited keeps its text.
+    // The factors used by the last calculation; without one that computed LTB the typed
+    // factors while they are on, else nothing. A box being edited keeps its text.
     const std::pair<platform::InputBox*, const std::string*> shown[] = {{ic1_, &d.ic1}, {ic2_, &d.ic2}, {ic3_, &d.ic3}};
-    for (const auto& [box, text] : shown)
-        if (!box->hasFocus() && !text->empty()) box->setText(Text(*text));
+    for (const auto& [box, text] : shown) {
+        if (box->hasFocus()) continue;
+        const NumberField* typed = fields_.find(box);
+        if (!text->empty()) box->setText(Text(*text));
+        else if (m.member.ManualCFactors) box->setText(Text(vb::Format(typed->get(m), typed->format)));
+        else box->clear();
+    }
     if (!iza_->hasFocus()) iza_->setText(Text(d.iza.empty() ? vb::Format(m.member.Za, "#00") : d.iza));
 }
 

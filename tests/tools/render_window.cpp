@@ -171,6 +171,8 @@ std::unique_ptr<QWidget> MoreResults() {
     auto w = std::make_unique<ui::DetailedResultWindow>(TheSession());
     w->fill();
     return w;
+}
+
 // A window of `kind` as the main window opens it through its registry (the main window is
 // kept hidden for the rest of the run, as the window's owner).
 std::unique_ptr<QWidget> Opened(const char* kind) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <bit>
 #include <limits>
@@ -29,7 +30,9 @@ class ProjectFile : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::path(::testing::TempDir()) / (std::string("velkona_pf_") + info->name());
+        // The process id keeps test runs that share the machine out of each other's folders.
+        dir_ = fs::path(::testing::TempDir()) /
+               (std::string("velkona_pf_") + std::to_string(::getpid()) + "_" + info->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }

@@ -31,6 +31,10 @@ int16_t ClassifyZ(Model& m, float N, float M);
 // gross values for a section without slender parts.
 void CalcEffective(Model& m);
 
+// The plastic, elastic and effective moment resistances about both axes (kNm) for the
+// design strength fyd (N/mm2).
+void MomentResistances(Model& m, double fyd);
+
 // Classes in pure compression and bending, and every cross-section resistance. Runs after
 // the effective section.
 void CalcResistances(Model& m);
@@ -53,5 +57,20 @@ void SectionShearResistance(Model& m);
 // Cross-section checks of EN 1993-1-1 6.2 at every check station; writes the three section
 // control lines, their utilisations and colours, and SectionIRMax.
 void SectionCheck(Model& m);
+
+// The routines a section core brings to the station check: the same rows and texts serve
+// I sections and closed sections, which differ in their classification, their reduced
+// resistances, their shear buckling and the exponents of the biaxial criterion.
+struct SectionCheckRoutines {
+    int16_t (*classifyY)(Model&, float, float);
+    int16_t (*classifyZ)(Model&, float, float);
+    void (*shearReducedMomentY)(Model&);
+    void (*shearReducedMomentZ)(Model&);
+    void (*axialReducedMomentY)(Model&);
+    void (*axialReducedMomentZ)(Model&);
+    void (*shearBucklingResistance)(Model&);
+    void (*biaxialExponents)(Model&);  // AlphaBiax, BetaBiax of 6.2.9.1(6) for the member's NEd
+};
+void SectionCheck(Model& m, const SectionCheckRoutines& core);
 
 }  // namespace velkona::isection

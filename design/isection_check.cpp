@@ -126,12 +126,11 @@ struct Checker {
 };
 
 // The rows of 6.2 at every station; the governing rows' texts are left to k.Finish().
-void CheckStations(Model& m, Checker& k) {
+void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
     auto& c = m.checks;
     auto& d = m.design;
     const auto& an = m.analysis;
     const bool conservative = m.comb.ConservativeControl;
-    const bool channel = IsChannel(m.profile.ProfileType);
 
     for (Line* t : {&c.SectionText1, &c.SectionText2, &c.SectionText3}) ClearResultLine(*t);
     c.SectionIR1 = c.SectionIR2 = c.SectionIR3 = 0;
@@ -139,15 +138,7 @@ void CheckStations(Model& m, Checker& k) {
     const double nEd = an.NEd;
     const float nEdS = vb::ToSingle(nEd);
     d.NRd = nEd > 0 ? d.NcRd : d.NplRd;
-    // Exponents of the biaxial criterion, 6.2.9.1(6): I and H sections α = 2, β = 5n ≥ 1;
-    // other sections conservatively 1.
-    if (channel) {
-        d.AlphaBiax = 1;
-        d.BetaBiax = 1;
-    } else {
-        d.AlphaBiax = 2;
-        d.BetaBiax = vb::ToSingle(std::max(1.0, 5 * std::fabs(Ratio(nEd, d.NplRd))));
-    }
+    core.biaxialExponents(m);
     const double alpha = d.AlphaBiax, beta = d.BetaBiax;
 
     // Axial line, once for the member.
@@ -191,15 +182,15 @@ void CheckStations(Model& m, Checker& k) {
         // the section check, and its My,Rk belongs to that class.
         auto PureBendingY = [&] {
             d.SectionClass = d.ClassMy;
-            ShearReducedMomentY(m);
+            core.shearReducedMomentY(m);
         };
         auto PureBendingZ = [&] {
             d.SectionClass = d.ClassMz;
-            ShearReducedMomentZ(m);
+            core.shearReducedMomentZ(m);
         };
         auto linearY = [&](int16_t classNM) {  // N + My, linear sum
             d.SectionClass = std::max(d.ClassMy, classNM);
-            ShearReducedMomentY(m);
+            core.shearReducedMomentY(m);
             k.Govern(2, std::fabs(Ratio(nEd, d.NRd)) + Ratio(myEd, d.MVyRd),
                      vYn ? "IR = NEd/NRd+My,Ed/MV,y,Rd = " : "IR = NEd/NRd+My,Ed/My,Rd = ",
                      [&] {
@@ -211,7 +202,7 @@ void CheckStations(Model& m, Checker& k) {
         };
         auto linearZ = [&](int16_t classNM) {  // N + Mz, linear sum
             d.SectionClass = std::max(d.ClassMz, classNM);
-            ShearReducedMomentZ(m);
+            core.shearReducedMomentZ(m);
             k.Govern(2, std::fabs(Ratio(nEd, d.NRd)) + Ratio(mzEd, d.MVzRd),
                      vZn ? "IR = NEd/NRd+Mz,Ed/MV,z,Rd = " : "IR = NEd/NRd+Mz,Ed/Mz,Rd = ",
                      [&] {
@@ -223,9 +214,9 @@ void CheckStations(Model& m, Checker& k) {
         };
         auto linearYZ = [&] {  // N + My + Mz, linear sum
             d.SectionClass = std::max(d.ClassMy, d.ClassNMy);
-            ShearReducedMomentY(m);
+            core.shearReducedMomentY(m);
             d.SectionClass = std::max(d.ClassMz, d.ClassNMz);
-            ShearReducedMomentZ(m);
+            core.shearReducedMomentZ(m);
             k.Govern(2, std::fabs(Ratio(nEd, d.NRd)) + Ratio(myEd, d.MVyRd) + Ratio(mzEd, d.MVzRd),
                      [&] {
                          return Cat(vYn ? "IR = NEd/NRd+My,Ed/MV,y,Rd" : "IR = NEd/NRd+My,Ed/My,Rd",
@@ -242,7 +233,7 @@ void CheckStations(Model& m, Checker& k) {
 
         if (myEd != 0) {  // My alone
             d.SectionClass = d.ClassMy;
-            ShearReducedMomentY(m);
+            core.shearReducedMomentY(m);
             k.Govern(1, Ratio(myEd, d.MVyRd), vY ? "IR = My,Ed/MV,y,Rd = " : "IR = My,Ed/My,Rd = ",
                      [&] {
                          ValuesText v;
@@ -251,7 +242,7 @@ void CheckStations(Model& m, Checker& k) {
         }
         if (mzEd != 0) {  // Mz alone
             d.SectionClass = d.ClassMz;
-            ShearReducedMomentZ(m);
+            core.shearReducedMomentZ(m);
             k.Govern(1, Ratio(mzEd, d.MVzRd), vZ ? "IR = Mz,Ed/MV,z,Rd = " : "IR = Mz,Ed/Mz,Rd = ",
                      [&] {
                          ValuesText v;
@@ -260,9 +251,9 @@ void CheckStations(Model& m, Checker& k) {
         }
         if (myEd != 0 && mzEd != 0 && nEd == 0) {
             d.SectionClass = d.ClassMy;
-            ShearReducedMomentY(m);
+            core.shearReducedMomentY(m);
             d.SectionClass = d.ClassMz;
-            ShearReducedMomentZ(m);
+            core.shearReducedMomentZ(m);
             const double ry = Ratio(myEd, d.MVyRd), rz = Ratio(mzEd, d.MVzRd);
             if (!conservative && d.ClassMy <= 2 && d.ClassMz <= 2) {  // My + Mz, plastic (6.41)
                 k.Govern(2, std::pow(ry, alpha) + std::pow(rz, beta),
@@ -286,11 +277,11 @@ void CheckStations(Model& m, Checker& k) {
             }
         }
         if (nEd != 0 && myEd != 0) {
-            const int16_t classNM = d.SectionClass = ClassifyY(m, nEdS, d.MyEd);
-            ShearReducedMomentY(m);
+            const int16_t classNM = d.SectionClass = core.classifyY(m, nEdS, d.MyEd);
+            core.shearReducedMomentY(m);
             bool plastic = d.SectionClass <= 2 && !conservative;
             if (plastic) {
-                AxialReducedMomentY(m);
+                core.axialReducedMomentY(m);
                 // With the whole section yielded by the axial force nothing is left for the
                 // moment; the linear form then shows the exceedance with finite values.
                 plastic = d.MNyRd > 0;
@@ -306,11 +297,11 @@ void CheckStations(Model& m, Checker& k) {
             }
         }
         if (nEd != 0 && mzEd != 0) {
-            const int16_t classNM = d.SectionClass = ClassifyZ(m, nEdS, d.MzEd);
-            ShearReducedMomentZ(m);
+            const int16_t classNM = d.SectionClass = core.classifyZ(m, nEdS, d.MzEd);
+            core.shearReducedMomentZ(m);
             bool plastic = d.SectionClass <= 2 && !conservative;
             if (plastic) {
-                AxialReducedMomentZ(m);
+                core.axialReducedMomentZ(m);
                 plastic = d.MNzRd > 0;
             }
             if (plastic) {  // N + Mz, plastic (MN,z,Rd)
@@ -324,14 +315,14 @@ void CheckStations(Model& m, Checker& k) {
             }
         }
         if (nEd != 0 && myEd != 0 && mzEd != 0) {
-            d.ClassNMy = d.SectionClass = ClassifyY(m, nEdS, d.MyEd);
-            ShearReducedMomentY(m);
-            d.ClassNMz = d.SectionClass = ClassifyZ(m, nEdS, d.MzEd);
-            ShearReducedMomentZ(m);
+            d.ClassNMy = d.SectionClass = core.classifyY(m, nEdS, d.MyEd);
+            core.shearReducedMomentY(m);
+            d.ClassNMz = d.SectionClass = core.classifyZ(m, nEdS, d.MzEd);
+            core.shearReducedMomentZ(m);
             bool plastic = !conservative && d.ClassNMy <= 2 && d.ClassNMz <= 2;
             if (plastic) {
-                AxialReducedMomentY(m);
-                AxialReducedMomentZ(m);
+                core.axialReducedMomentY(m);
+                core.axialReducedMomentZ(m);
                 plastic = d.MNyRd > 0 && d.MNzRd > 0;
             }
             if (plastic) {  // N + My + Mz, plastic (6.41 with MN)
@@ -347,7 +338,7 @@ void CheckStations(Model& m, Checker& k) {
             }
         }
 
-        ShearBucklingResistance(m);
+        core.shearBucklingResistance(m);
         if (d.VzEd != 0) {  // shear Vz
             k.Govern(3, Ratio(d.VzEd, d.VczRd), "IR = Vz,Ed/Vz,Rd = ", [&] { return ValuesText().N1(d.VzEd).Text("/").N1(d.VczRd).Text(" = "); },
                      "L; Ch 6.2.6", true, d.ShearTextTail);
@@ -359,12 +350,32 @@ void CheckStations(Model& m, Checker& k) {
     }
 }
 
+// Exponents of the biaxial criterion, 6.2.9.1(6): I and H sections α = 2, β = 5n ≥ 1;
+// other sections conservatively 1.
+void IExponents(Model& m) {
+    auto& d = m.design;
+    if (IsChannel(m.profile.ProfileType)) {
+        d.AlphaBiax = 1;
+        d.BetaBiax = 1;
+    } else {
+        d.AlphaBiax = 2;
+        d.BetaBiax = vb::ToSingle(std::max(1.0, 5 * std::fabs(Ratio(m.analysis.NEd, d.NplRd))));
+    }
+}
+
 }  // namespace
 
 void SectionCheck(Model& m) {
+    static constexpr SectionCheckRoutines kICore{ClassifyY,           ClassifyZ,           ShearReducedMomentY,
+                                                 ShearReducedMomentZ, AxialReducedMomentY, AxialReducedMomentZ,
+                                                 ShearBucklingResistance, IExponents};
+    SectionCheck(m, kICore);
+}
+
+void SectionCheck(Model& m, const SectionCheckRoutines& core) {
     Checker k{m};
     try {
-        CheckStations(m, k);
+        CheckStations(m, k, core);
     } catch (...) {
         k.Finish();  // a fault leaves the rows that governed so far as complete texts
         throw;

@@ -157,6 +157,17 @@ int16_t ClassifyZ(Model& m, float N, float M) {
     return Worse(m, web, flange);
 }
 
+void MomentResistances(Model& m, double fyd) {
+    const auto& p = m.props;
+    auto& d = m.design;
+    d.MplyRd = vb::Finite(p.Wply * fyd / 1e6);
+    d.MelyRd = vb::Finite(p.Wely * fyd / 1e6);
+    d.MeffyRd = vb::Finite(p.Weffy * fyd / 1e6);
+    d.MplzRd = F(p.Wplz * fyd / 1e6);
+    d.MelzRd = F(p.Welz * fyd / 1e6);
+    d.MeffzRd = F(p.Weffz * fyd / 1e6);
+}
+
 void CalcResistances(Model& m) {
     auto& g = m.geom;
     auto& p = m.props;
@@ -170,12 +181,7 @@ void CalcResistances(Model& m) {
     const double sqrt3 = std::sqrt(3.0);
 
     d.MfRd = vb::Finite(double(g.SecB) * g.SecTf * (g.SecH - g.SecTf) * fyd / 1e6);
-    d.MplyRd = vb::Finite(p.Wply * fyd / 1e6);
-    d.MelyRd = vb::Finite(p.Wely * fyd / 1e6);
-    d.MeffyRd = vb::Finite(p.Weffy * fyd / 1e6);
-    d.MplzRd = F(p.Wplz * fyd / 1e6);
-    d.MelzRd = F(p.Welz * fyd / 1e6);
-    d.MeffzRd = F(p.Weffz * fyd / 1e6);
+    MomentResistances(m, fyd);
 
     d.ClassN = ClassifyY(m, 10, 0);
     d.ClassMy = ClassifyY(m, 0, 10);

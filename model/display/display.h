@@ -21,6 +21,7 @@ struct DisplayRecords {
     EndstiffDisplay endstiff;
     // The profile dialogs of the table families.
     ProfileDialogDisplay P01, P02, P03, P04, P05, P15, P16, P101, P102, P103;
+    ProfileDialogDisplay P06, P07, P08, P09;  // hollow sections
 };
 
 }  // namespace velkona

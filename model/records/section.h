@@ -9,6 +9,8 @@ namespace velkona {
 struct SectionGeometry {
     float SecH = 0, SecD = 0, SecHw = 0, SecC = 0, SecR = 0, SecTf = 0, SecB = 0, SecTw = 0, SecTmax = 0,
           SecTf1 = 0, SecTf2 = 0, SecB1 = 0, SecB2 = 0;
+    // closed sections: clear width of a b-wall between the h-walls (mm)
+    float SecBInner = 0;
     // channels: centroid from the back of the web, and the tabulated shear-centre distance
     // less ys (their sum is the shear-centre offset y0)
     float SecYs = 0, SecYm = 0;

@@ -1,6 +1,8 @@
 #include "ui/profiles/table_profile_dialog.h"
 
 #include <QGridLayout>
+#include <QMouseEvent>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -82,6 +84,19 @@ const std::vector<TableDialogKind>& TableDialogKinds() {
                      },
                      {"PFC", "CH"}, [](Model& m) -> int16_t& { return m.profile.BritishChannelSeries; },
                      &DisplayRecords::P103});
+        // The hollow sections: one thickness, and the corner radius.
+        const Rows hollowRows{{"h =", "sth"}, {"b =", "stb"}, {"t =", "sttw"}, {"r =", "str"}};
+        FrameDesign hollow = Design(QSize(4890, 3420), QSize(4792, 3078), "Dimensions && Weight");
+        k.push_back({6, "RHS-square - Hot formed", "p06i", hollow, hollowRows, SingleRow<&ProfileSelection::RowSHS>(),
+                     {}, {}, &DisplayRecords::P06, {}, " r = 1.5*t ", false, false});
+        k.push_back({7, "RHS-rectangular - hot formed", "p07i", hollow, hollowRows,
+                     SingleRow<&ProfileSelection::RowRHS>(), {}, {}, &DisplayRecords::P07, "pic07_90", " r = 1.5*t ",
+                     false, true});
+        k.push_back({8, "CFRHS-square - cold formed", "p08i", hollow, hollowRows,
+                     SingleRow<&ProfileSelection::RowCFSHS>(), {}, {}, &DisplayRecords::P08, {}, {}, true, true});
+        k.push_back({9, "CFRHS-rectangular - cold formed", "p09i", hollow, hollowRows,
+                     SingleRow<&ProfileSelection::RowCFRHS>(), {}, {}, &DisplayRecords::P09, "pic09_90", {}, true,
+                     true});
         return k;
     }();
     return kinds;
@@ -109,10 +124,40 @@ TableProfileDialog::TableProfileDialog(Session& session, const TableDialogKind& 
         }
         panelColumn()->insertWidget(at++, fr11);
     }
+    if (!kind_.turnPicture.isEmpty()) {
+        // Turns the rectangular section a quarter turn: 1 as tabulated, any other value turned.
+        auto* turn = new platform::CommandButton;
+        turn->setObjectName("cbuttbucklingy");
+        turn->setPicture(kind_.turnPicture);
+        turn->setFixedSize(38, 39);
+        turn->setClickHandler([this] {
+            calculate([](Model& m) { m.profile.RhsOrientation = m.profile.RhsOrientation == 1 ? 0 : 1; });
+        });
+        panelColumn()->insertWidget(at++, turn);
+    }
     for (const auto& [caption, name] : kind_.rows) {
         QLabel* c = addDimensionRow(caption, name);
         if (kind_.code == 103 && QString(name) == "str") lr1_ = c, c->setObjectName("lr1");
         if (kind_.code == 103 && QString(name) == "str2") lr2_ = c, c->setObjectName("lr2");
+    }
+    if (!kind_.radiusToolTip.isEmpty()) value("str")->setToolTip(kind_.radiusToolTip);
+    if (kind_.radiusRuleTip) {
+        tooltip_ = new QLabel(" r = 2*t ; t<=6 \n r = 2.5*t ; 6<t<=10 \n r = 3*t ; t>10 \n", panel());
+        tooltip_->setObjectName("tooltip");
+        tooltip_->setStyleSheet("background: #ffffe1; border: 1px solid black;");
+        tooltip_->resize(109, 45);
+        tooltip_->hide();
+        QLabel* str = value("str");
+        str->setMouseTracking(true);
+        str->setCursor(Qt::UpArrowCursor);
+        str->installEventFilter(this);
+        panel()->setMouseTracking(true);
+        panel()->installEventFilter(this);
+    }
+    if (kind_.compactModuli) {
+        static const QRegularExpression modulus("^W(el|pl|eff),([yz]) =$");
+        for (QLabel* l : propertyGrid()->parentWidget()->findChildren<QLabel*>())
+            if (modulus.match(l->text()).hasMatch()) l->setText(QString(l->text()).remove(','));
     }
     showRecord();
 }
@@ -151,6 +196,24 @@ void TableProfileDialog::showRecord() {
         value("str2")->setVisible(d.Lr2Visible);
     }
     showProperties(d);
+}
+
+bool TableProfileDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (tooltip_ && event->type() == QEvent::MouseMove) {
+        QLabel* str = value("str");
+        if (watched == str) {
+            // Centred 10 twips right of the pointer, 15 twips below the radius label's foot.
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            const QPoint origin = str->mapTo(panel(), QPoint(0, 0));
+            tooltip_->move(origin.x() + at.x() + 1 - tooltip_->width() / 2, origin.y() + at.y() + str->height() + 1);
+            tooltip_->raise();
+            tooltip_->show();
+            return true;  // not on to the panel, which would hide the tip again
+        } else if (watched == panel()) {
+            tooltip_->hide();
+        }
+    }
+    return ProfileDialogFrame::eventFilter(watched, event);
 }
 
 void TableProfileDialog::sizeChosen() {

@@ -32,9 +32,16 @@ struct TableDialogKind {
     std::vector<QString> series;
     std::function<int16_t&(Model&)> seriesOf;
     ProfileDialogDisplay DisplayRecords::*record = nullptr;
+    // Hollow sections: the orientation button that turns a rectangular section (its
+    // picture), the plain tool tip of the corner radius, the three-line corner-radius tip of
+    // the cold-formed sections, and the moduli captioned without the comma ("Wely =").
+    QString turnPicture;
+    QString radiusToolTip;
+    bool radiusRuleTip = false;
+    bool compactModuli = false;
 };
 
-// The ten table dialogs, by profile type code.
+// The table dialogs, by profile type code.
 const std::vector<TableDialogKind>& TableDialogKinds();
 
 class TableProfileDialog : public ProfileDialogFrame {
@@ -44,6 +51,7 @@ public:
 
 protected:
     void showRecord() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void sizeChosen();
@@ -54,6 +62,7 @@ private:
     std::vector<platform::OptionButton*> prof_;
     QLabel* lr1_ = nullptr;
     QLabel* lr2_ = nullptr;
+    QLabel* tooltip_ = nullptr;  // the corner-radius tip of the cold-formed sections
 };
 
 }  // namespace velkona::ui

@@ -68,7 +68,10 @@ bool InteractionFactors(Model& m) {
 
 }  // namespace
 
-void BucklingCheck(Model& m) {
+void BucklingCheck(Model& m) { BucklingCheck(m, false); }
+
+void BucklingCheck(Model& m, bool spacedTerms) {
+    const std::string plus = spacedTerms ? " + " : "+";
     CheckResults& c = m.checks;
     DesignValues& d = m.design;
     ClearResultLine(c.BucklingLtText);
@@ -143,12 +146,12 @@ void BucklingCheck(Model& m) {
                     "*" + F0_0(myAbs) + "/(" + F0_00(d.ChiLTmod) + "*" + F0_0(d.MyRkM1) + ")";
                 if (ky > kNoBuckling) {
                     irY += d.Kyy * term;
-                    y[1] += "+kyy*My,Ed/(xLT*My,Rd) ";
+                    y[1] += plus + "kyy*My,Ed/(xLT*My,Rd) ";
                     y[2] += Term(d.Kyy, values);
                 }
                 if (kz > kNoBuckling) {
                     irZ += d.Kzy * term;
-                    z[1] += "+kzy*My,Ed/(xLT*My,Rd) ";
+                    z[1] += plus + "kzy*My,Ed/(xLT*My,Rd) ";
                     z[2] += Term(d.Kzy, values);
                 }
             }
@@ -156,13 +159,13 @@ void BucklingCheck(Model& m) {
                 const std::string values = "*" + F0_0(mzEd) + "/" + F0_0(d.MzRkM1);
                 if (ky > kNoBuckling) {
                     irY += vb::Div(d.Kyz * mzEd, d.MzRkM1, "Bending resistance Mz,Rd is zero. ");
-                    y[1] += "+kyz*Mz,Ed/Mz,Rd ";
+                    y[1] += plus + "kyz*Mz,Ed/Mz,Rd ";
                     y[2] += Term(d.Kyz, values);
                 }
                 if (kz > kNoBuckling) {
                     const float kzzMz = d.Kzz * static_cast<float>(mzEd);
                     irZ += vb::Div(kzzMz, d.MzRkM1, "Bending resistance Mz,Rd is zero. ");
-                    z[1] += "+kzz*Mz,Ed/Mz,Rd ";
+                    z[1] += plus + "kzz*Mz,Ed/Mz,Rd ";
                     z[2] += Term(d.Kzz, values);
                 }
             }

@@ -13,5 +13,8 @@ namespace velkona::isection {
 // "EN 1990 Eq 6.10a/b"). Returns at once with m.state.CalcError set when the axial force
 // exceeds an elastic critical force (Annex A); run-time faults raise vb::VbError.
 void BucklingCheck(Model& m);
+// The same with the interaction terms of the formula texts joined by " + " (the closed
+// sections' lines) instead of "+".
+void BucklingCheck(Model& m, bool spacedTerms);
 
 }  // namespace velkona::isection

@@ -336,7 +336,7 @@ void BucklingCheck(Model& m) {
         d.MzRkM1 = mzRk;
     };
     try {
-        isection::BucklingCheck(m);
+        isection::BucklingCheck(m, true);
     } catch (...) {
         restore();
         throw;

@@ -321,6 +321,7 @@ TEST(HollowMember, BeamColumnThroughTheRecalculation) {
     EXPECT_EQ(c.SectionText2[1], "IR = My,Ed/MN,y,Rd = ");
     EXPECT_EQ(c.SectionText2[2], "100.0/153.3 = ");
     EXPECT_EQ(c.SectionText2[3], "0.65");
+    EXPECT_EQ(c.BucklingYText[1], "IR = NEd/Nb,y,Rd  + kyy*My,Ed/(xLT*My,Rd) ");
     EXPECT_EQ(c.BucklingYText[2], "1000.0/2041.4+1.32*100.0/(1.00*188.5)");
     EXPECT_EQ(c.BucklingYText[3], "1.19");
     EXPECT_EQ(c.BucklingYText[4], " > 1.0 (Ch 6.3.3)");
@@ -347,6 +348,38 @@ TEST(HollowMember, AxialForceMakesTheWebsClassThree) {
     EXPECT_EQ(c.SectionText2[1], "IR = NEd/NRd+My,Ed/My,Rd = ");
     EXPECT_EQ(c.SectionText2[2], "1700.0/2639.8+20.0/230.0 = ");
     EXPECT_EQ(c.SectionText2[3], "0.73");
+}
+
+// SHS 200x200x10 with more axial force than the section yields under: n = 3000/2659.0 > 1
+// leaves no reduced moment resistance, so the linear form shows the exceedance:
+// 3000/2659.0 + 10/188.5 = 1.128 + 0.053 = 1.18. With N = 1000 kN the biaxial exponent is
+// 1.66/(1 - 1.13 * 0.3761^2) = 1.976; in tension the axial line divides by Npl,Rd (6.2.3).
+TEST(HollowSectionCheck, AxialForceBeyondTheSectionAndTheBiaxialExponent) {
+    Program program;
+    auto m = Member(program, kSHS, "RHS 200x200x10", 5);
+    m->member.BucklingFactorY = m->member.BucklingFactorZ = 0.001f;
+    EndForces(*m, 3000, 10);
+    Calculate(*m);
+    const auto& c = m->checks;
+    EXPECT_EQ(c.SectionText2[1], "IR = NEd/NRd+My,Ed/My,Rd = ");
+    EXPECT_EQ(c.SectionText2[2], "3000.0/2659.0+10.0/188.5 = ");
+    EXPECT_EQ(c.SectionText2[3], "1.18");
+    EXPECT_EQ(c.SectionColor2, 4);
+    EXPECT_FLOAT_EQ(m->design.AlphaBiax, 6);  // n^2 >= 1/1.13
+    EXPECT_EQ(c.BucklingYText[1], "No Buckling");
+
+    EndForces(*m, 1000, 50);
+    m->loads.EndMz[1] = m->loads.EndMz[2] = 50;
+    Calculate(*m);
+    EXPECT_HAND(m->design.AlphaBiax, 1.976);
+    EXPECT_FLOAT_EQ(m->design.BetaBiax, m->design.AlphaBiax);
+
+    EndForces(*m, -1000, 0);
+    m->loads.EndMz = {};
+    Calculate(*m);
+    EXPECT_EQ(c.SectionText1[2], "-1000.0/2659.0 = ");
+    EXPECT_EQ(c.SectionText1[4], " < 1.0 (Ch 6.2.3)");
+    EXPECT_EQ(c.BucklingYText[1], "");  // no member line in tension
 }
 
 }  // namespace

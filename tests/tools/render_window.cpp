@@ -166,6 +166,21 @@ std::unique_ptr<QWidget> HeaDialog() {
     return d;
 }
 
+// A hollow-section dialog (p06 .. p09) after a calculation of its family's stored size.
+std::unique_ptr<QWidget> HollowDialog(int16_t code) {
+    static MemorySettingsStore store;
+    static ui::Session session(TheModel(), store);
+    session.model().profile.ProfileType = code;
+    session.recalculate();
+    for (const ui::TableDialogKind& kind : ui::TableDialogKinds())
+        if (kind.code == code) {
+            auto d = std::make_unique<ui::TableProfileDialog>(session, kind, nullptr);
+            session.refreshWindows();
+            return d;
+        }
+    return nullptr;
+}
+
 std::unique_ptr<QWidget> MoreResults() {
     TheSession().recalculate();
     auto w = std::make_unique<ui::DetailedResultWindow>(TheSession());
@@ -197,6 +212,10 @@ const std::map<std::string, std::function<std::unique_ptr<QWidget>()>>& Factorie
         {"endforce", EndForceWindow},
         {"setup", Setup},
         {"p01", HeaDialog},
+        {"p06", [] { return HollowDialog(6); }},
+        {"p07", [] { return HollowDialog(7); }},
+        {"p08", [] { return HollowDialog(8); }},
+        {"p09", [] { return HollowDialog(9); }},
         {"detailedresult", MoreResults},
         {"about", [] { return std::make_unique<ui::AboutWindow>(TheModel()); }},
         {"InfoVELKONA", [] { return std::make_unique<ui::InfoVelkonaWindow>(); }},

@@ -90,12 +90,12 @@ const std::vector<TableDialogKind>& TableDialogKinds() {
         k.push_back({6, "RHS-square - Hot formed", "p06i", hollow, hollowRows, SingleRow<&ProfileSelection::RowSHS>(),
                      {}, {}, &DisplayRecords::P06, {}, " r = 1.5*t ", false, false});
         k.push_back({7, "RHS-rectangular - hot formed", "p07i", hollow, hollowRows,
-                     SingleRow<&ProfileSelection::RowRHS>(), {}, {}, &DisplayRecords::P07, "pic07_90", " r = 1.5*t ",
+                     SingleRow<&ProfileSelection::RowRHS>(), {}, {}, &DisplayRecords::P07, "p07i", " r = 1.5*t ",
                      false, true});
         k.push_back({8, "CFRHS-square - cold formed", "p08i", hollow, hollowRows,
                      SingleRow<&ProfileSelection::RowCFSHS>(), {}, {}, &DisplayRecords::P08, {}, {}, true, true});
         k.push_back({9, "CFRHS-rectangular - cold formed", "p09i", hollow, hollowRows,
-                     SingleRow<&ProfileSelection::RowCFRHS>(), {}, {}, &DisplayRecords::P09, "pic09_90", {}, true,
+                     SingleRow<&ProfileSelection::RowCFRHS>(), {}, {}, &DisplayRecords::P09, "p09i", {}, true,
                      true});
         return k;
     }();

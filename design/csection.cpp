@@ -37,6 +37,8 @@ void ClearProfileDialogs(Model& m) {
     for (auto* dialog : {&d.P01, &d.P02, &d.P03, &d.P04, &d.P05, &d.P15, &d.P16, &d.P101, &d.P102, &d.P103, &d.P06, &d.P07,
                            &d.P08, &d.P09})
         *dialog = {};
+    d.P24 = {};
+    d.P25 = {};
 }
 
 void ShowSection(Model& m) {

@@ -2,6 +2,7 @@
 // driver and the section display reach the families only through this registry.
 #include "design/profile_family.h"
 #include "profiles/hollow/hollow.h"
+#include "profiles/plated/hsq.h"
 #include "profiles/rolled/channels.h"
 #include "profiles/rolled/rolled_i.h"
 
@@ -11,6 +12,7 @@ void RegisterStandardFamilies(FamilyRegistry& registry) {
     RegisterRolledIFamilies(registry);
     RegisterChannelFamilies(registry);
     RegisterHollowFamilies(registry);
+    RegisterHsqFamilies(registry);
 }
 
 }  // namespace velkona

@@ -5,6 +5,7 @@
 // a widget. The model holds these records in a box (Model::display), so that only the files
 // that read or write them include this header.
 #include "model/display/endstiff.h"
+#include "model/display/hsq.h"
 #include "model/display/modal_ns.h"
 #include "model/display/profile_dialog.h"
 #include "model/display/setup.h"
@@ -22,6 +23,7 @@ struct DisplayRecords {
     // The profile dialogs of the table families.
     ProfileDialogDisplay P01, P02, P03, P04, P05, P15, P16, P101, P102, P103;
     ProfileDialogDisplay P06, P07, P08, P09;  // hollow sections
+    HsqDialogDisplay P24, P25;
 };
 
 }  // namespace velkona

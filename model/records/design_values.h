@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/records/two_flange.h"
+
 namespace velkona {
 
 struct DesignValues {
@@ -111,6 +113,9 @@ struct DesignValues {
     double NRd = 0;
     float AlphaBiax = 0, BetaBiax = 0;
     int16_t ClassNMy = 0, ClassNMz = 0;
+
+    // Sections whose two flanges differ (HSQ beams, box with unequal flanges).
+    TwoFlangeValues twoFlange;
 };
 
 }  // namespace velkona

@@ -47,6 +47,9 @@ struct SectionFigure {
     std::array<std::array<float, 2>, 81> OutlinePt{};  // points 0..80 (point 0 unused)
     int16_t OutlineCount = 0;
     int16_t FigOutlineSet = 0;
+    // Sections of plate rectangles: the number of rectangles, rectangle k from point 2k-1 to
+    // the opposite corner 2k (0: the points are one outline).
+    int16_t FigKind = 0;
     float FigH = 0, FigB = 0;                 // overall height and width, mm
     float FigCentroidZ = 0, FigCentroidY = 0;  // y axis above the underside, z axis from the left edge
 };

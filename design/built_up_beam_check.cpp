@@ -1,0 +1,138 @@
+#include "design/built_up_beam_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "model/vberror.h"
+#include "model/vbformat.h"
+
+namespace velkona::builtup {
+
+namespace {
+
+constexpr double kSqrt3 = 1.7320508075688772;
+
+std::string F1(double v) { return vb::Format(v, "0.0"); }
+std::string F2(double v) { return vb::Format(v, "0.00"); }
+
+}  // namespace
+
+bool WebProneToShearBuckling(const Model& m) {
+    const auto& g = m.geom;
+    const float limit = static_cast<float>(72.0 * m.material.Epsilon / m.comb.Eta);
+    const float slenderness = static_cast<float>(vb::Div(g.SecHw, g.SecTw, "Web thickness must be greater than 0. "));
+    return !(limit > slenderness);
+}
+
+void ShearBucklingResistance(Model& m) {
+    const auto& g = m.geom;
+    auto& d = m.design;
+    const double fy = m.material.Fy, eps = m.material.Epsilon, eta = m.comb.Eta, gM1 = m.comb.GammaM1;
+    const double hw = g.SecHw, tw = g.SecTw;
+
+    if (!WebProneToShearBuckling(m)) {
+        d.ShearTextTail = ")";
+        d.VczRd = static_cast<float>(d.VplzRd);
+    } else {
+        d.ShearTextTail = " Support stiffener recommended)";
+        // The flange with the smaller area contributes.
+        double bf = g.SecB2, tf = g.SecTf2;
+        if (static_cast<float>(g.SecTf2 * g.SecB2) > static_cast<float>(g.SecTf1 * g.SecB1)) {
+            bf = g.SecB1;
+            tf = g.SecTf1;
+        }
+        // Only 15 eps tf of the flange on each side of each web works with it.
+        bf = std::min(bf, 2 * tw + 60 * eps * tf);
+        // Panel length: the stiffener spacing, or the member length without stiffeners.
+        const double a = d.WebStiffenersUsed != 0 ? double(d.StiffenerSpacingUsed) : 1000.0 * m.member.MemberLength;
+        if (!(a > 0)) throw vb::VbError(vb::kInvalidArgument, "Web panel length must be greater than 0. ");
+        double lambdaW;
+        if (d.WebStiffenersUsed == 0) {
+            lambdaW = hw / (86.4 * eps * tw);
+        } else {
+            const double kTau = a / hw < 1 ? 4.00 + 5.34 * (hw / a) * (hw / a) : 5.34 + 4.00 * (hw / a) * (hw / a);
+            lambdaW = hw / (37.4 * eps * tw * std::sqrt(kTau));
+        }
+        double chiW;
+        if (lambdaW < 0.83 / eta) chiW = eta;
+        else if (d.EndPostRigidUsed == 0 || lambdaW < 1.08) chiW = 0.83 / lambdaW;
+        else chiW = 1.37 / (0.7 + lambdaW);
+        const double avz = 2 * hw * tw;
+        m.geom.Avz = avz;
+        const double vbw = avz * chiW * fy / kSqrt3 / gM1 / 1000;
+        double vbf = 0;
+        const double myEd = d.MyEd;
+        if (std::abs(myEd) < d.MfRd) {
+            const double c = a * (0.25 + 1.6 * bf * tf * tf / (tw * hw * hw));
+            const double ratio = myEd / d.MfRd;
+            vbf = bf * tf * tf * fy / (c * gM1) * (1 - ratio * ratio) / 1000;
+        }
+        const double cap = eta * fy * 2 * hw * tw / kSqrt3 / gM1 / 1000;
+        d.VczRd = static_cast<float>(vb::Finite(std::min(vbw + vbf, cap), "Shear resistance is not a number. "));
+    }
+    if (d.twoFlange.WebBucklingIgnored) d.VczRd = d.VplzRdNoBuckling;
+}
+
+float ShearReducedMomentY(const Model& m, int cls, double myEd) {
+    const auto& d = m.design;
+    const auto& g = m.geom;
+    double rho = 0;
+    if (d.VzEd > 0.5 * d.VplzRd) {
+        const double r = 2 * d.VzEd / d.VplzRd - 1;
+        rho = std::min(1.0, r * r);
+    }
+    const double base = myEd > 0 ? d.twoFlange.MyRdBot : d.twoFlange.MyRdTop;
+    const double webs = 2 * g.SecTw * g.SecHw * g.SecHw * m.material.Fy / 1e6 / m.comb.GammaM0;
+    const bool elastic = cls == 4 || cls == 3 || m.comb.ElasticCheck;
+    return static_cast<float>(base - rho * webs / (elastic ? 6 : 4));
+}
+
+void SectionCheck(Model& m) {
+    auto& c = m.checks;
+    auto& d = m.design;
+    const auto& a = m.analysis;
+    const auto& tf = d.twoFlange;
+    const double limit = m.comb.IRLimit;
+    ClearResultLine(c.SectionText1);
+    ClearResultLine(c.SectionText2);
+    ClearResultLine(c.SectionText3);
+    c.SectionIR1 = c.SectionIR2 = c.SectionIR3 = 0;
+
+    for (int s = 0; s <= a.LastStation; ++s) {
+        vb::CheckIndex(s, 0, static_cast<long>(a.StationXL.size()) - 1, "Station outside the table. ");
+        d.MyEd = static_cast<float>(a.MyEdSt[s]);
+        d.VzEd = std::abs(a.VzEdSt[s]);
+        const std::string at = " (" + F2(a.StationXL[s]) + "L; Ch 6.2.";
+        if (d.MyEd != 0) {
+            d.MVyRd = ShearReducedMomentY(m, d.MyEd > 0 ? tf.ClassMyTop : tf.ClassMyBot, d.MyEd);
+            if (!(d.MVyRd > 0)) throw vb::VbError(vb::kInvalidArgument, "Bending resistance must be greater than 0. ");
+            const float ir = static_cast<float>(std::abs(d.MyEd) / d.MVyRd);
+            if (ir > c.SectionIR1) {
+                c.SectionIR1 = ir;
+                const bool reduced = !(d.VzEd < 0.5 * d.VplzRd);
+                auto& line = c.SectionText1;
+                line[1] = reduced ? "IR = My,Ed/MV,y,Rd = " : "IR = My,Ed/My,Rd = ";
+                line[2] = F1(d.MyEd) + "/" + F1(d.MVyRd) + " = ";
+                line[3] = F2(ir);
+                WriteVerdict(line, c.SectionColor1, ir, limit, at + (reduced ? "8)" : "5)"));
+            }
+        }
+        if (d.VzEd != 0) {
+            ShearBucklingResistance(m);
+            if (!(d.VczRd > 0)) throw vb::VbError(vb::kInvalidArgument, "Shear resistance must be greater than 0. ");
+            const float ir = static_cast<float>(d.VzEd / d.VczRd);
+            if (ir > c.SectionIR3) {
+                c.SectionIR3 = ir;
+                auto& line = c.SectionText3;
+                line[1] = "IR = Vz,Ed/Vz,Rd = ";
+                line[2] = F1(d.VzEd) + "/" + F1(d.VczRd) + " = ";
+                line[3] = F2(ir);
+                WriteVerdict(line, c.SectionColor3, ir, limit, at + "6" + d.ShearTextTail);
+            }
+        }
+    }
+    c.SectionIRMax = std::max({double(c.SectionIR1), double(c.SectionIR2), double(c.SectionIR3)});
+}
+
+}  // namespace velkona::builtup

@@ -68,6 +68,13 @@ std::optional<double> FieldTable::read(const NumberField& f) const {
         platform::MsgBox(Text(f.limitText));
         return std::nullopt;
     }
+    if (f.relation) {
+        const std::string broken = f.relation(session_.model(), value);
+        if (!broken.empty()) {
+            platform::MsgBox(Text(broken));
+            return std::nullopt;
+        }
+    }
     return value;
 }
 

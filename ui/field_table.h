@@ -34,6 +34,9 @@ struct NumberField {
     std::function<void(Model&, double)> set;
     After after = After::Calculate;
     std::function<QWidget*()> enter;  // where Enter sends the focus; unset: the tab order
+    // A limit that depends on other stored values, tested after the range: the text to show
+    // when `value` breaks it, empty when it is accepted.
+    std::function<std::string(const Model&, double value)> relation;
 };
 
 // A text box bound to a text field of the model (names): stored as typed, never calculated.

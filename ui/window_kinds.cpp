@@ -3,6 +3,7 @@
 #include "ui/dialogs/end_force_dialog.h"
 #include "ui/dialogs/loads_dialog.h"
 #include "ui/dialogs/setup_dialog.h"
+#include "ui/profiles/hsq_profile_dialog.h"
 #include "ui/profiles/table_profile_dialog.h"
 #include "ui/dialogs/detailed_result_window.h"
 #include "ui/main/info_windows.h"
@@ -26,6 +27,9 @@ void DefineWindows(WindowRegistry& windows, Session& session) {
     for (const TableDialogKind& kind : TableDialogKinds())
         windows.define(WindowRegistry::profileDialogName(kind.code),
                        [&session, &kind](QWidget* owner) { return new TableProfileDialog(session, kind, owner); });
+    for (int16_t code : {24, 25})
+        windows.define(WindowRegistry::profileDialogName(code),
+                       [&session, code](QWidget* owner) { return new HsqProfileDialog(session, code, owner); });
     windows.define("detailedresult", [&session](QWidget* o) { return new DetailedResultWindow(session, o); });
     windows.define("about", [&session](QWidget* o) { return new AboutWindow(session.model(), o); });
     windows.define("InfoVELKONA", [](QWidget* o) { return new InfoVelkonaWindow(o); });

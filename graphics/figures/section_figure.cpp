@@ -44,7 +44,8 @@ std::string StockFigure(const Model& m, int16_t code) {
 namespace {
 
 bool HasOutlineDrawer(int16_t code) {
-    return (code >= 1 && code <= 11) || code == 15 || code == 16 || code == 21 || code == 28 ||
+    return (code >= 1 && code <= 11) || code == 15 || code == 16 || code == 21 || code == 24 || code == 25 ||
+           code == 28 ||
            (code >= 101 && code <= 103);
 }
 
@@ -99,7 +100,15 @@ void DrawOutlineFigure(const Model& m, Canvas& pic, double originX, double origi
     const SectionFigure& f = m.figure;
     const double b = f.FigB, h = f.FigH;
     Marks k{pic, originX, originY, b, h, b > h ? 0.1 * b : 0.1 * h};
-    for (int i = 1; i < std::min<int>(f.OutlineCount, 81); ++i) {
+    // A section of plate rectangles: rectangle k between the opposite corners 2k-1 and 2k.
+    for (int r = 1; r <= f.FigKind && 2 * r < 81; ++r) {
+        const FigurePt p = FigurePoint(f, 2 * r - 1), q = FigurePoint(f, 2 * r);
+        k.line(p.x, p.y, q.x, p.y);
+        k.line(q.x, p.y, q.x, q.y);
+        k.line(q.x, q.y, p.x, q.y);
+        k.line(p.x, q.y, p.x, p.y);
+    }
+    for (int i = 1; f.FigKind == 0 && i < std::min<int>(f.OutlineCount, 81); ++i) {
         const FigurePt p = FigurePoint(f, i), q = FigurePoint(f, i + 1);
         k.line(p.x, p.y, q.x, q.y);
     }
@@ -111,7 +120,7 @@ void DrawOutlineFigure(const Model& m, Canvas& pic, double originX, double origi
     const FigurePt c = FigureCentroid(f);
     k.zAxis(c);
     k.yAxis(c, -0.1 * h);
-    k.width(m.profile.ProfileType == 28 ? "tw" : "b");
+    k.width(m.profile.ProfileType == 28 ? "tw" : f.FigKind > 0 ? "b2" : "b");
     k.height(0, h, "h");
 }
 

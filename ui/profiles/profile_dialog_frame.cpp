@@ -76,8 +76,10 @@ ProfileDialogFrame::ProfileDialogFrame(Session& session, int16_t code, const QSt
     rows_->setVerticalSpacing(2);
     panelLayout->addLayout(rows_, 3);
     rows_->setRowStretch(40, 1);
-    addValueRow(rows_, 41, 0, "g =", "ostg");
-    addValueRow(rows_, 42, 0, "S =", "ostf");
+    if (design_.stockLabels) {
+        addValueRow(rows_, 41, 0, "g =", "ostg");
+        addValueRow(rows_, 42, 0, "S =", "ostf");
+    }
 
     fr3_ = new platform::Frame("Section property", this);
     fr3_->setObjectName("fr3");
@@ -88,7 +90,7 @@ ProfileDialogFrame::ProfileDialogFrame(Session& session, int16_t code, const QSt
                              {"Wel,y =", "ostwely"},  {"Wpl,y =", "ostwply"},  {"Weff,y =", "ostweffy"}};
     const char* right[][2] = {{"Aeff =", "ostaeff"},  {"Iz =", "ostiz"},       {"Iw =", "ostiw"},
                               {"Wel,z =", "ostwelz"}, {"Wpl,z =", "ostwplz"},  {"Weff,z =", "ostweffz"}};
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; design_.stockLabels && i < 6; ++i) {
         addValueRow(fr3Grid_, i, 0, left[i][0], left[i][1]);
         addValueRow(fr3Grid_, i, 2, right[i][0], right[i][1]);
     }
@@ -98,22 +100,24 @@ ProfileDialogFrame::ProfileDialogFrame(Session& session, int16_t code, const QSt
     fr4_->resize(Pixels(design_.fr4));
     fr4Grid_ = new QGridLayout(fr4_);
     fr4Grid_->setVerticalSpacing(1);
-    auto* classRow = new QHBoxLayout;
-    classRow->addWidget(new QLabel("Cross Section Class: "));
-    auto* cls = new QLabel;
-    cls->setObjectName("osectionclass");
-    values_.insert("osectionclass", cls);
-    classRow->addWidget(cls);
-    classRow->addSpacing(6);
-    classRow->addWidget(new QLabel("(N/My/Mz)"));
-    classRow->addStretch(1);
-    fr4Grid_->addLayout(classRow, 0, 0, 1, 4);
-    addValueRow(fr4Grid_, 1, 0, "Nt,Rd =", "ontd");
-    addValueRow(fr4Grid_, 2, 0, "Nc,Rd =", "oncd");
-    addValueRow(fr4Grid_, 3, 0, "Vc,z,Rd =", "ovzd");
-    addValueRow(fr4Grid_, 4, 0, "Vc,y,Rd =", "ovyd");
-    addValueRow(fr4Grid_, 1, 2, "My,Rd =", "omyd");
-    addValueRow(fr4Grid_, 2, 2, "Mz,Rd =", "omzd");
+    if (design_.stockLabels) {
+        auto* classRow = new QHBoxLayout;
+        classRow->addWidget(new QLabel("Cross Section Class: "));
+        auto* cls = new QLabel;
+        cls->setObjectName("osectionclass");
+        values_.insert("osectionclass", cls);
+        classRow->addWidget(cls);
+        classRow->addSpacing(6);
+        classRow->addWidget(new QLabel("(N/My/Mz)"));
+        classRow->addStretch(1);
+        fr4Grid_->addLayout(classRow, 0, 0, 1, 4);
+        addValueRow(fr4Grid_, 1, 0, "Nt,Rd =", "ontd");
+        addValueRow(fr4Grid_, 2, 0, "Nc,Rd =", "oncd");
+        addValueRow(fr4Grid_, 3, 0, "Vc,z,Rd =", "ovzd");
+        addValueRow(fr4Grid_, 4, 0, "Vc,y,Rd =", "ovyd");
+        addValueRow(fr4Grid_, 1, 2, "My,Rd =", "omyd");
+        addValueRow(fr4Grid_, 2, 2, "Mz,Rd =", "omzd");
+    }
 
     // Sized once from the design sizes of the regions.
     const QSize p1 = Pixels(design_.pic1), f2 = Pixels(design_.fr2), f3 = Pixels(design_.fr3),

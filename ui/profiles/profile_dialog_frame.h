@@ -39,6 +39,9 @@ struct FrameDesign {
     QString fr2Title = "Dimension && Weight";
     // The panel keeps its designed size and place instead of following the frame.
     bool fixedPanel = false;
+    // The property and capacity rows of the table families; a dialog that shows other values
+    // fills both frames itself.
+    bool stockLabels = true;
 };
 
 class ProfileDialogFrame : public QWidget {

@@ -1,0 +1,164 @@
+// The HSQ dialogs (p24, p25) as the user meets them: the height box that holds h - tf2, the
+// limits that depend on other dimensions, the load box and its options, the class-3 web
+// upgrade, the explanation picture and the pop-up menu.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+
+#include "gui_test_util.h"
+#include "model/display/display.h"
+#include "platform/controls.h"
+#include "platform/input_box.h"
+#include "platform/messages.h"
+#include "platform/picture_box.h"
+#include "program_window_fixture.h"
+
+using namespace velkona;
+using namespace velkona::platform;
+
+namespace {
+
+class HsqDialogTest : public testutil::ProgramWindowTest {
+protected:
+    QWidget* open(const char* kind) {
+        w->windows().show(kind);
+        QWidget* d = w->windows().find(kind);
+        EXPECT_NE(d, nullptr);
+        if (!d) return nullptr;
+        d->activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }, 2000));
+        return d;
+    }
+    // Types `text` into box `name` of `d` and leaves it with Enter.
+    static void type(QWidget* d, const char* name, const QString& text) {
+        auto* box = d->findChild<InputBox*>(name);
+        ASSERT_NE(box, nullptr) << name;
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    static QString label(QWidget* d, const char* name) {
+        auto* l = d->findChild<QLabel*>(name);
+        EXPECT_NE(l, nullptr) << name;
+        return l ? l->text() : QString();
+    }
+    static void screen(QWidget* win, const QString& name) {
+        const QString dir = QApplication::applicationDirPath() + "/../screens";
+        QDir().mkpath(dir);
+        EXPECT_TRUE(win->grab().save(dir + "/" + name + ".png"));
+    }
+    // The dialog's picture in both figure modes.
+    void screens(QWidget* d, const QString& kind) {
+        screen(d, kind);
+        auto* pic = d->findChild<PictureBox*>("pic1");
+        QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(50, 50));
+        screen(d, kind + "_scale");
+        EXPECT_GT(testutil::PixelsOf(pic->image(), Qt::black), 100) << kind.toStdString();
+        QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(50, 50));
+    }
+};
+
+TEST_F(HsqDialogTest, SymmetricDialogStoresHeightsAndRefusesWhatNoSectionHas) {
+    QWidget* d = open("p24");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(m.profile.ProfileType, 24);
+    EXPECT_EQ(d->windowTitle(), "HSQ -  symmetric flanges");
+    EXPECT_EQ(label(d, "osta"), "18948 mm2");
+    EXPECT_EQ(label(d, "omycrd2").left(5), "857.0");
+    EXPECT_EQ(label(d, "ovrzd"), "823.4 kN");
+    screens(d, "p24");
+
+    RecordingResponder answers;
+    ScopedMessageResponder scope(std::ref(answers));
+    type(d, "isth", "285");
+    EXPECT_FLOAT_EQ(m.dims.HsqH, 300);
+    type(d, "isth", "15");
+    EXPECT_EQ(answers.texts(), QStringList{" h >= 20 "});
+    EXPECT_FLOAT_EQ(m.dims.HsqH, 300);
+    type(d, "isth", "285");
+
+    // b1 300, tw 6: the webs stand on the bottom flange from b2 = 312.
+    type(d, "istb2", "311");
+    EXPECT_EQ(answers.texts().last(), " b2 >= b1+2*tw ");
+    EXPECT_FLOAT_EQ(m.dims.HsqB2, 540);
+    type(d, "istb2", "312");
+    EXPECT_FLOAT_EQ(m.dims.HsqB2, 312);
+
+    const int before = answers.texts().size();
+    for (const char* refused : {"49", "91"}) {
+        type(d, "iload", refused);
+        EXPECT_EQ(answers.texts().last(), " 50% <= Load on one flange <= 90% ");
+    }
+    EXPECT_EQ(answers.texts().size(), before + 2);
+    for (const char* accepted : {"50", "90"}) {
+        type(d, "iload", accepted);
+        EXPECT_FLOAT_EQ(m.dims.MaxFlangeLoadPct, QString(accepted).toFloat());
+    }
+    type(d, "iload", "9O");
+    EXPECT_EQ(answers.texts().last(), "Input string mismatch ");
+    EXPECT_EQ(answers.texts().size(), before + 3);
+}
+
+TEST_F(HsqDialogTest, OptionsPictureAndPopupMenu) {
+    QWidget* d = open("p24");
+    ASSERT_NE(d, nullptr);
+    auto* frameLoading = d->findChild<QWidget*>("frame_loading");
+    ASSERT_NE(frameLoading, nullptr);
+    EXPECT_TRUE(frameLoading->isVisible());
+    d->findChild<OptionButton*>("opthsq1")->click();
+    EXPECT_EQ(m.profile.FlangeLoadOff, 1);
+    EXPECT_FALSE(frameLoading->isVisible());
+    d->findChild<OptionButton*>("opthsq0")->click();
+    EXPECT_EQ(m.profile.FlangeLoadOff, 0);
+    EXPECT_TRUE(frameLoading->isVisible());
+
+    // tw 4 makes the web class 3; the upgrade shows "3/2".
+    m.dims.HsqTw = 4;
+    d->findChild<OptionButton*>("OptClass23Y")->click();
+    EXPECT_EQ(m.profile.NoClassUpgrade, 0);
+    EXPECT_EQ(label(d, "osectionclass2"), "3/2");
+    d->findChild<OptionButton*>("OptClass23N")->click();
+    EXPECT_EQ(label(d, "osectionclass2"), "3");
+
+    auto* pichsq = d->findChild<PictureBox*>("Pichsq");
+    ASSERT_NE(pichsq, nullptr);
+    EXPECT_FALSE(pichsq->isVisible());
+    d->findChild<CommandButton*>("Picture")->click();
+    EXPECT_TRUE(pichsq->isVisible());
+    screen(d, "p24_picture");
+    QTest::mouseClick(pichsq, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(pichsq->isVisible());
+
+    auto* menu = w->findChild<QMenu*>("mnustiff");
+    QTest::mouseRelease(d->findChild<QWidget*>("Frame5"), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(menu->isVisible());
+    menu->close();
+}
+
+TEST_F(HsqDialogTest, NonSymmetricDialogTestsWidthsAgainstTheOtherDimensions) {
+    QWidget* d = open("p25");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(m.profile.ProfileType, 25);
+    EXPECT_EQ(label(d, "omycrd1").left(5), "765.5");
+    screens(d, "p25");
+
+    RecordingResponder answers;
+    ScopedMessageResponder scope(std::ref(answers));
+    type(d, "istb1", "416");
+    EXPECT_EQ(answers.texts().last(), " 5 < b1 < (b2-c) ");
+    EXPECT_FLOAT_EQ(m.dims.Hsq2B1, 300);
+    type(d, "istb1", "415");
+    EXPECT_FLOAT_EQ(m.dims.Hsq2B1, 415);
+    type(d, "istb1", "300");
+    type(d, "istc", "151");
+    EXPECT_EQ(answers.texts().last(), " 0 <= c <= b1/2 ");
+    EXPECT_FLOAT_EQ(m.dims.Hsq2C, 15);
+    EXPECT_EQ(answers.texts().size(), 2);
+}
+
+}  // namespace

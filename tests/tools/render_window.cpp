@@ -30,6 +30,7 @@
 #include "ui/main/startup.h"
 #include "ui/dialogs/setup_dialog.h"
 #include "ui/main/velkona_window.h"
+#include "ui/profiles/hsq_profile_dialog.h"
 #include "ui/profiles/table_profile_dialog.h"
 #include "ui/session.h"
 #include "model/settings_store.h"
@@ -179,6 +180,15 @@ std::unique_ptr<QWidget> HollowDialog(int16_t code) {
             return d;
         }
     return nullptr;
+// An HSQ dialog after a calculation of the new project's section of that type.
+std::unique_ptr<QWidget> HsqDialog(int16_t code) {
+    static MemorySettingsStore store;
+    static ui::Session session(TheModel(), store);
+    TheModel().profile.ProfileType = code;
+    session.recalculate();
+    auto d = std::make_unique<ui::HsqProfileDialog>(session, code, nullptr);
+    session.refreshWindows();
+    return d;
 }
 
 std::unique_ptr<QWidget> MoreResults() {
@@ -216,6 +226,8 @@ const std::map<std::string, std::function<std::unique_ptr<QWidget>()>>& Factorie
         {"p07", [] { return HollowDialog(7); }},
         {"p08", [] { return HollowDialog(8); }},
         {"p09", [] { return HollowDialog(9); }},
+        {"p24", [] { return HsqDialog(24); }},
+        {"p25", [] { return HsqDialog(25); }},
         {"detailedresult", MoreResults},
         {"about", [] { return std::make_unique<ui::AboutWindow>(TheModel()); }},
         {"InfoVELKONA", [] { return std::make_unique<ui::InfoVelkonaWindow>(); }},

@@ -183,6 +183,26 @@ TEST(HsqSymmetric, ClassThreeWebUpgrade) {
     }
 }
 
+// A slender web (tw 4): hw/tw = 281/4 = 70.25 >= 72 eps/eta = 48.8. lambda_w = 281/(86.4 eps 4)
+// = 0.9993, chi_w = 0.83/0.9993 = 0.8305 (non-rigid end post), Vbw = 2*281*4*0.8305*355/sqrt3
+// = 382.67 kN. The top flange (7500 < 8100 mm2) adds at the support (M = 0), with a = L =
+// 6000 mm: c = 6000*(0.25 + 1.6*300*25^2/(4*281^2)) = 7199.0, Vbf = 300*25^2*355/7199.0 =
+// 9.25 kN; Vb,Rd = 391.9 kN. With web buckling left out, the plastic Avz*fy/sqrt3 =
+// 2248*355/sqrt3 = 460.7 kN.
+TEST(HsqSymmetric, ShearBucklingWithTheFlangesContribution) {
+    for (bool ignored : {false, true}) {
+        Model m = Project(24, 100);
+        m.dims.HsqTw = 4;
+        m.profile.FlangeLoadOff = 1;
+        m.member.WebStiffeners = 0;
+        m.member.EndPostRigid = 0;
+        m.comb.WebBuckling = ignored;
+        Calc(m);
+        EXPECT_EQ(m.checks.SectionText3[2], ignored ? "300.0/460.7 = " : "300.0/391.9 = ");
+        EXPECT_EQ(m.checks.SectionText3[4], " < 1.0 (0.00L; Ch 6.2.6 Support stiffener recommended)");
+    }
+}
+
 // Effective section: h 500, b1 400, b2 640, tw 4, tf1 12, tf2 8, fy 355.
 TEST(HsqSymmetric, EffectiveSection) {
     Model m = Project(24);

@@ -3,6 +3,7 @@
 // upgrade, the explanation picture and the pop-up menu.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -138,6 +139,17 @@ TEST_F(HsqDialogTest, OptionsPictureAndPopupMenu) {
     QTest::mouseRelease(d->findChild<QWidget*>("Frame5"), Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_TRUE(menu->isVisible());
     menu->close();
+}
+
+TEST_F(HsqDialogTest, MenuEntriesOpenTheDialogs) {
+    for (const char* entry : {"mnup24", "mnup25"}) {
+        auto* action = w->findChild<QAction*>(entry);
+        ASSERT_NE(action, nullptr) << entry;
+        EXPECT_TRUE(action->isEnabled()) << entry;
+        action->trigger();
+    }
+    EXPECT_NE(w->windows().find("p24"), nullptr);
+    EXPECT_NE(w->windows().find("p25"), nullptr);
 }
 
 TEST_F(HsqDialogTest, NonSymmetricDialogTestsWidthsAgainstTheOtherDimensions) {

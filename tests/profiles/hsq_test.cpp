@@ -145,6 +145,28 @@ TEST(HsqSymmetric, FlangeLoading) {
     }
 }
 
+// Under "EN 1990 Eq 6.10a/b" each expression takes the flange loading of its own line load:
+// a permanent q 200 at 50 % gives 6.10a (1.35 q = 270) m = 60*270*0.5 = 8100 and 6.10b (0.85 *
+// 1.35 q = 229.5) m = 6885. 6.10a governs (the larger utilisation) and keeps its own factor:
+// r = 8100/23296.9 = 0.3477, (sqrt(0.6523) + 1.1)/2 = 0.9538.
+TEST(HsqSymmetric, EachExpressionOfEq610abHasItsOwnFlangeLoading) {
+    Model m = Project(24, 200);
+    m.loads.UniformLoadCase[1] = 0;
+    auto& c = m.comb;
+    c.LoadCombination = 3;
+    c.GammaG610a = 1.35f;
+    c.GammaG610b = 1.35f;
+    c.Xi = 0.85f;
+    c.KfiText = 1;
+    c.KFI = 1;
+    Calc(m);
+    EXPECT_EQ(m.analysis.CombGoverning, 1);
+    EXPECT_EQ(m.checks.SectionText2[2], "8100.0/23296.9 = ");
+    EXPECT_NEAR(m.design.twoFlange.FlangeLoadFactor, 0.9538, 0.0005);
+    // M = 270*36/8 = 1215 kNm against 857.03*0.9538 = 817.5.
+    EXPECT_EQ(m.checks.SectionText1[2], "1215.0/817.5 = ");
+}
+
 // Flange loading switched off: no line, no reduction.
 TEST(HsqSymmetric, FlangeLoadingOff) {
     Model m = Project(24, 300);

@@ -7,6 +7,8 @@
 #include "design/ccontrol.h"
 #include "model/display/display.h"
 #include "model/model.h"
+#include "model/profile_type.h"
+#include "model/profile_type_table.h"
 #include "model/setupfile.h"
 #include "model/velkonabas.h"
 
@@ -299,6 +301,27 @@ TEST(HsqNonSymmetric, SimplySupportedBeamEndToEnd) {
     EXPECT_EQ(c.SectionText3[3], "0.44");
     EXPECT_EQ(c.SectionText2[2], "7200.0/23296.9 = ");
     EXPECT_EQ(c.SectionText2[3], "0.31");
+}
+
+}  // namespace
+}  // namespace velkona
+
+namespace velkona {
+namespace {
+
+// The rules of both HSQ types: My and Vz only, no member check, one My resistance for each
+// sign of My (the flanges differ).
+TEST(HsqRules, CarryBendingAndShearOnlyWithTwoSidedResistances) {
+    for (int16_t code : {kHSQ, kHSQNonSym}) {
+        const ProfileTypeRules& r = TypeRules(code);
+        EXPECT_FALSE(r.traits.carriesAxialForce) << code;
+        EXPECT_FALSE(r.traits.hasMemberCheck) << code;
+        EXPECT_FALSE(r.traits.lateralTorsionalBuckling) << code;
+        EXPECT_FALSE(r.loads.axialLoads) << code;
+        EXPECT_FALSE(r.loads.yPlaneLoads) << code;
+        EXPECT_FALSE(r.loads.yPlaneEndForces) << code;
+        EXPECT_TRUE(r.twoSidedMyResistance) << code;
+    }
 }
 
 }  // namespace

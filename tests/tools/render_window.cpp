@@ -180,6 +180,8 @@ std::unique_ptr<QWidget> HollowDialog(int16_t code) {
             return d;
         }
     return nullptr;
+}
+
 // An HSQ dialog after a calculation of the new project's section of that type.
 std::unique_ptr<QWidget> HsqDialog(int16_t code) {
     static MemorySettingsStore store;

@@ -39,6 +39,8 @@ void ClearProfileDialogs(Model& m) {
         *dialog = {};
     d.P24 = {};
     d.P25 = {};
+    d.P41 = {};
+    d.P26 = {};
 }
 
 void ShowSection(Model& m) {

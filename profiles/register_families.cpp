@@ -5,6 +5,8 @@
 #include "profiles/plated/hsq.h"
 #include "profiles/rolled/channels.h"
 #include "profiles/rolled/rolled_i.h"
+#include "profiles/plated/tee_section.h"
+#include "profiles/welded/general_profile.h"
 
 namespace velkona {
 
@@ -13,6 +15,8 @@ void RegisterStandardFamilies(FamilyRegistry& registry) {
     RegisterChannelFamilies(registry);
     RegisterHollowFamilies(registry);
     RegisterHsqFamilies(registry);
+    RegisterGeneralProfile(registry);
+    RegisterTeeSection(registry);
 }
 
 }  // namespace velkona

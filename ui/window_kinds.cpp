@@ -4,6 +4,7 @@
 #include "ui/dialogs/loads_dialog.h"
 #include "ui/dialogs/setup_dialog.h"
 #include "ui/profiles/hsq_profile_dialog.h"
+#include "ui/profiles/dimension_dialogs.h"
 #include "ui/profiles/table_profile_dialog.h"
 #include "ui/dialogs/detailed_result_window.h"
 #include "ui/main/info_windows.h"
@@ -30,6 +31,8 @@ void DefineWindows(WindowRegistry& windows, Session& session) {
     for (int16_t code : {24, 25})
         windows.define(WindowRegistry::profileDialogName(code),
                        [&session, code](QWidget* owner) { return new HsqProfileDialog(session, code, owner); });
+    windows.define("p41", [&session](QWidget* o) { return new GeneralProfileDialog(session, o); });
+    windows.define("p26", [&session](QWidget* o) { return new TeeDialog(session, o); });
     windows.define("detailedresult", [&session](QWidget* o) { return new DetailedResultWindow(session, o); });
     windows.define("about", [&session](QWidget* o) { return new AboutWindow(session.model(), o); });
     windows.define("InfoVELKONA", [](QWidget* o) { return new InfoVelkonaWindow(o); });

@@ -6,9 +6,11 @@
 // that read or write them include this header.
 #include "model/display/endstiff.h"
 #include "model/display/hsq.h"
+#include "model/display/general_profile.h"
 #include "model/display/modal_ns.h"
 #include "model/display/profile_dialog.h"
 #include "model/display/setup.h"
+#include "model/display/tee_section.h"
 #include "model/display/velkona.h"
 #include "model/display/vipping.h"
 
@@ -24,6 +26,8 @@ struct DisplayRecords {
     ProfileDialogDisplay P01, P02, P03, P04, P05, P15, P16, P101, P102, P103;
     ProfileDialogDisplay P06, P07, P08, P09;  // hollow sections
     HsqDialogDisplay P24, P25;
+    GeneralDialogDisplay P41;
+    TeeDialogDisplay P26;
 };
 
 }  // namespace velkona

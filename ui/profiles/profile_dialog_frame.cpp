@@ -42,7 +42,7 @@ ProfileDialogFrame::ProfileDialogFrame(Session& session, int16_t code, const QSt
     pic1_ = new platform::PictureBox(this);
     pic1_->setObjectName("pic1");
     pic1_->resize(Pixels(design_.pic1));
-    pic1_->setClickHandler([this] { toggleFigure(); });
+    if (design_.figureScale) pic1_->setClickHandler([this] { toggleFigure(); });
     figscale_ = new QLabel(pic1_);
     figscale_->setObjectName("figscale");
     // Readable over a stock picture's own notes near its lower edge.
@@ -51,6 +51,7 @@ ProfileDialogFrame::ProfileDialogFrame(Session& session, int16_t code, const QSt
     white.setColor(QPalette::Window, Qt::white);
     figscale_->setPalette(white);
     figscale_->move(TwipsToPixelsX(90), TwipsToPixelsY(3150));
+    figscale_->setVisible(design_.figureScale);
 
     fr2_ = new platform::Frame(design_.fr2Title, this);  // "&&" shows one ampersand
     fr2_->setObjectName("fr2");
@@ -77,11 +78,14 @@ ProfileDialogFrame::ProfileDialogFrame(Session& session, int16_t code, const QSt
     panelLayout->addLayout(rows_, 3);
     rows_->setRowStretch(40, 1);
     if (design_.stockLabels) {
+}
+
+    if (design_.massRows) {
         addValueRow(rows_, 41, 0, "g =", "ostg");
         addValueRow(rows_, 42, 0, "S =", "ostf");
     }
 
-    fr3_ = new platform::Frame("Section property", this);
+    fr3_ = new platform::Frame(design_.fr3Title, this);
     fr3_->setObjectName("fr3");
     fr3_->resize(Pixels(design_.fr3));
     fr3Grid_ = new QGridLayout(fr3_);
@@ -91,9 +95,13 @@ ProfileDialogFrame::ProfileDialogFrame(Session& session, int16_t code, const QSt
     const char* right[][2] = {{"Aeff =", "ostaeff"},  {"Iz =", "ostiz"},       {"Iw =", "ostiw"},
                               {"Wel,z =", "ostwelz"}, {"Wpl,z =", "ostwplz"},  {"Weff,z =", "ostweffz"}};
     for (int i = 0; design_.stockLabels && i < 6; ++i) {
+}
+
+    for (int i = 0; i < 6 && design_.standardProperties; ++i) {
         addValueRow(fr3Grid_, i, 0, left[i][0], left[i][1]);
         addValueRow(fr3Grid_, i, 2, right[i][0], right[i][1]);
     }
+    fr3_->setVisible(design_.fr3.height() > 0);
 
     fr4_ = new platform::Frame("Capacity", this);
     fr4_->setObjectName("fr4");
@@ -111,18 +119,36 @@ ProfileDialogFrame::ProfileDialogFrame(Session& session, int16_t code, const QSt
         classRow->addWidget(new QLabel("(N/My/Mz)"));
         classRow->addStretch(1);
         fr4Grid_->addLayout(classRow, 0, 0, 1, 4);
+}
+
+    fr4_->setVisible(design_.capacityFrame);
+    auto* classRow = new QHBoxLayout;
+    classRow->addWidget(new QLabel("Cross Section Class: "));
+    auto* cls = new QLabel;
+    cls->setObjectName("osectionclass");
+    values_.insert("osectionclass", cls);
+    classRow->addWidget(cls);
+    classRow->addSpacing(6);
+    classRow->addWidget(new QLabel("(N/My/Mz)"));
+    classRow->addStretch(1);
+    fr4Grid_->addLayout(classRow, 0, 0, 1, 4);
+    if (design_.capacityFrame) {
         addValueRow(fr4Grid_, 1, 0, "Nt,Rd =", "ontd");
         addValueRow(fr4Grid_, 2, 0, "Nc,Rd =", "oncd");
         addValueRow(fr4Grid_, 3, 0, "Vc,z,Rd =", "ovzd");
         addValueRow(fr4Grid_, 4, 0, "Vc,y,Rd =", "ovyd");
         addValueRow(fr4Grid_, 1, 2, "My,Rd =", "omyd");
         addValueRow(fr4Grid_, 2, 2, "Mz,Rd =", "omzd");
+    } else {
+        values_.remove("osectionclass");  // the dialog names its own class label
+        cls->setObjectName(QString());
     }
 
     // Sized once from the design sizes of the regions.
     const QSize p1 = Pixels(design_.pic1), f2 = Pixels(design_.fr2), f3 = Pixels(design_.fr3),
                 f4 = Pixels(design_.fr4);
-    resize(Round(1.04 * (p1.width() + f2.width())), Round(1.09 * (f3.height() + f4.height() + p1.height())));
+    const int below = f3.height() + (design_.capacityFrame ? f4.height() : 0);
+    resize(Round(1.04 * (p1.width() + f2.width())), Round(design_.heightFactor * (below + p1.height())));
     layoutRegions();
     showFrame();  // a dialog draws its figure when it is shown
 
@@ -150,19 +176,24 @@ QLabel* ProfileDialogFrame::addDimensionRow(const QString& caption, const char* 
 
 QLabel* ProfileDialogFrame::value(const char* name) const { return values_.value(name); }
 
+QWidget* ProfileDialogFrame::nextInCycle(const QWidget* w) const {
+    for (size_t i = 0; i < cycle_.size(); ++i)
+        if (cycle_[i] == w) return cycle_[(i + 1) % cycle_.size()];
+    return nullptr;
+}
+
 platform::InputBox* ProfileDialogFrame::addDimensionBox(const QString& name, const QString& caption,
-                                                        NumberField field) {
+                                                        NumberField field, const QString& unit) {
     auto* box = new platform::InputBox;
     box->setObjectName(name);
     box->setFixedWidth(60);
     const int row = rowCount_++;
     rows_->addWidget(new QLabel(caption), row, 0, Qt::AlignRight);
     rows_->addWidget(box, row, 1);
-    rows_->addWidget(new QLabel("mm"), row, 2);
-    const size_t index = boxes_.size();
-    boxes_.push_back(box);
+    rows_->addWidget(new QLabel(unit), row, 2);
+    cycle_.push_back(box);
     // The cycle of Enter: the next box in the order added, the last back to the first.
-    field.enter = [this, index] { return static_cast<QWidget*>(boxes_[(index + 1) % boxes_.size()]); };
+    field.enter = [this, box] { return nextInCycle(box); };
     field.box = box;
     field.after = After::Calculate;
     fields_.add(field);
@@ -194,8 +225,8 @@ void ProfileDialogFrame::layoutRegions() {
 
 void ProfileDialogFrame::activate() {
     markButton(true);
-    layoutRegions();
-    calculate([code = code_](Model& m) { m.profile.ProfileType = code; });
+    if (design_.layoutOnActivate) layoutRegions();
+    calculate([this](Model& m) { storeOnActivation(m); });
 }
 
 void ProfileDialogFrame::calculate(const std::function<void(Model&)>& store) {

@@ -42,6 +42,17 @@ struct FrameDesign {
     // The property and capacity rows of the table families; a dialog that shows other values
     // fills both frames itself.
     bool stockLabels = true;
+    QString fr3Title = "Section property";
+    // fr3 holds the standard property labels (else the dialog adds its own); fr4 exists.
+    bool standardProperties = true;
+    bool capacityFrame = true;
+    // The mass and surface rows under the dimensions, the figure's scale caption and toggle.
+    bool massRows = true;
+    bool figureScale = true;
+    // Activation lays the regions out again (else they keep the places they were made with).
+    bool layoutOnActivate = true;
+    // Window height = this factor x the heights of the figure and the frames below it.
+    double heightFactor = 1.09;
 };
 
 class ProfileDialogFrame : public QWidget {
@@ -59,7 +70,8 @@ public:
     // `field` (format, limits, limit text, storing). Enter moves to the next box in the order
     // added, the last back to the first. A value accepted recalculates and shows the dialog
     // after the checks.
-    platform::InputBox* addDimensionBox(const QString& name, const QString& caption, NumberField field);
+    platform::InputBox* addDimensionBox(const QString& name, const QString& caption, NumberField field,
+                                        const QString& unit = "mm");
 
     // Lays the regions out as on activation (also used before a picture of the dialog).
     void layoutRegions();
@@ -67,6 +79,15 @@ public:
 protected:
     // The family's part of the refresh: copy the record and the list into the controls.
     virtual void showRecord() {}
+    // What activation stores before it recalculates: the dialog's profile type.
+    virtual void storeOnActivation(Model& m) { m.profile.ProfileType = code_; }
+    // Adds a control to the Enter cycle of the boxes (before the boxes added after it).
+    void addToCycle(QWidget* w) { cycle_.push_back(w); }
+    // The control after `w` in the Enter cycle, the last back to the first.
+    QWidget* nextInCycle(const QWidget* w) const;
+    FieldTable& fields() { return fields_; }
+    QGridLayout* dimensionRows() const { return rows_; }
+    int takeRow() { return rowCount_++; }
     // Stores `store`, recalculates once and shows the dialog with what the checks of this
     // calculation wrote.
     void calculate(const std::function<void(Model&)>& store);
@@ -105,7 +126,7 @@ private:
     QString buttonName_;
     FrameDesign design_;
     FieldTable fields_;
-    std::vector<platform::InputBox*> boxes_;
+    std::vector<QWidget*> cycle_;
 
     platform::PictureBox* pic1_ = nullptr;
     QLabel* figscale_ = nullptr;

@@ -1,0 +1,324 @@
+// The general profile: typed properties and classes, the resistances they give, and the
+// cross-section check at every station.
+#include "profiles/welded/general_profile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "design/cmember.h"
+#include "model/display/display.h"
+#include "model/vberror.h"
+#include "model/vbformat.h"
+#include "model/profile_type.h"
+
+namespace velkona {
+
+namespace p41bas {
+
+namespace {
+
+// The section is sized for the choice of fy by a fixed thickness: always the grade's value
+// for thicknesses up to 40 mm.
+constexpr float kThickness = 40;
+// Height and width that stand for the section where the member check asks for h/b (above 2:
+// the slender row of the welded curves).
+constexpr float kStandInH = 1000, kStandInB = 300;
+
+std::string F1(double x) { return vb::Format(x, "0.0"); }
+std::string F2(double x) { return vb::Format(x, "0.00"); }
+
+void RequirePositive(float value, const char* cause) {
+    if (!(value > 0)) throw vb::VbError(vb::kInvalidArgument, cause);
+}
+
+// A typed class counts as 1-2 below 3, else as 3: there is no class 4 for typed properties.
+int16_t TypedClass(int16_t typed) { return typed >= 3 ? int16_t{3} : int16_t{1}; }
+
+bool Plastic(const Model& m, int16_t cls) { return cls <= 2 && !m.comb.ConservativeControl; }
+
+}  // namespace
+
+void CalcProperties(Model& m) {
+    const auto& d = m.dims;
+    RequirePositive(d.GeneralA, "General profile: the area A must be greater than 0. ");
+    RequirePositive(d.GeneralAy, "General profile: the shear area Ay must be greater than 0. ");
+    RequirePositive(d.GeneralAz, "General profile: the shear area Az must be greater than 0. ");
+    RequirePositive(d.GeneralIx, "General profile: Ix must be greater than 0. ");
+    RequirePositive(d.GeneralIy, "General profile: Iy must be greater than 0. ");
+    RequirePositive(d.GeneralIz, "General profile: Iz must be greater than 0. ");
+    RequirePositive(d.GeneralIw, "General profile: Iw must be greater than 0. ");
+    RequirePositive(d.GeneralWely, "General profile: Wel,y must be greater than 0. ");
+    RequirePositive(d.GeneralWelz, "General profile: Wel,z must be greater than 0. ");
+    RequirePositive(d.GeneralWply, "General profile: Wpl,y must be greater than 0. ");
+    RequirePositive(d.GeneralWplz, "General profile: Wpl,z must be greater than 0. ");
+
+    m.display->velkona.obeam = "General profile";
+    auto& p = m.props;
+    p.Area = d.GeneralA;
+    p.ShearAreaZ = d.GeneralAz;
+    p.ShearAreaY = d.GeneralAy;
+    p.Iy = d.GeneralIy;
+    p.It = d.GeneralIx;
+    p.Iz = d.GeneralIz;
+    p.IzDeflection = d.GeneralIz;
+    p.Wely = d.GeneralWely;
+    p.Welz = d.GeneralWelz;
+    p.Iw = d.GeneralIw;
+    p.Wplz = d.GeneralWplz;
+    p.Wply = d.GeneralWply;
+    p.Aeff = d.GeneralA;
+    p.Weffy = d.GeneralWely;
+    p.Weffz = d.GeneralWelz;
+    p.MassPerMetre = vb::ToSingle(double(m.material.Density) * p.Area * 1e-6);
+
+    auto& g = m.geom;
+    g = SectionGeometry{};  // no plate dimensions lie behind typed properties
+    g.SecH = kStandInH;
+    g.SecB = kStandInB;
+    g.SecTmax = kThickness;
+
+    auto& ds = m.design;
+    ds.ClassN = TypedClass(d.GeneralClassN);
+    ds.ClassMy = TypedClass(d.GeneralClassMy);
+    ds.ClassMz = TypedClass(d.GeneralClassMz);
+}
+
+void AxialReducedMoments(Model& m, double NEd) {
+    auto& ds = m.design;
+    const auto& p = m.props;
+    const double fyd = m.material.Fy / m.comb.GammaM0;
+    const double n = std::fabs(vb::Div(NEd, ds.NcRd, "Axial resistance is zero. "));
+    // 6.2.9.1(5): the share of the shear area, at most one half; beyond it the reduction
+    // would overstate the resistance, and at a = 1 divide by zero.
+    const double a = std::min(static_cast<double>(p.ShearAreaZ) / p.Area, 0.5);
+    const double nAbs = std::fabs(NEd);
+    const double azFyd = p.ShearAreaZ * fyd / 1000.0;
+
+    double mny = ds.MVyRd * (1 - n) / (1 - 0.5 * a);
+    mny = std::clamp(mny, 0.0, ds.MVyRd);
+    if (nAbs <= 0.5 * azFyd && nAbs <= 0.25 * ds.NplRd) mny = ds.MVyRd;
+    ds.MNyRd = mny;
+
+    double mnz = ds.MVzRd;
+    if (n > a) {
+        const double r = (n - a) / (1 - a);
+        mnz = std::max(0.0, ds.MVzRd * (1 - r * r));
+    }
+    if (nAbs <= azFyd) mnz = ds.MVzRd;
+    ds.MNzRd = vb::ToSingle(mnz);
+}
+
+void CalcResistances(Model& m) {
+    auto& ds = m.design;
+    const auto& p = m.props;
+    const double fy = m.material.Fy;
+    const double g0 = m.comb.GammaM0;
+    const double g1 = m.comb.GammaM1;
+
+    ds.NplRd = p.Area * fy / g0 / 1000.0;
+    ds.NcRd = ds.NplRd;
+
+    const bool elastic = m.comb.ElasticCheck;
+    const float wy = (ds.ClassMy == 1 && !elastic) ? p.Wply : p.Wely;
+    const float wz = (ds.ClassMz == 1 && !elastic) ? p.Wplz : p.Welz;
+    m.props.WyUsed = wy;
+    m.props.WzUsed = wz;
+    m.props.WyTop = wy;
+    m.props.WyBottom = wy;
+    ds.MyRd = wy * fy / g0 / 1e6;
+    ds.MzRd = vb::ToSingle(wz * fy / g0 / 1e6);
+    ds.MplyRd = p.Wply * fy / g0 / 1e6;
+    ds.MelyRd = p.Wely * fy / g0 / 1e6;
+    ds.MeffyRd = ds.MelyRd;
+    ds.MplzRd = vb::ToSingle(p.Wplz * fy / g0 / 1e6);
+    ds.MelzRd = vb::ToSingle(p.Welz * fy / g0 / 1e6);
+    ds.MeffzRd = ds.MelzRd;
+    ds.MVyRd = ds.MyRd;
+    ds.MVzRd = ds.MzRd;
+    AxialReducedMoments(m, m.analysis.NEd);
+
+    ds.MyRkM1 = ds.MyRd * g0 / g1;
+    ds.MyRkM1Bot = ds.MyRkM1;
+    ds.MyRkM1Top = ds.MyRkM1;
+    ds.MzRkM1 = ds.MzRd * g0 / g1;
+    ds.NRkM1 = ds.NcRd * g0 / g1;
+
+    // Shear: eta on the z shear area only; no shear buckling is known for typed properties.
+    auto& g = m.geom;
+    g.Avz = p.ShearAreaZ * static_cast<double>(m.comb.Eta);
+    g.Avy = p.ShearAreaY;
+    const double tau = fy / std::sqrt(3.0) / g0 / 1000.0;
+    ds.VplzRd = g.Avz * tau;
+    ds.VplzRdNoBuckling = vb::ToSingle(ds.VplzRd);
+    ds.VczRd = vb::ToSingle(ds.VplzRd);
+    ds.VplyRd = g.Avy * tau;
+    ds.VcyRd = ds.VplyRd;
+}
+
+namespace {
+
+// One section line as it stands after the stations checked so far.
+struct LineState {
+    ResultLine& text;
+    int16_t& color;
+    float& ir;
+};
+
+// Takes a row's result into its line when it is strictly larger than what the line holds.
+void Offer(const Model& m, LineState line, double u, const std::string& formula, const std::string& values,
+           const std::string& tail) {
+    if (!(u > line.ir)) return;
+    line.ir = vb::ToSingle(vb::Finite(u, "Section utilisation is not a number. "));
+    line.text[1] = formula;
+    line.text[2] = values;
+    line.text[3] = F2(u);
+    WriteVerdict(line.text, line.color, u, m.comb.IRLimit, tail);
+}
+
+}  // namespace
+
+void SectionCheck(Model& m) {
+    auto& c = m.checks;
+    auto& ds = m.design;
+    const auto& a = m.analysis;
+    ClearResultLine(c.SectionText1);
+    ClearResultLine(c.SectionText2);
+    ClearResultLine(c.SectionText3);
+    c.SectionIR1 = c.SectionIR2 = c.SectionIR3 = 0;
+    c.SectionColor1 = c.SectionColor2 = c.SectionColor3 = kColorWithinLimit;
+
+    const double NEd = a.NEd;
+    ds.NRd = NEd > 0 ? ds.NcRd : ds.NplRd;
+    ds.AlphaBiax = 2;
+    ds.BetaBiax = vb::ToSingle(std::max(1.0, 5 * std::fabs(vb::Div(NEd, ds.NplRd, "Axial resistance is zero. "))));
+    AxialReducedMoments(m, NEd);
+    const std::string alfa = F2(ds.AlphaBiax), beta = F2(ds.BetaBiax);
+
+    LineState l1{c.SectionText1, c.SectionColor1, c.SectionIR1};
+    LineState l2{c.SectionText2, c.SectionColor2, c.SectionIR2};
+    LineState l3{c.SectionText3, c.SectionColor3, c.SectionIR3};
+
+    if (NEd != 0) {
+        const bool tension = NEd < 0;
+        const double resistance = tension ? ds.NplRd : ds.NcRd;
+        const double u = std::fabs(vb::Div(NEd, resistance, "Axial resistance is zero. "));
+        Offer(m, l1, u, "IR = NEd/NRd = ", F1(NEd) + "/" + F1(resistance) + " = ",
+              tension ? " (Ch 6.2.3)" : " (Ch 6.2.4)");
+    }
+
+    const double nRatio = std::fabs(vb::Div(NEd, ds.NRd, "Axial resistance is zero. "));
+    const std::string nText = F1(NEd) + "/" + F1(ds.NRd);
+    const bool plasticY = Plastic(m, ds.ClassMy), plasticZ = Plastic(m, ds.ClassMz);
+    const bool plasticYZ = plasticY && plasticZ;
+    const double mvy = ds.MVyRd, mvz = ds.MVzRd, mny = ds.MNyRd, mnz = ds.MNzRd;
+    auto ratio = [](double action, double resistance) {
+        return vb::Div(action, resistance, "Section resistance is zero. ");
+    };
+
+    for (int i = 0; i <= a.LastStation; ++i) {
+        vb::CheckIndex(i, 0, 40);
+        const auto idx = static_cast<std::size_t>(i);
+        const double my = std::fabs(a.MyEdSt[idx]), mz = std::fabs(a.MzEdSt[idx]);
+        const double vy = std::fabs(a.VyEdSt[idx]), vz = std::fabs(a.VzEdSt[idx]);
+        ds.MyEd = vb::ToSingle(my);
+        ds.MzEd = vb::ToSingle(mz);
+        ds.VyEd = vy;
+        ds.VzEd = vz;
+        const std::string at = " (" + F2(a.StationXL[idx]) + "L; ";
+
+        if (my != 0)
+            Offer(m, l1, ratio(my, mvy), "IR = My,Ed/My,Rd = ", F1(my) + "/" + F1(mvy) + " = ", at + "Ch 6.2.5)");
+        if (mz != 0)
+            Offer(m, l1, ratio(mz, mvz), "IR = Mz,Ed/Mz,Rd = ", F1(mz) + "/" + F1(mvz) + " = ", at + "Ch 6.2.5)");
+        if (my != 0 && mz != 0 && NEd == 0) {
+            if (plasticYZ) {
+                const double u = std::pow(ratio(my, mvy), ds.AlphaBiax) + std::pow(ratio(mz, mvz), ds.BetaBiax);
+                Offer(m, l2, u, std::string("IR = [My,Ed/My,Rd]^alfa") + " + [Mz,Ed/Mz,Rd]^beta = ",
+                      "[" + F1(my) + "/" + F1(mvy) + "]^" + alfa + "+(" + F1(mz) + "/" + F1(mvz) + ")^" + beta + " = ",
+                      at + "Ch 6.2.5/6.2.9)");
+            } else {
+                Offer(m, l2, ratio(my, mvy) + ratio(mz, mvz), std::string("IR = My,Ed/My,Rd") + " + Mz,Ed/Mz,Rd = ",
+                      F1(my) + "/" + F1(mvy) + "+" + F1(mz) + "/" + F1(mvz) + " = ", at + "Ch 6.2.1)");
+            }
+        }
+        // A reduced resistance of zero (the axial force alone uses the section up) leaves the
+        // linear sum, which then exceeds 1 as the section does.
+        if (NEd != 0 && my != 0) {
+            if (plasticY && mny > 0) {
+                Offer(m, l2, ratio(my, mny), "IR = My,Ed/MN,y,Rd = ", F1(my) + "/" + F1(mny) + " = ", at + "Ch 6.2.9)");
+            } else {
+                Offer(m, l2, nRatio + ratio(my, mvy), "IR = NEd/NRd+My,Ed/My,Rd = ",
+                      nText + "+" + F1(my) + "/" + F1(mvy) + " = ", at + "Ch 6.2.1/6.2.9)");
+            }
+        }
+        if (NEd != 0 && mz != 0) {
+            if (plasticZ && mnz > 0) {
+                Offer(m, l2, ratio(mz, mnz), "IR = Mz,Ed/MN,z,Rd = ", F1(mz) + "/" + F1(mnz) + " = ", at + "Ch 6.2.9)");
+            } else {
+                Offer(m, l2, nRatio + ratio(mz, mvz), "IR = NEd/NRd+Mz,Ed/Mz,Rd = ",
+                      nText + "+" + F1(mz) + "/" + F1(mvz) + " = ", at + "Ch 6.2.1/6.2.9)");
+            }
+        }
+        if (NEd != 0 && my != 0 && mz != 0) {
+            if (plasticYZ && mny > 0 && mnz > 0) {
+                const double u = std::pow(ratio(my, mny), ds.AlphaBiax) + std::pow(ratio(mz, mnz), ds.BetaBiax);
+                Offer(m, l2, u, std::string("IR = (My,Ed/MN,y,Rd)^alfa ") + " + (Mz,Ed/MN,z,Rd)^beta = ",
+                      "(" + F1(my) + "/" + F1(mny) + ")^" + alfa + "+(" + F1(mz) + "/" + F1(mnz) + ")^" + beta + " = ",
+                      at + "Ch 6.2.9)");
+            } else {
+                Offer(m, l2, nRatio + ratio(my, mvy) + ratio(mz, mvz),
+                      std::string("IR = NEd/NRd+My,Ed/My,Rd") + "+Mz,Ed/Mz,Rd = ",
+                      nText + "+" + F1(my) + "/" + F1(mvy) + "+" + F1(mz) + "/" + F1(mvz) + " = ", at + "Ch 6.2.1/6.2.9)");
+            }
+        }
+        if (vz != 0)
+            Offer(m, l3, ratio(vz, ds.VczRd), "IR = Vz,Ed/Vz,Rd = ", F1(vz) + "/" + F1(ds.VczRd) + " = ", at + "Ch 6.2.6)");
+        if (vy != 0)
+            Offer(m, l3, ratio(vy, ds.VcyRd), "IR = Vy,Ed/Vy,Rd = ", F1(vy) + "/" + F1(ds.VcyRd) + " = ", at + "Ch 6.2.6)");
+    }
+    c.SectionIRMax = std::max({c.SectionIR1, c.SectionIR2, c.SectionIR3});
+}
+
+void ShowProperties(Model& m) {
+    const auto& d = m.dims;
+    auto& s = m.display->P41;
+    s.Iident = d.GeneralName;
+    s.Istax = vb::Format(d.GeneralA, "##0");
+    s.Istaz = vb::Format(d.GeneralAz, "##0");
+    s.Istay = vb::Format(d.GeneralAy, "##0");
+    s.Istix = vb::Format(d.GeneralIx, "0.000E+0");
+    s.Istiy = vb::Format(d.GeneralIy, "0.000E+0");
+    s.Istiz = vb::Format(d.GeneralIz, "0.000E+0");
+    s.Istiw = vb::Format(d.GeneralIw, "0.000E+0");
+    s.Istwely = vb::Format(d.GeneralWely, "0.000E+0");
+    s.Istwelz = vb::Format(d.GeneralWelz, "0.000E+0");
+    s.Istwply = vb::Format(d.GeneralWply, "0.000E+0");
+    s.Istwplz = vb::Format(d.GeneralWplz, "0.000E+0");
+    s.ClassN = TypedClass(d.GeneralClassN);
+    s.ClassMy = TypedClass(d.GeneralClassMy);
+    s.ClassMz = TypedClass(d.GeneralClassMz);
+}
+
+}  // namespace p41bas
+
+namespace {
+
+class GeneralProfileFamily final : public ProfileFamily {
+public:
+    FamilyTraits Traits() const override { return StandardTraits(kGeneral); }
+    void SelectProfile(Model& m) override { p41bas::CalcProperties(m); }
+    void CalcResistances(Model& m) override { p41bas::CalcResistances(m); }
+    void SectionCheck(Model& m) override { p41bas::SectionCheck(m); }
+    void BucklingCheck(Model& m) override { isection::BucklingCheck(m); }
+    void ShowProperties(Model& m) override { p41bas::ShowProperties(m); }
+};
+
+}  // namespace
+
+void RegisterGeneralProfile(FamilyRegistry& registry) {
+    registry.Register(kGeneral, std::make_shared<GeneralProfileFamily>());
+}
+
+}  // namespace velkona

@@ -1,0 +1,179 @@
+// The welded T strut (code 26) through the whole recalculation: properties, outstand
+// classes, effective area, the axial check, flexural and torsional-flexural buckling, and the
+// moment of the shifted centroid of a class 4 stem.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "common/program_folder.h"
+#include "design/ccontrol.h"
+#include "model/display/display.h"
+#include "model/model.h"
+#include "model/profile_type.h"
+#include "model/setupfile.h"
+#include "model/velkonabas.h"
+#include "profiles/plated/tee_section.h"
+
+namespace velkona {
+namespace {
+
+using Line = std::array<std::string, 5>;
+
+// The new-project T 200x200x10x10, S235, pinned, one axial load, combined without factors,
+// Annex B.
+Model Project(float length, float axial) {
+    Model m;
+    m.state.AppPath = testing::ProgramFolder();
+    velkonabas::NewProject(m);
+    EXPECT_TRUE(SetupBas::InitSetup(m).empty());
+    m.profile.ProfileType = kTee;
+    m.material.SteelGrade = 0;
+    m.member.SupportCase = 0;
+    m.member.MemberLength = length;
+    m.member.BucklingFactorY = 1;
+    m.member.BucklingFactorZ = 1;
+    m.member.LtbLengthFactor = 1;
+    m.comb.InteractionMethod = 2;
+    m.loads.LoadInputMode = 1;
+    auto& l = m.loads;
+    l.AxialLoad = {};
+    l.UniformLoad = {};
+    l.PointLoad = {};
+    l.AxialLoad[1] = axial;
+    l.AxialLoadChecked[1] = true;
+    l.SelfWeightOn = 0;
+    m.comb.LoadCombination = 5;
+    return m;
+}
+
+void Calculate(Model& m) {
+    CControl::Calculate(m);
+    ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
+}
+
+// By hand: A = 200*10 + 190*10 = 3900; centroid (2000*195 + 1900*95)/3900 = 146.28 above the
+// tip, ez = 53.72 below the flange top; A/2 = 1950 < b tf, zp = 9.75, Wpl,y = (9.75^2 +
+// 0.25^2)*100 + (95 + 0.25)*1900 = 190487.5. Stem 190/10 = 19 > 14 eps: class 4, lambda_p =
+// 19/(28.4*sqrt(0.43)) = 1.020, rho = 0.800, Aeff = 3900 - 0.2*1900 = 3519; flange 95/10 =
+// 9.5: class 2 (9 < 9.5 <= 10). Nc,Rd = 3519*235 = 827.0, Nt,Rd = 3900*235 = 916.5.
+TEST(TeeSection, DefaultProperties) {
+    Model m = Project(3, 0);
+    Calculate(m);
+    const auto& p = m.props;
+    EXPECT_FLOAT_EQ(p.Area, 3900);
+    EXPECT_NEAR(p.EzElastic, 53.72, 0.005);
+    EXPECT_NEAR(p.Wply, 190487.5, 0.1);
+    EXPECT_NEAR(p.Aeff, 3519, 0.5);
+    EXPECT_NEAR(m.design.NcRd, 827.0, 0.05);
+    EXPECT_NEAR(m.design.NplRd, 916.5, 0.05);
+    const TeeValues t = p26bas::Design(m);
+    EXPECT_NEAR(t.rhoStem, 0.800, 0.0005);
+    EXPECT_EQ(t.classStem, 4);
+    EXPECT_EQ(t.classFlange, 2);
+    EXPECT_EQ(m.design.ClassN, 4);
+    EXPECT_EQ(m.display->velkona.obeam, "T 200x200x10x10");
+    EXPECT_EQ(m.display->P26.Ostaeff, "3519 mm2");
+    EXPECT_EQ(m.display->P26.Ontrd, "916.5 kN");
+    EXPECT_EQ(m.display->P26.Osectionclass, "Cross Section Class: 4 (N)");
+}
+
+// Class 4 end to end, NEd 300 kN, L 3 m. By hand:
+// torsional-flexural: z0 = 53.72 - 5 = 48.72, i0^2 = (Iy + Iz)/A + z0^2 = 8055 mm2;
+// Ncr,z = pi^2 E Iz/L^2 = 1538.9 kN, Ncr,T = (G It + pi^2 E Iw/L^2)/i0^2 = 1311.5 kN,
+// beta = 1 - z0^2/i0^2, Ncr,TF = 915.4 kN < Ncr,z; lambda = sqrt(3519*235/915.4E3) = 0.951,
+// curve c: chi = 0.569, Nb,z,Rd = 470.7 (582.3 on Ncr,z); Ncr,y = 3564 kN, chi_y = 0.853,
+// Nb,y,Rd = 705.6.
+// Shift: the stem loses 38.1 mm at its tip; the centroid moves eN = 13.8 mm toward the flange,
+// dMy = 300*0.0138 = 4.13 kNm, compressing the tip. Moment alone: psi = (146.28-190)/146.28 =
+// -0.299, k_sigma = 0.639, lambda_p = 0.837, rho = 0.926; 10.8 mm lost at the tip,
+// Weff,y,min = 8.836E+4 mm3 (to the tip), My,Rd = 20.8 kNm; 300/827.0 + 4.13/20.8 = 0.56.
+// LTB: zj = -67.4 mm, Mcr = 1538.9 kN * (sqrt(41.6 + 6823 + 4543) - 67.4) mm = 60.6 kNm,
+// lambda_LT = 0.585, alpha 0.76: chi_LT = 0.72.
+// Annex B, class 4, Cm = 1: kyy = 1 + 0.6*0.482*300/705.6 = 1.12, y: 0.425 + 1.12*4.13/(0.72*
+// 20.8) = 0.74; kzy = 1 - 0.05*0.951/0.75*300/470.7 = 0.96, z: 0.637 + 0.96*0.276 = 0.90.
+TEST(TeeSection, ClassFourStemInCompression) {
+    Model m = Project(3, 300);
+    Calculate(m);
+    const auto& d = m.design;
+    EXPECT_NEAR(d.NcrZ, 1538.9, 0.1);
+    EXPECT_NEAR(d.NcrT, 1311.5, 0.1);
+    EXPECT_NEAR(d.NcrTF, 915.4, 0.1);
+    EXPECT_NEAR(d.NbzRd, 470.7, 0.1);
+    EXPECT_NEAR(d.NbyRd, 705.6, 0.1);
+
+    const TeeValues t = p26bas::Design(m);
+    EXPECT_NEAR(t.eN, 13.8, 0.05);
+    EXPECT_NEAR(t.psi, -0.299, 0.0005);
+    EXPECT_NEAR(t.rhoBending, 0.926, 0.0005);
+    EXPECT_NEAR(t.weffYMin, 8.836e4, 5);
+    EXPECT_NEAR(t.myRd, 20.8, 0.05);
+    const p26bas::TeeLtb ltb = p26bas::Ltb(m, t, 3);
+    EXPECT_NEAR(ltb.zj, -67.4, 0.05);
+    EXPECT_NEAR(ltb.mcr, 60.6, 0.05);
+    EXPECT_NEAR(ltb.chi, 0.72, 0.005);
+
+    const auto& c = m.checks;
+    EXPECT_EQ(c.SectionText1, (Line{"", "IR = NEd/NRd = ", "300.0/827.0 = ", "0.36", " < 1.0 (Ch 6.2.4)"}));
+    EXPECT_EQ(c.SectionText2[2], "300.0/827.0+4.1/20.8 = ");
+    EXPECT_EQ(c.SectionText2[3], "0.56");
+    EXPECT_NEAR(d.Kyy, 1.12, 0.005);
+    EXPECT_NEAR(d.Kzy, 0.96, 0.005);
+    EXPECT_EQ(c.BucklingYText[3], "0.74");
+    EXPECT_EQ(c.BucklingZText[3], "0.90");
+    EXPECT_EQ(c.BucklingZText[4], " < 1.0 (Ch 6.3.3)");
+    EXPECT_NEAR(c.MemberIRMax, 0.90, 0.005);
+}
+
+// Class 3 T 150x200x12x12, S235, L 2 m, NEd 600 kN (stem 138/12 = 11.5, class 3; flange
+// 94/12 = 7.8, class 1). A = 2400 + 1656 = 4056, Nc,Rd = 953.2. Ncr,z 4155.5, Ncr,T 3217.4,
+// Ncr,TF 2499.6 kN: lambda_TF = sqrt(4056*235/2499.6E3) = 0.618, curve c, chi 0.775,
+// Nb,z,Rd = 738.7 (0.74 on Ncr,z alone); Nb,y,Rd = 817.0.
+TEST(TeeSection, TorsionalFlexuralBucklingGovernsAClassThreeStrut) {
+    Model m = Project(2, 600);
+    m.dims.TeeH = 150;
+    m.dims.TeeTw = 12;
+    m.dims.TeeTf = 12;
+    Calculate(m);
+    const auto& c = m.checks;
+    EXPECT_NEAR(m.design.NcrZ, 4155.5, 0.1);
+    EXPECT_NEAR(m.design.NcrT, 3217.4, 0.1);
+    EXPECT_NEAR(m.design.NcrTF, 2499.6, 0.1);
+    EXPECT_EQ(c.SectionText1, (Line{"", "IR = NEd/NRd = ", "600.0/953.2 = ", "0.63", " < 1.0 (Ch 6.2.4)"}));
+    EXPECT_EQ(c.BucklingYText, (Line{"", "IR = NEd/Nb,y,Rd = ", "600.0/817.0 = ", "0.73", " < 1.0 (Ch 6.3.1)"}));
+    EXPECT_EQ(c.BucklingZText, (Line{"", "IR = NEd/Nb,z,Rd = ", "600.0/738.7 = ", "0.81", " < 1.0 (Ch 6.3.1)"}));
+    EXPECT_EQ(c.SectionText2[1], "");  // class 3: no shift moment
+}
+
+// Tension: Nt,Rd and 6.2.3, no member lines. Lateral loads on a T are dropped from the
+// working copy with a red line, and the user's loads are still there for an I section.
+TEST(TeeSection, TensionAndDroppedLateralLoads) {
+    Model m = Project(3, -300);
+    m.loads.UniformLoad[1] = 5;
+    m.loads.UniformLoadDir[1] = 1;
+    m.loads.UniformLoadChecked[1] = true;
+    Calculate(m);
+    const auto& c = m.checks;
+    EXPECT_EQ(c.SectionText1, (Line{"", "IR = NEd/NRd = ", "-300.0/916.5 = ", "0.33", " < 1.0 (Ch 6.2.3)"}));
+    EXPECT_EQ(c.BucklingYText[1], "");
+    EXPECT_EQ(c.BucklingZText[1], "");
+    EXPECT_NE(m.analysis.IgnoredLoadText[1], "");
+    EXPECT_EQ(m.analysis.IgnoredLoadColor, kColorExceeded);
+
+    m.profile.ProfileType = 1;  // HEA
+    Calculate(m);
+    EXPECT_FLOAT_EQ(m.loads.UniformLoad[1], 5);
+    EXPECT_NE(m.analysis.MyEdMember, 0);
+}
+
+// A T that is none ends the calculation with its cause.
+TEST(TeeSection, ImpossibleDimensionsEndWithACause) {
+    Model m = Project(3, 300);
+    m.dims.TeeH = 10;  // not above tf
+    CControl::Calculate(m);
+    EXPECT_TRUE(m.display->velkona.ErrorVisible);
+    EXPECT_NE(m.display->velkona.ErrorText.find("h must be greater than tf"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velkona

@@ -6,6 +6,7 @@
 #include "design/cmember.h"
 #include "design/isection.h"
 #include "model/display/display.h"
+#include "model/vberror.h"
 #include "profiles/rolled/channels.h"
 #include "profiles/rolled/rolled_i.h"
 
@@ -20,10 +21,24 @@ public:
     FamilyTraits Traits() const override { return StandardTraits(code_); }
     void CalcEffective(Model& m) override { p16bas::CalcEffective(m); }
     void CalcResistances(Model& m) override { isection::CalcResistances(m); }
-    void SectionCheck(Model& m) override { isection::SectionCheck(m); }
+    void SectionCheck(Model& m) override {
+        RefuseShiftedCentroid(m);
+        isection::SectionCheck(m);
+    }
     void BucklingCheck(Model& m) override { isection::BucklingCheck(m); }
 
 private:
+    // A class 4 channel in compression loses parts of its web and flange tips: the centroid
+    // of what is left moves along y and the axial force bends it about z (NEd*eN, 6.2.9.3 and
+    // 6.3.3). That moment is not designed for channels yet, so the calculation ends with the
+    // cause rather than showing a resistance that leaves it out.
+    static void RefuseShiftedCentroid(const Model& m) {
+        if (m.analysis.NEd > 0 && m.design.ClassN == 4 && m.props.Aeff < m.props.Area)
+            throw vb::VbError(vb::kInvalidArgument,
+                              "A class 4 channel in compression (its centroid shifts) is not designed yet; "
+                              "choose a stockier channel. ");
+    }
+
     int16_t code_;
 };
 

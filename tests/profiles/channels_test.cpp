@@ -219,6 +219,39 @@ TEST(ChannelEffectiveSection, DegenerateSectionEndsTheCalculation) {
     EXPECT_THROW(p16bas::CalcEffective(m), vb::VbError);
 }
 
+// The slender channel above (Aeff 1407 of A 2375, class 4) under compression: what is left
+// of it has its centroid off the gross one, and the moment NEd*eN about z is not designed for
+// channels: the check ends with that cause instead of a resistance without it. In tension, or
+// with the section fully effective, it checks as before.
+TEST(ChannelEffectiveSection, ClassFourChannelInCompressionEndsWithACause) {
+    Model m = Project();
+    TypeSlenderChannel(m);
+    p16bas::CalcEffective(m);
+    m.design.ClassN = 4;
+    m.analysis.NEd = 100;
+    m.design.NcRd = m.design.NplRd = 500;
+    m.design.MyRd = m.design.MVyRd = 50;
+    m.design.MzRd = 5;
+    m.design.VczRd = 100;
+    m.design.VcyRd = 100;
+    m.analysis.LastStation = 0;
+    ProfileFamily& upn = Families().Get(16);
+    auto refused = [&] {
+        try {
+            upn.SectionCheck(m);
+        } catch (const vb::VbError& e) {
+            return e.cause().find("class 4 channel in compression") != std::string::npos;
+        }
+        return false;
+    };
+    EXPECT_TRUE(refused());
+    m.analysis.NEd = -100;
+    EXPECT_FALSE(refused());
+    m.analysis.NEd = 100;
+    m.props.Aeff = m.props.Area;
+    EXPECT_FALSE(refused());
+}
+
 TEST(Channels, DesignationsListsAndDimensionTexts) {
     Model unp = Section(16, [](Model& m) { m.profile.RowUNP = 6; });
     EXPECT_EQ(unp.display->velkona.obeam, "UNP200");

@@ -123,6 +123,13 @@ TEST(TeeSection, ClassFourStemInCompression) {
     EXPECT_EQ(c.BucklingZText[3], "0.90");
     EXPECT_EQ(c.BucklingZText[4], " < 1.0 (Ch 6.3.3)");
     EXPECT_NEAR(c.MemberIRMax, 0.90, 0.005);
+
+    // The shift moment's interaction is built on Annex B; with Annex A the calculation ends
+    // with that cause instead of lines without the moment.
+    m.comb.InteractionMethod = 1;
+    CControl::Calculate(m);
+    EXPECT_TRUE(m.display->velkona.ErrorVisible);
+    EXPECT_NE(m.display->velkona.ErrorText.find("Method 2 (Annex B)"), std::string::npos);
 }
 
 // Class 3 T 150x200x12x12, S235, L 2 m, NEd 600 kN (stem 138/12 = 11.5, class 3; flange

@@ -168,6 +168,8 @@ TeeDialog::TeeDialog(Session& session, QWidget* owner)
     addDimensionBox("isttw", "tw =", DoubleDimension("##0.0", 0.1, " tw >= 0.1 ", &D::TeeTw));
     addDimensionBox("isttf1", "tf =", Property("##0.0", 0.1, " tf1 >= 0.1 ", &D::TeeTf));
 
+    if (QLabel* s = value("ostf")) s->setMinimumWidth(100);  // "0.800 m2/m" whole
+
     auto* note = new QLabel("Note: Profile takes only N-loads (axial)");
     note->setObjectName("onote");
     note->setWordWrap(true);

@@ -72,9 +72,8 @@ double Iw(const Plates& p) {
     return (p.b * p.b * p.b * p.tf * p.tf * p.tf + 4 * p.h * p.h * p.h * p.tw * p.tw * p.tw) / 144;
 }
 
-double Iy(const Plates& p, double area, double zs) {
+double Iy(const Plates& p, double zs) {
     const double zf = p.h - p.tf / 2, zw = p.hw / 2;
-    (void)area;
     return p.b * p.tf * p.tf * p.tf / 12 + p.b * p.tf * (zf - zs) * (zf - zs) + p.tw * p.hw * p.hw * p.hw / 12 +
            p.hw * p.tw * (zw - zs) * (zw - zs);
 }
@@ -86,7 +85,7 @@ TeeValues Design(const Model& m) {
     TeeValues t;
     const double a = p.b * p.tf + p.hw * p.tw;
     t.zs = (p.b * p.tf * (p.h - p.tf / 2) + p.hw * p.tw * p.hw / 2) / a;
-    const double iy = Iy(p, a, t.zs);
+    const double iy = Iy(p, t.zs);
     t.welyTop = iy / (p.h - t.zs);
     t.welyBot = iy / t.zs;
     if (a / 2 < p.b * p.tf) {  // plastic neutral axis in the flange
@@ -131,8 +130,7 @@ TeeValues Design(const Model& m) {
 
 TeeLtb Ltb(const Model& m, const TeeValues& t, double lt) {
     const Plates p = Dimensions(m);
-    const double area = p.b * p.tf + p.hw * p.tw;
-    const double iy = Iy(p, area, t.zs), iz = Iz(p);
+    const double iy = Iy(p, t.zs), iz = Iz(p);
     // z from the centroid, positive toward the stem tip (the compressed side).
     auto moment = [](double B, double z1, double z2) {
         return B * B * B / 12 * (z2 * z2 - z1 * z1) / 2 + B * (z2 * z2 * z2 * z2 - z1 * z1 * z1 * z1) / 4;
@@ -173,7 +171,7 @@ void CalcProperties(Model& m) {
     s.ShearAreaY = vb::ToSingle(p.b * p.tf);
     s.MassPerMetre = vb::ToSingle(double(m.material.Density) * a * 1e-6);
     s.SurfacePerMetre = vb::ToSingle(2 * (p.b + p.h) / 1000);
-    s.Iy = vb::ToSingle(Iy(p, a, t.zs));
+    s.Iy = vb::ToSingle(Iy(p, t.zs));
     s.Iz = s.IzDeflection = vb::ToSingle(Iz(p));
     s.It = vb::ToSingle(It(p));
     s.Iw = vb::ToSingle(Iw(p));

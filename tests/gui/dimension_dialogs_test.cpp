@@ -37,7 +37,9 @@ protected:
         w->findChild<QAction*>(entry)->trigger();
         QWidget* d = w->windows().find(kind);
         EXPECT_NE(d, nullptr) << kind;
-        if (d) EXPECT_TRUE(activeSoon(d)) << kind;
+        if (d) {
+            EXPECT_TRUE(activeSoon(d)) << kind;
+        }
         return d;
     }
     static QString label(QWidget* d, const char* name) {

@@ -31,6 +31,7 @@
 #include "ui/dialogs/setup_dialog.h"
 #include "ui/main/velkona_window.h"
 #include "ui/profiles/hsq_profile_dialog.h"
+#include "ui/profiles/dimension_dialogs.h"
 #include "ui/profiles/table_profile_dialog.h"
 #include "ui/session.h"
 #include "model/settings_store.h"
@@ -184,11 +185,17 @@ std::unique_ptr<QWidget> HollowDialog(int16_t code) {
 
 // An HSQ dialog after a calculation of the new project's section of that type.
 std::unique_ptr<QWidget> HsqDialog(int16_t code) {
+}
+
+// A dimension dialog after a calculation of its own profile type.
+template <class Dialog>
+std::unique_ptr<QWidget> DimensionDialog(int16_t code) {
     static MemorySettingsStore store;
     static ui::Session session(TheModel(), store);
     TheModel().profile.ProfileType = code;
     session.recalculate();
     auto d = std::make_unique<ui::HsqProfileDialog>(session, code, nullptr);
+    auto d = std::make_unique<Dialog>(session, nullptr);
     session.refreshWindows();
     return d;
 }
@@ -230,6 +237,8 @@ const std::map<std::string, std::function<std::unique_ptr<QWidget>()>>& Factorie
         {"p09", [] { return HollowDialog(9); }},
         {"p24", [] { return HsqDialog(24); }},
         {"p25", [] { return HsqDialog(25); }},
+        {"p26", [] { return DimensionDialog<ui::TeeDialog>(26); }},
+        {"p41", [] { return DimensionDialog<ui::GeneralProfileDialog>(41); }},
         {"detailedresult", MoreResults},
         {"about", [] { return std::make_unique<ui::AboutWindow>(TheModel()); }},
         {"InfoVELKONA", [] { return std::make_unique<ui::InfoVelkonaWindow>(); }},

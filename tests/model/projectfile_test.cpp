@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "model/model.h"
 #include "model/projectfile.h"
 #include "model/recentfiles.h"
@@ -35,9 +33,6 @@ protected:
         // The process id keeps test runs that share the machine out of each other's folders.
         dir_ = fs::path(::testing::TempDir()) /
                (std::string("velkona_pf_") + std::to_string(::getpid()) + "_" + info->name());
-        // The process id keeps test runs of other clones on the same machine out of this folder.
-        dir_ = fs::path(::testing::TempDir()) /
-               (std::string("velkona_pf_") + info->name() + "_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }

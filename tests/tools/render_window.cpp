@@ -185,6 +185,13 @@ std::unique_ptr<QWidget> HollowDialog(int16_t code) {
 
 // An HSQ dialog after a calculation of the new project's section of that type.
 std::unique_ptr<QWidget> HsqDialog(int16_t code) {
+    static MemorySettingsStore store;
+    static ui::Session session(TheModel(), store);
+    TheModel().profile.ProfileType = code;
+    session.recalculate();
+    auto d = std::make_unique<ui::HsqProfileDialog>(session, code, nullptr);
+    session.refreshWindows();
+    return d;
 }
 
 // A dimension dialog after a calculation of its own profile type.
@@ -194,7 +201,6 @@ std::unique_ptr<QWidget> DimensionDialog(int16_t code) {
     static ui::Session session(TheModel(), store);
     TheModel().profile.ProfileType = code;
     session.recalculate();
-    auto d = std::make_unique<ui::HsqProfileDialog>(session, code, nullptr);
     auto d = std::make_unique<Dialog>(session, nullptr);
     session.refreshWindows();
     return d;

@@ -77,10 +77,7 @@ ProfileDialogFrame::ProfileDialogFrame(Session& session, int16_t code, const QSt
     rows_->setVerticalSpacing(2);
     panelLayout->addLayout(rows_, 3);
     rows_->setRowStretch(40, 1);
-    if (design_.stockLabels) {
-}
-
-    if (design_.massRows) {
+    if (design_.stockLabels && design_.massRows) {
         addValueRow(rows_, 41, 0, "g =", "ostg");
         addValueRow(rows_, 42, 0, "S =", "ostf");
     }
@@ -94,10 +91,7 @@ ProfileDialogFrame::ProfileDialogFrame(Session& session, int16_t code, const QSt
                              {"Wel,y =", "ostwely"},  {"Wpl,y =", "ostwply"},  {"Weff,y =", "ostweffy"}};
     const char* right[][2] = {{"Aeff =", "ostaeff"},  {"Iz =", "ostiz"},       {"Iw =", "ostiw"},
                               {"Wel,z =", "ostwelz"}, {"Wpl,z =", "ostwplz"},  {"Weff,z =", "ostweffz"}};
-    for (int i = 0; design_.stockLabels && i < 6; ++i) {
-}
-
-    for (int i = 0; i < 6 && design_.standardProperties; ++i) {
+    for (int i = 0; i < 6 && design_.stockLabels && design_.standardProperties; ++i) {
         addValueRow(fr3Grid_, i, 0, left[i][0], left[i][1]);
         addValueRow(fr3Grid_, i, 2, right[i][0], right[i][1]);
     }
@@ -108,20 +102,9 @@ ProfileDialogFrame::ProfileDialogFrame(Session& session, int16_t code, const QSt
     fr4_->resize(Pixels(design_.fr4));
     fr4Grid_ = new QGridLayout(fr4_);
     fr4Grid_->setVerticalSpacing(1);
-    if (design_.stockLabels) {
-        auto* classRow = new QHBoxLayout;
-        classRow->addWidget(new QLabel("Cross Section Class: "));
-        auto* cls = new QLabel;
-        cls->setObjectName("osectionclass");
-        values_.insert("osectionclass", cls);
-        classRow->addWidget(cls);
-        classRow->addSpacing(6);
-        classRow->addWidget(new QLabel("(N/My/Mz)"));
-        classRow->addStretch(1);
-        fr4Grid_->addLayout(classRow, 0, 0, 1, 4);
-}
-
     fr4_->setVisible(design_.capacityFrame);
+    // A dialog that fills its frames itself (stockLabels off) names no stock label.
+    if (design_.stockLabels) {
     auto* classRow = new QHBoxLayout;
     classRow->addWidget(new QLabel("Cross Section Class: "));
     auto* cls = new QLabel;
@@ -142,6 +125,7 @@ ProfileDialogFrame::ProfileDialogFrame(Session& session, int16_t code, const QSt
     } else {
         values_.remove("osectionclass");  // the dialog names its own class label
         cls->setObjectName(QString());
+    }
     }
 
     // Sized once from the design sizes of the regions.

@@ -7,6 +7,7 @@
 #include "profiles/rolled/rolled_i.h"
 #include "profiles/plated/tee_section.h"
 #include "profiles/welded/general_profile.h"
+#include "profiles/welded/welded_i.h"
 
 namespace velkona {
 
@@ -17,6 +18,7 @@ void RegisterStandardFamilies(FamilyRegistry& registry) {
     RegisterHsqFamilies(registry);
     RegisterGeneralProfile(registry);
     RegisterTeeSection(registry);
+    RegisterWeldedIFamilies(registry);
 }
 
 }  // namespace velkona

@@ -28,6 +28,8 @@ struct DisplayRecords {
     HsqDialogDisplay P24, P25;
     GeneralDialogDisplay P41;
     TeeDialogDisplay P26;
+    // The dimension dialogs of the welded I families.
+    ProfileDialogDisplay P21;
 };
 
 }  // namespace velkona

@@ -1,0 +1,29 @@
+#pragma once
+// Welded I sections given by their plate dimensions: the doubly symmetric welded I (code 21).
+//
+// The family turns the typed dimensions into the section geometry and gross properties that
+// the I-section core reads (design/isection.h), the outline of the figure and the designation
+// of the main window; its classes, resistances and checks are the core's. The display
+// routines write the dimensions and results into the dialog record m.display->P21.
+//
+// Dimensions that describe no section (a dimension not above 0, or flanges that leave no
+// web between them) end the calculation with a cause: the dialog refuses them, but a project
+// file or a stand-in may still hold them.
+#include "design/profile_family.h"
+#include "model/display/profile_dialog.h"
+#include "model/model.h"
+
+namespace velkona {
+
+namespace p21bas {
+// The section of three plates from WeldIH, WeldIB, WeldITw, WeldITf: geometry, gross
+// properties, weld size a = max(0.4 tw, 4), figure and designation ("I 600x300x12x20").
+void CalcProperties(Model& m);
+// The typed dimensions into the dialog's boxes: h and b "##0", tw and tf "##0.0".
+void ShowDimensions(const Model& m, ProfileDialogDisplay& dialog);
+}  // namespace p21bas
+
+// Registers the welded I families.
+void RegisterWeldedIFamilies(FamilyRegistry& registry);
+
+}  // namespace velkona

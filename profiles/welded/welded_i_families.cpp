@@ -1,0 +1,33 @@
+// The welded I families as the driver and the section display reach them.
+#include <memory>
+
+#include "design/cmember.h"
+#include "design/isection.h"
+#include "model/display/display.h"
+#include "profiles/rolled/rolled_i.h"
+#include "profiles/welded/welded_i.h"
+
+namespace velkona {
+
+namespace {
+
+// Code 21: its own properties and display of the dimensions; everything else is the core's.
+class WeldedIFamily final : public ProfileFamily {
+public:
+    FamilyTraits Traits() const override { return StandardTraits(kWeldedI); }
+    void SelectProfile(Model& m) override { p21bas::CalcProperties(m); }
+    void CalcEffective(Model& m) override { isection::CalcEffective(m); }
+    void CalcResistances(Model& m) override { isection::CalcResistances(m); }
+    void SectionCheck(Model& m) override { isection::SectionCheck(m); }
+    void BucklingCheck(Model& m) override { isection::BucklingCheck(m); }
+    void ShowDimensions(Model& m) override { p21bas::ShowDimensions(m, m.display->P21); }
+    void ShowProperties(Model& m) override { p01bas::ShowProperties(m, m.display->P21); }
+};
+
+}  // namespace
+
+void RegisterWeldedIFamilies(FamilyRegistry& registry) {
+    registry.Register(kWeldedI, std::make_shared<WeldedIFamily>());
+}
+
+}  // namespace velkona

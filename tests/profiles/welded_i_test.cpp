@@ -1,0 +1,138 @@
+// The welded I with equal flanges (code 21) through the whole recalculation: its properties
+// from the typed plates, the I-section core's classes and resistances, and the member check.
+// Expected values are hand calculations from the plate dimensions, stated with each test.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "common/program_folder.h"
+#include "design/ccontrol.h"
+#include "model/display/display.h"
+#include "model/model.h"
+#include "model/profile_type.h"
+#include "model/setupfile.h"
+#include "model/velkonabas.h"
+
+namespace velkona {
+namespace {
+
+using Line = std::array<std::string, 5>;
+
+Model Project(int16_t code) {
+    Model m;
+    m.state.AppPath = testing::ProgramFolder();
+    velkonabas::NewProject(m);
+    EXPECT_TRUE(SetupBas::InitSetup(m).empty());
+    m.profile.ProfileType = code;
+    m.member.SupportCase = 0;
+    m.member.BucklingFactorY = 1;
+    m.member.BucklingFactorZ = 1;
+    m.member.LtbLengthFactor = 1;
+    m.member.LateralRestraintCount = 0;
+    m.member.LoadLevel = 1;
+    return m;
+}
+
+int16_t Grade(const Model& m, const std::string& name) {
+    for (int16_t i = 0; i < int16_t(m.material.MaterialName.size()); ++i)
+        if (m.material.MaterialName[i] == name) return i;
+    ADD_FAILURE() << name;
+    return 0;
+}
+
+// Defaults h 600, b 300, tw 12, tf 20: a = max(0.4*12, 4) = 4.8; d = 600 - 2(4.8 + 20) = 550.4;
+// c = (300 - 12 - 9.6)/2 = 139.2; A = 2*300*20 + 560*12 = 18720 mm2;
+// Iy = 12*560^3/12 + 2*(300*20^3/12 + 6000*290^2) = 1.1850E+9 mm4;
+// Wpl,y = 580*20*300 + 560^2*12/4 = 4.4208E+6 mm3; mass 7850*18720e-6 = 146.95 kg/m;
+// surface (80 + 600 + 576 + 1120)/1000 = 2.376 m2/m.
+TEST(WeldedI, DefaultsGiveTheHandProperties) {
+    Model m = Project(kWeldedI);
+    CControl::Calculate(m);
+    ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
+    EXPECT_FLOAT_EQ(m.geom.SecR, 4.8f);
+    EXPECT_FLOAT_EQ(m.geom.SecD, 550.4f);
+    EXPECT_FLOAT_EQ(m.geom.SecC, 139.2f);
+    EXPECT_FLOAT_EQ(m.geom.SecHw, 560);
+    EXPECT_FLOAT_EQ(m.geom.SecTmax, 20);
+    EXPECT_NEAR(m.props.Iw, 20.0 * 300 * 300 * 300 * 580 * 580 / 24, 1e6);  // 7.569E+12
+    EXPECT_NEAR(m.props.It, 2 * 300 * 8000 / 3.0 + 560 * 1728 / 3.0, 1);    // 1.923E+6
+    const ProfileDialogDisplay& d = m.display->P21;
+    EXPECT_EQ(d.Osta, "18720 mm2");
+    EXPECT_EQ(d.Ostiy, "1.185E+9 mm4");
+    EXPECT_EQ(d.Ostiz, "9.008E+7 mm4");
+    EXPECT_EQ(d.Ostwely, "3.951E+6 mm3");
+    EXPECT_EQ(d.Ostwply, "4.421E+6 mm3");
+    EXPECT_EQ(d.Ostwplz, "9.202E+5 mm3");
+    EXPECT_EQ(d.Ostg, "147.0 kg/m");
+    EXPECT_EQ(d.Ostf, "2.376 m2/m");
+    EXPECT_EQ(d.Sth, "600");
+    EXPECT_EQ(d.Sttf, "20.0");
+    EXPECT_EQ(m.display->velkona.obeam, "I 600x300x12x20");
+}
+
+// The weld a = max(0.4 tw, 4) and the governing thickness, the larger plate; over 40 mm the
+// automatic curves are c about y and d about z.
+TEST(WeldedI, WeldSizeGoverningThicknessAndCurves) {
+    struct Case {
+        float h, b, tw, tf, a, tmax;
+        const char *curveY, *curveZ;
+    } cases[] = {
+        {600, 300, 8, 20, 4.0f, 20, "b", "c"},    // 3.2 raised to 4
+        {600, 300, 10, 20, 4.0f, 20, "b", "c"},   // exactly 4
+        {600, 300, 25, 20, 10.0f, 25, "b", "c"},  // the web governs
+        {900, 500, 20, 45, 8.0f, 45, "c", "d"},   // over 40 mm
+    };
+    for (const Case& c : cases) {
+        Model m = Project(kWeldedI);
+        m.dims.WeldIH = c.h, m.dims.WeldIB = c.b, m.dims.WeldITw = c.tw, m.dims.WeldITf = c.tf;
+        CControl::Calculate(m);
+        ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
+        EXPECT_FLOAT_EQ(m.geom.SecR, c.a) << c.tw;
+        EXPECT_FLOAT_EQ(m.geom.SecTmax, c.tmax) << c.tw;
+        EXPECT_EQ(m.design.CurveY, c.curveY) << c.tf;
+        EXPECT_EQ(m.design.CurveZ, c.curveZ) << c.tf;
+    }
+}
+
+// S355, L 8 m, uniform moment 600 kNm (end moments at both ends), 6.3.2.3 welded.
+// Class 1 (c/tf = 6.96 < 9 eps = 7.32; d/tw = 45.9 < 72 eps): My,Rd = 4.4208E+6*355 = 1569.4 kNm.
+// Mcr = pi^2 E Iz / L^2 sqrt(Iw/Iz + L^2 G It/(pi^2 E Iz)) with E 210000, G = E/2.6:
+//   pi^2*210000*9.008E+7/8000^2 = 2.9172E+6 N; sqrt(84025 + 53242) = 370.5 mm; Mcr = 1080.8 kNm.
+// lambda_LT = sqrt(1569.4/1080.8) = 1.205; welded h/b = 2: curve c (0.49), lambda_LT,0 0.4,
+// beta 0.75: Phi = 0.5(1 + 0.49*0.805 + 0.75*1.452) = 1.2418, chi_LT = 0.522 (psi = 1: f = 1).
+TEST(WeldedI, UniformMomentByHand) {
+    Model m = Project(kWeldedI);
+    m.material.SteelGrade = Grade(m, "S355");
+    m.member.MemberLength = 8;
+    m.member.LtbCheckOn = 1;
+    m.member.LtbMethod = 3;
+    m.loads.LoadInputMode = 0;
+    m.loads.EndForceN = 0;
+    m.loads.EndMy[1] = 600;
+    m.loads.EndMy[2] = 600;
+    CControl::Calculate(m);
+    ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
+    EXPECT_NEAR(m.design.Mcr / 1e6, 1080.8, 0.1);
+    EXPECT_NEAR(m.design.ChiLTmod, 0.522, 5e-4);
+    const auto& c = m.checks;
+    EXPECT_EQ(c.SectionText1, (Line{"", "IR = My,Ed/My,Rd = ", "600.0/1569.4 = ", "0.38", " < 1.0 (0.00L; Ch 6.2.5)"}));
+    EXPECT_EQ(c.BucklingLtText,
+              (Line{"", "IR = My,Ed/(xLT*My,Rd) = ", "600.0/(0.52*1569.4) = ", "0.73", " < 1.0 (Ch 6.3.2)"}));
+}
+
+// Dimensions that describe no section end the calculation with a cause, never with numbers.
+TEST(WeldedI, DimensionsWithoutASectionEndWithACause) {
+    const std::array<std::array<float, 4>, 4> cases{{{0, 300, 12, 20}, {600, 300, 0, 20}, {600, -1, 12, 20},
+                                                     {40, 300, 12, 20}}};
+    for (const auto& c : cases) {
+        Model m = Project(kWeldedI);
+        m.dims.WeldIH = c[0], m.dims.WeldIB = c[1], m.dims.WeldITw = c[2], m.dims.WeldITf = c[3];
+        CControl::Calculate(m);
+        EXPECT_TRUE(m.display->velkona.ErrorVisible) << c[0] << " " << c[2];
+        EXPECT_GT(m.display->velkona.ErrorText.size(), std::string(" Calculation Error. ").size());
+    }
+}
+
+}  // namespace
+}  // namespace velkona

@@ -6,6 +6,7 @@
 #include "ui/profiles/hsq_profile_dialog.h"
 #include "ui/profiles/dimension_dialogs.h"
 #include "ui/profiles/table_profile_dialog.h"
+#include "ui/profiles/welded_i_dialog.h"
 #include "ui/dialogs/detailed_result_window.h"
 #include "ui/main/info_windows.h"
 #include "ui/dialogs/buckling_length_dialog.h"
@@ -33,6 +34,7 @@ void DefineWindows(WindowRegistry& windows, Session& session) {
                        [&session, code](QWidget* owner) { return new HsqProfileDialog(session, code, owner); });
     windows.define("p41", [&session](QWidget* o) { return new GeneralProfileDialog(session, o); });
     windows.define("p26", [&session](QWidget* o) { return new TeeDialog(session, o); });
+    windows.define("p21", [&session](QWidget* owner) { return new WeldedIDialog(session, owner); });
     windows.define("detailedresult", [&session](QWidget* o) { return new DetailedResultWindow(session, o); });
     windows.define("about", [&session](QWidget* o) { return new AboutWindow(session.model(), o); });
     windows.define("InfoVELKONA", [](QWidget* o) { return new InfoVelkonaWindow(o); });

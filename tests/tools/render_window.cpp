@@ -33,6 +33,8 @@
 #include "ui/profiles/hsq_profile_dialog.h"
 #include "ui/profiles/dimension_dialogs.h"
 #include "ui/profiles/table_profile_dialog.h"
+#include "ui/profiles/welded_i_dialog.h"
+#include "model/profile_type.h"
 #include "ui/session.h"
 #include "model/settings_store.h"
 
@@ -202,6 +204,14 @@ std::unique_ptr<QWidget> DimensionDialog(int16_t code) {
     TheModel().profile.ProfileType = code;
     session.recalculate();
     auto d = std::make_unique<Dialog>(session, nullptr);
+}
+
+// The welded I dialog after a calculation of the new project's welded I.
+std::unique_ptr<QWidget> WeldedIDialog() {
+    static MemorySettingsStore store;
+    static ui::Session session(TheModel(), store);
+    session.change([](Model& m) { m.profile.ProfileType = kWeldedI; }, ui::After::Calculate);
+    auto d = std::make_unique<ui::WeldedIDialog>(session, nullptr);
     session.refreshWindows();
     return d;
 }
@@ -245,6 +255,7 @@ const std::map<std::string, std::function<std::unique_ptr<QWidget>()>>& Factorie
         {"p25", [] { return HsqDialog(25); }},
         {"p26", [] { return DimensionDialog<ui::TeeDialog>(26); }},
         {"p41", [] { return DimensionDialog<ui::GeneralProfileDialog>(41); }},
+        {"p21", WeldedIDialog},
         {"detailedresult", MoreResults},
         {"about", [] { return std::make_unique<ui::AboutWindow>(TheModel()); }},
         {"InfoVELKONA", [] { return std::make_unique<ui::InfoVelkonaWindow>(); }},

@@ -109,6 +109,7 @@ ProfileDialogFrame::ProfileDialogFrame(Session& session, int16_t code, const QSt
     classRow->addWidget(new QLabel("Cross Section Class: "));
     auto* cls = new QLabel;
     cls->setObjectName("osectionclass");
+    cls->setMinimumWidth(50);  // room for "4/4/4" whatever the text when the dialog was laid out
     values_.insert("osectionclass", cls);
     classRow->addWidget(cls);
     classRow->addSpacing(6);

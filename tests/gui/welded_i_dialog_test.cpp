@@ -1,0 +1,137 @@
+// The welded I dialog ("p21") as the user meets it: opened from the Profiles menu it makes
+// the welded I the current section and designs it; the four plate boxes take typed values,
+// refuse values below their limits without storing them, and cycle with Enter; the figure
+// toggles to scale.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+
+#include "gui_test_util.h"
+#include "model/display/display.h"
+#include "model/profile_type.h"
+#include "platform/input_box.h"
+#include "platform/messages.h"
+#include "platform/picture_box.h"
+#include "program_window_fixture.h"
+
+using namespace velkona;
+using namespace velkona::platform;
+
+namespace {
+
+class WeldedIDialogTest : public testutil::ProgramWindowTest {
+protected:
+    QWidget* open(const char* entry, const char* kind) {
+        w->findChild<QAction*>(entry)->trigger();
+        QWidget* d = w->windows().find(kind);
+        EXPECT_NE(d, nullptr) << kind;
+        if (!d) return nullptr;
+        if (!QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }, 200)) d->activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }, 2000)) << kind;
+        return d;
+    }
+    static QString label(QWidget* d, const char* name) {
+        auto* l = d->findChild<QLabel*>(name);
+        EXPECT_NE(l, nullptr) << name;
+        return l ? l->text() : QString();
+    }
+    static void type(InputBox* box, const char* text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    static void screen(QWidget* win, const QString& name) {
+        const QString dir = QApplication::applicationDirPath() + "/../screens";
+        QDir().mkpath(dir);
+        EXPECT_TRUE(win->grab().save(dir + "/" + name + ".png"));
+    }
+    // Counts the changes the session makes from now on (each stored value recalculates once).
+    int& changes() {
+        session->addRefresher(w.get(), [this] { ++changes_; });
+        changes_ = 0;
+        return changes_;
+    }
+    int changes_ = 0;
+};
+
+TEST_F(WeldedIDialogTest, OpeningDesignsTheWeldedIAndShowsItsValues) {
+    m.profile.ProfileType = kHEA;
+    QWidget* d = open("mnup21", "p21");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), "I - double symetric");
+    EXPECT_EQ(m.profile.ProfileType, kWeldedI);
+    EXPECT_FALSE(m.state.LastCalc.failed);
+    EXPECT_EQ(label(d, "osta"), "18720 mm2");
+    EXPECT_EQ(label(d, "ostiy"), "1.185E+9 mm4");
+    EXPECT_EQ(label(d, "ostwply"), "4.421E+6 mm3");
+    EXPECT_EQ(label(d, "ostg"), "147.0 kg/m");
+    EXPECT_EQ(label(d, "ostf"), "2.376 m2/m");
+    // d/tw = 550.4/12 = 45.9 > 42 eps in compression, 72 eps in bending; c/tf = 6.96 < 9 eps
+    EXPECT_EQ(label(d, "osectionclass"), "4/1/1");
+    EXPECT_FALSE(label(d, "ovzd").isEmpty());
+    EXPECT_EQ(m.display->velkona.obeam, "I 600x300x12x20");
+    EXPECT_EQ(d->findChild<InputBox*>("isth")->text(), "600");
+    EXPECT_EQ(d->findChild<InputBox*>("isttw")->text(), "12.0");
+    screen(d, "p21");
+    auto* pic = d->findChild<PictureBox*>("pic1");
+    QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_EQ(m.state.FigureScaleMode, 0);
+    EXPECT_EQ(label(d, "figscale"), "Figure to scale");
+    EXPECT_GT(testutil::PixelsOf(pic->image(), Qt::black), 100);
+    screen(d, "p21_scale");
+    QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_EQ(label(d, "figscale"), "Figure not to scale");
+}
+
+TEST_F(WeldedIDialogTest, BoxesRefuseValuesBelowTheirLimitsAndCycleWithEnter) {
+    QWidget* d = open("mnup21", "p21");
+    ASSERT_NE(d, nullptr);
+    auto* h = d->findChild<InputBox*>("isth");
+    auto* b = d->findChild<InputBox*>("istb1");
+    auto* tw = d->findChild<InputBox*>("isttw");
+    auto* tf = d->findChild<InputBox*>("isttf");
+    ASSERT_TRUE(h && b && tw && tf);
+    RecordingResponder answers;
+    ScopedMessageResponder scope(std::ref(answers));
+    int& calculated = changes();
+
+    type(h, "10");
+    EXPECT_EQ(answers.texts(), QStringList{" h >= 20 "});
+    EXPECT_TRUE(h->hasFocus());
+    EXPECT_EQ(h->text(), "10");
+    EXPECT_EQ(m.dims.WeldIH, 600);
+    EXPECT_EQ(calculated, 0);
+    type(h, "20");  // the limit itself is accepted
+    EXPECT_EQ(m.dims.WeldIH, 20);
+    EXPECT_GT(calculated, 0);
+    EXPECT_TRUE(b->hasFocus());
+
+    type(tf, "0");
+    EXPECT_EQ(answers.texts().back(), " tf >= 0.1 ");
+    EXPECT_EQ(m.dims.WeldITf, 20);  // neither stored nor replaced
+    EXPECT_EQ(tf->text(), "0");
+    type(tf, "12,5");
+    EXPECT_FLOAT_EQ(m.dims.WeldITf, 12.5f);
+    EXPECT_TRUE(h->hasFocus());  // tf -> h closes the cycle
+    // 2 tf = 25 leaves no web in h = 20: the calculation ends with its cause.
+    EXPECT_TRUE(m.state.LastCalc.failed);
+    EXPECT_NE(m.display->velkona.ErrorText.find("no web"), std::string::npos);
+    type(h, "600");
+    type(tw, "abc");
+    EXPECT_EQ(answers.texts().back(), "Input string mismatch ");
+    EXPECT_EQ(m.dims.WeldITw, 12);
+    EXPECT_EQ(tw->text(), "abc");
+    type(tw, "8");
+    EXPECT_TRUE(tf->hasFocus());
+    type(b, "5");
+    EXPECT_TRUE(tw->hasFocus());
+    EXPECT_EQ(answers.texts().size(), 3);
+    EXPECT_EQ(m.display->velkona.obeam, "I 600x5x8x12.5");
+}
+
+}  // namespace

@@ -27,6 +27,7 @@ std::string StockFigure(const Model& m, int16_t code) {
         case 3: return "picubp";
         default: return {};
         }
+    case 22: return m.dims.MonoIB1 < m.dims.MonoIB2 ? "pic22a" : "pic22";  // wider flange at the bottom: 22a
     case 102: return "picj";
     case 103:
         switch (s.BritishChannelSeries) {

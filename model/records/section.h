@@ -16,6 +16,9 @@ struct SectionGeometry {
     float SecYs = 0, SecYm = 0;
     // taper-flange channels (UNP, CH): toe radius r2 (mm)
     float SecR2 = 0;
+    // Flanges that differ: the outstand c of the top and of the bottom flange that the
+    // classification and the effective section test (mm).
+    float FlangeCTop = 0, FlangeCBot = 0;
     // Shear areas for Vz and Vy used by the resistances of I and channel sections (mm²).
     double Avz = 0, Avy = 0;
 };
@@ -28,6 +31,8 @@ struct SectionProperties {
     float CentroidY = 0, CentroidZ = 0;  // mm, angles: centroid from the outer leg faces
     double Zs = 0;                     // mm, single-symmetric I: shear centre from centroid
     float EzElastic = 0;               // mm, elastic neutral axis (single-symmetric I, T)
+    float EzPlastic = 0;               // mm, plastic neutral axis above the underside (single-symmetric I)
+    float WelyTop = 0, WelyBot = 0;    // mm3, elastic moduli to the top and to the bottom fibre
     double ZjTop = 0;                  // mm, mono-symmetry zj, top flange in compression
     float ZjBot = 0;                   // mm, mono-symmetry zj, bottom flange in compression
     double PsiFlangeTop = 0;           // single-symmetric I: flange ratio, top flange in compression
@@ -49,6 +54,8 @@ struct SectionFigure {
     int16_t FigOutlineSet = 0;
     // Sections of plate rectangles: the number of rectangles, rectangle k from point 2k-1 to
     // the opposite corner 2k (0: the points are one outline).
+    // Sections drawn as plate rectangles: the number of rectangles, rectangle k from point
+    // 2k-1 to the opposite corner 2k (0: the closed outline).
     int16_t FigKind = 0;
     float FigH = 0, FigB = 0;                 // overall height and width, mm
     float FigCentroidZ = 0, FigCentroidY = 0;  // y axis above the underside, z axis from the left edge

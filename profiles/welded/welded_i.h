@@ -23,6 +23,16 @@ void CalcProperties(Model& m);
 void ShowDimensions(const Model& m, ProfileDialogDisplay& dialog);
 }  // namespace p21bas
 
+namespace p22bas {
+// The single-symmetric welded I from MonoIH, MonoIB1 (top), MonoIB2 (bottom), MonoITw,
+// MonoITf1 (top), MonoITf2 (bottom): geometry with each flange's outstand, gross properties,
+// elastic moduli to both fibres, the plastic neutral axis EzPlastic found upward in steps of
+// 0.1 mm, the mono-symmetry values for lateral-torsional buckling (Zs, zj, psi_f), the three
+// plate rectangles of the figure and the designation ("I 600x200/400x12x20/20  (Single symm.)").
+// Not yet a registered family: its classes, resistances and checks are still to come.
+void CalcProperties(Model& m);
+}  // namespace p22bas
+
 // Registers the welded I families.
 void RegisterWeldedIFamilies(FamilyRegistry& registry);
 

@@ -13,6 +13,8 @@
 #include "model/profile_type.h"
 #include "model/setupfile.h"
 #include "model/velkonabas.h"
+#include "model/vberror.h"
+#include "profiles/welded/welded_i.h"
 
 namespace velkona {
 namespace {
@@ -132,6 +134,83 @@ TEST(WeldedI, DimensionsWithoutASectionEndWithACause) {
         EXPECT_TRUE(m.display->velkona.ErrorVisible) << c[0] << " " << c[2];
         EXPECT_GT(m.display->velkona.ErrorText.size(), std::string(" Calculation Error. ").size());
     }
+}
+
+}  // namespace
+}  // namespace velkona
+
+namespace velkona {
+namespace {
+
+// Single-symmetric welded I, defaults h 600, b1 200 (top), b2 400 (bottom), tw 12, tf 20/20.
+// A = 4000 + 6720 + 8000 = 18720; ez = (4000*590 + 6720*300 + 8000*10)/18720 = 238.03 mm.
+// Plastic axis: 9360 - 8000 = 1360 of web above tf2, 1360/12 = 113.33, exact 133.33; the
+// upward search stops at 133.4. Wpl,y about it = 8000*123.4 + 12(113.4^2 + 446.6^2)/2
+// + 4000*456.6 = 4.0875E+6 mm3 (4.0875E+6 about the exact axis too: 960.6 kNm at fy 235).
+// I1 = 200^3*20/12 = 13.33E+6, I2 = 106.67E+6, hs = 580, beta_top = 1/9:
+// Zs = 580/9 + 10 - 238.03 = -163.59; zj,top = 0.5(2/9 - 1)580 = -225.56;
+// zj,bot = 0.4(16/9 - 1)580 = 180.44; Iw = I1 I2 hs^2/(I1 + I2) = 3.987E+12 mm6.
+// a = 4.8: c1 = (200 - 12 - 9.6)/2 = 89.2, c2 = 189.2, d = 560 - 9.6 = 550.4.
+TEST(SingleSymmetricWeldedI, DefaultsGiveTheHandProperties) {
+    Model m;
+    velkonabas::NewProject(m);
+    m.material.Density = 7850;
+    p22bas::CalcProperties(m);
+    const auto& p = m.props;
+    const auto& g = m.geom;
+    EXPECT_FLOAT_EQ(p.Area, 18720);
+    EXPECT_NEAR(p.EzElastic, 238.034, 1e-3);
+    EXPECT_NEAR(p.EzPlastic, 133.4, 0.005);  // steps of 0.1 in single precision
+    EXPECT_NEAR(p.Wply, 4.0875e6, 100);
+    EXPECT_NEAR(p.Wply * 235 / 1e6, 960.6, 0.05);
+    EXPECT_NEAR(p.Zs, 580.0 / 9 + 10 - 238.034, 1e-3);
+    EXPECT_NEAR(p.ZjTop, -225.556, 1e-3);
+    EXPECT_NEAR(p.ZjBot, 180.444, 1e-3);
+    EXPECT_NEAR(p.PsiFlangeTop, -7.0 / 9, 1e-6);
+    EXPECT_NEAR(p.Iw, 3.98697e12, 1e7);
+    EXPECT_NEAR(p.WelyTop, p.Iy / (600 - 238.034), 5);
+    EXPECT_EQ(p.Wely, p.WelyTop);  // the top fibre is the farther one
+    EXPECT_FLOAT_EQ(g.SecR, 4.8f);
+    EXPECT_FLOAT_EQ(g.FlangeCTop, 89.2f);
+    EXPECT_FLOAT_EQ(g.FlangeCBot, 189.2f);
+    EXPECT_FLOAT_EQ(g.SecD, 550.4f);
+    EXPECT_FLOAT_EQ(g.SecTmax, 20);
+    EXPECT_EQ(m.display->velkona.obeam, "I 600x200/400x12x20/20  (Single symm.)");
+    // The figure: the wider bottom flange spans the figure; the narrow top flange is centred.
+    EXPECT_EQ(m.figure.FigKind, 3);
+    EXPECT_FLOAT_EQ(m.figure.FigB, 400);
+    EXPECT_EQ(m.figure.OutlinePt[1], (std::array<float, 2>{100, 600}));
+    EXPECT_EQ(m.figure.OutlinePt[6], (std::array<float, 2>{400, 0}));
+}
+
+// I 400x150/300x12x15/15: A = 2250 + 4440 + 4500 = 11190, ez = 1804875/11190 = 161.29;
+// I1 = 150^3*15/12 = 4.219E+6, I2 = 33.75E+6, hs = 385, beta_top = 1/9:
+// Zs = 385/9 + 7.5 - 161.29 = -111.0 mm; Iw = 3.75E+6 * 385^2 = 5.558E+11 mm6.
+// Equal flanges: no mono-symmetry, the plastic axis within a step above h/2.
+TEST(SingleSymmetricWeldedI, MonoSymmetryValuesByHand) {
+    Model m;
+    velkonabas::NewProject(m);
+    auto& d = m.dims;
+    d.MonoIH = 400, d.MonoIB1 = 150, d.MonoIB2 = 300, d.MonoITw = 12, d.MonoITf1 = 15, d.MonoITf2 = 15;
+    p22bas::CalcProperties(m);
+    EXPECT_NEAR(m.props.Zs, -111.0, 0.05);
+    EXPECT_NEAR(m.props.Iw, 5.558e11, 1e8);
+
+    d.MonoIB1 = 300, d.MonoITw = 8;
+    p22bas::CalcProperties(m);
+    EXPECT_NEAR(m.props.Zs, 0, 1e-3);
+    EXPECT_NEAR(m.props.ZjTop, 0, 1e-9);
+    EXPECT_NEAR(m.props.ZjBot, 0, 1e-6);
+    EXPECT_FLOAT_EQ(m.props.WelyTop, m.props.WelyBot);
+    EXPECT_GE(m.props.EzPlastic, 200);
+    EXPECT_LT(m.props.EzPlastic, 200.1);
+    EXPECT_FLOAT_EQ(m.geom.SecR, 4.0f);  // 0.4*8 = 3.2 raised to 4
+
+    d.MonoITf1 = 10, d.MonoITf2 = 10, d.MonoITw = 12;
+    p22bas::CalcProperties(m);
+    EXPECT_FLOAT_EQ(m.geom.SecTmax, 12);  // the web governs
+    d.MonoITf2 = 395;                      // tf1 + tf2 > h: no web
+    EXPECT_THROW(p22bas::CalcProperties(m), vb::VbError);
 }
 
 }  // namespace

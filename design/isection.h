@@ -19,6 +19,10 @@ namespace velkona::isection {
 // the web slenderness limit 72ε/η must be exactly 60 at η = 1.2 and ε = 1.
 double EtaValue(const Model& m);
 
+// Class from a slenderness ratio and the limits of classes 1, 2 and 3; a ratio equal to a
+// limit belongs to the lower class. Ratios and limits are compared in single precision.
+int16_t ByLimits(float ratio, float lim1, float lim2, float lim3);
+
 // Class 1..4 for axial force N (kN, compression positive) with bending M about y (kNm,
 // magnitude). N and M may also be weights whose signs and zeroes select the pure cases,
 // e.g. (10, 0) pure compression, (0, 10) pure bending. Sets ClassResult (web) and

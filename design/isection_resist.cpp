@@ -9,16 +9,14 @@
 
 namespace velkona::isection {
 
-namespace {
-
-// Class from a slenderness ratio and the limits of classes 1, 2 and 3; a ratio equal to a
-// limit belongs to the lower class. Ratios and limits are compared in single precision.
 int16_t ByLimits(float ratio, float lim1, float lim2, float lim3) {
     if (ratio <= lim1) return 1;
     if (ratio <= lim2) return 2;
     if (ratio <= lim3) return 3;
     return 4;
 }
+
+namespace {
 
 float F(double x) { return vb::ToSingle(x); }
 

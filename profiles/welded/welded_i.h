@@ -31,6 +31,16 @@ namespace p22bas {
 // plate rectangles of the figure and the designation ("I 600x200/400x12x20/20  (Single symm.)").
 // Not yet a registered family: its classes, resistances and checks are still to come.
 void CalcProperties(Model& m);
+// Class 1..4 under axial force N (kN, compression positive) and My (kNm, positive compressing
+// the top flange); only signs and ratio matter. The web's alpha is the compressed share of its
+// flat depth d: the part above (below) the plastic axis of pure bending plus the band
+// N/(2 tw fy), at most 1; psi from the elastic stresses at the ends of d. Every flange that
+// the elastic stresses compress is classified, the larger class governs.
+int16_t ClassifyY(const Model& m, float N, float M);
+// Class 1..4 under N and Mz: pure compression by the web and the more slender flange; bending
+// about z by that flange as an outstand with its tip in compression; with both, the larger of
+// the two classes in compression, the bending class in tension.
+int16_t ClassifyZ(const Model& m, float N, float M);
 }  // namespace p22bas
 
 // Registers the welded I families.

@@ -215,3 +215,41 @@ TEST(SingleSymmetricWeldedI, MonoSymmetryValuesByHand) {
 
 }  // namespace
 }  // namespace velkona
+
+namespace velkona {
+namespace {
+
+// The defaults in S235 (eps = 1): d/tw = 550.4/12 = 45.87, c1/tf1 = 4.46, c2/tf2 = 9.46.
+// Compression: web 45.87 > 42: class 4. Sagging: compressed d from the plastic axis 133.4 up
+// to 575.2 is 441.8, alpha = 0.803, web limits 396/9.43 = 42.0 and 48.4: class 2; top flange
+// class 1. Hogging: 133.4 - 24.8 = 108.6 of d, alpha = 0.197, 36/0.197 = 182: web class 1,
+// bottom flange 9.46 in (9, 10]: class 2. About z the bottom flange (9.46): class 2.
+// N + My: 1000 kN adds 1000e3/(2*12*235) = 177.3 mm to the compressed part of d.
+TEST(SingleSymmetricWeldedI, ClassesOfTheDefaults) {
+    Model m;
+    velkonabas::NewProject(m);
+    m.material.Fy = 235;
+    m.material.Epsilon = 1;
+    p22bas::CalcProperties(m);
+    EXPECT_EQ(p22bas::ClassifyY(m, 10, 0), 4);
+    EXPECT_EQ(p22bas::ClassifyY(m, 0, 10), 2);
+    EXPECT_EQ(p22bas::ClassifyY(m, 0, -10), 2);
+    EXPECT_EQ(p22bas::ClassifyZ(m, 0, 10), 2);
+    EXPECT_EQ(p22bas::ClassifyY(m, -10, 0), 1);
+    // Hogging with compression: alpha = (108.6 + 177.3)/550.4 = 0.52, 396/5.75 = 68.9: web 1;
+    // the axial force also compresses nothing more than the bottom flange: class 2.
+    EXPECT_EQ(p22bas::ClassifyY(m, 1000, -600), 2);
+    // Sagging with compression: alpha = 1, limits 396/12 = 33 and 38 < 45.87; Iy = 1.1133E+9,
+    // sigma at the ends of d: -53.42 -/+ 0.08982*(337.17 | -213.23) = -83.70 and -34.27,
+    // psi = 0.409, class 3 up to 42/(0.67 + 0.135) = 52.2: class 3.
+    EXPECT_EQ(p22bas::ClassifyY(m, 1000, 100), 3);
+    // A slender top flange decides under sagging although the web is compact: c1/tf1 = 15.0.
+    m.dims.MonoIB1 = 300, m.dims.MonoITf1 = 9.0f, m.dims.MonoITw = 20;
+    p22bas::CalcProperties(m);
+    EXPECT_EQ(p22bas::ClassifyY(m, 0, 10), 4);
+    // Bending about z with axial compression: the larger of both classes.
+    EXPECT_EQ(p22bas::ClassifyZ(m, 10, 10), std::max(p22bas::ClassifyZ(m, 10, 0), p22bas::ClassifyZ(m, 0, 10)));
+}
+
+}  // namespace
+}  // namespace velkona

@@ -11,6 +11,7 @@
 #include "model/display/display.h"
 #include "model/model.h"
 #include "model/profile_type.h"
+#include "model/profile_type_table.h"
 #include "model/setupfile.h"
 #include "model/velkonabas.h"
 #include "model/vberror.h"
@@ -123,6 +124,26 @@ TEST(WeldedI, UniformMomentByHand) {
               (Line{"", "IR = My,Ed/(xLT*My,Rd) = ", "600.0/(0.52*1569.4) = ", "0.73", " < 1.0 (Ch 6.3.2)"}));
 }
 
+// The rules of both welded I types: welded curves (b/c, c/d over 40 mm), lateral-torsional
+// buckling by the welded values, 0.49/0.76 by h/b; the single-symmetric one with mono-symmetry
+// in the critical moment, torsional-flexural buckling and one My resistance per sign.
+TEST(WeldedI, RulesOfBothTypes) {
+    const ProfileTypeRules& i = TypeRules(kWeldedI);
+    EXPECT_EQ(i.curve, CurveRule::WeldedI);
+    EXPECT_EQ(i.mcr, McrRule::ThreeFactor);
+    EXPECT_EQ(i.ltbGeneral, LtbGeneralCurve::WeldedI);
+    EXPECT_EQ(i.ltbSpecial, LtbSpecialCase::Welded);
+    EXPECT_FALSE(i.twoSidedMyResistance);
+    EXPECT_TRUE(i.traits.torsionSusceptible);
+    const ProfileTypeRules& mono = TypeRules(kWeldedISingleSym);
+    EXPECT_EQ(mono.curve, CurveRule::WeldedI);
+    EXPECT_EQ(mono.torsion, TorsionRule::MonoSymmetricI);
+    EXPECT_EQ(mono.mcr, McrRule::MonoSymmetricI);
+    EXPECT_EQ(mono.ltbGeneral, LtbGeneralCurve::MonoSymmetricI);
+    EXPECT_TRUE(mono.twoSidedMyResistance);
+    EXPECT_TRUE(mono.traits.carriesAxialForce);
+}
+
 // Dimensions that describe no section end the calculation with a cause, never with numbers.
 TEST(WeldedI, DimensionsWithoutASectionEndWithACause) {
     const std::array<std::array<float, 4>, 4> cases{{{0, 300, 12, 20}, {600, 300, 0, 20}, {600, -1, 12, 20},
@@ -136,11 +157,17 @@ TEST(WeldedI, DimensionsWithoutASectionEndWithACause) {
     }
 }
 
-}  // namespace
-}  // namespace velkona
 
-namespace velkona {
-namespace {
+// The new project's single-symmetric welded I with its properties, in S235.
+Model MonoDefaults() {
+    Model m;
+    velkonabas::NewProject(m);
+    m.material.Density = 7850;
+    m.material.Fy = 235;
+    m.material.Epsilon = 1;
+    p22bas::CalcProperties(m);
+    return m;
+}
 
 // Single-symmetric welded I, defaults h 600, b1 200 (top), b2 400 (bottom), tw 12, tf 20/20.
 // A = 4000 + 6720 + 8000 = 18720; ez = (4000*590 + 6720*300 + 8000*10)/18720 = 238.03 mm.
@@ -152,10 +179,7 @@ namespace {
 // zj,bot = 0.4(16/9 - 1)580 = 180.44; Iw = I1 I2 hs^2/(I1 + I2) = 3.987E+12 mm6.
 // a = 4.8: c1 = (200 - 12 - 9.6)/2 = 89.2, c2 = 189.2, d = 560 - 9.6 = 550.4.
 TEST(SingleSymmetricWeldedI, DefaultsGiveTheHandProperties) {
-    Model m;
-    velkonabas::NewProject(m);
-    m.material.Density = 7850;
-    p22bas::CalcProperties(m);
+    Model m = MonoDefaults();
     const auto& p = m.props;
     const auto& g = m.geom;
     EXPECT_FLOAT_EQ(p.Area, 18720);
@@ -188,8 +212,7 @@ TEST(SingleSymmetricWeldedI, DefaultsGiveTheHandProperties) {
 // Zs = 385/9 + 7.5 - 161.29 = -111.0 mm; Iw = 3.75E+6 * 385^2 = 5.558E+11 mm6.
 // Equal flanges: no mono-symmetry, the plastic axis within a step above h/2.
 TEST(SingleSymmetricWeldedI, MonoSymmetryValuesByHand) {
-    Model m;
-    velkonabas::NewProject(m);
+    Model m = MonoDefaults();
     auto& d = m.dims;
     d.MonoIH = 400, d.MonoIB1 = 150, d.MonoIB2 = 300, d.MonoITw = 12, d.MonoITf1 = 15, d.MonoITf2 = 15;
     p22bas::CalcProperties(m);
@@ -213,11 +236,6 @@ TEST(SingleSymmetricWeldedI, MonoSymmetryValuesByHand) {
     EXPECT_THROW(p22bas::CalcProperties(m), vb::VbError);
 }
 
-}  // namespace
-}  // namespace velkona
-
-namespace velkona {
-namespace {
 
 // The defaults in S235 (eps = 1): d/tw = 550.4/12 = 45.87, c1/tf1 = 4.46, c2/tf2 = 9.46.
 // Compression: web 45.87 > 42: class 4. Sagging: compressed d from the plastic axis 133.4 up
@@ -226,11 +244,7 @@ namespace {
 // bottom flange 9.46 in (9, 10]: class 2. About z the bottom flange (9.46): class 2.
 // N + My: 1000 kN adds 1000e3/(2*12*235) = 177.3 mm to the compressed part of d.
 TEST(SingleSymmetricWeldedI, ClassesOfTheDefaults) {
-    Model m;
-    velkonabas::NewProject(m);
-    m.material.Fy = 235;
-    m.material.Epsilon = 1;
-    p22bas::CalcProperties(m);
+    Model m = MonoDefaults();
     EXPECT_EQ(p22bas::ClassifyY(m, 10, 0), 4);
     EXPECT_EQ(p22bas::ClassifyY(m, 0, 10), 2);
     EXPECT_EQ(p22bas::ClassifyY(m, 0, -10), 2);

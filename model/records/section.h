@@ -43,6 +43,9 @@ struct SectionProperties {
     // Class 4 effective section: effective moduli (mm³).
     double Weffy = 0;
     float Weffz = 0;
+    // Flanges that differ: effective moduli about y to the top and to the bottom fibre, with the
+    // top (..Top) or the bottom (..Bot) flange in compression (mm³).
+    float WeffyTopTop = 0, WeffyBotTop = 0, WeffyTopBot = 0, WeffyBotBot = 0;
 };
 
 // The outline of the section figure, stored by each family's first routine and drawn by the

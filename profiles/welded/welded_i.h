@@ -41,6 +41,10 @@ int16_t ClassifyY(const Model& m, float N, float M);
 // about z by that flange as an outstand with its tip in compression; with both, the larger of
 // the two classes in compression, the bending class in tension.
 int16_t ClassifyZ(const Model& m, float N, float M);
+// Class 4 effective section by the effective widths of the flange outstands and the web:
+// Aeff in compression, the four effective moduli about y (per compressed flange, to each
+// fibre) and Weffz. Every reduction factor is at most 1.
+void CalcEffective(Model& m);
 }  // namespace p22bas
 
 // Registers the welded I families.

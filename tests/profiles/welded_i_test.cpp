@@ -265,5 +265,36 @@ TEST(SingleSymmetricWeldedI, ClassesOfTheDefaults) {
     EXPECT_EQ(p22bas::ClassifyZ(m, 10, 10), std::max(p22bas::ClassifyZ(m, 10, 0), p22bas::ClassifyZ(m, 0, 10)));
 }
 
+
+// Effective section of the defaults in S235: c2/tf2 = 9.46, lambda_p = 9.46/(28.4*0.6557)
+// = 0.508 <= 0.748: flanges fully effective; web d/tw = 45.87, lambda_p = 45.87/56.8 = 0.8075,
+// rho = (0.8075 - 0.22)/0.8075^2 = 0.9010: Aeff = 18720 - 0.0990*550.4*12 = 18066 mm2.
+// With both buckling options off every part is effective: the gross moduli Iy/(h - ez) and
+// Iy/ez, and Weffz = (20*200^3 + 20*400^3)/12/200 = 6.0E+5 mm3.
+TEST(SingleSymmetricWeldedI, EffectiveSectionOfTheDefaults) {
+    Model m = MonoDefaults();
+    p22bas::CalcEffective(m);
+    EXPECT_NEAR(m.props.Aeff, 18066, 1);
+    // Sagging, elastic: bc = 600 - 238.03 - 24.8 = 337.2, psi = -213.2/337.2 = -0.632,
+    // k = 7.81 + 3.98 + 3.91 = 15.70, lambda_p = 45.87/(28.4*3.962) = 0.408 < 0.5 +
+    // sqrt(0.085 + 0.035) = 0.846: the web stays whole, the gross modulus.
+    EXPECT_NEAR(m.props.WeffyTopTop, m.props.WelyTop, 1e-5 * m.props.WelyTop);
+    // A thinner web (d/tw = 91.7 at tw 6, a = 4) loses part of its compressed zone.
+    m.dims.MonoITw = 6;
+    p22bas::CalcProperties(m);
+    p22bas::CalcEffective(m);
+    EXPECT_LT(m.props.WeffyTopTop, 0.999 * m.props.WelyTop);
+    EXPECT_GT(m.props.WeffyTopTop, 0.9 * m.props.WelyTop);
+
+    m.comb.FlangeBuckling = m.comb.WebBuckling = true;
+    p22bas::CalcEffective(m);
+    EXPECT_FLOAT_EQ(m.props.Aeff, m.props.Area);
+    EXPECT_NEAR(m.props.WeffyTopTop, m.props.WelyTop, 1e-5 * m.props.WelyTop);
+    EXPECT_NEAR(m.props.WeffyBotTop, m.props.WelyBot, 1e-5 * m.props.WelyBot);
+    EXPECT_NEAR(m.props.WeffyBotBot, m.props.WelyBot, 1e-5 * m.props.WelyBot);
+    EXPECT_NEAR(m.props.WeffyTopBot, m.props.WelyTop, 1e-5 * m.props.WelyTop);
+    EXPECT_NEAR(m.props.Weffz, (20 * 8e6 + 20 * 64e6) / 12.0 / 200, 1);
+}
+
 }  // namespace
 }  // namespace velkona

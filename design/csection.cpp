@@ -35,8 +35,7 @@ void CalcSection(Model& m, const MaterialStep& applySteelGrade) {
 void ClearProfileDialogs(Model& m) {
     auto& d = *m.display;
     for (auto* dialog : {&d.P01, &d.P02, &d.P03, &d.P04, &d.P05, &d.P15, &d.P16, &d.P101, &d.P102, &d.P103, &d.P06, &d.P07,
-                           &d.P08, &d.P09})
-    for (auto* dialog : {&d.P01, &d.P02, &d.P03, &d.P04, &d.P05, &d.P15, &d.P16, &d.P101, &d.P102, &d.P103, &d.P21})
+                           &d.P08, &d.P09, &d.P21})
         *dialog = {};
     d.P24 = {};
     d.P25 = {};

@@ -57,8 +57,6 @@ struct SectionFigure {
     int16_t FigOutlineSet = 0;
     // Sections of plate rectangles: the number of rectangles, rectangle k from point 2k-1 to
     // the opposite corner 2k (0: the points are one outline).
-    // Sections drawn as plate rectangles: the number of rectangles, rectangle k from point
-    // 2k-1 to the opposite corner 2k (0: the closed outline).
     int16_t FigKind = 0;
     float FigH = 0, FigB = 0;                 // overall height and width, mm
     float FigCentroidZ = 0, FigCentroidY = 0;  // y axis above the underside, z axis from the left edge

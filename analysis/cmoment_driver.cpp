@@ -69,8 +69,8 @@ void RestrictLoads(Loads& l, const LoadsCarried& carried) {
     }
 }
 
-// End-force mode: the HSQ beams, the box with unequal flanges and the flat bar carry no
-// Mz and Vy.
+// End-force mode: the HSQ beams, the box with unequal flanges, the flat bar and the plates
+// with a stiffener carry no Mz and Vy.
 void RestrictEndForces(Loads& l, const LoadsCarried& carried) {
     for (int e = 1; e <= 2 && !carried.yPlaneEndForces; ++e) l.EndMz[e] = l.EndVy[e] = 0;
 }

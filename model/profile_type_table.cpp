@@ -39,7 +39,7 @@ constexpr FamilyTraits kPlateSection{.carriesAxialForce = false, .zeroAxialForce
 constexpr LoadsCarried kAllLoads{};
 constexpr LoadsCarried kZPlaneNoAxial{.axialLoads = false, .yPlaneLoads = false, .yPlaneEndForces = false};
 constexpr LoadsCarried kZPlane{.yPlaneLoads = false, .yPlaneEndForces = false};
-constexpr LoadsCarried kPlateLoads{.axialLoads = false, .yPlaneLoads = false};
+constexpr LoadsCarried kPlateLoads = kZPlaneNoAxial;
 constexpr LoadsCarried kAxialOnly{.axialForceOnly = true};
 
 // clang-format off

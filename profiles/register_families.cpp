@@ -3,6 +3,7 @@
 #include "design/profile_family.h"
 #include "profiles/hollow/hollow.h"
 #include "profiles/plated/hsq.h"
+#include "profiles/plated/plates.h"
 #include "profiles/rolled/channels.h"
 #include "profiles/rolled/rolled_i.h"
 #include "profiles/plated/tee_section.h"
@@ -19,6 +20,7 @@ void RegisterStandardFamilies(FamilyRegistry& registry) {
     RegisterGeneralProfile(registry);
     RegisterTeeSection(registry);
     RegisterWeldedIFamilies(registry);
+    RegisterPlateFamilies(registry);
 }
 
 }  // namespace velkona

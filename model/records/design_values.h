@@ -116,6 +116,17 @@ struct DesignValues {
 
     // Sections whose two flanges differ (HSQ beams, box with unequal flanges).
     TwoFlangeValues twoFlange;
+    // Sections with two compression sides (mm³, kNm): side T has the top flange (a plate
+    // family's plate) in compression under a positive My, side B the bottom flange. Side T
+    // owns ClassMyTop, WeffyMinTop, MeffyRdTop and, with them, MyRdBot (WyBottom, MyRkM1Bot);
+    // side B owns ClassMyBot, WeffyMinBot, MeffyRdBot and MyRdTop (WyTop, MyRkM1Top).
+    // WeffyTopTop / WeffyBotTop: side T's effective moduli to the top and the bottom fibre;
+    // WeffyTopBot / WeffyBotBot: side B's.
+    float WeffyTopTop = 0, WeffyBotTop = 0, WeffyTopBot = 0, WeffyBotBot = 0;
+    float WeffyMinTop = 0, WeffyMinBot = 0;
+    int16_t ClassMyTop = 0, ClassMyBot = 0;
+    double MeffyRdTop = 0, MeffyRdBot = 0;
+    double MyRdTop = 0, MyRdBot = 0;
 };
 
 }  // namespace velkona

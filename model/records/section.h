@@ -16,11 +16,12 @@ struct SectionGeometry {
     float SecYs = 0, SecYm = 0;
     // taper-flange channels (UNP, CH): toe radius r2 (mm)
     float SecR2 = 0;
-    // Flanges that differ: the outstand c of the top and of the bottom flange that the
-    // classification and the effective section test (mm).
-    float FlangeCTop = 0, FlangeCBot = 0;
     // Shear areas for Vz and Vy used by the resistances of I and channel sections (mm²).
     double Avz = 0, Avy = 0;
+    // Sections with two compression sides: the width c of the top and of the bottom outstand
+    // that the classification and the effective section test (plates with a stiffener: each
+    // plate outstand, and the outstand of the stiffener's flange).
+    float FlangeCTop = 0, FlangeCBot = 0;
 };
 
 struct SectionProperties {
@@ -31,7 +32,9 @@ struct SectionProperties {
     float CentroidY = 0, CentroidZ = 0;  // mm, angles: centroid from the outer leg faces
     double Zs = 0;                     // mm, single-symmetric I: shear centre from centroid
     float EzElastic = 0;               // mm, elastic neutral axis (single-symmetric I, T)
-    float EzPlastic = 0;               // mm, plastic neutral axis above the underside (single-symmetric I)
+    // mm, plastic neutral axis: above the underside for the single-symmetric I, below the top
+    // fibre for the plates with a stiffener (each family reads only its own)
+    float EzPlastic = 0;
     float WelyTop = 0, WelyBot = 0;    // mm3, elastic moduli to the top and to the bottom fibre
     double ZjTop = 0;                  // mm, mono-symmetry zj, top flange in compression
     float ZjBot = 0;                   // mm, mono-symmetry zj, bottom flange in compression

@@ -1,0 +1,261 @@
+// The plate with a flat-bar stiffener (51), and the section and lateral-torsional buckling
+// checks of every plate member.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "design/cvipping.h"
+#include "model/display/display.h"
+#include "model/vberror.h"
+#include "model/vbformat.h"
+#include "profiles/plated/plates.h"
+
+namespace velkona::p51bas {
+
+using plated::Positive;
+
+void CalcProperties(Model& m) {
+    const auto& dm = m.dims;
+    const double b1 = Positive(vb::ToSingle(dm.PlateFbB1), "Plate width b1");
+    const double tf1 = Positive(dm.PlateFbTf1, "Plate thickness tf1");
+    const double h = Positive(vb::ToSingle(dm.PlateFbH), "Flat bar height h");
+    const double tw = Positive(vb::ToSingle(dm.PlateFbTw), "Flat bar thickness tw");
+
+    auto& g = m.geom;
+    auto& p = m.props;
+    p.It = 0;
+    g.SecH = vb::ToSingle(tf1 + h);
+    g.SecB1 = vb::ToSingle(b1);
+    g.SecTw = vb::ToSingle(tw);
+    g.SecTf1 = vb::ToSingle(tf1);
+    // The stiffener's lateral-torsional buckling takes its depth as SecH - SecTf.
+    g.SecTf = g.SecTf1;
+    g.SecR = 0;
+    g.SecHw = g.SecH - g.SecTf1;
+    g.SecD = g.SecHw;
+    g.FlangeCTop = vb::ToSingle((double(g.SecB1) - g.SecTw) / 2);
+
+    const std::vector<plated::Rect> rects{{b1, tf1, 0, h}, {tw, h, (b1 - tw) / 2, 0}};
+    std::vector<plated::Part> parts;
+    for (const auto& r : rects) parts.push_back(plated::PartOf(r));
+    plated::StoreGross(m, parts);
+    plated::StorePlastic(m, rects);
+    p.SurfacePerMetre = vb::ToSingle(2 * (double(g.SecHw) + g.SecB1) / 1000);
+    g.SecTmax = g.SecTw > g.SecTf1 ? g.SecTw : g.SecTf1;
+
+    m.display->velkona.obeam = "Plate + Fb" + vb::SingleText(vb::ToSingle(h)) + "x" + vb::SingleText(vb::ToSingle(tw));
+
+    // Figure: the outline of the T that plate and flat bar make, heights above the lower end
+    // of the flat bar.
+    auto& f = m.figure;
+    const float H = g.SecH, xl = vb::ToSingle((b1 - tw) / 2), xr = vb::ToSingle((b1 + tw) / 2), B = g.SecB1;
+    const float hb = vb::ToSingle(h);
+    const float pts[][2] = {{0, H}, {B, H}, {B, hb}, {xr, hb}, {xr, 0}, {xl, 0}, {xl, hb}, {0, hb}, {0, H}};
+    f.OutlineCount = 9;
+    for (int i = 0; i < 9; ++i) f.OutlinePt[static_cast<size_t>(i + 1)] = {pts[i][0], pts[i][1]};
+    f.FigB = B;
+    f.FigH = H;
+    f.FigCentroidY = B / 2;
+    f.FigCentroidZ = H - p.EzElastic;
+}
+
+int16_t ClassifyY(Model& m, float w) {
+    const auto& g = m.geom;
+    const auto& p = m.props;
+    const double eps = m.material.Epsilon;
+    const double e = p.EzElastic, H = g.SecH, hw = g.SecHw, tf1 = g.SecTf1;
+    const double ct = vb::Div(g.SecD, g.SecTw, "Flat bar thickness must be greater than 0. ");
+    if (w > 0) {
+        // Flat bar: compressed next to the plate, its free end in tension.
+        int16_t bar = 1;
+        if (e > tf1) {
+            const double psi = -(H - e) / (e - tf1);
+            const float alpha = vb::ToSingle((p.EzPlastic - tf1) / hw);
+            bar = plated::InternalPartClass(ct, alpha, psi, eps);
+        }
+        const double cp = g.FlangeCTop / tf1;
+        const int16_t plate = cp < 9 * eps ? 1 : cp < 10 * eps ? 2 : cp <= 14 * eps ? 3 : 4;
+        return plated::Combined(bar, plate);
+    }
+    // Side B: the flat bar is an outstand with its free end in compression (EN 1993-1-1
+    // Table 5.2); the plate is in tension.
+    const double psi = vb::Div(-(e - tf1), H - e, "Section depth must be greater than 0. ");
+    const float alpha = std::min(vb::ToSingle((H - p.EzPlastic) / hw), 1.0f);
+    const float ks = vb::ToSingle(0.57 - 0.21 * psi + 0.07 * psi * psi);
+    if (alpha <= 0) return 1;
+    if (ct <= 9 * eps / alpha) return 1;
+    if (ct <= 10 * eps / alpha) return 2;
+    if (vb::ToSingle(ct) <= vb::ToSingle(21 * eps * std::sqrt(double(ks)))) return 3;
+    return 4;
+}
+
+void CalcEffective(Model& m) {
+    const auto& g = m.geom;
+    const auto& p = m.props;
+    auto& d = m.design;
+    const double eps = m.material.Epsilon;
+    const double A = p.Area, e = p.EzElastic, H = g.SecH, hw = g.SecHw, tw = g.SecTw, tf1 = g.SecTf1;
+    const double c = g.FlangeCTop;
+    const char* noArea = "Effective area must be greater than 0. ";
+
+    // Side T: the plate outstands lose (1 - rho) c at their free edges.
+    const double rf = m.comb.FlangeBuckling ? 1.0 : plated::OutstandRho(c / tf1, 0.43, eps);
+    const double lost = (1 - rf) * c;
+    const double aT = A - 2 * lost * tf1;
+    const double zT = vb::Div(double(vb::ToSingle(e * A)) - lost * tf1 * tf1, aT, noArea);
+    const double iT = double(p.Iy) + A * e * e - 2 * lost * tf1 * tf1 * tf1 / 12 - 2 * lost * tf1 * (tf1 / 2) * (tf1 / 2) -
+                      aT * zT * zT;
+    d.WeffyTopTop = vb::ToSingle(vb::Div(iT, zT, noArea));
+    d.WeffyBotTop = vb::ToSingle(vb::Div(iT, H - zT, noArea));
+
+    // Side B: the free end of the flat bar loses the ineffective part of its compressed
+    // depth d (EN 1993-1-5 Table 4.2).
+    double dc = H - e;
+    if (dc < 0) dc = 1;
+    const double psi = (dc - hw) / dc;
+    const double ks = 0.57 - 0.21 * psi + 0.07 * psi * psi;
+    const double rw = m.comb.WebBuckling ? 1.0 : plated::OutstandRho(double(g.SecD) / tw, ks, eps);
+    const double L = (1 - rw) * dc;
+    const double aB = A - tw * L;
+    const double zB = vb::Div(double(vb::ToSingle((H - e) * A)) - tw * L * L / 2, aB, noArea);
+    const double iB = double(p.Iy) + A * (H - e) * (H - e) - tw * L * L * L / 12 - tw * L * (L / 2) * (L / 2) - aB * zB * zB;
+    d.WeffyBotBot = vb::ToSingle(vb::Div(iB, zB, noArea));
+    d.WeffyTopBot = vb::ToSingle(vb::Div(iB, H - zB, noArea));
+}
+
+void CalcResistances(Model& m) {
+    m.design.ClassMyTop = ClassifyY(m, 10);
+    m.design.ClassMyBot = ClassifyY(m, -10);
+    plated::Resistances(m, false);
+}
+
+void ShearBucklingResistance(Model& m) {
+    const auto& g = m.geom;
+    auto& d = m.design;
+    const double eps = m.material.Epsilon, fy = m.material.Fy;
+    const double eta = m.comb.Eta > 0 ? std::round(double(m.comb.Eta) * 1e6) / 1e6 : 1.0;
+    const double hw = g.SecHw, tw = g.SecTw;
+    if (vb::ToSingle(72 * eps / eta) > vb::ToSingle(hw / tw)) {
+        d.ShearTextTail = ")";
+        d.VczRd = vb::ToSingle(d.VplzRd);
+    } else {
+        d.ShearTextTail = " Support stiffener recommended)";
+        double lw;
+        if (d.WebStiffenersUsed == 0) {
+            lw = hw / (86.4 * eps * tw);
+        } else {
+            const double a = plated::Positive(d.StiffenerSpacingUsed, "Stiffener spacing");
+            const float r = vb::ToSingle(a / hw);
+            const double k = r < 1 ? 4.0 + 5.34 * (hw / a) * (hw / a) : 5.34 + 4.0 * (hw / a) * (hw / a);
+            lw = hw / (37.4 * eps * tw * std::sqrt(k));
+        }
+        double chi;
+        if (lw < 0.83 / eta)
+            chi = eta;
+        else if (d.EndPostRigidUsed == 0 || lw < 1.08)
+            chi = 0.83 / lw;
+        else
+            chi = 1.37 / (0.7 + lw);
+        m.geom.Avz = vb::ToSingle(hw * tw);
+        d.VczRd = vb::ToSingle(m.geom.Avz * vb::ToSingle(chi) * fy / std::sqrt(3.0) / m.comb.GammaM1 / 1000);
+    }
+    if (m.comb.WebBuckling) d.VczRd = d.VplzRdNoBuckling;
+}
+
+double ShearReducedMomentY(Model& m, int16_t cls, double My) {
+    const auto& d = m.design;
+    const auto& g = m.geom;
+    double rho = 0;
+    if (d.VzEd > 0.5 * d.VplzRd) {
+        const double r = 2 * d.VzEd / d.VplzRd - 1;
+        rho = std::min(1.0, double(vb::ToSingle(r * r)));
+    }
+    const double web = double(g.SecHw) * g.SecHw * g.SecTw * m.material.Fy / 1e6 / m.comb.GammaM0;
+    const double r6 = rho * web / 6, r4 = rho * web / 4;
+    if (cls == 4) return (My > 0 ? d.MeffyRdTop : d.MeffyRdBot) - r6;
+    if (cls <= 2 && !m.comb.ElasticCheck) return d.MplyRd - r4;
+    return d.MelyRd - r6;
+}
+
+namespace {
+
+std::string F1(double v) { return vb::Format(v, "0.0"); }
+std::string F2(double v) { return vb::Format(v, "0.00"); }
+
+}  // namespace
+
+void SectionCheck(Model& m) {
+    auto& c = m.checks;
+    auto& d = m.design;
+    const auto& a = m.analysis;
+    ClearResultLine(c.SectionText1);
+    ClearResultLine(c.SectionText2);
+    ClearResultLine(c.SectionText3);
+    c.SectionIR1 = c.SectionIR2 = c.SectionIR3 = 0;
+    vb::CheckIndex(a.LastStation, 0, 40, "Check stations must be 0 to 40. ");
+    for (int s = 0; s <= a.LastStation; ++s) {
+        const auto i = static_cast<size_t>(s);
+        d.MyEd = vb::ToSingle(a.MyEdSt[i]);
+        d.VzEd = std::fabs(a.VzEdSt[i]);
+        const double xl = a.StationXL[i];
+        if (d.MyEd != 0) {
+            const int16_t cls = d.MyEd > 0 ? d.ClassMyTop : d.ClassMyBot;
+            d.MVyRd = vb::ToSingle(ShearReducedMomentY(m, cls, d.MyEd));
+            const float ir = vb::ToSingle(std::fabs(vb::Div(d.MyEd, d.MVyRd, "Moment resistance is zero. ")));
+            if (ir > c.SectionIR1) {
+                c.SectionIR1 = ir;
+                const bool low = d.VzEd < 0.5 * d.VplzRd;
+                auto& t = c.SectionText1;
+                t[1] = low ? "IR = My,Ed/My,Rd = " : "IR = My,Ed/MV,y,Rd = ";
+                t[2] = F1(d.MyEd) + "/" + F1(d.MVyRd) + " = ";
+                t[3] = F2(ir);
+                WriteVerdict(t, c.SectionColor1, ir, m.comb.IRLimit,
+                             " (" + F2(xl) + (low ? "L; Ch 6.2.5)" : "L; Ch 6.2.8)"));
+            }
+        }
+        if (d.VzEd != 0) {
+            ShearBucklingResistance(m);
+            const float ir = vb::ToSingle(vb::Div(d.VzEd, d.VczRd, "Shear resistance is zero. "));
+            if (ir > c.SectionIR3) {
+                c.SectionIR3 = ir;
+                auto& t = c.SectionText3;
+                t[1] = "IR = Vz,Ed/Vz,Rd = ";
+                t[2] = F1(d.VzEd) + "/" + F1(d.VczRd) + " = ";
+                t[3] = F2(ir);
+                WriteVerdict(t, c.SectionColor3, ir, m.comb.IRLimit, " (" + F2(xl) + "L; Ch 6.2.6" + d.ShearTextTail);
+            }
+        }
+    }
+    c.SectionIRMax = std::max({c.SectionIR1, c.SectionIR2, c.SectionIR3});
+}
+
+void LtbCheck(Model& m) {
+    auto& c = m.checks;
+    auto& d = m.design;
+    ClearResultLine(c.BucklingYText);
+    ClearResultLine(c.BucklingZText);
+    ClearResultLine(c.BucklingLtText);
+    if (d.LtbCheckOnUsed != 1) {
+        d.ChiLTmod = 1;
+        return;
+    }
+    CVipping::CalcLtb(m);
+    const float myEd = m.analysis.MyEdGov;
+    if (myEd == 0) return;
+    const float ir = vb::ToSingle(std::fabs(vb::Div(myEd, d.ChiLTmod * d.MyRdLT, "Lateral-torsional buckling resistance is zero. ")));
+    auto& t = c.BucklingLtText;
+    t[1] = "IR = My,Ed/(xLT*My,Rd) = ";
+    t[2] = F1(myEd) + "/(" + F2(d.ChiLTmod) + "*" + F1(d.MyRdLT) + ")" + " = ";
+    t[3] = F2(ir);
+    std::string clause = " (Ch 6.3.2)";
+    if (d.LateralRestraintCountUsed != 0) {
+        const int gi = m.member.LtbGoverningIndex;
+        vb::CheckIndex(gi, 0, 6, "Governing segment must be 0 to 6. ");
+        clause = " (" + d.LtbSegmentText[static_cast<size_t>(gi)] + ";  (Ch 6.3.2))";
+    }
+    WriteVerdict(t, c.BucklingLtColor, ir, m.comb.IRLimit, clause);
+    // The member line takes part in the choice of the governing combination.
+    c.MemberIRMax = ir;
+}
+
+}  // namespace velkona::p51bas

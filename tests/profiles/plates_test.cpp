@@ -1,0 +1,273 @@
+// Plates with one stiffener through the whole recalculation: section model, classes and
+// effective moduli per compression side, resistances, the bending and shear lines and the
+// stiffener's lateral-torsional buckling line. fy = 235 (epsilon = 1), gammaM0 = gammaM1 =
+// 1.0, eta = 1.2 unless stated.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "common/program_folder.h"
+#include "design/ccontrol.h"
+#include "model/display/display.h"
+#include "model/model.h"
+#include "model/setupfile.h"
+#include "model/vbformat.h"
+#include "model/velkonabas.h"
+
+namespace velkona {
+namespace {
+
+using Line = std::array<std::string, 5>;
+
+Model Project(int16_t type) {
+    Model m;
+    m.state.AppPath = testing::ProgramFolder();
+    velkonabas::NewProject(m);
+    EXPECT_TRUE(SetupBas::InitSetup(m).empty());
+    m.material.SteelGrade = 0;  // S235
+    m.profile.ProfileType = type;
+    m.member.SupportCase = 0;
+    m.member.LtbCheckOn = 0;
+    m.member.LateralRestraintCount = 0;
+    m.member.LtbLengthFactor = 1;
+    m.loads.LoadInputMode = 1;
+    return m;
+}
+
+// One uniform load in the z plane, combined without factors: the analysis gives it as the
+// design load.
+void Uniform(Model& m, float length, float q) {
+    auto& l = m.loads;
+    m.member.MemberLength = length;
+    l.AxialLoad = {};
+    l.UniformLoad = {};
+    l.PointLoad = {};
+    l.PartialLoadQ1 = {};
+    l.PartialLoadQ2 = {};
+    l.UniformLoad[1] = q;
+    l.UniformLoadDir[1] = 1;
+    l.UniformLoadChecked[1] = true;
+    l.SelfWeightOn = 0;
+    m.comb.LoadCombination = 5;
+}
+
+void Calculate(Model& m) {
+    CControl::Calculate(m);
+    ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
+    ASSERT_FLOAT_EQ(m.material.Fy, 235.0f);
+}
+
+double MyRdKnm(const Model& m, bool top) { return top ? m.design.MyRdBot : m.design.MyRdTop; }
+
+// Plate 600x10 with flat bar 200x10. By hand (depths below the plate's upper face):
+// A = 6000 + 2000 = 8000; e = (6000*5 + 2000*110)/8000 = 31.25;
+// Iy = 600*10^3/12 + 6000*26.25^2 + 10*200^3/12 + 2000*78.75^2 = 2.3254e7;
+// plastic axis in the plate at 4000/600 = 6.667: Wpl = 600*(6.667^2+3.333^2)/2 + 2000*103.33 = 2.233e5.
+// Side T: plate outstand c/t = 29.5 > 14 -> class 4; lambda_p = 29.5/(28.4*sqrt(0.43)) = 1.584,
+// rho = (1.584-0.188)/1.584^2 = 0.556.
+// Side B: psi = -(31.25-10)/178.75 = -0.119, k_sigma = 0.57+0.025+0.001 = 0.596; c/t = 20 >
+// 21 sqrt(0.596) = 16.2 -> class 4; lambda_p = 20/(28.4*0.772) = 0.912, rho = 0.870, so
+// (1-0.870)*178.75 = 23.2 mm of the free end is lost.
+// Shear: hw/tw = 20 < 60, Vpl,z,Rd = 2000*235/sqrt(3) = 271.4 kN (no eta for the flat bar).
+TEST(PlateMembers, FlatBarDefaults) {
+    Model m = Project(51);
+    Uniform(m, 3, 8);
+    Calculate(m);
+    const auto& p = m.props;
+    const auto& d = m.design;
+    EXPECT_FLOAT_EQ(p.Area, 8000);
+    EXPECT_NEAR(p.EzElastic, 31.25, 1e-4);
+    EXPECT_NEAR(p.Iy, 2.3254167e7, 30);
+    EXPECT_NEAR(p.EzPlastic, 6.6667, 1e-3);
+    EXPECT_NEAR(p.Wply, 2.23333e5, 1);
+    EXPECT_NEAR(p.MassPerMetre, 62.8, 1e-4);
+    EXPECT_NEAR(p.SurfacePerMetre, 1.6, 1e-6);
+    EXPECT_EQ(m.display->velkona.obeam, "Plate + Fb200x10");
+    EXPECT_FLOAT_EQ(m.geom.SecTf, 10);
+
+    EXPECT_EQ(d.ClassMyTop, 4);
+    EXPECT_EQ(d.ClassMyBot, 4);
+    EXPECT_NEAR(MyRdKnm(m, true), 29.1, 0.05);
+    EXPECT_NEAR(MyRdKnm(m, false), 21.2, 0.05);
+    EXPECT_NEAR(d.VplzRd, 2000 * 235 / std::sqrt(3.0) / 1000, 0.01);
+
+    // Pinned 3 m, q 8: My = 8*9/8 = 9.0 kNm at mid-span, Vz = 12 kN at the ends.
+    const auto& c = m.checks;
+    EXPECT_EQ(c.SectionText1, (Line{"", "IR = My,Ed/My,Rd = ", "9.0/29.1 = ", "0.31", " < 1.0 (0.50L; Ch 6.2.5)"}));
+    EXPECT_EQ(c.SectionText3, (Line{"", "IR = Vz,Ed/Vz,Rd = ", "12.0/271.4 = ", "0.04", " < 1.0 (0.00L; Ch 6.2.6)"}));
+    EXPECT_EQ(c.BucklingLtText[1], "");
+    EXPECT_EQ(m.design.ChiLTmod, 1);
+
+    // Cantilever 1.5 m: My = -8*1.5^2/2 = -9.0 kNm at the support compresses the flat bar's end.
+    m.member.SupportCase = 4;
+    Uniform(m, 1.5f, 8);
+    Calculate(m);
+    EXPECT_EQ(c.SectionText1[2], "-9.0/21.2 = ");
+    EXPECT_EQ(c.SectionText1[3], "0.42");
+}
+
+// The ineffective end of the flat bar on side B: d = 178.75, rho = 0.870 by hand above, so
+// 23.2 mm lost; the effective modulus to the lower end follows from the section without it.
+TEST(PlateMembers, FlatBarSideBEffectiveSection) {
+    Model m = Project(51);
+    Uniform(m, 3, 8);
+    Calculate(m);
+    // Heights above the lower end: A_eff = 8000 - 10 L, z' = (178.75*8000 - 10 L^2/2)/A_eff,
+    // I about the lower end = Iy + A*178.75^2 - 10 L^3/12 - 10 L (L/2)^2, I_eff = I - A_eff z'^2;
+    // the modulus to the lower end is the smaller one and gives My,Rd of side B.
+    const double I = 2.3254167e7 + 8000 * 178.75 * 178.75;
+    const double L = (1 - 0.8703) * 178.75;
+    const double a = 8000 - 10 * L;
+    const double z = (178.75 * 8000 - 10 * L * L / 2) / a;
+    const double ieff = I - 10 * L * L * L / 12 - 10 * L * (L / 2) * (L / 2) - a * z * z;
+    EXPECT_NEAR(m.design.WeffyBotBot, ieff / z, 0.002 * ieff / z);
+    EXPECT_NEAR(m.design.MyRdTop, ieff / z * 235 / 1e6, 0.2);
+}
+
+// Plate 600x10, flat bar 170x10: A = 7700, e = (30000 + 1700*95)/7700 = 24.87;
+// psi = -(24.87-10)/(180-24.87) = -0.096, k_sigma = 0.57+0.0201+0.0006 = 0.5908;
+// c/t = 17 > 21 sqrt(0.5908) = 16.14 -> class 4 (the outstand limit of Table 5.2), My,Rd 21.0.
+TEST(PlateMembers, FlatBarFreeEndTakesTheOutstandLimit) {
+    Model m = Project(51);
+    m.dims.PlateFbH = 170;
+    Uniform(m, 3, 8);
+    Calculate(m);
+    EXPECT_EQ(m.design.ClassMyBot, 4);
+    EXPECT_NEAR(m.design.MyRdTop, 21.0, 0.05);
+}
+
+// Plate 600x10 with a welded angle 300x100x11.5x16 (web 284 between plate and flange):
+// A = 6000 + 3266 + 1600 = 10866; heights above the flange's lower face:
+// S = 6000*305 + 3266*158 + 1600*8 = 2,358,828 -> 217.08 above, so e = 310 - 217.08 = 92.92
+// below the plate's upper face; Iy = 1.498e8.
+// Plastic axis in the plate: 5433/600 = 9.055; Wpl = 600*(9.055^2+0.945^2)/2 + 11.5*300*(150+0.945)
+// + 88.5*16*(300+10-9.055-8) = 9.604e5.
+// Side T: plate c/t = 294.25/10 = 29.4 -> class 4, rho 0.558, Weff,min 6.509e5 -> 153.0 kNm.
+// Side B: flange c/t 88.5/16 = 5.5, web below the axis mostly in tension -> class 1,
+// Wpl fy = 225.7 kNm.
+// Shear: 284/11.5 = 24.7 < 60: Vpl,z,Rd = 1.2*284*11.5*235/sqrt(3) = 531.7 kN.
+TEST(PlateMembers, WeldedAngleDefaults) {
+    Model m = Project(53);
+    Uniform(m, 6, 30);
+    Calculate(m);
+    const auto& p = m.props;
+    const auto& d = m.design;
+    EXPECT_FLOAT_EQ(p.Area, 10866);
+    EXPECT_NEAR(p.EzElastic, 92.92, 0.01);
+    EXPECT_NEAR(p.Iy, 1.498e8, 0.001e8);
+    EXPECT_NEAR(p.EzPlastic, 9.055, 0.001);
+    EXPECT_NEAR(p.Wply, 9.604e5, 0.001e5);
+    EXPECT_NEAR(p.SurfacePerMetre, 1.997, 1e-6);
+    EXPECT_NEAR(p.Iz, 3.436e6, 0.001e6);
+    EXPECT_FLOAT_EQ(m.geom.SecTmax, 16);
+    EXPECT_EQ(m.display->velkona.obeam, "Plate + L300x100x11.5x16");
+    EXPECT_EQ(d.ClassMyTop, 4);
+    EXPECT_NEAR(d.WeffyMinTop, 6.509e5, 0.001e5);
+    EXPECT_NEAR(d.MyRdBot, 153.0, 0.05);
+    EXPECT_EQ(d.ClassMyBot, 1);
+    EXPECT_NEAR(d.MyRdTop, 225.7, 0.05);
+    EXPECT_NEAR(d.VplzRd, 531.7, 0.05);
+    // Pinned 6 m, q 30: My = 30*36/8 = 135.0, Vz = 90.0.
+    const auto& c = m.checks;
+    EXPECT_EQ(c.SectionText1, (Line{"", "IR = My,Ed/My,Rd = ", "135.0/153.0 = ", "0.88", " < 1.0 (0.50L; Ch 6.2.5)"}));
+    EXPECT_EQ(c.SectionText3, (Line{"", "IR = Vz,Ed/Vz,Rd = ", "90.0/531.7 = ", "0.17", " < 1.0 (0.00L; Ch 6.2.6)"}));
+}
+
+// Plate 300x20 with T 580 (web 560x12, flange 300x20): A = 6000 + 6720 + 6000 = 18720;
+// symmetric plate and flange about mid-depth: e = 300, Iy = 2*6000*290^2 + 12*560^3/12 +
+// 2*300*20^3/12 = 1.185216e9; Wpl = 2*(6000*290 + 12*280^2/2) = 4420800;
+// It = 2*300*20^3/3 + 560*12^3/3 = 1922560; Iz = 20*300^3/12 = 4.5e7.
+// Classes: outstands 144/20 = 7.2 < 9, web 560/12 = 46.7 with alpha 0.5: 36/0.5 = 72 -> class 1.
+// My,Rd = 4420800*235 = 1038.9 kNm; Vpl,z,Rd = 1.2*560*12*235/sqrt(3) = 1094.1 kN.
+TEST(PlateMembers, TGirderDefaults) {
+    Model m = Project(56);
+    Uniform(m, 6, 100);
+    Calculate(m);
+    const auto& p = m.props;
+    const auto& d = m.design;
+    EXPECT_FLOAT_EQ(p.Area, 18720);
+    EXPECT_NEAR(p.Iy, 1.185216e9, 100);
+    EXPECT_NEAR(p.Wply, 4420800, 1);
+    EXPECT_FLOAT_EQ(p.It, 1922560);
+    EXPECT_FLOAT_EQ(p.Iz, 4.5e7f);
+    EXPECT_EQ(d.ClassMyTop, 1);
+    EXPECT_EQ(d.ClassMyBot, 1);
+    EXPECT_NEAR(d.MyRdBot, 1038.9, 0.05);
+    EXPECT_NEAR(d.MyRdTop, 1038.9, 0.05);
+    EXPECT_NEAR(d.VplzRd, 1094.1, 0.05);
+    const auto& c = m.checks;
+    EXPECT_EQ(c.SectionText1[2], "450.0/1038.9 = ");
+    EXPECT_EQ(c.SectionText1[3], "0.43");
+    EXPECT_EQ(c.SectionText3[2], "300.0/1094.1 = ");
+    EXPECT_EQ(c.SectionText3[3], "0.27");
+}
+
+// Heavy flange (b1 200, tf1 10, h 300, b2 300, tw 8, tf2 30): A = 2000 + 2160 + 9000 = 13160;
+// half the area, 6580, is reached inside the flange (plate and web above it hold 4160):
+// zp = 280 + 10 + (6580-4160)/300... depth: 10 + 270 + 2420/300 = 288.07.
+// Wpl = 2000*(288.07-5) + 8*270*(288.07-145) + 300*(8.07^2 + 21.93^2)/2 = 9.571e5.
+TEST(PlateMembers, TGirderPlasticAxisInTheFlange) {
+    Model m = Project(56);
+    auto& dm = m.dims;
+    dm.PlateTB1 = 200, dm.PlateTTf1 = 10, dm.PlateTH = 300, dm.PlateTB2 = 300, dm.PlateTTw = 8, dm.PlateTTf2 = 30;
+    Uniform(m, 6, 10);
+    Calculate(m);
+    EXPECT_NEAR(m.props.EzPlastic, 288.07, 0.01);
+    EXPECT_NEAR(m.props.Wply, 9.571e5, 0.001e5);
+}
+
+// The member carries My and Vz only: an end moment Mz is dropped on the working copy, said
+// in the red line, and kept in the user's model.
+TEST(PlateMembers, EndMomentMzIsReportedNotSilentlyDropped) {
+    Model m = Project(51);
+    m.member.MemberLength = 3;
+    m.loads.LoadInputMode = 0;
+    m.loads.EndMy[1] = 5;
+    m.loads.EndMz[1] = 5;
+    m.loads.EndForceN = 0;
+    Calculate(m);
+    EXPECT_EQ(m.analysis.IgnoredLoadText[1], "End forces Mz and Vy: ");
+    EXPECT_EQ(m.analysis.IgnoredLoadColor, 4);
+    EXPECT_EQ(m.loads.EndMz[1], 5);
+}
+
+// With the lateral-torsional buckling check on, its line takes part in the governing
+// utilisation of the member.
+TEST(PlateMembers, LtbLineSetsTheMemberUtilisation) {
+    Model m = Project(53);
+    m.member.LtbCheckOn = 1;
+    Uniform(m, 6, 30);
+    Calculate(m);
+    const auto& c = m.checks;
+    ASSERT_NE(c.BucklingLtText[1], "");
+    EXPECT_EQ(c.BucklingLtText[1], "IR = My,Ed/(xLT*My,Rd) = ");
+    EXPECT_GT(c.MemberIRMax, 0);
+    EXPECT_EQ(c.BucklingLtText[3], vb::Format(c.MemberIRMax, "0.00"));
+}
+
+// Dimensions that leave no section end the calculation with a cause.
+TEST(PlateMembers, BadDimensionsEndWithACause) {
+    struct Case {
+        int16_t type;
+        void (*set)(Model&);
+        const char* text;
+    };
+    const Case cases[] = {
+        {51, [](Model& m) { m.dims.PlateFbTw = 0; }, " Calculation Error. Flat bar thickness tw must be greater than 0. "},
+        {53, [](Model& m) { m.dims.PlateLwTf2 = 300; }, " Calculation Error. Stiffener flange tf must be thinner than the depth h. "},
+        {56, [](Model& m) { m.dims.PlateTB1 = -1; }, " Calculation Error. Plate width b1 must be greater than 0. "},
+    };
+    for (const Case& k : cases) {
+        Model m = Project(k.type);
+        Uniform(m, 3, 1);
+        k.set(m);
+        CControl::Calculate(m);
+        EXPECT_TRUE(m.display->velkona.ErrorVisible) << k.type;
+        EXPECT_EQ(m.display->velkona.ErrorText, k.text);
+    }
+}
+
+}  // namespace
+}  // namespace velkona

@@ -115,7 +115,8 @@ void CalcEffective(Model& m) {
     const double psi = (dc - hw) / dc;
     const double ks = 0.57 - 0.21 * psi + 0.07 * psi * psi;
     const double rw = m.comb.WebBuckling ? 1.0 : plated::OutstandRho(double(g.SecD) / tw, ks, eps);
-    const double L = (1 - rw) * dc;
+    // With the centroid in the plate the whole flat bar is compressed: b_eff = rho c.
+    const double L = (1 - rw) * std::min(dc, hw);
     const double aB = A - tw * L;
     const double zB = vb::Div(double(vb::ToSingle((H - e) * A)) - tw * L * L / 2, aB, noArea);
     const double iB = double(p.Iy) + A * (H - e) * (H - e) - tw * L * L * L / 12 - tw * L * (L / 2) * (L / 2) - aB * zB * zB;

@@ -48,14 +48,24 @@ double WebRho(const Model& m, double bc, double hw) {
     return rho > 1 ? 1.0 : rho;
 }
 
-// The compressed depth of the web beyond its compressed end; a neutral axis beyond the web's
-// other end would compress the whole web, which this effective section does not describe.
-double CompressedDepth(double bc, double hw) {
-    if (bc < 0) return 1;
-    if (bc > hw)
-        throw vb::VbError(vb::kInvalidArgument,
-                          "Effective section: the whole stiffener web is in compression; not covered. ");
-    return bc;
+// The ineffective zone of the web (EN 1993-1-5 Table 4.1) when the neutral axis lies bc
+// from the web's compressed end: its length, and the distance of its centre from that end.
+// With the axis beyond the web's other end the whole web is compressed (psi > 0).
+struct Zone {
+    double L, centre;
+};
+
+Zone IneffectiveZone(const Model& m, double bc, double hw) {
+    if (bc < 0) bc = 1;
+    const double psi = (bc - hw) / bc;
+    const double rho = WebRho(m, bc, hw);
+    if (psi > 0) {
+        const double be1 = 2 / (5 - psi) * rho * hw;
+        const double L = (1 - rho) * hw;
+        return {L, be1 + L / 2};
+    }
+    const double L = (1 - rho) * bc;
+    return {L, 0.4 * rho * bc + L / 2};
 }
 
 }  // namespace
@@ -77,10 +87,8 @@ void CalcEffective(Model& m, int flangeStrips) {
         const double eA = vb::ToSingle(e * A);
         const double a1 = A - 2 * lost * tf1;
         const double z1 = vb::Div(eA - lost * tf1 * tf1, a1, noArea);
-        const double bc = CompressedDepth(z1 - tf1, hw);
-        const double rw = WebRho(m, bc, hw);
-        const double L = (1 - rw) * bc;
-        const double zh = z1 - 0.6 * rw * bc - L / 2;
+        const Zone zone = IneffectiveZone(m, z1 - tf1, hw);
+        const double L = zone.L, zh = tf1 + zone.centre;
         const double a2 = a1 - tw * L;
         const double z2 = vb::Div(eA - tw * L * zh - lost * tf1 * tf1, a2, noArea);
         const double I = double(p.Iy) + A * e * e - tw * L * L * L / 12 - tw * L * zh * zh -
@@ -98,10 +106,8 @@ void CalcEffective(Model& m, int flangeStrips) {
         const double hA = vb::ToSingle((H - e) * A);
         const double a1 = A - n * strip;
         const double z1 = vb::Div(hA - n * strip * tf2 / 2, a1, noArea);
-        const double bc = CompressedDepth(z1 - tf2, hw);
-        const double rw = WebRho(m, bc, hw);
-        const double L = (1 - rw) * bc;
-        const double zh = z1 - 0.6 * rw * bc - L / 2;
+        const Zone zone = IneffectiveZone(m, z1 - tf2, hw);
+        const double L = zone.L, zh = tf2 + zone.centre;
         const double a2 = a1 - tw * L;
         const double z2 = vb::Div(hA - tw * L * zh - n * strip * tf2 / 2, a2, noArea);
         const double I = double(p.Iy) + A * (H - e) * (H - e) - tw * L * L * L / 12 - tw * L * zh * zh -

@@ -1,6 +1,7 @@
 // The plates whose stiffener is built from two welded plates: the welded angle (53) and the
 // T-girder (56).
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <string>
 #include <utility>
@@ -23,7 +24,8 @@ struct Dims {
 // The shared part of both: geometry, sums, plastic axis and the figure outline from the
 // rectangles (plate, web, flange; heights above the lower face of the flange, y from the
 // left edge of the widest part).
-void Store(Model& m, const Dims& x, const std::vector<plated::Rect>& rects) {
+// Corner pieces (`extra`) count in the sums; with them the caller places the plastic axis.
+void Store(Model& m, const Dims& x, const std::vector<plated::Rect>& rects, const std::vector<plated::Part>& extra = {}) {
     if (!(x.tf2 < x.h)) throw vb::VbError(vb::kInvalidArgument, "Stiffener flange tf must be thinner than the depth h. ");
     auto& g = m.geom;
     auto& p = m.props;
@@ -41,8 +43,9 @@ void Store(Model& m, const Dims& x, const std::vector<plated::Rect>& rects) {
     g.FlangeCTop = vb::ToSingle((double(g.SecB1) - g.SecTw) / 2);
     std::vector<plated::Part> parts;
     for (const auto& r : rects) parts.push_back(plated::PartOf(r));
+    parts.insert(parts.end(), extra.begin(), extra.end());
     plated::StoreGross(m, parts);
-    plated::StorePlastic(m, rects);
+    if (extra.empty()) plated::StorePlastic(m, rects);
     g.SecTmax = g.SecTf1;
     if (g.SecTf2 > g.SecTmax) g.SecTmax = g.SecTf2;
     if (g.SecTw > g.SecTmax) g.SecTmax = g.SecTw;
@@ -71,6 +74,102 @@ std::string Designation(const char* head, const Dims& x) {
 }
 
 }  // namespace
+
+namespace {
+
+// Row `i` of a shipped table of `rows` rows; a row outside the table or an empty row ends
+// the calculation with a cause.
+template <class Table>
+const auto& TableRow(const Table& t, int i, int rows, const char* what) {
+    if (i < 0 || i >= rows)
+        throw vb::VbError(vb::kInvalidArgument, std::string(what) + ": no row " + std::to_string(i) + " in the table. ");
+    const auto& row = t[static_cast<size_t>(i)];
+    if (!(row[1] > 0) || !(row[2] > 0)) throw vb::VbError(vb::kInvalidArgument, std::string(what) + ": row " + std::to_string(i) + " is empty. ");
+    return row;
+}
+
+std::string T(double v) { return vb::SingleText(vb::ToSingle(v)); }
+
+}  // namespace
+
+void p52bas::CalcProperties(Model& m) {
+    const auto& row = TableRow(m.tables.TabL3, m.profile.PlateLIndex, table_rows::L3, "Angle");
+    const double h = row[1], b = row[2], tw = row[3], tf = row[4], r = row[5], r2 = row[6];
+    const Dims x{Positive(vb::ToSingle(m.dims.PlateLB1), "Plate width b1"), Positive(m.dims.PlateLT1, "Plate thickness tf1"),
+                 h, Positive(b, "Angle leg b"), Positive(tw, "Angle thickness tw"), Positive(tf, "Angle thickness tf")};
+    const double xl = x.b1 / 2 - tw / 2;
+    // The root fillet between the legs is added, the rounded toe of the horizontal leg
+    // removed: each the spandrel of a quarter circle, centroid 0.2234 rho from its edges.
+    const double k = 1 - double(vb::ToSingle(3.14159265358979)) / 4;
+    std::vector<plated::Part> corners;
+    if (r > 0) corners.push_back({k * r * r, tf + 0.2234 * r, 0.007545 * r * r * r * r, xl + tw + 0.2234 * r, 0.007545 * r * r * r * r});
+    if (r2 > 0)
+        corners.push_back({-k * r2 * r2, tf - 0.2234 * r2, -0.007545 * r2 * r2 * r2 * r2, xl + b - 0.2234 * r2, -0.007545 * r2 * r2 * r2 * r2});
+    const std::vector<plated::Rect> rects{{x.b1, x.tf1, 0, h}, {tw, h - tf, xl, tf}, {b, tf, xl, 0}};
+    Store(m, x, rects, corners);
+    auto& g = m.geom;
+    auto& p = m.props;
+    g.SecR2 = vb::ToSingle(r2);
+    if (!corners.empty()) {
+        // The axis in the plate or in the vertical leg; the spandrels with their lever arms.
+        const float half = vb::ToSingle(p.Area / 2.0), ap = vb::ToSingle(x.tf1 * x.b1);
+        const double zp = half < ap ? half / x.b1 : (half - ap) / tw + x.tf1;
+        if (zp > x.tf1 + h - tf)
+            throw vb::VbError(vb::kInvalidArgument, "Plastic axis in the angle's horizontal leg: not covered with root radii. ");
+        const double d = h + x.tf1 - zp - tf;
+        p.EzPlastic = vb::ToSingle(zp);
+        p.Wply = vb::ToSingle(plated::PlasticModulusAt(rects, g.SecH, zp) + k * r * r * (d - 0.2234 * r) -
+                              k * r2 * r2 * (d + 0.2234 * r2));
+    }
+    g.FlangeCBot = vb::ToSingle(b - double(g.SecTw));
+    const double pi = vb::ToSingle(3.14159265358979);
+    p.SurfacePerMetre = vb::ToSingle((2 * (b + h) + 2 * x.b1 - 2 * tw - 2 * r + pi * r / 2 - 2 * r2 + pi * r2 / 2) / 1000);
+    plated::StoreStiffener(m, b, tf);
+    m.display->velkona.obeam = "Plate + L " + T(h) + "x" + T(b) + "x" + T(tw) + "x" + T(tf);
+}
+
+std::vector<std::string> p52bas::FillList(const Model& m) {
+    std::vector<std::string> list;
+    for (int i = 0; i < table_rows::L3; ++i) {
+        const auto& r = m.tables.TabL3[static_cast<size_t>(i)];
+        list.push_back("L " + T(r[1]) + "x" + T(r[2]) + "x" + T(r[3]) + "x" + T(r[4]));
+    }
+    return list;
+}
+
+void p54bas::CalcProperties(Model& m) {
+    const auto& row = TableRow(m.tables.TabHP, m.profile.PlateBfIndex, table_rows::HP, "Bulb flat");
+    const double h = row[1], t = row[2], c = row[3], r = row[4], area = 100.0 * row[5];
+    // The bulb flat as the angle of the same depth, web thickness and area.
+    const double b2 = vb::ToSingle(c + t - 0.45 * r);
+    if (!(b2 > t)) throw vb::VbError(vb::kInvalidArgument, "Bulb flat: the bulb stands out no further than the flat. ");
+    const double tf2 = vb::ToSingle((area - t * h) / (b2 - t));
+    const Dims x{Positive(vb::ToSingle(m.dims.PlateBfB1), "Plate width b1"), Positive(m.dims.PlateBfT1, "Plate thickness tf1"),
+                 h, b2, t, Positive(tf2, "Bulb flat equivalent flange tf")};
+    const double xl = x.b1 / 2 - t / 2;
+    Store(m, x, {{x.b1, x.tf1, 0, h}, {t, h - tf2, xl, tf2}, {b2, tf2, xl, 0}});
+    auto& g = m.geom;
+    auto& p = m.props;
+    g.SecC = vb::ToSingle(c);
+    g.FlangeCBot = vb::ToSingle(b2 - double(g.SecTw));
+    double It = 0;
+    for (auto [B, H] : {std::pair{b2, tf2}, {t, h - tf2}, {x.b1, x.tf1}}) It += B < H ? H * B * B * B / 3 : B * H * H * H / 3;
+    p.It = vb::ToSingle(It);
+    const double pi = 3.14159265358979;
+    const double p1 = t + h + c - r + pi * r + (c - r) / std::cos(pi / 6), p2 = h - r - (c - r) * std::tan(pi / 6);
+    p.SurfacePerMetre = vb::ToSingle((2 * x.b1 - t + p1 + p2) / 1000);
+    plated::StoreStiffener(m, b2, tf2);
+    m.display->velkona.obeam = "Plate + BF " + T(h) + "x" + T(t);
+}
+
+std::vector<std::string> p54bas::FillList(const Model& m) {
+    std::vector<std::string> list;
+    for (int i = 0; i < table_rows::HP; ++i) {
+        const auto& r = m.tables.TabHP[static_cast<size_t>(i)];
+        list.push_back("BF " + T(r[1]) + "x" + T(r[2]));
+    }
+    return list;
+}
 
 void p53bas::CalcProperties(Model& m) {
     const auto& d = m.dims;

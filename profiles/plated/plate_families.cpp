@@ -30,8 +30,10 @@ public:
 // A plate with a flanged stiffener: its own section, the shared flanged-stiffener design.
 class FlangedPlate final : public PlateFamily {
 public:
-    FlangedPlate(int16_t code, void (*properties)(Model&), int flangeStrips)
-        : PlateFamily(code), properties_(properties), strips_(flangeStrips) {}
+    using List = std::vector<std::string> (*)(const Model&);
+    FlangedPlate(int16_t code, void (*properties)(Model&), int flangeStrips, List list = nullptr)
+        : PlateFamily(code), properties_(properties), strips_(flangeStrips), list_(list) {}
+    std::vector<std::string> FillList(const Model& m) const override { return list_ ? list_(m) : std::vector<std::string>{}; }
     void SelectProfile(Model& m) override { properties_(m); }
     void CalcEffective(Model& m) override { p52bas::CalcEffective(m, strips_); }
     void CalcResistances(Model& m) override { p52bas::CalcResistances(m); }
@@ -39,13 +41,16 @@ public:
 private:
     void (*properties_)(Model&);
     int strips_;
+    List list_;
 };
 
 }  // namespace
 
 void RegisterPlateFamilies(FamilyRegistry& registry) {
+    // One flange outstand for the angles and the bulb, two for the T.
     registry.Register(51, std::make_shared<FlatBarPlate>());
-    // One flange outstand for the welded angle, two for the T.
+    registry.Register(52, std::make_shared<FlangedPlate>(52, &p52bas::CalcProperties, 1, &p52bas::FillList));
+    registry.Register(54, std::make_shared<FlangedPlate>(54, &p54bas::CalcProperties, 1, &p54bas::FillList));
     registry.Register(53, std::make_shared<FlangedPlate>(53, &p53bas::CalcProperties, 1));
     registry.Register(56, std::make_shared<FlangedPlate>(56, &p56bas::CalcProperties, 2));
 }

@@ -64,6 +64,15 @@ double AbsPrimitive(double x, double zp) {
 
 }  // namespace
 
+double PlasticModulusAt(const std::vector<Rect>& rects, double H, double zp) {
+    double W = 0;
+    for (const Rect& r : rects) {
+        const double top = H - (r.z0 + r.T);
+        W += r.B * (AbsPrimitive(top + r.T, zp) - AbsPrimitive(top, zp));
+    }
+    return W;
+}
+
 void StorePlastic(Model& m, const std::vector<Rect>& rects) {
     const double H = m.geom.SecH;
     double A = 0;
@@ -76,13 +85,8 @@ void StorePlastic(Model& m, const std::vector<Rect>& rects) {
         (AreaAbove(rects, H, mid) < A / 2 ? lo : hi) = mid;
     }
     const double zp = (lo + hi) / 2;
-    double W = 0;
-    for (const Rect& r : rects) {
-        const double top = H - (r.z0 + r.T);
-        W += r.B * (AbsPrimitive(top + r.T, zp) - AbsPrimitive(top, zp));
-    }
     m.props.EzPlastic = vb::ToSingle(zp);
-    m.props.Wply = vb::ToSingle(W);
+    m.props.Wply = vb::ToSingle(PlasticModulusAt(rects, H, zp));
 }
 
 void StoreStiffener(Model& m, double bf, double tf) {

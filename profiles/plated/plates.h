@@ -15,6 +15,7 @@
 // A dimension that is not greater than 0, a table row outside its list, or a section whose
 // stiffener leaves no web ends the calculation with a cause.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "design/profile_family.h"
@@ -52,6 +53,8 @@ void StoreGross(Model& m, const std::vector<Part>& parts);
 // face of the plate) and Wply, wherever the axis lies: in the plate, the web or the
 // stiffener's flange.
 void StorePlastic(Model& m, const std::vector<Rect>& rects);
+// The plastic modulus of the rectangles about an axis at the depth zp (section height H).
+double PlasticModulusAt(const std::vector<Rect>& rects, double H, double zp);
 
 // WebArea, FlangeArea and Iz of a flanged stiffener alone (flange width bf, thickness tf),
 // for its lateral-torsional buckling.
@@ -104,6 +107,22 @@ void CalcEffective(Model& m, int flangeStrips);
 // Classes, resistances per side, plastic shear resistance.
 void CalcResistances(Model& m);
 }  // namespace p52bas
+
+namespace p52bas {
+// Type 52: the plate and the rolled angle of the chosen TabL3 row into the section model,
+// the designation "Plate + L 300x100x11.5x16" and the figure.
+void CalcProperties(Model& m);
+// The list of angles, one entry per table row: "L 300x100x11.5x16".
+std::vector<std::string> FillList(const Model& m);
+}  // namespace p52bas
+
+namespace p54bas {
+// Type 54: the plate and the chosen TabHP bulb flat, replaced by the angle of the same
+// depth, web thickness and area, into the section model; "Plate + BF 200x10".
+void CalcProperties(Model& m);
+// The list of bulb flats, one entry per table row: "BF 200x10".
+std::vector<std::string> FillList(const Model& m);
+}  // namespace p54bas
 
 namespace p53bas {
 // Type 53: the six dimensions of the plate and the welded angle into the section model.

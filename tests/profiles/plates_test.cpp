@@ -10,6 +10,7 @@
 
 #include "common/program_folder.h"
 #include "design/ccontrol.h"
+#include "design/profile_family.h"
 #include "model/display/display.h"
 #include "model/model.h"
 #include "model/setupfile.h"
@@ -175,6 +176,60 @@ TEST(PlateMembers, WeldedAngleDefaults) {
     EXPECT_EQ(c.SectionText3, (Line{"", "IR = Vz,Ed/Vz,Rd = ", "90.0/531.7 = ", "0.17", " < 1.0 (0.00L; Ch 6.2.6)"}));
 }
 
+// The rolled angle of row 5 (L 300x100x11.5x16, no radii in the shipped table) on the same
+// plate is the welded angle above: the same section, its own designation and surface (the
+// plate's edges are not counted: 1.997 - 0.020 = 1.977).
+TEST(PlateMembers, RolledAngleRowFiveIsTheWeldedAngle) {
+    Model m = Project(52);
+    m.profile.PlateLIndex = 5;
+    Uniform(m, 6, 30);
+    Calculate(m);
+    const auto& p = m.props;
+    EXPECT_FLOAT_EQ(p.Area, 10866);
+    EXPECT_NEAR(p.EzElastic, 92.92, 0.01);
+    EXPECT_NEAR(p.Wply, 9.604e5, 0.001e5);
+    EXPECT_NEAR(p.SurfacePerMetre, 1.977, 1e-6);
+    EXPECT_EQ(m.display->velkona.obeam, "Plate + L 300x100x11.5x16");
+    EXPECT_NEAR(m.design.MyRdBot, 153.0, 0.05);
+    EXPECT_NEAR(m.design.MyRdTop, 225.7, 0.05);
+    EXPECT_EQ(m.checks.SectionText1[2], "135.0/153.0 = ");
+    EXPECT_EQ(Families().Get(52).FillList(m)[5], "L 300x100x11.5x16");
+}
+
+// Bulb flat HP 200x10 (row 22: h 200, t 10, c 28, r 8, A 25.6 cm2) under a plate 600x10:
+// equivalent flange b2 = 28 + 10 - 0.45*8 = 34.4, tf2 = (2560 - 2000)/24.4 = 22.95;
+// A = 2560 + 6000 = 8560. Depths: plate 6000 at 5, flat 1770.5 at 10 + 88.52, outstand
+// 24.4*22.95 = 560 at 210 - 11.48: e = (30000 + 174,410 + 111,170)/8560 = 42.19 below the top.
+// Side B: the compressed flange outstand 24.4/22.95 ~ 1.1 and a web mostly in tension: class
+// 1, Wpl fy = 3.306e5*235 = 77.7 kNm. Shear: 177.05/10 < 60, Vpl = 1.2*1770.5*235/sqrt(3) = 288.3.
+TEST(PlateMembers, BulbFlatRow22) {
+    Model m = Project(54);
+    m.profile.PlateBfIndex = 22;
+    Uniform(m, 4, 20);
+    Calculate(m);
+    const auto& p = m.props;
+    EXPECT_NEAR(m.geom.SecB2, 34.4, 1e-4);
+    EXPECT_NEAR(m.geom.SecTf2, 22.95, 0.005);
+    EXPECT_NEAR(p.Area, 8560, 0.01);
+    EXPECT_NEAR(p.EzElastic, 42.19, 0.01);
+    EXPECT_NEAR(p.Iy, 3.792e7, 0.001e7);
+    EXPECT_NEAR(p.Wply, 3.306e5, 0.001e5);
+    EXPECT_EQ(m.design.ClassMyTop, 4);
+    EXPECT_NEAR(m.design.MyRdBot, 50.7, 0.05);
+    EXPECT_EQ(m.design.ClassMyBot, 1);
+    EXPECT_NEAR(m.design.MyRdTop, 77.7, 0.05);
+    EXPECT_NEAR(m.design.VplzRd, 288.3, 0.05);
+    EXPECT_EQ(m.display->velkona.obeam, "Plate + BF 200x10");
+    EXPECT_EQ(m.checks.SectionText1[2], "40.0/50.7 = ");
+    EXPECT_EQ(m.checks.SectionText1[3], "0.79");
+    EXPECT_EQ(Families().Get(54).FillList(m)[22], "BF 200x10");
+    // A plate thicker than 40 mm takes the yield strength for t > 40 mm.
+    m.dims.PlateBfT1 = 45;
+    CControl::Calculate(m);
+    ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
+    EXPECT_FLOAT_EQ(m.material.Fy, 215);
+}
+
 // Plate 300x20 with T 580 (web 560x12, flange 300x20): A = 6000 + 6720 + 6000 = 18720;
 // symmetric plate and flange about mid-depth: e = 300, Iy = 2*6000*290^2 + 12*560^3/12 +
 // 2*300*20^3/12 = 1.185216e9; Wpl = 2*(6000*290 + 12*280^2/2) = 4420800;
@@ -258,6 +313,9 @@ TEST(PlateMembers, BadDimensionsEndWithACause) {
         {51, [](Model& m) { m.dims.PlateFbTw = 0; }, " Calculation Error. Flat bar thickness tw must be greater than 0. "},
         {53, [](Model& m) { m.dims.PlateLwTf2 = 300; }, " Calculation Error. Stiffener flange tf must be thinner than the depth h. "},
         {56, [](Model& m) { m.dims.PlateTB1 = -1; }, " Calculation Error. Plate width b1 must be greater than 0. "},
+        {52, [](Model& m) { m.profile.PlateLIndex = 11; }, " Calculation Error. Angle: no row 11 in the table. "},
+        {54, [](Model& m) { m.profile.PlateBfIndex = 47; }, " Calculation Error. Bulb flat: no row 47 in the table. "},
+        {54, [](Model& m) { m.tables.TabHP[5][3] = 0; }, " Calculation Error. Bulb flat: the bulb stands out no further than the flat. "},
     };
     for (const Case& k : cases) {
         Model m = Project(k.type);

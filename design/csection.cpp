@@ -41,6 +41,7 @@ void ClearProfileDialogs(Model& m) {
     d.P25 = {};
     d.P41 = {};
     d.P26 = {};
+    for (auto* dialog : {&d.P51, &d.P52, &d.P53, &d.P54, &d.P56}) *dialog = {};
 }
 
 void ShowSection(Model& m) {

@@ -8,6 +8,7 @@
 #include "model/display/hsq.h"
 #include "model/display/general_profile.h"
 #include "model/display/modal_ns.h"
+#include "model/display/plate_dialog.h"
 #include "model/display/profile_dialog.h"
 #include "model/display/setup.h"
 #include "model/display/tee_section.h"
@@ -30,6 +31,8 @@ struct DisplayRecords {
     TeeDialogDisplay P26;
     // The dimension dialogs of the welded I families.
     ProfileDialogDisplay P21;
+    // The dialogs of the plates with a stiffener.
+    PlateDialogDisplay P51, P52, P53, P54, P56;
 };
 
 }  // namespace velkona

@@ -14,6 +14,8 @@ public:
     FamilyTraits Traits() const override { return StandardTraits(code_); }
     void SectionCheck(Model& m) override { p51bas::SectionCheck(m); }
     void BucklingCheck(Model& m) override { p51bas::LtbCheck(m); }
+    void ShowDimensions(Model& m) override { plated::ShowDimensions(m, code_); }
+    void ShowProperties(Model& m) override { plated::ShowProperties(m, code_); }
 
 private:
     int16_t code_;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "design/profile_family.h"
+#include "model/display/plate_dialog.h"
 #include "model/model.h"
 
 namespace velkona {
@@ -74,6 +75,13 @@ double OutstandRho(double ct, double ksigma, double eps);
 // effective moduli and the two classes; `etaOnStockyWeb` gives a stocky web the shear area
 // eta hw tw (flanged stiffeners).
 void Resistances(Model& m, bool etaOnStockyWeb);
+
+// The dialog record of the plate family `code` (51, 52, 53, 54 or 56).
+PlateDialogDisplay& DialogOf(Model& m, int16_t code);
+// The stored dimensions (and the list entry of 52 and 54) into the family's dialog record.
+void ShowDimensions(Model& m, int16_t code);
+// Section values, classes and resistances into the family's dialog record.
+void ShowProperties(Model& m, int16_t code);
 
 }  // namespace plated
 

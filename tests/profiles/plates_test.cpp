@@ -101,6 +101,16 @@ TEST(PlateMembers, FlatBarDefaults) {
     EXPECT_EQ(c.BucklingLtText[1], "");
     EXPECT_EQ(m.design.ChiLTmod, 1);
 
+    const auto& o = m.display->P51;
+    EXPECT_EQ(o.Istb1, "600");
+    EXPECT_EQ(o.Isttf1, "10.0");
+    EXPECT_EQ(o.Osta, "8000 mm2");
+    EXPECT_EQ(o.Ostg, "62.8 kg/m");
+    EXPECT_EQ(o.Ostf, "1.600 m2/m");
+    EXPECT_EQ(o.Osectionclass2, "4");
+    EXPECT_EQ(o.Omycrd2, "29.1 kNm");
+    EXPECT_EQ(o.Omycrd1, "21.2 kNm");
+
     // Cantilever 1.5 m: My = -8*1.5^2/2 = -9.0 kNm at the support compresses the flat bar's end.
     m.member.SupportCase = 4;
     Uniform(m, 1.5f, 8);
@@ -174,6 +184,33 @@ TEST(PlateMembers, WeldedAngleDefaults) {
     const auto& c = m.checks;
     EXPECT_EQ(c.SectionText1, (Line{"", "IR = My,Ed/My,Rd = ", "135.0/153.0 = ", "0.88", " < 1.0 (0.50L; Ch 6.2.5)"}));
     EXPECT_EQ(c.SectionText3, (Line{"", "IR = Vz,Ed/Vz,Rd = ", "90.0/531.7 = ", "0.17", " < 1.0 (0.00L; Ch 6.2.6)"}));
+    EXPECT_EQ(m.display->P53.Ovrzd, "531.7 kN");
+    EXPECT_EQ(m.display->P53.Osectionclass1, "1");
+    EXPECT_EQ(m.display->P53.Ostiz, "3.436E+6 mm4 (profile)");
+}
+
+// An angle with radii (h 100, b 75, tw = tf = 8, r 10, r2 5) under a plate 600x10: the root
+// spandrel (1 - pi/4) 100 = 21.46 mm2 is added at 8 + 2.234 above the lower face, the toe
+// spandrel 5.37 mm2 removed at 8 - 1.117: A = 6000 + 736 + 600 + 21.46 - 5.37 = 7352.1;
+// S = 6000*105 + 736*54 + 600*4 + 21.46*10.234 - 5.37*6.883 = 672,370 -> 91.45 above, so
+// e = 18.55; the plastic axis in the plate at 3676/600 = 6.127; Wpl = 1.139e5 with the
+// spandrels at their lever arms; Iz = 8*75^3/12 + 600*33.5^2/(1 + 600/736) = 6.522e5;
+// S = (2*175 + 1200 - 16 - 20 + 5 pi - 10 + 2.5 pi)/1000 = 1.528.
+TEST(PlateMembers, RolledAngleWithRadii) {
+    Model m = Project(52);
+    m.tables.TabL3[5] = {0, 100, 75, 8, 8, 10, 5};
+    Uniform(m, 3, 5);
+    Calculate(m);
+    const auto& p = m.props;
+    EXPECT_NEAR(p.Area, 7352, 1);
+    EXPECT_NEAR(p.EzElastic, 18.55, 0.01);
+    EXPECT_NEAR(p.Iy, 7.398e6, 0.001e6);
+    EXPECT_NEAR(p.EzPlastic, 6.127, 0.001);
+    EXPECT_NEAR(p.Wply, 1.139e5, 0.001e5);
+    EXPECT_NEAR(p.Iz, 6.522e5, 0.001e5);
+    EXPECT_NEAR(p.SurfacePerMetre, 1.528, 0.0005);
+    EXPECT_EQ(m.display->velkona.obeam, "Plate + L 100x75x8x8");
+    EXPECT_EQ(m.display->P52.CboIndex, 5);
 }
 
 // The rolled angle of row 5 (L 300x100x11.5x16, no radii in the shipped table) on the same

@@ -75,9 +75,11 @@ void ShowProperties(Model& m, int16_t code) {
     o.Ostweffy2t = E(d.WeffyTopTop, " mm3");
     o.Omycrd2 = vb::Format(d.MyRdBot, "0.0") + " kNm";
     o.Omycrd1 = vb::Format(d.MyRdTop, "0.0") + " kNm";
-    // The flat bar and the rolled angle show the resistance after shear buckling as the last
-    // section check left it; the others the plastic resistance of this calculation.
-    o.Ovrzd = vb::Format(code == 51 || code == 52 ? double(d.VczRd) : d.VplzRd, "0.0") + " kN";
+    // The flat bar and the rolled angle show the resistance after shear buckling, the others
+    // the plastic resistance. Both belong to the section alone, so they are shown as of this
+    // calculation, never of the one before.
+    if (code == 51 || code == 52) p51bas::ShearBucklingResistance(m);
+    o.Ovrzd = vb::Format(code == 51 || code == 52 ? double(m.design.VczRd) : d.VplzRd, "0.0") + " kN";
 }
 
 }  // namespace velkona::plated

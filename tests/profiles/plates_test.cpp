@@ -110,6 +110,7 @@ TEST(PlateMembers, FlatBarDefaults) {
     EXPECT_EQ(o.Osectionclass2, "4");
     EXPECT_EQ(o.Omycrd2, "29.1 kNm");
     EXPECT_EQ(o.Omycrd1, "21.2 kNm");
+    EXPECT_EQ(o.Ovrzd, "271.4 kN");
 
     // Cantilever 1.5 m: My = -8*1.5^2/2 = -9.0 kNm at the support compresses the flat bar's end.
     m.member.SupportCase = 4;

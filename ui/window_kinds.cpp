@@ -5,6 +5,7 @@
 #include "ui/dialogs/setup_dialog.h"
 #include "ui/profiles/hsq_profile_dialog.h"
 #include "ui/profiles/dimension_dialogs.h"
+#include "ui/profiles/plate_dialogs.h"
 #include "ui/profiles/table_profile_dialog.h"
 #include "ui/profiles/welded_i_dialog.h"
 #include "ui/dialogs/detailed_result_window.h"
@@ -35,6 +36,10 @@ void DefineWindows(WindowRegistry& windows, Session& session) {
     windows.define("p41", [&session](QWidget* o) { return new GeneralProfileDialog(session, o); });
     windows.define("p26", [&session](QWidget* o) { return new TeeDialog(session, o); });
     windows.define("p21", [&session](QWidget* owner) { return new WeldedIDialog(session, owner); });
+    // The plates whose dimensions are typed.
+    for (int16_t code : {51, 53, 56})
+        windows.define(WindowRegistry::profileDialogName(code),
+                       [&session, code](QWidget* o) { return MakePlateDialog(session, code, o); });
     windows.define("detailedresult", [&session](QWidget* o) { return new DetailedResultWindow(session, o); });
     windows.define("about", [&session](QWidget* o) { return new AboutWindow(session.model(), o); });
     windows.define("InfoVELKONA", [](QWidget* o) { return new InfoVelkonaWindow(o); });

@@ -46,7 +46,7 @@ namespace {
 
 bool HasOutlineDrawer(int16_t code) {
     return (code >= 1 && code <= 11) || code == 15 || code == 16 || code == 21 || code == 24 || code == 25 ||
-           code == 26 || code == 28 || (code >= 101 && code <= 103);
+           code == 26 || code == 28 || (code >= 51 && code <= 56 && code != 55) || (code >= 101 && code <= 103);
 }
 
 // The marks that every drawer shares, in section coordinates from the origin.

@@ -50,18 +50,22 @@ void Store(Model& m, const Dims& x, const std::vector<plated::Rect>& rects, cons
     if (g.SecTf2 > g.SecTmax) g.SecTmax = g.SecTf2;
     if (g.SecTw > g.SecTmax) g.SecTmax = g.SecTw;
 
-    // Figure: the three rectangles, each a closed set of points from point 1 on.
+    // Figure: the plate as the first outline, the stiffener (web on flange) as the second;
+    // heights above the lower face of the flange.
     auto& f = m.figure;
-    int k = 1;
+    auto pt = [](double x, double y) { return std::array<float, 2>{vb::ToSingle(x), vb::ToSingle(y)}; };
+    const plated::Rect &pl = rects[0], &web = rects[1], &fl = rects[2];
+    const std::array<float, 2> plate[] = {pt(pl.y0, pl.z0 + pl.T), pt(pl.y0 + pl.B, pl.z0 + pl.T), pt(pl.y0 + pl.B, pl.z0),
+                                          pt(pl.y0, pl.z0), pt(pl.y0, pl.z0 + pl.T)};
+    const double top = web.z0 + web.T, wl = web.y0, wr = web.y0 + web.B, fl0 = fl.y0, fr = fl.y0 + fl.B, ft = fl.T;
+    const std::array<float, 2> stiffener[] = {pt(wl, top), pt(wr, top), pt(wr, ft),  pt(fr, ft), pt(fr, 0),
+                                              pt(fl0, 0),  pt(fl0, ft), pt(wl, ft),  pt(wl, top)};
+    for (int i = 0; i < 5; ++i) f.OutlinePt[static_cast<size_t>(1 + i)] = plate[i];
+    for (int i = 0; i < 9; ++i) f.OutlinePt[static_cast<size_t>(51 + i)] = stiffener[i];
+    f.OutlineCount = 5;
+    f.FigOutlineSet = 59;
     double right = 0;
-    for (const auto& r : rects) {
-        const float x0 = vb::ToSingle(r.y0), x1 = vb::ToSingle(r.y0 + r.B);
-        const float y0 = vb::ToSingle(r.z0), y1 = vb::ToSingle(r.z0 + r.T);
-        for (auto pt : {std::array<float, 2>{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}})
-            f.OutlinePt[static_cast<size_t>(k++)] = pt;
-        if (r.y0 + r.B > right) right = r.y0 + r.B;
-    }
-    f.OutlineCount = static_cast<int16_t>(k - 1);
+    for (const auto& r : rects) right = std::max(right, r.y0 + r.B);
     f.FigB = vb::ToSingle(right);
     f.FigH = g.SecH;
     f.FigCentroidY = f.FigB / 2;

@@ -1,0 +1,132 @@
+// The dialogs of the plates with a stiffener whose dimensions are typed (p51, p53, p56), as
+// the user meets them: the values of the family's design, the limits of the boxes and their
+// Enter cycle, and a picture of each dialog in both figure modes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+
+#include "gui_test_util.h"
+#include "model/model.h"
+#include "platform/input_box.h"
+#include "platform/messages.h"
+#include "platform/picture_box.h"
+#include "program_window_fixture.h"
+#include "ui/main/velkona_window.h"
+
+using namespace velkona;
+using namespace velkona::platform;
+
+namespace {
+
+class PlateDialogsTest : public testutil::ProgramWindowTest {
+protected:
+    QWidget* open(const char* kind) {
+        w->windows().show(kind);
+        QWidget* d = w->windows().find(kind);
+        EXPECT_NE(d, nullptr) << kind;
+        if (!d) return nullptr;
+        d->activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }, 2000)) << kind;
+        return d;
+    }
+    static QString label(QWidget* d, const char* name) {
+        auto* l = d->findChild<QLabel*>(name);
+        EXPECT_NE(l, nullptr) << name;
+        return l ? l->text() : QString();
+    }
+    static void type(InputBox* box, const char* text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    static void screen(QWidget* win, const QString& name) {
+        const QString dir = QApplication::applicationDirPath() + "/../screens";
+        QDir().mkpath(dir);
+        EXPECT_TRUE(win->grab().save(dir + "/" + name + ".png"));
+    }
+};
+
+// Plate 600x10 + flat bar 200x10 at fy 235 (hand values in the engine's tests): A 8000 mm2,
+// side T class 4 and 29.1 kNm, side B 21.2 kNm, Vc,z,Rd = 2000*235/sqrt(3) = 271.4 kN.
+TEST_F(PlateDialogsTest, FlatBarShowsBothSidesAndRefusesOutOfLimitValues) {
+    session->model().material.SteelGrade = 0;
+    QWidget* d = open("p51");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(session->model().profile.ProfileType, 51);
+    EXPECT_EQ(d->windowTitle(), "Plate + Flatbar");
+    EXPECT_EQ(label(d, "osta"), "8000 mm2");
+    EXPECT_EQ(label(d, "osectionclass2"), "4");
+    EXPECT_EQ(label(d, "omycrd2"), "29.1 kNm");
+    EXPECT_EQ(label(d, "omycrd1"), "21.2 kNm");
+    EXPECT_EQ(label(d, "ovrzd"), "271.4 kN");
+    EXPECT_EQ(label(d, "ostg"), "62.8 kg/m");
+
+    auto* b1 = d->findChild<InputBox*>("istb1");
+    auto* tf1 = d->findChild<InputBox*>("isttf1");
+    auto* h = d->findChild<InputBox*>("isth");
+    auto* tw = d->findChild<InputBox*>("isttw");
+    RecordingResponder answers;
+    ScopedMessageResponder scope(std::ref(answers));
+    type(b1, "4");
+    EXPECT_EQ(answers.texts(), QStringList{" b >= 5 "});
+    EXPECT_EQ(session->model().dims.PlateFbB1, 600);  // refused input is not stored
+    EXPECT_TRUE(b1->hasFocus());
+    type(b1, "500");
+    EXPECT_TRUE(tf1->hasFocus());
+    EXPECT_EQ(session->model().dims.PlateFbB1, 500);
+    QTest::keyClick(tf1, Qt::Key_Return);
+    EXPECT_TRUE(h->hasFocus());
+    QTest::keyClick(h, Qt::Key_Return);
+    EXPECT_TRUE(tw->hasFocus());
+    type(tw, "0");
+    EXPECT_EQ(answers.texts().last(), " tw >= 0.1 ");
+    EXPECT_EQ(session->model().dims.PlateFbTw, 10);
+    type(tw, "10");
+    EXPECT_TRUE(b1->hasFocus());
+    type(b1, "600");
+
+    screen(d, "p51");
+    auto* pic = d->findChild<PictureBox*>("pic1");
+    QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(50, 50));
+    screen(d, "p51_scale");
+    QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(50, 50));
+}
+
+// The welded angle shows Vpl,z,Rd = 1.2*284*11.5*235/sqrt(3) = 531.7 kN; text that is no
+// number is refused.
+TEST_F(PlateDialogsTest, WeldedAngleAndTGirderShowThePlasticShearResistance) {
+    session->model().material.SteelGrade = 0;
+    QWidget* d = open("p53");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(label(d, "ovrzd"), "531.7 kN");
+    EXPECT_EQ(label(d, "omycrd2"), "153.0 kNm");
+    RecordingResponder answers;
+    ScopedMessageResponder scope(std::ref(answers));
+    type(d->findChild<InputBox*>("isth"), "abc");
+    EXPECT_EQ(answers.texts(), QStringList{"Input string mismatch "});
+    EXPECT_EQ(session->model().dims.PlateLwH, 300);
+    type(d->findChild<InputBox*>("isth"), "300");
+    screen(d, "p53");
+    auto* pic = d->findChild<PictureBox*>("pic1");
+    QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(50, 50));
+    screen(d, "p53_scale");
+    QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(50, 50));
+    w->windows().close("p53");
+
+    // T-girder 580: Vpl,z,Rd = 1.2*560*12*235/sqrt(3) = 1094.1 kN, class 1, 1038.9 kNm.
+    QWidget* t = open("p56");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(label(t, "ovrzd"), "1094.1 kN");
+    EXPECT_EQ(label(t, "omycrd2"), "1038.9 kNm");
+    screen(t, "p56");
+    auto* tpic = t->findChild<PictureBox*>("pic1");
+    QTest::mouseClick(tpic, Qt::LeftButton, {}, QPoint(50, 50));
+    screen(t, "p56_scale");
+    QTest::mouseClick(tpic, Qt::LeftButton, {}, QPoint(50, 50));
+}
+
+}  // namespace

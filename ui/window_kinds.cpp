@@ -38,6 +38,8 @@ void DefineWindows(WindowRegistry& windows, Session& session) {
     windows.define("p21", [&session](QWidget* owner) { return new WeldedIDialog(session, owner); });
     // The plates whose dimensions are typed.
     for (int16_t code : {51, 53, 56})
+    // The plates with a stiffener.
+    for (int16_t code : {51, 52, 53, 54, 56})
         windows.define(WindowRegistry::profileDialogName(code),
                        [&session, code](QWidget* o) { return MakePlateDialog(session, code, o); });
     windows.define("detailedresult", [&session](QWidget* o) { return new DetailedResultWindow(session, o); });

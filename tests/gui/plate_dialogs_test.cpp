@@ -9,7 +9,9 @@
 #include <QTest>
 
 #include "gui_test_util.h"
+#include "model/display/display.h"
 #include "model/model.h"
+#include "platform/controls.h"
 #include "platform/input_box.h"
 #include "platform/messages.h"
 #include "platform/picture_box.h"
@@ -127,6 +129,62 @@ TEST_F(PlateDialogsTest, WeldedAngleAndTGirderShowThePlasticShearResistance) {
     QTest::mouseClick(tpic, Qt::LeftButton, {}, QPoint(50, 50));
     screen(t, "p56_scale");
     QTest::mouseClick(tpic, Qt::LeftButton, {}, QPoint(50, 50));
+}
+
+// The rolled angle from the list: row 5 is L 300x100x11.5x16 (the welded angle's section,
+// 153.0 kNm with the plate in compression); another row recalculates and the main window's
+// label follows; the plate boxes refuse 0 and 0.05.
+TEST_F(PlateDialogsTest, RolledAngleAndBulbFlatFromTheirLists) {
+    session->model().material.SteelGrade = 0;
+    QWidget* d = open("p52");
+    ASSERT_NE(d, nullptr);
+    auto* cbo = d->findChild<ComboBox*>("cbo");
+    ASSERT_NE(cbo, nullptr);
+    EXPECT_EQ(cbo->count(), 11);
+    EXPECT_EQ(cbo->currentText(), "L 300x100x11.5x16");
+    EXPECT_EQ(label(d, "omycrd2"), "153.0 kNm");
+    EXPECT_EQ(session->model().display->velkona.obeam, "Plate + L 300x100x11.5x16");
+    cbo->setCurrentIndex(cbo->findText("L 400x120x11.5x23"));
+    EXPECT_EQ(session->model().profile.PlateLIndex, 10);
+    EXPECT_EQ(session->model().display->velkona.obeam, "Plate + L 400x120x11.5x23");
+
+    auto* b1 = d->findChild<InputBox*>("istb1");
+    auto* t1 = d->findChild<InputBox*>("istt1");
+    RecordingResponder answers;
+    ScopedMessageResponder scope(std::ref(answers));
+    type(b1, "0");
+    EXPECT_EQ(answers.texts(), QStringList{" b1 > 0 "});
+    EXPECT_EQ(session->model().dims.PlateLB1, 600);
+    type(b1, "600");
+    EXPECT_TRUE(t1->hasFocus());
+    type(t1, "0.05");
+    EXPECT_EQ(answers.texts().last(), " t1 >= 0.1 ");
+    EXPECT_FLOAT_EQ(session->model().dims.PlateLT1, 10);
+    type(t1, "10");
+    EXPECT_TRUE(cbo->hasFocus());
+    QTest::keyClick(cbo, Qt::Key_Return);
+    EXPECT_TRUE(b1->hasFocus());
+    screen(d, "p52");
+    auto* pic = d->findChild<PictureBox*>("pic1");
+    QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(50, 50));
+    screen(d, "p52_scale");
+    QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(50, 50));
+    w->windows().close("p52");
+
+    // HP 200x10 (row 22) under 600x10: Vpl,z,Rd = 1.2*177.05*10*235/sqrt(3) = 288.3 kN.
+    session->model().profile.PlateBfIndex = 22;
+    QWidget* b = open("p54");
+    ASSERT_NE(b, nullptr);
+    auto* list = b->findChild<ComboBox*>("cbo");
+    EXPECT_EQ(list->count(), 47);
+    EXPECT_EQ(list->currentText(), "BF 200x10");
+    EXPECT_EQ(label(b, "ovrzd"), "288.3 kN");
+    EXPECT_EQ(label(b, "omycrd2"), "50.7 kNm");
+    screen(b, "p54");
+    auto* bpic = b->findChild<PictureBox*>("pic1");
+    QTest::mouseClick(bpic, Qt::LeftButton, {}, QPoint(50, 50));
+    screen(b, "p54_scale");
+    QTest::mouseClick(bpic, Qt::LeftButton, {}, QPoint(50, 50));
 }
 
 }  // namespace

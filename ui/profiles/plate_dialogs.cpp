@@ -5,7 +5,15 @@
 #include <string>
 #include <vector>
 
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "design/profile_family.h"
 #include "model/display/display.h"
+#include "platform/controls.h"
+#include "platform/input_box.h"
+#include "profiles/plated/plates.h"
 #include "ui/profiles/profile_dialog_frame.h"
 
 namespace velkona::ui {
@@ -27,6 +35,9 @@ struct Box {
 
 #define PLATE_DIM(field) [](const Model& m) { return double(m.dims.field); }, [](Model& m, double v) { m.dims.field = static_cast<decltype(m.dims.field)>(static_cast<float>(v)); }
 
+// The least width above 0: a plate width of 0 is refused, any positive one accepted.
+constexpr double kAbovePositiveZero = 1e-30;
+
 std::vector<Box> BoxesOf(int16_t code) {
     using D = PlateDialogDisplay;
     switch (code) {
@@ -42,6 +53,12 @@ std::vector<Box> BoxesOf(int16_t code) {
                 {"istb2", "b =", "##0", 5, " b >= 5 ", PLATE_DIM(PlateLwB2), &D::Istb2},
                 {"isttw", "tw =", "##0.0", 0.1, " tw >= 0.1 ", PLATE_DIM(PlateLwTw), &D::Isttw},
                 {"isttf2", "tf =", "##0.0", 0.1, " tf >= 0.1 ", PLATE_DIM(PlateLwTf2), &D::Isttf2}};
+    case 52:
+        return {{"istb1", "b1 =", "##0", kAbovePositiveZero, " b1 > 0 ", PLATE_DIM(PlateLB1), &D::Istb1},
+                {"istt1", "tf1 =", "#0.0", 0.1, " t1 >= 0.1 ", PLATE_DIM(PlateLT1), &D::Istt1}};
+    case 54:
+        return {{"istb1", "b1 =", "##0", kAbovePositiveZero, " b1 > 0 ", PLATE_DIM(PlateBfB1), &D::Istb1},
+                {"istt1", "tf1 =", "#0.0", 0.1, " t1 >= 0.1 ", PLATE_DIM(PlateBfT1), &D::Istt1}};
     default:
         return {{"istb1", "b1 =", "##0", 5, " b1 >= 5 ", PLATE_DIM(PlateTB1), &D::Istb1},
                 {"isttf1", "tf1 =", "##0.0", 0.1, " tf1 >= 0.1 ", PLATE_DIM(PlateTTf1), &D::Isttf1},
@@ -57,7 +74,9 @@ std::vector<Box> BoxesOf(int16_t code) {
 const char* CaptionOf(int16_t code) {
     switch (code) {
     case 51: return "Plate + Flatbar";
+    case 52: return "Plate + L";
     case 53: return "Plate + L-weld";
+    case 54: return "Plate + Bulb Flat";
     default: return "Plate + T-girder";
     }
 }
@@ -108,12 +127,28 @@ class PlateDialog : public ProfileDialogFrame {
 public:
     PlateDialog(Session& s, int16_t code, QWidget* owner)
         : ProfileDialogFrame(s, code, CaptionOf(code), QString(), FrameDesign{}, owner), boxes_(BoxesOf(code)) {
+        const bool listed = code == 52 || code == 54;
+        if (listed) {
+            // The stiffener from the shipped table: a new row recalculates, the row already
+            // chosen does nothing.
+            cbo_ = new platform::ComboBox;
+            cbo_->setObjectName("cbo");
+            cbo_->setEditable(false);
+            cbo_->setClickHandler([this] { rowChosen(); });
+            cbo_->installEventFilter(this);
+            panelColumn()->insertWidget(0, new QLabel("Stiffener:"));
+            panelColumn()->insertWidget(1, cbo_);
+        }
+        std::vector<platform::InputBox*> added;
         for (const Box& b : boxes_) {
             NumberField f{nullptr, b.format, FieldType::Single, b.min, 1e9, b.limitText};
             f.get = b.get;
             f.set = b.set;
-            addDimensionBox(b.name, b.caption, f);
+            // b1 -> t1 -> list -> b1 where there is a list.
+            if (listed && added.size() == 1) f.enter = [this] { return static_cast<QWidget*>(cbo_); };
+            added.push_back(addDimensionBox(b.name, b.caption, f));
         }
+        first_ = added.front();
         Retire(propertyGrid());
         Retire(capacityGrid());
         QGridLayout* p = propertyGrid();
@@ -140,17 +175,43 @@ public:
     }
 
 protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == cbo_ && e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                first_->setFocus();
+                return true;
+            }
+        }
+        return ProfileDialogFrame::eventFilter(o, e);
+    }
+
     void showRecord() override {
         const PlateDialogDisplay& d = Record();
+        if (cbo_) {
+            const QSignalBlocker block(cbo_);
+            if (cbo_->count() == 0)
+                if (const ProfileFamily* family = Families().Find(code()))
+                    for (const std::string& s : family->FillList(session().model())) cbo_->addEntry(QString::fromStdString(s));
+            cbo_->setListIndex(d.CboIndex >= 0 && d.CboIndex < cbo_->count() ? d.CboIndex : -1);
+        }
         for (const Label& l : kLabels)
             if (QLabel* label = value(l.name)) label->setText(QString::fromStdString(d.*l.text));
     }
 
 private:
-    const PlateDialogDisplay& Record() {
-        auto& r = *session().model().display;
-        return code() == 51 ? r.P51 : code() == 53 ? r.P53 : r.P56;
+    const PlateDialogDisplay& Record() { return plated::DialogOf(session().model(), code()); }
+
+    int16_t& Row(Model& m) const { return code() == 52 ? m.profile.PlateLIndex : m.profile.PlateBfIndex; }
+
+    void rowChosen() {
+        const int index = cbo_->listIndex();
+        if (index < 0 || index == Row(session().model())) return;
+        calculate([this, index](Model& m) { Row(m) = static_cast<int16_t>(index); });
     }
+
+    platform::ComboBox* cbo_ = nullptr;
+    platform::InputBox* first_ = nullptr;
 
     std::vector<Box> boxes_;
 };

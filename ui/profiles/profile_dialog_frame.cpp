@@ -177,8 +177,9 @@ platform::InputBox* ProfileDialogFrame::addDimensionBox(const QString& name, con
     rows_->addWidget(box, row, 1);
     rows_->addWidget(new QLabel(unit), row, 2);
     cycle_.push_back(box);
-    // The cycle of Enter: the next box in the order added, the last back to the first.
-    field.enter = [this, box] { return nextInCycle(box); };
+    // The cycle of Enter: the next box in the order added, the last back to the first, unless
+    // the family names another control.
+    if (!field.enter) field.enter = [this, box] { return nextInCycle(box); };
     field.box = box;
     field.after = After::Calculate;
     fields_.add(field);

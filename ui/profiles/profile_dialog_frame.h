@@ -68,7 +68,7 @@ public:
 
     // One dimension box of the panel: caption, box and "mm"; the box is bound to the model by
     // `field` (format, limits, limit text, storing). Enter moves to the next box in the order
-    // added, the last back to the first. A value accepted recalculates and shows the dialog
+    // added, the last back to the first, or where `field.enter` says. A value accepted recalculates and shows the dialog
     // after the checks.
     platform::InputBox* addDimensionBox(const QString& name, const QString& caption, NumberField field,
                                         const QString& unit = "mm");

@@ -32,6 +32,7 @@
 #include "ui/main/velkona_window.h"
 #include "ui/profiles/hsq_profile_dialog.h"
 #include "ui/profiles/dimension_dialogs.h"
+#include "ui/profiles/plate_dialogs.h"
 #include "ui/profiles/table_profile_dialog.h"
 #include "ui/profiles/welded_i_dialog.h"
 #include "model/profile_type.h"
@@ -187,6 +188,10 @@ std::unique_ptr<QWidget> HollowDialog(int16_t code) {
 
 // An HSQ dialog after a calculation of the new project's section of that type.
 std::unique_ptr<QWidget> HsqDialog(int16_t code) {
+}
+
+// The dialog of the plate family `code` after a calculation of the new project's section.
+std::unique_ptr<QWidget> PlateDialog(int16_t code) {
     static MemorySettingsStore store;
     static ui::Session session(TheModel(), store);
     TheModel().profile.ProfileType = code;
@@ -212,6 +217,7 @@ std::unique_ptr<QWidget> WeldedIDialog() {
     static ui::Session session(TheModel(), store);
     session.change([](Model& m) { m.profile.ProfileType = kWeldedI; }, ui::After::Calculate);
     auto d = std::make_unique<ui::WeldedIDialog>(session, nullptr);
+    std::unique_ptr<QWidget> d(ui::MakePlateDialog(session, code, nullptr));
     session.refreshWindows();
     return d;
 }
@@ -256,6 +262,11 @@ const std::map<std::string, std::function<std::unique_ptr<QWidget>()>>& Factorie
         {"p26", [] { return DimensionDialog<ui::TeeDialog>(26); }},
         {"p41", [] { return DimensionDialog<ui::GeneralProfileDialog>(41); }},
         {"p21", WeldedIDialog},
+        {"p51", [] { return PlateDialog(51); }},
+        {"p52", [] { return PlateDialog(52); }},
+        {"p53", [] { return PlateDialog(53); }},
+        {"p54", [] { return PlateDialog(54); }},
+        {"p56", [] { return PlateDialog(56); }},
         {"detailedresult", MoreResults},
         {"about", [] { return std::make_unique<ui::AboutWindow>(TheModel()); }},
         {"InfoVELKONA", [] { return std::make_unique<ui::InfoVelkonaWindow>(); }},

@@ -188,10 +188,6 @@ std::unique_ptr<QWidget> HollowDialog(int16_t code) {
 
 // An HSQ dialog after a calculation of the new project's section of that type.
 std::unique_ptr<QWidget> HsqDialog(int16_t code) {
-}
-
-// The dialog of the plate family `code` after a calculation of the new project's section.
-std::unique_ptr<QWidget> PlateDialog(int16_t code) {
     static MemorySettingsStore store;
     static ui::Session session(TheModel(), store);
     TheModel().profile.ProfileType = code;
@@ -209,6 +205,8 @@ std::unique_ptr<QWidget> DimensionDialog(int16_t code) {
     TheModel().profile.ProfileType = code;
     session.recalculate();
     auto d = std::make_unique<Dialog>(session, nullptr);
+    session.refreshWindows();
+    return d;
 }
 
 // The welded I dialog after a calculation of the new project's welded I.
@@ -217,6 +215,16 @@ std::unique_ptr<QWidget> WeldedIDialog() {
     static ui::Session session(TheModel(), store);
     session.change([](Model& m) { m.profile.ProfileType = kWeldedI; }, ui::After::Calculate);
     auto d = std::make_unique<ui::WeldedIDialog>(session, nullptr);
+    session.refreshWindows();
+    return d;
+}
+
+// The dialog of the plate family `code` after a calculation of the new project's section.
+std::unique_ptr<QWidget> PlateDialog(int16_t code) {
+    static MemorySettingsStore store;
+    static ui::Session session(TheModel(), store);
+    TheModel().profile.ProfileType = code;
+    session.recalculate();
     std::unique_ptr<QWidget> d(ui::MakePlateDialog(session, code, nullptr));
     session.refreshWindows();
     return d;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/profile_type.h"
 #include "platform/image_names.h"
 
 namespace velkona::grafik {
@@ -18,18 +19,18 @@ FigurePt FigureCentroid(const SectionFigure& f) {
 std::string StockFigure(const Model& m, int16_t code) {
     const ProfileSelection& s = m.profile;
     switch (code) {
-    case 7: return s.RhsOrientation == 1 ? "pic07" : "pic07_90";
-    case 9: return s.RhsOrientation == 1 ? "pic09" : "pic09_90";
-    case 101:
+    case kRHS: return s.RhsOrientation == 1 ? "pic07" : "pic07_90";
+    case kCFRHS: return s.RhsOrientation == 1 ? "pic09" : "pic09_90";
+    case kBritishI:
         switch (s.BritishISeries) {
         case 1: return "picub";
         case 2: return "picuc";
         case 3: return "picubp";
         default: return {};
         }
-    case 22: return m.dims.MonoIB1 < m.dims.MonoIB2 ? "pic22a" : "pic22";  // wider flange at the bottom: 22a
-    case 102: return "picj";
-    case 103:
+    case kWeldedISingleSym: return m.dims.MonoIB1 < m.dims.MonoIB2 ? "pic22a" : "pic22";  // wider flange at the bottom: 22a
+    case kBritishJ: return "picj";
+    case kBritishChannel:
         switch (s.BritishChannelSeries) {
         case 1: return "picpfc";
         case 2: return "picch";
@@ -37,7 +38,9 @@ std::string StockFigure(const Model& m, int16_t code) {
         }
     default: break;
     }
-    for (int c : {1, 2, 3, 4, 5, 6, 8, 10, 11, 15, 16, 21, 24, 25, 26, 27, 28, 31, 41, 51, 52, 53, 54, 56})
+    for (int c : {kHEA, kHEB, kHEM, kIPE, kUPE, kSHS, kCFSHS, kLEqual, kLUnequal, kINP, kUNP, kWeldedI, kHSQ, kHSQNonSym,
+                   kTee, kBoxNonSym, kFlatBar, kTube, kGeneral, kPlateFlatBar, kPlateRolledAngle, kPlateWeldedAngle,
+                   kPlateBulbFlat, kPlateTGirder})
         if (c == code) return "pic" + std::string(code < 10 ? "0" : "") + std::to_string(code);
     return {};
 }
@@ -45,8 +48,15 @@ std::string StockFigure(const Model& m, int16_t code) {
 namespace {
 
 bool HasOutlineDrawer(int16_t code) {
-    return (code >= 1 && code <= 11) || code == 15 || code == 16 || code == 21 || code == 24 || code == 25 ||
-           code == 26 || code == 28 || (code >= 51 && code <= 56 && code != 55) || (code >= 101 && code <= 103);
+    switch (code) {
+    case kHEA: case kHEB: case kHEM: case kIPE: case kUPE: case kSHS: case kRHS: case kCFSHS: case kCFRHS:
+    case kLEqual: case kLUnequal: case kINP: case kUNP: case kWeldedI: case kHSQ: case kHSQNonSym: case kTee:
+    case kFlatBar: case kPlateFlatBar: case kPlateRolledAngle: case kPlateWeldedAngle: case kPlateBulbFlat:
+    case kPlateTGirder: case kBritishI: case kBritishJ: case kBritishChannel:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // The marks that every drawer shares, in section coordinates from the origin.
@@ -120,7 +130,7 @@ void DrawOutlineFigure(const Model& m, Canvas& pic, double originX, double origi
     const FigurePt c = FigureCentroid(f);
     k.zAxis(c);
     k.yAxis(c, -0.1 * h);
-    k.width(m.profile.ProfileType == 28 ? "tw" : f.FigKind > 0 ? "b2" : "b");
+    k.width(m.profile.ProfileType == kFlatBar ? "tw" : f.FigKind > 0 ? "b2" : "b");
     k.height(0, h, "h");
 }
 
@@ -128,7 +138,7 @@ void DrawSectionFigure(const Model& m, int16_t code, Canvas& pic) {
     const std::string stock = StockFigure(m, code);
     if (stock.empty() && !HasOutlineDrawer(code)) return;
     pic.ResetScale();
-    if (code == 41) {  // the general profile has no outline: its picture in both modes
+    if (code == kGeneral) {  // the general profile has no outline: its picture in both modes
         pic.SetBorderStyle(0);
         pic.SetPicture(stock);
         return;

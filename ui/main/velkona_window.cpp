@@ -815,7 +815,7 @@ void VelkonaWindow::openProfile(int code) {
     session_.change(
         [code](Model& m) {
             m.profile.ProfileType = static_cast<int16_t>(code);
-            if (code == 41) m.state.FigureScaleMode = 1;
+            if (code == kGeneral) m.state.FigureScaleMode = 1;
         },
         After::Nothing);
     windows_->show(kind);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "model/profile_type.h"
-#include "platform/image_names.h"
 
 namespace velkona::grafik {
 
@@ -143,7 +142,7 @@ void DrawSectionFigure(const Model& m, int16_t code, Canvas& pic) {
         pic.SetPicture(stock);
         return;
     }
-    pic.SetPicture(std::string(platform::pictures::kBlank));
+    pic.SetPicture("pic_blank");  // the stock blank picture
     pic.SetBorderStyle(1);
     if (m.state.FigureScaleMode != 0) {
         pic.SetBorderStyle(0);

@@ -320,6 +320,12 @@ TEST_F(SetupDialogTest, RefusedValuesAreNotStored) {
     typeEnter("ie", "abc");
     EXPECT_EQ(answers.texts(), QStringList{"Input string mismatch "});
     EXPECT_FLOAT_EQ(m.material.EModulus, 210000.0f);
+    // E has no upper limit, but a number beyond single precision is no number for the field:
+    // nothing infinite reaches the model.
+    answer();
+    typeEnter("ie", "1e39");
+    EXPECT_EQ(answers.texts(), QStringList{"Input string mismatch "});
+    EXPECT_FLOAT_EQ(m.material.EModulus, 210000.0f);
     typeEnter("ie", "1000");
     EXPECT_FLOAT_EQ(m.material.EModulus, 1000.0f);
     EXPECT_EQ(text("ie"), QString("1.00E+3"));

@@ -28,43 +28,13 @@ protected:
         ProgramWindowTest::SetUp();
         m.material.SteelGrade = 0;  // S235: the hand values below take fy 235
     }
-    static bool activeSoon(QWidget* win) {
-        if (QTest::qWaitFor([win] { return QApplication::activeWindow() == win; }, 200)) return true;
-        win->activateWindow();
-        return QTest::qWaitFor([win] { return QApplication::activeWindow() == win; }, 2000);
-    }
-    QWidget* byMenu(const char* entry, const char* kind) {
-        w->findChild<QAction*>(entry)->trigger();
-        QWidget* d = w->windows().find(kind);
-        EXPECT_NE(d, nullptr) << kind;
-        if (d) {
-            EXPECT_TRUE(activeSoon(d)) << kind;
-        }
-        return d;
-    }
-    static QString label(QWidget* d, const char* name) {
-        auto* l = d->findChild<QLabel*>(name);
-        EXPECT_NE(l, nullptr) << name;
-        return l ? l->text() : QString();
-    }
-    static void type(InputBox* box, const char* text) {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
-    }
-    static void screen(QWidget* win, const QString& name) {
-        const QString dir = QApplication::applicationDirPath() + "/../screens";
-        QDir().mkpath(dir);
-        EXPECT_TRUE(win->grab().save(dir + "/" + name + ".png"));
-    }
 };
 
 // Wpl,y 999 is below its limit: the message, the old value stays, nothing is calculated;
 // 1000 (the limit itself) is accepted and redesigns: My,Rd = 1000 * 235 = 0.235 kNm.
 TEST_F(DimensionDialogsTest, GeneralProfileDialogTakesTypedPropertiesAndStaysOpen) {
     m.state.FigureScaleMode = 0;
-    QWidget* d = byMenu("mnup41", "p41");
+    QWidget* d = open("mnup41", "p41");
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(m.profile.ProfileType, kGeneral);
     EXPECT_EQ(m.state.FigureScaleMode, 1);
@@ -108,7 +78,7 @@ TEST_F(DimensionDialogsTest, GeneralProfileDialogTakesTypedPropertiesAndStaysOpe
 // tw 0.04 is refused and tw stays 10 (nothing stored, no 0.1); text that is no number is
 // refused as such; the note and the properties of the default T show.
 TEST_F(DimensionDialogsTest, TeeDialogRefusesThinPlatesAndShowsItsProperties) {
-    QWidget* d = byMenu("mnu26", "p26");
+    QWidget* d = open("mnu26", "p26");
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(m.profile.ProfileType, kTee);
     EXPECT_EQ(d->windowTitle(), "T");

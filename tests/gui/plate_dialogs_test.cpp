@@ -23,34 +23,7 @@ using namespace velkona::platform;
 
 namespace {
 
-class PlateDialogsTest : public testutil::ProgramWindowTest {
-protected:
-    QWidget* open(const char* kind) {
-        w->windows().show(kind);
-        QWidget* d = w->windows().find(kind);
-        EXPECT_NE(d, nullptr) << kind;
-        if (!d) return nullptr;
-        d->activateWindow();
-        EXPECT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }, 2000)) << kind;
-        return d;
-    }
-    static QString label(QWidget* d, const char* name) {
-        auto* l = d->findChild<QLabel*>(name);
-        EXPECT_NE(l, nullptr) << name;
-        return l ? l->text() : QString();
-    }
-    static void type(InputBox* box, const char* text) {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
-    }
-    static void screen(QWidget* win, const QString& name) {
-        const QString dir = QApplication::applicationDirPath() + "/../screens";
-        QDir().mkpath(dir);
-        EXPECT_TRUE(win->grab().save(dir + "/" + name + ".png"));
-    }
-};
+class PlateDialogsTest : public testutil::ProgramWindowTest {};
 
 // Plate 600x10 + flat bar 200x10 at fy 235 (hand values in the engine's tests): A 8000 mm2,
 // side T class 4 and 29.1 kNm, side B 21.2 kNm, Vc,z,Rd = 2000*235/sqrt(3) = 271.4 kN.

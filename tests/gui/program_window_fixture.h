@@ -3,12 +3,16 @@
 // window, shown and active.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
 #include <QTest>
 #include <memory>
 
 #include "model/model.h"
 #include "model/settings_store.h"
+#include "platform/input_box.h"
 #include "ui/main/startup.h"
 #include "ui/main/velkona_window.h"
 #include "ui/session.h"
@@ -31,10 +35,52 @@ protected:
         w.reset();
     }
 
+    // A window of the program becomes active; offscreen a second window may need asking twice.
+    static bool activeSoon(QWidget* win) {
+        if (QTest::qWaitFor([win] { return QApplication::activeWindow() == win; }, 200)) return true;
+        win->activateWindow();
+        return QTest::qWaitFor([win] { return QApplication::activeWindow() == win; }, 2000);
+    }
+    // The window of `kind` as its main-window menu entry opens it, active.
+    QWidget* open(const char* entry, const char* kind) {
+        w->findChild<QAction*>(entry)->trigger();
+        return active(kind);
+    }
+    // The window of `kind` as the main window's registry opens it, active.
+    QWidget* open(const char* kind) {
+        w->windows().show(kind);
+        return active(kind);
+    }
+    static QString label(QWidget* d, const char* name) {
+        auto* l = d->findChild<QLabel*>(name);
+        EXPECT_NE(l, nullptr) << name;
+        return l ? l->text() : QString();
+    }
+    static void type(velkona::platform::InputBox* box, const char* text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    // A picture of the window in build/screens.
+    static void screen(QWidget* win, const QString& name) {
+        const QString dir = QApplication::applicationDirPath() + "/../screens";
+        QDir().mkpath(dir);
+        EXPECT_TRUE(win->grab().save(dir + "/" + name + ".png"));
+    }
+
     velkona::Model m;
     velkona::MemorySettingsStore store;
     std::unique_ptr<velkona::ui::Session> session;
     std::unique_ptr<velkona::ui::VelkonaWindow> w;
+
+private:
+    QWidget* active(const char* kind) {
+        QWidget* d = w->windows().find(kind);
+        EXPECT_NE(d, nullptr) << kind;
+        if (d) EXPECT_TRUE(activeSoon(d)) << kind;
+        return d;
+    }
 };
 
 }  // namespace testutil

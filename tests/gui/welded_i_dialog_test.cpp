@@ -25,31 +25,6 @@ namespace {
 
 class WeldedIDialogTest : public testutil::ProgramWindowTest {
 protected:
-    QWidget* open(const char* entry, const char* kind) {
-        w->findChild<QAction*>(entry)->trigger();
-        QWidget* d = w->windows().find(kind);
-        EXPECT_NE(d, nullptr) << kind;
-        if (!d) return nullptr;
-        if (!QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }, 200)) d->activateWindow();
-        EXPECT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }, 2000)) << kind;
-        return d;
-    }
-    static QString label(QWidget* d, const char* name) {
-        auto* l = d->findChild<QLabel*>(name);
-        EXPECT_NE(l, nullptr) << name;
-        return l ? l->text() : QString();
-    }
-    static void type(InputBox* box, const char* text) {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
-    }
-    static void screen(QWidget* win, const QString& name) {
-        const QString dir = QApplication::applicationDirPath() + "/../screens";
-        QDir().mkpath(dir);
-        EXPECT_TRUE(win->grab().save(dir + "/" + name + ".png"));
-    }
     // Counts the changes the session makes from now on (each stored value recalculates once).
     int& changes() {
         session->addRefresher(w.get(), [this] { ++changes_; });

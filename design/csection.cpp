@@ -42,6 +42,7 @@ void ClearProfileDialogs(Model& m) {
     d.P41 = {};
     d.P26 = {};
     for (auto* dialog : {&d.P51, &d.P52, &d.P53, &d.P54, &d.P56}) *dialog = {};
+    d.P27 = {};
 }
 
 void ShowSection(Model& m) {

@@ -64,7 +64,7 @@ constexpr std::array<ProfileTypeRules, 32> kRows{{
     {kHSQ,                 "HSQ",                          kHsqSection,        kZPlaneNoAxial, C::None,        T::DoublySymmetric, M::None,             G::None,         S::General,             true},
     {kHSQNonSym,           "HSQ non-symmetric",            kHsqSection,        kZPlaneNoAxial, C::None,        T::DoublySymmetric, M::None,             G::None,         S::General,             true},
     {kTee,                 "T",                            kCompressionMember, kAxialOnly,     C::CurveC,      T::Tee,             M::None,             G::None,         S::General,             false},
-    {kBoxNonSym,           "box non-symmetric",            kBoxNonSymSection,  kZPlaneNoAxial, C::None,        T::DoublySymmetric, M::None,             G::None,         S::General,             false},
+    {kBoxNonSym,           "box non-symmetric",            kBoxNonSymSection,  kZPlaneNoAxial, C::None,        T::DoublySymmetric, M::None,             G::None,         S::General,             true},
     {kFlatBar,             "flat bar",                     kFlatBarSection,    kZPlane,        C::CurveC,      T::DoublySymmetric, M::ThreeFactor,      G::CurveD,       S::General,             false},
     {kTube,                "tube",                         kCompressionMember, kAllLoads,      C::Tube,        T::DoublySymmetric, M::None,             G::None,         S::General,             false},
     {kGeneral,             "general profile",              kTypedSection,      kAllLoads,      C::WeldedI,     T::DoublySymmetric, M::ThreeFactorTyped, G::CurveD,       S::Welded,              false},

@@ -9,6 +9,7 @@
 #include "profiles/plated/tee_section.h"
 #include "profiles/welded/general_profile.h"
 #include "profiles/welded/welded_i.h"
+#include "profiles/welded/box_unequal.h"
 
 namespace velkona {
 
@@ -21,6 +22,7 @@ void RegisterStandardFamilies(FamilyRegistry& registry) {
     RegisterTeeSection(registry);
     RegisterWeldedIFamilies(registry);
     RegisterPlateFamilies(registry);
+    RegisterBoxUnequalFamily(registry);
 }
 
 }  // namespace velkona

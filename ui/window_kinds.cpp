@@ -8,6 +8,7 @@
 #include "ui/profiles/plate_dialogs.h"
 #include "ui/profiles/table_profile_dialog.h"
 #include "ui/profiles/welded_i_dialog.h"
+#include "ui/profiles/welded_unequal_box_dialog.h"
 #include "ui/dialogs/detailed_result_window.h"
 #include "ui/main/info_windows.h"
 #include "ui/dialogs/buckling_length_dialog.h"
@@ -55,6 +56,7 @@ void DefineWindows(WindowRegistry& windows, Session& session) {
     windows.define("infoendsupport", [](QWidget* owner) { return new EndSupportInfo(owner); });
     windows.define("vipping", [&session, &windows](QWidget* owner) { return new VippingDialog(session, windows, owner); });
     windows.define("Modal_ns", [&session](QWidget* owner) { return new ModalWindow(session, owner); });
+    windows.define("p27", [&session](QWidget* owner) { return new WeldedUnequalBoxDialog(session, owner); });
 }
 
 }  // namespace velkona::ui

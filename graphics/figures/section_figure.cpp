@@ -51,7 +51,7 @@ bool HasOutlineDrawer(int16_t code) {
     case kHEA: case kHEB: case kHEM: case kIPE: case kUPE: case kSHS: case kRHS: case kCFSHS: case kCFRHS:
     case kLEqual: case kLUnequal: case kINP: case kUNP: case kWeldedI: case kHSQ: case kHSQNonSym: case kTee:
     case kFlatBar: case kPlateFlatBar: case kPlateRolledAngle: case kPlateWeldedAngle: case kPlateBulbFlat:
-    case kPlateTGirder: case kBritishI: case kBritishJ: case kBritishChannel:
+    case kPlateTGirder: case kBritishI: case kBritishJ: case kBritishChannel: case kBoxNonSym:
         return true;
     default:
         return false;
@@ -129,7 +129,10 @@ void DrawOutlineFigure(const Model& m, Canvas& pic, double originX, double origi
     const FigurePt c = FigureCentroid(f);
     k.zAxis(c);
     k.yAxis(c, -0.1 * h);
-    k.width(m.profile.ProfileType == kFlatBar ? "tw" : f.FigKind > 0 ? "b2" : "b");
+    std::string width = m.profile.ProfileType == kFlatBar ? "tw" : f.FigKind > 0 ? "b2" : "b";
+    // The box with unequal flanges names the wider flange.
+    if (m.profile.ProfileType == kBoxNonSym && m.dims.Box2B1 > m.dims.Box2B2) width = "b1";
+    k.width(width);
     k.height(0, h, "h");
 }
 

@@ -14,6 +14,7 @@
 #include "model/display/tee_section.h"
 #include "model/display/velkona.h"
 #include "model/display/vipping.h"
+#include "model/display/box_unequal.h"
 
 namespace velkona {
 
@@ -33,6 +34,8 @@ struct DisplayRecords {
     ProfileDialogDisplay P21;
     // The dialogs of the plates with a stiffener.
     PlateDialogDisplay P51, P52, P53, P54, P56;
+    // The box with unequal flanges.
+    BoxUnequalDialogDisplay P27;
 };
 
 }  // namespace velkona

@@ -17,6 +17,7 @@ struct TwoFlangeValues {
     float WeffyTopBot = 0, WeffyBotBot = 0;  // effective moduli, bottom flange in compression
     float FlangeCTop = 0, FlangeCBot = 0;    // flange part widths the classes test
     float SecBInner = 0;                     // flange width between the webs
+    float OutstandCBot = 0;                  // box with unequal flanges: bottom flange outstand
     // ---- classes and resistances (kNm) --------------------------------------------------------
     int16_t ClassMyTop = 0, ClassMyBot = 0;  // 1..4, 23 for an upgraded class 3 web ("3/2")
     double WeffyMinTop = 0, WeffyMinBot = 0;

@@ -35,6 +35,7 @@
 #include "ui/profiles/plate_dialogs.h"
 #include "ui/profiles/table_profile_dialog.h"
 #include "ui/profiles/welded_i_dialog.h"
+#include "ui/profiles/welded_unequal_box_dialog.h"
 #include "model/profile_type.h"
 #include "ui/session.h"
 #include "model/settings_store.h"
@@ -287,6 +288,7 @@ const std::map<std::string, std::function<std::unique_ptr<QWidget>()>>& Factorie
         {"endstiff", [] { return Opened("endstiff"); }},
         {"chpoints", [] { return Opened("chpoints"); }},
         {"Modal_ns", [] { return Opened("Modal_ns"); }},
+        {"p27", [] { return DimensionDialog<ui::WeldedUnequalBoxDialog>(27); }},
     };
     return f;
 }

@@ -1,0 +1,121 @@
+// The dialog of the box with unequal flanges ("p27") as the user meets it: opened from the
+// Profiles menu it designs the box and shows its values; b1 wider than b2 moves the webs in
+// (" c adjusted "); b2 must reach c + tw; refused values are not stored and the box stays
+// green; the figure toggles to scale.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+
+#include "gui_test_util.h"
+#include "model/display/display.h"
+#include "model/profile_type.h"
+#include "platform/input_box.h"
+#include "platform/messages.h"
+#include "platform/picture_box.h"
+#include "program_window_fixture.h"
+
+using namespace velkona;
+using namespace velkona::platform;
+
+namespace {
+
+using WeldedUnequalBoxDialogTest = testutil::ProgramWindowTest;
+
+TEST_F(WeldedUnequalBoxDialogTest, OpeningDesignsTheBoxAndShowsItsValues) {
+    m.profile.ProfileType = kHEA;
+    QWidget* d = open("mnup27", "p27");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), "BOX - Non symmetric flanges");
+    EXPECT_EQ(m.profile.ProfileType, kBoxNonSym);
+    EXPECT_FALSE(m.state.LastCalc.failed);
+    // The new project's box, fy 235: A = 35200 mm2, Iy = 2.312E+9, Wpl = 8.528E+6, class 1 both
+    // ways, My,Rd = 8.528E+6*235 = 2004.1 kNm.
+    EXPECT_EQ(label(d, "osta"), "35200 mm2");
+    EXPECT_EQ(label(d, "ostiy"), "2.312E+9 mm4");
+    EXPECT_EQ(label(d, "ostwply"), "8.528E+6 mm3");
+    EXPECT_EQ(label(d, "ostezel"), "300.0 mm (elastic)");
+    EXPECT_EQ(label(d, "ostg"), "276.3 kg/m");
+    EXPECT_EQ(label(d, "osectionclass2"), "1");
+    EXPECT_EQ(label(d, "osectionclass1"), "1");
+    EXPECT_FALSE(label(d, "ovrzd").isEmpty());  // from the check, shown after it
+    EXPECT_EQ(d->findChild<InputBox*>("istc")->text(), "25");
+    EXPECT_EQ(d->findChild<InputBox*>("isttf1")->text(), "20.0");
+    // Centred on the screen when created.
+    const QRect area = d->screen()->geometry();
+    EXPECT_NEAR(d->x() + d->width() / 2, area.center().x(), 2);
+    EXPECT_NEAR(d->y() + d->height() / 2, area.center().y(), 2);
+    screen(d, "p27");
+    auto* pic = d->findChild<PictureBox*>("pic1");
+    QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_EQ(label(d, "figscale"), "Figure to scale");
+    EXPECT_GT(testutil::PixelsOf(pic->image(), Qt::black), 100);
+    screen(d, "p27_scale");
+    QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_EQ(label(d, "figscale"), "Figure not to scale");
+}
+
+TEST_F(WeldedUnequalBoxDialogTest, BoxesTestTheirLimitsAndTheWebsFollowAWideTopFlange) {
+    QWidget* d = open("p27");
+    ASSERT_NE(d, nullptr);
+    auto* b1 = d->findChild<InputBox*>("istb1");
+    auto* b2 = d->findChild<InputBox*>("istb2");
+    auto* c = d->findChild<InputBox*>("istc");
+    auto* tw = d->findChild<InputBox*>("isttw");
+    auto* tf2 = d->findChild<InputBox*>("isttf2");
+    auto* h = d->findChild<InputBox*>("isth");
+    ASSERT_TRUE(b1 && b2 && c && tw && tf2 && h);
+    RecordingResponder answers;
+    ScopedMessageResponder scope(std::ref(answers));
+
+    // b2 600, c 25: b1 700 puts the webs at least (700 - 600)/2 = 50 in.
+    type(b1, "700");
+    EXPECT_EQ(answers.texts(), QStringList{" c adjusted "});
+    EXPECT_FLOAT_EQ(m.dims.Box2B1, 700);
+    EXPECT_FLOAT_EQ(m.dims.Box2C, 50);
+    EXPECT_EQ(c->text(), "50");
+    EXPECT_FALSE(m.state.LastCalc.failed);
+    EXPECT_EQ(m.display->velkona.obeam, "Box 600x700/600x10x20/20 (Single sym)");
+    // c 60 already reaches: no message.
+    type(c, "60");
+    type(b1, "700");
+    EXPECT_EQ(answers.texts().size(), 1);
+    EXPECT_FLOAT_EQ(m.dims.Box2C, 60);
+
+    // b1 at most b2 must be 20 or more; above b2 it has no minimum.
+    type(b1, "15");
+    EXPECT_EQ(answers.texts().last(), " b1 >= 20 ");
+    EXPECT_FLOAT_EQ(m.dims.Box2B1, 700);
+    EXPECT_TRUE(b1->hasFocus());
+    EXPECT_TRUE(b1->isHighlighted());
+    type(b1, "600");
+
+    // c 60 + tw 10: b2 from 70. With c 25: 34 refused, 35 accepted.
+    type(c, "25");
+    type(b2, "34");
+    EXPECT_EQ(answers.texts().last(), " b2 >= (a+tw) ");
+    EXPECT_FLOAT_EQ(m.dims.Box2B2, 600);  // not stored
+    EXPECT_TRUE(b2->hasFocus());
+    EXPECT_TRUE(b2->isHighlighted());  // a refused box stays green
+    EXPECT_EQ(b2->text(), "34");
+    type(b2, "35");
+    EXPECT_FLOAT_EQ(m.dims.Box2B2, 35);
+    EXPECT_FALSE(b2->isHighlighted());
+    EXPECT_TRUE(c->hasFocus());  // b2 -> c
+
+    type(tw, "abc");
+    EXPECT_EQ(answers.texts().last(), "Input string mismatch ");
+    EXPECT_FLOAT_EQ(m.dims.Box2Tw, 10);
+    EXPECT_TRUE(tw->isHighlighted());
+    type(tw, "0");
+    EXPECT_EQ(answers.texts().last(), " tw >= 0.1 ");
+    EXPECT_FLOAT_EQ(m.dims.Box2Tw, 10);  // neither stored nor replaced by 0.1
+    type(tw, "12");
+    type(tf2, "25");
+    EXPECT_TRUE(h->hasFocus());  // tf2 -> h closes the cycle
+    EXPECT_EQ(answers.texts().size(), 5);
+}
+
+}  // namespace

@@ -16,8 +16,6 @@ namespace {
 
 FrameDesign BoxDesign() {
     FrameDesign d;
-    d.pic1 = {3405, 3900};
-    d.fr2 = {4500, 3900};
     d.fr3 = {8205, 1800};
     d.fr4 = {8205, 1800};
     d.stockLabels = false;

@@ -9,6 +9,9 @@
 #include "common/program_folder.h"
 #include "common/program_setup.h"
 #include "design/ccontrol.h"
+#include "graphics/canvas_recording.h"
+#include "graphics/figures/section_figure.h"
+#include "graphics/recorded.h"
 #include "model/display/display.h"
 #include "model/model.h"
 #include "model/profile_type.h"
@@ -111,6 +114,48 @@ TEST(BoxUnequal, PropertiesByHand) {
         EXPECT_FLOAT_EQ(m.geom.SecD, k.d) << k.label;
         EXPECT_FLOAT_EQ(p.SurfacePerMetre, 2.45f) << k.label;
         EXPECT_EQ(m.display->velkona.obeam, k.label);
+    }
+}
+
+// The figure: four rectangles (top flange, webs, bottom flange) across the wider flange,
+// stored y up from the underside, the width named after the wider flange.
+//  b1 400 < b2 600: overhang (600 - 400)/2 = 100; the top flange from 100 to 500, the left web
+//   from 100 + 25 = 125, the right web's inner face at 500 - 25 - 10 = 465, the bottom flange
+//   from 0 to 600; "b2".
+//  b1 600 > b2 400, c 100 (as the dialog raises it): the top flange from 0 to 600, the webs from
+//   100 and from 600 - 100 - 10 = 490, the bottom flange from 100 to 500; its outstand
+//   (400 - 600)/2 + 100 - 4 = -4 (the webs stand at its edges); "b1".
+TEST(BoxUnequal, FigureAcrossTheWiderFlange) {
+    struct Case {
+        float b1, b2, c;
+        float top0, top1, web0, web3, bottom0, bottom1, outstand;
+        const char* label;
+    };
+    for (const Case& k : {Case{400, 600, 25, 100, 500, 125, 465, 0, 600, 121, "b2"},
+                          Case{600, 400, 100, 0, 600, 100, 490, 100, 500, -4, "b1"}}) {
+        Model m = Project();
+        m.dims.Box2B1 = k.b1, m.dims.Box2B2 = k.b2, m.dims.Box2C = k.c;
+        Calc(m);
+        const auto& f = m.figure;
+        EXPECT_EQ(f.FigKind, 4);
+        EXPECT_FLOAT_EQ(f.FigB, 600);
+        EXPECT_FLOAT_EQ(f.FigH, 600);
+        EXPECT_FLOAT_EQ(f.FigCentroidY, 300);
+        EXPECT_FLOAT_EQ(f.OutlinePt[1][0], k.top0);
+        EXPECT_FLOAT_EQ(f.OutlinePt[1][1], 600);
+        EXPECT_FLOAT_EQ(f.OutlinePt[2][0], k.top1);
+        EXPECT_FLOAT_EQ(f.OutlinePt[2][1], 580);
+        EXPECT_FLOAT_EQ(f.OutlinePt[3][0], k.web0);
+        EXPECT_FLOAT_EQ(f.OutlinePt[6][0], k.web3);
+        EXPECT_FLOAT_EQ(f.OutlinePt[6][1], 20);
+        EXPECT_FLOAT_EQ(f.OutlinePt[7][0], k.bottom0);
+        EXPECT_FLOAT_EQ(f.OutlinePt[8][0], k.bottom1);
+        EXPECT_FLOAT_EQ(f.OutlinePt[8][1], 0);
+        EXPECT_FLOAT_EQ(m.design.twoFlange.OutstandCBot, k.outstand);
+        m.state.FigureScaleMode = 0;
+        RecordingCanvas pic{227, 228};
+        grafik::DrawSectionFigure(m, kBoxNonSym, pic);
+        EXPECT_EQ(testing::TextsNamed(pic, k.label).size(), 1u) << k.label;
     }
 }
 

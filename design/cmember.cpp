@@ -71,7 +71,13 @@ bool InteractionFactors(Model& m) {
 void BucklingCheck(Model& m) { BucklingCheck(m, false); }
 
 void BucklingCheck(Model& m, bool spacedTerms) {
-    const std::string plus = spacedTerms ? " + " : "+";
+    MemberLineStyle style;
+    if (spacedTerms) style.plus = " + ";
+    BucklingCheck(m, style);
+}
+
+void BucklingCheck(Model& m, const MemberLineStyle& style) {
+    const std::string plus = style.plus;
     CheckResults& c = m.checks;
     DesignValues& d = m.design;
     ClearResultLine(c.BucklingLtText);
@@ -118,11 +124,13 @@ void BucklingCheck(Model& m, bool spacedTerms) {
         y[1] = "No Buckling";
         c.BucklingYColor = kColorWithinLimit;  // a line's text and colour are set together
     } else if (NEd > 0) {
+        const bool bothAxes = bending && style.interactionAboutBothAxes;
+        const bool lineY = ky > kNoBuckling || bothAxes, lineZ = kz > kNoBuckling || bothAxes;
         // Flexural buckling (6.3.1).
-        if (ky > kNoBuckling)
+        if (lineY)
             irY = FlexuralLine(m, y, c.BucklingYColor, NEd, d.NbyRd, "IR = NEd/Nb,y,Rd ",
                                "Buckling resistance Nb,y,Rd is zero. ");
-        if (kz > kNoBuckling)
+        if (lineZ)
             irZ = FlexuralLine(m, z, c.BucklingZColor, NEd, d.NbzRd, "IR = NEd/Nb,z,Rd ",
                                "Buckling resistance Nb,z,Rd is zero. ");
         if (!bending) {
@@ -144,12 +152,12 @@ void BucklingCheck(Model& m, bool spacedTerms) {
                 const double term = vb::Div(myAbs, d.ChiLTmod * d.MyRkM1, "Bending resistance My,Rd is zero. ");
                 const std::string values =
                     "*" + F0_0(myAbs) + "/(" + F0_00(d.ChiLTmod) + "*" + F0_0(d.MyRkM1) + ")";
-                if (ky > kNoBuckling) {
+                if (lineY) {
                     irY += d.Kyy * term;
                     y[1] += plus + "kyy*My,Ed/(xLT*My,Rd) ";
                     y[2] += Term(d.Kyy, values);
                 }
-                if (kz > kNoBuckling) {
+                if (lineZ) {
                     irZ += d.Kzy * term;
                     z[1] += plus + "kzy*My,Ed/(xLT*My,Rd) ";
                     z[2] += Term(d.Kzy, values);
@@ -157,20 +165,20 @@ void BucklingCheck(Model& m, bool spacedTerms) {
             }
             if (mzEd != 0) {
                 const std::string values = "*" + F0_0(mzEd) + "/" + F0_0(d.MzRkM1);
-                if (ky > kNoBuckling) {
+                if (lineY) {
                     irY += vb::Div(d.Kyz * mzEd, d.MzRkM1, "Bending resistance Mz,Rd is zero. ");
                     y[1] += plus + "kyz*Mz,Ed/Mz,Rd ";
                     y[2] += Term(d.Kyz, values);
                 }
-                if (kz > kNoBuckling) {
+                if (lineZ) {
                     const float kzzMz = d.Kzz * static_cast<float>(mzEd);
                     irZ += vb::Div(kzzMz, d.MzRkM1, "Bending resistance Mz,Rd is zero. ");
                     z[1] += plus + "kzz*Mz,Ed/Mz,Rd ";
                     z[2] += Term(d.Kzz, values);
                 }
             }
-            if (ky > kNoBuckling) CloseLine(m, y, c.BucklingYColor, irY, " (Ch 6.3.3)");
-            if (kz > kNoBuckling) CloseLine(m, z, c.BucklingZColor, irZ, " (Ch 6.3.3)");
+            if (lineY) CloseLine(m, y, c.BucklingYColor, irY, style.clauseY);
+            if (lineZ) CloseLine(m, z, c.BucklingZColor, irZ, style.clauseZ);
         }
     }
 

@@ -43,6 +43,8 @@ void ClearProfileDialogs(Model& m) {
     d.P26 = {};
     for (auto* dialog : {&d.P51, &d.P52, &d.P53, &d.P54, &d.P56}) *dialog = {};
     d.P27 = {};
+    d.P28 = {};
+    d.P31 = {};
 }
 
 void ShowSection(Model& m) {

@@ -74,6 +74,12 @@ struct SectionCheckRoutines {
     void (*axialReducedMomentZ)(Model&);
     void (*shearBucklingResistance)(Model&);
     void (*biaxialExponents)(Model&);  // AlphaBiax, BetaBiax of 6.2.9.1(6) for the member's NEd
+    // Circular hollow sections: the fixed exponents are printed "0.0", and the two terms of
+    // the reduced N + My + Mz row are joined by " + ".
+    bool circular = false;
+    // Sections designed about y only (flat bar): moments about z and shears in y are not
+    // looked at.
+    bool strongAxisOnly = false;
 };
 void SectionCheck(Model& m, const SectionCheckRoutines& core);
 

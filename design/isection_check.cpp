@@ -154,8 +154,8 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
     for (int j = 0; j <= an.LastStation; ++j) {
         k.xl = an.StationXL[j];
         d.MyEd = vb::ToSingle(std::fabs(an.MyEdSt[j]));
-        d.MzEd = std::fabs(an.MzEdSt[j]);
-        d.VyEd = std::fabs(an.VyEdSt[j]);
+        d.MzEd = core.strongAxisOnly ? 0.0f : std::fabs(an.MzEdSt[j]);
+        d.VyEd = core.strongAxisOnly ? 0.0 : std::fabs(an.VyEdSt[j]);
         d.VzEd = std::fabs(an.VzEdSt[j]);
         const double myEd = d.MyEd, mzEd = d.MzEd;
 
@@ -167,10 +167,13 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
         auto yPart = [&](ValuesText& v, double r) -> ValuesText& { return v.N1(myEd).Text("/").N1(r); };
         auto zPart = [&](ValuesText& v, double r) -> ValuesText& { return v.N1(mzEd).Text("/").N1(r); };
         // "[y]^alpha+(z)^beta = " of the biaxial rows, the y term in `open` and `close`.
-        auto biaxial = [&](const char* open, const char* close, double ry, double rz) {
+        auto biaxial = [&](const char* open, const char* close, double ry, double rz, const char* join = "+(") {
             ValuesText v;
-            zPart(yPart(v.Text(open), ry).Text(close).N2(alpha).Text("+("), rz).Text(")^").N2(beta).Text(" = ");
-            return v;
+            yPart(v.Text(open), ry).Text(close);
+            core.circular ? v.N1(alpha) : v.N2(alpha);
+            zPart(v.Text(join), rz).Text(")^");
+            core.circular ? v.N1(beta) : v.N2(beta);
+            return v.Text(" = ");
         };
 
         // The linear rows take each resistance for the class of the stresses that act: a web
@@ -331,7 +334,7 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
                              return Cat(vYn ? "IR = (My,Ed/MVN,y,Rd)^alfa " : "IR = (My,Ed/MN,y,Rd)^alfa ",
                                         vZn ? " + (Mz,Ed/MVN,z,Rd)^beta = " : " + (Mz,Ed/MN,z,Rd)^beta = ");
                          },
-                         [&] { return biaxial("(", ")^", d.MNyRd, d.MNzRd); },
+                         [&] { return biaxial("(", ")^", d.MNyRd, d.MNzRd, core.circular ? " + (" : "+("); },
                          "L; Ch 6.2.9)");
             } else {
                 linearYZ();

@@ -32,8 +32,9 @@ constexpr FamilyTraits kBoxNonSymSection{.carriesAxialForce = false,
                                          .hasMemberCheck = false,
                                          .lateralTorsionalBuckling = false,
                                          .torsionSusceptible = false};
-// The flat bar is an open section with its own lateral-torsional buckling check.
-constexpr FamilyTraits kFlatBarSection{.memberCheckNeedsCompression = true, .endSupportInput = false};
+// The flat bar is an open section with its own lateral-torsional buckling check, made also
+// without compression (a tension force does not relieve it).
+constexpr FamilyTraits kFlatBarSection{.endSupportInput = false};
 constexpr FamilyTraits kPlateSection{.carriesAxialForce = false, .zeroAxialForceInChecks = true};
 
 constexpr LoadsCarried kAllLoads{};

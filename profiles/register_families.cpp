@@ -10,6 +10,8 @@
 #include "profiles/welded/general_profile.h"
 #include "profiles/welded/welded_i.h"
 #include "profiles/welded/box_unequal.h"
+#include "profiles/hollow/tube.h"
+#include "profiles/bars/flat_bar.h"
 
 namespace velkona {
 
@@ -23,6 +25,8 @@ void RegisterStandardFamilies(FamilyRegistry& registry) {
     RegisterWeldedIFamilies(registry);
     RegisterPlateFamilies(registry);
     RegisterBoxUnequalFamily(registry);
+    RegisterTube(registry);
+    RegisterFlatBar(registry);
 }
 
 }  // namespace velkona

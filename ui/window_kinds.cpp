@@ -16,6 +16,7 @@
 #include "ui/dialogs/endstiff_dialog.h"
 #include "ui/dialogs/modal_window.h"
 #include "ui/dialogs/vipping_dialog.h"
+#include "ui/profiles/bar_dialogs.h"
 
 namespace velkona::ui {
 
@@ -57,6 +58,8 @@ void DefineWindows(WindowRegistry& windows, Session& session) {
     windows.define("vipping", [&session, &windows](QWidget* owner) { return new VippingDialog(session, windows, owner); });
     windows.define("Modal_ns", [&session](QWidget* owner) { return new ModalWindow(session, owner); });
     windows.define("p27", [&session](QWidget* owner) { return new WeldedUnequalBoxDialog(session, owner); });
+    windows.define("p28", [&session](QWidget* owner) { return new FlatbarDialog(session, owner); });
+    windows.define("p31", [&session](QWidget* owner) { return new TubeDialog(session, owner); });
 }
 
 }  // namespace velkona::ui

@@ -51,7 +51,7 @@ bool HasOutlineDrawer(int16_t code) {
     case kHEA: case kHEB: case kHEM: case kIPE: case kUPE: case kSHS: case kRHS: case kCFSHS: case kCFRHS:
     case kLEqual: case kLUnequal: case kINP: case kUNP: case kWeldedI: case kHSQ: case kHSQNonSym: case kTee:
     case kFlatBar: case kPlateFlatBar: case kPlateRolledAngle: case kPlateWeldedAngle: case kPlateBulbFlat:
-    case kPlateTGirder: case kBritishI: case kBritishJ: case kBritishChannel: case kBoxNonSym:
+    case kPlateTGirder: case kBritishI: case kBritishJ: case kBritishChannel: case kBoxNonSym: case kTube:
         return true;
     default:
         return false;
@@ -136,6 +136,19 @@ void DrawOutlineFigure(const Model& m, Canvas& pic, double originX, double origi
     k.height(0, h, "h");
 }
 
+void DrawCircularSectionFigure(const Model& m, Canvas& pic, double originX, double originY) {
+    const SectionFigure& f = m.figure;
+    const double d = m.geom.SecD, t = m.geom.SecTw;
+    Marks k{pic, originX, originY, f.FigB, f.FigH, 0.1 * std::max<double>(f.FigB, f.FigH)};
+    pic.Circle(originX + d / 2, originY + d / 2, d / 2);
+    pic.Circle(originX + d / 2, originY + d / 2, (d - 2 * t) / 2);
+    pic.SetFontSize(11);
+    const FigurePt c = FigureCentroid(f);
+    k.zAxis(c);
+    k.yAxis(c, c.x - 0.6 * k.h);
+    k.height(0, k.h, "d");
+}
+
 void DrawSectionFigure(const Model& m, int16_t code, Canvas& pic) {
     const std::string stock = StockFigure(m, code);
     if (stock.empty() && !HasOutlineDrawer(code)) return;
@@ -159,7 +172,10 @@ void DrawSectionFigure(const Model& m, int16_t code, Canvas& pic) {
     const double extent = f.FigB > f.FigH ? f.FigB : f.FigH;
     const double S = 1.8 * extent;
     pic.Scale(0, 0, S, S);
-    DrawOutlineFigure(m, pic, (S - f.FigB) * 0.5, (S - f.FigH) * 0.5);
+    if (code == kTube)
+        DrawCircularSectionFigure(m, pic, (S - f.FigB) * 0.5, (S - f.FigH) * 0.5);
+    else
+        DrawOutlineFigure(m, pic, (S - f.FigB) * 0.5, (S - f.FigH) * 0.5);
 }
 
 }  // namespace velkona::grafik

@@ -31,6 +31,9 @@ std::string StockFigure(const Model& m, int16_t code);
 // section's upper left corner at (originX, originY) in the canvas's user units.
 void DrawOutlineFigure(const Model& m, Canvas& pic, double originX, double originY);
 
+// The tube: the outer and inner circles from SecD and SecTw, the axes and the diameter.
+void DrawCircularSectionFigure(const Model& m, Canvas& pic, double originX, double originY);
+
 // Fills the figure box of the dialog of profile type `code`: cleared first; in the stock
 // mode (FigureScaleMode not 0) the stock picture without border; to scale, the section of the
 // latest calculation in a square of 1.8 times its larger extent, centred, with a border. The

@@ -4,6 +4,7 @@
 // window's controls) and the window shows it when it is refreshed. The engine never touches
 // a widget. The model holds these records in a box (Model::display), so that only the files
 // that read or write them include this header.
+#include "model/display/bar_dialog.h"
 #include "model/display/endstiff.h"
 #include "model/display/hsq.h"
 #include "model/display/general_profile.h"
@@ -36,6 +37,8 @@ struct DisplayRecords {
     PlateDialogDisplay P51, P52, P53, P54, P56;
     // The box with unequal flanges.
     BoxUnequalDialogDisplay P27;
+    // The dimension dialogs of the flat bar and the tube.
+    BarDialogDisplay P28, P31;
 };
 
 }  // namespace velkona

@@ -393,7 +393,8 @@ TEST(Calculate, IsTheCalculationThatTheModelStarts) {
 
 TEST(StandardTraits, RestrictionsBySectionType) {
     // endSupport: the web-stiffener and end-post input applies (the plates' shear checks
-    // read it too).
+    // read it too). The flat bar's member check runs also without compression: its
+    // lateral-torsional buckling line does not depend on NEd.
     struct Case {
         int16_t code;
         bool ltb, torsion, generalCase, axial, zeroAxial, needsCompression, endSupport;
@@ -403,7 +404,7 @@ TEST(StandardTraits, RestrictionsBySectionType) {
         {7, false, false, false, true, false, false, true},   {10, false, false, false, true, false, true, false},
         {22, true, true, false, true, false, false, true},    {23, false, false, false, true, false, false, true},
         {24, false, false, false, false, true, false, true},  {26, false, false, false, true, false, true, false},
-        {27, false, false, false, false, false, false, true}, {28, true, true, false, true, false, true, false},
+        {27, false, false, false, false, false, false, true}, {28, true, true, false, true, false, false, false},
         {31, false, false, false, true, false, true, false},  {41, true, true, false, true, false, false, false},
         {54, true, true, false, false, true, false, true},    {102, true, true, false, true, false, false, true},
     };

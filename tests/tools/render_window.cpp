@@ -36,6 +36,7 @@
 #include "ui/profiles/table_profile_dialog.h"
 #include "ui/profiles/welded_i_dialog.h"
 #include "ui/profiles/welded_unequal_box_dialog.h"
+#include "ui/profiles/bar_dialogs.h"
 #include "model/profile_type.h"
 #include "ui/session.h"
 #include "model/settings_store.h"
@@ -289,6 +290,8 @@ const std::map<std::string, std::function<std::unique_ptr<QWidget>()>>& Factorie
         {"chpoints", [] { return Opened("chpoints"); }},
         {"Modal_ns", [] { return Opened("Modal_ns"); }},
         {"p27", [] { return DimensionDialog<ui::WeldedUnequalBoxDialog>(27); }},
+        {"p28", [] { return DimensionDialog<ui::FlatbarDialog>(28); }},
+        {"p31", [] { return DimensionDialog<ui::TubeDialog>(31); }},
     };
     return f;
 }

@@ -34,6 +34,13 @@ int Round(double v) { return static_cast<int>(std::lround(v)); }
 
 }  // namespace
 
+NumberField DimensionField(float FamilyDimensions::*field, const char* format, double min, const char* limitText) {
+    NumberField f{nullptr, format, FieldType::Single, min, 1e9, limitText};
+    f.get = [field](const Model& m) { return double(m.dims.*field); };
+    f.set = [field](Model& m, double v) { m.dims.*field = float(v); };
+    return f;
+}
+
 ProfileDialogFrame::ProfileDialogFrame(Session& session, int16_t code, const QString& caption,
                                        const QString& button, const FrameDesign& design, QWidget* owner)
     : QWidget(owner, Qt::Window), session_(session), code_(code), buttonName_(button), design_(design), fields_(session) {
@@ -132,7 +139,7 @@ ProfileDialogFrame::ProfileDialogFrame(Session& session, int16_t code, const QSt
     // Sized once from the design sizes of the regions.
     const QSize p1 = Pixels(design_.pic1), f2 = Pixels(design_.fr2), f3 = Pixels(design_.fr3),
                 f4 = Pixels(design_.fr4);
-    const int below = f3.height() + (design_.capacityFrame ? f4.height() : 0);
+    const int below = f3.height() + (design_.capacityFrame && !design_.lowerFramesSideBySide ? f4.height() : 0);
     resize(Round(1.04 * (p1.width() + f2.width())), Round(design_.heightFactor * (below + p1.height())));
     layoutRegions();
     showFrame();  // a dialog draws its figure when it is shown
@@ -202,6 +209,13 @@ void ProfileDialogFrame::layoutRegions() {
         // The panel's top follows the frame's width and its left edge the frame's height.
         pic2_->resize(Round(0.98 * fr2_->width()), Round(0.9 * fr2_->height()));
         pic2_->move(Round(0.01 * fr2_->height()), Round(0.05 * fr2_->width()));
+    }
+    if (design_.lowerFramesSideBySide) {
+        fr3_->resize(Round(0.97 * W / 2), fr3_->height());
+        fr3_->move(Round(0.01 * W), Round(1.03 * pic1_->height()));
+        fr4_->resize(Round(0.95 * W / 2), fr4_->height());
+        fr4_->move(Round(0.51 * W), Round(1.03 * pic1_->height()));
+        return;
     }
     fr3_->resize(Round(0.97 * W), fr3_->height());
     fr3_->move(Round(0.01 * W), Round(1.04 * pic1_->height()));

@@ -53,7 +53,13 @@ struct FrameDesign {
     bool layoutOnActivate = true;
     // Window height = this factor x the heights of the figure and the frames below it.
     double heightFactor = 1.09;
+    // The property and capacity frames side by side under the figure (else one above the other).
+    bool lowerFramesSideBySide = false;
 };
+
+// A typed dimension of the model as a box field: single precision, accepted from `min` up,
+// `limitText` below it.
+NumberField DimensionField(float FamilyDimensions::*field, const char* format, double min, const char* limitText);
 
 class ProfileDialogFrame : public QWidget {
     Q_OBJECT

@@ -129,6 +129,12 @@ TEST(FlatBarSectionCheck, LinesAboutTheStrongAxis) {
     EXPECT_EQ(c.SectionText3[1], "IR = Vz,Ed/Vz,Rd = ");
     EXPECT_EQ(c.SectionText3[2], "120.0/162.8 = ");
     EXPECT_EQ(c.SectionText3[3], "0.74");
+
+    // Vz 170 > Vpl: rho = 1 takes the whole moment resistance (the rectangle is all web); a
+    // moment there cannot be carried, and the calculation ends with that cause.
+    EndForces(*m, 0, 5, 170);
+    CControl::Calculate(*m);
+    EXPECT_EQ(m->display->velkona.ErrorText, " Calculation Error. Section resistance is zero. ");
 }
 
 // Compression and bending, Annex B, LTB off: kyy = 1 + (0.7377 - 0.2) 100/296.6 = 1.181

@@ -7,6 +7,7 @@
 #include "design/cinteraction.h"
 #include "design/cvipping.h"
 #include "design/cvipping_length.h"
+#include "design/shift_moment.h"
 #include "model/vberror.h"
 #include "model/vbformat.h"
 
@@ -53,6 +54,7 @@ bool InteractionFactors(Model& m) {
         } else {
             CInteraction::MomentFactorsLinear(m);
         }
+        BoundShiftMomentFactors(m);
         CVipping::LtbLengthTerms(m);
         CInteraction::InteractionMethod1(m);
         return !m.state.CalcError;
@@ -62,6 +64,7 @@ bool InteractionFactors(Model& m) {
     } else {
         CInteraction::MomentFactorsBasic(m);
     }
+    BoundShiftMomentFactors(m);
     CInteraction::InteractionMethod2(m);
     return true;
 }

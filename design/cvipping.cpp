@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "design/shift_moment.h"
 #include "model/display/display.h"
 #include "model/profile_type_table.h"
 #include "model/vberror.h"
@@ -98,6 +99,7 @@ void CalcLtbSegments(Model& m) {
         // segment's own diagram caps the table value there.
         if (mDesign != 0 && CurvedBetween(diagram, j1, j2, mDesign))
             f.C1 = std::min(f.C1, GeneralShapeC1(mDesign, QuarterPoints(diagram, j1, j2), k));
+        f.C1 = ShiftMomentC1(m, f.C1);
         d.SegmentC1[static_cast<size_t>(i)] = f.C1;
         d.SegmentC3[static_cast<size_t>(i)] = f.C3;
         double mcr = SegmentCriticalMoment(m, f.C1, f.C3, mDesign);

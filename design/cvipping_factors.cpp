@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "design/cvipping.h"
+#include "design/shift_moment.h"
 #include "model/vberror.h"
 
 namespace velkona::CVipping {
@@ -123,6 +124,7 @@ void MomentFactors(Model& m) {
         d.C3 = static_cast<float>(m.member.ManualC3);
     }
     if (m.member.AltC1 && a.MyEdAbsMax != 0) d.C1 = AlternativeC1(m);
+    d.C1 = ShiftMomentC1(m, d.C1);
     d.Kc = vb::ToSingle(vb::Div(1.0, vb::Sqr(d.C1, "C1 must be positive. "), "C1 must be positive. "));
 }
 

@@ -127,6 +127,12 @@ struct DesignValues {
     int16_t ClassMyTop = 0, ClassMyBot = 0;
     double MeffyRdTop = 0, MeffyRdBot = 0;
     double MyRdTop = 0, MyRdBot = 0;
+
+    // kNm: the moment NEd*eN of the axial force about the shifted centroid of a class 4
+    // section in compression that the checks of this run add to My and Mz (0: none). The
+    // member check then takes the equivalent uniform moment factors of that axis as for
+    // uniform moment (design/shift_moment.h).
+    double ShiftMy = 0, ShiftMz = 0;
 };
 
 }  // namespace velkona

@@ -7,6 +7,7 @@
 
 #include "design/cmember.h"
 #include "design/isection.h"
+#include "design/shift_moment.h"
 #include "design/isection_fixture.h"
 
 using namespace velkona;
@@ -264,4 +265,93 @@ TEST(MemberCheck, Ipe450WithEffectiveAreaInCompression) {
     EXPECT_NEAR(0.003, m.checks.MemberIRMax - gross.checks.MemberIRMax, 0.002);
     EXPECT_LE(riseY, 0.01);
     EXPECT_GE(riseY, 0.0);
+}
+
+// The moment of the axial force about the shifted centroid of a class 4 section, alone: a
+// uniform moment. The published IPE 450 example (constant My = 356 kNm, C1 = 1) follows from
+// NEd = 127 kN with no first-order moment and dMy = 356 kNm, although the user typed C1 = 1.77
+// for the first-order diagram: C1 = 1 and Cmy = CmLT = 1 (Annex B) for the shifted diagram.
+// Afterwards the analysis shows its own moments again.
+TEST(ShiftMoment, AloneItIsAUniformMoment) {
+    Model m = Ipe450(127, 0);
+    m.member.ManualC1 = 1.77;
+    {
+        const ShiftMomentScope shift(m, Axis::y, 356);
+        isection::BucklingCheck(m);
+        EXPECT_EQ(356, m.design.ShiftMy);
+    }
+    ASSERT_FALSE(m.state.CalcError);
+    const auto& d = m.design;
+    EXPECT_EQ(1.0, d.C1);
+    EXPECT_EQ(1.0, d.Cmy);
+    EXPECT_EQ(1.0f, d.CmLT);
+    EXPECT_NEAR(2733, d.Mcr / 1e6, 0.005 * 2733);
+    EXPECT_NEAR(0.961, d.ChiLTmod, 0.005 * 0.961);
+    EXPECT_EQ(m.checks.BucklingLtText[2], "356.0/(0.96*604.2) = ");
+    EXPECT_EQ(m.checks.BucklingYText[2], "127.0/3508.1+1.00*356.0/(0.96*604.2)");
+    EXPECT_NEAR(0.653, m.checks.MemberIRMax, 0.005 * 0.653);
+
+    const auto& a = m.analysis;
+    EXPECT_EQ(0, a.MyEdMember);
+    EXPECT_EQ(0, a.MyEdGov);
+    EXPECT_EQ(0, a.MyDiagram[25]);
+    EXPECT_EQ(0, d.ShiftMy);
+}
+
+// Added to a first-order diagram, the shift moves every station and the governing moment by
+// dM with its sign; the moment factors of that axis take the uniform-moment bound:
+// My from +100 to -100 kNm (psi = -1) with dMy = +50 gives stations 150, 50, -50 and
+// My,Ed = 150; Annex B: Cmy = 1 (not 0.4), kyy = 0.997 as for uniform moment, and the y line
+// 127/3508.1 + 0.997*150/(0.961*604.2) = 0.036 + 0.258 = 0.29.
+// Annex A: Cmy,0 = 1 + 0.2412*127/241979 (uniform moment) instead of 0.58 for psi = -1.
+// The adverse sense adds |dM| to each station's magnitude: Mz 5, 0, -5 with dMz = -2 gives
+// 7, 2, -7 and the governing 7.
+TEST(ShiftMoment, AddedToADiagramItShiftsTheStationsAndBoundsTheFactors) {
+    auto reversed = [](int method) {
+        Model m = Ipe450(127, 100);
+        m.comb.InteractionMethod = static_cast<int16_t>(method);
+        auto& a = m.analysis;
+        a.MyEnd2 = -100;
+        a.PsiMy = -1;
+        a.MyEdMax = 100;
+        a.MyEdMin = -100;
+        for (int j = 0; j <= 50; ++j) a.MyDiagram[static_cast<size_t>(j)] = static_cast<float>(100 - 4 * j);
+        a.LastStation = 2;
+        a.StationXL = {0, 0.5f, 1};
+        a.MyEdSt = {100, 0, -100};
+        return m;
+    };
+    Model b = reversed(2);
+    {
+        const ShiftMomentScope shift(b, Axis::y, 50);
+        EXPECT_EQ(150, b.analysis.MyEdSt[0]);
+        EXPECT_EQ(50, b.analysis.MyEdSt[1]);
+        EXPECT_EQ(-50, b.analysis.MyEdSt[2]);
+        EXPECT_EQ(150, b.analysis.MyEdMember);
+        EXPECT_EQ(150, b.analysis.MyDiagram[0]);
+        isection::BucklingCheck(b);
+    }
+    EXPECT_EQ(1.0, b.design.Cmy);
+    EXPECT_NEAR(0.997, b.design.Kyy, 0.0005);
+    EXPECT_EQ(b.checks.BucklingYText[2], "127.0/3508.1+1.00*150.0/(0.96*604.2)");
+    EXPECT_EQ(b.checks.BucklingYText[3], "0.29");
+    EXPECT_EQ(100, b.analysis.MyEdSt[0]);
+    EXPECT_EQ(100, b.analysis.MyEdMember);
+
+    Model a = reversed(1);
+    {
+        const ShiftMomentScope shift(a, Axis::y, 50);
+        isection::BucklingCheck(a);
+    }
+    ASSERT_FALSE(a.state.CalcError);
+    EXPECT_NEAR(1 + 0.2412 * 127 / 241979.0, a.design.Cmy0, 1e-5);
+
+    Model z = reversed(2);
+    z.analysis.MzEdSt = {5, 0, -5};
+    z.analysis.MzEdGov = 5;
+    const ShiftMomentScope shift(z, Axis::z, -2, ShiftSense::Adverse);
+    EXPECT_EQ(7, z.analysis.MzEdSt[0]);
+    EXPECT_EQ(2, z.analysis.MzEdSt[1]);
+    EXPECT_EQ(-7, z.analysis.MzEdSt[2]);
+    EXPECT_EQ(7, z.analysis.MzEdGov);
 }

@@ -1,0 +1,115 @@
+#include "design/shift_moment.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "design/interaction_formulae.h"
+#include "model/vberror.h"
+
+namespace velkona {
+
+namespace {
+
+// The value moved by d away from 0 (0 counts as positive): |v| + |d| with v's sign.
+double Away(double v, double d) { return v < 0 ? v - std::fabs(d) : v + std::fabs(d); }
+
+// The larger magnitude of two signed values, with its sign (the first on a tie).
+double LargerMagnitude(double a, double b) { return std::fabs(b) > std::fabs(a) ? b : a; }
+
+// AddShiftMoment; returns the shift of the My diagram (0 for z).
+double Add(Model& m, Axis axis, double deltaMkNm, ShiftSense sense) {
+    const double dM = vb::Finite(deltaMkNm, "Shift moment is not a number. ");
+    if (dM == 0) return 0;
+    AnalysisResults& a = m.analysis;
+    vb::CheckIndex(a.LastStation, 0, 40, "Check station outside the member. ");
+    const bool adverse = sense == ShiftSense::Adverse;
+    auto shifted = [&](double v) { return adverse ? Away(v, dM) : v + dM; };
+    if (axis == Axis::z) {
+        for (int j = 0; j <= a.LastStation; ++j)
+            a.MzEdSt[static_cast<size_t>(j)] = vb::ToSingle(shifted(a.MzEdSt[static_cast<size_t>(j)]));
+        const double gov = adverse ? std::fabs(a.MzEdGov) + std::fabs(dM)
+                                   : std::max(std::fabs(a.MzEdMax + dM), std::fabs(a.MzEdMin + dM));
+        a.MzEdGov = vb::ToSingle(gov);
+        m.design.ShiftMz = dM;
+        return 0;
+    }
+    for (int j = 0; j <= a.LastStation; ++j) a.MyEdSt[static_cast<size_t>(j)] = shifted(a.MyEdSt[static_cast<size_t>(j)]);
+    // The diagram moves as a whole (the lateral-torsional buckling segments read it); an
+    // adverse shift takes the sense that raises the governing moment.
+    const double diagramShift = adverse ? Away(a.MyEdMember, dM) - a.MyEdMember : dM;
+    for (float& v : a.MyDiagram) v = vb::ToSingle(v + diagramShift);
+    a.MyEdMember = adverse ? Away(a.MyEdMember, dM)
+                           : LargerMagnitude(a.MyEdMember + dM, LargerMagnitude(a.MyEdMax + dM, a.MyEdMin + dM));
+    a.MyEdGov = vb::ToSingle(a.MyEdMember);
+    m.design.ShiftMy = dM;
+    return diagramShift;
+}
+
+}  // namespace
+
+double CentroidShift(double grossArea, double grossCentre, std::initializer_list<LostPart> lost) {
+    double area = grossArea, moment = grossArea * grossCentre;
+    for (const LostPart& p : lost) {
+        area -= p.area;
+        moment -= p.area * p.centre;
+    }
+    return vb::Div(moment, area, "Effective area is zero. ") - grossCentre;
+}
+
+double ShiftMoment(double nEdKN, double eNmm) { return nEdKN > 0 ? nEdKN * eNmm / 1000 : 0.0; }
+
+void AddShiftMoment(Model& m, Axis axis, double deltaMkNm, ShiftSense sense) { Add(m, axis, deltaMkNm, sense); }
+
+ShiftMomentScope::ShiftMomentScope(Model& m, Axis axis, double deltaMkNm, ShiftSense sense)
+    : m_(m), axis_(axis) {
+    const AnalysisResults& a = m.analysis;
+    if (axis == Axis::y) {
+        stations_ = a.MyEdSt;
+    } else {
+        for (size_t j = 0; j < stations_.size(); ++j) stations_[j] = a.MzEdSt[j];
+    }
+    diagram_ = a.MyDiagram;
+    myMember_ = a.MyEdMember;
+    myGov_ = a.MyEdGov;
+    mzGov_ = a.MzEdGov;
+    shiftMy_ = m.design.ShiftMy;
+    shiftMz_ = m.design.ShiftMz;
+    diagramShift_ = Add(m, axis, deltaMkNm, sense);
+    myGovShifted_ = m.analysis.MyEdGov;
+}
+
+ShiftMomentScope::~ShiftMomentScope() {
+    AnalysisResults& a = m_.analysis;
+    if (axis_ == Axis::y) {
+        a.MyEdSt = stations_;
+        // The segments of lateral-torsional buckling may have chosen their own governing
+        // moment from the shifted diagram: it goes back without the shift.
+        a.MyEdGov = a.MyEdGov != myGovShifted_ ? vb::ToSingle(a.MyEdGov - diagramShift_) : myGov_;
+        a.MyDiagram = diagram_;
+        a.MyEdMember = myMember_;
+    } else {
+        for (size_t j = 0; j < stations_.size(); ++j) a.MzEdSt[j] = static_cast<float>(stations_[j]);
+        a.MzEdGov = mzGov_;
+    }
+    m_.design.ShiftMy = shiftMy_;
+    m_.design.ShiftMz = shiftMz_;
+}
+
+void BoundShiftMomentFactors(Model& m) {
+    DesignValues& d = m.design;
+    const double NEd = m.analysis.NEd;
+    if (m.comb.InteractionMethod == 1) {
+        if (d.ShiftMy != 0) d.Cmy0 = std::max(d.Cmy0, vb::Finite(interaction::CmZeroLinear(1, NEd, d.NcrY)));
+        if (d.ShiftMz != 0) d.Cmz0 = std::max(d.Cmz0, vb::Finite(interaction::CmZeroLinear(1, NEd, d.NcrZ)));
+        return;
+    }
+    if (d.ShiftMy != 0) {
+        d.Cmy = 1;
+        d.CmLT = 1;
+    }
+    if (d.ShiftMz != 0) d.Cmz = 1;
+}
+
+double ShiftMomentC1(const Model& m, double c1) { return m.design.ShiftMy != 0 ? 1.0 : c1; }
+
+}  // namespace velkona

@@ -5,8 +5,8 @@
 
 #include "design/cmember.h"
 #include "design/isection.h"
+#include "design/shift_moment.h"
 #include "model/display/display.h"
-#include "model/vberror.h"
 #include "profiles/rolled/channels.h"
 #include "profiles/rolled/rolled_i.h"
 
@@ -22,21 +22,24 @@ public:
     void CalcEffective(Model& m) override { p16bas::CalcEffective(m); }
     void CalcResistances(Model& m) override { isection::CalcResistances(m); }
     void SectionCheck(Model& m) override {
-        RefuseShiftedCentroid(m);
+        const ShiftMomentScope shift(m, Axis::z, ShiftMomentZ(m), ShiftSense::Adverse);
         isection::SectionCheck(m);
     }
-    void BucklingCheck(Model& m) override { isection::BucklingCheck(m); }
+    void BucklingCheck(Model& m) override {
+        const ShiftMomentScope shift(m, Axis::z, ShiftMomentZ(m), ShiftSense::Adverse);
+        isection::BucklingCheck(m);
+    }
 
 private:
-    // A class 4 channel in compression loses parts of its web and flange tips: the centroid
-    // of what is left moves along y and the axial force bends it about z (NEd*eN, 6.2.9.3 and
-    // 6.3.3). That moment is not designed for channels yet, so the calculation ends with the
-    // cause rather than showing a resistance that leaves it out.
-    static void RefuseShiftedCentroid(const Model& m) {
-        if (m.analysis.NEd > 0 && m.design.ClassN == 4 && m.props.Aeff < m.props.Area)
-            throw vb::VbError(vb::kInvalidArgument,
-                              "A class 4 channel in compression (its centroid shifts) is not designed yet; "
-                              "choose a stockier channel. ");
+    // A class 4 channel in compression loses its flange tips and the middle of its web: the
+    // centroid of what is left moves along y by eN, and the axial force bends the channel
+    // about z by NEd*eN (6.2.9.3, 6.3.3). Which way that moment turns against the moments of
+    // the y-plane loads depends on the sense of those loads, which the section does not know,
+    // and the Mz resistances of the core do not depend on the sign: its magnitude is added to
+    // the magnitude of every moment (the adverse sense).
+    static double ShiftMomentZ(const Model& m) {
+        if (!(m.analysis.NEd > 0) || m.design.ClassN != 4) return 0;
+        return ShiftMoment(m.analysis.NEd, p16bas::InCompression(m).eN);
     }
 
     int16_t code_;

@@ -33,6 +33,16 @@ void SelectProfile(Model& m);
 // and the options FlangeBuckling and WebBuckling (True: that part is taken fully effective).
 // Every reduction factor is limited to 1.
 void CalcEffective(Model& m);
+// The channel in uniform compression, as CalcEffective reduces it: the reduction factors of
+// the flange outstands and of the flat web, Aeff (mm2), and eN (mm), how far the centroid of
+// Aeff lies from the gross centroid along y, positive toward the flange tips (the outstands
+// lose their tips, the web the middle of its flat part). Reads SecB and SecYs besides.
+struct Compression {
+    double rhoFlange = 1, rhoWeb = 1;
+    double aeff = 0;
+    double eN = 0;
+};
+Compression InCompression(const Model& m);
 std::vector<std::string> FillList(const Model& m);  // "UNP80", ...
 // h, b as "##0", tw, tf, ys, ym, r1, r2 as "##0.0", each followed by " mm".
 void ShowDimensions(Model& m);

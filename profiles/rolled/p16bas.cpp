@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "design/pi.h"
+#include "design/shift_moment.h"
 #include "model/display/display.h"
 #include "model/vbformat.h"
 #include "profiles/rolled/channel_shared.h"
@@ -59,25 +60,36 @@ void SelectProfile(Model& m) {
     channel::ChannelOutline(m, 0.6f * g.SecTf);
 }
 
+Compression InCompression(const Model& m) {
+    const auto& g = m.geom;
+    const double d = g.SecD, c = g.SecC, tf = g.SecTf, tw = g.SecTw;
+    const double eps = m.material.Epsilon;
+    Compression r;
+    // Flange outstands in uniform compression (k = 0.43).
+    const double lambdaF = vb::Div(vb::Div(c, tf, "Flange thickness is 0. "), 28.4 * eps * std::sqrt(0.43));
+    if (!m.comb.FlangeBuckling && lambdaF > 0.748) r.rhoFlange = Rho(lambdaF, 0.188);
+    // Flat web in uniform compression (k = 4).
+    const double lambdaW = vb::Div(vb::Div(d, tw, "Web thickness is 0. "), 28.4 * eps * 2);
+    if (!m.comb.WebBuckling && lambdaW > 0.673) r.rhoWeb = Rho(lambdaW, 0.22);
+
+    // Each outstand loses its tip, the web the middle of its flat part, on the web's centre line.
+    const LostPart tips{2 * c * tf * (1 - r.rhoFlange), double(g.SecB) - (1 - r.rhoFlange) * c / 2};
+    const LostPart web{(1 - r.rhoWeb) * d * tw, tw / 2};
+    r.aeff = m.props.Area - tips.area - web.area;
+    r.eN = CentroidShift(m.props.Area, g.SecYs, {tips, web});
+    return r;
+}
+
 void CalcEffective(Model& m) {
     const auto& g = m.geom;
     auto& p = m.props;
     const double h = g.SecH, d = g.SecD, c = g.SecC, r = g.SecR, tf = g.SecTf, tw = g.SecTw;
     const double A = p.Area, Iy = p.Iy, eps = m.material.Epsilon;
-    const bool flangeFull = m.comb.FlangeBuckling;
     const bool webFull = m.comb.WebBuckling;
 
-    // Flange outstands in uniform compression (k = 0.43).
-    const double lambdaF = vb::Div(vb::Div(c, tf, "Flange thickness is 0. "), 28.4 * eps * std::sqrt(0.43));
-    double rhoF = 1;
-    if (!flangeFull && lambdaF > 0.748) rhoF = Rho(lambdaF, 0.188);
-
-    // Flat web in uniform compression (k = 4).
-    const double lambdaW = vb::Div(vb::Div(d, tw, "Web thickness is 0. "), 28.4 * eps * 2);
-    double rhoW = 1;
-    if (!webFull && lambdaW > 0.673) rhoW = Rho(lambdaW, 0.22);
-
-    p.Aeff = vb::ToSingle(A - 2 * c * tf * (1 - rhoF) - (1 - rhoW) * d * tw);
+    const Compression compression = InCompression(m);
+    const double rhoF = compression.rhoFlange;
+    p.Aeff = vb::ToSingle(compression.aeff);
 
     // Bending about y with one flange in compression; distances from the outer face of the
     // compressed flange. First the compressed flange reduced, and the centroid of that section.

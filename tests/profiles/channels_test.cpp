@@ -219,37 +219,86 @@ TEST(ChannelEffectiveSection, DegenerateSectionEndsTheCalculation) {
     EXPECT_THROW(p16bas::CalcEffective(m), vb::VbError);
 }
 
-// The slender channel above (Aeff 1407 of A 2375, class 4) under compression: what is left
-// of it has its centroid off the gross one, and the moment NEd*eN about z is not designed for
-// channels: the check ends with that cause instead of a resistance without it. In tension, or
-// with the section fully effective, it checks as before.
-TEST(ChannelEffectiveSection, ClassFourChannelInCompressionEndsWithACause) {
-    Model m = Project();
+// The slender channel above with its centroid from the rectangles and fillets: web 400*3 at
+// y = 1.5, flanges 2*97*6 at 51.5, fillets 2*(25 - 6.25 pi) = 10.73 at 3 + 0.2234*5 = 4.117,
+// ys = 26.02 mm from the back of the web. In compression the outstands lose their tips,
+// 2*92*6*(1 - 0.8046) = 215.72 mm2 centred 100 - 0.1954*92/2 = 91.01, and the web the middle
+// of its flat part, 378*3*(1 - 0.3372) = 751.64 mm2 at 1.5: Aeff = 1407.37 and
+// eN = (215.72*(26.02 - 91.01) + 751.64*(26.02 - 1.5))/1407.37 = +3.133 mm, toward the tips.
+TEST(ChannelEffectiveSection, SlenderChannelCentroidShiftIsTheHandCalculation) {
+    Model m;
     TypeSlenderChannel(m);
-    p16bas::CalcEffective(m);
-    m.design.ClassN = 4;
-    m.analysis.NEd = 100;
-    m.design.NcRd = m.design.NplRd = 500;
-    m.design.MyRd = m.design.MVyRd = 50;
-    m.design.MzRd = 5;
-    m.design.VczRd = 100;
-    m.design.VcyRd = 100;
-    m.analysis.LastStation = 0;
-    ProfileFamily& upn = Families().Get(16);
-    auto refused = [&] {
-        try {
-            upn.SectionCheck(m);
-        } catch (const vb::VbError& e) {
-            return e.cause().find("class 4 channel in compression") != std::string::npos;
-        }
-        return false;
-    };
-    EXPECT_TRUE(refused());
-    m.analysis.NEd = -100;
-    EXPECT_FALSE(refused());
-    m.analysis.NEd = 100;
-    m.props.Aeff = m.props.Area;
-    EXPECT_FALSE(refused());
+    m.geom.SecYs = 26.02f;
+    const p16bas::Compression c = p16bas::InCompression(m);
+    EXPECT_NEAR(c.rhoFlange, 0.8046, 5e-5);
+    EXPECT_NEAR(c.rhoWeb, 0.3372, 5e-5);
+    EXPECT_NEAR(c.aeff, 1407.37, 0.05);
+    EXPECT_NEAR(c.eN, 3.133, 0.0005);
+    // Flange and web buckling not taken into account: nothing shifts.
+    m.comb.FlangeBuckling = true;
+    m.comb.WebBuckling = true;
+    EXPECT_EQ(0, p16bas::InCompression(m).eN);
+}
+
+// A slender stand-in channel in the UPE table's row 6, through the whole calculation: h 300,
+// b 100, tw 6, tf 12, r 12, A 4117.8 mm2, ys 30.48 mm (rectangles and fillets), Iz 419.9 cm4,
+// S460N (fy 460, eps 0.7148), pinned, L 3 m, NEd 500 kN, Annex B, gammaM0 = gammaM1 = 1.
+// By hand: web d = 252, d/tw = 42 > 42 eps = 30.0: class 4, lambda_p = 42/(28.4*0.7148*2) =
+// 1.0345, rho = (1.0345 - 0.22)/1.0345^2 = 0.7611, lost 252*6*0.2389 = 361.28 mm2 on the web's
+// centre line; flange c/tf = 82/12 = 6.83: fully effective. Aeff = 3756.5, Nc,Rd = 1728.0 kN;
+// eN = 361.28*(30.48 - 3)/3756.5 = 2.643 mm, dMz = 500*2.643e-3 = 1.32 kNm.
+// Wel,z = 4199000/(100 - 30.48) = 60400 mm3, Mz,Rd = 27.8 kNm: the section line
+// 500/1728.0 + 1.32/27.8 = 0.289 + 0.048 = 0.34.
+// In tension the channel carries no shift moment.
+TEST(ChannelEffectiveSection, ClassFourChannelInCompressionCarriesTheShiftMoment) {
+    Model m = Project();
+    m.profile.ProfileType = 5;
+    m.profile.RowUPE = 6;
+    m.tables.TabUPE[6] = {0, 300, 100, 6, 12, 12, 30.48f, 32, 4117.8f, 6144, 419.9f, 460, 80, 129.9f, 80};
+    m.material.SteelGrade = 12;  // S460N/NL
+    m.member.SupportCase = 0;
+    m.member.MemberLength = 3;
+    m.member.BucklingFactorY = 1;
+    m.member.BucklingFactorZ = 1;
+    m.comb.InteractionMethod = 2;
+    auto& l = m.loads;
+    l.LoadInputMode = 1;
+    l.AxialLoad = {};
+    l.UniformLoad = {};
+    l.PointLoad = {};
+    l.AxialLoad[1] = 500;
+    l.AxialLoadChecked[1] = true;
+    l.SelfWeightOn = 0;
+    m.comb.LoadCombination = 5;
+    CControl::Calculate(m);
+    ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
+    ASSERT_EQ(1.0, m.comb.GammaM0);
+    ASSERT_EQ(1.0f, m.comb.GammaM1);
+    EXPECT_EQ(460.0f, m.material.Fy);
+    EXPECT_EQ(4, m.design.ClassN);
+    EXPECT_NEAR(3756.5, m.props.Aeff, 0.1);
+    const auto& c = m.checks;
+    EXPECT_EQ(c.SectionText2[1], "IR = NEd/NRd+Mz,Ed/Mz,Rd = ");
+    EXPECT_EQ(c.SectionText2[2], "500.0/1728.0+1.3/27.8 = ");
+    EXPECT_EQ(c.SectionText2[3], "0.34");
+    // Member, about z: Ncr,z = pi^2*210000*4199000/3000^2 = 967.0 kN, lambda_z = 1.3368, curve
+    // c: chi_z = 0.3737, Nb,z,Rd = 645.7 kN. dMz alone is a uniform moment, Cmz = 1; the core
+    // takes Mz,Rk plastic (80 cm3 * 460 = 36.8 kNm) and kzz = 1 + 1.4*500/645.7 = 2.08 (the
+    // cap of Table B.1): 500/645.7 + 2.084*1.321/36.8 = 0.774 + 0.075 = 0.85.
+    EXPECT_EQ(1.0, m.design.Cmz);
+    EXPECT_EQ(c.BucklingZText[1], "IR = NEd/Nb,z,Rd +kzz*Mz,Ed/Mz,Rd ");
+    EXPECT_EQ(c.BucklingZText[2], "500.0/645.7+2.08*1.3/36.8");
+    EXPECT_EQ(c.BucklingZText[3], "0.85");
+    // The analysis keeps its own moments: there are none.
+    EXPECT_EQ(0, m.analysis.MzEdGov);
+    EXPECT_EQ(0, m.analysis.MzEdSt[0]);
+
+    l.AxialLoad[1] = -500;
+    CControl::Calculate(m);
+    ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
+    EXPECT_EQ(c.SectionText1[1], "IR = NEd/NRd = ");
+    EXPECT_EQ(c.SectionText2[1], "");
+    EXPECT_EQ(c.BucklingZText[1], "");
 }
 
 TEST(Channels, DesignationsListsAndDimensionTexts) {

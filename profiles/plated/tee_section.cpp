@@ -1,6 +1,6 @@
 // The welded T strut: properties from the two plates, outstand classes, the effective area
 // in compression, the axial section check and flexural and torsional-flexural buckling; for a
-// class 4 stem also the moment NEd*eN of the shifted centroid (6.2.9.3, 6.3.3).
+// class 4 stem or flange also the moment NEd*eN of the shifted centroid (6.2.9.3, 6.3.3).
 #include "profiles/plated/tee_section.h"
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "design/ccontrol.h"
 #include "design/interaction_formulae.h"
 #include "design/pi.h"
+#include "design/shift_moment.h"
 #include "model/display/display.h"
 #include "model/profile_type.h"
 #include "model/vberror.h"
@@ -125,6 +126,30 @@ TeeValues Design(const Model& m) {
     const double ieff = iTip - aB * zB * zB;
     t.weffYMin = std::min(ieff / zB, ieff / (p.h - zB));
     t.myRd = t.weffYMin * m.material.Fy / comb.GammaM0 / 1e6;
+
+    // The section under the moment alone with the flange compressed (EN 1993-1-5 4.3(4)):
+    // first the flange, in uniform compression across its width as under the axial force;
+    // then the stem, an outstand compressed at its root down to the neutral axis of the
+    // section with that flange (Table 4.2: k = 1.7 - 5 psi + 17.1 psi^2 down to psi = -1,
+    // and its value 23.8 beyond, where the true k is higher); its lost part lies next to the
+    // neutral axis.
+    const double zFlange = p.h - p.tf / 2;
+    const double fLost = 2 * p.c * (1 - t.rhoFlange) * p.tf;
+    const double zF = (a * t.zs - fLost * zFlange) / (a - fLost);
+    const double stemCompressed = std::max(0.0, p.hw - zF);
+    t.psiFlangeSide = stemCompressed > 0 ? -zF / stemCompressed : 1;
+    if (!comb.WebBuckling && stemCompressed > 0) {
+        const double psiF = std::max(t.psiFlangeSide, -1.0);
+        t.rhoStemFlangeSide = OutstandRho(p.hw / p.tw, eps, 1.7 - 5 * psiF + 17.1 * psiF * psiF);
+    }
+    const double sLost = (1 - t.rhoStemFlangeSide) * stemCompressed;
+    const double zS = zF + sLost / 2;
+    const double aF = a - fLost - sLost * p.tw;
+    const double zFE = (a * t.zs - fLost * zFlange - sLost * p.tw * zS) / aF;
+    const double iFlange = iy + a * t.zs * t.zs - fLost * (p.tf * p.tf / 12 + zFlange * zFlange) -
+                           p.tw * sLost * (sLost * sLost / 12 + zS * zS) - aF * zFE * zFE;
+    t.weffYMinFlange = std::min(iFlange / zFE, iFlange / (p.h - zFE));
+    t.myRdFlange = t.weffYMinFlange * m.material.Fy / comb.GammaM0 / 1e6;
     return t;
 }
 
@@ -139,13 +164,14 @@ TeeLtb Ltb(const Model& m, const TeeValues& t, double lt) {
     const double zShear = t.zs - (p.h - p.tf / 2);
     TeeLtb r;
     r.zj = zShear - integral / (2 * iy);
+    if (t.flangeCompressed()) r.zj = -r.zj;  // z taken toward the flange
     const double e = m.material.EModulus, g = e / 2.6;
     const double l = lt * 1000;
     const double euler = vb::Div(kPiSingle * kPiSingle * e * iz, l * l, "Torsional buckling length must be greater than 0. ");
     const double root = vb::Sqr(Iw(p) / iz + l * l * g * It(p) / (kPiSingle * kPiSingle * e * iz) + r.zj * r.zj);
     r.mcr = euler * (root + r.zj) / 1e6;
     if (!(r.mcr > 0)) throw vb::VbError(vb::kInvalidArgument, "T section: no critical moment for the stem in compression. ");
-    r.lambda = std::sqrt(t.weffYMin * m.material.Fy / (r.mcr * 1e6));
+    r.lambda = std::sqrt(t.weffShift() * m.material.Fy / (r.mcr * 1e6));
     const double phi = 0.5 * (1 + 0.76 * (r.lambda - 0.2) + r.lambda * r.lambda);
     r.chi = std::min(1.0, 1 / (phi + vb::Sqr(phi * phi - r.lambda * r.lambda)));
     return r;
@@ -207,7 +233,7 @@ void CalcResistances(Model& m) {
     const double a = s.Area;
     const double aeff = a - (1 - t.rhoStem) * p.hw * p.tw - 2 * p.c * (1 - t.rhoFlange) * p.tf;
     s.Aeff = vb::ToSingle(aeff);
-    s.Weffy = t.weffYMin;
+    s.Weffy = t.weffShift();
     d.ClassN = std::max(t.classStem, t.classFlange);
     d.ClassMy = d.ClassN;
     d.ClassMz = d.ClassN;
@@ -216,8 +242,8 @@ void CalcResistances(Model& m) {
     d.NplRd = fy * a / g0 / 1000;
     d.NRkM1 = d.NcRd * g0 / g1;
     // No bending or shear check: the T carries axial force only (and the shift moment).
-    d.MyRd = t.myRd;
-    d.MyRkM1 = t.weffYMin * fy / g1 / 1e6;
+    d.MyRd = t.myRdShift();
+    d.MyRkM1 = t.weffShift() * fy / g1 / 1e6;
     d.MzRd = 0;
     d.MzRkM1 = 0;
     d.VczRd = 0;
@@ -228,16 +254,10 @@ void CalcResistances(Model& m) {
 
 namespace {
 
-// kNm: the moment of the axial force about the effective centroid of a class 4 section in
-// compression; 0 otherwise.
-double ShiftMoment(const Model& m, const TeeValues& t) {
-    const double NEd = m.analysis.NEd;
-    if (!(NEd > 0) || t.eN == 0) return 0;
-    if (t.rhoFlange < 1)
-        throw vb::VbError(vb::kInvalidArgument,
-                          "T section: a class 4 flange in compression is not designed yet; choose a thicker flange. ");
-    return NEd * t.eN / 1000;
-}
+// kNm: the magnitude of the moment of the axial force about the effective centroid of a
+// class 4 section in compression (it bends the side that TeeValues::flangeCompressed names);
+// 0 otherwise.
+double ShiftMomentOf(const Model& m, const TeeValues& t) { return std::fabs(ShiftMoment(m.analysis.NEd, t.eN)); }
 
 }  // namespace
 
@@ -263,19 +283,83 @@ void SectionCheck(Model& m) {
     c.SectionIR1 = vb::ToSingle(u);
 
     const TeeValues t = Design(m);
-    const double dm = ShiftMoment(m, t);
+    const double dm = ShiftMomentOf(m, t);
     d.MyEd = vb::ToSingle(dm);
     if (dm != 0) {
-        const double u2 = u + vb::Div(dm, t.myRd, "Bending resistance My,Rd is zero. ");
+        const double u2 = u + vb::Div(dm, t.myRdShift(), "Bending resistance My,Rd is zero. ");
         ResultLine& l2 = c.SectionText2;
         l2[1] = "IR = NEd/NRd+My,Ed/My,Rd = ";
-        l2[2] = F1(NEd) + "/" + F1(d.NRd) + "+" + F1(dm) + "/" + F1(t.myRd) + " = ";
+        l2[2] = F1(NEd) + "/" + F1(d.NRd) + "+" + F1(dm) + "/" + F1(t.myRdShift()) + " = ";
         l2[3] = F2(u2);
         WriteVerdict(l2, c.SectionColor2, u2, m.comb.IRLimit, " (Ch 6.2.1/6.2.9)");
         c.SectionIR2 = vb::ToSingle(u2);
     }
     c.SectionIRMax = std::max(c.SectionIR1, c.SectionIR2);
 }
+
+namespace {
+
+// Method 1 (Annex A, Table A.1) for the uniform moment NEd*eN of a class 4 T: the elastic
+// factors with Cmy,0 of uniform moment, C1 = 1 (kc = 1), lambda_0 = the member's lambda_LT
+// (its moment is uniform), aLT = 1 - It/Iy and epsilon_y = dM/NEd * Aeff/Weff,y. mu_z takes
+// chi_z of flexural buckling, as the table defines it: the lower torsional-flexural chi that
+// the compression term uses would lower mu_z. False, with CalcError, when the axial force
+// reaches an elastic critical force (the amplification has no bound).
+bool AnnexAFactors(Model& m, const TeeValues& t, const TeeLtb& ltb, double dm) {
+    auto& d = m.design;
+    const auto& s = m.props;
+    const Plates p = Dimensions(m);
+    const double NEd = m.analysis.NEd, fy = m.material.Fy, g0 = m.comb.GammaM0;
+    const double wplz = p.tf * p.b * p.b / 4 + p.hw * p.tw * p.tw / 4;
+    interaction::AnnexAInput in;
+    in.NEd = NEd;
+    in.MyEd = dm;
+    in.MzEd = 0;
+    in.Cmy0 = interaction::CmZeroLinear(1, NEd, d.NcrY);
+    in.Cmz0 = 1;
+    in.It = s.It;
+    in.Iy = s.Iy;
+    in.Area = s.Aeff;
+    in.Wely = s.Wely;
+    in.Weffy = t.weffShift();
+    in.Wply = s.Wply;
+    in.Welz = s.Welz;
+    in.Wplz = wplz;
+    in.ClassMy = 4;
+    in.ClassMz = 4;
+    in.Kc = 1;
+    in.LambdaLT0 = ltb.lambda;
+    in.TorsionSusceptible = true;
+    in.NcrY = d.NcrY;
+    in.NcrZ = d.NcrZ;
+    in.NcrT = d.NcrT;
+    in.NcrTF = d.NcrTF;
+    in.ChiY = d.ChiY;
+    in.ChiZ = CControl::ReductionFactor(std::sqrt(s.Aeff * fy / (d.NcrZ * 1000)), d.AlphaZ);
+    in.LambdaZ = d.LambdaZ;
+    in.LambdaMax = d.LambdaMax;
+    in.ChiLT = ltb.chi;
+    in.MplyRd = s.Wply * fy / g0 / 1e6;
+    in.MplzRd = wplz * fy / g0 / 1e6;
+    in.NRkM1 = d.NRkM1;
+    const interaction::AnnexAResult r = interaction::AnnexA(in);
+    if (r.CalcError) {
+        m.state.CalcError = true;
+        return false;
+    }
+    d.Cmy0 = in.Cmy0;
+    d.ALT = r.ALT;
+    d.EpsilonY = r.EpsilonY;
+    d.Cmy = r.Cmy;
+    d.CmLT = r.CmLT;
+    d.MuY = r.MuY;
+    d.MuZ = r.MuZ;
+    d.Kyy = r.Kyy;
+    d.Kzy = r.Kzy;
+    return true;
+}
+
+}  // namespace
 
 void BucklingCheck(Model& m) {
     auto& c = m.checks;
@@ -297,7 +381,7 @@ void BucklingCheck(Model& m) {
     }
 
     const TeeValues t = Design(m);
-    const double dm = ShiftMoment(m, t);
+    const double dm = ShiftMomentOf(m, t);
     if (dm == 0) {
         // 6.3.1.2(4), with the torsional-flexural mode among the modes that must be negligible.
         const double area = d.ClassN == 4 ? m.props.Aeff : m.props.Area;
@@ -315,29 +399,32 @@ void BucklingCheck(Model& m) {
 
     double kyy = 0, kzy = 0, chiLT = 1, myRk = 0;
     if (dm != 0) {
-        if (m.comb.InteractionMethod == 1)
-            throw vb::VbError(vb::kInvalidArgument,
-                              "T section: the moment of a class 4 stem is designed by Method 2 (Annex B) only. ");
         const TeeLtb ltb = Ltb(m, t, d.TorsionalLength);
         chiLT = ltb.chi;
         d.Mcr = ltb.mcr * 1e6;
         d.LambdaLT = vb::ToSingle(ltb.lambda);
         d.ChiLT = d.ChiLTmod = chiLT;
         myRk = d.MyRkM1;
-        interaction::AnnexBInput in;
-        in.ProfileType = kTee;
-        in.ClassMy = 4;
-        in.LtbCheckOn = true;  // an open section twists
-        in.NEd = NEd;
-        in.LambdaY = d.LambdaY;
-        in.LambdaZ = d.LambdaZ;
-        in.NbyRd = d.NbyRd;
-        in.NbzRd = d.NbzRd;
-        const interaction::AnnexBFactors k = interaction::AnnexB(in);
         d.Cmy = d.Cmz = 1;
         d.CmLT = 1;
-        d.Kyy = kyy = k.Kyy;
-        d.Kzy = kzy = k.Kzy;
+        if (m.comb.InteractionMethod == 1) {
+            if (!AnnexAFactors(m, t, ltb, dm)) return;
+        } else {
+            interaction::AnnexBInput in;
+            in.ProfileType = kTee;
+            in.ClassMy = 4;
+            in.LtbCheckOn = true;  // an open section twists
+            in.NEd = NEd;
+            in.LambdaY = d.LambdaY;
+            in.LambdaZ = d.LambdaZ;
+            in.NbyRd = d.NbyRd;
+            in.NbzRd = d.NbzRd;
+            const interaction::AnnexBFactors k = interaction::AnnexB(in);
+            d.Kyy = k.Kyy;
+            d.Kzy = k.Kzy;
+        }
+        kyy = d.Kyy;
+        kzy = d.Kzy;
     }
 
     auto line = [&](ResultLine& l, int16_t& color, double nb, double k, const char* axis, const char* kName) {

@@ -124,12 +124,83 @@ TEST(TeeSection, ClassFourStemInCompression) {
     EXPECT_EQ(c.BucklingZText[4], " < 1.0 (Ch 6.3.3)");
     EXPECT_NEAR(c.MemberIRMax, 0.90, 0.005);
 
-    // The shift moment's interaction is built on Annex B; with Annex A the calculation ends
-    // with that cause instead of lines without the moment.
+    // Annex A, Table A.1 for class 4 (elastic), dMy uniform: Cmy,0 = 1 + 0.2412*300/3564 =
+    // 1.0203; lambda_0 = lambda_LT = 0.585 > 0.2*((1 - 300/1538.9)(1 - 300/915.4))^(1/4) =
+    // 0.172, so with aLT = 1 - 130000/1.5476E7 = 0.9916 and epsilon_y = 13.77*3519/88360 =
+    // 0.548: Cmy = 1.0203 - 0.0203*0.734/1.734 = 1.0117, CmLT = 1.0117^2*0.9916/sqrt((1 -
+    // 300/1538.9)(1 - 300/1311.5)) = 1.288; mu_y = (1 - 0.0842)/(1 - 0.853*0.0842) = 0.9867,
+    // mu_z (flexural chi_z 0.704) = 0.8051/(1 - 0.704*0.1949) = 0.9331; kyy = 1.0117*1.288*
+    // 0.9867/(1 - 0.0842) = 1.404, kzy = 1.328. y: 0.425 + 1.404*4.131/(0.720*20.77) = 0.81;
+    // z: 0.637 + 1.328*0.276 = 1.004, above the limit.
     m.comb.InteractionMethod = 1;
-    CControl::Calculate(m);
-    EXPECT_TRUE(m.display->velkona.ErrorVisible);
-    EXPECT_NE(m.display->velkona.ErrorText.find("Method 2 (Annex B)"), std::string::npos);
+    Calculate(m);
+    EXPECT_NEAR(d.Cmy0, 1.0203, 0.00005);
+    EXPECT_NEAR(d.Cmy, 1.0117, 0.00005);
+    EXPECT_NEAR(d.CmLT, 1.288, 0.0005);
+    EXPECT_NEAR(d.Kyy, 1.404, 0.0005);
+    EXPECT_NEAR(d.Kzy, 1.328, 0.0005);
+    EXPECT_EQ(c.BucklingYText[3], "0.81");
+    EXPECT_EQ(c.BucklingZText[3], "1.00");
+    EXPECT_EQ(c.BucklingZText[4], " > 1.0 (Ch 6.3.3)");
+    EXPECT_EQ(c.BucklingZColor, 4);
+}
+
+// A T whose flange is class 4 and whose stem is not: T 150x300x12x8, S235, L 3 m, NEd 300 kN.
+// By hand: flange c/tf = 144/8 = 18 > 14: lambda_p = 18/(28.4*sqrt(0.43)) = 0.9665, rho =
+// 0.8334; stem 142/12 = 11.8: class 3. A = 2400 + 1704 = 4104, centroid 114.86 above the
+// tip; the flange tips lose 2*144*0.1666*8 = 383.9 mm2 at 146: Aeff = 3720.1, Nc,Rd = 874.2,
+// eN = -3.214 mm (toward the tip): dMy = 0.964 kNm compresses the flange. Moment alone: the
+// effective flange puts the axis 111.65 above the tip; the stem is compressed at its root
+// over 30.35 mm, psi = -3.68 (k taken 23.8, its value at -1): fully effective; Ieff =
+// 8.0686E6 mm4, Weff,y,min = 8.0686E6/111.65 = 72270 mm3, My,Rd = 16.98 kNm. Section:
+// 300/874.2 + 0.96/17.0 = 0.40.
+// Member: Ncr,y = 1953.2, Ncr,z = 4149.9, Ncr,T = 1454.2, Ncr,TF = 1366.6 kN; chi_y = 0.744,
+// Nb,y,Rd = 650.2; lambda_TF = 0.800, chi = 0.662, Nb,z,Rd = 579.0. LTB with the flange
+// compressed: zj = +24.49 mm (the T's -zj with the stem tip compressed), Mcr = 336.5 kNm,
+// lambda_LT = 0.225, chi_LT = 0.981.
+// Annex B: kyy = 1 + 0.6*0.669*300/650.2 = 1.185, y: 0.461 + 1.185*0.964/(0.981*16.98) =
+// 0.53; kzy = 1 - 0.05*0.800/0.75*300/579.0 = 0.972, z: 0.518 + 0.056 = 0.57.
+// Annex A: Cmy,0 = 1.0371, lambda_LT 0.225 > 0.185: Cmy = 1.0265, CmLT = 1.209, mu_y = 0.9556,
+// mu_z = 0.9896: kyy = 1.401, kzy = 1.451; y: 0.54, z: 0.60.
+TEST(TeeSection, ClassFourFlangeInCompression) {
+    Model m = Project(3, 300);
+    m.dims.TeeH = 150;
+    m.dims.TeeB = 300;
+    m.dims.TeeTw = 12;
+    m.dims.TeeTf = 8;
+    Calculate(m);
+    const TeeValues t = p26bas::Design(m);
+    EXPECT_EQ(t.classFlange, 4);
+    EXPECT_EQ(t.classStem, 3);
+    EXPECT_NEAR(t.rhoFlange, 0.8334, 0.00005);
+    EXPECT_NEAR(m.props.Aeff, 3720.1, 0.05);
+    EXPECT_NEAR(t.eN, -3.214, 0.0005);
+    EXPECT_TRUE(t.flangeCompressed());
+    EXPECT_EQ(t.rhoStemFlangeSide, 1);
+    EXPECT_NEAR(t.weffYMinFlange, 72270, 1);
+    EXPECT_NEAR(t.myRdFlange, 16.98, 0.005);
+    const p26bas::TeeLtb ltb = p26bas::Ltb(m, t, 3);
+    EXPECT_NEAR(ltb.zj, 24.49, 0.01);
+    EXPECT_NEAR(ltb.mcr, 336.5, 0.1);
+    EXPECT_NEAR(ltb.chi, 0.981, 0.0005);
+
+    const auto& c = m.checks;
+    const auto& d = m.design;
+    EXPECT_EQ(c.SectionText2[2], "300.0/874.2+1.0/17.0 = ");
+    EXPECT_EQ(c.SectionText2[3], "0.40");
+    EXPECT_NEAR(d.NbyRd, 650.2, 0.05);
+    EXPECT_NEAR(d.NbzRd, 579.0, 0.05);
+    EXPECT_NEAR(d.Kyy, 1.185, 0.0005);
+    EXPECT_NEAR(d.Kzy, 0.972, 0.0005);
+    EXPECT_EQ(c.BucklingYText[3], "0.53");
+    EXPECT_EQ(c.BucklingZText[3], "0.57");
+
+    m.comb.InteractionMethod = 1;
+    Calculate(m);
+    EXPECT_NEAR(d.Kyy, 1.401, 0.0005);
+    EXPECT_NEAR(d.Kzy, 1.451, 0.0005);
+    EXPECT_EQ(c.BucklingYText[3], "0.54");
+    EXPECT_EQ(c.BucklingZText[3], "0.60");
 }
 
 // Class 3 T 150x200x12x12, S235, L 2 m, NEd 600 kN (stem 138/12 = 11.5, class 3; flange

@@ -45,7 +45,11 @@ std::vector<ResultRow> DetailedRows(const Model& m) {
     r.push_back(Value(" lamdaz", d.LambdaZ, "", ch6312));
     r.push_back(Value(" Xz", d.ChiZ, "", ch6312));
     r.push_back(Value(" NcrT", d.NcrT, " kN", ""));
-    r.push_back(Value(" NcrTF", d.NcrTF, " kN", ""));
+    // A section without a torsional-flexural mode keeps 1e25 there: nothing to show.
+    if (d.NcrTF < 1e24f)
+        r.push_back(Value(" NcrTF", d.NcrTF, " kN", ""));
+    else
+        r.push_back({{" NcrTF", "-", "", ""}, false});
     r.push_back(Group(" Interaction Factors"));
     r.push_back(Value(" kyy", d.Kyy, "", method));
     r.push_back(Value(" kyz", d.Kyz, "", method));

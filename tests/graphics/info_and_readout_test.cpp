@@ -55,6 +55,11 @@ TEST(DetailedRows, MethodDecidesTheInteractionBlockAndTheShearRowsFollowIt) {
     EXPECT_TRUE(rows[31].group);
     EXPECT_EQ(rows[32].cells, (std::array<std::string, 4>{" Az", "988 ", " mm2", ""}));
     EXPECT_EQ(rows[23].cells[3], " Method 2");
+    // No torsional-flexural mode (the 1e25 of a doubly symmetric section): a dash, no number.
+    m.design.NcrTF = 1e25f;
+    EXPECT_EQ(detailed::DetailedRows(m)[21].cells, (std::array<std::string, 4>{" NcrTF", "-", "", ""}));
+    m.design.NcrTF = 915.4f;
+    EXPECT_EQ(detailed::DetailedRows(m)[21].cells, (std::array<std::string, 4>{" NcrTF", "915.400", " kN", ""}));
     m.comb.InteractionMethod = 1;
     rows = detailed::DetailedRows(m);
     ASSERT_EQ(rows.size(), 50u);

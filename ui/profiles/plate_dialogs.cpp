@@ -155,7 +155,10 @@ public:
         addValueRow(p, 0, 0, "A =", "osta");
         addValueRow(p, 1, 0, "Iy =", "ostiy");
         addValueRow(p, 2, 0, "Wpl,y =", "ostwply");
-        if (code != 51) addValueRow(p, 3, 0, "Iz =", "ostiz");
+        if (code != 51) {
+            addValueRow(p, 3, 0, "Iz =", "ostiz");
+            reserveWidth(value("ostiz"), "0.000E+0 mm4 (profile)");
+        }
         addValueRow(p, 0, 2, "Wel,yt =", "ostwelyt");
         addValueRow(p, 1, 2, "Wel,yb =", "ostwelyb");
         addValueRow(p, 2, 2, "ez =", "ostezel");

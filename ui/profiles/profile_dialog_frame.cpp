@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "design/csection.h"
@@ -87,6 +88,8 @@ ProfileDialogFrame::ProfileDialogFrame(Session& session, int16_t code, const QSt
     if (design_.stockLabels && design_.massRows) {
         addValueRow(rows_, 41, 0, "g =", "ostg");
         addValueRow(rows_, 42, 0, "S =", "ostf");
+        reserveWidth(value("ostg"), "000.0 kg/m");
+        reserveWidth(value("ostf"), "00.000 m2/m");
     }
 
     fr3_ = new platform::Frame(design_.fr3Title, this);
@@ -167,6 +170,10 @@ QLabel* ProfileDialogFrame::addDimensionRow(const QString& caption, const char* 
 }
 
 QLabel* ProfileDialogFrame::value(const char* name) const { return values_.value(name); }
+
+void ProfileDialogFrame::reserveWidth(QLabel* label, const QString& widest) {
+    label->setMinimumWidth(std::max(label->minimumWidth(), label->fontMetrics().horizontalAdvance(widest) + 4));
+}
 
 QWidget* ProfileDialogFrame::nextInCycle(const QWidget* w) const {
     for (size_t i = 0; i < cycle_.size(); ++i)

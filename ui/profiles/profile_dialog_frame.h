@@ -116,6 +116,9 @@ protected:
     platform::CommandButton* okButton() const { return ok_; }
     // The value label `name` of the dialog.
     QLabel* value(const char* name) const;
+    // Keeps `label` at least as wide as `widest`, the longest text it can show, so that no
+    // layout (the first one included, before any value is shown) cuts its text.
+    static void reserveWidth(QLabel* label, const QString& widest);
 
     void closeEvent(QCloseEvent* e) override;
 

@@ -292,6 +292,12 @@ TEST(ChannelEffectiveSection, ClassFourChannelInCompressionCarriesTheShiftMoment
     // The analysis keeps its own moments: there are none.
     EXPECT_EQ(0, m.analysis.MzEdGov);
     EXPECT_EQ(0, m.analysis.MzEdSt[0]);
+    // Annex A: Cmz,0 of uniform moment, 1 + 0.2412*500/967.0 = 1.1247.
+    m.comb.InteractionMethod = 1;
+    CControl::Calculate(m);
+    ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
+    EXPECT_NEAR(m.design.Cmz0, 1.1247, 0.0001);
+    EXPECT_EQ(c.BucklingZText[1], "IR = NEd/Nb,z,Rd +kzz*Mz,Ed/Mz,Rd ");
 
     l.AxialLoad[1] = -500;
     CControl::Calculate(m);

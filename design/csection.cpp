@@ -45,6 +45,7 @@ void ClearProfileDialogs(Model& m) {
     d.P27 = {};
     d.P28 = {};
     d.P31 = {};
+    d.P23 = {};
 }
 
 void ShowSection(Model& m) {

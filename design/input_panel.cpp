@@ -35,7 +35,7 @@ std::string ProfilePicture(const Model& m) {
     case kUNP: return "pic_unp";
     case kWeldedI: return "pic_it";
     case kWeldedISingleSym: return m.dims.MonoIB1 > m.dims.MonoIB2 ? "pic_it" : "pic_ib";
-    case kBox: return "pic_box_1";
+    case kBox: return m.geom.SecOverhang == 0 ? "pic_box_0" : "pic_box_1";  // webs flush or set in
     case kHSQ: return p.FlangeLoadOff == 1 ? "pic_hsq1" : "pic_hsq1L";
     case kHSQNonSym: return p.FlangeLoadOff == 1 ? "pic_hsq2" : "pic_hsq2L";
     case kTee: return "pic_t";

@@ -43,6 +43,10 @@ inline constexpr std::array<std::string_view, 34> kInputPanelProfiles = {
     "pic_i",    "pic_51s",   "pic_52s",  "pic_53s",   "pic_54s",   "pic_55s",  "pic_56s",
     "pic_ub",   "pic_uc",    "pic_ubp",  "pic_j",     "pic_pfc",   "pic_ch"};
 
+// The welded box's input-panel picture with the webs flush with the flange edges (64 x 64),
+// and the weld pictures of its dialog: the small one of the weld frame and the explanation.
+inline constexpr std::array<std::string_view, 3> kWeldedBox = {"pic_box_0", "pic_weld", "pic_weld_info"};
+
 // The support-case buttons, support0 to support5 for the cases 0 to 5 (60 x 34).
 inline constexpr std::array<std::string_view, 6> kSupports = {
     "support0", "support1", "support2", "support3", "support4", "support5"};
@@ -71,6 +75,7 @@ inline std::vector<std::string_view> All() {
     add(kBuckling);
     add(kLoadLevels);
     add(kLoadLevelsMono);
+    add(kWeldedBox);
     return all;
 }
 

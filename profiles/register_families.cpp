@@ -12,6 +12,7 @@
 #include "profiles/welded/box_unequal.h"
 #include "profiles/hollow/tube.h"
 #include "profiles/bars/flat_bar.h"
+#include "profiles/welded/welded_box.h"
 
 namespace velkona {
 
@@ -27,6 +28,7 @@ void RegisterStandardFamilies(FamilyRegistry& registry) {
     RegisterBoxUnequalFamily(registry);
     RegisterTube(registry);
     RegisterFlatBar(registry);
+    RegisterWeldedBox(registry);
 }
 
 }  // namespace velkona

@@ -17,6 +17,7 @@
 #include "ui/dialogs/modal_window.h"
 #include "ui/dialogs/vipping_dialog.h"
 #include "ui/profiles/bar_dialogs.h"
+#include "ui/profiles/welded_box_dialog.h"
 
 namespace velkona::ui {
 
@@ -60,6 +61,7 @@ void DefineWindows(WindowRegistry& windows, Session& session) {
     windows.define("p27", [&session](QWidget* owner) { return new WeldedUnequalBoxDialog(session, owner); });
     windows.define("p28", [&session](QWidget* owner) { return new FlatbarDialog(session, owner); });
     windows.define("p31", [&session](QWidget* owner) { return new TubeDialog(session, owner); });
+    windows.define("p23", [&session](QWidget* owner) { return new WeldedBoxDialog(session, owner); });
 }
 
 }  // namespace velkona::ui

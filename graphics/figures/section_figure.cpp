@@ -28,6 +28,9 @@ std::string StockFigure(const Model& m, int16_t code) {
         default: return {};
         }
     case kWeldedISingleSym: return m.dims.MonoIB1 < m.dims.MonoIB2 ? "pic22a" : "pic22";  // wider flange at the bottom: 22a
+    case kBox:  // webs set in from the edges, or flush with them: tall, wide or square
+        if (m.dims.BoxA != 0) return "pic23";
+        return m.dims.BoxH > m.dims.BoxB ? "pic23a" : m.dims.BoxH < m.dims.BoxB ? "pic23b" : "pic23c";
     case kBritishJ: return "picj";
     case kBritishChannel:
         switch (s.BritishChannelSeries) {
@@ -51,7 +54,7 @@ bool HasOutlineDrawer(int16_t code) {
     case kHEA: case kHEB: case kHEM: case kIPE: case kUPE: case kSHS: case kRHS: case kCFSHS: case kCFRHS:
     case kLEqual: case kLUnequal: case kINP: case kUNP: case kWeldedI: case kHSQ: case kHSQNonSym: case kTee:
     case kFlatBar: case kPlateFlatBar: case kPlateRolledAngle: case kPlateWeldedAngle: case kPlateBulbFlat:
-    case kPlateTGirder: case kBritishI: case kBritishJ: case kBritishChannel: case kBoxNonSym: case kTube:
+    case kPlateTGirder: case kBritishI: case kBritishJ: case kBritishChannel: case kBoxNonSym: case kTube: case kBox:
         return true;
     default:
         return false;
@@ -129,9 +132,10 @@ void DrawOutlineFigure(const Model& m, Canvas& pic, double originX, double origi
     const FigurePt c = FigureCentroid(f);
     k.zAxis(c);
     k.yAxis(c, -0.1 * h);
-    std::string width = m.profile.ProfileType == kFlatBar ? "tw" : f.FigKind > 0 ? "b2" : "b";
+    const int16_t type = m.profile.ProfileType;
+    std::string width = type == kFlatBar ? "tw" : f.FigKind > 0 && type != kBox ? "b2" : "b";
     // The box with unequal flanges names the wider flange.
-    if (m.profile.ProfileType == kBoxNonSym && m.dims.Box2B1 > m.dims.Box2B2) width = "b1";
+    if (type == kBoxNonSym && m.dims.Box2B1 > m.dims.Box2B2) width = "b1";
     k.width(width);
     k.height(0, h, "h");
 }

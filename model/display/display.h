@@ -16,6 +16,7 @@
 #include "model/display/velkona.h"
 #include "model/display/vipping.h"
 #include "model/display/box_unequal.h"
+#include "model/display/welded_box.h"
 
 namespace velkona {
 
@@ -39,6 +40,8 @@ struct DisplayRecords {
     BoxUnequalDialogDisplay P27;
     // The dimension dialogs of the flat bar and the tube.
     BarDialogDisplay P28, P31;
+    // The welded box with equal flanges.
+    BoxDialogDisplay P23;
 };
 
 }  // namespace velkona

@@ -22,6 +22,8 @@ struct SectionGeometry {
     // that the classification and the effective section test (plates with a stiffener: each
     // plate outstand, and the outstand of the stiffener's flange).
     float FlangeCTop = 0, FlangeCBot = 0;
+    // Welded boxes: how far each flange projects beyond the outer face of a web (mm).
+    float SecOverhang = 0;
 };
 
 struct SectionProperties {

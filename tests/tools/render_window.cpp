@@ -37,6 +37,7 @@
 #include "ui/profiles/welded_i_dialog.h"
 #include "ui/profiles/welded_unequal_box_dialog.h"
 #include "ui/profiles/bar_dialogs.h"
+#include "ui/profiles/welded_box_dialog.h"
 #include "model/profile_type.h"
 #include "ui/session.h"
 #include "model/settings_store.h"
@@ -292,6 +293,7 @@ const std::map<std::string, std::function<std::unique_ptr<QWidget>()>>& Factorie
         {"p27", [] { return DimensionDialog<ui::WeldedUnequalBoxDialog>(27); }},
         {"p28", [] { return DimensionDialog<ui::FlatbarDialog>(28); }},
         {"p31", [] { return DimensionDialog<ui::TubeDialog>(31); }},
+        {"p23", [] { return DimensionDialog<ui::WeldedBoxDialog>(23); }},
     };
     return f;
 }

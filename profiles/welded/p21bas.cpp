@@ -8,17 +8,10 @@
 #include "model/vberror.h"
 #include "model/vbformat.h"
 #include "profiles/rolled/rolled_i_shared.h"
+#include "profiles/welded/plate_sums.h"
 #include "profiles/welded/welded_i.h"
 
 namespace velkona::p21bas {
-
-namespace {
-
-struct Plate {
-    double width, height, x0, y0;
-};
-
-}  // namespace
 
 void CalcProperties(Model& m) {
     const auto& dims = m.dims;
@@ -28,22 +21,15 @@ void CalcProperties(Model& m) {
     if (!(h - 2 * tf > 0))
         throw vb::VbError(vb::kInvalidArgument, "The flanges of the welded I leave no web: h must exceed 2 tf. ");
 
-    const std::array<Plate, 3> plates{{
+    const std::array<welded::Plate, 3> plates{{
         {b, tf, 0, h - tf},             // top flange
         {tw, h - 2 * tf, (b - tw) / 2, tf},  // web
         {b, tf, 0, 0},                  // bottom flange
     }};
-    double A = 0, Ax = 0, Ay = 0, Axx = 0, Ayy = 0, Iown = 0, Jown = 0, It = 0;
-    for (const Plate& p : plates) {
-        const double a = p.width * p.height;
-        const double x = p.x0 + p.width / 2, y = p.y0 + p.height / 2;
-        A += a;
-        Ax += a * x;
-        Ay += a * y;
-        Axx += a * x * x;
-        Ayy += a * y * y;
-        Iown += p.width * p.height * p.height * p.height / 12;
-        Jown += p.height * p.width * p.width * p.width / 12;
+    const welded::PlateSums sums = welded::SumPlates(plates);
+    const double A = sums.A;
+    double It = 0;
+    for (const welded::Plate& p : plates) {
         const double lng = p.width > p.height ? p.width : p.height;
         const double sht = p.width > p.height ? p.height : p.width;
         It += lng * sht * sht * sht / 3;  // open thin-walled plates; the welds do not count
@@ -65,11 +51,11 @@ void CalcProperties(Model& m) {
     pr.Area = vb::ToSingle(A);
     pr.MassPerMetre = vb::ToSingle(double(m.material.Density) * A * 1e-6);
     pr.SurfacePerMetre = vb::ToSingle((4 * tf + 2 * b + 2 * (b - tw) + 2 * (h - 2 * tf)) / 1000);
-    const double cy = Ax / A, cz = Ay / A;
+    const double cy = sums.CentroidY(), cz = sums.CentroidZ();
     pr.CentroidY = vb::ToSingle(cy);
     pr.CentroidZ = vb::ToSingle(cz);
-    pr.Iy = vb::ToSingle(Ayy + Iown - A * cz * cz);
-    pr.Iz = vb::ToSingle(Axx + Jown - A * cy * cy);
+    pr.Iy = vb::ToSingle(sums.Iy());
+    pr.Iz = vb::ToSingle(sums.Iz());
     pr.IzDeflection = pr.Iz;
     pr.It = vb::ToSingle(It);
     pr.Wely = vb::ToSingle(pr.Iy / (h - cz));

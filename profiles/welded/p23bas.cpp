@@ -10,6 +10,7 @@
 #include "model/vberror.h"
 #include "model/vbformat.h"
 #include "profiles/hollow/hollow.h"
+#include "profiles/welded/plate_sums.h"
 #include "profiles/rolled/rolled_i.h"
 #include "profiles/welded/welded_box.h"
 
@@ -18,10 +19,6 @@ namespace velkona {
 namespace p23bas {
 
 namespace {
-
-struct Plate {
-    double width, height, y0, z0;  // left edge from the left flange edge, lower edge above the underside
-};
 
 void RequireBox(double h, double b, double a, double tw, double tf) {
     if (!(h > 0 && b > 0 && tw > 0 && tf > 0))
@@ -41,24 +38,14 @@ void CalcProperties(Model& m) {
     RequireBox(h, b, a, tw, tf);
 
     const double hw = h - 2 * tf;
-    const std::array<Plate, 4> plates{{
+    const std::array<welded::Plate, 4> plates{{
         {b, tf, 0, h - tf},         // top flange
         {tw, hw, a, tf},            // left web
         {tw, hw, b - a - tw, tf},   // right web
         {b, tf, 0, 0},              // bottom flange
     }};
-    double A = 0, Ay = 0, Az = 0, Ayy = 0, Azz = 0, Iown = 0, Jown = 0;
-    for (const Plate& p : plates) {
-        const double ai = p.width * p.height;
-        const double y = p.y0 + p.width / 2, z = p.z0 + p.height / 2;
-        A += ai;
-        Ay += ai * y;
-        Az += ai * z;
-        Ayy += ai * y * y;
-        Azz += ai * z * z;
-        Iown += p.width * p.height * p.height * p.height / 12;
-        Jown += p.height * p.width * p.width * p.width / 12;
-    }
+    const welded::PlateSums sums = welded::SumPlates(plates);
+    const double A = sums.A;
     // Lever arms of the closed cell: between the flange and between the web mid-planes.
     const double hs = h - tf, bs = b - 2 * a - tw;
 
@@ -82,11 +69,10 @@ void CalcProperties(Model& m) {
     // Top and bottom faces, the four flange edges, the undersides of the four overhangs and
     // the outer faces of the webs.
     pr.SurfacePerMetre = vb::ToSingle((4 * tf + 2 * b + 4 * a + 2 * hw) / 1000);
-    const double cy = Ay / A, cz = Az / A;
-    pr.CentroidY = vb::ToSingle(cy);
-    pr.CentroidZ = vb::ToSingle(cz);
-    pr.Iy = vb::ToSingle(Azz + Iown - cz * cz * A);
-    pr.Iz = vb::ToSingle(Ayy + Jown - cy * cy * A);
+    pr.CentroidY = vb::ToSingle(sums.CentroidY());
+    pr.CentroidZ = vb::ToSingle(sums.CentroidZ());
+    pr.Iy = vb::ToSingle(sums.Iy());
+    pr.Iz = vb::ToSingle(sums.Iz());
     pr.IzDeflection = pr.Iz;
     pr.Wely = vb::ToSingle(pr.Iy / (h - double(pr.CentroidZ)));
     pr.Welz = vb::ToSingle(pr.Iz / (b - double(pr.CentroidY)));

@@ -135,6 +135,17 @@ TEST_F(WeldedBoxDialogTest, BoxesRefuseValuesOutsideTheirLimitsAndCycleWithEnter
     EXPECT_EQ(tw->text(), "abc");
     EXPECT_EQ(m.dims.BoxTw, 12);
     EXPECT_EQ(m.display->velkona.obeam, "Box 400x500x12x15");
+
+    // A b below its limit from a project file leaves no width to test a against: an a that
+    // does not fit sends the focus to b without a message and is not stored.
+    type(tw, "12");
+    m.dims.BoxB = 4;
+    const auto said = answers.texts().size();
+    type(a, "10");
+    QTest::qWait(20);
+    EXPECT_EQ(answers.texts().size(), said);
+    EXPECT_TRUE(b->hasFocus());
+    EXPECT_EQ(m.dims.BoxA, 50);
 }
 
 // 400x400, a 0, tw = tf = 15: b/tf = h/tw = 26.7 < 30, so the weld decides the curve.

@@ -7,16 +7,15 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
-#include "common/program_folder.h"
+#include "common/program_setup.h"
 #include "design/ccontrol.h"
 #include "graphics/figures/section_figure.h"
 #include "model/display/display.h"
 #include "model/model.h"
 #include "model/profile_type.h"
 #include "model/profile_type_table.h"
-#include "model/setupfile.h"
-#include "model/velkonabas.h"
 #include "profiles/welded/welded_box.h"
 
 namespace velkona {
@@ -34,10 +33,9 @@ int16_t Grade(const Model& m, const std::string& name) {
 // New project, the box of code 23, S235, gammaM0 = gammaM1 = 1, a simply supported member of
 // L m with buckling lengths L about both axes and no loads yet (combined without factors).
 Model Project(float L = 8) {
-    Model m;
-    m.state.AppPath = testing::ProgramFolder();
-    velkonabas::NewProject(m);
-    EXPECT_TRUE(SetupBas::InitSetup(m).empty());
+    std::vector<std::string> faults;
+    Model m = *testing::NewProjectAsShipped(faults);
+    EXPECT_TRUE(faults.empty());
     m.profile.ProfileType = kBox;
     m.material.SteelGrade = Grade(m, "S235");
     m.comb.GammaM0 = 1;
@@ -51,14 +49,8 @@ Model Project(float L = 8) {
     m.member.BucklingCurveY = 0;
     m.member.BucklingCurveZ = 0;
     m.member.WebStiffeners = 0;
-    auto& l = m.loads;
-    l.LoadInputMode = 1;
-    l.AxialLoad = {};
-    l.UniformLoad = {};
-    l.PointLoad = {};
-    l.PartialLoadQ1 = {};
-    l.PartialLoadQ2 = {};
-    l.SelfWeightOn = 0;
+    m.loads.LoadInputMode = 1;
+    testing::RemoveLoads(m.loads);
     return m;
 }
 

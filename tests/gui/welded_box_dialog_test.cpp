@@ -63,6 +63,11 @@ TEST_F(WeldedBoxDialogTest, OpeningDesignsTheBoxAndShowsItsValues) {
     EXPECT_EQ(label(d, "omyd"), "2004.1 kNm");
     EXPECT_EQ(label(d, "ovzd"), "1519.6 kN");
     EXPECT_EQ(m.display->velkona.obeam, "Box 600x600x10x20");
+    // The main window's button of the box is enabled and white while the dialog is open.
+    QWidget* button = w->findChild<QWidget*>("p23i");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(button->property("backColor").toUInt(), 0xFFFFFFu);
     EXPECT_EQ(box(d, "isth")->text(), "600");
     EXPECT_EQ(box(d, "ista")->text(), "50");
     EXPECT_EQ(box(d, "isttf")->text(), "20.0");

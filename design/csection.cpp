@@ -46,6 +46,7 @@ void ClearProfileDialogs(Model& m) {
     d.P28 = {};
     d.P31 = {};
     d.P23 = {};
+    d.P22 = {};
 }
 
 void ShowSection(Model& m) {

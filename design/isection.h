@@ -39,6 +39,10 @@ void CalcEffective(Model& m);
 // design strength fyd (N/mm2).
 void MomentResistances(Model& m, double fyd);
 
+// Mz,Rd and the modulus behind it (WzUsed) by ClassMz: plastic for classes 1 and 2 unless
+// elastic design is chosen, effective for class 4, elastic otherwise.
+void MzResistanceByClass(Model& m);
+
 // Classes in pure compression and bending, and every cross-section resistance. Runs after
 // the effective section.
 void CalcResistances(Model& m);
@@ -57,6 +61,15 @@ void ShearBucklingResistance(Model& m);
 // show before the checks have run. CalcResistances ends with it, so that no shear resistance
 // of an earlier calculation is ever shown for the current section.
 void SectionShearResistance(Model& m);
+
+// The shear resistances for flanges that differ: `bf` x `tf` is the flange of the least
+// axial resistance (its contribution to Vz), `area` both flanges' area (Vy, and Nf,Rd of the
+// contribution); nEd (kN) and myEd (kNm, magnitude) act on the flanges. The I core passes
+// its two equal flanges.
+struct ShearFlanges {
+    double bf, tf, area;
+};
+void ShearBucklingResistance(Model& m, double nEd, double myEd, const ShearFlanges& flanges);
 
 // Cross-section checks of EN 1993-1-1 6.2 at every check station; writes the three section
 // control lines, their utilisations and colours, and SectionIRMax.
@@ -80,6 +93,10 @@ struct SectionCheckRoutines {
     // Sections designed about y only (flat bar): moments about z and shears in y are not
     // looked at.
     bool strongAxisOnly = false;
+    // Sections whose flanges differ: MyEd keeps the station moment's sign (positive
+    // compresses the top flange) and this sets ClassMy, the class in bending alone, for the
+    // flange that the moment compresses. Null: MyEd holds the magnitude.
+    void (*signedMyClass)(Model&) = nullptr;
 };
 void SectionCheck(Model& m, const SectionCheckRoutines& core);
 

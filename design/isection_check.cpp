@@ -153,11 +153,12 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
     vb::CheckIndex(an.LastStation, 0, 40, "Check station outside the member. ");
     for (int j = 0; j <= an.LastStation; ++j) {
         k.xl = an.StationXL[j];
-        d.MyEd = vb::ToSingle(std::fabs(an.MyEdSt[j]));
+        d.MyEd = vb::ToSingle(core.signedMyClass ? double(an.MyEdSt[j]) : std::fabs(an.MyEdSt[j]));
         d.MzEd = core.strongAxisOnly ? 0.0f : std::fabs(an.MzEdSt[j]);
         d.VyEd = core.strongAxisOnly ? 0.0 : std::fabs(an.VyEdSt[j]);
         d.VzEd = std::fabs(an.VzEdSt[j]);
-        const double myEd = d.MyEd, mzEd = d.MzEd;
+        if (core.signedMyClass) core.signedMyClass(m);
+        const double myEd = std::fabs(d.MyEd), mzEd = d.MzEd;
 
         // Which label names the shear-reduced resistance: single actions and biaxial bending
         // from half the plastic shear resistance on, the forms with axial force above it.

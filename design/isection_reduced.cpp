@@ -122,13 +122,19 @@ void AxialReducedMomentZ(Model& m) {
 
 namespace {
 
-// Shear resistances with the axial force nEd (kN) and the moment myEd (kNm, magnitude) that
-// act on the flanges.
-void ShearResistances(Model& m, double nEd, double myEd) {
+// The I core's two equal flanges.
+ShearFlanges EqualFlanges(const Model& m) {
+    const double b = m.geom.SecB, tf = m.geom.SecTf;
+    return {b, tf, 2 * b * tf};
+}
+
+}  // namespace
+
+void ShearBucklingResistance(Model& m, double nEd, double myEd, const ShearFlanges& flanges) {
     auto& d = m.design;
     auto& g = m.geom;
     const auto& s = m.member;
-    const double hw = g.SecHw, tw = g.SecTw, b = g.SecB, tf = g.SecTf;
+    const double hw = g.SecHw, tw = g.SecTw, tf = flanges.tf;
     const double eps = m.material.Epsilon;
     const double fy = m.material.Fy;
     const double eta = EtaValue(m);
@@ -167,11 +173,13 @@ void ShearResistances(Model& m, double nEd, double myEd) {
         // Flange contribution (EN 1993-1-5 5.4): the flanges' plastic moment, reduced for the
         // axial force, must not be used up by the bending moment. The panel is the stiffener
         // spacing with intermediate stiffeners, otherwise the whole member.
-        const double nfRd = 2 * b * tf * vb::Div(fy, g0) / 1000;
+        const double nfRd = flanges.area * vb::Div(fy, g0) / 1000;
         const double mfN = d.MfRd * (1 - vb::Div(std::fabs(nEd), nfRd));
         double vbfRd = 0;
         if (myEd < mfN) {
             const double a = stiffened ? double(d.StiffenerSpacingUsed) : double(s.MemberLength) * 1000.0;
+            // The flange counts with at most 15 eps tf on each side of the web (EN 1993-1-5 5.4(1)).
+            const double b = std::min(flanges.bf, tw + 30 * eps * tf);
             const double c = a * (0.25 + vb::Div(1.6 * b * tf * tf, tw * hw * hw));
             const double ratio = myEd / mfN;
             vbfRd = vb::Div(b * tf * tf * fy, c * g1, "Member length must be greater than 0. ") /
@@ -182,14 +190,12 @@ void ShearResistances(Model& m, double nEd, double myEd) {
     }
     if (m.comb.WebBuckling) d.VczRd = d.VplzRdNoBuckling;
 
-    g.Avy = 2 * b * tf;
+    g.Avy = flanges.area;
     d.VcyRd = vb::Finite(vb::Div(g.Avy * fy / sqrt3, 1.5 * g0) / 1000);
 }
 
-}  // namespace
+void ShearBucklingResistance(Model& m) { ShearBucklingResistance(m, m.analysis.NEd, m.design.MyEd, EqualFlanges(m)); }
 
-void ShearBucklingResistance(Model& m) { ShearResistances(m, m.analysis.NEd, m.design.MyEd); }
-
-void SectionShearResistance(Model& m) { ShearResistances(m, 0, 0); }
+void SectionShearResistance(Model& m) { ShearBucklingResistance(m, 0, 0, EqualFlanges(m)); }
 
 }  // namespace velkona::isection

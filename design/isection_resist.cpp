@@ -166,6 +166,21 @@ void MomentResistances(Model& m, double fyd) {
     d.MeffzRd = F(p.Weffz * fyd / 1e6);
 }
 
+void MzResistanceByClass(Model& m) {
+    auto& p = m.props;
+    auto& d = m.design;
+    if (d.ClassMz <= 2 && !m.comb.ElasticCheck) {
+        d.MzRd = d.MplzRd;
+        p.WzUsed = p.Wplz;
+    } else if (d.ClassMz == 4) {
+        d.MzRd = d.MeffzRd;
+        p.WzUsed = p.Weffz;
+    } else {
+        d.MzRd = d.MelzRd;
+        p.WzUsed = p.Welz;
+    }
+}
+
 void CalcResistances(Model& m) {
     auto& g = m.geom;
     auto& p = m.props;
@@ -199,16 +214,7 @@ void CalcResistances(Model& m) {
         d.MyRd = d.MelyRd;
         p.WyUsed = p.Wely;
     }
-    if (d.ClassMz <= 2 && !elastic) {
-        d.MzRd = d.MplzRd;
-        p.WzUsed = p.Wplz;
-    } else if (d.ClassMz == 4) {
-        d.MzRd = d.MeffzRd;
-        p.WzUsed = p.Weffz;
-    } else {
-        d.MzRd = d.MelzRd;
-        p.WzUsed = p.Welz;
-    }
+    MzResistanceByClass(m);
 
     const double m0m1 = vb::Div(g0, g1, "Partial factor gammaM1 must be greater than 0. ");
     d.MyRkM1 = vb::Finite(d.MyRd * m0m1);

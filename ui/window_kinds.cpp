@@ -62,6 +62,7 @@ void DefineWindows(WindowRegistry& windows, Session& session) {
     windows.define("p28", [&session](QWidget* owner) { return new FlatbarDialog(session, owner); });
     windows.define("p31", [&session](QWidget* owner) { return new TubeDialog(session, owner); });
     windows.define("p23", [&session](QWidget* owner) { return new WeldedBoxDialog(session, owner); });
+    windows.define("p22", [&session](QWidget* owner) { return new MonoIDialog(session, owner); });
 }
 
 }  // namespace velkona::ui

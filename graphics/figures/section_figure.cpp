@@ -54,7 +54,7 @@ bool HasOutlineDrawer(int16_t code) {
     case kHEA: case kHEB: case kHEM: case kIPE: case kUPE: case kSHS: case kRHS: case kCFSHS: case kCFRHS:
     case kLEqual: case kLUnequal: case kINP: case kUNP: case kWeldedI: case kHSQ: case kHSQNonSym: case kTee:
     case kFlatBar: case kPlateFlatBar: case kPlateRolledAngle: case kPlateWeldedAngle: case kPlateBulbFlat:
-    case kPlateTGirder: case kBritishI: case kBritishJ: case kBritishChannel: case kBoxNonSym: case kTube: case kBox:
+    case kPlateTGirder: case kBritishI: case kBritishJ: case kBritishChannel: case kBoxNonSym: case kTube: case kBox: case kWeldedISingleSym:
         return true;
     default:
         return false;
@@ -134,8 +134,9 @@ void DrawOutlineFigure(const Model& m, Canvas& pic, double originX, double origi
     k.yAxis(c, -0.1 * h);
     const int16_t type = m.profile.ProfileType;
     std::string width = type == kFlatBar ? "tw" : f.FigKind > 0 && type != kBox ? "b2" : "b";
-    // The box with unequal flanges names the wider flange.
+    // The box with unequal flanges and the single-symmetric I name the wider flange.
     if (type == kBoxNonSym && m.dims.Box2B1 > m.dims.Box2B2) width = "b1";
+    if (type == kWeldedISingleSym && m.dims.MonoIB1 > m.dims.MonoIB2) width = "b1";
     k.width(width);
     k.height(0, h, "h");
 }

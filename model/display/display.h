@@ -9,6 +9,7 @@
 #include "model/display/hsq.h"
 #include "model/display/general_profile.h"
 #include "model/display/modal_ns.h"
+#include "model/display/mono_i.h"
 #include "model/display/plate_dialog.h"
 #include "model/display/profile_dialog.h"
 #include "model/display/setup.h"
@@ -42,6 +43,8 @@ struct DisplayRecords {
     BarDialogDisplay P28, P31;
     // The welded box with equal flanges.
     BoxDialogDisplay P23;
+    // The dialog of the welded I with unequal flanges.
+    MonoIDialogDisplay P22;
 };
 
 }  // namespace velkona

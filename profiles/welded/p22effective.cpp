@@ -63,18 +63,47 @@ BentWeb Bending(const Model& m, double far, double tf, double c, double rhoF) {
     return {A1, I, z2};
 }
 
+// Reduction factors in uniform compression: the flanges' outstands and the web.
+struct InCompression {
+    double top, bot, web;
+};
+
+InCompression CompressionReductions(const Model& m) {
+    const auto& g = m.geom;
+    const double eps = m.material.Epsilon;
+    const double c1t = vb::Div(g.FlangeCTop, g.SecTf1), c2t = vb::Div(g.FlangeCBot, g.SecTf2);
+    InCompression r{Outstand(c1t, eps, 0.43), Outstand(c2t, eps, 0.43), 1.0};
+    if (m.comb.FlangeBuckling) r.top = r.bot = 1;
+    const double lw = vb::Div(g.SecD / g.SecTw, 28.4 * eps * 2.0);
+    if (lw > 0.673 && !m.comb.WebBuckling) r.web = std::min(1.0, (lw - 0.22) / (lw * lw));
+    return r;
+}
+
 }  // namespace
+
+double CompressionShift(const Model& m) {
+    const auto& g = m.geom;
+    const auto& p = m.props;
+    const InCompression r = CompressionReductions(m);
+    // The parts lost: the flanges' outstands at their mid-planes, the web's middle band of d
+    // (both ends of a uniformly compressed internal part keep half the effective width).
+    const double lostTop = 2 * (1 - r.top) * g.FlangeCTop * g.SecTf1;
+    const double lostBot = 2 * (1 - r.bot) * g.FlangeCBot * g.SecTf2;
+    const double lostWeb = (1 - r.web) * g.SecD * g.SecTw;
+    const double aeff = p.Area - lostTop - lostBot - lostWeb;
+    const double moment = lostTop * (double(g.SecH) - g.SecTf1 / 2.0) + lostBot * g.SecTf2 / 2.0 +
+                          lostWeb * (double(g.SecTf2) + g.SecR + g.SecD / 2.0);
+    const double zeff = vb::Div(double(p.Area) * p.EzElastic - moment, aeff, "Effective area is zero. ");
+    return double(p.EzElastic) - zeff;
+}
 
 void CalcEffective(Model& m) {
     const auto& g = m.geom;
     auto& p = m.props;
     const double eps = m.material.Epsilon;
+    const InCompression r = CompressionReductions(m);
+    const double rTop = r.top, rBot = r.bot, rw = r.web;
     const double c1t = vb::Div(g.FlangeCTop, g.SecTf1), c2t = vb::Div(g.FlangeCBot, g.SecTf2);
-    double rTop = Outstand(c1t, eps, 0.43), rBot = Outstand(c2t, eps, 0.43);
-    if (m.comb.FlangeBuckling) rTop = rBot = 1;
-    const double lw = vb::Div(g.SecD / g.SecTw, 28.4 * eps * 2.0);
-    double rw = lw > 0.673 ? std::min(1.0, (lw - 0.22) / (lw * lw)) : 1.0;
-    if (m.comb.WebBuckling) rw = 1;
     p.Aeff = vb::ToSingle(p.Area - 2 * (1 - rTop) * g.FlangeCTop * g.SecTf1 - 2 * (1 - rBot) * g.FlangeCBot * g.SecTf2 -
                           (1 - rw) * g.SecD * g.SecTw);
 

@@ -24,10 +24,25 @@ public:
     void ShowProperties(Model& m) override { p01bas::ShowProperties(m, m.display->P21); }
 };
 
+// Code 22: the flanges differ, so bending about y is designed once for each flange in
+// compression.
+class SingleSymmetricWeldedIFamily final : public ProfileFamily {
+public:
+    FamilyTraits Traits() const override { return StandardTraits(kWeldedISingleSym); }
+    void SelectProfile(Model& m) override { p22bas::CalcProperties(m); }
+    void CalcEffective(Model& m) override { p22bas::CalcEffective(m); }
+    void CalcResistances(Model& m) override { p22bas::CalcResistances(m); }
+    void SectionCheck(Model& m) override { p22bas::SectionCheck(m); }
+    void BucklingCheck(Model& m) override { p22bas::BucklingCheck(m); }
+    void ShowDimensions(Model& m) override { p22bas::ShowDimensions(m, m.display->P22); }
+    void ShowProperties(Model& m) override { p22bas::ShowProperties(m, m.display->P22); }
+};
+
 }  // namespace
 
 void RegisterWeldedIFamilies(FamilyRegistry& registry) {
     registry.Register(kWeldedI, std::make_shared<WeldedIFamily>());
+    registry.Register(kWeldedISingleSym, std::make_shared<SingleSymmetricWeldedIFamily>());
 }
 
 }  // namespace velkona

@@ -109,4 +109,68 @@ TEST_F(WeldedIDialogTest, BoxesRefuseValuesBelowTheirLimitsAndCycleWithEnter) {
     EXPECT_EQ(m.display->velkona.obeam, "I 600x5x8x12.5");
 }
 
+// The dialog of the welded I with unequal flanges ("p22"): the new project's section in S235
+// is class 2 with either flange in compression and its centroid 238.03 mm above the underside.
+TEST_F(WeldedIDialogTest, SingleSymmetricDialogShowsBothSidesAndTakesItsSixBoxes) {
+    m.profile.ProfileType = kWeldedI;
+    m.material.SteelGrade = 0;  // S235
+    QWidget* d = open("mnup22", "p22");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), "I - single symmetric");
+    EXPECT_EQ(m.profile.ProfileType, kWeldedISingleSym);
+    EXPECT_FALSE(m.state.LastCalc.failed) << m.display->velkona.ErrorText;
+    EXPECT_EQ(label(d, "osectionclass1"), "2");
+    EXPECT_EQ(label(d, "osectionclass2"), "2");
+    EXPECT_EQ(label(d, "ostezel"), "238.0 mm (elastic)");
+    EXPECT_EQ(label(d, "osta"), "18720 mm2");
+    EXPECT_EQ(label(d, "omycrd2"), "960.6 kNm");
+    EXPECT_EQ(label(d, "ovrzd"), "1094.1 kN");
+    EXPECT_EQ(m.display->velkona.obeam, "I 600x200/400x12x20/20  (Single symm.)");
+    screen(d, "p22");
+    auto* pic = d->findChild<PictureBox*>("pic1");
+    QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_EQ(label(d, "figscale"), "Figure to scale");
+    EXPECT_GT(testutil::PixelsOf(pic->image(), Qt::black), 100);
+    screen(d, "p22_scale");
+    QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(50, 50));
+
+    const char* names[] = {"isth", "istb1", "istb2", "isttw", "isttf1", "isttf2"};
+    InputBox* box[6];
+    for (int i = 0; i < 6; ++i) {
+        box[i] = d->findChild<InputBox*>(names[i]);
+        ASSERT_NE(box[i], nullptr) << names[i];
+    }
+    RecordingResponder answers;
+    ScopedMessageResponder scope(std::ref(answers));
+    int& calculated = changes();
+    type(box[1], "4");  // the message names b, not b1
+    EXPECT_EQ(answers.texts(), QStringList{" b >= 5 "});
+    EXPECT_TRUE(box[1]->hasFocus());
+    EXPECT_EQ(m.dims.MonoIB1, 200);
+    EXPECT_EQ(calculated, 0);
+    type(box[1], "250");
+    EXPECT_EQ(m.dims.MonoIB1, 250);
+    EXPECT_GT(calculated, 0);
+    type(box[3], "0");
+    EXPECT_EQ(answers.texts().back(), " tw >= 0.1 ");
+    EXPECT_EQ(m.dims.MonoITw, 12);  // neither stored nor replaced
+    EXPECT_TRUE(box[3]->hasFocus());
+    type(box[3], "12,5");
+    EXPECT_FLOAT_EQ(m.dims.MonoITw, 12.5f);
+    type(box[4], "abc");
+    EXPECT_EQ(answers.texts().back(), "Input string mismatch ");
+    EXPECT_EQ(m.dims.MonoITf1, 20);
+    EXPECT_EQ(box[4]->text(), "abc");
+    // Each accepted value moves on: h, b1, b2, tw, tf1, tf2 and back to h.
+    const char* values[] = {"600.4", "250", "400", "12.5", "20", "25"};
+    for (int i : {4, 5, 0, 1, 2, 3}) {
+        type(box[i], values[i]);
+        EXPECT_TRUE(box[(i + 1) % 6]->hasFocus()) << names[i];
+    }
+    EXPECT_EQ(answers.texts().size(), 3);
+    EXPECT_FLOAT_EQ(m.dims.MonoIH, 600.4f);
+    EXPECT_EQ(box[0]->text(), "600");  // shown as "##0", stored as typed
+    EXPECT_EQ(m.display->velkona.obeam, "I 600.4x250/400x12.5x20/25  (Single symm.)");
+}
+
 }  // namespace

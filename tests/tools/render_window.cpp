@@ -294,6 +294,7 @@ const std::map<std::string, std::function<std::unique_ptr<QWidget>()>>& Factorie
         {"p28", [] { return DimensionDialog<ui::FlatbarDialog>(28); }},
         {"p31", [] { return DimensionDialog<ui::TubeDialog>(31); }},
         {"p23", [] { return DimensionDialog<ui::WeldedBoxDialog>(23); }},
+        {"p22", [] { return DimensionDialog<ui::MonoIDialog>(kWeldedISingleSym); }},
     };
     return f;
 }

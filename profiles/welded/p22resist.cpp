@@ -1,0 +1,323 @@
+// Resistances of the single-symmetric welded I: bending about y once for each flange in
+// compression, the reductions at a check station for shear and axial force, the shear
+// resistances with web shear buckling and the contribution of the weaker flange, the section
+// check and the member check with the resistance of the side the moment compresses.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "design/ccontrol.h"
+#include "design/cmember.h"
+#include "design/isection.h"
+#include "model/display/display.h"
+#include "model/vberror.h"
+#include "model/vbformat.h"
+#include "profiles/welded/welded_i.h"
+
+namespace velkona::p22bas {
+
+namespace {
+
+float F(double x) { return vb::ToSingle(x); }
+
+double DesignStrength(const Model& m) {
+    return vb::Div(m.material.Fy, m.comb.GammaM0, "Partial factor gammaM0 must be greater than 0. ");
+}
+
+// Shear reduction factor rho of 6.2.8(3): none up to half the plastic shear resistance.
+double ShearRho(double vEd, double vplRd) {
+    if (!(vEd > 0.5 * vplRd)) return 0.0;
+    const double x = 2 * vb::Div(vEd, vplRd) - 1;
+    return std::min(1.0, x * x);
+}
+
+// The three plates as rectangles: lower edge, height and width; heights upward from the
+// underside.
+struct Band {
+    double z0, t, b;
+};
+
+std::array<Band, 3> Bands(const Model& m) {
+    const auto& g = m.geom;
+    return {{{0, g.SecTf2, g.SecB2}, {g.SecTf2, g.SecHw, g.SecTw}, {double(g.SecH) - g.SecTf1, g.SecTf1, g.SecB1}}};
+}
+
+// Fully plastic moment (N mm, magnitude) about the gross centroid with the axial force nN
+// (N, compression positive) and the flange on side `top` compressed by the moment: the
+// stress blocks +-fy meet at the height where the compressed area exceeds the tensioned one
+// by nN/fy. 0 when the axial force alone yields the whole section.
+double PlasticMomentWithAxialForce(const Model& m, double nN, bool top) {
+    const double A = m.props.Area, fy = m.material.Fy, ez = m.props.EzElastic;
+    const double compressed = (A + vb::Div(nN, fy)) / 2;
+    if (!(compressed > 0 && compressed < A)) return 0;
+    double below = top ? A - compressed : compressed;  // area under the plastic axis
+    const auto bands = Bands(m);
+    // First moments about the centroid of the parts under and over the plastic axis.
+    double sBelow = 0, sAbove = 0;
+    for (const Band& p : bands) {
+        const double area = p.b * p.t;
+        const double cut = std::clamp(below, 0.0, area) / p.b;  // height of the band under the axis
+        below -= std::min(below, area);
+        sBelow += p.b * cut * (p.z0 + cut / 2 - ez);
+        sAbove += p.b * (p.t - cut) * (p.z0 + (cut + p.t) / 2 - ez);
+    }
+    return fy * (top ? sAbove - sBelow : sBelow - sAbove);
+}
+
+// Modulus and resistance of one compression side by its class: plastic for classes 1 and 2
+// (unless elastic design is chosen), effective for class 4, elastic otherwise.
+void SideResistance(const Model& m, int16_t cls, float weffMin, double meffRd, float welFibre, float& w, double& mRd) {
+    const auto& d = m.design;
+    if (cls <= 2 && !m.comb.ElasticCheck) {
+        w = m.props.Wply;
+        mRd = d.MplyRd;
+    } else if (cls == 4) {
+        w = weffMin;
+        mRd = meffRd;
+    } else {
+        w = welFibre;
+        mRd = d.MelyRd;
+    }
+}
+
+// The flange of the least axial resistance, and both flanges' area.
+isection::ShearFlanges Flanges(const Model& m) {
+    const auto& g = m.geom;
+    const float top = F(double(g.SecB1) * g.SecTf1), bot = F(double(g.SecB2) * g.SecTf2);
+    const double area = double(g.SecB1) * g.SecTf1 + double(g.SecB2) * g.SecTf2;
+    if (bot <= top) return {g.SecB2, g.SecTf2, area};
+    return {g.SecB1, g.SecTf1, area};
+}
+
+}  // namespace
+
+void CalcResistances(Model& m) {
+    const auto& g = m.geom;
+    auto& p = m.props;
+    auto& d = m.design;
+    const double fy = m.material.Fy, eps = m.material.Epsilon;
+    const double fyd = DesignStrength(m);
+    const double g1 = m.comb.GammaM1;
+    const double m0m1 = vb::Div(m.comb.GammaM0, g1, "Partial factor gammaM1 must be greater than 0. ");
+    const double eta = isection::EtaValue(m);
+    const double sqrt3 = std::sqrt(3.0);
+    const double hw = g.SecHw, tw = g.SecTw;
+
+    d.MelyRd = vb::Finite(p.Wely * fyd / 1e6);
+    d.MplyRd = vb::Finite(p.Wply * fyd / 1e6);
+    d.MfRd = vb::Finite(d.MelyRd - fyd * hw * hw * tw / 6 / 1e6);
+    d.WeffyMinTop = p.WeffyTopTop < p.WeffyBotTop ? p.WeffyTopTop : p.WeffyBotTop;
+    d.MeffyRdTop = vb::Finite(d.WeffyMinTop * fyd / 1e6);
+    d.WeffyMinBot = p.WeffyTopBot < p.WeffyBotBot ? p.WeffyTopBot : p.WeffyBotBot;
+    d.MeffyRdBot = vb::Finite(d.WeffyMinBot * fyd / 1e6);
+    d.MplzRd = F(p.Wplz * fyd / 1e6);
+    d.MelzRd = F(p.Welz * fyd / 1e6);
+    d.MeffzRd = F(p.Weffz * fyd / 1e6);
+    // The single effective modulus that the interaction factors read: the smaller side's
+    // until the member check sets the side its moment compresses.
+    p.Weffy = std::min(d.WeffyMinTop, d.WeffyMinBot);
+    d.MeffyRd = vb::Finite(p.Weffy * fyd / 1e6);
+
+    d.ClassN = ClassifyY(m, 10, 0);
+    d.ClassMyTop = ClassifyY(m, 0, 10);
+    d.ClassMyBot = ClassifyY(m, 0, -10);
+    d.ClassMz = ClassifyZ(m, 0, 10);
+    // Until a check picks a side, the class in bending alone is the worse side's.
+    d.ClassMy = std::max(d.ClassMyTop, d.ClassMyBot);
+
+    d.NplRd = vb::Finite(p.Area * fyd / 1000);
+    d.NcRd = d.ClassN == 4 ? vb::Finite(p.Aeff * fyd / 1000) : d.NplRd;
+    d.NRkM1 = vb::Finite(d.NcRd * m0m1);
+
+    SideResistance(m, d.ClassMyTop, d.WeffyMinTop, d.MeffyRdTop, p.WelyTop, p.WyBottom, d.MyRdBot);
+    SideResistance(m, d.ClassMyBot, d.WeffyMinBot, d.MeffyRdBot, p.WelyBot, p.WyTop, d.MyRdTop);
+    d.MyRkM1Bot = vb::Finite(d.MyRdBot * m0m1);
+    d.MyRkM1Top = vb::Finite(d.MyRdTop * m0m1);
+    d.MyRkM1 = d.MyRkM1Bot < d.MyRkM1Top ? d.MyRkM1Bot : d.MyRkM1Top;
+    // The one-sided values of the other I sections: the weaker side's.
+    const bool topWeaker = d.MyRdBot < d.MyRdTop;
+    d.MyRd = topWeaker ? d.MyRdBot : d.MyRdTop;
+    p.WyUsed = topWeaker ? p.WyBottom : p.WyTop;
+
+    isection::MzResistanceByClass(m);
+    d.MzRkM1 = vb::Finite(d.MzRd * m0m1);
+
+    // Shear for Vz: a slender web buckles in shear before it yields (EN 1993-1-5 5.1).
+    auto& gm = m.geom;
+    const float slenderness = F(vb::Div(hw, tw));
+    const float limit = F(vb::Div(72 * eps, eta, "Factor eta must be greater than 0. "));
+    if (slenderness > limit) {
+        gm.Avz = hw * tw;
+        const double lambdaW = vb::Div(hw, 86.4 * tw * eps);
+        const double chiW = F(lambdaW) < F(0.83 / eta) ? eta : 0.83 / lambdaW;
+        d.VplzRd = vb::Finite(vb::Div(chiW * fy * gm.Avz, sqrt3 * g1) / 1000);
+    } else {
+        gm.Avz = eta * hw * tw;
+        d.VplzRd = vb::Finite(gm.Avz * fyd / sqrt3 / 1000);
+    }
+    d.VplzRdNoBuckling = F(gm.Avz * fyd / sqrt3 / 1000);
+    gm.Avy = Flanges(m).area;
+    d.VplyRd = vb::Finite(gm.Avy * fyd / sqrt3 / 1000);
+    // What the dialog shows before the checks: the section without moment and axial force.
+    isection::ShearBucklingResistance(m, 0, 0, Flanges(m));
+}
+
+double ShearReducedMomentY(const Model& m, int16_t cls, float my) {
+    const auto& d = m.design;
+    const auto& g = m.geom;
+    const double rho = ShearRho(d.VzEd, d.VplzRd);
+    double base = d.MelyRd, k = 6;
+    if (my > 0 && cls == 4) {
+        base = d.MeffyRdTop;
+    } else if (my < 0 && cls == 4) {
+        base = d.MeffyRdBot;
+    } else if (cls <= 2 && !m.comb.ElasticCheck) {
+        base = d.MplyRd;
+        k = 4;
+    }
+    return vb::Finite(base - rho * double(g.SecHw) * g.SecHw * g.SecTw * DesignStrength(m) / k / 1e6);
+}
+
+void ShearReducedMomentZ(Model& m) {
+    auto& d = m.design;
+    auto& p = m.props;
+    const auto& g = m.geom;
+    const double rho = ShearRho(d.VyEd, d.VplyRd);
+    // Vy is shared by both flanges: each loses rho of its own b^2 tf share of the modulus.
+    const double flanges = double(g.SecB1) * g.SecB1 * g.SecTf1 + double(g.SecB2) * g.SecB2 * g.SecTf2;
+    const double fyd = DesignStrength(m);
+    if (d.SectionClass > 2 || m.comb.ElasticCheck) {
+        const bool effective = d.SectionClass == 4;
+        p.WzUsed = effective ? p.Weffz : p.Welz;
+        d.MVzRd = (effective ? d.MeffzRd : d.MelzRd) - rho * flanges / 6 * fyd / 1e6;
+    } else {
+        p.WzUsed = p.Wplz;
+        d.MVzRd = d.MplzRd - rho * flanges / 4 * fyd / 1e6;
+    }
+    d.MVzRd = vb::Finite(std::min(d.MVzRd, double(d.MzRd)));
+}
+
+void AxialReducedMomentY(Model& m) {
+    auto& d = m.design;
+    // The flanges differ, so the plastic axis under N moves from a place that depends on the
+    // side in compression: the reduction is that of the fully plastic section itself, not the
+    // rule for doubly symmetric I sections (which keeps the whole moment under a small axial
+    // force, while a compressed narrow flange loses it at once).
+    const bool top = d.MyEd > 0;
+    const double full = PlasticMomentWithAxialForce(m, 0, top);
+    const double withN = PlasticMomentWithAxialForce(m, m.analysis.NEd * 1000.0, top);
+    const double ratio = std::clamp(vb::Div(withN, full, "Section resistance is zero. "), 0.0, 1.0);
+    d.MNyRd = vb::Finite(d.MVyRd * ratio);
+}
+
+void AxialReducedMomentZ(Model& m) {
+    auto& d = m.design;
+    const auto& g = m.geom;
+    const double nEd = std::fabs(m.analysis.NEd);
+    const double n = vb::Div(nEd, d.NplRd);
+    const double A = m.props.Area;
+    const double a = std::min(0.5, vb::Div(A - 2.0 * g.SecB * g.SecTf, A));
+    const double webYield = double(g.SecHw) * g.SecTw * DesignStrength(m) / 1000;
+    if (nEd <= webYield || n <= a) {
+        d.MNzRd = F(d.MVzRd);
+        return;
+    }
+    const double x = (n - a) / (1 - a);
+    d.MNzRd = F(d.MVzRd * (1 - x * x));
+}
+
+namespace {
+
+int16_t ClassifyYStation(Model& m, float n, float my) { return ClassifyY(m, n, my); }
+int16_t ClassifyZStation(Model& m, float n, float mz) { return ClassifyZ(m, n, mz); }
+void ShearReducedMomentYStation(Model& m) {
+    m.design.MVyRd = ShearReducedMomentY(m, m.design.SectionClass, m.design.MyEd);
+}
+void ShearBucklingStation(Model& m) {
+    isection::ShearBucklingResistance(m, m.analysis.NEd, std::fabs(m.design.MyEd), Flanges(m));
+}
+void Exponents(Model& m) {
+    auto& d = m.design;
+    d.AlphaBiax = 2;
+    d.BetaBiax = F(std::max(1.0, 5 * std::fabs(vb::Div(m.analysis.NEd, d.NplRd, "Section resistance is zero. "))));
+}
+// Bending alone takes the class of the flange the station's moment compresses.
+void SideClass(Model& m) {
+    auto& d = m.design;
+    d.ClassMy = d.MyEd > 0 ? d.ClassMyTop : d.ClassMyBot;
+}
+
+}  // namespace
+
+void SectionCheck(Model& m) {
+    static constexpr isection::SectionCheckRoutines kMonoI{
+        ClassifyYStation, ClassifyZStation,    ShearReducedMomentYStation, ShearReducedMomentZ,
+        AxialReducedMomentY, AxialReducedMomentZ, ShearBucklingStation,    Exponents,
+        SideClass};
+    isection::SectionCheck(m, kMonoI);
+}
+
+void BucklingCheck(Model& m) {
+    auto& d = m.design;
+    auto& p = m.props;
+    // The member's governing moment compresses one flange: its class, effective modulus and
+    // resistance are the ones the interaction uses.
+    const bool top = m.analysis.MyEdMember > 0;
+    d.ClassMy = top ? d.ClassMyTop : d.ClassMyBot;
+    p.Weffy = top ? d.WeffyMinTop : d.WeffyMinBot;
+    const double smaller = d.MyRkM1;
+    d.MyRkM1 = top ? d.MyRkM1Bot : d.MyRkM1Top;
+    try {
+        isection::BucklingCheck(m);
+    } catch (...) {
+        d.MyRkM1 = smaller;
+        throw;
+    }
+    d.MyRkM1 = smaller;
+}
+
+void ShowDimensions(const Model& m, MonoIDialogDisplay& d) {
+    const auto& s = m.dims;
+    d.Istb1 = vb::Format(s.MonoIB1, "##0");
+    d.Istb2 = vb::Format(s.MonoIB2, "##0");
+    d.Isttf1 = vb::Format(s.MonoITf1, "##0.0");
+    d.Isttf2 = vb::Format(s.MonoITf2, "##0.0");
+    d.Isth = vb::Format(s.MonoIH, "##0");
+    d.Isttw = vb::Format(s.MonoITw, "##0.0");
+}
+
+void ShowProperties(const Model& m, MonoIDialogDisplay& d) {
+    const auto& p = m.props;
+    const auto& v = m.design;
+    const char* e = "0.000E+0";
+    d.Osta = vb::Format(p.Area, "##0") + " mm2";
+    d.Ostaeff = vb::Format(p.Aeff, "##0") + " mm2";
+    d.Ostix = vb::Format(p.It, e) + " mm4";
+    d.Ostiy = vb::Format(p.Iy, e) + " mm4";
+    d.Ostiz = vb::Format(p.Iz, e) + " mm4";
+    d.Ostiw = vb::Format(p.Iw, e) + " mm6";
+    d.Ostwely = vb::Format(p.Wely, e) + " mm3";
+    d.Ostwelz = vb::Format(p.Welz, e) + " mm3";
+    d.Ostwply = vb::Format(p.Wply, e) + " mm3";
+    d.Ostwplz = vb::Format(p.Wplz, e) + " mm3";
+    d.Ostezel = vb::Format(p.EzElastic, "#0.0") + " mm (elastic)";
+    d.Ostezpl = vb::Format(p.EzPlastic, "#0.0") + " mm (plastic)";
+    d.Ostzs = vb::Format(p.Zs, "#0.0") + " mm";
+    d.Ostg = vb::Format(p.MassPerMetre, "#0.0") + " kg/m";
+    d.Ostf = vb::Format(p.SurfacePerMetre, "#0.000") + " m2/m";
+    d.Osectionclass1 = std::to_string(v.ClassMyBot);
+    d.Osectionclass2 = std::to_string(v.ClassMyTop);
+    d.Ostweffy1t = vb::Format(p.WeffyTopBot, e) + " mm3";
+    d.Ostweffy1b = vb::Format(p.WeffyBotBot, e) + " mm3";
+    d.Ostweffy2t = vb::Format(p.WeffyTopTop, e) + " mm3";
+    d.Ostweffy2b = vb::Format(p.WeffyBotTop, e) + " mm3";
+    d.Ontd = vb::Format(v.NplRd, "#0.0") + " kN";
+    d.Oncd = vb::Format(v.NcRd, "#0.0") + " kN";
+    d.Omycrd1 = vb::Format(v.MyRdTop, "0.0") + " kNm";
+    d.Omycrd2 = vb::Format(v.MyRdBot, "0.0") + " kNm";
+    d.Ovrzd = vb::Format(v.VczRd, "0.0") + " kN";
+    d.Ovryd = vb::Format(v.VcyRd, "0.0") + " kN";
+}
+
+}  // namespace velkona::p22bas

@@ -1,0 +1,230 @@
+// The single-symmetric welded I (code 22) through the whole recalculation: resistances for
+// each flange in compression, the section check with the signed moment, shear buckling with
+// the weaker flange's contribution, and the member check with torsional-flexural buckling.
+// Expected values are hand calculations from the plate dimensions, stated with each test.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "common/program_folder.h"
+#include "design/ccontrol.h"
+#include "model/display/display.h"
+#include "model/model.h"
+#include "model/profile_type.h"
+#include "model/setupfile.h"
+#include "model/velkonabas.h"
+#include "profiles/welded/welded_i.h"
+
+namespace velkona {
+namespace {
+
+using Line = std::array<std::string, 5>;
+
+int16_t Grade(const Model& m, const std::string& name) {
+    for (int16_t i = 0; i < int16_t(m.material.MaterialName.size()); ++i)
+        if (m.material.MaterialName[i] == name) return i;
+    ADD_FAILURE() << name;
+    return 0;
+}
+
+// The new project's single-symmetric I (h 600, b1 200 top, b2 400 bottom, tw 12, tf 20/20)
+// in S235, pinned, 6 m, partial factors 1, eta 1.2, no lateral-torsional buckling, no load.
+Model Project() {
+    Model m;
+    m.state.AppPath = testing::ProgramFolder();
+    velkonabas::NewProject(m);
+    EXPECT_TRUE(SetupBas::InitSetup(m).empty());
+    m.profile.ProfileType = kWeldedISingleSym;
+    m.material.SteelGrade = Grade(m, "S235");
+    m.comb.GammaM0 = 1;
+    m.comb.GammaM1 = 1;
+    m.comb.Eta = 1.2f;
+    m.comb.IRLimit = 1;
+    m.member.SupportCase = 0;
+    m.member.MemberLength = 6;
+    m.member.BucklingFactorY = 1;
+    m.member.BucklingFactorZ = 1;
+    m.member.LtbLengthFactor = 1;
+    m.member.LateralRestraintCount = 0;
+    m.member.LtbCheckOn = 0;
+    m.member.WebStiffeners = 0;
+    auto& l = m.loads;
+    l.LoadInputMode = 0;
+    l.EndForceN = 0;
+    l.EndMy = {};
+    l.EndMz = {};
+    l.EndVy = {};
+    l.EndVz = {};
+    l.SelfWeightOn = 0;
+    m.comb.LoadCombination = 5;  // basic loads: the loads are the design forces
+    return m;
+}
+
+void Calc(Model& m) {
+    const CalcReport r = CControl::Calculate(m);
+    ASSERT_FALSE(r.failed) << r.cause;
+}
+
+// Defaults in S235 (eps 1): ez 238.03; plastic axis 133.4 (search upward in steps of 0.1),
+// Wpl,y 4.0875E+6: Mpl,y,Rd = 960.6 kNm with either flange in compression (both class 2:
+// sagging web alpha 0.80 within 456/(13 alpha - 1) = 48.4, hogging bottom flange 9.46 in
+// (9, 10]); compression class 4 (d/tw 45.87 > 42), Aeff 18066, Nc,Rd = 18066*235 = 4245.5 kN,
+// Npl,Rd = 18720*235 = 4399.2 kN. hw/tw = 46.7 < 72/1.2: Avz = 1.2*560*12 = 8064,
+// Vpl,z,Rd = 8064*235/sqrt3 = 1094.1 kN; Vc,y,Rd = (12000/1.5)*235/sqrt3 = 1085.4 kN.
+TEST(SingleSymmetricWeldedIDesign, DefaultsResistancesAndDialogRecord) {
+    Model m = Project();
+    Calc(m);
+    const auto& d = m.design;
+    EXPECT_EQ(d.ClassN, 4);
+    EXPECT_EQ(d.ClassMyTop, 2);
+    EXPECT_EQ(d.ClassMyBot, 2);
+    EXPECT_EQ(d.ClassMz, 2);
+    EXPECT_NEAR(m.props.Aeff, 18066, 1);
+    EXPECT_NEAR(d.MyRdBot, 960.6, 0.05);
+    EXPECT_NEAR(d.MyRdTop, 960.6, 0.05);
+    EXPECT_NEAR(d.NcRd, 4245.5, 0.1);
+    EXPECT_NEAR(d.VplzRd, 1094.1, 0.05);
+    const MonoIDialogDisplay& p = m.display->P22;
+    EXPECT_EQ(p.Osectionclass1, "2");
+    EXPECT_EQ(p.Osectionclass2, "2");
+    EXPECT_EQ(p.Ostezel, "238.0 mm (elastic)");
+    EXPECT_EQ(p.Ostezpl, "133.4 mm (plastic)");
+    EXPECT_EQ(p.Osta, "18720 mm2");
+    EXPECT_EQ(p.Ostaeff, "18066 mm2");
+    EXPECT_EQ(p.Ontd, "4399.2 kN");
+    EXPECT_EQ(p.Oncd, "4245.5 kN");
+    EXPECT_EQ(p.Omycrd1, "960.6 kNm");
+    EXPECT_EQ(p.Omycrd2, "960.6 kNm");
+    EXPECT_EQ(p.Ovrzd, "1094.1 kN");
+    EXPECT_EQ(p.Ovryd, "1085.4 kN");
+    EXPECT_EQ(p.Isth, "600");
+    EXPECT_EQ(p.Isttf2, "20.0");
+}
+
+// Simply supported, 6 m, q 50 kN/m: M = 50*36/8 = 225 kNm at mid-span, V = 150 kN at the
+// supports, against 960.6 kNm and 1094.1 kN.
+TEST(SingleSymmetricWeldedIDesign, BeamUnderUniformLoad) {
+    Model m = Project();
+    auto& l = m.loads;
+    l.LoadInputMode = 1;
+    l.AxialLoad = {};
+    l.UniformLoad = {};
+    l.PointLoad = {};
+    l.PartialLoadQ1 = {};
+    l.PartialLoadQ2 = {};
+    l.UniformLoad[1] = 50;
+    l.UniformLoadDir[1] = 1;
+    l.UniformLoadChecked[1] = true;
+    Calc(m);
+    const auto& c = m.checks;
+    EXPECT_EQ(c.SectionText1, (Line{"", "IR = My,Ed/My,Rd = ", "225.0/960.6 = ", "0.23", " < 1.0 (0.50L; Ch 6.2.5)"}));
+    EXPECT_EQ(c.SectionText3, (Line{"", "IR = Vz,Ed/Vz,Rd = ", "150.0/1094.1 = ", "0.14", " < 1.0 (0.00L; Ch 6.2.6)"}));
+    EXPECT_EQ(c.SectionText2[1], "");
+}
+
+// Top flange 300x12 (c1/tf1 = 139.2/12 = 11.6: class 3 in compression), bottom 400x20, web 12:
+// A = 18416, ez = 232.97, Iy = 1.08491E+9; Wel,y = Iy/(600 - 232.97) = 2.9559E+6,
+// Mel,y,Rd = 694.6 kNm; plastic axis 20 + 1208/12 = 120.7, Wpl,y = 3.9605E+6, 930.7 kNm.
+// Sagging compresses the class 3 top flange: elastic 694.6; hogging the class 2 bottom
+// flange (web alpha = 95.9/558.4 = 0.17: class 1): plastic 930.7. The same 500 kNm both ways.
+TEST(SingleSymmetricWeldedIDesign, SaggingAndHoggingTakeTheirOwnFlange) {
+    struct Case {
+        float moment;
+        int16_t cls;
+        const char* values;
+        const char* ir;
+    };
+    for (const Case& k : {Case{500, 3, "500.0/694.6 = ", "0.72"}, Case{-500, 2, "500.0/930.7 = ", "0.54"}}) {
+        Model m = Project();
+        m.dims.MonoIB1 = 300, m.dims.MonoITf1 = 12;
+        m.loads.EndMy[1] = m.loads.EndMy[2] = k.moment;
+        Calc(m);
+        EXPECT_EQ(m.design.ClassMyTop, 3);
+        EXPECT_EQ(m.design.ClassMyBot, 2);
+        EXPECT_EQ(m.design.ClassMy, k.cls) << k.moment;
+        EXPECT_EQ(m.checks.SectionText1,
+                  (Line{"", "IR = My,Ed/My,Rd = ", k.values, k.ir, " < 1.0 (0.00L; Ch 6.2.5)"}))
+            << k.moment;
+    }
+}
+
+// Web 20 mm: A = 23200, ez = 250.0, class 1 under N + My (d/tw = 544/20 = 27.2). N = 1000 kN
+// with a sagging 300 kNm. The plastic axis without N at 20 + 3600/20 = 200:
+// Mpl = 235 * 2 * (7600*140 + 4000*340) = 1139.3 kNm. With N the compressed area exceeds the
+// tensioned one by 1e6/235 = 4255.3 mm2: tension below 8000 + 20*73.6, axis at 93.6;
+// first moment above the axis about the centroid 9727.7*86.8 + 4000*340 = 2.2044E+6,
+// MN,y,Rd = 235 * 2 * 2.2044E+6 = 1036.1 kNm. (The rule for doubly symmetric I sections would
+// keep 1139.3, as NEd < 0.25 Npl,Rd and < 0.5 hw tw fy = 1316 kN.)
+TEST(SingleSymmetricWeldedIDesign, AxialForceReducesTheMomentOfThePlasticSection) {
+    Model m = Project();
+    m.dims.MonoITw = 20;
+    m.loads.EndForceN = 1000;
+    m.loads.EndMy[1] = m.loads.EndMy[2] = 300;
+    Calc(m);
+    EXPECT_EQ(m.checks.SectionText2,
+              (Line{"", "IR = My,Ed/MN,y,Rd = ", "300.0/1036.1 = ", "0.29", " < 1.0 (0.00L; Ch 6.2.9)"}));
+}
+
+// I 1000x400x8x12 (equal flanges), S355 (eps 0.8136), 4 m, no stiffeners, no moment:
+// hw/tw = 976/8 = 122 > 72 eps/1.2: lambda_w = 976/(86.4*8*0.8136) = 1.7356, chi_w = 0.4782,
+// Vbw,Rd = 0.47825*976*8*355/sqrt3 = 765.35 kN. The flange counts with at most
+// 8 + 30*0.8136*12 = 300.9 mm: c = 4000(0.25 + 1.6*300.9*144/(8*976^2)) = 1036.4 mm,
+// Vbf,Rd = 300.9*144*355/1036.4 = 14.84 kN (the whole 400 mm would give 19.5):
+// Vc,z,Rd = 780.19 kN, far below the cap 1.2*355*976*8/sqrt3 = 1920 kN.
+TEST(SingleSymmetricWeldedIDesign, FlangeContributionCountsFifteenEpsilonTfEachSide) {
+    Model m = Project();
+    m.material.SteelGrade = Grade(m, "S355");
+    m.member.MemberLength = 4;
+    auto& s = m.dims;
+    s.MonoIH = 1000, s.MonoIB1 = s.MonoIB2 = 400, s.MonoITw = 8, s.MonoITf1 = s.MonoITf2 = 12;
+    Calc(m);
+    EXPECT_NEAR(m.design.VczRd, 765.35 + 14.84, 0.02);
+    EXPECT_EQ(m.display->P22.Ovrzd, "780.2 kN");
+}
+
+// Torsional-flexural buckling. I 400x150/300x12x15/15, S235, pinned, 5 m, NEd 800 kN, class 2
+// (d/tw = 360.4/12 = 30.0; c2/tf2 = 139.2/15 = 9.28). A = 11190, Npl = 2629.7 kN.
+// Iz = 15(150^3 + 300^3)/12 + 372*12^3/12 = 3.8025E+7: Ncr,z = pi^2*210000*Iz/5000^2 = 3152.2 kN.
+// Zs = -111.0, i0^2 = Zs^2 + (Iy + Iz)/A; It = (150 + 300)15^3/3 + 370*12^3/3 = 7.194E+5,
+// Iw = 5.558E+11: Ncr,T = (pi^2 E Iw/L^2 + G It)/i0^2 = 2534.0 kN; with beta = 1 - Zs^2/i0^2,
+// Ncr,TF = 1806.7 kN < Ncr,z: lambda = sqrt(2629.7/1806.7) = 1.2065 on curve c (0.49):
+// Phi = 1.4721, chi = 0.431, Nb,Rd = 1132.6 kN (on Ncr,z alone chi_z 0.5988: 0.51).
+// About y, curve b: Nb,y,Rd = 2502.0 kN.
+TEST(SingleSymmetricWeldedIDesign, TorsionalFlexuralBucklingGovernsTheColumn) {
+    Model m = Project();
+    m.member.MemberLength = 5;
+    auto& s = m.dims;
+    s.MonoIH = 400, s.MonoIB1 = 150, s.MonoIB2 = 300, s.MonoITw = 12, s.MonoITf1 = s.MonoITf2 = 15;
+    m.loads.EndForceN = 800;
+    Calc(m);
+    const auto& d = m.design;
+    EXPECT_EQ(d.ClassN, 2);
+    EXPECT_NEAR(d.NcrZ, 3152.2, 0.1);
+    EXPECT_NEAR(d.NcrT, 2534.0, 0.1);
+    EXPECT_NEAR(d.NcrTF, 1806.7, 0.1);
+    EXPECT_NEAR(d.ChiZ, 0.431, 5e-4);
+    const auto& c = m.checks;
+    EXPECT_EQ(c.BucklingYText, (Line{"", "IR = NEd/Nb,y,Rd ", "800.0/2502.0", "0.32", " < 1.0 (Ch 6.3.1)"}));
+    EXPECT_EQ(c.BucklingZText, (Line{"", "IR = NEd/Nb,z,Rd ", "800.0/1132.6", "0.71", " < 1.0 (Ch 6.3.1)"}));
+}
+
+// Dimensions that describe no section end the calculation with a cause.
+TEST(SingleSymmetricWeldedIDesign, DimensionsWithoutASectionEndWithACause) {
+    const std::array<std::array<float, 6>, 4> cases{{{0, 200, 400, 12, 20, 20},
+                                                     {600, 200, 0, 12, 20, 20},
+                                                     {600, 200, 400, 12, -1, 20},
+                                                     {40, 200, 400, 12, 20, 20}}};
+    for (const auto& k : cases) {
+        Model m = Project();
+        auto& s = m.dims;
+        s.MonoIH = k[0], s.MonoIB1 = k[1], s.MonoIB2 = k[2], s.MonoITw = k[3], s.MonoITf1 = k[4], s.MonoITf2 = k[5];
+        const CalcReport r = CControl::Calculate(m);
+        EXPECT_TRUE(r.failed) << k[0] << " " << k[2];
+        EXPECT_TRUE(m.display->velkona.ErrorVisible);
+        EXPECT_GT(m.display->velkona.ErrorText.size(), std::string(" Calculation Error. ").size());
+    }
+}
+
+}  // namespace
+}  // namespace velkona

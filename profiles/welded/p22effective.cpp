@@ -3,6 +3,7 @@
 // d). The neutral axis moves once for the compressed flange and once for the web.
 #include <cmath>
 
+#include "design/shift_moment.h"
 #include "model/vberror.h"
 #include "profiles/welded/welded_i.h"
 
@@ -87,14 +88,11 @@ double CompressionShift(const Model& m) {
     const InCompression r = CompressionReductions(m);
     // The parts lost: the flanges' outstands at their mid-planes, the web's middle band of d
     // (both ends of a uniformly compressed internal part keep half the effective width).
-    const double lostTop = 2 * (1 - r.top) * g.FlangeCTop * g.SecTf1;
-    const double lostBot = 2 * (1 - r.bot) * g.FlangeCBot * g.SecTf2;
-    const double lostWeb = (1 - r.web) * g.SecD * g.SecTw;
-    const double aeff = p.Area - lostTop - lostBot - lostWeb;
-    const double moment = lostTop * (double(g.SecH) - g.SecTf1 / 2.0) + lostBot * g.SecTf2 / 2.0 +
-                          lostWeb * (double(g.SecTf2) + g.SecR + g.SecD / 2.0);
-    const double zeff = vb::Div(double(p.Area) * p.EzElastic - moment, aeff, "Effective area is zero. ");
-    return double(p.EzElastic) - zeff;
+    // Heights upward; the shift downward is positive.
+    return -CentroidShift(p.Area, p.EzElastic,
+                          {{2 * (1 - r.top) * g.FlangeCTop * g.SecTf1, double(g.SecH) - g.SecTf1 / 2.0},
+                           {2 * (1 - r.bot) * g.FlangeCBot * g.SecTf2, g.SecTf2 / 2.0},
+                           {(1 - r.web) * g.SecD * g.SecTw, double(g.SecTf2) + g.SecR + g.SecD / 2.0}});
 }
 
 void CalcEffective(Model& m) {

@@ -10,6 +10,7 @@
 #include "design/ccontrol.h"
 #include "design/cmember.h"
 #include "design/isection.h"
+#include "design/shift_moment.h"
 #include "model/display/display.h"
 #include "model/vberror.h"
 #include "model/vbformat.h"
@@ -250,7 +251,18 @@ void SideClass(Model& m) {
 
 }  // namespace
 
+namespace {
+
+// A class 4 section in compression bends about its effective centroid, eN below the gross
+// one: NEd eN (kNm, sagging positive) joins the analysis moments for one check.
+double ShiftMomentY(const Model& m) {
+    return m.design.ClassN == 4 ? ShiftMoment(m.analysis.NEd, CompressionShift(m)) : 0.0;
+}
+
+}  // namespace
+
 void SectionCheck(Model& m) {
+    const ShiftMomentScope shift(m, Axis::y, ShiftMomentY(m));
     static constexpr isection::SectionCheckRoutines kMonoI{
         ClassifyYStation, ClassifyZStation,    ShearReducedMomentYStation, ShearReducedMomentZ,
         AxialReducedMomentY, AxialReducedMomentZ, ShearBucklingStation,    Exponents,
@@ -259,6 +271,7 @@ void SectionCheck(Model& m) {
 }
 
 void BucklingCheck(Model& m) {
+    const ShiftMomentScope shift(m, Axis::y, ShiftMomentY(m));
     auto& d = m.design;
     auto& p = m.props;
     // The member's governing moment compresses one flange: its class, effective modulus and

@@ -209,6 +209,25 @@ TEST(SingleSymmetricWeldedIDesign, TorsionalFlexuralBucklingGovernsTheColumn) {
     EXPECT_EQ(c.BucklingZText, (Line{"", "IR = NEd/Nb,z,Rd ", "800.0/1132.6", "0.71", " < 1.0 (Ch 6.3.1)"}));
 }
 
+// Defaults under NEd 1000 kN alone: class 4 in compression. The web keeps rho = 0.901 of d;
+// its lost middle band (1 - 0.901)*550.4*12 = 654 mm2 at 24.8 + 275.2 = 300 mm moves the
+// effective centroid to (18720*238.03 - 654*300)/18066 = 235.79: eN = 2.24 mm below, and
+// NEd eN = 2.24 kNm sagging. N + My with alpha = 1 and psi 0.98 is class 4: linear, with
+// Meff,Rd of the compressed top flange = 3.0757E+6*235 = 722.8 kNm:
+// 1000/4245.5 + 2.24/722.8 = 0.2355 + 0.0031 = 0.24. The analysis keeps its own moments.
+TEST(SingleSymmetricWeldedIDesign, ClassFourColumnBendsAboutItsEffectiveCentroid) {
+    Model m = Project();
+    m.loads.EndForceN = 1000;
+    Calc(m);
+    EXPECT_NEAR(p22bas::CompressionShift(m), 2.24, 0.005);
+    const auto& c = m.checks;
+    EXPECT_EQ(c.SectionText1, (Line{"", "IR = NEd/NRd = ", "1000.0/4245.5 = ", "0.24", " < 1.0 (Ch 6.2.4)"}));
+    EXPECT_EQ(c.SectionText2, (Line{"", "IR = NEd/NRd+My,Ed/My,Rd = ", "1000.0/4245.5+2.2/722.8 = ", "0.24",
+                                    " < 1.0 (0.00L; Ch 6.2.1/6.2.9)"}));
+    EXPECT_EQ(m.analysis.MyEdSt[0], 0);
+    EXPECT_EQ(m.analysis.MyEdMember, 0);
+}
+
 // Dimensions that describe no section end the calculation with a cause.
 TEST(SingleSymmetricWeldedIDesign, DimensionsWithoutASectionEndWithACause) {
     const std::array<std::array<float, 6>, 4> cases{{{0, 200, 400, 12, 20, 20},

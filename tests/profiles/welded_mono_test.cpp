@@ -127,19 +127,25 @@ TEST(SingleSymmetricWeldedIDesign, BeamUnderUniformLoad) {
 // A = 18416, ez = 232.97, Iy = 1.08491E+9; Wel,y = Iy/(600 - 232.97) = 2.9559E+6,
 // Mel,y,Rd = 694.6 kNm; plastic axis 20 + 1208/12 = 120.7, Wpl,y = 3.9605E+6, 930.7 kNm.
 // Sagging compresses the class 3 top flange: elastic 694.6; hogging the class 2 bottom
-// flange (web alpha = 95.9/558.4 = 0.17: class 1): plastic 930.7. The same 500 kNm both ways.
+// flange (web alpha = 95.9/558.4 = 0.17: class 1): plastic 930.7. The same 500 kNm both ways;
+// the lateral-torsional buckling line divides by the same side's resistance.
 TEST(SingleSymmetricWeldedIDesign, SaggingAndHoggingTakeTheirOwnFlange) {
     struct Case {
         float moment;
         int16_t cls;
         const char* values;
         const char* ir;
+        const char* ltbResistance;
     };
-    for (const Case& k : {Case{500, 3, "500.0/694.6 = ", "0.72"}, Case{-500, 2, "500.0/930.7 = ", "0.54"}}) {
+    for (const Case& k : {Case{500, 3, "500.0/694.6 = ", "0.72", "*694.6) = "},
+                          Case{-500, 2, "500.0/930.7 = ", "0.54", "*930.7) = "}}) {
         Model m = Project();
         m.dims.MonoIB1 = 300, m.dims.MonoITf1 = 12;
         m.loads.EndMy[1] = m.loads.EndMy[2] = k.moment;
+        m.member.LtbCheckOn = 1;
         Calc(m);
+        const std::string& ltb = m.checks.BucklingLtText[2];
+        EXPECT_EQ(ltb.substr(ltb.size() - std::string(k.ltbResistance).size()), k.ltbResistance) << ltb;
         EXPECT_EQ(m.design.ClassMyTop, 3);
         EXPECT_EQ(m.design.ClassMyBot, 2);
         EXPECT_EQ(m.design.ClassMy, k.cls) << k.moment;

@@ -177,7 +177,8 @@ TEST(SingleSymmetricWeldedIDesign, AxialForceReducesTheMomentOfThePlasticSection
 // Vbw,Rd = 0.47825*976*8*355/sqrt3 = 765.35 kN. The flange counts with at most
 // 8 + 30*0.8136*12 = 300.9 mm: c = 4000(0.25 + 1.6*300.9*144/(8*976^2)) = 1036.4 mm,
 // Vbf,Rd = 300.9*144*355/1036.4 = 14.84 kN (the whole 400 mm would give 19.5):
-// Vc,z,Rd = 780.19 kN, far below the cap 1.2*355*976*8/sqrt3 = 1920 kN.
+// Vc,z,Rd = 780.19 kN, far below the cap 1.2*355*976*8/sqrt3 = 1920 kN. The welded I with
+// equal flanges, designed by the I core, gets the same.
 TEST(SingleSymmetricWeldedIDesign, FlangeContributionCountsFifteenEpsilonTfEachSide) {
     Model m = Project();
     m.material.SteelGrade = Grade(m, "S355");
@@ -187,6 +188,11 @@ TEST(SingleSymmetricWeldedIDesign, FlangeContributionCountsFifteenEpsilonTfEachS
     Calc(m);
     EXPECT_NEAR(m.design.VczRd, 765.35 + 14.84, 0.02);
     EXPECT_EQ(m.display->P22.Ovrzd, "780.2 kN");
+
+    m.profile.ProfileType = kWeldedI;
+    s.WeldIH = 1000, s.WeldIB = 400, s.WeldITw = 8, s.WeldITf = 12;
+    Calc(m);
+    EXPECT_NEAR(m.design.VczRd, 765.35 + 14.84, 0.02);
 }
 
 // Torsional-flexural buckling. I 400x150/300x12x15/15, S235, pinned, 5 m, NEd 800 kN, class 2

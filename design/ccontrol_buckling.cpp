@@ -69,6 +69,49 @@ double Slenderness(double area, float fy, double ncrKn) {
     return vb::Sqr(vb::Div(afy, ncrKn * 1000.0, "Critical force is zero. "));
 }
 
+// Torsional-flexural buckling of an angle in its principal axes, the shear centre at the
+// legs' mid-thickness corner (u0, v0 from the centroid). An equal angle is symmetric about u:
+// torsion couples with buckling about u alone. An unequal angle couples all three modes: the
+// lowest root of i0²(Nu - N)(Nv - N)(NT - N) - N²u0²(Nv - N) - N²v0²(Nu - N) = 0, which lies
+// between 0 (where the cubic is positive) and the smallest of Nu, Nv, NT (where it is not).
+// A lower chi of this mode, on the curve of the v axis and without the effective slenderness
+// of bolted ends (which covers flexure only), stands for chi_v.
+void AngleTorsionalFlexural(Model& m, double i0sq, double area) {
+    auto& d = m.design;
+    const auto& p = m.props;
+    const double t2 = m.geom.SecTw / 2.0;
+    const double dz = p.CentroidZ - t2, dy = p.CentroidY - t2;
+    const double a = static_cast<float>(p.AngleAlpha * kPi / 180.0);
+    const double u0 = dy * std::cos(a) + dz * std::sin(a);
+    const double v0 = -dy * std::sin(a) + dz * std::cos(a);
+    const double nu = d.NcrU, nv = d.NcrV, nt = d.NcrT;
+    double ncrTF;
+    if (m.profile.ProfileType == kLEqual) {
+        const double beta = 1.0 - u0 * u0 / i0sq;
+        const double sum = nu + nt;
+        const double root = vb::Sqr(sum * sum - 4.0 * beta * nu * nt);
+        ncrTF = vb::Div(sum - root, 2.0 * beta, "Polar radius of gyration is zero. ");
+    } else {
+        auto f = [&](double n) {
+            return i0sq * (nu - n) * (nv - n) * (nt - n) - n * n * u0 * u0 * (nv - n) - n * n * v0 * v0 * (nu - n);
+        };
+        double lo = 0, hi = std::min({nu, nv, nt});
+        for (int i = 0; i < 200 && hi - lo > 1e-9 * hi; ++i) {
+            const double mid = 0.5 * (lo + hi);
+            (f(mid) > 0 ? lo : hi) = mid;
+        }
+        ncrTF = 0.5 * (lo + hi);
+    }
+    d.NcrTF = vb::ToSingle(ncrTF);
+    const double lTF = Slenderness(area, m.material.Fy, d.NcrTF);
+    const double chiTF = ReductionFactor(lTF, d.AlphaZ);
+    if (chiTF < d.ChiV) {
+        d.LambdaV = lTF;
+        d.ChiV = chiTF;
+        d.NbvRd = vb::Finite(chiTF * d.NRkM1);
+    }
+}
+
 }  // namespace
 
 const char* CurveLetter(int16_t curve) {
@@ -173,10 +216,11 @@ void CriticalForces(Model& m) {
         break;
     }
     case TorsionRule::Angle: {
+        // In the principal axes: the tables' Iu + Iv, rounded apart from Iy + Iz.
         const double t2 = m.geom.SecTw / 2.0;
         const double dz = p.CentroidZ - t2, dy = p.CentroidY - t2;
-        i0sq = dz * dz + dy * dy + polarBase;
-        coupled = d.NcrY;
+        i0sq = dz * dz + dy * dy +
+               vb::Div(static_cast<double>(p.Iu) + p.Iv, p.Area, "Area must be greater than 0. ");
         break;
     }
     case TorsionRule::MonoSymmetricI:
@@ -208,6 +252,10 @@ void CriticalForces(Model& m) {
         d.NcrTF = 1e25f;
         return;
     }
+    if (angle) {
+        AngleTorsionalFlexural(m, i0sq, area);
+        return;
+    }
     const double beta = polarBase / i0sq;
     const double sum = coupled + d.NcrT;
     const double root = vb::Sqr(sum * sum - 4.0 * beta * coupled * d.NcrT);
@@ -215,7 +263,7 @@ void CriticalForces(Model& m) {
 
     // A short single-symmetric column can buckle in the torsional-flexural mode at a lower
     // force than about z (6.3.1.4): its chi, on the curve of the z axis, then stands for
-    // chi_z in the compression and interaction checks. Angles keep their own rules (BB.1.2).
+    // chi_z in the compression and interaction checks. Angles replace chi_v (above).
     if (!angle && d.NcrTF < d.NcrZ) {
         const double lTF = Slenderness(area, fy, d.NcrTF);
         const double chiTF = ReductionFactor(lTF, d.AlphaZ);

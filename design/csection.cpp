@@ -47,6 +47,8 @@ void ClearProfileDialogs(Model& m) {
     d.P31 = {};
     d.P23 = {};
     d.P22 = {};
+    d.P10 = {};
+    d.P11 = {};
 }
 
 void ShowSection(Model& m) {

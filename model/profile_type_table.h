@@ -66,7 +66,7 @@ enum class TorsionRule : int8_t {
     None,             // no torsional modes computed
     DoublySymmetric,  // torsional mode only (polar radius of the section)
     Channel,          // shear centre off the web: couples with buckling about y
-    Angle,            // shear centre at the legs' corner: couples with buckling about y
+    Angle,            // shear centre at the legs' corner, in the principal axes u and v
     MonoSymmetricI,   // shear centre on the web (Zs): couples with buckling about z
     Tee,              // shear centre at the flange: couples with buckling about z
 };

@@ -1,6 +1,7 @@
 // The families of the program, one registration per profile type code. The calculation
 // driver and the section display reach the families only through this registry.
 #include "design/profile_family.h"
+#include "profiles/angles/angles.h"
 #include "profiles/hollow/hollow.h"
 #include "profiles/plated/hsq.h"
 #include "profiles/plated/plates.h"
@@ -29,6 +30,7 @@ void RegisterStandardFamilies(FamilyRegistry& registry) {
     RegisterTube(registry);
     RegisterFlatBar(registry);
     RegisterWeldedBox(registry);
+    RegisterAngleFamilies(registry);
 }
 
 }  // namespace velkona

@@ -37,7 +37,7 @@ void LeftText(Canvas& pic, const Row& r) {
         pic.Print(r.line[1]);
         pic.Print(" = ");
         pic.Print(r.line[2]);
-        pic.Print(" =");
+        if (!UtilisationHasEquals(r.line)) pic.Print(" =");
     } else {
         pic.Print(r.line[1]);
         pic.Print(r.line[2]);

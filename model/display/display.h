@@ -5,6 +5,7 @@
 // a widget. The model holds these records in a box (Model::display), so that only the files
 // that read or write them include this header.
 #include "model/display/bar_dialog.h"
+#include "model/display/angle_dialog.h"
 #include "model/display/endstiff.h"
 #include "model/display/hsq.h"
 #include "model/display/general_profile.h"
@@ -45,6 +46,7 @@ struct DisplayRecords {
     BoxDialogDisplay P23;
     // The dialog of the welded I with unequal flanges.
     MonoIDialogDisplay P22;
+    AngleDialogDisplay P10, P11;  // equal and unequal angles
 };
 
 }  // namespace velkona

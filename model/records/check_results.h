@@ -25,6 +25,10 @@ inline constexpr int16_t kColorExceeded = 4;
 // (position, clause); `color` takes the verdict's colour.
 void WriteVerdict(ResultLine& line, int16_t& color, double ir, double limit, std::string_view tail = {});
 
+// A member line whose utilisation (element 3) brings its own " = " (the angles' lines): the
+// results do not close its values with another one.
+inline bool UtilisationHasEquals(const ResultLine& line) { return line[3].rfind(" = ", 0) == 0; }
+
 struct CheckResults {
     double SectionIRMax = 0;
     double MemberIRMax = 0;

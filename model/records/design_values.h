@@ -133,6 +133,17 @@ struct DesignValues {
     // member check then takes the equivalent uniform moment factors of that axis as for
     // uniform moment (design/shift_moment.h).
     double ShiftMy = 0, ShiftMz = 0;
+    // Angles (kNm): resistances about u and v for the stress at each section point (index
+    // 1..3) and for the smallest moduli, about z to the back of leg h and to the tip of leg b,
+    // and about y and z for the smallest elastic moduli (all divided by gammaM0).
+    std::array<double, 4> MuRdPoint{};
+    std::array<float, 4> MvRdPoint{};
+    double MuRd = 0;
+    float MvRd = 0;
+    double MzRdBack = 0;
+    float MzRdToe = 0;
+    double AngleMyRd = 0;
+    float AngleMzRd = 0;
 };
 
 }  // namespace velkona

@@ -51,6 +51,15 @@ struct SectionProperties {
     // Flanges that differ: effective moduli about y to the top and to the bottom fibre, with the
     // top (..Top) or the bottom (..Bot) flange in compression (mm³).
     float WeffyTopTop = 0, WeffyBotTop = 0, WeffyTopBot = 0, WeffyBotBot = 0;
+    // Angles: the angle of the major principal axis u from y, turned towards z (degrees);
+    // distances of the three section points (1 tip of leg h, 2 heel, 3 tip of leg b) from
+    // the v axis (U) and from the u axis (V), mm; elastic moduli about u and v at each point
+    // (index 1..3) and their smallest values; moduli about z to the back of leg h and to
+    // the tip of leg b (mm³).
+    float AngleAlpha = 0;
+    float AngleU1 = 0, AngleU2 = 0, AngleU3 = 0, AngleV1 = 0, AngleV2 = 0, AngleV3 = 0;
+    std::array<float, 4> AngleWu{}, AngleWv{};
+    float WuMin = 0, WvMin = 0, WzBack = 0, WzToe = 0;
 };
 
 // The outline of the section figure, stored by each family's first routine and drawn by the

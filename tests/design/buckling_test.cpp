@@ -271,8 +271,9 @@ TEST(CriticalForces, AnglesPrincipalAxesAndTwoBoltSlenderness) {
     m.props.Aeff = 1000;
     CControl::CriticalForces(m);
     EXPECT_NEAR(m.design.LambdaV, 0.35 + 0.7 * plainV, 1e-9);
-    // The equal angle is single-symmetric: torsion couples with buckling about y.
-    EXPECT_LT(m.design.NcrTF, m.design.NcrY);
+    // The equal angle is symmetric about u: torsion couples with buckling about u.
+    EXPECT_LT(m.design.NcrTF, m.design.NcrU);
+    EXPECT_LT(m.design.NcrTF, m.design.NcrT);
 }
 
 // Torsional-flexural buckling against the smaller root of (N - Ncr)(N - NcrT) - N^2 y0^2/i0^2 = 0,

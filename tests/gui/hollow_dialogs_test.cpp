@@ -50,12 +50,6 @@ protected:
         EXPECT_NE(l, nullptr) << name;
         return l ? l->text() : QString();
     }
-    static void choose(QWidget* d, const QString& size) {
-        auto* c = d->findChild<ComboBox*>("cbo");
-        const int i = c->findText(size);
-        ASSERT_GE(i, 0) << size.toStdString();
-        c->setCurrentIndex(i);  // as the user's choice from the list
-    }
     static void screen(QWidget* win, const QString& name) {
         const QString dir = QApplication::applicationDirPath() + "/../screens";
         QDir().mkpath(dir);
@@ -73,7 +67,7 @@ TEST_F(HollowDialogsTest, PickingAndTurningARectangularSection) {
     EXPECT_EQ(d->windowTitle(), "RHS-rectangular - hot formed");
     EXPECT_EQ(d->findChild<ComboBox*>("cbo")->count(), 158);
     EXPECT_EQ(m.profile.ProfileType, 7);
-    choose(d, "RHS 400x200x6.3");
+    chooseSize(d, "RHS 400x200x6.3");
     EXPECT_EQ(m.profile.RowRHS, 127);
     EXPECT_EQ(label(d, "osectionclass"), "4/2/4");
     EXPECT_EQ(label(d, "oncd"), "1991.6 kN");

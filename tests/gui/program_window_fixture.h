@@ -12,6 +12,7 @@
 
 #include "model/model.h"
 #include "model/settings_store.h"
+#include "platform/controls.h"
 #include "platform/input_box.h"
 #include "ui/main/startup.h"
 #include "ui/main/velkona_window.h"
@@ -55,6 +56,14 @@ protected:
         auto* l = d->findChild<QLabel*>(name);
         EXPECT_NE(l, nullptr) << name;
         return l ? l->text() : QString();
+    }
+    // A table dialog's size picked from its list `cbo`, as the user's choice.
+    static void chooseSize(QWidget* d, const QString& size) {
+        auto* c = d->findChild<velkona::platform::ComboBox*>("cbo");
+        ASSERT_NE(c, nullptr);
+        const int i = c->findText(size);
+        ASSERT_GE(i, 0) << size.toStdString();
+        c->setCurrentIndex(i);
     }
     static void type(velkona::platform::InputBox* box, const char* text) {
         box->setFocus();

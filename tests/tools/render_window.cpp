@@ -174,7 +174,8 @@ std::unique_ptr<QWidget> HeaDialog() {
     return d;
 }
 
-// A hollow-section dialog (p06 .. p09) after a calculation of its family's stored size.
+// A table dialog of the hollow sections or angles (p06 .. p11) after a calculation of its
+// family's stored size.
 std::unique_ptr<QWidget> HollowDialog(int16_t code) {
     static MemorySettingsStore store;
     static ui::Session session(TheModel(), store);
@@ -278,6 +279,8 @@ const std::map<std::string, std::function<std::unique_ptr<QWidget>()>>& Factorie
         {"p53", [] { return PlateDialog(53); }},
         {"p54", [] { return PlateDialog(54); }},
         {"p56", [] { return PlateDialog(56); }},
+        {"p10", [] { return HollowDialog(10); }},
+        {"p11", [] { return HollowDialog(11); }},
         {"detailedresult", MoreResults},
         {"about", [] { return std::make_unique<ui::AboutWindow>(TheModel()); }},
         {"InfoVELKONA", [] { return std::make_unique<ui::InfoVelkonaWindow>(); }},

@@ -29,7 +29,8 @@ PrintLine Field(const QString& caption, const QString& value) { return {{{captio
 // colour, then the limit (" < " within it, " > " beyond it) with position and clause.
 void AddCheck(std::vector<PrintLine>& out, const ResultLine& l, int colour, bool framed = false) {
     if (l[1].empty()) return;
-    const QString left = framed ? Q(l[1]) + " = " + Q(l[2]) + " =" : Q(l[1]) + Q(l[2]);
+    const QString left =
+        framed ? Q(l[1]) + " = " + Q(l[2]) + (UtilisationHasEquals(l) ? "" : " =") : Q(l[1]) + Q(l[2]);
     out.push_back({{{left}, {Q(l[3]), true, PaletteColor(colour)}, {Q(l[4])}}, false});
 }
 

@@ -123,7 +123,7 @@ ProfileDialogFrame::ProfileDialogFrame(Session& session, int16_t code, const QSt
     values_.insert("osectionclass", cls);
     classRow->addWidget(cls);
     classRow->addSpacing(6);
-    classRow->addWidget(new QLabel("(N/My/Mz)"));
+    if (!design_.classNote.isEmpty()) classRow->addWidget(new QLabel(design_.classNote));
     classRow->addStretch(1);
     fr4Grid_->addLayout(classRow, 0, 0, 1, 4);
     if (design_.capacityFrame) {

@@ -55,6 +55,8 @@ struct FrameDesign {
     double heightFactor = 1.09;
     // The property and capacity frames side by side under the figure (else one above the other).
     bool lowerFramesSideBySide = false;
+    // The note beside the class in the capacity frame (empty: none).
+    QString classNote = "(N/My/Mz)";
 };
 
 // A typed dimension of the model as a box field: single precision, accepted from `min` up,

@@ -97,6 +97,29 @@ const std::vector<TableDialogKind>& TableDialogKinds() {
         k.push_back({9, "CFRHS-rectangular - cold formed", "p09i", hollow, hollowRows,
                      SingleRow<&ProfileSelection::RowCFRHS>(), {}, {}, &DisplayRecords::P09, "p09i", {}, true,
                      true});
+        // The angles: the principal axes' labels in the frames of their own, g and S among
+        // the properties.
+        auto angle = [](const QString& fr2Title) {
+            FrameDesign d = Design(QSize(4755, 3420), QSize(4665, 3078), fr2Title);
+            d.fr3 = QSize(8205, 1905);
+            d.fr3Title = "Section property && Weight";
+            d.standardProperties = false;
+            d.massRows = false;
+            d.classNote.clear();
+            return d;
+        };
+        const Rows angleRows{{"h =", "sth"},   {"b =", "stb"},   {"t =", "sttw"}, {"r =", "str"},  {"ey =", "stey"},
+                             {"ez =", "stez"}, {"u1 =", "stu1"}, {"u2 =", "stu2"}, {"v1 =", "stv1"}};
+        Rows unequalRows = angleRows;
+        unequalRows.push_back({"v3 =", "stv3"});
+        TableDialogKind l10{10, "L-equal", "p10i", angle("Dimension"), angleRows,
+                            SingleRow<&ProfileSelection::RowLEqual>()};
+        l10.angleRecord = &DisplayRecords::P10;
+        k.push_back(l10);
+        TableDialogKind l11{11, "L-unequal", "p11i", angle("Dimension && Weight"), unequalRows,
+                            SingleRow<&ProfileSelection::RowLUnequal>()};
+        l11.angleRecord = &DisplayRecords::P11;
+        k.push_back(l11);
         return k;
     }();
     return kinds;
@@ -135,6 +158,7 @@ TableProfileDialog::TableProfileDialog(Session& session, const TableDialogKind& 
         });
         panelColumn()->insertWidget(at++, turn);
     }
+    if (kind_.angleRecord) addAngleControls(at);
     for (const auto& [caption, name] : kind_.rows) {
         QLabel* c = addDimensionRow(caption, name);
         if (kind_.code == 103 && QString(name) == "str") lr1_ = c, c->setObjectName("lr1");
@@ -162,9 +186,63 @@ TableProfileDialog::TableProfileDialog(Session& session, const TableDialogKind& 
     showRecord();
 }
 
+void TableProfileDialog::addAngleControls(int& at) {
+    // How the ends are connected: two bolts take the effective slendernesses of BB.1.2.
+    auto* frame = new platform::Frame("Force transfer (buckling)");
+    frame->setObjectName("Frame4");
+    auto* v = new QVBoxLayout(frame);
+    const QString captions[] = {"One bolt", "Two bolts"};
+    for (int16_t i = 1; i <= 2; ++i) {
+        auto* b = new platform::OptionButton(captions[i - 1]);
+        b->setObjectName(QString("opt_l10_%1").arg(i));
+        b->setClickHandler([this, i] { boltsChosen(i); });
+        v->addWidget(b);
+        bolts_.push_back(b);
+    }
+    v->addWidget(new QLabel("(Ref EC3, BB.1.2)"));
+    panelColumn()->insertWidget(at++, frame);
+
+    // Properties: left A, Iy, Iu, Wy, Wu, alfa; right g, Iz, Iv, Wz, Wv, S.
+    const char* left[][2] = {{"A =", "osta"}, {"Iy =", "ostiy"}, {"Iu =", "ostiu"},
+                             {"Wy =", "ostwy"}, {"Wu =", "ostwu"}, {"alfa =", "ostalfa"}};
+    const char* right[][2] = {{"g =", "ostg"}, {"Iz =", "ostiz"}, {"Iv =", "ostiv"},
+                              {"Wz =", "ostwz"}, {"Wv =", "ostwv"}, {"S =", "ostf"}};
+    for (int i = 0; i < 6; ++i) {
+        addValueRow(propertyGrid(), i, 0, left[i][0], left[i][1]);
+        addValueRow(propertyGrid(), i, 2, right[i][0], right[i][1]);
+    }
+    // Capacity beside the stock rows: Aeff, Mu,Rd and Mv,Rd.
+    addValueRow(capacityGrid(), 1, 4, "Aeff =", "ostaeff");
+    addValueRow(capacityGrid(), 3, 2, "Mu,Rd =", "omud");
+    addValueRow(capacityGrid(), 4, 2, "Mv,Rd =", "omvd");
+}
+
+void TableProfileDialog::showAngle(const AngleDialogDisplay& d) {
+    const std::pair<const char*, const std::string*> labels[] = {
+        {"stey", &d.Stey},       {"stez", &d.Stez},   {"stu1", &d.Stu1},   {"stu2", &d.Stu2},
+        {"stv1", &d.Stv1},       {"stv3", &d.Stv3},   {"ostalfa", &d.Ostalfa}, {"ostiu", &d.Ostiu},
+        {"ostiv", &d.Ostiv},     {"ostwu", &d.Ostwu}, {"ostwv", &d.Ostwv}, {"ostwy", &d.Ostwy},
+        {"ostwz", &d.Ostwz},     {"omud", &d.Omud},   {"omvd", &d.Omvd}};
+    for (const auto& [name, text] : labels)
+        if (QLabel* l = value(name)) l->setText(QString::fromStdString(*text));
+    for (std::size_t i = 0; i < bolts_.size(); ++i) {
+        const QSignalBlocker block(bolts_[i]);
+        // An option group keeps one button marked: none marked needs the exclusivity off.
+        bolts_[i]->setAutoExclusive(false);
+        bolts_[i]->setValue(d.BoltOption == static_cast<int>(i) + 1);
+        bolts_[i]->setAutoExclusive(true);
+    }
+}
+
+void TableProfileDialog::boltsChosen(int16_t bolts) {
+    if (!bolts_[static_cast<std::size_t>(bolts - 1)]->value()) return;  // the button that was unmarked
+    calculate([bolts](Model& m) { m.profile.AngleBolts = bolts; });
+}
+
 void TableProfileDialog::showRecord() {
     Model& m = session().model();
-    const ProfileDialogDisplay& d = (*m.display).*(kind_.record);
+    const AngleDialogDisplay* angle = kind_.angleRecord ? &((*m.display).*(kind_.angleRecord)) : nullptr;
+    const ProfileDialogDisplay& d = angle ? angle->common : (*m.display).*(kind_.record);
     // The list: the family's sizes of the current series, the stored row current; a row
     // outside the list selects nothing.
     {
@@ -196,6 +274,7 @@ void TableProfileDialog::showRecord() {
         value("str2")->setVisible(d.Lr2Visible);
     }
     showProperties(d);
+    if (angle) showAngle(*angle);
 }
 
 bool TableProfileDialog::eventFilter(QObject* watched, QEvent* event) {

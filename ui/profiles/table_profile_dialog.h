@@ -39,6 +39,9 @@ struct TableDialogKind {
     QString radiusToolTip;
     bool radiusRuleTip = false;
     bool compactModuli = false;
+    // Angles: their record (instead of `record`), with the principal-axis labels and the
+    // end-connection options.
+    AngleDialogDisplay DisplayRecords::*angleRecord = nullptr;
 };
 
 // The table dialogs, by profile type code.
@@ -56,10 +59,15 @@ protected:
 private:
     void sizeChosen();
     void seriesChosen(int series);
+    // The angles' labels of the principal axes and the end-connection options.
+    void addAngleControls(int& at);
+    void showAngle(const AngleDialogDisplay& d);
+    void boltsChosen(int16_t bolts);
 
     const TableDialogKind& kind_;
     platform::ComboBox* cbo_ = nullptr;
     std::vector<platform::OptionButton*> prof_;
+    std::vector<platform::OptionButton*> bolts_;  // angles: one bolt, two bolts
     QLabel* lr1_ = nullptr;
     QLabel* lr2_ = nullptr;
     QLabel* tooltip_ = nullptr;  // the corner-radius tip of the cold-formed sections

@@ -1,0 +1,309 @@
+// The checks of both angle families: the cross-section checks at three section points about
+// the geometric and the principal axes (EN 1993-1-1 6.2), and the member check (6.3.1, 6.3.3)
+// about y, z and v.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "design/ccontrol.h"
+#include "design/cinteraction.h"
+#include "design/pi.h"
+#include "model/profile_type.h"
+#include "model/vberror.h"
+#include "model/vbformat.h"
+#include "profiles/angles/angles.h"
+
+namespace velkona::angles {
+
+namespace {
+
+std::string F1(double x) { return vb::Format(x, "0.0"); }
+std::string F2(double x) { return vb::Format(x, "0.00"); }
+
+double Ratio(double action, double resistance) { return vb::Div(action, resistance, "Section resistance is zero. "); }
+
+// The angle's alpha in radians, the angle taken in single precision.
+double AlphaRad(const Model& m) { return static_cast<float>(m.props.AngleAlpha * kPiSingle / 180.0); }
+
+// The governing row of one section line: its texts are written once, after the last station.
+struct Governing {
+    bool set = false;
+    float ir = 0;
+    std::string formula;
+    std::array<double, 6> v{};  // the values of the row, in the order of its text
+    int count = 0;
+    std::string tail;  // after the limit: " (" position and clause, or the clause alone
+
+    // A row governs when its utilisation is strictly greater than the line's so far.
+    bool Beats(double value) const { return vb::ToSingle(value) > ir; }
+    void Take(double value, const char* text, std::initializer_list<double> values, std::string after) {
+        set = true;
+        ir = vb::ToSingle(value);
+        formula = text;
+        count = 0;
+        for (double x : values) v[static_cast<std::size_t>(count++)] = x;
+        tail = std::move(after);
+    }
+    // "a/b = " or "a/b+c/d+e/f = ".
+    void Write(const Model& m, ResultLine& line, float& lineIr, int16_t& color) const {
+        lineIr = ir;
+        if (!set) return;
+        line[1] = formula;
+        std::string values;
+        for (int i = 0; i < count; i += 2) {
+            if (i > 0) values += "+";
+            values += F1(v[static_cast<std::size_t>(i)]) + "/" + F1(v[static_cast<std::size_t>(i + 1)]);
+        }
+        line[2] = values + " = ";
+        line[3] = F2(ir);
+        WriteVerdict(line, color, ir, m.comb.IRLimit, tail);
+    }
+};
+
+std::string PointTail(float xl, int point) {
+    return " (" + F2(xl) + "L, point: " + std::to_string(point) + ", Ch 6.2.1)";
+}
+
+// The governing point of three values: 1 over 2 only when strictly greater, 3 when greater
+// than the value so far.
+int GoverningPoint(const std::array<double, 4>& p) {
+    int k = p[1] > p[2] ? 1 : 2;
+    if (p[3] > p[static_cast<std::size_t>(k)]) k = 3;
+    return k;
+}
+
+}  // namespace
+
+void SectionCheck(Model& m, int16_t code) {
+    auto& c = m.checks;
+    auto& d = m.design;
+    const auto& an = m.analysis;
+    for (ResultLine* t : {&c.SectionText1, &c.SectionText2, &c.SectionText3}) ClearResultLine(*t);
+    c.SectionIR1 = c.SectionIR2 = c.SectionIR3 = 0;
+
+    const double nEd = an.NEd;
+    d.NRd = nEd > 0 ? d.NcRd : d.NplRd;
+    const double a = AlphaRad(m);
+    const double ca = std::cos(a), sa = std::sin(a);
+    std::array<Governing, 4> lines{};  // 1 y/z, 2 u/v, 3 shear
+
+    // The axial line, once for the member.
+    if (nEd != 0) {
+        const double nRd = nEd < 0 ? d.NplRd : d.NcRd;
+        lines[1].Take(std::fabs(Ratio(nEd, nRd)), "IR = NEd/NRd = ", {nEd, nRd},
+                      nEd < 0 ? " (Ch 6.2.3)" : " (Ch 6.2.4)");
+    }
+
+    vb::CheckIndex(an.LastStation, 0, 40, "Check station outside the member. ");
+    const double n = Ratio(nEd, d.NRd);
+    for (int j = 0; j <= an.LastStation; ++j) {
+        const float xl = an.StationXL[static_cast<std::size_t>(j)];
+        d.MyEd = vb::ToSingle(an.MyEdSt[static_cast<std::size_t>(j)]);
+        d.MzEd = an.MzEdSt[static_cast<std::size_t>(j)];
+        d.VyEd = std::fabs(an.VyEdSt[static_cast<std::size_t>(j)]);
+        d.VzEd = std::fabs(an.VzEdSt[static_cast<std::size_t>(j)]);
+        const double my = d.MyEd, mz = d.MzEd;
+
+        // Geometric axes: tip of leg h, heel, tip of leg b.
+        const std::array<double, 4> p{0, std::fabs(-n + Ratio(my, d.MyRkM1Top) - Ratio(mz, d.MzRdBack)),
+                                      std::fabs(-n - Ratio(my, d.MyRkM1Bot) - Ratio(mz, d.MzRdBack)),
+                                      std::fabs(-n - Ratio(my, d.MyRkM1Bot) + Ratio(mz, d.MzRdToe))};
+        const int kp = GoverningPoint(p);
+        if (lines[1].Beats(p[static_cast<std::size_t>(kp)])) {
+            const double myRd = kp == 1 ? d.MyRkM1Top : d.MyRkM1Bot;
+            const double mzRd = kp == 3 ? static_cast<double>(d.MzRdToe) : d.MzRdBack;
+            lines[1].Take(p[static_cast<std::size_t>(kp)], "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ",
+                          {nEd, d.NRd, my, myRd, mz, mzRd}, PointTail(xl, kp));
+        }
+
+        // Principal axes. The heel of an equal angle lies on the u axis: no Mu there.
+        const float mu = vb::ToSingle(my * ca + mz * sa);
+        const double mv = -my * sa + mz * ca;
+        auto uTerm = [&](std::size_t k) { return Ratio(mu, d.MuRdPoint[k]); };
+        auto vTerm = [&](std::size_t k) { return Ratio(mv, d.MvRdPoint[k]); };
+        const double q2 = code == kLEqual ? std::fabs(-n - vTerm(2)) : std::fabs(-n + uTerm(2) - vTerm(2));
+        const std::array<double, 4> q{0, std::fabs(-n - uTerm(1) + vTerm(1)), q2, std::fabs(-n + uTerm(3) + vTerm(3))};
+        const int kq = GoverningPoint(q);
+        if (lines[2].Beats(q[static_cast<std::size_t>(kq)])) {
+            const auto k = static_cast<std::size_t>(kq);
+            lines[2].Take(q[k], "IR = NEd/NRd+Mu,Ed/Mu,Rd+Mv,Ed/Mv,Rd = ", {nEd, d.NRd, mu, d.MuRdPoint[k], mv, d.MvRdPoint[k]},
+                          PointTail(xl, kq));
+        }
+
+        // Shear.
+        if (d.VzEd != 0 && lines[3].Beats(Ratio(d.VzEd, d.VplzRd)))
+            lines[3].Take(Ratio(d.VzEd, d.VplzRd), "IR = Vz,Ed/Vz,Rd = ", {d.VzEd, d.VplzRd}, " (" + F2(xl) + "L; Ch 6.2.6)");
+        if (d.VyEd != 0 && lines[3].Beats(Ratio(d.VyEd, d.VplyRd)))
+            lines[3].Take(Ratio(d.VyEd, d.VplyRd), "IR = Vy,Ed/Vy,Rd = ", {d.VyEd, d.VplyRd}, " (" + F2(xl) + "L; Ch 6.2.6)");
+    }
+
+    lines[1].Write(m, c.SectionText1, c.SectionIR1, c.SectionColor1);
+    lines[2].Write(m, c.SectionText2, c.SectionIR2, c.SectionColor2);
+    lines[3].Write(m, c.SectionText3, c.SectionIR3, c.SectionColor3);
+    c.SectionIRMax = c.SectionIR1 > c.SectionIR2 ? c.SectionIR1 : c.SectionIR2;
+    if (c.SectionIR3 > c.SectionIRMax) c.SectionIRMax = c.SectionIR3;
+}
+
+namespace {
+
+// A buckling length factor below this is the "no buckling" option (it stores 0.001).
+constexpr float kNoBuckling = 0.002f;
+
+// Elements 3 and 4 of a member line, " = " and the utilisation, the limit and the clause.
+void CloseLine(const Model& m, ResultLine& t, int16_t& color, double ir, const char* clause) {
+    t[3] = " = " + F2(ir);
+    WriteVerdict(t, color, ir, m.comb.IRLimit, clause);
+}
+
+double FlexuralLine(const Model& m, ResultLine& t, int16_t& color, double nEd, double nbRd, const char* formula) {
+    const double ir = std::fabs(vb::Div(nEd, nbRd, "Buckling resistance is zero. "));
+    t[1] = formula;
+    t[2] = F1(nEd) + "/" + F1(nbRd);
+    CloseLine(m, t, color, ir, " (Ch 6.3.1)");
+    return ir;
+}
+
+// "+k*M/R" of one interaction term.
+std::string Term(double k, double moment, double resistance) { return "+" + F2(k) + "*" + F1(moment) + "/" + F1(resistance); }
+
+}  // namespace
+
+void BucklingCheck(Model& m) {
+    auto& c = m.checks;
+    auto& d = m.design;
+    auto& an = m.analysis;
+    for (ResultLine* t : {&c.BucklingYText, &c.BucklingZText, &c.BucklingLtText}) ClearResultLine(*t);
+    double irY = 0, irZ = 0, irV = 0;
+
+    // Moments and deflections about the principal axes from the magnitudes about y and z: the
+    // signs are not known together, so the projections are summed (the safe side).
+    const double a = AlphaRad(m);
+    const double ca = std::cos(a), sa = std::sin(a);
+    an.MyEdMember = std::fabs(an.MyEdMax) > std::fabs(an.MyEdMin) ? an.MyEdMax : static_cast<double>(an.MyEdMin);
+    const double myAbs = std::fabs(an.MyEdMember), mz = std::fabs(an.MzEdGov);
+    const double memberMu = vb::ToSingle(myAbs * ca + mz * sa);
+    const double memberMv = myAbs * sa + mz * ca;
+    d.MuEd = vb::ToSingle(std::fabs(an.MyEdAbsMax) * ca + std::fabs(an.MzEdAbsMax) * sa);
+    d.MvEd = vb::ToSingle(std::fabs(an.MyEdAbsMax) * sa + std::fabs(an.MzEdAbsMax) * ca);
+    d.DeflVAbs = vb::ToSingle(std::fabs(an.DeflYAbs) * ca + std::fabs(an.DeflZAbs) * sa);
+    d.DeflUAbs = vb::ToSingle(std::fabs(an.DeflZAbs) * ca + std::fabs(an.DeflYAbs) * sa);
+
+    CControl::BucklingCurves(m);
+    CControl::CriticalForces(m);
+
+    const double nEd = an.NEd;
+    const float ky = m.member.BucklingFactorY, kz = m.member.BucklingFactorZ;
+    ResultLine& y = c.BucklingYText;
+    ResultLine& z = c.BucklingZText;
+    ResultLine& v = c.BucklingLtText;
+    const bool bending = an.MyEdMember != 0 || an.MzEdGov != 0;
+
+    if (ky < kNoBuckling && kz < kNoBuckling) {
+        y[1] = "No Buckling";
+        c.BucklingYColor = kColorWithinLimit;
+    } else {
+        if (ky > kNoBuckling) irY = FlexuralLine(m, y, c.BucklingYColor, nEd, d.NbyRd, "IR = NEd/Nb,y,Rd ");
+        if (kz > kNoBuckling) irZ = FlexuralLine(m, z, c.BucklingZColor, nEd, d.NbzRd, "IR = NEd/Nb,z,Rd ");
+        irV = FlexuralLine(m, v, c.BucklingLtColor, nEd, d.NbvRd, "IR = NEd/Nb,v,Rd ");
+
+        if (!bending) {
+            // EN 1993-1-1 6.3.1.2(4), about y and z and about v (with the torsional-flexural
+            // mode where it governs).
+            const double ncrV = std::min<double>(d.NcrV, d.NcrTF);
+            const bool yz = (d.LambdaY <= 0.2 && d.LambdaZ <= 0.2) ||
+                            (std::fabs(vb::Div(nEd, d.NcrY)) <= 0.04 && std::fabs(vb::Div(nEd, d.NcrZ)) <= 0.04);
+            const bool vOk = d.LambdaV <= 0.2 || std::fabs(vb::Div(nEd, ncrV)) <= 0.04;
+            if (yz && vOk) {
+                for (ResultLine* t : {&y, &z, &v}) ClearResultLine(*t);
+                y[1] = "No Buckling, ref ch 6.3.1.2 (4);  lamdaby/lamdabz<=0.2 or Ned/Ncry<=0.04; Ned/Ncry<=0.04";
+                irY = irZ = irV = 0;
+            }
+        } else {
+            // Bending and compression about y and z (6.61, 6.62), no lateral-torsional buckling.
+            d.ChiLTmod = 1;
+            if (m.comb.InteractionMethod == 1) {
+                if (m.loads.LoadInputMode == 1)
+                    CInteraction::MomentFactorsMethod1(m);
+                else
+                    CInteraction::MomentFactorsLinear(m);
+                CInteraction::InteractionMethod1(m);
+                if (m.state.CalcError) return;
+            } else {
+                if (m.loads.LoadInputMode == 1)
+                    CInteraction::MomentFactorsMethod2(m);
+                else
+                    CInteraction::MomentFactorsBasic(m);
+                d.ChiLTmod = 1;
+                CInteraction::InteractionMethod2(m);
+            }
+            const char* zeroM = "Bending resistance is zero. ";
+            if (an.MyEdMember != 0) {
+                const double term = vb::Div(myAbs, d.ChiLTmod * d.MyRkM1, zeroM);
+                const std::string values = "*" + F1(myAbs) + "/(" + F2(d.ChiLTmod) + "*" + F1(d.MyRkM1) + ")";
+                if (ky > kNoBuckling) {
+                    irY += d.Kyy * term;
+                    y[1] += " + kyy*My,Ed/(xLT*My,Rd) ";
+                    y[2] += "+" + F2(d.Kyy) + values;
+                }
+                if (kz > kNoBuckling) {
+                    irZ += d.Kzy * term;
+                    z[1] += " + kzy*My,Ed/(xLT*My,Rd) ";
+                    z[2] += "+" + F2(d.Kzy) + values;
+                }
+            }
+            if (an.MzEdGov != 0) {
+                if (ky > kNoBuckling) {
+                    irY += d.Kyz * vb::Div(mz, d.MzRkM1, zeroM);
+                    y[1] += " + kyz*Mz,Ed/Mz,Rd) ";
+                    y[2] += Term(d.Kyz, mz, d.MzRkM1);
+                }
+                if (kz > kNoBuckling) {
+                    irZ += d.Kzz * vb::Div(mz, d.MzRkM1, zeroM);
+                    z[1] += " + kzz*Mz,Ed/Mz,Rd ";
+                    z[2] += Term(d.Kzz, mz, d.MzRkM1) + ")";
+                }
+            }
+            if (ky > kNoBuckling) CloseLine(m, y, c.BucklingYColor, irY, " (Ch 6.3.3)");
+            if (kz > kNoBuckling) CloseLine(m, z, c.BucklingZColor, irZ, " (Ch 6.3.3)");
+
+            // Bending and compression about the principal axes: the check about v (6.62
+            // about the minor axis), kvv with Mv and kvu with Mu.
+            d.ChiLTmod = 1;
+            d.CmLT = 1.0f;
+            if (m.comb.InteractionMethod == 1) {
+                if (m.loads.LoadInputMode == 1)
+                    CInteraction::MomentFactorsMethod1Principal(m);
+                else
+                    CInteraction::MomentFactorsLinearPrincipal(m);
+                CInteraction::InteractionMethod1Principal(m);
+                if (m.state.CalcError) return;
+            } else {
+                d.CmU0 = d.Cmy;
+                d.CmV0 = d.Cmz;
+                CInteraction::InteractionMethod2Principal(m);
+            }
+            // The member resistances W fy / gammaM1.
+            const double toM1 = vb::Div(m.comb.GammaM0, m.comb.GammaM1, "gammaM1 is 0. ");
+            const double mvRd = d.MvRd * toM1, muRd = d.MuRd * toM1;
+            if (memberMv != 0) {
+                irV += d.Kvv * vb::Div(memberMv, mvRd, zeroM);
+                v[1] += " + kvv*Mv,Ed/Mv,Rd ";
+                v[2] += Term(d.Kvv, memberMv, mvRd);
+            }
+            if (memberMu != 0) {
+                irV += d.Kvu * vb::Div(memberMu, muRd, zeroM);
+                v[1] += " + kvu*Mu,Ed/Mu,Rd ";
+                v[2] += Term(d.Kvu, memberMu, muRd);
+            }
+            v[1] += " = ";
+            CloseLine(m, v, c.BucklingLtColor, irV, " (Ch 6.3.3)");
+        }
+    }
+
+    double irMax = irY > irZ ? irY : irZ;
+    if (irV > irMax) irMax = irV;
+    c.MemberIRMax = vb::Finite(irMax, "Member utilisation is not a number. ");
+}
+
+}  // namespace velkona::angles

@@ -1,0 +1,322 @@
+// Equal and unequal rolled angles: the shipped rows and principal-axis values, class and
+// resistances, buckling about v and in the torsional-flexural mode, and the checks through the
+// whole recalculation. Every expected value is worked by hand by EN 1993-1-1 (S235 unless
+// said, gammaM0 = gammaM1 = 1, E = 210 000, G = E/2.6).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "common/program_fixture.h"
+#include "design/ccontrol.h"
+#include "design/csection.h"
+#include "design/profile_family.h"
+#include "model/display/display.h"
+#include "model/model.h"
+#include "model/profile_type.h"
+#include "model/profile_type_table.h"
+
+namespace velkona {
+namespace {
+
+using velkona::testing::Program;
+using Line = std::array<std::string, 5>;
+constexpr int16_t kS235 = 0, kS355 = 5;
+
+// Within 0.1 % of a hand value.
+#define EXPECT_HAND(actual, hand) EXPECT_NEAR((actual), (hand), 0.001 * std::fabs(hand))
+
+std::unique_ptr<Model> Member(const Program& program, int16_t code, const std::string& entry, float length) {
+    auto m = program.NewProjectBasicLoads();
+    m->material.SteelGrade = kS235;
+    m->comb.GammaM0 = 1;
+    m->comb.GammaM1 = 1;
+    m->member.MemberLength = length;
+    m->member.SupportCase = 0;
+    m->member.BucklingFactorY = m->member.BucklingFactorZ = 1;
+    m->member.LtbLengthFactor = 1;
+    m->profile.AngleBolts = 1;
+    m->loads.SelfWeightOn = 0;
+    m->profile.ProfileType = code;
+    const auto list = Families().Get(code).FillList(*m);
+    const auto it = std::find(list.begin(), list.end(), entry);
+    EXPECT_NE(it, list.end()) << entry;
+    (code == kLEqual ? m->profile.RowLEqual : m->profile.RowLUnequal) = static_cast<int16_t>(it - list.begin());
+    return m;
+}
+
+void Section(Model& m) { CSection::CalcSection(m, CControl::Steps().ApplySteelGrade); }
+
+void Calculate(Model& m) {
+    CControl::Calculate(m);
+    ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
+}
+
+// The section, its curves and its critical forces, as the member check starts them.
+void Buckling(Model& m) {
+    Section(m);
+    CControl::BucklingCurves(m);
+    CControl::CriticalForces(m);
+}
+
+void AxialLoad(Model& m, float n) {
+    m.loads.AxialLoad[1] = n;
+    m.loads.AxialLoadChecked[1] = true;
+}
+
+// Given end forces, constant along the member, no shear.
+void EndForces(Model& m, float n, float my, float mz) {
+    auto& l = m.loads;
+    l.LoadInputMode = 0;
+    l.EndForceN = n;
+    l.EndMy = {0, my, my};
+    l.EndMz = {0, mz, mz};
+    l.EndVy = {};
+    l.EndVz = {};
+}
+
+struct Case {
+    const char* what;
+    double got, hand;
+};
+
+void ExpectHand(const Case* begin, const Case* end) {
+    for (const Case* c = begin; c != end; ++c) EXPECT_HAND(c->got, c->hand) << c->what;
+}
+
+// L 100x100x10 (row 36: A 1920, e 28.2, r 12, u2 39.88, Iy 177, Iu 280, Iv 73.0 cm4):
+// v1 = 100 sin45 - 5 cos45 = 67.175; u1 = 100 cos45 - 39.88 + 5 sin45 = 34.366;
+// It = t3 (b - t/2) 2/3 = 63 333; Iw = t3 b3/18 = 5.556e7; Wy = 177e4/71.8 = 24 652;
+// Wv = 73e4/39.88 = 18 305 at the heel (73e4/34.366 = 21 242 at the tips), Wu = 280e4/67.175
+// = 41 682; S = (400 - 24 + 6 pi)/1000 = 0.395. Class: (b + h)/2t = 10 <= 11.5: 3.
+// Nc,Rd = 1920 * 235 = 451.2 kN; Mu,Rd = 9.795, Mv,Rd = 4.302, My,Rd = 5.793 kNm;
+// V = 90 * 10/1.5 * 235/sqrt3 = 81.41 kN.
+TEST(AngleSections, EqualAngleProperties) {
+    Program program;
+    auto m = Member(program, kLEqual, "L 100x100x10", 2);
+    Section(*m);
+    const auto& p = m->props;
+    const auto& d = m->design;
+    const Case cases[] = {{"alpha", p.AngleAlpha, 45},   {"v1", p.AngleV1, 67.175},   {"v3", p.AngleV3, 67.175},
+                          {"u1", p.AngleU1, 34.366},     {"u3", p.AngleU3, 34.366},   {"u2", p.AngleU2, 39.88},
+                          {"It", p.It, 63333},           {"Iw", p.Iw, 5.5556e7},      {"Wy", p.Wely, 24652},
+                          {"Wz", p.Welz, 24652},         {"Wv min", p.WvMin, 18305},  {"Wv tip", p.AngleWv[1], 21242},
+                          {"Wu", p.WuMin, 41682},        {"Wu 3", p.AngleWu[3], 41682}, {"S", p.SurfacePerMetre, 0.39485},
+                          {"mass", p.MassPerMetre, 15.072}, {"Nc", d.NcRd, 451.2},    {"Nt", d.NplRd, 451.2},
+                          {"Mu", d.MuRd, 9.7953},        {"Mv", d.MvRd, 4.3017},      {"My", d.AngleMyRd, 5.7932},
+                          {"Mz", d.AngleMzRd, 5.7932},   {"Vz", d.VczRd, 81.406},     {"Vy", d.VcyRd, 81.406},
+                          {"Wz back", p.WzBack, 62766},  {"Mz back", d.MzRdBack, 14.750}};
+    ExpectHand(std::begin(cases), std::end(cases));
+    EXPECT_EQ(p.AngleV2, 0);
+    EXPECT_EQ(p.AngleWu[2], 0);  // the heel lies on the u axis
+    EXPECT_EQ(d.ClassN, 3);
+    EXPECT_EQ(p.Aeff, p.Area);
+    EXPECT_EQ(m->display->velkona.obeam, "L 100x100x10");
+    // The figure: leg b along the underside, the centroid zc above it.
+    EXPECT_EQ(m->figure.FigCentroidZ, 28.2f);
+    EXPECT_EQ(m->figure.OutlineCount, 9);
+    EXPECT_EQ(m->figure.OutlinePt[7], (std::array<float, 2>{100, 0}));
+
+    // S355: eps = 0.8136, 11.5 eps = 9.357 < 10: class 4; the legs' c/t = 78/10 gives
+    // lambda_p = 7.8/(28.4 * 0.8136 * sqrt 0.43) = 0.515 <= 0.748: rho = 1, Aeff = A.
+    m->material.SteelGrade = kS355;
+    Section(*m);
+    EXPECT_EQ(d.ClassN, 4);
+    EXPECT_EQ(p.Aeff, p.Area);
+    EXPECT_HAND(d.NcRd, 1920 * 355 / 1000.0);
+}
+
+// L 150x90x10 (row 38: A 2320, ez 50.0, ey 20.4, tan alpha 0.36): alpha = 19.799 deg;
+// v2 = 50 cos a - 20.4 sin a = 40.134, v3 = 90 sin a + v2 - 5 cos a = 65.915, v1 = 150 cos a -
+// v2 - 5 sin a = 99.305, u1 = 150 sin a - u2 + 5 cos a = 19.38, u3 = 90 cos a - u2 + 5 sin a =
+// 50.24 (u2 = 36.13 tabulated); Iw = t3 (90^3 + 150^3)/36 = 1.140e8; It = t3 (85 + 145)/3 =
+// 76 667. Class: h/t = 15 <= 15 but (b + h)/2t = 12 > 11.5: 4 with rho = 1 for both legs
+// (c/t 6.8 and 12.8: lambda_p 0.365 and 0.687). Shear: leg h (140 * 10/1.5) 126.6 kN for Vz,
+// leg b (80 * 10/1.5) 72.4 kN for Vy.
+TEST(AngleSections, UnequalAngleProperties) {
+    Program program;
+    auto m = Member(program, kLUnequal, "L 150x90x10", 2);
+    Section(*m);
+    const auto& p = m->props;
+    const auto& d = m->design;
+    const Case cases[] = {{"alpha", p.AngleAlpha, 19.799}, {"v1", p.AngleV1, 99.305}, {"v2", p.AngleV2, 40.134},
+                          {"v3", p.AngleV3, 65.915},       {"u1", p.AngleU1, 19.38},  {"u3", p.AngleU3, 50.24},
+                          {"Iw", p.Iw, 1.14e8},            {"It", p.It, 76667},       {"Wu min", p.WuMin, 591e4 / 99.305},
+                          {"Vz", d.VczRd, 126.63},         {"Vy", d.VcyRd, 72.36},    {"Aeff", p.Aeff, 2320}};
+    ExpectHand(std::begin(cases), std::end(cases));
+    EXPECT_EQ(d.ClassN, 4);
+    EXPECT_EQ(m->display->velkona.obeam, "L 150x90x10");
+    Calculate(*m);
+    EXPECT_EQ(m->display->P11.common.Osectionclass, "4 (N)");
+    EXPECT_EQ(m->display->P11.Stv3, "65.9 mm");
+}
+
+// A class 4 angle whose legs buckle locally: L 150x90x10 in S460 (eps = 0.7148): leg h c/t
+// 12.8 gives lambda_p = 12.8/(28.4 * 0.7148 * 0.6557) = 0.9616 > 0.748, rho = (0.9616 -
+// 0.188)/0.9616^2 = 0.8366; leg b 6.8: 0.5109, rho 1. Aeff = 2320 - 10 * 128 * 0.1634 = 2110.8.
+// Every moment resistance takes the smaller rho: Mv,Rd = 0.8366 * 460 * Wv,min.
+TEST(AngleSections, LocalBucklingReducesAreaAndMoments) {
+    Program program;
+    auto m = Member(program, kLUnequal, "L 150x90x10", 2);
+    m->material.SteelGrade = m->material.MaterialCount;  // a typed yield strength
+    m->material.Fy = 460;
+    Section(*m);
+    const auto& d = m->design;
+    EXPECT_HAND(m->props.Aeff, 2110.8);
+    EXPECT_HAND(d.MvRd, 0.8366 * 460 * m->props.WvMin / 1e6);
+    EXPECT_HAND(d.AngleMyRd, 0.8366 * 460 * m->props.Wely / 1e6);
+    // Flange buckling not taken into account: rho = 1, the class stays 4.
+    m->comb.FlangeBuckling = true;
+    Section(*m);
+    EXPECT_EQ(m->props.Aeff, m->props.Area);
+    EXPECT_EQ(d.ClassN, 4);
+}
+
+// L 100x100x10, L = 2 m, curve b: Ncr,v = pi2 E 73e4/2000^2 = 378.25 kN, lambda_v = 1.0922,
+// chi_v = 0.5399, Nb,v,Rd = 243.61 kN; two bolts: 0.35 + 0.7 * 1.0922 = 1.1145, 237.60 kN.
+// Torsional-flexural, coupled with u (the axis of symmetry): u0 = 23.2 sqrt2 = 32.81,
+// i0^2 = u0^2 + (Iu + Iv)/A = 2915.0, beta = 1 - u0^2/i0^2 = 0.6307; Ncr,T = (G It +
+// pi2 E Iw/L^2)/i0^2 = 1764.7, Ncr,u = 1450.8: Ncr,TF = 987.5 kN, chi 0.797 > chi_v.
+// L = 0.6 m: Ncr,v = 4202.8, chi_v = 0.9539 (430.4 kN) but Ncr,TF = 1782.7 kN, lambda_TF =
+// 0.5031, chi 0.8828: Nb,v,Rd = 398.3 kN.
+// L 150x90x10, L = 2 m: u0 29.73, v0 37.12, i0^2 5190.2, Ncr,T 1204.5, Ncr,u 3062.3,
+// Ncr,v 457.5; the lowest root of the cubic 403.0 kN, lambda 1.1631, chi 0.4985, 271.8 kN
+// (flexural 294.5).
+TEST(AngleBuckling, MinorAxisAndTorsionalFlexural) {
+    Program program;
+    auto m = Member(program, kLEqual, "L 100x100x10", 2);
+    const auto& d = m->design;
+    Buckling(*m);
+    const Case at2m[] = {{"Ncr,v", d.NcrV, 378.25}, {"lambda v", d.LambdaV, 1.0922}, {"chi v", d.ChiV, 0.5399},
+                         {"Nb,v", d.NbvRd, 243.61}, {"Ncr,T", d.NcrT, 1764.7},       {"Ncr,u", d.NcrU, 1450.8},
+                         {"Ncr,TF", d.NcrTF, 987.5}, {"Nb,y", d.NbyRd, 353.25}};
+    ExpectHand(std::begin(at2m), std::end(at2m));
+
+    m->profile.AngleBolts = 2;
+    Buckling(*m);
+    EXPECT_HAND(d.LambdaV, 1.1145);
+    EXPECT_HAND(d.NbvRd, 237.60);
+    EXPECT_HAND(d.NcrTF, 987.5);  // bolted ends change flexure only
+
+    m->profile.AngleBolts = 1;
+    m->member.MemberLength = 0.6f;
+    Buckling(*m);
+    const Case at06[] = {{"Ncr,v", d.NcrV, 4202.8}, {"Ncr,TF", d.NcrTF, 1782.7}, {"lambda TF", d.LambdaV, 0.5031},
+                         {"chi TF", d.ChiV, 0.8828}, {"Nb,v", d.NbvRd, 398.34}};
+    ExpectHand(std::begin(at06), std::end(at06));
+
+    auto u = Member(program, kLUnequal, "L 150x90x10", 2);
+    Buckling(*u);
+    const auto& e = u->design;
+    const Case unequal[] = {{"Ncr,T", e.NcrT, 1204.5}, {"Ncr,u", e.NcrU, 3062.3}, {"Ncr,v", e.NcrV, 457.53},
+                            {"Ncr,TF", e.NcrTF, 403.01}, {"chi", e.ChiV, 0.49855}, {"Nb,v", e.NbvRd, 271.81}};
+    ExpectHand(std::begin(unequal), std::end(unequal));
+}
+
+// L 100x100x10, 2 m, "Basic loads", 150 kN: 150/451.2 = 0.33 in the axial line and at every
+// point of both evaluations (the u/v line keeps station 0, point 2, the first of equal
+// values); y and z: Ncr,y = pi2 E 177e4/2000^2 = 917.13 kN, lambda 0.7014, chi 0.7829,
+// Nb,y,Rd = 353.25 kN ("353.3"), 150/353.25 = 0.42; v: 150/243.61 = 0.62.
+TEST(AngleChecks, CompressedEqualAngleThroughTheRecalculation) {
+    Program program;
+    auto m = Member(program, kLEqual, "L 100x100x10", 2);
+    AxialLoad(*m, 150);
+    Calculate(*m);
+    const auto& c = m->checks;
+    EXPECT_EQ(c.SectionText1, (Line{"", "IR = NEd/NRd = ", "150.0/451.2 = ", "0.33", " < 1.0 (Ch 6.2.4)"}));
+    EXPECT_EQ(c.SectionText2, (Line{"", "IR = NEd/NRd+Mu,Ed/Mu,Rd+Mv,Ed/Mv,Rd = ", "150.0/451.2+0.0/0.0+0.0/4.3 = ",
+                                    "0.33", " < 1.0 (0.00L, point: 2, Ch 6.2.1)"}));
+    EXPECT_EQ(c.SectionText3[1], "");
+    EXPECT_EQ(c.BucklingYText, (Line{"", "IR = NEd/Nb,y,Rd ", "150.0/353.3", " = 0.42", " < 1.0 (Ch 6.3.1)"}));
+    EXPECT_EQ(c.BucklingZText, (Line{"", "IR = NEd/Nb,z,Rd ", "150.0/353.3", " = 0.42", " < 1.0 (Ch 6.3.1)"}));
+    EXPECT_EQ(c.BucklingLtText, (Line{"", "IR = NEd/Nb,v,Rd ", "150.0/243.6", " = 0.62", " < 1.0 (Ch 6.3.1)"}));
+    EXPECT_HAND(c.MemberIRMax, 150 / 243.61);
+
+    // Tension: the section line divides by Nt,Rd, and there is no member check.
+    AxialLoad(*m, -150);
+    Calculate(*m);
+    EXPECT_EQ(c.SectionText1, (Line{"", "IR = NEd/NRd = ", "-150.0/451.2 = ", "0.33", " < 1.0 (Ch 6.2.3)"}));
+    EXPECT_EQ(c.BucklingLtText[1], "");
+    EXPECT_EQ(c.MemberIRMax, 0);
+}
+
+// End forces N = 150 kN, My = Mz = 2 kNm constant (psi = 1), Annex A. The principal moments
+// from the magnitudes: Mu = Mv = 2 cos45 + 2 sin45 = 2.83 kNm (the signs are not known
+// together). Cm,v,0 = 1 + 0.2412 * 150/378.25 = 1.0956, mu_v = (1 - 0.3966)/(1 - 0.5399 *
+// 0.3966) = 0.7679, kvv = 1.0956 * 0.7679/0.6034 = 1.394; Cm,u,0 = 1 + 0.2412 * 150/1450.8 =
+// 1.0249, kvu = 1.0249 * 0.7679/(1 - 0.1034) = 0.878.
+// IRv = 150/243.61 + 1.394 * 2.828/4.302 + 0.878 * 2.828/9.795 = 1.786.
+// The section's u/v line works with the signed moments: Mu = 2 cos45 + 2 sin45 = 2.83,
+// Mv = -2 sin45 + 2 cos45 = 0; the heel takes no Mu, so the tip of leg h governs:
+// |-150/451.2 - 2.828/9.795| = 0.621.
+TEST(AngleChecks, PrincipalInteractionSumsTheProjections) {
+    Program program;
+    auto m = Member(program, kLEqual, "L 100x100x10", 2);
+    m->comb.InteractionMethod = 1;
+    EndForces(*m, 150, 2, 2);
+    Calculate(*m);
+    const auto& c = m->checks;
+    const auto& d = m->design;
+    EXPECT_HAND(d.Kvv, 1.3941);
+    EXPECT_HAND(d.Kvu, 0.87774);
+    EXPECT_EQ(c.BucklingLtText[1], "IR = NEd/Nb,v,Rd  + kvv*Mv,Ed/Mv,Rd  + kvu*Mu,Ed/Mu,Rd  = ");
+    EXPECT_EQ(c.BucklingLtText[2], "150.0/243.6+1.39*2.8/4.3+0.88*2.8/9.8");
+    EXPECT_EQ(c.BucklingLtText[3], " = 1.79");
+    EXPECT_EQ(c.BucklingLtText[4], " > 1.0 (Ch 6.3.3)");
+    EXPECT_EQ(c.BucklingLtColor, 4);
+    EXPECT_HAND(c.MemberIRMax, 1.7859);
+    EXPECT_HAND(c.SectionIR2, 150 / 451.2 + 2.8284 / 9.7953);
+    EXPECT_NE(c.SectionText2[4].find("point: 1,"), std::string::npos) << c.SectionText2[4];
+}
+
+// Under Annex A an axial force above Ncr,v (378.25 kN at 2 m) with a moment ends the
+// calculation with the axial-force text; without a moment the flexural lines stand alone.
+TEST(AngleChecks, AxialForceAboveTheMinorAxisCriticalForce) {
+    Program program;
+    auto m = Member(program, kLEqual, "L 100x100x10", 2);
+    m->comb.InteractionMethod = 1;
+    EndForces(*m, 380, 0, 0);
+    CControl::Calculate(*m);
+    EXPECT_FALSE(m->display->velkona.ErrorVisible) << m->display->velkona.ErrorText;
+    EndForces(*m, 380, 1, 0);
+    CControl::Calculate(*m);
+    EXPECT_TRUE(m->display->velkona.ErrorVisible);
+    EXPECT_EQ(m->display->velkona.ErrorText, CControl::kErrorAxialForce);
+}
+
+// The rules of both types: curve b, torsion in the principal axes, no lateral-torsional
+// buckling, the member check under compression only.
+TEST(AngleSections, RulesOfBothTypes) {
+    for (int16_t code : {kLEqual, kLUnequal}) {
+        const ProfileTypeRules& r = TypeRules(code);
+        EXPECT_EQ(r.curve, CurveRule::CurveB);
+        EXPECT_EQ(r.torsion, TorsionRule::Angle);
+        EXPECT_EQ(r.mcr, McrRule::None);
+        EXPECT_TRUE(r.traits.memberCheckNeedsCompression);
+        EXPECT_FALSE(r.traits.lateralTorsionalBuckling);
+        EXPECT_TRUE(r.traits.carriesAxialForce);
+    }
+}
+
+// The lists: every table row, the dialog record of the stored row.
+TEST(AngleSections, ListsAndDisplay) {
+    Program program;
+    auto m = Member(program, kLEqual, "L 100x100x10", 2);
+    EXPECT_EQ(Families().Get(kLEqual).FillList(*m).size(), 60u);
+    EXPECT_EQ(Families().Get(kLUnequal).FillList(*m).size(), 49u);
+    Calculate(*m);
+    const AngleDialogDisplay& d = m->display->P10;
+    EXPECT_EQ(d.Stu2, "39.9 mm");
+    EXPECT_EQ(d.Ostalfa, "45.0 deg");
+    EXPECT_EQ(d.common.Osectionclass, "3 (N)");
+    EXPECT_EQ(d.common.Oncd, "451.2 kN");
+    EXPECT_EQ(d.Omvd, "4.3 kNm");
+    EXPECT_EQ(d.BoltOption, 1);
+    EXPECT_EQ(d.Stv3, "");
+}
+
+}  // namespace
+}  // namespace velkona

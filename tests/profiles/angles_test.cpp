@@ -272,6 +272,24 @@ TEST(AngleChecks, PrincipalInteractionSumsTheProjections) {
     EXPECT_NE(c.SectionText2[4].find("point: 1,"), std::string::npos) << c.SectionText2[4];
 }
 
+// Annex B, N = 150 kN, My from 2 to 0 kNm (psi 0: Cmy = 0.6), Mz = 2 kNm constant (Cmz = 1):
+// the v check pairs Mv with Cmz and Mu with Cmy. kvv = 1 * (1 + 0.6 * 1.0922 * 150/243.61) =
+// 1.4035, at most 1 + 0.6 * 150/243.61 = 1.3694; about u: lambda_u = sqrt(451.2/1450.8) =
+// 0.5577, chi_u = 0.8577, Nb,u,Rd = 387.01 kN, kuu = 0.6 (1 + 0.6 * 0.5577 * 150/387.01) =
+// 0.6778, kvu = 0.8 kuu = 0.5422. IRv = 0.6158 + 1.3694 * 2.828/4.302 + 0.5422 * 2.828/9.795
+// = 1.6728.
+TEST(AngleChecks, AnnexBPairsTheMinorAxisWithMz) {
+    Program program;
+    auto m = Member(program, kLEqual, "L 100x100x10", 2);
+    m->comb.InteractionMethod = 2;
+    EndForces(*m, 150, 0, 2);
+    m->loads.EndMy = {0, 2, 0};
+    Calculate(*m);
+    EXPECT_HAND(m->design.Kvv, 1.36945);
+    EXPECT_HAND(m->design.Kvu, 0.54225);
+    EXPECT_HAND(m->checks.MemberIRMax, 1.67276);
+}
+
 // Under Annex A an axial force above Ncr,v (378.25 kN at 2 m) with a moment ends the
 // calculation with the axial-force text; without a moment the flexural lines stand alone.
 TEST(AngleChecks, AxialForceAboveTheMinorAxisCriticalForce) {
@@ -298,6 +316,28 @@ TEST(AngleSections, RulesOfBothTypes) {
         EXPECT_TRUE(r.traits.memberCheckNeedsCompression);
         EXPECT_FALSE(r.traits.lateralTorsionalBuckling);
         EXPECT_TRUE(r.traits.carriesAxialForce);
+    }
+}
+
+// Every shipped row gives an angle: its section points lie off both principal axes (but
+// the equal angle's heel, on u), its class is 3 or 4 and its resistances are positive.
+TEST(AngleSections, EveryShippedRow) {
+    Program program;
+    for (int16_t code : {kLEqual, kLUnequal}) {
+        auto m = Member(program, code, code == kLEqual ? "L 100x100x10" : "L 150x90x10", 2);
+        const int rows = static_cast<int>(Families().Get(code).FillList(*m).size());
+        for (int16_t row = 0; row < rows; ++row) {
+            (code == kLEqual ? m->profile.RowLEqual : m->profile.RowLUnequal) = row;
+            Section(*m);
+            const auto& p = m->props;
+            const auto& d = m->design;
+            for (float x : {p.AngleU1, p.AngleU2, p.AngleU3, p.AngleV1, p.AngleV3}) EXPECT_GT(x, 0) << code << " " << row;
+            if (code == kLUnequal) EXPECT_GT(p.AngleV2, 0) << row;
+            EXPECT_TRUE(d.ClassN == 3 || d.ClassN == 4) << row;
+            EXPECT_GT(d.MvRd, 0) << row;
+            EXPECT_GT(d.MuRd, d.MvRd) << row;
+            EXPECT_LE(p.Iv, p.Iz) << row;
+        }
     }
 }
 

@@ -548,6 +548,19 @@ TEST(ResultsText, BucklingBlockRowsAndVerdictTails) {
     EXPECT_NEAR(ops[10].y1, 3.8, 1e-5);
 }
 
+// An angle's flexural line brings " = " with its utilisation: the values are not closed with
+// a second one ("... = 150.0/353.3 = 0.42", not "... = 150.0/353.3 = = 0.42").
+TEST(ResultsText, AFlexuralLineWithItsOwnEqualsSign) {
+    Model m = Member();
+    m.profile.ProfileType = kLEqual;
+    m.member.LtbCheckOn = 0;
+    m.checks.BucklingZText = {"", "IR = NEd/Nb,z,Rd ", "150.0/353.3", " = 0.42", ""};
+    WriteVerdict(m.checks.BucklingZText, m.checks.BucklingZColor, 0.42, 1.0, " (Ch 6.3.1)");
+    EXPECT_EQ(TextsOf(Printed(m)), (std::vector<std::string>{"SECTION CONTROL:", "BUCKLING CONTROL:",
+                                                             "IR = NEd/Nb,z,Rd ", " = ", "150.0/353.3", " = 0.42",
+                                                             " < 1.0 (Ch 6.3.1)"}));
+}
+
 TEST(ResultsText, DeflectionBlock) {
     struct Case {
         int16_t type;

@@ -105,10 +105,12 @@ void SectionCheck(Model& m, int16_t code) {
         d.VzEd = std::fabs(an.VzEdSt[static_cast<std::size_t>(j)]);
         const double my = d.MyEd, mz = d.MzEd;
 
-        // Geometric axes: tip of leg h, heel, tip of leg b.
-        const std::array<double, 4> p{0, std::fabs(-n + Ratio(my, d.MyRkM1Top) - Ratio(mz, d.MzRdBack)),
-                                      std::fabs(-n - Ratio(my, d.MyRkM1Bot) - Ratio(mz, d.MzRdBack)),
-                                      std::fabs(-n - Ratio(my, d.MyRkM1Bot) + Ratio(mz, d.MzRdToe))};
+        // Geometric axes: tip of leg h, heel, tip of leg b. Compression is negative (-n); a
+        // positive My compresses the top, the tip of leg h, as it does in the principal-axis
+        // evaluation below; a positive Mz compresses the back of leg h.
+        const std::array<double, 4> p{0, std::fabs(-n - Ratio(my, d.MyRkM1Top) - Ratio(mz, d.MzRdBack)),
+                                      std::fabs(-n + Ratio(my, d.MyRkM1Bot) - Ratio(mz, d.MzRdBack)),
+                                      std::fabs(-n + Ratio(my, d.MyRkM1Bot) + Ratio(mz, d.MzRdToe))};
         const int kp = GoverningPoint(p);
         if (lines[1].Beats(p[static_cast<std::size_t>(kp)])) {
             const double myRd = kp == 1 ? d.MyRkM1Top : d.MyRkM1Bot;

@@ -290,6 +290,28 @@ TEST(AngleChecks, AnnexBPairsTheMinorAxisWithMz) {
     EXPECT_HAND(m->checks.MemberIRMax, 1.67276);
 }
 
+// L 150x90x10, N = 150 kN with a sagging My = 10 kNm (the top, the tip of leg h, in
+// compression): both evaluations add the compression of N and My at the tip of leg h.
+// n = 150/545.2 = 0.2751. Geometric axes: My,Rd to the tip 235 * 533e4/100 = 12.526 kNm:
+// 0.2751 + 10/12.526 = 1.0735 at point 1 (the heel and the tip of leg b: |-0.2751 +
+// 10/25.051| = 0.124). Principal axes: Mu = 10 cos a = 9.409, Mv = -10 sin a = -3.387;
+// Mu,Rd,1 = 235 * 591e4/99.305 = 13.986, Mv,Rd,1 = 235 * 88.3e4/19.38 = 10.707:
+// |-0.2751 - 9.409/13.986 - 3.387/10.707| = 1.264 at point 1. (An exact check of the
+// unsymmetric section as two plates, Iyz included, gives the same tip stress, 1.26.)
+TEST(AngleChecks, SaggingMomentAndCompressionMeetAtTheTipOfTheLongLeg) {
+    Program program;
+    auto m = Member(program, kLUnequal, "L 150x90x10", 2);
+    EndForces(*m, 150, 10, 0);
+    Calculate(*m);
+    const auto& c = m->checks;
+    EXPECT_HAND(c.SectionIR1, 1.0735);
+    EXPECT_EQ(c.SectionText1[2], "150.0/545.2+10.0/12.5+0.0/16.8 = ");
+    EXPECT_EQ(c.SectionText1[4], " > 1.0 (0.00L, point: 1, Ch 6.2.1)");
+    EXPECT_NEAR(c.SectionIR2, 1.264, 0.002);
+    EXPECT_EQ(c.SectionText2[2], "150.0/545.2+9.4/14.0+-3.4/10.7 = ");
+    EXPECT_EQ(c.SectionText2[4], " > 1.0 (0.00L, point: 1, Ch 6.2.1)");
+}
+
 // Under Annex A an axial force above Ncr,v (378.25 kN at 2 m) with a moment ends the
 // calculation with the axial-force text; without a moment the flexural lines stand alone.
 TEST(AngleChecks, AxialForceAboveTheMinorAxisCriticalForce) {

@@ -266,7 +266,7 @@ void SectionCheck(Model& m) {
     static constexpr isection::SectionCheckRoutines kMonoI{
         ClassifyYStation, ClassifyZStation,    ShearReducedMomentYStation, ShearReducedMomentZ,
         AxialReducedMomentY, AxialReducedMomentZ, ShearBucklingStation,    Exponents,
-        SideClass};
+        /*circular=*/false,  /*strongAxisOnly=*/false, SideClass};
     isection::SectionCheck(m, kMonoI);
 }
 

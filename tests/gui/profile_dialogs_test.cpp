@@ -178,13 +178,14 @@ TEST_F(ProfileDialogsTest, EachOpenDialogMakesItsFamilyCurrentWhenClickedIntoAnd
 
 TEST_F(ProfileDialogsTest, ChoicesAreEnabledForFamiliesWithADialogAndTheRightButtonPopsTheMenu) {
     for (const char* entry : {"mnup01", "mnup02", "mnup03", "mnup04", "mnup15", "mnup05", "mnup16", "mnuu", "mnuj", "mnuc",
-                              "mnup06", "mnup07", "mnup08", "mnup09", "mnup41", "mnu26", "mnup21", "mnup22", "mnup10", "mnup11"})
+                              "mnup06", "mnup07", "mnup08", "mnup09", "mnup10", "mnup11", "mnup21", "mnup22", "mnu26",
+                              "mnup23", "mnup27", "mnup24", "mnup25", "mnuplateTg", "mnuplateLr", "mnuplateLweld",
+                              "mnuplateBf", "mnuplateFb", "mnup31", "mnup28", "mnup41"})
         EXPECT_TRUE(action(entry)->isEnabled()) << entry;
-    for (const char* entry : {"mnup23"}) EXPECT_FALSE(action(entry)->isEnabled()) << entry;
     EXPECT_TRUE(w->findChild<QWidget*>("p101i")->isEnabled());
     EXPECT_TRUE(w->findChild<QWidget*>("p06i")->isEnabled());
     EXPECT_TRUE(w->findChild<QWidget*>("p10i")->isEnabled());
-    EXPECT_FALSE(w->findChild<QWidget*>("p22i")->isEnabled());
+    EXPECT_TRUE(w->findChild<QWidget*>("p22i")->isEnabled());
 
     auto* menu = w->findChild<QMenu*>("mnustiff");
     auto* ifyk = w->findChild<QWidget*>("ifyk");

@@ -60,12 +60,12 @@ const MonoLabel kMonoLabels[] = {
 MonoIDialog::MonoIDialog(Session& session, QWidget* owner)
     : ProfileDialogFrame(session, kWeldedISingleSym, "I - single symmetric", "p22i", MonoIDesign(), owner) {
     setObjectName("p22");
-    addDimensionBox("isth", "h =", Dimension(&FamilyDimensions::MonoIH, "##0", 20, " h >= 20 "));
-    addDimensionBox("istb1", "b1 =", Dimension(&FamilyDimensions::MonoIB1, "##0", 5, " b >= 5 "));
-    addDimensionBox("istb2", "b2 =", Dimension(&FamilyDimensions::MonoIB2, "##0", 5, " b2 >= 5 "));
-    addDimensionBox("isttw", "tw =", Dimension(&FamilyDimensions::MonoITw, "##0.0", 0.1, " tw >= 0.1 "));
-    addDimensionBox("isttf1", "tf1 =", Dimension(&FamilyDimensions::MonoITf1, "##0.0", 0.1, " tf1 >= 0.1 "));
-    addDimensionBox("isttf2", "tf2 =", Dimension(&FamilyDimensions::MonoITf2, "##0.0", 0.1, " tf2 >= 0.1 "));
+    addDimensionBox("isth", "h =", DimensionField(&FamilyDimensions::MonoIH, "##0", 20, " h >= 20 "));
+    addDimensionBox("istb1", "b1 =", DimensionField(&FamilyDimensions::MonoIB1, "##0", 5, " b >= 5 "));
+    addDimensionBox("istb2", "b2 =", DimensionField(&FamilyDimensions::MonoIB2, "##0", 5, " b2 >= 5 "));
+    addDimensionBox("isttw", "tw =", DimensionField(&FamilyDimensions::MonoITw, "##0.0", 0.1, " tw >= 0.1 "));
+    addDimensionBox("isttf1", "tf1 =", DimensionField(&FamilyDimensions::MonoITf1, "##0.0", 0.1, " tf1 >= 0.1 "));
+    addDimensionBox("isttf2", "tf2 =", DimensionField(&FamilyDimensions::MonoITf2, "##0.0", 0.1, " tf2 >= 0.1 "));
     // The mass and surface rows; their values take the unit column too.
     addValueRow(dimensionRows(), 41, 0, "g =", "ostg");
     addValueRow(dimensionRows(), 42, 0, "S =", "ostf");

@@ -87,16 +87,18 @@ struct SectionCheckRoutines {
     void (*axialReducedMomentZ)(Model&);
     void (*shearBucklingResistance)(Model&);
     void (*biaxialExponents)(Model&);  // AlphaBiax, BetaBiax of 6.2.9.1(6) for the member's NEd
+    // Sections whose flanges differ: MyEd keeps the station moment's sign (positive
+    // compresses the top flange) and this sets ClassMy, the class in bending alone, for the
+    // flange that the moment compresses. Null: MyEd holds the magnitude.
+    // (Every routine comes before the flags: a routine given where a flag stands would turn
+    // into `true` without a word, a flag given where a routine stands does not compile.)
+    void (*signedMyClass)(Model&) = nullptr;
     // Circular hollow sections: the fixed exponents are printed "0.0", and the two terms of
     // the reduced N + My + Mz row are joined by " + ".
     bool circular = false;
     // Sections designed about y only (flat bar): moments about z and shears in y are not
     // looked at.
     bool strongAxisOnly = false;
-    // Sections whose flanges differ: MyEd keeps the station moment's sign (positive
-    // compresses the top flange) and this sets ClassMy, the class in bending alone, for the
-    // flange that the moment compresses. Null: MyEd holds the magnitude.
-    void (*signedMyClass)(Model&) = nullptr;
 };
 void SectionCheck(Model& m, const SectionCheckRoutines& core);
 

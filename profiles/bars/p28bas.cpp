@@ -129,7 +129,7 @@ void SectionCheck(Model& m) {
     static constexpr isection::SectionCheckRoutines kFlatBarCore{
         ClassOne,           ClassOne,    ShearReducedMomentY, NotDesigned,
         AxialReducedMomentY, NotDesigned, PlasticShear,        NoExponents,
-        /*circular=*/false, /*strongAxisOnly=*/true};
+        /*signedMyClass=*/nullptr, /*circular=*/false, /*strongAxisOnly=*/true};
     isection::SectionCheck(m, kFlatBarCore);
 }
 

@@ -158,7 +158,7 @@ void SectionCheck(Model& m) {
     static constexpr isection::SectionCheckRoutines kTubeCore{
         TubeClass,           TubeClass,           ShearReducedMomentY, ShearReducedMomentZ,
         AxialReducedMomentY, AxialReducedMomentZ, PlasticShear,        CircularExponents,
-        /*circular=*/true,   /*strongAxisOnly=*/false};
+        /*signedMyClass=*/nullptr, /*circular=*/true,   /*strongAxisOnly=*/false};
     isection::SectionCheck(m, kTubeCore);
 }
 

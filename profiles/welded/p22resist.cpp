@@ -266,7 +266,7 @@ void SectionCheck(Model& m) {
     static constexpr isection::SectionCheckRoutines kMonoI{
         ClassifyYStation, ClassifyZStation,    ShearReducedMomentYStation, ShearReducedMomentZ,
         AxialReducedMomentY, AxialReducedMomentZ, ShearBucklingStation,    Exponents,
-        /*circular=*/false,  /*strongAxisOnly=*/false, SideClass};
+        SideClass};
     isection::SectionCheck(m, kMonoI);
 }
 

@@ -211,7 +211,11 @@ AnnexBFactors AnnexB(const AnnexBInput& in) {
     if (in.LtbCheckOn) {
         const double c = elastic ? 0.05 : 0.1;
         const double d = vb::Div(c, in.CmLT - 0.25);
-        k.Kzy = AtLeast(1.0 - d * in.LambdaZ * nz, 1.0 - d * nz);
+        // Both forms fall as NEd/Nb,z,Rd rises; past about 3 (far outside the formulae's range,
+        // where NEd/Nb,z,Rd alone already exceeds 1) they would turn negative and take the
+        // moment's term off the utilisation, even below zero. Within the range kzy stays
+        // above 0.3 (CmLT >= 0.4), so the floor changes nothing there.
+        k.Kzy = std::max(0.0, AtLeast(1.0 - d * in.LambdaZ * nz, 1.0 - d * nz));
     } else {
         k.Kzy = (elastic ? 0.8 : 0.6) * k.Kyy;
     }

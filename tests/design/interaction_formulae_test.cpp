@@ -302,6 +302,28 @@ TEST(AnnexB, RowsByClassAndSectionKind) {
     }
 }
 
+// An axial force far above the buckling resistance (a slender flat bar under 135 kN with
+// Nb,z,Rd 1.7 kN, nz = 79): 1 - 0.1/(0.6 - 0.25)*79 = -21.6 would subtract the moment's term
+// and show a failing member as a negative utilisation; kzy stops at 0, so the line is at
+// least NEd/Nb,z,Rd = 79.
+TEST(AnnexB, KzyIsNeverNegative) {
+    for (double cls : {1.0, 3.0}) {
+        AnnexBInput in;
+        in.ProfileType = 28;
+        in.ClassMy = cls;
+        in.LtbCheckOn = true;
+        in.NEd = 135;
+        in.NbyRd = 198.7;
+        in.NbzRd = 1.7;
+        in.LambdaY = 0.5;
+        in.LambdaZ = 7.5;
+        in.Cmy = in.Cmz = in.CmLT = 0.6;
+        const AnnexBFactors k = AnnexB(in);
+        EXPECT_EQ(0.0, k.Kzy) << cls;
+        EXPECT_GT(in.NEd / in.NbzRd + k.Kzy * 42.2 / (0.12 * 24.0), 1.0);
+    }
+}
+
 TEST(AnnexB, CmLTOfAQuarterIsARunTimeFault) {
     AnnexBInput in;
     in.ProfileType = 1;

@@ -1,6 +1,6 @@
 // The main window after the user picks each section family from the profile menu and
 // confirms its dialog with OK: the default member of every family is calculated without an
-// error, the input panel names the family's section, and a picture of the main window is
+// error, no line shows a negative utilisation, and a picture of the main window is
 // written for each (build/screens/velkona_<dialog>.png).
 #include <gtest/gtest.h>
 
@@ -39,6 +39,12 @@ TEST_F(MainWindowFamiliesTest, EveryFamilyChosenFromTheMenuIsCalculatedAndShown)
         EXPECT_EQ(w->windows().find(c.kind), nullptr);
         EXPECT_EQ(m.profile.ProfileType, c.code);
         EXPECT_FALSE(m.state.LastCalc.failed) << m.state.LastCalc.cause;
+        // No line may show a negative utilisation (a factor that turned negative far outside
+        // its formula's range once took the moment off a failing flat bar).
+        const auto& k = m.checks;
+        for (const auto* line : {&k.SectionText1, &k.SectionText2, &k.SectionText3, &k.BucklingYText,
+                                 &k.BucklingZText, &k.BucklingLtText})
+            EXPECT_EQ((*line)[3].find('-'), std::string::npos) << (*line)[2] << (*line)[3];
         screen(w.get(), QString("velkona_") + c.kind);
     }
 }

@@ -264,6 +264,12 @@ void CheckProject(const Model& start, Models& models, const std::string& file, c
     CControl::Calculate(*once);
     EXPECT_TRUE(Inputs(*once) == inputs) << "the calculation rewrote:" << InputDifferences(inputs, Inputs(*once));
     EXPECT_EQ(NonFiniteCount(*once), 0) << "inf or NaN in the Model";
+    // A utilisation is a ratio of magnitudes: a minus sign means a factor left its range.
+    const auto& c = once->checks;
+    for (const auto* line : {&c.SectionText1, &c.SectionText2, &c.SectionText3, &c.BucklingYText, &c.BucklingZText,
+                             &c.BucklingLtText})
+        EXPECT_EQ((*line)[3].find('-'), std::string::npos) << "negative utilisation: " << (*line)[1] << (*line)[2]
+                                                           << (*line)[3];
     const std::string result = Fingerprint(*once);
 
     auto& twice = models.twice;

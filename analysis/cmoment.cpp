@@ -69,10 +69,12 @@ template <std::size_t Rows>
 void StoreRow(const Model& m, const WorkTables<Rows>& w, const detail::PlaneTables<Rows>& b, int16_t row,
               int firstRow, int lastRow, bool zPlane) {
     vb::CheckIndex(row, firstRow, lastRow);
+    const auto r = static_cast<std::size_t>(row);
+    // The whole row first, before anything can fail: the tables are not cleared between
+    // analyses (see AnalysisTables).
+    detail::ClearPlaneRow(b, r);
     const int last = m.analysis.LastStation;
     vb::CheckIndex(last, -1, kMaxStation, "Too many check stations. ");
-    const auto r = static_cast<std::size_t>(row);
-    for (auto* t : {&b.My, &b.Vz, &b.Dz, &b.MySt, &b.VzSt, &b.Mz, &b.Vy, &b.Dy, &b.MzSt, &b.VySt}) (*t)[r].fill(0);
 
     // The deflection is the work value divided by the second moment of area of the plane,
     // for every row of that plane, zero rows included.

@@ -145,16 +145,54 @@ void SetSelfWeightRow(Model& m) {
     }
 }
 
+// The rows of the per-load tables in the order SolveAndStoreAll writes them: the solutions
+// of the uniform rows 0..4, the partial rows 1..3, the point forces 1..8 and the point
+// moments 1..8, then their storage by plane in the same order.
+constexpr int kSolveSteps = 5 + 3 + 8 + 8;
+constexpr int kSteps = 2 * kSolveSteps;
+
+void ClearStep(AnalysisResults& a, int step) {
+    if (step < 5) return detail::ClearWorkRow(step, a.WorkM, a.WorkV, a.WorkDefl, a.WorkMSt, a.WorkVSt);
+    if (step < 8)
+        return detail::ClearWorkRow(step - 4, a.TrapWorkM, a.TrapWorkV, a.TrapWorkDefl, a.TrapWorkMSt, a.TrapWorkVSt);
+    if (step < 16)
+        return detail::ClearWorkRow(step - 7, a.ForceWorkM, a.ForceWorkV, a.ForceWorkDefl, a.ForceWorkMSt,
+                                    a.ForceWorkVSt);
+    if (step < 24)
+        return detail::ClearWorkRow(step - 15, a.MomentWorkM, a.MomentWorkV, a.MomentWorkDefl, a.MomentWorkMSt,
+                                    a.MomentWorkVSt);
+    if (step < 29) return detail::ClearPlaneRow(detail::UniformPlanes(a), step - 24);
+    if (step < 32) return detail::ClearPlaneRow(detail::PartialPlanes(a), step - 28);
+    if (step < 40) return detail::ClearPlaneRow(detail::ForcePlanes(a), step - 31);
+    detail::ClearPlaneRow(detail::MomentPlanes(a), step - 39);
+}
+
 void SolveAndStoreAll(Model& m) {
-    for (int16_t i = 0; i <= 4; ++i) SolveUniformLoad(m, i, m.loads.UniformLoad[static_cast<std::size_t>(i)]);
-    for (int16_t i = 1; i <= 3; ++i) SolvePartialLoad(m, i);
-    SplitPointLoads(m);
-    for (int16_t i = 1; i <= 8; ++i) SolvePointForce(m, i);
-    for (int16_t i = 1; i <= 8; ++i) SolvePointMoment(m, i);
-    for (int16_t i = 0; i <= 4; ++i) StoreUniformLoadResults(m, i);
-    for (int16_t i = 1; i <= 3; ++i) StorePartialLoadResults(m, i);
-    for (int16_t i = 1; i <= 8; ++i) StorePointForceResults(m, i);
-    for (int16_t i = 1; i <= 8; ++i) StorePointMomentResults(m, i);
+    auto& a = m.analysis;
+    a.TablesSolved = true;
+    a.TablesHoldRows = true;
+    // The point solutions write nothing for a support case they do not know: their rows
+    // are this analysis's zeros.
+    if (!detail::ValidSupportCase(m.member.SupportCase))
+        for (int s = 8; s < kSolveSteps; ++s) ClearStep(a, s);
+    int step = 0;
+    try {
+        for (int16_t i = 0; i <= 4; ++i, ++step)
+            SolveUniformLoad(m, i, m.loads.UniformLoad[static_cast<std::size_t>(i)]);
+        for (int16_t i = 1; i <= 3; ++i, ++step) SolvePartialLoad(m, i);
+        SplitPointLoads(m);
+        for (int16_t i = 1; i <= 8; ++i, ++step) SolvePointForce(m, i);
+        for (int16_t i = 1; i <= 8; ++i, ++step) SolvePointMoment(m, i);
+        for (int16_t i = 0; i <= 4; ++i, ++step) StoreUniformLoadResults(m, i);
+        for (int16_t i = 1; i <= 3; ++i, ++step) StorePartialLoadResults(m, i);
+        for (int16_t i = 1; i <= 8; ++i, ++step) StorePointForceResults(m, i);
+        for (int16_t i = 1; i <= 8; ++i, ++step) StorePointMomentResults(m, i);
+    } catch (...) {
+        // Every step clears its own row before it can fail; the rows of the steps not
+        // reached may still hold an earlier analysis's values.
+        for (int s = step + 1; s < kSteps; ++s) ClearStep(a, s);
+        throw;
+    }
 }
 
 // What the check dispatch of one trial leaves behind: the design values and results of the
@@ -276,6 +314,12 @@ void AnalyseMember(Model& m) {
     // Under Eq 6.10a/b the checks of the governing expression are left in place (the driver
     // sees CombGoverning set and does not run them).
     if (governing) governing->PutBack(m);
+}
+
+void ForgetUnsolvedTables(Model& m) {
+    auto& a = m.analysis;
+    if (a.TablesSolved || !a.TablesHoldRows) return;
+    static_cast<AnalysisTables&>(a) = AnalysisTables{};
 }
 
 }  // namespace velkona::CMoment

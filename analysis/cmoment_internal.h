@@ -45,9 +45,8 @@ inline Beam ReadBeam(const Model& m) {
 
 inline bool ValidSupportCase(int16_t c) { return c >= 0 && c <= 5; }
 
-// A row that holds nothing solves to zeros everywhere: its five work tables are cleared
-// instead of solved, after the member has been read (so that a member without a length
-// still fails there).
+// Row r of the five work tables of one load kind set to 0: the first thing a solution does
+// (the tables are not cleared between analyses), and all a row that holds nothing needs.
 template <class Table>
 void ClearWorkRow(std::size_t r, Table& M, Table& V, Table& D, Table& MSt, Table& VSt) {
     for (auto* t : {&M, &V, &D, &MSt, &VSt}) (*t)[r].fill(0);
@@ -71,6 +70,12 @@ struct PlaneTables {
     LoadTable<Rows>&My, &Vz, &Dz, &MySt, &VzSt;
     LoadTable<Rows>&Mz, &Vy, &Dy, &MzSt, &VySt;
 };
+
+// Row r of all ten plane tables of one load kind set to 0.
+template <std::size_t Rows>
+void ClearPlaneRow(const PlaneTables<Rows>& b, std::size_t r) {
+    for (auto* t : {&b.My, &b.Vz, &b.Dz, &b.MySt, &b.VzSt, &b.Mz, &b.Vy, &b.Dy, &b.MzSt, &b.VySt}) (*t)[r].fill(0);
+}
 
 inline PlaneTables<5> UniformPlanes(AnalysisResults& a) {
     return {a.UniformMy, a.UniformVz, a.UniformDz, a.UniformMySt, a.UniformVzSt,

@@ -86,17 +86,16 @@ struct MomentRigid {
 
 void SolvePointMoment(Model& m, int16_t row) {
     vb::CheckIndex(row, 0, 8);
-    if (!detail::ValidSupportCase(m.member.SupportCase)) return;
-    const Beam b = detail::ReadBeam(m);
     auto& an = m.analysis;
     const auto r = static_cast<std::size_t>(row);
+    if (!detail::ValidSupportCase(m.member.SupportCase)) return;
+    // The whole row first, before anything can fail: the tables are not cleared between
+    // analyses (see AnalysisTables). An empty row, or a row of the other kind, stays so.
+    detail::ClearWorkRow(r, an.MomentWorkM, an.MomentWorkV, an.MomentWorkDefl, an.MomentWorkMSt, an.MomentWorkVSt);
+    const Beam b = detail::ReadBeam(m);
     const double L = b.L;
     const double M0 = an.PointMoment[r];
-    if (M0 == 0.0) {  // an empty row, or a force row: nothing to solve
-        detail::ClearWorkRow(r, an.MomentWorkM, an.MomentWorkV, an.MomentWorkDefl, an.MomentWorkMSt,
-                             an.MomentWorkVSt);
-        return;
-    }
+    if (M0 == 0.0) return;  // an empty row, or a force row: nothing to solve
     const double a = m.loads.PointLoadX[r];
     auto& M = an.MomentWorkM[r];
     auto& V = an.MomentWorkV[r];

@@ -16,16 +16,16 @@ using Rigid = detail::PointRigid;
 
 void SolvePointForce(Model& m, int16_t row) {
     vb::CheckIndex(row, 0, 8);
-    if (!detail::ValidSupportCase(m.member.SupportCase)) return;
-    const Beam b = detail::ReadBeam(m);
     auto& an = m.analysis;
     const auto r = static_cast<std::size_t>(row);
+    if (!detail::ValidSupportCase(m.member.SupportCase)) return;
+    // The whole row first, before anything can fail: the tables are not cleared between
+    // analyses (see AnalysisTables). An empty row, or a row of the other kind, stays so.
+    detail::ClearWorkRow(r, an.ForceWorkM, an.ForceWorkV, an.ForceWorkDefl, an.ForceWorkMSt, an.ForceWorkVSt);
+    const Beam b = detail::ReadBeam(m);
     const double L = b.L;
     const double P = an.PointForce[r];
-    if (P == 0.0) {  // an empty row, or a moment row: nothing to solve
-        detail::ClearWorkRow(r, an.ForceWorkM, an.ForceWorkV, an.ForceWorkDefl, an.ForceWorkMSt, an.ForceWorkVSt);
-        return;
-    }
+    if (P == 0.0) return;  // an empty row, or a moment row: nothing to solve
     const double a = m.loads.PointLoadX[r];
     auto& M = an.ForceWorkM[r];
     auto& V = an.ForceWorkV[r];

@@ -37,7 +37,7 @@ void ForgetPreviousResults(Model& m) {
     m.props = SectionProperties{};
     m.figure = SectionFigure{};
     m.loadsUsed = Loads{};
-    m.analysis = AnalysisResults{};
+    static_cast<AnalysisValues&>(m.analysis) = AnalysisValues{};  // the tables: CMoment::ForgetUnsolvedTables
     m.design = DesignValues{};
     m.checks = CheckResults{};
     CSection::ClearProfileDialogs(m);
@@ -160,6 +160,7 @@ CalcReport Calculate(Model& m) {
             if (m.member.ModalAnalysisOn == 1 && !IsSpringSupport(m.member.SupportCase) && steps.NaturalFrequencies)
                 steps.NaturalFrequencies(m);
             RefreshPanel(m);
+            CMoment::ForgetUnsolvedTables(m);
             m.state.LastCalc = report;
             return report;
         }
@@ -175,6 +176,7 @@ CalcReport Calculate(Model& m) {
     report.axialForce = m.state.CalcError;
     report.cause = m.display->velkona.ErrorText;
     RefreshPanel(m);
+    CMoment::ForgetUnsolvedTables(m);
     m.state.LastCalc = report;
     return report;
 }

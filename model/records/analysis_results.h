@@ -13,7 +13,9 @@ namespace velkona {
 template <std::size_t Rows>
 using LoadTable = std::array<std::array<float, 51>, Rows>;
 
-struct AnalysisResults {
+// The values of one analysis (everything but the per-load tables below): small enough to
+// be set back to zero at the start of every calculation.
+struct AnalysisValues {
     // ---- check stations ----------------------------------------------------------------
     std::array<float, 41> StationXL{};  // x/L, indices 0..40, in the order they were set (not sorted)
     int16_t LastStation = 0;            // index of the last station in use
@@ -95,6 +97,17 @@ struct AnalysisResults {
     std::array<float, 10> PointForce{};   // kN
     std::array<float, 10> PointMoment{};  // kNm
 
+    // Whether this calculation's analysis wrote the per-load tables (see AnalysisTables).
+    bool TablesSolved = false;
+};
+
+// The per-load tables, 86 KB: zeroing them at the start of every calculation cost as much
+// as a whole small analysis. Instead the analysis writes every row it uses in full, and a
+// calculation that does not write them (end forces, a failure before the solutions) clears
+// them once, when they still hold an earlier analysis's rows (CMoment::ForgetUnsolvedTables).
+struct AnalysisTables {
+    bool TablesHoldRows = false;  // some row may be non-zero
+
     // ---- work tables of the closed-form solutions ----------------------------------------
     // Per load kind: moment, shear and deflection work value at the diagram points, moment
     // and shear at the check stations. The deflection work value is the deflection in mm
@@ -117,6 +130,13 @@ struct AnalysisResults {
     LoadTable<9> ForceMz{}, ForceVy{}, ForceDy{}, ForceMzSt{}, ForceVySt{};
     LoadTable<9> MomentMy{}, MomentVz{}, MomentDz{}, MomentMySt{}, MomentVzSt{};
     LoadTable<9> MomentMz{}, MomentVy{}, MomentDy{}, MomentMzSt{}, MomentVySt{};
+};
+
+// Everything the member analysis leaves; the values are reset with every calculation, the
+// tables only when an analysis did not rewrite them.
+struct AnalysisResults : AnalysisValues, AnalysisTables {
+    using FirstPart = AnalysisValues;
+    using SecondPart = AnalysisTables;
 };
 
 }  // namespace velkona

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -185,6 +187,55 @@ TEST(CalcState, AMassBeyondTheFloatRangeGivesNoFrequencies) {
     EXPECT_EQ(m->analysis.ModalFreq[1], 0.0f);
     EXPECT_EQ(m->display->modalns.massa, Modal::kMassOutOfRange);
     EXPECT_EQ(m->display->modalns.mod1, "");
+}
+
+// The per-load tables are not cleared between calculations (the analysis rewrites the rows
+// it uses): after a heavily loaded member, a calculation in end-force mode, one that fails
+// at the first solution, one that fails part way through the point forces and one with
+// fewer check stations leave exactly the tables of the same project calculated on its own.
+TEST(CalcState, TheLoadTablesHoldOnlyThisCalculationsRows) {
+    Program program;
+    CControl::ScopedSteps steps(ProgramSteps());
+    const auto loaded = [](Model& m) {
+        m.profile.ProfileType = kHEA;
+        m.member.SupportCase = 2;
+        m.loads.UniformLoad[2] = 12;
+        m.loads.UniformLoadDir[2] = 0;  // y plane
+        m.loads.PartialLoadQ1[1] = m.loads.PartialLoadQ2[1] = 5;
+        m.loads.PartialLoadX1[1] = 1;
+        m.loads.PartialLoadX2[1] = 3;
+        for (std::size_t i = 1; i <= 8; ++i) {
+            m.loads.PointLoad[i] = static_cast<float>(i);
+            m.loads.PointLoadX[i] = 0.5f * static_cast<float>(i);
+            m.loads.PointLoadIsMoment[i] = i % 2;
+            m.loads.PointLoadDir[i] = i % 3 == 0 ? 0 : 1;
+        }
+    };
+    const std::vector<std::function<void(Model&)>> changes = {
+        [](Model& m) { m.loads.LoadInputMode = 0; m.loads.EndMy[1] = 40; },
+        [](Model& m) { m.member.MemberLength = 0; },
+        [](Model& m) { m.loads.PointLoad[5] = 1e30f; m.loads.PointLoadIsMoment[5] = 0; },
+        [](Model& m) { for (std::size_t i = 2; i <= 8; ++i) m.loads.PointLoadX[i] = 0; },
+    };
+    const auto tables = [](const Model& m) {
+        const auto* first = reinterpret_cast<const char*>(&m.analysis.WorkM);
+        return std::vector<char>(first, reinterpret_cast<const char*>(&m.analysis.MomentVySt + 1));
+    };
+    for (std::size_t c = 0; c < changes.size(); ++c) {
+        SCOPED_TRACE(c);
+        auto alone = program.NewProjectBasicLoads();
+        loaded(*alone);
+        changes[c](*alone);
+        CControl::Calculate(*alone);
+        auto after = program.NewProjectBasicLoads();
+        loaded(*after);
+        CControl::Calculate(*after);
+        ASSERT_FALSE(after->display->velkona.ErrorVisible) << after->display->velkona.ErrorText;
+        changes[c](*after);
+        CControl::Calculate(*after);
+        EXPECT_EQ(after->display->velkona.ErrorVisible, alone->display->velkona.ErrorVisible);
+        EXPECT_TRUE(tables(*after) == tables(*alone));
+    }
 }
 
 }  // namespace

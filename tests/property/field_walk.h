@@ -54,15 +54,33 @@ struct IsVector<std::vector<E, A>> : std::true_type {};
 template <class T>
 concept Box = std::is_class_v<T> && requires(T& t) { t.operator->(); };
 
+// A record made of two parts, each a plain aggregate, as its two bases (it names them
+// FirstPart and SecondPart): no structured binding reaches its fields, so each part is bound
+// in turn.
+template <class T>
+concept TwoParts = requires {
+    typename T::FirstPart;
+    typename T::SecondPart;
+};
+
 template <class Record, class Fn>
 void BindFields(Record& record, Fn&& fn) {
-    constexpr std::size_t kFields = FieldCount<std::remove_const_t<Record>>();
-    static_assert(kFields > 0, "a record without fields, or one that is no aggregate");
-    if constexpr (false) {
-    }
+    using R = std::remove_const_t<Record>;
+    if constexpr (TwoParts<R>) {
+        constexpr bool c = std::is_const_v<Record>;
+        using First = std::conditional_t<c, const typename R::FirstPart, typename R::FirstPart>;
+        using Second = std::conditional_t<c, const typename R::SecondPart, typename R::SecondPart>;
+        BindFields(static_cast<First&>(record), fn);
+        BindFields(static_cast<Second&>(record), fn);
+    } else {
+        constexpr std::size_t kFields = FieldCount<std::remove_const_t<Record>>();
+        static_assert(kFields > 0, "a record without fields, or one that is no aggregate");
+        if constexpr (false) {
+        }
 #include "bind_fields.inc"
-    else {
-        static_assert(kFields == 0, "more fields than bind_fields.inc binds: raise its limit");
+        else {
+            static_assert(kFields == 0, "more fields than bind_fields.inc binds: raise its limit");
+        }
     }
 }
 

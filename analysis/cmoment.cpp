@@ -1,6 +1,9 @@
 // Member analysis: check stations, point-load split and storage of the solved rows by plane.
 #include "analysis/cmoment.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "analysis/cmoment_internal.h"
 
 namespace velkona::CMoment {
@@ -65,6 +68,13 @@ struct WorkTables {
     const LoadTable<Rows>&WorkM, &WorkV, &WorkDefl, &WorkMSt, &WorkVSt;
 };
 
+// Whether the first n values are all +0 (a -0 is stored as it is).
+bool AllZero(const std::array<float, 51>& v, std::size_t n) {
+    std::uint32_t bits = 0;
+    for (std::size_t j = 0; j < n; ++j) bits |= std::bit_cast<std::uint32_t>(v[j]);
+    return bits == 0;
+}
+
 template <std::size_t Rows>
 void StoreRow(const Model& m, const WorkTables<Rows>& w, const detail::PlaneTables<Rows>& b, int16_t row,
               int firstRow, int lastRow, bool zPlane) {
@@ -82,6 +92,12 @@ void StoreRow(const Model& m, const WorkTables<Rows>& w, const detail::PlaneTabl
     if (!(I > 0.0))
         throw vb::VbError(vb::kDivisionByZero, zPlane ? "Second moment of area Iy must be greater than 0. "
                                                       : "Second moment of area Iz must be greater than 0. ");
+    // A row that holds nothing (cleared by its solution, every bit 0) stores zeros, which
+    // the cleared plane row holds already.
+    if (AllZero(w.WorkM[r], 51) && AllZero(w.WorkV[r], 51) && AllZero(w.WorkDefl[r], 51) &&
+        AllZero(w.WorkMSt[r], static_cast<std::size_t>(last + 1)) &&
+        AllZero(w.WorkVSt[r], static_cast<std::size_t>(last + 1)))
+        return;
     auto& M = zPlane ? b.My : b.Mz;
     auto& V = zPlane ? b.Vz : b.Vy;
     auto& D = zPlane ? b.Dz : b.Dy;

@@ -1,5 +1,7 @@
 // Load combinations: every load row from the plane tables, with the factor of its load case.
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "analysis/cmoment.h"
 #include "analysis/cmoment_internal.h"
@@ -37,9 +39,57 @@ RowFactors ForRow(const Factors& fs, double loadCase, bool ticked) {
 
 void Add(float& out, double v) { out = detail::Store(out + v); }
 
-// Adds row i of one block of plane tables into the design values.
+// sum[j] = out[j] + f * in[j], j < n, in the arithmetic of the one-by-one sums below (a
+// 32-bit result for a float out, 64 bits for a double); whether every sum is finite.
+template <class T>
+bool Sums(const std::array<T, 51>& out, double f, const std::array<float, 51>& in, std::size_t n,
+          std::array<T, 51>& sum) {
+    bool finite = true;
+    for (std::size_t j = 0; j < n; ++j) {
+        sum[j] = static_cast<T>(out[j] + f * in[j]);
+        finite &= std::isfinite(sum[j]);
+    }
+    return finite;
+}
+
+// The sums of one plane (shear, moment and deflection lines, station shears and moments)
+// formed first and stored only when all are in range; false (nothing stored) otherwise.
+template <class MSt>
+bool AddPlaneAtOnce(std::array<float, 51>& v, std::array<float, 51>& mo, std::array<float, 51>& d,
+                    std::array<double, 51>& vSt, std::array<MSt, 51>& mSt, const std::array<float, 51>& tV,
+                    const std::array<float, 51>& tM, const std::array<float, 51>& tD,
+                    const std::array<float, 51>& tVSt, const std::array<float, 51>& tMSt, const RowFactors& rf,
+                    std::size_t st) {
+    std::array<float, 51> nv, nm, nd;
+    std::array<double, 51> nvSt;
+    std::array<MSt, 51> nmSt;
+    if (!(Sums(v, rf.f, tV, 51, nv) && Sums(mo, rf.f, tM, 51, nm) && Sums(d, rf.s, tD, 51, nd) &&
+          Sums(vSt, rf.f, tVSt, st, nvSt) && Sums(mSt, rf.f, tMSt, st, nmSt)))
+        return false;
+    v = nv, mo = nm, d = nd;
+    std::copy_n(nvSt.begin(), st, vSt.begin());
+    std::copy_n(nmSt.begin(), st, mSt.begin());
+    return true;
+}
+
+// AddRow with every sum of the row formed first, so that the loops run without a test per
+// value; false (nothing stored) when a sum is out of range.
+template <std::size_t Rows>
+bool AddRowAtOnce(AnalysisResults& a, const detail::PlaneTables<Rows>& t, std::size_t i, bool zPlane,
+                  const RowFactors& rf) {
+    const auto st = static_cast<std::size_t>(a.LastStation + 1);
+    if (zPlane)
+        return AddPlaneAtOnce(a.VzDiagram, a.MyDiagram, a.DeflZ, a.VzEdSt, a.MyEdSt, t.Vz[i], t.My[i], t.Dz[i],
+                              t.VzSt[i], t.MySt[i], rf, st);
+    return AddPlaneAtOnce(a.VyDiagram, a.MzDiagram, a.DeflY, a.VyEdSt, a.MzEdSt, t.Vy[i], t.Mz[i], t.Dy[i],
+                          t.VySt[i], t.MzSt[i], rf, st);
+}
+
+// Adds row i of one block of plane tables into the design values. A sum out of range raises
+// the fault at the first such value, with the values before it added (AddRowAtOnce first).
 template <std::size_t Rows>
 void AddRow(AnalysisResults& a, const detail::PlaneTables<Rows>& t, std::size_t i, bool zPlane, const RowFactors& rf) {
+    if (AddRowAtOnce(a, t, i, zPlane, rf)) return;
     const int last = a.LastStation;
     if (zPlane) {
         for (std::size_t j = 0; j <= 50; ++j) {

@@ -233,10 +233,38 @@ private:
     int16_t ltbGoverningIndex_;
 };
 
-// One trial of an expression under Eq 6.10a/b: its design values, maxima and governing
-// moments, then the check dispatch. False when an axial force reached a critical force.
-bool TrialRun(Model& m, void (*combine)(Model&)) {
+// What a combination writes (the design diagrams, the station values, the deflection lines,
+// NEd and QEdTotal), kept from each trial so that the governing expression's are put back
+// instead of combined a third time.
+class Combined {
+public:
+    void Take(const AnalysisResults& a) {
+        my_ = a.MyDiagram, vz_ = a.VzDiagram, mz_ = a.MzDiagram, vy_ = a.VyDiagram;
+        myEdSt_ = a.MyEdSt, vyEdSt_ = a.VyEdSt, vzEdSt_ = a.VzEdSt, mzEdSt_ = a.MzEdSt;
+        deflY_ = a.DeflY, deflZ_ = a.DeflZ;
+        nEd_ = a.NEd, qEdTotal_ = a.QEdTotal;
+    }
+    void PutBack(AnalysisResults& a) const {
+        a.MyDiagram = my_, a.VzDiagram = vz_, a.MzDiagram = mz_, a.VyDiagram = vy_;
+        a.MyEdSt = myEdSt_, a.VyEdSt = vyEdSt_, a.VzEdSt = vzEdSt_, a.MzEdSt = mzEdSt_;
+        a.DeflY = deflY_, a.DeflZ = deflZ_;
+        a.NEd = nEd_, a.QEdTotal = qEdTotal_;
+    }
+
+private:
+    std::array<float, 51> my_{}, vz_{}, mz_{}, vy_{};
+    std::array<double, 51> myEdSt_{}, vyEdSt_{}, vzEdSt_{};
+    std::array<float, 51> mzEdSt_{};
+    std::array<float, 51> deflY_{}, deflZ_{};
+    double nEd_ = 0, qEdTotal_ = 0;
+};
+
+// One trial of an expression under Eq 6.10a/b: its design values (kept in `combined`),
+// maxima and governing moments, then the check dispatch. False when an axial force reached
+// a critical force.
+bool TrialRun(Model& m, void (*combine)(Model&), Combined& combined) {
     combine(m);
+    combined.Take(m.analysis);
     m.checks.SectionIRMax = 0;
     m.checks.MemberIRMax = 0;
     FindMaxima(m);
@@ -246,7 +274,7 @@ bool TrialRun(Model& m, void (*combine)(Model&)) {
 }
 
 // Eq 6.10a/b: the expression with the larger governing utilisation governs, a tie goes to
-// Eq 6.10b; its design values are the ones left. The results of the governing expression's
+// Eq 6.10b; its design values, kept from its trial, are the ones left. The results of the governing expression's
 // checks are those of its own trial (kept in `governing`, to be put back when the analysis
 // ends), so no check runs a third time; a result that its checks do not set holds what the
 // calculation started with, never the other trial's value. Both utilisations are compared
@@ -255,19 +283,20 @@ bool TrialRun(Model& m, void (*combine)(Model&)) {
 bool SelectEq610ab(Model& m, std::optional<CheckedTrial>& governing) {
     auto& a = m.analysis;
     const auto& c = m.checks;
-    if (!TrialRun(m, &CombineEq610a)) return false;
+    Combined combinedA, combinedB;
+    if (!TrialRun(m, &CombineEq610a, combinedA)) return false;
     a.IRMaxEq610a = c.MemberIRMax > c.SectionIRMax ? c.MemberIRMax : c.SectionIRMax;
     CheckedTrial trialA(m);
-    if (!TrialRun(m, &CombineEq610b)) return false;
+    if (!TrialRun(m, &CombineEq610b, combinedB)) return false;
     a.IRMaxEq610b = detail::Store(c.MemberIRMax > c.SectionIRMax ? c.MemberIRMax : c.SectionIRMax);
     if (detail::Store(a.IRMaxEq610a) > a.IRMaxEq610b) {
         a.CombGoverning = 1;
         governing.emplace(std::move(trialA));
-        CombineEq610a(m);
+        combinedA.PutBack(a);
     } else {
         a.CombGoverning = 2;
         governing.emplace(m);
-        CombineEq610b(m);
+        combinedB.PutBack(a);
     }
     return true;
 }

@@ -154,10 +154,19 @@ struct PointRigid {
         }
     }
     double D(const Ends& e, double x, bool left) const {
+        return D(e, x, left, vb::Div(x, L, kLengthCause), Ratios{alpha(), beta()});
+    }
+
+    // The ratios a/L and b/L of the force, the same at every point.
+    struct Ratios {
+        double al, be;
+    };
+    // The same with x/L and the force's ratios worked out once by the caller (a sum over
+    // many forces and points), in the same arithmetic.
+    double D(const Ends& e, double x, bool left, double xi, const Ratios& r) const {
         const double K = kKnM3;
         const double den = E * kDenomScale;
-        const double xi = vb::Div(x, L, kLengthCause);
-        const double al = alpha(), be = beta(), bb = b();
+        const double al = r.al, be = r.be, bb = b();
         switch (c) {
         case 0:
             return left ? L * P * bb * x * K / (6 * den) * (1 - be * be - xi * xi)

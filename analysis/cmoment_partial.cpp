@@ -56,20 +56,26 @@ struct Sums {
     std::array<double, 51> M{}, V{}, D{}, MSt{}, VSt{};
 };
 
-Sums SumStrips(const Model& m, const Beam& b, int c, const std::array<Strip, kStrips>& strips) {
+// One rigid case C, known when compiled: the solution's tests of its case fold away in the
+// 20 x 49 evaluations.
+template <int C>
+[[gnu::flatten]] Sums SumStripsOf(const Model& m, const Beam& b, const std::array<Strip, kStrips>& strips) {
+    constexpr int c = C;
     Sums s;
     const double L = b.L;
     // The points and stations are the same for every strip.
-    std::array<double, 51> x{}, xf{};
+    std::array<double, 51> x{}, xf{}, xiF{};
     for (int j = 1; j <= 49; ++j) {
         x[j] = detail::DiagramX(j, L);
         xf[j] = static_cast<float>(x[j]);
+        xiF[j] = vb::Div(xf[j], L, detail::kLengthCause);
     }
     std::array<float, 41> xs{};
     for (int k = 0; k <= b.last; ++k) xs[k] = detail::StationX(m, k, L);
     for (const Strip& st : strips) {
         const PointRigid r{c, st.P, st.a, L, b.E};
         const Ends e = r.ends();
+        const PointRigid::Ratios ratios{r.alpha(), r.beta()};
         s.V[0] += e.V0;
         s.V[50] += e.VL;
         s.M[0] += e.M0;
@@ -80,7 +86,7 @@ Sums SumStrips(const Model& m, const Beam& b, int c, const std::array<Strip, kSt
             s.V[j] += r.V(e, left);
             s.M[j] += r.M(e, x[j], left);
             // Deflection at the point rounded to 32 bits; both sides agree at x = a.
-            s.D[j] += r.D(e, xf[j], xf[j] < st.a);
+            s.D[j] += r.D(e, xf[j], xf[j] < st.a, xiF[j], ratios);
         }
         for (int k = 0; k <= b.last; ++k) {
             const bool left = r.leftOf(xs[k]);
@@ -89,6 +95,15 @@ Sums SumStrips(const Model& m, const Beam& b, int c, const std::array<Strip, kSt
         }
     }
     return s;
+}
+
+Sums SumStrips(const Model& m, const Beam& b, int c, const std::array<Strip, kStrips>& strips) {
+    switch (c) {
+    case 0: return SumStripsOf<0>(m, b, strips);
+    case 1: return SumStripsOf<1>(m, b, strips);
+    case 2: return SumStripsOf<2>(m, b, strips);
+    default: return SumStripsOf<4>(m, b, strips);
+    }
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ using detail::Store;
 struct Rigid {
     int c;
     double q, L, E;
+    // Powers of the length in mm that every point's deflection takes, worked out once.
+    double L2 = std::pow(1000 * L, 2), L3 = std::pow(1000 * L, 3);
 
     double V0() const {
         switch (c) {
@@ -65,19 +67,19 @@ struct Rigid {
         switch (c) {
         case 0: {
             const double xi = vb::Div(x, L, detail::kLengthCause);
-            return std::pow(1000 * L, 3) * q * (1000 * x) / (24 * den) * (1 - 2 * xi * xi + xi * xi * xi);
+            return L3 * q * (1000 * x) / (24 * den) * (1 - 2 * xi * xi + xi * xi * xi);
         }
         case 1: {
             const double xi = vb::Div(x, L, detail::kLengthCause);
-            return std::pow(1000 * L, 3) * q * (1000 * x) / (48 * den) * (1 - 3 * xi * xi + 2 * xi * xi * xi);
+            return L3 * q * (1000 * x) / (48 * den) * (1 - 3 * xi * xi + 2 * xi * xi * xi);
         }
         case 2: {
             const double xi = vb::Div(x, L, detail::kLengthCause);
-            return (1 - xi) * (1 - xi) * std::pow(1000 * x, 2) * std::pow(1000 * L, 2) * q / (24 * den);
+            return (1 - xi) * (1 - xi) * std::pow(1000 * x, 2) * L2 * q / (24 * den);
         }
         default: {
             const double u = L - x;
-            return q * std::pow(u, 4) * 1e12 / (24 * den) + dL - std::pow(1000 * L, 3) * q * 1000 * u / (6 * den);
+            return q * std::pow(u, 4) * 1e12 / (24 * den) + dL - L3 * q * 1000 * u / (6 * den);
         }
         }
     }

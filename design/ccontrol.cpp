@@ -129,6 +129,7 @@ void RefreshPanel(Model& m) {
 }  // namespace
 
 CalcReport Calculate(Model& m) {
+    const CVipping::EnergyTableScope energyTables;
     m.state.CalcError = false;
     m.display->velkona.ErrorVisible = false;
     m.display->velkona.ErrorText.clear();

@@ -110,6 +110,18 @@ struct EnergyBeam {
 // series; 0 when there is none.
 double EnergyCriticalFactor(const EnergyBeam& b, double length, std::span<const double> moments);
 
+// While one lives (the calculation driver holds one for each recalculation), the energy
+// method keeps the cosines of the integration points of the segments it has met, for the
+// other segments of the same length and the second Eq 6.10a/b trial; they go with the
+// last scope. The results are those without it, to the last bit.
+class EnergyTableScope {
+public:
+    EnergyTableScope();
+    ~EnergyTableScope();
+    EnergyTableScope(const EnergyTableScope&) = delete;
+    EnergyTableScope& operator=(const EnergyTableScope&) = delete;
+};
+
 // ---- Reduction factor ---------------------------------------------------------------------
 
 // EN 1993-1-1 6.3.2.2 from McrSegment. M (kNm, signed) picks the compressed flange of the

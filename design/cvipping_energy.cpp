@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "design/cvipping.h"
 
@@ -86,13 +87,16 @@ double LargestEigenvalue(Matrix& a) {
     if (!(norm > 0)) return 0;
     // Number of eigenvalues below x (the negative pivots of T - x I).
     const double tiny = norm * 1e-300;
+    std::array<double, n> e2{};
+    for (int i = 1; i < n; ++i) e2[i] = e[i] * e[i];
     const auto countBelow = [&](double x) {
-        int count = 0;
-        double q = 1;
-        for (int i = 0; i < n; ++i) {
-            q = d[i] - x - (i > 0 ? e[i] * e[i] / q : 0);
+        double q = d[0] - x;
+        if (q == 0) q = -tiny;
+        int count = q < 0;
+        for (int i = 1; i < n; ++i) {
+            q = d[i] - x - e2[i] / q;
             if (q == 0) q = -tiny;
-            if (q < 0) ++count;
+            count += q < 0;
         }
         return count;
     };
@@ -111,19 +115,73 @@ double LargestEigenvalue(Matrix& a) {
 // point instead of an n x n update per point.
 constexpr int kCosines = 2 * kTerms + 1;
 using CosineSums = std::array<double, kCosines>;
+using Cosines = std::array<double, kCosines>;
 
-void AddCosines(double w, double weight, CosineSums& sums) {
-    if (weight == 0) return;
+// cos(j w), j = 0..2 kTerms, by the Chebyshev recurrence from cos(w).
+Cosines CosinesOf(double w) {
+    Cosines c{};
     const double c1 = std::cos(w);
-    double prev = 1, cur = c1;  // cos(0 w), cos(1 w); then the Chebyshev recurrence
-    sums[0] += weight;
-    sums[1] += weight * c1;
+    double prev = 1, cur = c1;
+    c[0] = 1;
+    c[1] = c1;
     for (int j = 2; j < kCosines; ++j) {
         const double next = 2 * c1 * cur - prev;
         prev = cur;
         cur = next;
-        sums[static_cast<size_t>(j)] += weight * cur;
+        c[static_cast<size_t>(j)] = cur;
     }
+    return c;
+}
+
+void AddCosines(const Cosines& c, double weight, CosineSums& sums) {
+    if (weight == 0) return;
+    for (size_t j = 0; j < kCosines; ++j) sums[j] += weight * c[j];
+}
+
+// The integration along a segment: the diagram is straight between its points, so 3-point
+// Gauss on pieces of each interval, enough pieces that the highest harmonic products are
+// integrated far below 0.1 %.
+constexpr std::array<double, 3> kGaussX{-0.7745966692414834, 0.0, 0.7745966692414834};
+constexpr std::array<double, 3> kGaussW{5.0 / 9, 8.0 / 9, 5.0 / 9};
+int PiecesPerInterval(int intervals) { return std::max(1, (4 * kTerms + intervals - 1) / intervals); }
+
+// The cosines at every integration point of a segment, which depend on its length and
+// number of intervals only.
+struct CosineTable {
+    double length = 0;
+    int intervals = 0;
+    std::vector<Cosines> points;
+};
+
+CosineTable MakeCosineTable(double length, int intervals) {
+    CosineTable t{length, intervals, {}};
+    const int pieces = PiecesPerInterval(intervals);
+    const double h = length / intervals;
+    const double dp = h / pieces;
+    t.points.reserve(static_cast<size_t>(intervals * pieces * 3));
+    for (int i = 0; i < intervals; ++i)
+        for (int p = 0; p < pieces; ++p)
+            for (size_t gi = 0; gi < 3; ++gi) {
+                const double local = (p + 0.5 + 0.5 * kGaussX[gi]) * dp;
+                const double x = i * h + local;
+                t.points.push_back(CosinesOf(kPi * x / length));
+            }
+    return t;
+}
+
+// The tables met while an EnergyTableScope lives (one per recalculation): the segments of a
+// member share their length, and the Eq 6.10a/b trials meet the same segments again.
+struct TableStore {
+    int scopes = 0;
+    std::vector<CosineTable> tables;
+};
+thread_local TableStore tableStore;
+
+const CosineTable& CosineTableFor(double length, int intervals, CosineTable& own) {
+    if (tableStore.scopes == 0) return own = MakeCosineTable(length, intervals);
+    for (const CosineTable& t : tableStore.tables)
+        if (t.length == length && t.intervals == intervals) return t;
+    return tableStore.tables.emplace_back(MakeCosineTable(length, intervals));
 }
 
 }  // namespace
@@ -139,24 +197,21 @@ double EnergyCriticalFactor(const EnergyBeam& b, double length, std::span<const 
     // cosine sums: bending (weight M), Wagner (weight -2|M| zj) and load height (P zg).
     CosineSums bend{}, wagner{}, height{};
 
-    // The diagram is straight between its points: 3-point Gauss on pieces of each interval,
-    // enough pieces that the highest harmonic products are integrated far below 0.1 %.
-    const int pieces = std::max(1, (4 * kTerms + intervals - 1) / intervals);
-    constexpr std::array<double, 3> gx{-0.7745966692414834, 0.0, 0.7745966692414834};
-    constexpr std::array<double, 3> gw{5.0 / 9, 8.0 / 9, 5.0 / 9};
+    CosineTable own;
+    const CosineTable& table = CosineTableFor(length, intervals, own);
+    const int pieces = PiecesPerInterval(intervals);
     const double dp = h / pieces;
+    size_t point = 0;
     for (int i = 0; i < intervals; ++i) {
         const double m0 = moments[static_cast<size_t>(i)], m1 = moments[static_cast<size_t>(i) + 1];
         for (int p = 0; p < pieces; ++p) {
-            for (size_t gi = 0; gi < 3; ++gi) {
-                const double local = (p + 0.5 + 0.5 * gx[gi]) * dp;  // within the interval
-                const double x = i * h + local;
+            for (size_t gi = 0; gi < 3; ++gi, ++point) {
+                const double local = (p + 0.5 + 0.5 * kGaussX[gi]) * dp;  // within the interval
                 const double mx = m0 + (m1 - m0) * local / h;
-                const double w = 0.5 * dp * gw[gi];
+                const double w = 0.5 * dp * kGaussW[gi];
                 const double zj = mx > 0 ? b.zjTop : b.zjBot;
-                const double theta = kPi * x / length;
-                AddCosines(theta, mx * w, bend);
-                AddCosines(theta, -2 * std::fabs(mx) * zj * w, wagner);
+                AddCosines(table.points[point], mx * w, bend);
+                AddCosines(table.points[point], -2 * std::fabs(mx) * zj * w, wagner);
             }
         }
     }
@@ -166,7 +221,8 @@ double EnergyCriticalFactor(const EnergyBeam& b, double length, std::span<const 
         for (int j = 1; j < intervals; ++j) {
             const auto jj = static_cast<size_t>(j);
             const double p = -(moments[jj + 1] - 2 * moments[jj] + moments[jj - 1]) / h;
-            AddCosines(kPi * j * h / length, p * b.zg, height);
+            const double weight = p * b.zg;
+            if (weight != 0) AddCosines(CosinesOf(kPi * j * h / length), weight, height);
         }
     }
     // Terms m, n (harmonics m + 1, n + 1): difference index |m - n|, sum index m + n + 2.
@@ -194,6 +250,12 @@ double EnergyCriticalFactor(const EnergyBeam& b, double length, std::span<const 
 
     const double mu = LargestEigenvalue(g);
     return mu > 0 && std::isfinite(mu) ? 1 / mu : 0;
+}
+
+EnergyTableScope::EnergyTableScope() { ++tableStore.scopes; }
+
+EnergyTableScope::~EnergyTableScope() {
+    if (--tableStore.scopes == 0) tableStore.tables.clear();
 }
 
 }  // namespace velkona::CVipping

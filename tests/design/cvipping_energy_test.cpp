@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "design/cvipping.h"
 
@@ -52,6 +53,32 @@ double EnergyMcr(const cv::EnergyBeam& b, double L, const std::array<double, 51>
 }
 
 }  // namespace
+
+// Within a scope the cosines of the integration points are kept from segment to segment:
+// segments of the same length with another number of intervals, another length, and the
+// same segment again give the very bits they give without a scope.
+TEST(CVippingEnergy, KeptCosinesChangeNoBit) {
+    const auto parabola = [](double t) { return 4 * t * (1 - t); };
+    std::array<double, 51> d{};
+    for (size_t j = 0; j <= 50; ++j) d[j] = 1e8 * parabola(j / 50.0) + 2e7 * (j / 50.0);
+    const cv::EnergyBeam b = Ipe300(150);
+    struct Segment {
+        double length;
+        size_t first, points;
+    };
+    const std::array<Segment, 5> segments{{{1500, 0, 13}, {1500, 12, 14}, {3000, 20, 26}, {1500, 0, 13}, {1500, 37, 14}}};
+    const auto factor = [&](const Segment& s) {
+        return cv::EnergyCriticalFactor(b, s.length, std::span<const double>(d.data() + s.first, s.points));
+    };
+    std::array<double, 5> alone{};
+    for (size_t i = 0; i < segments.size(); ++i) alone[i] = factor(segments[i]);
+    const cv::EnergyTableScope scope;
+    for (size_t i = 0; i < segments.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(alone[i], 0);
+        EXPECT_EQ(factor(segments[i]), alone[i]);
+    }
+}
 
 TEST(CVippingEnergy, UniformMomentGivesTheClassicMcr) {
     // Uniform moment: Mcr = pi/L sqrt(E Iz G It) sqrt(1 + pi^2 E Iw / (L^2 G It)), 0.5 %;

@@ -161,8 +161,8 @@ struct PointRigid {
     struct Ratios {
         double al, be;
     };
-    // The same with x/L and the force's ratios worked out once by the caller (a sum over
-    // many forces and points), in the same arithmetic.
+    // The same with x/L and the force's ratios worked out once by the caller (for many
+    // points, or many forces), in the same arithmetic.
     double D(const Ends& e, double x, bool left, double xi, const Ratios& r) const {
         const double K = kKnM3;
         const double den = E * kDenomScale;

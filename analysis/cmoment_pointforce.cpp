@@ -39,6 +39,7 @@ void SolvePointForce(Model& m, int16_t row) {
         const Rigid pin{0, P, a, L, b.E};
         const Rigid partner{b.support == 3 ? 2 : 1, P, a, L, b.E};
         const Ends ePin = pin.ends(), ePartner = partner.ends();
+        const Rigid::Ratios pinRatios{pin.alpha(), pin.beta()}, partnerRatios{partner.alpha(), partner.beta()};
         auto blend = [&](double pinned, double rigid) { return b.sPinned * pinned + b.s * rigid; };
         V[0] = Store(blend(ePin.V0, ePartner.V0));
         V[50] = Store(blend(ePin.VL, ePartner.VL));
@@ -51,7 +52,8 @@ void SolvePointForce(Model& m, int16_t row) {
             const bool left = x < a;
             V[j] = Store(blend(pin.V(ePin, left), partner.V(ePartner, left)));
             M[j] = Store(blend(pin.M(ePin, x, left), partner.M(ePartner, x, left)));
-            D[j] = Store(blend(pin.D(ePin, x, left), partner.D(ePartner, x, left)));
+            const double xi = vb::Div(x, L, detail::kLengthCause);
+            D[j] = Store(blend(pin.D(ePin, x, left, xi, pinRatios), partner.D(ePartner, x, left, xi, partnerRatios)));
         }
         for (int k = 0; k <= b.last; ++k) {
             const float x = detail::StationX(m, k, L);
@@ -72,12 +74,13 @@ void SolvePointForce(Model& m, int16_t row) {
     D[50] = Store(e.DL);
     // The field takes the end values as stored.
     const Ends stored{V[0], V[50], M[0], M[50], D[50]};
+    const Rigid::Ratios ratios{rc.alpha(), rc.beta()};
     for (int j = 1; j <= 49; ++j) {
         const double x = detail::DiagramX(j, L);
         const bool left = rc.leftOf(x);
         V[j] = Store(rc.V(stored, left));
         M[j] = Store(rc.M(stored, x, left));
-        D[j] = Store(rc.D(stored, x, left));
+        D[j] = Store(rc.D(stored, x, left, vb::Div(x, L, detail::kLengthCause), ratios));
     }
     for (int k = 0; k <= b.last; ++k) {
         const float x = detail::StationX(m, k, L);

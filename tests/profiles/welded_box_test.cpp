@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/program_setup.h"
+#include "common/hand_member.h"
 #include "design/ccontrol.h"
 #include "graphics/figures/section_figure.h"
 #include "model/display/display.h"
@@ -23,34 +23,18 @@ namespace {
 
 using Line = std::array<std::string, 5>;
 
-int16_t Grade(const Model& m, const std::string& name) {
-    for (int16_t i = 0; i < int16_t(m.material.MaterialName.size()); ++i)
-        if (m.material.MaterialName[i] == name) return i;
-    ADD_FAILURE() << name;
-    return 0;
-}
-
 // New project, the box of code 23, S235, gammaM0 = gammaM1 = 1, a simply supported member of
 // L m with buckling lengths L about both axes and no loads yet (combined without factors).
 Model Project(float L = 8) {
-    std::vector<std::string> faults;
-    Model m = *testing::NewProjectAsShipped(faults);
-    EXPECT_TRUE(faults.empty());
+    Model m = testing::ShippedProject();
     m.profile.ProfileType = kBox;
-    m.material.SteelGrade = Grade(m, "S235");
-    m.comb.GammaM0 = 1;
-    m.comb.GammaM1 = 1;
+    m.material.SteelGrade = testing::GradeNamed(m, "S235");
+    testing::MakeHandMember(m, L);
     m.comb.IRLimit = 1;
-    m.comb.LoadCombination = 5;
-    m.member.SupportCase = 0;
-    m.member.MemberLength = L;
-    m.member.BucklingFactorY = 1;
-    m.member.BucklingFactorZ = 1;
     m.member.BucklingCurveY = 0;
     m.member.BucklingCurveZ = 0;
     m.member.WebStiffeners = 0;
-    m.loads.LoadInputMode = 1;
-    testing::RemoveLoads(m.loads);
+    testing::BasicLoadsOnly(m);
     return m;
 }
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "common/program_folder.h"
+#include "common/hand_member.h"
 #include "design/ccontrol.h"
 #include "model/display/display.h"
 #include "model/model.h"
@@ -23,10 +23,7 @@ namespace {
 using Line = std::array<std::string, 5>;
 
 Model Project(int16_t code) {
-    Model m;
-    m.state.AppPath = testing::ProgramFolder();
-    velkonabas::NewProject(m);
-    EXPECT_TRUE(SetupBas::InitSetup(m).empty());
+    Model m = testing::ShippedProject();
     m.profile.ProfileType = code;
     m.member.SupportCase = 0;
     m.member.BucklingFactorY = 1;
@@ -35,13 +32,6 @@ Model Project(int16_t code) {
     m.member.LateralRestraintCount = 0;
     m.member.LoadLevel = 1;
     return m;
-}
-
-int16_t Grade(const Model& m, const std::string& name) {
-    for (int16_t i = 0; i < int16_t(m.material.MaterialName.size()); ++i)
-        if (m.material.MaterialName[i] == name) return i;
-    ADD_FAILURE() << name;
-    return 0;
 }
 
 // Defaults h 600, b 300, tw 12, tf 20: a = max(0.4*12, 4) = 4.8; d = 600 - 2(4.8 + 20) = 550.4;
@@ -106,7 +96,7 @@ TEST(WeldedI, WeldSizeGoverningThicknessAndCurves) {
 // beta 0.75: Phi = 0.5(1 + 0.49*0.805 + 0.75*1.452) = 1.2418, chi_LT = 0.522 (psi = 1: f = 1).
 TEST(WeldedI, UniformMomentByHand) {
     Model m = Project(kWeldedI);
-    m.material.SteelGrade = Grade(m, "S355");
+    m.material.SteelGrade = testing::GradeNamed(m, "S355");
     m.member.MemberLength = 8;
     m.member.LtbCheckOn = 1;
     m.member.LtbMethod = 3;

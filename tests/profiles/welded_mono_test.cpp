@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "common/program_folder.h"
+#include "common/hand_member.h"
 #include "design/ccontrol.h"
 #include "model/display/display.h"
 #include "model/model.h"
@@ -21,30 +21,15 @@ namespace {
 
 using Line = std::array<std::string, 5>;
 
-int16_t Grade(const Model& m, const std::string& name) {
-    for (int16_t i = 0; i < int16_t(m.material.MaterialName.size()); ++i)
-        if (m.material.MaterialName[i] == name) return i;
-    ADD_FAILURE() << name;
-    return 0;
-}
-
 // The new project's single-symmetric I (h 600, b1 200 top, b2 400 bottom, tw 12, tf 20/20)
 // in S235, pinned, 6 m, partial factors 1, eta 1.2, no lateral-torsional buckling, no load.
 Model Project() {
-    Model m;
-    m.state.AppPath = testing::ProgramFolder();
-    velkonabas::NewProject(m);
-    EXPECT_TRUE(SetupBas::InitSetup(m).empty());
+    Model m = testing::ShippedProject();
     m.profile.ProfileType = kWeldedISingleSym;
-    m.material.SteelGrade = Grade(m, "S235");
-    m.comb.GammaM0 = 1;
-    m.comb.GammaM1 = 1;
+    m.material.SteelGrade = testing::GradeNamed(m, "S235");
+    testing::MakeHandMember(m, 6);
     m.comb.Eta = 1.2f;
     m.comb.IRLimit = 1;
-    m.member.SupportCase = 0;
-    m.member.MemberLength = 6;
-    m.member.BucklingFactorY = 1;
-    m.member.BucklingFactorZ = 1;
     m.member.LtbLengthFactor = 1;
     m.member.LateralRestraintCount = 0;
     m.member.LtbCheckOn = 0;
@@ -181,7 +166,7 @@ TEST(SingleSymmetricWeldedIDesign, AxialForceReducesTheMomentOfThePlasticSection
 // equal flanges, designed by the I core, gets the same.
 TEST(SingleSymmetricWeldedIDesign, FlangeContributionCountsFifteenEpsilonTfEachSide) {
     Model m = Project();
-    m.material.SteelGrade = Grade(m, "S355");
+    m.material.SteelGrade = testing::GradeNamed(m, "S355");
     m.member.MemberLength = 4;
     auto& s = m.dims;
     s.MonoIH = 1000, s.MonoIB1 = s.MonoIB2 = 400, s.MonoITw = 8, s.MonoITf1 = s.MonoITf2 = 12;

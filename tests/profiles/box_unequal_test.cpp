@@ -6,8 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "common/program_folder.h"
-#include "common/program_setup.h"
+#include "common/hand_member.h"
 #include "design/ccontrol.h"
 #include "graphics/canvas_recording.h"
 #include "graphics/figures/section_figure.h"
@@ -28,28 +27,17 @@ using Line = std::array<std::string, 5>;
 // (eps 1), gammaM0 = gammaM1 = 1, eta 1.2, a simply supported member of `length` m with one
 // uniform load q in the z plane combined without factors.
 Model Project(float q = 0, float length = 8) {
-    Model m;
-    m.state.AppPath = testing::ProgramFolder();
-    velkonabas::NewProject(m);
-    EXPECT_TRUE(SetupBas::InitSetup(m).empty());
+    Model m = testing::ShippedProject();
     m.profile.ProfileType = kBoxNonSym;
     m.material.SteelGrade = m.material.MaterialCount;
     m.material.Fy = 235;
-    m.comb.GammaM0 = 1;
-    m.comb.GammaM1 = 1;
+    testing::MakeHandMember(m, length);
     m.comb.Eta = 1.2f;
     m.comb.IRLimit = 1;
-    m.member.SupportCase = 0;
-    m.member.MemberLength = length;
     m.member.WebStiffeners = 0;
     m.member.EndPostRigid = 0;
-    auto& l = m.loads;
-    l.LoadInputMode = 1;
-    testing::RemoveLoads(l);
-    l.UniformLoad[1] = q;
-    l.UniformLoadDir[1] = 1;
-    l.UniformLoadChecked[1] = true;
-    m.comb.LoadCombination = 5;
+    testing::BasicLoadsOnly(m);
+    testing::OneUniformLoad(m, q);
     return m;
 }
 

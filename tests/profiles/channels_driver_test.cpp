@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "common/program_folder.h"
+#include "common/hand_member.h"
 #include "design/ccontrol.h"
 #include "model/display/display.h"
 #include "model/model.h"
@@ -19,10 +19,7 @@ namespace {
 using Line = std::array<std::string, 5>;
 
 Model Project() {
-    Model m;
-    m.state.AppPath = testing::ProgramFolder();
-    velkonabas::NewProject(m);
-    EXPECT_TRUE(SetupBas::InitSetup(m).empty());
+    Model m = testing::ShippedProject();
     m.member.SupportCase = 0;
     m.member.BucklingFactorY = 1;
     m.member.BucklingFactorZ = 1;
@@ -37,19 +34,9 @@ Model Project() {
 // One axial load or one uniform load in the z plane, both permanent, nothing else, combined
 // without factors ("Basic loads"): the member analysis gives the loads as design forces.
 void OnlyLoads(Model& m, float axial, float uniform) {
-    auto& l = m.loads;
-    l.AxialLoad = {};
-    l.UniformLoad = {};
-    l.PointLoad = {};
-    l.PartialLoadQ1 = {};
-    l.PartialLoadQ2 = {};
-    l.AxialLoad[1] = axial;
-    l.AxialLoadChecked[1] = true;
-    l.UniformLoad[1] = uniform;
-    l.UniformLoadDir[1] = 1;
-    l.UniformLoadChecked[1] = true;
-    l.SelfWeightOn = 0;
-    m.comb.LoadCombination = 5;
+    testing::BasicLoadsOnly(m);
+    testing::OneAxialLoad(m, axial);
+    testing::OneUniformLoad(m, uniform);
 }
 
 // UPN 300 (A 5880 mm2, Iy 8030 cm4, Iz 495 cm4), S355, 3 m pinned, NEd = 300 kN; curve c

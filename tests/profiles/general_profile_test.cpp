@@ -6,7 +6,7 @@
 #include <regex>
 #include <string>
 
-#include "common/program_folder.h"
+#include "common/hand_member.h"
 #include "design/ccontrol.h"
 #include "model/display/display.h"
 #include "model/model.h"
@@ -22,10 +22,7 @@ using Line = std::array<std::string, 5>;
 // The new-project general profile (A 18720, Az 6720, Ay 12000, Wpl,y 4.421E+6, Wpl,z 920200,
 // classes N 3, My 1-2, Mz 1-2), S235, pinned, L 5 m, given end forces.
 Model Project() {
-    Model m;
-    m.state.AppPath = testing::ProgramFolder();
-    velkonabas::NewProject(m);
-    EXPECT_TRUE(SetupBas::InitSetup(m).empty());
+    Model m = testing::ShippedProject();
     m.profile.ProfileType = kGeneral;
     m.material.SteelGrade = 0;  // S235
     m.member.SupportCase = 0;
@@ -41,13 +38,7 @@ Model Project() {
     return m;
 }
 
-void EndForces(Model& m, float n, float my) {
-    m.loads.EndForceN = n;
-    m.loads.EndMy = {0, my, my};
-    m.loads.EndMz = {};
-    m.loads.EndVy = {};
-    m.loads.EndVz = {};
-}
+void EndForces(Model& m, float n, float my) { testing::EndForcesWithoutShear(m, n, my); }
 
 void Calculate(Model& m) {
     CControl::Calculate(m);

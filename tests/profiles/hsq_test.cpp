@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "common/program_folder.h"
+#include "common/hand_member.h"
 #include "design/ccontrol.h"
 #include "model/display/display.h"
 #include "model/model.h"
@@ -18,32 +18,16 @@ namespace {
 // New project, S355 typed (fy 355, eps 0.8136), gammaM0 = gammaM1 = 1, eta 1.2, a simply
 // supported member of 6 m with one uniform load q in the z plane combined without factors.
 Model Project(int16_t code, float q = 0) {
-    Model m;
-    m.state.AppPath = testing::ProgramFolder();
-    velkonabas::NewProject(m);
-    EXPECT_TRUE(SetupBas::InitSetup(m).empty());
+    Model m = testing::ShippedProject();
     m.profile.ProfileType = code;
     m.material.SteelGrade = m.material.MaterialCount;  // a yield strength typed by the user
     m.material.Fy = 355;
-    m.comb.GammaM0 = 1;
-    m.comb.GammaM1 = 1;
+    testing::MakeHandMember(m, 6);
     m.comb.Eta = 1.2f;
     m.comb.IRLimit = 1;
-    m.member.SupportCase = 0;
-    m.member.MemberLength = 6;
     m.member.WebStiffeners = 0;
-    m.loads.LoadInputMode = 1;
-    auto& l = m.loads;
-    l.AxialLoad = {};
-    l.UniformLoad = {};
-    l.PointLoad = {};
-    l.PartialLoadQ1 = {};
-    l.PartialLoadQ2 = {};
-    l.UniformLoad[1] = q;
-    l.UniformLoadDir[1] = 1;
-    l.UniformLoadChecked[1] = true;
-    l.SelfWeightOn = 0;
-    m.comb.LoadCombination = 5;
+    testing::BasicLoadsOnly(m);
+    testing::OneUniformLoad(m, q);
     return m;
 }
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "common/program_folder.h"
+#include "common/hand_member.h"
 #include "design/ccontrol.h"
 #include "design/profile_family.h"
 #include "model/display/display.h"
@@ -23,10 +23,7 @@ namespace {
 using Line = std::array<std::string, 5>;
 
 Model Project(int16_t type) {
-    Model m;
-    m.state.AppPath = testing::ProgramFolder();
-    velkonabas::NewProject(m);
-    EXPECT_TRUE(SetupBas::InitSetup(m).empty());
+    Model m = testing::ShippedProject();
     m.material.SteelGrade = 0;  // S235
     m.profile.ProfileType = type;
     m.member.SupportCase = 0;
@@ -40,18 +37,9 @@ Model Project(int16_t type) {
 // One uniform load in the z plane, combined without factors: the analysis gives it as the
 // design load.
 void Uniform(Model& m, float length, float q) {
-    auto& l = m.loads;
     m.member.MemberLength = length;
-    l.AxialLoad = {};
-    l.UniformLoad = {};
-    l.PointLoad = {};
-    l.PartialLoadQ1 = {};
-    l.PartialLoadQ2 = {};
-    l.UniformLoad[1] = q;
-    l.UniformLoadDir[1] = 1;
-    l.UniformLoadChecked[1] = true;
-    l.SelfWeightOn = 0;
-    m.comb.LoadCombination = 5;
+    testing::BasicLoadsOnly(m);
+    testing::OneUniformLoad(m, q);
 }
 
 void Calculate(Model& m) {

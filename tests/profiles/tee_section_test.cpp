@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "common/program_folder.h"
+#include "common/hand_member.h"
 #include "design/ccontrol.h"
 #include "model/display/display.h"
 #include "model/model.h"
@@ -23,10 +23,7 @@ using Line = std::array<std::string, 5>;
 // The new-project T 200x200x10x10, S235, pinned, one axial load, combined without factors,
 // Annex B.
 Model Project(float length, float axial) {
-    Model m;
-    m.state.AppPath = testing::ProgramFolder();
-    velkonabas::NewProject(m);
-    EXPECT_TRUE(SetupBas::InitSetup(m).empty());
+    Model m = testing::ShippedProject();
     m.profile.ProfileType = kTee;
     m.material.SteelGrade = 0;
     m.member.SupportCase = 0;
@@ -35,15 +32,8 @@ Model Project(float length, float axial) {
     m.member.BucklingFactorZ = 1;
     m.member.LtbLengthFactor = 1;
     m.comb.InteractionMethod = 2;
-    m.loads.LoadInputMode = 1;
-    auto& l = m.loads;
-    l.AxialLoad = {};
-    l.UniformLoad = {};
-    l.PointLoad = {};
-    l.AxialLoad[1] = axial;
-    l.AxialLoadChecked[1] = true;
-    l.SelfWeightOn = 0;
-    m.comb.LoadCombination = 5;
+    testing::BasicLoadsOnly(m);
+    testing::OneAxialLoad(m, axial);
     return m;
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "common/hand_member.h"
 #include "common/program_fixture.h"
 #include "design/ccontrol.h"
 #include "design/csection.h"
@@ -32,11 +33,7 @@ constexpr int16_t kS235 = 0, kS355 = 5;
 std::unique_ptr<Model> Member(const Program& program, int16_t code, const std::string& entry, float length) {
     auto m = program.NewProjectBasicLoads();
     m->material.SteelGrade = kS235;
-    m->comb.GammaM0 = 1;
-    m->comb.GammaM1 = 1;
-    m->member.MemberLength = length;
-    m->member.SupportCase = 0;
-    m->member.BucklingFactorY = m->member.BucklingFactorZ = 1;
+    testing::MakeHandMember(*m, length);
     m->member.LtbLengthFactor = 1;
     m->profile.AngleBolts = 1;
     m->loads.SelfWeightOn = 0;
@@ -62,21 +59,8 @@ void Buckling(Model& m) {
     CControl::CriticalForces(m);
 }
 
-void AxialLoad(Model& m, float n) {
-    m.loads.AxialLoad[1] = n;
-    m.loads.AxialLoadChecked[1] = true;
-}
-
-// Given end forces, constant along the member, no shear.
-void EndForces(Model& m, float n, float my, float mz) {
-    auto& l = m.loads;
-    l.LoadInputMode = 0;
-    l.EndForceN = n;
-    l.EndMy = {0, my, my};
-    l.EndMz = {0, mz, mz};
-    l.EndVy = {};
-    l.EndVz = {};
-}
+using testing::EndForcesWithoutShear;
+using testing::OneAxialLoad;
 
 struct Case {
     const char* what;
@@ -223,7 +207,7 @@ TEST(AngleBuckling, MinorAxisAndTorsionalFlexural) {
 TEST(AngleChecks, CompressedEqualAngleThroughTheRecalculation) {
     Program program;
     auto m = Member(program, kLEqual, "L 100x100x10", 2);
-    AxialLoad(*m, 150);
+    OneAxialLoad(*m, 150);
     Calculate(*m);
     const auto& c = m->checks;
     EXPECT_EQ(c.SectionText1, (Line{"", "IR = NEd/NRd = ", "150.0/451.2 = ", "0.33", " < 1.0 (Ch 6.2.4)"}));
@@ -236,7 +220,7 @@ TEST(AngleChecks, CompressedEqualAngleThroughTheRecalculation) {
     EXPECT_HAND(c.MemberIRMax, 150 / 243.61);
 
     // Tension: the section line divides by Nt,Rd, and there is no member check.
-    AxialLoad(*m, -150);
+    OneAxialLoad(*m, -150);
     Calculate(*m);
     EXPECT_EQ(c.SectionText1, (Line{"", "IR = NEd/NRd = ", "-150.0/451.2 = ", "0.33", " < 1.0 (Ch 6.2.3)"}));
     EXPECT_EQ(c.BucklingLtText[1], "");
@@ -256,7 +240,7 @@ TEST(AngleChecks, PrincipalInteractionSumsTheProjections) {
     Program program;
     auto m = Member(program, kLEqual, "L 100x100x10", 2);
     m->comb.InteractionMethod = 1;
-    EndForces(*m, 150, 2, 2);
+    EndForcesWithoutShear(*m, 150, 2, 2);
     Calculate(*m);
     const auto& c = m->checks;
     const auto& d = m->design;
@@ -282,7 +266,7 @@ TEST(AngleChecks, AnnexBPairsTheMinorAxisWithMz) {
     Program program;
     auto m = Member(program, kLEqual, "L 100x100x10", 2);
     m->comb.InteractionMethod = 2;
-    EndForces(*m, 150, 0, 2);
+    EndForcesWithoutShear(*m, 150, 0, 2);
     m->loads.EndMy = {0, 2, 0};
     Calculate(*m);
     EXPECT_HAND(m->design.Kvv, 1.36945);
@@ -301,7 +285,7 @@ TEST(AngleChecks, AnnexBPairsTheMinorAxisWithMz) {
 TEST(AngleChecks, SaggingMomentAndCompressionMeetAtTheTipOfTheLongLeg) {
     Program program;
     auto m = Member(program, kLUnequal, "L 150x90x10", 2);
-    EndForces(*m, 150, 10, 0);
+    EndForcesWithoutShear(*m, 150, 10, 0);
     Calculate(*m);
     const auto& c = m->checks;
     EXPECT_HAND(c.SectionIR1, 1.0735);
@@ -318,10 +302,10 @@ TEST(AngleChecks, AxialForceAboveTheMinorAxisCriticalForce) {
     Program program;
     auto m = Member(program, kLEqual, "L 100x100x10", 2);
     m->comb.InteractionMethod = 1;
-    EndForces(*m, 380, 0, 0);
+    EndForcesWithoutShear(*m, 380, 0, 0);
     CControl::Calculate(*m);
     EXPECT_FALSE(m->display->velkona.ErrorVisible) << m->display->velkona.ErrorText;
-    EndForces(*m, 380, 1, 0);
+    EndForcesWithoutShear(*m, 380, 1, 0);
     CControl::Calculate(*m);
     EXPECT_TRUE(m->display->velkona.ErrorVisible);
     EXPECT_EQ(m->display->velkona.ErrorText, CControl::kErrorAxialForce);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "common/hand_member.h"
 #include "common/program_fixture.h"
 #include "design/ccontrol.h"
 #include "model/display/display.h"
@@ -26,12 +27,8 @@ std::unique_ptr<Model> FlatBar(const Program& program, float length = 3) {
     auto m = program.NewProject();
     m->profile.ProfileType = kFlatBar;
     m->material.SteelGrade = kS235;
-    m->comb.GammaM0 = 1;
-    m->comb.GammaM1 = 1;
+    testing::MakeHandMember(*m, length);
     m->comb.InteractionMethod = 2;
-    m->member.MemberLength = length;
-    m->member.SupportCase = 0;
-    m->member.BucklingFactorY = m->member.BucklingFactorZ = 1;
     m->member.LtbCheckOn = 0;
     m->comb.LoadCombination = 5;
     m->loads.LoadInputMode = 0;
@@ -39,8 +36,7 @@ std::unique_ptr<Model> FlatBar(const Program& program, float length = 3) {
 }
 
 void EndForces(Model& m, float n, float my, float vz = 0) {
-    m.loads.EndForceN = n;
-    m.loads.EndMy[1] = m.loads.EndMy[2] = my;
+    testing::EndForces(m, n, my);
     m.loads.EndVz[1] = m.loads.EndVz[2] = vz;
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "common/hand_member.h"
 #include "common/program_fixture.h"
 #include "design/ccontrol.h"
 #include "design/csection.h"
@@ -47,12 +48,8 @@ void Choose(Model& m, int16_t code, const std::string& entry) {
 std::unique_ptr<Model> Member(const Program& program, int16_t code, const std::string& entry, float length) {
     auto m = program.NewProject();
     m->material.SteelGrade = kS355;
-    m->comb.GammaM0 = 1;
-    m->comb.GammaM1 = 1;
+    testing::MakeHandMember(*m, length);
     m->comb.Eta = 1.2f;
-    m->member.MemberLength = length;
-    m->member.SupportCase = 0;
-    m->member.BucklingFactorY = m->member.BucklingFactorZ = 1;
     m->profile.RhsOrientation = 1;
     Choose(*m, code, entry);
     return m;
@@ -66,12 +63,7 @@ void Calculate(Model& m) {
     ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
 }
 
-void EndForces(Model& m, float n, float my) {
-    m.comb.LoadCombination = 5;
-    m.loads.LoadInputMode = 0;
-    m.loads.EndForceN = n;
-    m.loads.EndMy[1] = m.loads.EndMy[2] = my;
-}
+using testing::BasicEndForces;
 
 // SHS 200x200x10 (A 74.9 cm2, I 4470 cm4, Wpl 531 cm3): r = 1.5 t = 15; Wel = I/(h/2) =
 // 447 000 mm3; mass 7850 * 7490e-6 = 58.80 kg/m; surface (2*150 + 2*150 + 2 pi 25)/1000 =
@@ -312,7 +304,7 @@ TEST(HollowMember, BeamColumnThroughTheRecalculation) {
     Program program;
     auto m = Member(program, kSHS, "RHS 200x200x10", 5);
     m->comb.InteractionMethod = 2;
-    EndForces(*m, 1000, 100);
+    BasicEndForces(*m, 1000, 100);
     Calculate(*m);
     const auto& c = m->checks;
     EXPECT_EQ(c.SectionText1[1], "IR = My,Ed/My,Rd = ");
@@ -340,7 +332,7 @@ TEST(HollowMember, BeamColumnThroughTheRecalculation) {
 TEST(HollowMember, AxialForceMakesTheWebsClassThree) {
     Program program;
     auto m = Member(program, kRHS, "RHS 300x200x8", 3);
-    EndForces(*m, 1700, 20);
+    BasicEndForces(*m, 1700, 20);
     m->member.BucklingFactorY = m->member.BucklingFactorZ = 0.001f;
     Calculate(*m);
     EXPECT_EQ(m->design.ClassMy, 1);
@@ -358,7 +350,7 @@ TEST(HollowSectionCheck, AxialForceBeyondTheSectionAndTheBiaxialExponent) {
     Program program;
     auto m = Member(program, kSHS, "RHS 200x200x10", 5);
     m->member.BucklingFactorY = m->member.BucklingFactorZ = 0.001f;
-    EndForces(*m, 3000, 10);
+    BasicEndForces(*m, 3000, 10);
     Calculate(*m);
     const auto& c = m->checks;
     EXPECT_EQ(c.SectionText2[1], "IR = NEd/NRd+My,Ed/My,Rd = ");
@@ -368,13 +360,13 @@ TEST(HollowSectionCheck, AxialForceBeyondTheSectionAndTheBiaxialExponent) {
     EXPECT_FLOAT_EQ(m->design.AlphaBiax, 6);  // n^2 >= 1/1.13
     EXPECT_EQ(c.BucklingYText[1], "No Buckling");
 
-    EndForces(*m, 1000, 50);
+    BasicEndForces(*m, 1000, 50);
     m->loads.EndMz[1] = m->loads.EndMz[2] = 50;
     Calculate(*m);
     EXPECT_HAND(m->design.AlphaBiax, 1.976);
     EXPECT_FLOAT_EQ(m->design.BetaBiax, m->design.AlphaBiax);
 
-    EndForces(*m, -1000, 0);
+    BasicEndForces(*m, -1000, 0);
     m->loads.EndMz = {};
     Calculate(*m);
     EXPECT_EQ(c.SectionText1[2], "-1000.0/2659.0 = ");

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "common/hand_member.h"
 #include "common/program_fixture.h"
 #include "design/ccontrol.h"
 #include "model/display/display.h"
@@ -25,23 +26,13 @@ std::unique_ptr<Model> Tube(const Program& program, float d, float t, float leng
     auto m = program.NewProject();
     m->profile.ProfileType = kTube;
     m->material.SteelGrade = kS355;
-    m->comb.GammaM0 = 1;
-    m->comb.GammaM1 = 1;
-    m->member.MemberLength = length;
-    m->member.SupportCase = 0;
-    m->member.BucklingFactorY = m->member.BucklingFactorZ = 1;
+    testing::MakeHandMember(*m, length);
     m->dims.TubeD = d;
     m->dims.TubeT = t;
     return m;
 }
 
-void EndForces(Model& m, float n, float my, float mz = 0) {
-    m.comb.LoadCombination = 5;
-    m.loads.LoadInputMode = 0;
-    m.loads.EndForceN = n;
-    m.loads.EndMy[1] = m.loads.EndMy[2] = my;
-    m.loads.EndMz[1] = m.loads.EndMz[2] = mz;
-}
+using testing::BasicEndForces;
 
 void Calculate(Model& m) {
     CControl::Calculate(m);
@@ -58,7 +49,7 @@ void Calculate(Model& m) {
 TEST(TubeSection, PropertiesResistancesAndBucklingOfTheNewProjectTube) {
     Program program;
     auto m = Tube(program, 300, 10);
-    EndForces(*m, 100, 0);  // the member check (and its buckling values) needs compression
+    BasicEndForces(*m, 100, 0);  // the member check (and its buckling values) needs compression
     Calculate(*m);
     const auto& p = m->props;
     const auto& d = m->design;
@@ -157,7 +148,7 @@ TEST(TubeMember, BeamColumnThroughTheRecalculation) {
     Program program;
     auto m = Tube(program, 300, 10);
     m->comb.InteractionMethod = 2;
-    EndForces(*m, 2000, 60);
+    BasicEndForces(*m, 2000, 60);
     Calculate(*m);
     const auto& c = m->checks;
     EXPECT_EQ(c.SectionText1[1], "IR = NEd/NRd = ");
@@ -181,7 +172,7 @@ TEST(TubeMember, BeamColumnThroughTheRecalculation) {
     EXPECT_EQ(c.BucklingYText[3], "1.21");
 
     // In tension there is no member line.
-    EndForces(*m, -2000, 60);
+    BasicEndForces(*m, -2000, 60);
     Calculate(*m);
     EXPECT_EQ(c.BucklingYText[1], "");
     EXPECT_EQ(c.SectionText1[4], " < 1.0 (Ch 6.2.3)");
@@ -208,7 +199,7 @@ TEST(TubeSectionCheck, BiaxialRowsOfACircularSection) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.n);
-        EndForces(*m, k.n, k.my, k.my);
+        BasicEndForces(*m, k.n, k.my, k.my);
         Calculate(*m);
         EXPECT_EQ(c.SectionText2[1], k.formula);
         EXPECT_EQ(c.SectionText2[2], k.values);

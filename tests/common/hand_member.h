@@ -8,6 +8,8 @@
 #include <string>
 
 #include "common/program_setup.h"
+#include "design/ccontrol.h"
+#include "model/display/display.h"
 #include "model/model.h"
 
 namespace velkona::testing {
@@ -85,6 +87,18 @@ inline void EndForcesWithoutShear(Model& m, float n, float my, float mz = 0) {
     EndForces(m, n, my, mz);
     m.loads.EndVy = {};
     m.loads.EndVz = {};
+}
+
+// The whole recalculation, which must not report itself failed.
+inline void CalculateOrFail(Model& m) {
+    const CalcReport r = CControl::Calculate(m);
+    ASSERT_FALSE(r.failed) << r.cause;
+}
+
+// The whole recalculation, which must not show the main window's error line.
+inline void CalculateWithoutErrorLine(Model& m) {
+    CControl::Calculate(m);
+    ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
 }
 
 }  // namespace velkona::testing

@@ -47,10 +47,7 @@ void Unequal(Model& m) {
     d.Box2B1 = 400, d.Box2Tf1 = 25, d.Box2Tf2 = 10;
 }
 
-void Calc(Model& m) {
-    const CalcReport r = CControl::Calculate(m);
-    ASSERT_FALSE(r.failed) << r.cause;
-}
+constexpr auto Calc = testing::CalculateOrFail;
 
 // Properties of both sections by hand: three rectangles (top flange, both webs, bottom flange).
 //  Defaults: A = 2*600*20 + 2*10*560 = 35200; ez = 300; Iy = 2*(600*20^3/12 + 12000*290^2) +

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "common/program_folder.h"
+#include "common/hand_member.h"
 #include "design/ccontrol.h"
 #include "design/csection.h"
 #include "design/profile_family.h"
@@ -21,13 +21,7 @@ namespace velkona {
 namespace {
 
 // A new project over the files beside the program: S355, gammaM0 = gammaM1 = 1.0, eta = 1.2.
-Model Project() {
-    Model m;
-    m.state.AppPath = testing::ProgramFolder();
-    velkonabas::NewProject(m);
-    EXPECT_TRUE(SetupBas::InitSetup(m).empty());
-    return m;
-}
+Model Project() { return testing::ShippedProject(); }
 
 // The section dispatch for one channel: row selection, material, effective section, classes
 // and resistances.
@@ -262,14 +256,8 @@ TEST(ChannelEffectiveSection, ClassFourChannelInCompressionCarriesTheShiftMoment
     m.member.BucklingFactorZ = 1;
     m.comb.InteractionMethod = 2;
     auto& l = m.loads;
-    l.LoadInputMode = 1;
-    l.AxialLoad = {};
-    l.UniformLoad = {};
-    l.PointLoad = {};
-    l.AxialLoad[1] = 500;
-    l.AxialLoadChecked[1] = true;
-    l.SelfWeightOn = 0;
-    m.comb.LoadCombination = 5;
+    testing::BasicLoadsOnly(m);
+    testing::OneAxialLoad(m, 500);
     CControl::Calculate(m);
     ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
     ASSERT_EQ(1.0, m.comb.GammaM0);

@@ -40,10 +40,7 @@ void EndForces(Model& m, float n, float my, float vz = 0) {
     m.loads.EndVz[1] = m.loads.EndVz[2] = vz;
 }
 
-void Calculate(Model& m) {
-    CControl::Calculate(m);
-    ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
-}
+constexpr auto Calculate = testing::CalculateWithoutErrorLine;
 
 // 150 x 12: A = 1800 mm2, Iy = 12 * 150^3/12 = 3.375e6, Iz = 150 * 12^3/12 = 21 600 mm4, Wel =
 // 45 000, Wpl = 150^2 * 12/4 = 67 500 mm3, It = 150 * 12^3/3 = 8.64e4 mm4; 2 (150 + 12)/1000 =

@@ -40,10 +40,7 @@ Model Project() {
 
 void EndForces(Model& m, float n, float my) { testing::EndForcesWithoutShear(m, n, my); }
 
-void Calculate(Model& m) {
-    CControl::Calculate(m);
-    ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
-}
+constexpr auto Calculate = testing::CalculateWithoutErrorLine;
 
 // By hand, fy 235, gamma_M0 1.0: Npl,Rd = 18720*235 = 4399.2 kN; My,Rd = 4.421E+6*235 =
 // 1038.9 kNm; Mz,Rd = 920200*235 = 216.2 kNm; Vc,z,Rd = 1.2*6720*235/sqrt(3) = 1094.1 kN;

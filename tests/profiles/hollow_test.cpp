@@ -58,10 +58,7 @@ std::unique_ptr<Model> Member(const Program& program, int16_t code, const std::s
 // The section dispatch alone.
 void Section(Model& m) { CSection::CalcSection(m, CControl::Steps().ApplySteelGrade); }
 
-void Calculate(Model& m) {
-    CControl::Calculate(m);
-    ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
-}
+constexpr auto Calculate = testing::CalculateWithoutErrorLine;
 
 using testing::BasicEndForces;
 

@@ -31,10 +31,7 @@ Model Project(int16_t code, float q = 0) {
     return m;
 }
 
-void Calc(Model& m) {
-    const CalcReport r = CControl::Calculate(m);
-    ASSERT_FALSE(r.failed) << r.cause;
-}
+constexpr auto Calc = testing::CalculateOrFail;
 
 using Line = std::array<std::string, 5>;
 Line Text(const std::array<std::string, 5>& l) { return l; }

@@ -37,10 +37,7 @@ Model Project(float length, float axial) {
     return m;
 }
 
-void Calculate(Model& m) {
-    CControl::Calculate(m);
-    ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
-}
+constexpr auto Calculate = testing::CalculateWithoutErrorLine;
 
 // By hand: A = 200*10 + 190*10 = 3900; centroid (2000*195 + 1900*95)/3900 = 146.28 above the
 // tip, ez = 53.72 below the flange top; A/2 = 1950 < b tf, zp = 9.75, Wpl,y = (9.75^2 +

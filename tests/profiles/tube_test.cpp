@@ -34,10 +34,7 @@ std::unique_ptr<Model> Tube(const Program& program, float d, float t, float leng
 
 using testing::BasicEndForces;
 
-void Calculate(Model& m) {
-    CControl::Calculate(m);
-    ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
-}
+constexpr auto Calculate = testing::CalculateWithoutErrorLine;
 
 // Tube 300x10: di = 280, A = pi/4 (300^2 - 280^2) = 9110.6 mm2, I = pi/64 (300^4 - 280^4)
 // = 9.5889e7 mm4, Wel = I/150 = 639 262, Wpl = (300^3 - 280^3)/6 = 841 333 mm3, It =

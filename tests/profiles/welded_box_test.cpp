@@ -38,10 +38,7 @@ Model Project(float L = 8) {
     return m;
 }
 
-void Calc(Model& m) {
-    const CalcReport r = CControl::Calculate(m);
-    ASSERT_FALSE(r.failed) << r.cause;
-}
+constexpr auto Calc = testing::CalculateOrFail;
 
 void Box(Model& m, float h, float b, float a, float tw, float tf) {
     m.dims.BoxH = h, m.dims.BoxB = b, m.dims.BoxA = a, m.dims.BoxTw = tw, m.dims.BoxTf = tf;

@@ -34,22 +34,13 @@ Model Project() {
     m.member.LateralRestraintCount = 0;
     m.member.LtbCheckOn = 0;
     m.member.WebStiffeners = 0;
-    auto& l = m.loads;
-    l.LoadInputMode = 0;
-    l.EndForceN = 0;
-    l.EndMy = {};
-    l.EndMz = {};
-    l.EndVy = {};
-    l.EndVz = {};
-    l.SelfWeightOn = 0;
+    testing::EndForcesWithoutShear(m, 0, 0);
+    m.loads.SelfWeightOn = 0;
     m.comb.LoadCombination = 5;  // basic loads: the loads are the design forces
     return m;
 }
 
-void Calc(Model& m) {
-    const CalcReport r = CControl::Calculate(m);
-    ASSERT_FALSE(r.failed) << r.cause;
-}
+constexpr auto Calc = testing::CalculateOrFail;
 
 // Defaults in S235 (eps 1): ez 238.03; plastic axis 133.4 (search upward in steps of 0.1),
 // Wpl,y 4.0875E+6: Mpl,y,Rd = 960.6 kNm with either flange in compression (both class 2:

@@ -33,28 +33,9 @@ protected:
         m.comb.Eta = 1.2f;
         m.profile.RhsOrientation = 1;
     }
-    static bool activeSoon(QWidget* win) {
-        if (QTest::qWaitFor([win] { return QApplication::activeWindow() == win; }, 200)) return true;
-        win->activateWindow();
-        return QTest::qWaitFor([win] { return QApplication::activeWindow() == win; }, 2000);
-    }
-    QWidget* byMenu(const char* entry, const char* kind) {
-        w->findChild<QAction*>(entry)->trigger();
-        QWidget* d = w->windows().find(kind);
-        EXPECT_NE(d, nullptr) << kind;
-        if (d) EXPECT_TRUE(activeSoon(d)) << kind;
-        return d;
-    }
-    static QString label(QWidget* d, const char* name) {
-        auto* l = d->findChild<QLabel*>(name);
-        EXPECT_NE(l, nullptr) << name;
-        return l ? l->text() : QString();
-    }
     static void screen(QWidget* win, const QString& name) {
-        const QString dir = QApplication::applicationDirPath() + "/../screens";
-        QDir().mkpath(dir);
         QApplication::processEvents();  // the layout follows the texts of the last calculation
-        EXPECT_TRUE(win->grab().save(dir + "/" + name + ".png"));
+        ProgramWindowTest::screen(win, name);
     }
 };
 
@@ -62,7 +43,7 @@ protected:
 // Nc,Rd = 5610 * 355 = 1991.6 kN, Vc,z,Rd = 954.2 kN with shear buckling; turned, the
 // classes for My and Mz exchange: 4/4/2.
 TEST_F(HollowDialogsTest, PickingAndTurningARectangularSection) {
-    QWidget* d = byMenu("mnup07", "p07");
+    QWidget* d = open("mnup07", "p07");
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), "RHS-rectangular - hot formed");
     EXPECT_EQ(d->findChild<ComboBox*>("cbo")->count(), 158);
@@ -89,7 +70,7 @@ TEST_F(HollowDialogsTest, PickingAndTurningARectangularSection) {
 // The cold-formed dialogs show the rules of the corner radius while the pointer is over r,
 // and hide them over the panel.
 TEST_F(HollowDialogsTest, ColdFormedCornerRadiusTip) {
-    QWidget* d = byMenu("mnup08", "p08");
+    QWidget* d = open("mnup08", "p08");
     ASSERT_NE(d, nullptr);
     auto* tip = d->findChild<QLabel*>("tooltip");
     ASSERT_NE(tip, nullptr);
@@ -111,8 +92,8 @@ TEST_F(HollowDialogsTest, ColdFormedCornerRadiusTip) {
 
 // With two hollow dialogs open, the one activated last is designed.
 TEST_F(HollowDialogsTest, TheDialogActivatedLastDecidesTheProfile) {
-    QWidget* shs = byMenu("mnup06", "p06");
-    QWidget* cf = byMenu("mnup09", "p09");
+    QWidget* shs = open("mnup06", "p06");
+    QWidget* cf = open("mnup09", "p09");
     ASSERT_TRUE(shs && cf);
     EXPECT_EQ(m.profile.ProfileType, 9);
     EXPECT_TRUE(m.display->velkona.obeam.find("(Cold formed)") != std::string::npos);
@@ -126,7 +107,7 @@ TEST_F(HollowDialogsTest, PicturesOfTheFourDialogsInBothModes) {
     const std::pair<const char*, const char*> dialogs[] = {
         {"mnup06", "p06"}, {"mnup07", "p07"}, {"mnup08", "p08"}, {"mnup09", "p09"}};
     for (const auto& [entry, kind] : dialogs) {
-        QWidget* d = byMenu(entry, kind);
+        QWidget* d = open(entry, kind);
         ASSERT_NE(d, nullptr) << kind;
         EXPECT_FALSE(label(d, "osta").isEmpty()) << kind;
         EXPECT_EQ(label(d, "osectionclass").count('/'), 2) << kind;

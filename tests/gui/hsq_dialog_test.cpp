@@ -43,16 +43,6 @@ protected:
         QTest::keyClicks(box, text);
         QTest::keyClick(box, Qt::Key_Return);
     }
-    static QString label(QWidget* d, const char* name) {
-        auto* l = d->findChild<QLabel*>(name);
-        EXPECT_NE(l, nullptr) << name;
-        return l ? l->text() : QString();
-    }
-    static void screen(QWidget* win, const QString& name) {
-        const QString dir = QApplication::applicationDirPath() + "/../screens";
-        QDir().mkpath(dir);
-        EXPECT_TRUE(win->grab().save(dir + "/" + name + ".png"));
-    }
     // The dialog's picture in both figure modes.
     void screens(QWidget* d, const QString& kind) {
         screen(d, kind);

@@ -76,12 +76,6 @@ protected:
         action(entry)->trigger();
         return opened(kind);
     }
-    // Whether `win` becomes the application's active window (not one sharing activation).
-    static bool activeSoon(QWidget* win) {
-        if (QTest::qWaitFor([win] { return QApplication::activeWindow() == win; }, 200)) return true;
-        win->activateWindow();
-        return QTest::qWaitFor([win] { return QApplication::activeWindow() == win; }, 2000);
-    }
     // Clicks into the main window, then into the dialog `d`; counts from the dialog on.
     void activate(QWidget* d, CountingFamily& calc) {
         w->activateWindow();
@@ -89,11 +83,6 @@ protected:
         calc.calculations = 0;
         d->activateWindow();
         EXPECT_TRUE(activeSoon(d));
-    }
-    static QString label(QWidget* d, const char* name) {
-        auto* l = d->findChild<QLabel*>(name);
-        EXPECT_NE(l, nullptr) << name;
-        return l ? l->text() : QString();
     }
     static QStringList entries(QWidget* d) {
         auto* cbo = d->findChild<ComboBox*>("cbo");
@@ -108,11 +97,6 @@ protected:
         const int i = c->findText(size);
         ASSERT_GE(i, 0) << size.toStdString();
         c->setCurrentIndex(i);  // as the user's choice from the list
-    }
-    static void screen(QWidget* win, const QString& name) {
-        const QString dir = QApplication::applicationDirPath() + "/../screens";
-        QDir().mkpath(dir);
-        EXPECT_TRUE(win->grab().save(dir + "/" + name + ".png"));
     }
 
     // The value labels of `d` against their expected texts.

@@ -33,10 +33,6 @@ protected:
         m.comb.Eta = 1.2f;
         m.profile.RhsOrientation = 1;
     }
-    static void screen(QWidget* win, const QString& name) {
-        QApplication::processEvents();  // the layout follows the texts of the last calculation
-        ProgramWindowTest::screen(win, name);
-    }
 };
 
 // RHS 400x200x6.3, S355 (hand values in tests/profiles/hollow_test.cpp): classes 4/2/4,
@@ -111,12 +107,7 @@ TEST_F(HollowDialogsTest, PicturesOfTheFourDialogsInBothModes) {
         ASSERT_NE(d, nullptr) << kind;
         EXPECT_FALSE(label(d, "osta").isEmpty()) << kind;
         EXPECT_EQ(label(d, "osectionclass").count('/'), 2) << kind;
-        screen(d, kind);
-        auto* pic = d->findChild<PictureBox*>("pic1");
-        QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(50, 50));
-        EXPECT_GT(testutil::PixelsOf(pic->image(), Qt::black), 100) << kind;
-        screen(d, QString(kind) + "_scale");
-        QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(50, 50));
+        figureScreens(d, kind, Outline::Drawn);
         w->windows().close(kind);
     }
 }

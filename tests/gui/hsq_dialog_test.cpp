@@ -43,15 +43,6 @@ protected:
         QTest::keyClicks(box, text);
         QTest::keyClick(box, Qt::Key_Return);
     }
-    // The dialog's picture in both figure modes.
-    void screens(QWidget* d, const QString& kind) {
-        screen(d, kind);
-        auto* pic = d->findChild<PictureBox*>("pic1");
-        QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(50, 50));
-        screen(d, kind + "_scale");
-        EXPECT_GT(testutil::PixelsOf(pic->image(), Qt::black), 100) << kind.toStdString();
-        QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(50, 50));
-    }
 };
 
 TEST_F(HsqDialogTest, SymmetricDialogStoresHeightsAndRefusesWhatNoSectionHas) {
@@ -62,7 +53,7 @@ TEST_F(HsqDialogTest, SymmetricDialogStoresHeightsAndRefusesWhatNoSectionHas) {
     EXPECT_EQ(label(d, "osta"), "18948 mm2");
     EXPECT_EQ(label(d, "omycrd2").left(5), "857.0");
     EXPECT_EQ(label(d, "ovrzd"), "823.4 kN");
-    screens(d, "p24");
+    figureScreens(d, "p24", Outline::Drawn);
 
     RecordingResponder answers;
     ScopedMessageResponder scope(std::ref(answers));
@@ -147,7 +138,7 @@ TEST_F(HsqDialogTest, NonSymmetricDialogTestsWidthsAgainstTheOtherDimensions) {
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(m.profile.ProfileType, 25);
     EXPECT_EQ(label(d, "omycrd1").left(5), "765.5");
-    screens(d, "p25");
+    figureScreens(d, "p25", Outline::Drawn);
 
     RecordingResponder answers;
     ScopedMessageResponder scope(std::ref(answers));

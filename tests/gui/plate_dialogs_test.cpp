@@ -64,11 +64,7 @@ TEST_F(PlateDialogsTest, FlatBarShowsBothSidesAndRefusesOutOfLimitValues) {
     EXPECT_TRUE(b1->hasFocus());
     type(b1, "600");
 
-    screen(d, "p51");
-    auto* pic = d->findChild<PictureBox*>("pic1");
-    QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(50, 50));
-    screen(d, "p51_scale");
-    QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(50, 50));
+    figureScreens(d, "p51", Outline::Unchecked);
 }
 
 // The welded angle shows Vpl,z,Rd = 1.2*284*11.5*235/sqrt(3) = 531.7 kN; text that is no
@@ -85,11 +81,7 @@ TEST_F(PlateDialogsTest, WeldedAngleAndTGirderShowThePlasticShearResistance) {
     EXPECT_EQ(answers.texts(), QStringList{"Input string mismatch "});
     EXPECT_EQ(session->model().dims.PlateLwH, 300);
     type(d->findChild<InputBox*>("isth"), "300");
-    screen(d, "p53");
-    auto* pic = d->findChild<PictureBox*>("pic1");
-    QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(50, 50));
-    screen(d, "p53_scale");
-    QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(50, 50));
+    figureScreens(d, "p53", Outline::Unchecked);
     w->windows().close("p53");
 
     // T-girder 580: Vpl,z,Rd = 1.2*560*12*235/sqrt(3) = 1094.1 kN, class 1, 1038.9 kNm.
@@ -97,11 +89,7 @@ TEST_F(PlateDialogsTest, WeldedAngleAndTGirderShowThePlasticShearResistance) {
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(label(t, "ovrzd"), "1094.1 kN");
     EXPECT_EQ(label(t, "omycrd2"), "1038.9 kNm");
-    screen(t, "p56");
-    auto* tpic = t->findChild<PictureBox*>("pic1");
-    QTest::mouseClick(tpic, Qt::LeftButton, {}, QPoint(50, 50));
-    screen(t, "p56_scale");
-    QTest::mouseClick(tpic, Qt::LeftButton, {}, QPoint(50, 50));
+    figureScreens(t, "p56", Outline::Unchecked);
 }
 
 // The rolled angle from the list: row 5 is L 300x100x11.5x16 (the welded angle's section,
@@ -137,11 +125,7 @@ TEST_F(PlateDialogsTest, RolledAngleAndBulbFlatFromTheirLists) {
     EXPECT_TRUE(cbo->hasFocus());
     QTest::keyClick(cbo, Qt::Key_Return);
     EXPECT_TRUE(b1->hasFocus());
-    screen(d, "p52");
-    auto* pic = d->findChild<PictureBox*>("pic1");
-    QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(50, 50));
-    screen(d, "p52_scale");
-    QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(50, 50));
+    figureScreens(d, "p52", Outline::Unchecked);
     w->windows().close("p52");
 
     // HP 200x10 (row 22) under 600x10: Vpl,z,Rd = 1.2*177.05*10*235/sqrt(3) = 288.3 kN.
@@ -153,11 +137,7 @@ TEST_F(PlateDialogsTest, RolledAngleAndBulbFlatFromTheirLists) {
     EXPECT_EQ(list->currentText(), "BF 200x10");
     EXPECT_EQ(label(b, "ovrzd"), "288.3 kN");
     EXPECT_EQ(label(b, "omycrd2"), "50.7 kNm");
-    screen(b, "p54");
-    auto* bpic = b->findChild<PictureBox*>("pic1");
-    QTest::mouseClick(bpic, Qt::LeftButton, {}, QPoint(50, 50));
-    screen(b, "p54_scale");
-    QTest::mouseClick(bpic, Qt::LeftButton, {}, QPoint(50, 50));
+    figureScreens(b, "p54", Outline::Unchecked);
 }
 
 }  // namespace

@@ -308,12 +308,7 @@ TEST_F(ProfileDialogsTest, PicturesOfEveryDialogInBothModesAndOfTheFiveTabPages)
         ASSERT_NE(d, nullptr) << kind;
         EXPECT_FALSE(label(d, "osta").isEmpty()) << kind;
         EXPECT_FALSE(label(d, "sth").isEmpty()) << kind;
-        screen(d, kind);
-        auto* pic = d->findChild<PictureBox*>("pic1");
-        QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(50, 50));
-        EXPECT_GT(testutil::PixelsOf(pic->image(), Qt::black), 100) << kind;
-        screen(d, QString(kind) + "_scale");
-        QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(50, 50));
+        figureScreens(d, kind, Outline::Drawn);
         w->windows().close(kind);
     }
     auto* tabs = w->findChild<QTabWidget*>("ProfTab");

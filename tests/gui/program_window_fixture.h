@@ -11,9 +11,11 @@
 #include <memory>
 
 #include "model/model.h"
+#include "gui_test_util.h"
 #include "model/settings_store.h"
 #include "platform/controls.h"
 #include "platform/input_box.h"
+#include "platform/picture_box.h"
 #include "ui/main/startup.h"
 #include "ui/main/velkona_window.h"
 #include "ui/session.h"
@@ -76,6 +78,22 @@ protected:
         const QString dir = QApplication::applicationDirPath() + "/../screens";
         QDir().mkpath(dir);
         EXPECT_TRUE(win->grab().save(dir + "/" + name + ".png"));
+    }
+    // Pictures of dialog `d` with its figure as shown and to scale (a click on the figure
+    // `pic1` each way), each after the layout has followed the last calculation's texts;
+    // with `drawn`, the figure to scale must have drawn its outline. The mode is left as found.
+    enum class Outline { Unchecked, Drawn };
+    static void figureScreens(QWidget* d, const QString& name, Outline drawn) {
+        auto* pic = d->findChild<velkona::platform::PictureBox*>("pic1");
+        ASSERT_NE(pic, nullptr) << name.toStdString();
+        QApplication::processEvents();
+        screen(d, name);
+        QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(50, 50));
+        if (drawn == Outline::Drawn)
+            EXPECT_GT(PixelsOf(pic->image(), Qt::black), 100) << name.toStdString();
+        QApplication::processEvents();
+        screen(d, name + "_scale");
+        QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(50, 50));
     }
 
     velkona::Model m;

@@ -39,8 +39,6 @@ void DefineWindows(WindowRegistry& windows, Session& session) {
     windows.define("p41", [&session](QWidget* o) { return new GeneralProfileDialog(session, o); });
     windows.define("p26", [&session](QWidget* o) { return new TeeDialog(session, o); });
     windows.define("p21", [&session](QWidget* owner) { return new WeldedIDialog(session, owner); });
-    // The plates whose dimensions are typed.
-    for (int16_t code : {51, 53, 56})
     // The plates with a stiffener.
     for (int16_t code : {51, 52, 53, 54, 56})
         windows.define(WindowRegistry::profileDialogName(code),

@@ -2,8 +2,8 @@
 // per recalculation under callgrind (not timed):
 //
 //   recalc_driver MEMBER [COUNT]        (MEMBER: a name from bench_members.h; COUNT: 100)
-//   valgrind --tool=callgrind --toggle-collect='velkona::CControl::Calculate*' \
-//            build/bin/recalc_driver Ipe300BeamColumn 100
+//   valgrind --tool=callgrind --toggle-collect='velkona::CControl::Calculate*'
+//            build/bin/recalc_driver Ipe300BeamColumn 100        (one command line)
 //
 // The instructions collected divided by COUNT + 1 (the first recalculation, which checks
 // that the member calculates, is collected too) are the instructions per recalculation.

@@ -69,7 +69,7 @@ protected:
     QWidget* opened(const char* kind) {
         QWidget* d = w->windows().find(kind);
         EXPECT_NE(d, nullptr) << kind;
-        if (d) EXPECT_TRUE(activeSoon(d)) << kind;
+        if (d) { EXPECT_TRUE(activeSoon(d)) << kind; }
         return d;
     }
     QWidget* byMenu(const char* entry, const char* kind) {

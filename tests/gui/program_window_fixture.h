@@ -89,8 +89,9 @@ protected:
         QApplication::processEvents();
         screen(d, name);
         QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(50, 50));
-        if (drawn == Outline::Drawn)
+        if (drawn == Outline::Drawn) {
             EXPECT_GT(PixelsOf(pic->image(), Qt::black), 100) << name.toStdString();
+        }
         QApplication::processEvents();
         screen(d, name + "_scale");
         QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(50, 50));
@@ -105,7 +106,7 @@ private:
     QWidget* active(const char* kind) {
         QWidget* d = w->windows().find(kind);
         EXPECT_NE(d, nullptr) << kind;
-        if (d) EXPECT_TRUE(activeSoon(d)) << kind;
+        if (d) { EXPECT_TRUE(activeSoon(d)) << kind; }
         return d;
     }
 };

@@ -43,7 +43,7 @@ protected:
         clickIn(w.get(), button);
         QWidget* win = w->windows().find(kind);
         EXPECT_NE(win, nullptr) << kind;
-        if (win) EXPECT_TRUE(QTest::qWaitForWindowExposed(win));
+        if (win) { EXPECT_TRUE(QTest::qWaitForWindowExposed(win)); }
         QTest::qWait(0);
         return win;
     }

@@ -335,7 +335,7 @@ TEST(AngleSections, EveryShippedRow) {
             const auto& p = m->props;
             const auto& d = m->design;
             for (float x : {p.AngleU1, p.AngleU2, p.AngleU3, p.AngleV1, p.AngleV3}) EXPECT_GT(x, 0) << code << " " << row;
-            if (code == kLUnequal) EXPECT_GT(p.AngleV2, 0) << row;
+            if (code == kLUnequal) { EXPECT_GT(p.AngleV2, 0) << row; }
             EXPECT_TRUE(d.ClassN == 3 || d.ClassN == 4) << row;
             EXPECT_GT(d.MvRd, 0) << row;
             EXPECT_GT(d.MuRd, d.MvRd) << row;

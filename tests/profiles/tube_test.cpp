@@ -113,7 +113,7 @@ TEST(TubeSection, ClassByDiameterOverThickness) {
         CControl::Calculate(*m);
         EXPECT_EQ(m->design.ClassN, c.cls);
         EXPECT_EQ(m->display->P31.Labels.Osectionclass, std::to_string(c.cls));
-        if (c.cls == 3) EXPECT_HAND(m->design.MyRd, m->props.Wely * 355 / 1e6);
+        if (c.cls == 3) { EXPECT_HAND(m->design.MyRd, m->props.Wely * 355 / 1e6); }
         if (c.cls == 4) {
             EXPECT_TRUE(m->display->velkona.ErrorVisible);
             EXPECT_EQ(m->display->velkona.ErrorText,

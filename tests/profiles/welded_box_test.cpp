@@ -137,7 +137,7 @@ TEST(WeldedBox, WeldThroatGoverningThicknessOverhangsAndWarping) {
         EXPECT_FLOAT_EQ(m.geom.SecTmax, c.tmax) << c.what;
         EXPECT_FLOAT_EQ(m.props.SurfacePerMetre, c.surface) << c.what;
         EXPECT_NEAR(m.props.It / c.It, 1, 2e-4) << c.what;
-        if (c.Iw >= 0) EXPECT_NEAR(m.props.Iw, c.Iw, 1) << c.what;
+        if (c.Iw >= 0) { EXPECT_NEAR(m.props.Iw, c.Iw, 1) << c.what; }
     }
 }
 

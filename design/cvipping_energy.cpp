@@ -109,6 +109,140 @@ double LargestEigenvalue(Matrix& a) {
     return 0.5 * (lo + hi);
 }
 
+using Block = std::array<std::array<double, kTerms>, kTerms>;
+using Half = std::array<double, kTerms>;
+
+// Cholesky factor (lower, in place) of a symmetric matrix; false when it is not positive
+// definite.
+bool Cholesky(Block& a) {
+    for (int j = 0; j < kTerms; ++j) {
+        double djj = a[j][j];
+        for (int k = 0; k < j; ++k) djj -= a[j][k] * a[j][k];
+        if (!(djj > 0)) return false;
+        const double ljj = std::sqrt(djj);
+        a[j][j] = ljj;
+        for (int i = j + 1; i < kTerms; ++i) {
+            double s = a[i][j];
+            for (int k = 0; k < j; ++k) s -= a[i][k] * a[j][k];
+            a[i][j] = s / ljj;
+        }
+    }
+    return true;
+}
+
+void CholeskySolve(const Block& l, Half& x) {
+    for (int i = 0; i < kTerms; ++i) {
+        double s = x[i];
+        for (int k = 0; k < i; ++k) s -= l[i][k] * x[k];
+        x[i] = s / l[i][i];
+    }
+    for (int i = kTerms - 1; i >= 0; --i) {
+        double s = x[i];
+        for (int k = i + 1; k < kTerms; ++k) s -= l[k][i] * x[k];
+        x[i] = s / l[i][i];
+    }
+}
+
+// Largest eigenvalue of G = [0 C; C' W] without reducing G. For s > 0 the Schur complement
+// of the first block of G - s I is -Q(s) with Q(s) = s I - W - C'C / s, so G has no
+// eigenvalue at or above s exactly when Q(s) is positive definite, which a Cholesky
+// factorisation of the half-size Q tells, and (s I - G) x = y is solved through Q(s) too.
+// Inverse iteration with shifts that are proven upper bounds converges to the largest
+// eigenvalue's vector; its Rayleigh quotient r is a lower bound, and the shift r + |residual|
+// an upper bound once Q is positive definite there. The answer is given only when those
+// bounds enclose it to 1e-13 relative; otherwise false, and the caller reduces G fully.
+bool LargestEigenvalueOfBlocks(const Block& c, const Block& w, double& mu) {
+    // C'C, symmetric.
+    Block ctc{};
+    for (int i = 0; i < kTerms; ++i)
+        for (int j = 0; j <= i; ++j) {
+            double s = 0;
+            for (int k = 0; k < kTerms; ++k) s += c[k][i] * c[k][j];
+            ctc[i][j] = ctc[j][i] = s;
+        }
+    // Gershgorin bound of G from above: a first shift above every eigenvalue.
+    double hi = 0;
+    for (int i = 0; i < kTerms; ++i) {
+        double ra = 0, rb = w[i][i];
+        for (int j = 0; j < kTerms; ++j) {
+            ra += std::fabs(c[i][j]);
+            rb += std::fabs(c[j][i]) + (j != i ? std::fabs(w[i][j]) : 0);
+        }
+        hi = std::max(hi, std::max(ra, rb));
+    }
+    if (!(hi > 0) || !std::isfinite(hi)) return false;
+
+    Half x{}, y{};
+    x.fill(1);
+    y.fill(1);
+    double shift = hi * (1 + 1e-12);
+    Block l{};
+    for (int it = 0; it < 16; ++it) {
+        // Q(shift); not positive definite means the shift is not above the largest eigenvalue.
+        for (int i = 0; i < kTerms; ++i)
+            for (int j = 0; j <= i; ++j) l[i][j] = (i == j ? shift : 0) - w[i][j] - ctc[i][j] / shift;
+        if (!Cholesky(l)) return false;
+        // (shift I - G) [x'; y'] = [x; y]: Q y' = y + C'x / shift, x' = (x + C y') / shift.
+        Half yn = y;
+        for (int i = 0; i < kTerms; ++i) {
+            double s = 0;
+            for (int k = 0; k < kTerms; ++k) s += c[k][i] * x[k];
+            yn[i] += s / shift;
+        }
+        CholeskySolve(l, yn);
+        Half xn{};
+        for (int i = 0; i < kTerms; ++i) {
+            double s = x[i];
+            for (int k = 0; k < kTerms; ++k) s += c[i][k] * yn[k];
+            xn[i] = s / shift;
+        }
+        double norm = 0;
+        for (int i = 0; i < kTerms; ++i) norm += xn[i] * xn[i] + yn[i] * yn[i];
+        norm = 1 / std::sqrt(norm);
+        for (int i = 0; i < kTerms; ++i) {
+            x[i] = xn[i] * norm;
+            y[i] = yn[i] * norm;
+        }
+        // G [x; y] = [C y; C'x + W y], the Rayleigh quotient and the residual.
+        Half gx{}, gy{};
+        for (int i = 0; i < kTerms; ++i) {
+            double sx = 0, sy = 0;
+            for (int k = 0; k < kTerms; ++k) {
+                sx += c[i][k] * y[k];
+                sy += c[k][i] * x[k] + w[i][k] * y[k];
+            }
+            gx[i] = sx;
+            gy[i] = sy;
+        }
+        double rho = 0;
+        for (int i = 0; i < kTerms; ++i) rho += x[i] * gx[i] + y[i] * gy[i];
+        double res = 0;
+        for (int i = 0; i < kTerms; ++i) {
+            const double rx = gx[i] - rho * x[i], ry = gy[i] - rho * y[i];
+            res += rx * rx + ry * ry;
+        }
+        res = std::sqrt(res);
+        if (!(rho > 0)) {
+            if (it < 2) continue;  // the first steps from the bound may not have turned yet
+            return false;
+        }
+        const double next = rho + 1.01 * res + 1e-15 * rho;
+        if (res <= 1e-13 * rho) {
+            // Proven: rho <= largest < next once Q(next) is positive definite (or the proven
+            // shift is already that close).
+            if (next < shift) {
+                for (int i = 0; i < kTerms; ++i)
+                    for (int j = 0; j <= i; ++j) l[i][j] = (i == j ? next : 0) - w[i][j] - ctc[i][j] / next;
+                if (!Cholesky(l)) return false;
+            }
+            mu = rho;
+            return true;
+        }
+        if (next < shift) shift = next;  // otherwise keep the proven shift
+    }
+    return false;
+}
+
 // Products of two harmonics are sums of cosines: sin(a)sin(b) = (cos(a-b) - cos(a+b))/2 and
 // cos(a)cos(b) = (cos(a-b) + cos(a+b))/2. So every entry of G is a combination of the
 // weighted sums Sum weight * cos(j w) for j = 0..2 kTerms, gathered once per integration
@@ -226,29 +360,34 @@ double EnergyCriticalFactor(const EnergyBeam& b, double length, std::span<const 
         }
     }
     // Terms m, n (harmonics m + 1, n + 1): difference index |m - n|, sum index m + n + 2.
-    Matrix g{};
+    // G = [0 C; C' W]: C couples the lateral terms with the twist terms, W is the twist block.
+    // K is diagonal: both blocks are scaled by its inverse square root on both sides.
+    std::array<double, kTerms> sa{}, sb{};
+    for (int n = 0; n < kTerms; ++n) {
+        const double kn2 = k[n] * k[n];
+        sa[n] = 1 / std::sqrt(b.EIz * kn2 * kn2 * length / 2);
+        sb[n] = 1 / std::sqrt((b.EIw * kn2 * kn2 + b.GIt * kn2) * length / 2);
+    }
+    Block c{}, w{};
     for (int m = 0; m < kTerms; ++m) {
         for (int n = 0; n < kTerms; ++n) {
             const auto dif = static_cast<size_t>(std::abs(m - n)), sum = static_cast<size_t>(m + n + 2);
-            const double coupling = k[m] * k[m] * 0.5 * (bend[dif] - bend[sum]);
-            g[m][kTerms + n] = coupling;
-            g[kTerms + n][m] = coupling;
-            g[kTerms + m][kTerms + n] =
-                k[m] * k[n] * 0.5 * (wagner[dif] + wagner[sum]) + 0.5 * (height[dif] - height[sum]);
+            c[m][n] = k[m] * k[m] * 0.5 * (bend[dif] - bend[sum]) * (sa[m] * sb[n]);
+            w[m][n] = (k[m] * k[n] * 0.5 * (wagner[dif] + wagner[sum]) + 0.5 * (height[dif] - height[sum])) *
+                      (sb[m] * sb[n]);
         }
     }
 
-    // K is diagonal: scale G by its inverse square root on both sides.
-    std::array<double, kSize> scale{};
-    for (int n = 0; n < kTerms; ++n) {
-        const double kn2 = k[n] * k[n];
-        scale[n] = 1 / std::sqrt(b.EIz * kn2 * kn2 * length / 2);
-        scale[kTerms + n] = 1 / std::sqrt((b.EIw * kn2 * kn2 + b.GIt * kn2) * length / 2);
+    double mu = 0;
+    if (!LargestEigenvalueOfBlocks(c, w, mu)) {
+        Matrix g{};
+        for (int m = 0; m < kTerms; ++m)
+            for (int n = 0; n < kTerms; ++n) {
+                g[m][kTerms + n] = g[kTerms + n][m] = c[m][n];
+                g[kTerms + m][kTerms + n] = w[m][n];
+            }
+        mu = LargestEigenvalue(g);
     }
-    for (int r = 0; r < kSize; ++r)
-        for (int q = 0; q < kSize; ++q) g[r][q] *= scale[r] * scale[q];
-
-    const double mu = LargestEigenvalue(g);
     return mu > 0 && std::isfinite(mu) ? 1 / mu : 0;
 }
 

@@ -112,8 +112,8 @@ double EnergyCriticalFactor(const EnergyBeam& b, double length, std::span<const 
 
 // While one lives (the calculation driver holds one for each recalculation), the energy
 // method keeps the cosines of the integration points of the segments it has met, for the
-// other segments of the same length and the second Eq 6.10a/b trial; they go with the
-// last scope. The results are those without it, to the last bit.
+// other segments of the same length, the second Eq 6.10a/b trial and the next
+// recalculations; only the last few are kept. The results are those without it, to the last bit.
 class EnergyTableScope {
 public:
     EnergyTableScope();

@@ -148,9 +148,10 @@ void CholeskySolve(const Block& l, Half& x) {
 // eigenvalue at or above s exactly when Q(s) is positive definite, which a Cholesky
 // factorisation of the half-size Q tells, and (s I - G) x = y is solved through Q(s) too.
 // Inverse iteration with shifts that are proven upper bounds converges to the largest
-// eigenvalue's vector; its Rayleigh quotient r is a lower bound, and the shift r + |residual|
-// an upper bound once Q is positive definite there. The answer is given only when those
-// bounds enclose it to 1e-13 relative; otherwise false, and the caller reduces G fully.
+// eigenvalue's vector; its Rayleigh quotient r is a lower bound, and r + |residual| is tried
+// as the next upper bound (a failed try is a lower bound, and the bracket is halved). The
+// answer is given only when the proven bounds enclose it to 2e-13 relative; otherwise false,
+// and the caller reduces G fully.
 bool LargestEigenvalueOfBlocks(const Block& c, const Block& w, double& mu) {
     // C'C, symmetric.
     Block ctc{};
@@ -172,29 +173,33 @@ bool LargestEigenvalueOfBlocks(const Block& c, const Block& w, double& mu) {
     }
     if (!(hi > 0) || !std::isfinite(hi)) return false;
 
+    // Q(s) factored in l; false when it is not positive definite, that is when s is not
+    // above the largest eigenvalue.
+    const auto factor = [&](double s, Block& l) {
+        for (int i = 0; i < kTerms; ++i)
+            for (int j = 0; j <= i; ++j) l[i][j] = (i == j ? s : 0) - w[i][j] - ctc[i][j] / s;
+        return Cholesky(l);
+    };
+    double upper = hi * (1 + 1e-12), lower = 0;  // lower <= largest < upper, proven
+    Block l{}, trial{};
+    if (!factor(upper, l)) return false;
     Half x{}, y{};
     x.fill(1);
     y.fill(1);
-    double shift = hi * (1 + 1e-12);
-    Block l{};
-    for (int it = 0; it < 16; ++it) {
-        // Q(shift); not positive definite means the shift is not above the largest eigenvalue.
-        for (int i = 0; i < kTerms; ++i)
-            for (int j = 0; j <= i; ++j) l[i][j] = (i == j ? shift : 0) - w[i][j] - ctc[i][j] / shift;
-        if (!Cholesky(l)) return false;
-        // (shift I - G) [x'; y'] = [x; y]: Q y' = y + C'x / shift, x' = (x + C y') / shift.
+    for (int it = 0; it < 40; ++it) {
+        // (upper I - G) [x'; y'] = [x; y]: Q y' = y + C'x / upper, x' = (x + C y') / upper.
         Half yn = y;
         for (int i = 0; i < kTerms; ++i) {
             double s = 0;
             for (int k = 0; k < kTerms; ++k) s += c[k][i] * x[k];
-            yn[i] += s / shift;
+            yn[i] += s / upper;
         }
         CholeskySolve(l, yn);
         Half xn{};
         for (int i = 0; i < kTerms; ++i) {
             double s = x[i];
             for (int k = 0; k < kTerms; ++k) s += c[i][k] * yn[k];
-            xn[i] = s / shift;
+            xn[i] = s / upper;
         }
         double norm = 0;
         for (int i = 0; i < kTerms; ++i) norm += xn[i] * xn[i] + yn[i] * yn[i];
@@ -216,29 +221,31 @@ bool LargestEigenvalueOfBlocks(const Block& c, const Block& w, double& mu) {
         }
         double rho = 0;
         for (int i = 0; i < kTerms; ++i) rho += x[i] * gx[i] + y[i] * gy[i];
+        lower = std::max(lower, rho);
+        if (!(lower > 0)) continue;
+        if (upper - rho <= 2e-13 * rho) {
+            mu = rho;
+            return true;
+        }
         double res = 0;
         for (int i = 0; i < kTerms; ++i) {
             const double rx = gx[i] - rho * x[i], ry = gy[i] - rho * y[i];
             res += rx * rx + ry * ry;
         }
-        res = std::sqrt(res);
-        if (!(rho > 0)) {
-            if (it < 2) continue;  // the first steps from the bound may not have turned yet
-            return false;
-        }
-        const double next = rho + 1.01 * res + 1e-15 * rho;
-        if (res <= 1e-13 * rho) {
-            // Proven: rho <= largest < next once Q(next) is positive definite (or the proven
-            // shift is already that close).
-            if (next < shift) {
-                for (int i = 0; i < kTerms; ++i)
-                    for (int j = 0; j <= i; ++j) l[i][j] = (i == j ? next : 0) - w[i][j] - ctc[i][j] / next;
-                if (!Cholesky(l)) return false;
+        // Some eigenvalue lies within the residual of rho; try that bound, or halve the
+        // bracket when the vector has not yet turned to the largest one.
+        double next = rho + 1.01 * std::sqrt(res) + 1e-15 * rho;
+        if (!(next > lower && next < upper)) next = lower + 0.5 * (upper - lower);
+        if (factor(next, trial)) {
+            upper = next;
+            l = trial;
+            if (upper - rho <= 2e-13 * rho) {
+                mu = rho;
+                return true;
             }
-            mu = rho;
-            return true;
+        } else {
+            lower = next;
         }
-        if (next < shift) shift = next;  // otherwise keep the proven shift
     }
     return false;
 }
@@ -303,7 +310,8 @@ CosineTable MakeCosineTable(double length, int intervals) {
     return t;
 }
 
-// The tables met while an EnergyTableScope lives (one per recalculation): the segments of a
+// The tables met while an EnergyTableScope lives (one per recalculation), and the last few
+// of the recalculations before: the segments of a
 // member share their length, and the Eq 6.10a/b trials meet the same segments again.
 struct TableStore {
     int scopes = 0;
@@ -394,7 +402,12 @@ double EnergyCriticalFactor(const EnergyBeam& b, double length, std::span<const 
 EnergyTableScope::EnergyTableScope() { ++tableStore.scopes; }
 
 EnergyTableScope::~EnergyTableScope() {
-    if (--tableStore.scopes == 0) tableStore.tables.clear();
+    // The last few tables stay for the next recalculation, which mostly meets the same
+    // segments again; a table depends on the segment's length and intervals only.
+    constexpr size_t kKept = 8;
+    auto& tables = tableStore.tables;
+    if (--tableStore.scopes == 0 && tables.size() > kKept)
+        tables.erase(tables.begin(), tables.end() - static_cast<std::ptrdiff_t>(kKept));
 }
 
 }  // namespace velkona::CVipping

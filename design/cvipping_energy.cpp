@@ -292,21 +292,33 @@ struct CosineTable {
     double length = 0;
     int intervals = 0;
     std::vector<Cosines> points;
+    // The diagram is straight within an interval, M = m0 + (m1 - m0) t with t = local / h,
+    // so its weighted sums over the interval's points are m0 level[i] + (m1 - m0) slope[i].
+    std::vector<Cosines> level, slope;
+    std::vector<Cosines> nodes;  // at the interval ends, where the loads act
 };
 
 CosineTable MakeCosineTable(double length, int intervals) {
-    CosineTable t{length, intervals, {}};
+    CosineTable t{length, intervals, {}, {}, {}, {}};
     const int pieces = PiecesPerInterval(intervals);
     const double h = length / intervals;
     const double dp = h / pieces;
-    t.points.reserve(static_cast<size_t>(intervals * pieces * 3));
+    const auto count = static_cast<size_t>(intervals);
+    t.points.reserve(count * static_cast<size_t>(pieces) * 3);
+    t.level.assign(count, Cosines{});
+    t.slope.assign(count, Cosines{});
     for (int i = 0; i < intervals; ++i)
         for (int p = 0; p < pieces; ++p)
             for (size_t gi = 0; gi < 3; ++gi) {
                 const double local = (p + 0.5 + 0.5 * kGaussX[gi]) * dp;
                 const double x = i * h + local;
-                t.points.push_back(CosinesOf(kPi * x / length));
+                const Cosines& c = t.points.emplace_back(CosinesOf(kPi * x / length));
+                const double w = 0.5 * dp * kGaussW[gi];
+                AddCosines(c, w, t.level[static_cast<size_t>(i)]);
+                AddCosines(c, w * local / h, t.slope[static_cast<size_t>(i)]);
             }
+    t.nodes.reserve(count + 1);
+    for (int j = 0; j <= intervals; ++j) t.nodes.push_back(CosinesOf(kPi * j * h / length));
     return t;
 }
 
@@ -343,16 +355,31 @@ double EnergyCriticalFactor(const EnergyBeam& b, double length, std::span<const 
     const CosineTable& table = CosineTableFor(length, intervals, own);
     const int pieces = PiecesPerInterval(intervals);
     const double dp = h / pieces;
+    const bool wagnerTerm = b.zjTop != 0 || b.zjBot != 0;
     size_t point = 0;
     for (int i = 0; i < intervals; ++i) {
-        const double m0 = moments[static_cast<size_t>(i)], m1 = moments[static_cast<size_t>(i) + 1];
+        const auto ii = static_cast<size_t>(i);
+        const double m0 = moments[ii], m1 = moments[ii + 1];
+        for (size_t j = 0; j < kCosines; ++j) bend[j] += m0 * table.level[ii][j] + (m1 - m0) * table.slope[ii][j];
+        if (!wagnerTerm) continue;
+        // Weight -2 |M| zj: straight too where M keeps its sign over the interval.
+        if (m0 >= 0 && m1 >= 0) {
+            AddCosines(table.level[ii], -2 * b.zjTop * m0, wagner);
+            AddCosines(table.slope[ii], -2 * b.zjTop * (m1 - m0), wagner);
+            continue;
+        }
+        if (m0 <= 0 && m1 <= 0) {
+            AddCosines(table.level[ii], 2 * b.zjBot * m0, wagner);
+            AddCosines(table.slope[ii], 2 * b.zjBot * (m1 - m0), wagner);
+            continue;
+        }
+        point = ii * static_cast<size_t>(pieces) * 3;
         for (int p = 0; p < pieces; ++p) {
             for (size_t gi = 0; gi < 3; ++gi, ++point) {
                 const double local = (p + 0.5 + 0.5 * kGaussX[gi]) * dp;  // within the interval
                 const double mx = m0 + (m1 - m0) * local / h;
                 const double w = 0.5 * dp * kGaussW[gi];
                 const double zj = mx > 0 ? b.zjTop : b.zjBot;
-                AddCosines(table.points[point], mx * w, bend);
                 AddCosines(table.points[point], -2 * std::fabs(mx) * zj * w, wagner);
             }
         }
@@ -364,7 +391,7 @@ double EnergyCriticalFactor(const EnergyBeam& b, double length, std::span<const 
             const auto jj = static_cast<size_t>(j);
             const double p = -(moments[jj + 1] - 2 * moments[jj] + moments[jj - 1]) / h;
             const double weight = p * b.zg;
-            if (weight != 0) AddCosines(CosinesOf(kPi * j * h / length), weight, height);
+            AddCosines(table.nodes[jj], weight, height);
         }
     }
     // Terms m, n (harmonics m + 1, n + 1): difference index |m - n|, sum index m + n + 2.

@@ -183,9 +183,23 @@ bool LargestEigenvalueOfBlocks(const Block& c, const Block& w, double& mu) {
     double upper = hi * (1 + 1e-12), lower = 0;  // lower <= largest < upper, proven
     Block l{}, trial{};
     if (!factor(upper, l)) return false;
+    // Start from a twist that falls off with the harmonic, and the lateral part it drives.
     Half x{}, y{};
-    x.fill(1);
-    y.fill(1);
+    for (int i = 0; i < kTerms; ++i) y[i] = 1.0 / ((i + 1) * (i + 1));
+    double nx = 0, ny = 0;
+    for (int i = 0; i < kTerms; ++i) {
+        double s = 0;
+        for (int k = 0; k < kTerms; ++k) s += c[i][k] * y[k];
+        x[i] = s;
+        nx += s * s;
+        ny += y[i] * y[i];
+    }
+    nx = nx > 0 ? 1 / std::sqrt(nx) : 0;
+    ny = 1 / std::sqrt(ny);
+    for (int i = 0; i < kTerms; ++i) {
+        x[i] *= nx;
+        y[i] *= ny;
+    }
     for (int it = 0; it < 40; ++it) {
         // (upper I - G) [x'; y'] = [x; y]: Q y' = y + C'x / upper, x' = (x + C y') / upper.
         Half yn = y;

@@ -32,23 +32,33 @@ void CalcSection(Model& m, const MaterialStep& applySteelGrade) {
     family.CalcResistances(m);
 }
 
+namespace {
+// Only the dialog of the member's own family is written by a calculation; the others are
+// already empty and are left alone instead of being rebuilt.
+template <class Record>
+void Clear(Record& r) {
+    static const Record empty{};
+    if (!(r == empty)) r = {};
+}
+}  // namespace
+
 void ClearProfileDialogs(Model& m) {
     auto& d = *m.display;
     for (auto* dialog : {&d.P01, &d.P02, &d.P03, &d.P04, &d.P05, &d.P15, &d.P16, &d.P101, &d.P102, &d.P103, &d.P06, &d.P07,
                            &d.P08, &d.P09, &d.P21})
-        *dialog = {};
-    d.P24 = {};
-    d.P25 = {};
-    d.P41 = {};
-    d.P26 = {};
-    for (auto* dialog : {&d.P51, &d.P52, &d.P53, &d.P54, &d.P56}) *dialog = {};
-    d.P27 = {};
-    d.P28 = {};
-    d.P31 = {};
-    d.P23 = {};
-    d.P22 = {};
-    d.P10 = {};
-    d.P11 = {};
+        Clear(*dialog);
+    Clear(d.P24);
+    Clear(d.P25);
+    Clear(d.P41);
+    Clear(d.P26);
+    for (auto* dialog : {&d.P51, &d.P52, &d.P53, &d.P54, &d.P56}) Clear(*dialog);
+    Clear(d.P27);
+    Clear(d.P28);
+    Clear(d.P31);
+    Clear(d.P23);
+    Clear(d.P22);
+    Clear(d.P10);
+    Clear(d.P11);
 }
 
 void ShowSection(Model& m) {

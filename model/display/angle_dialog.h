@@ -18,6 +18,8 @@ struct AngleDialogDisplay {
     std::string Omud, Omvd;
     // The marked end-connection option: 1 one bolt, 2 two bolts, 0 none.
     int16_t BoltOption = 0;
+
+    bool operator==(const AngleDialogDisplay&) const = default;
 };
 
 }  // namespace velkona

@@ -11,6 +11,8 @@ struct BarDialogDisplay {
     std::string Isth, Istd, Isttw;         // flat-bar height, tube diameter, thickness
     bool Opthot = false, Optcold = false;  // tube: hot finished or cold formed
     ProfileDialogDisplay Labels;           // the value labels
+
+    bool operator==(const BarDialogDisplay&) const = default;
 };
 
 }  // namespace velkona

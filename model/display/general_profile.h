@@ -11,6 +11,8 @@ struct GeneralDialogDisplay {
     std::string Istax, Istay, Istaz, Istix, Istiy, Istiz, Istiw, Istwely, Istwelz, Istwply, Istwplz;
     // 1 marks "1-2", 3 marks "3".
     int16_t ClassN = 1, ClassMy = 1, ClassMz = 1;
+
+    bool operator==(const GeneralDialogDisplay&) const = default;
 };
 
 }  // namespace velkona

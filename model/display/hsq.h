@@ -14,6 +14,8 @@ struct HsqDialogDisplay {
     // "2": top flange in compression, "1": bottom flange in compression.
     std::string Osectionclass2, Osectionclass1, Ostweffy2t, Ostweffy2b, Ostweffy1t, Ostweffy1b, Ostwply2, Ostwply1,
         Omycrd2, Omycrd1, Ovrzd;
+
+    bool operator==(const HsqDialogDisplay&) const = default;
 };
 
 }  // namespace velkona

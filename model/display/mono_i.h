@@ -15,6 +15,8 @@ struct MonoIDialogDisplay {
     // Classes and resistances: column 2 the top flange in compression, column 1 the bottom.
     std::string Osectionclass1, Osectionclass2, Ostweffy1t, Ostweffy1b, Ostweffy2t, Ostweffy2b, Ontd, Oncd, Omycrd1,
         Omycrd2, Ovrzd, Ovryd;
+
+    bool operator==(const MonoIDialogDisplay&) const = default;
 };
 
 }  // namespace velkona

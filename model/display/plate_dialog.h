@@ -19,6 +19,8 @@ struct PlateDialogDisplay {
     // stiffener in compression.
     std::string Osectionclass1, Osectionclass2, Ostweffy1t, Ostweffy1b, Ostweffy2t, Ostweffy2b, Omycrd1, Omycrd2,
         Ovrzd;
+
+    bool operator==(const PlateDialogDisplay&) const = default;
 };
 
 }  // namespace velkona

@@ -20,6 +20,8 @@ struct ProfileDialogDisplay {
         Ostweffz;
     // Classes and resistances.
     std::string Osectionclass, Ontd, Oncd, Ovyd, Ovzd, Omyd, Omzd;
+
+    bool operator==(const ProfileDialogDisplay&) const = default;
 };
 
 }  // namespace velkona

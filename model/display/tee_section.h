@@ -9,6 +9,8 @@ struct TeeDialogDisplay {
     std::string Isth, Istb1, Isttw, Isttf1;
     std::string Osta, Ostaeff, Ostiy, Ostiz, Ostiw, Ostwelyt, Ostwelyb, Ostwply, Ostezel, Ostezpl, Ostg, Ostf;
     std::string Osectionclass, Ontrd, Oncrd;
+
+    bool operator==(const TeeDialogDisplay&) const = default;
 };
 
 }  // namespace velkona

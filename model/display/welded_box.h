@@ -15,6 +15,8 @@ struct BoxDialogDisplay {
     std::string Sta;  // a
     // The weld option to mark: 0 "Yes" (oweld0), 1 "No" (oweld1), -1 neither.
     int16_t WeldOption = -1;
+
+    bool operator==(const BoxDialogDisplay&) const = default;
 };
 
 }  // namespace velkona

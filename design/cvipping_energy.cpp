@@ -247,8 +247,11 @@ bool LargestEigenvalueOfBlocks(const Block& c, const Block& w, double& mu) {
             res += rx * rx + ry * ry;
         }
         // Some eigenvalue lies within the residual of rho; try that bound, or halve the
-        // bracket when the vector has not yet turned to the largest one.
-        double next = rho + 1.01 * std::sqrt(res) + 1e-15 * rho;
+        // bracket when the vector has not yet turned to the largest one. Once the residual
+        // is small, rho is already far closer to its eigenvalue (by the residual squared over
+        // the gap), so the closing bound is tried at once.
+        const double resNorm = std::sqrt(res);
+        double next = resNorm <= 1e-7 * rho ? rho * (1 + 1e-13) : rho + 1.01 * resNorm + 1e-15 * rho;
         if (!(next > lower && next < upper)) next = lower + 0.5 * (upper - lower);
         if (factor(next, trial)) {
             upper = next;

@@ -1,0 +1,243 @@
+#include "design/energy_eigen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velkona::energy_eigen {
+
+namespace {
+
+// Cholesky factor (lower, in place) of a symmetric matrix; false when it is not positive
+// definite.
+bool Cholesky(Block& a) {
+    for (int j = 0; j < kTerms; ++j) {
+        double djj = a[j][j];
+        for (int k = 0; k < j; ++k) djj -= a[j][k] * a[j][k];
+        if (!(djj > 0)) return false;
+        const double ljj = std::sqrt(djj);
+        a[j][j] = ljj;
+        for (int i = j + 1; i < kTerms; ++i) {
+            double s = a[i][j];
+            for (int k = 0; k < j; ++k) s -= a[i][k] * a[j][k];
+            a[i][j] = s / ljj;
+        }
+    }
+    return true;
+}
+
+void CholeskySolve(const Block& l, Half& x) {
+    for (int i = 0; i < kTerms; ++i) {
+        double s = x[i];
+        for (int k = 0; k < i; ++k) s -= l[i][k] * x[k];
+        x[i] = s / l[i][i];
+    }
+    for (int i = kTerms - 1; i >= 0; --i) {
+        double s = x[i];
+        for (int k = i + 1; k < kTerms; ++k) s -= l[k][i] * x[k];
+        x[i] = s / l[i][i];
+    }
+}
+
+}  // namespace
+
+// Largest eigenvalue of the symmetric matrix a (destroyed). Only the one eigenvalue is
+// needed, so the matrix is reduced to tridiagonal form by Householder reflections and the
+// eigenvalue is bracketed by bisection on the Sturm sequence (the number of eigenvalues
+// below a trial value), to the last bits of the double.
+double LargestEigenvalue(Matrix& a) {
+    constexpr int n = kSize;
+    std::array<double, n> d{}, e{};  // diagonal, and e[i] the entry between rows i-1 and i
+    for (int i = n - 1; i > 0; --i) {
+        const int l = i - 1;
+        double scale = 0;
+        for (int k = 0; k <= l; ++k) scale += std::fabs(a[i][k]);
+        if (l == 0 || scale == 0) {
+            e[i] = a[i][l];
+            continue;
+        }
+        double h = 0;
+        for (int k = 0; k <= l; ++k) {
+            a[i][k] /= scale;
+            h += a[i][k] * a[i][k];
+        }
+        const double f = a[i][l];
+        const double g = f >= 0 ? -std::sqrt(h) : std::sqrt(h);
+        e[i] = scale * g;
+        h -= f * g;
+        a[i][l] = f - g;
+        // p = A u / h, then K = u.p / 2h, then q = p - K u, then A -= u q' + q u'.
+        std::array<double, n> p{};
+        double up = 0;
+        for (int j = 0; j <= l; ++j) {
+            double s = 0;
+            for (int k = 0; k <= j; ++k) s += a[j][k] * a[i][k];
+            for (int k = j + 1; k <= l; ++k) s += a[k][j] * a[i][k];
+            p[j] = s / h;
+            up += p[j] * a[i][j];
+        }
+        const double kk = up / (h + h);
+        for (int j = 0; j <= l; ++j) p[j] -= kk * a[i][j];
+        for (int j = 0; j <= l; ++j)
+            for (int k = 0; k <= j; ++k) a[j][k] -= a[i][j] * p[k] + p[j] * a[i][k];
+    }
+    for (int i = 0; i < n; ++i) d[i] = a[i][i];
+
+    // Gershgorin bounds of the tridiagonal matrix.
+    double lo = d[0], hi = d[0], norm = 0;
+    for (int i = 0; i < n; ++i) {
+        const double r = (i > 0 ? std::fabs(e[i]) : 0) + (i + 1 < n ? std::fabs(e[i + 1]) : 0);
+        lo = std::min(lo, d[i] - r);
+        hi = std::max(hi, d[i] + r);
+        norm = std::max(norm, std::fabs(d[i]) + r);
+    }
+    if (!(norm > 0)) return 0;
+    // Number of eigenvalues below x (the negative pivots of T - x I).
+    const double tiny = norm * 1e-300;
+    std::array<double, n> e2{};
+    for (int i = 1; i < n; ++i) e2[i] = e[i] * e[i];
+    const auto countBelow = [&](double x) {
+        double q = d[0] - x;
+        if (q == 0) q = -tiny;
+        int count = q < 0;
+        for (int i = 1; i < n; ++i) {
+            q = d[i] - x - e2[i] / q;
+            if (q == 0) q = -tiny;
+            count += q < 0;
+        }
+        return count;
+    };
+    // The largest eigenvalue is the x at which the count reaches n.
+    for (int it = 0; it < 200; ++it) {
+        const double mid = 0.5 * (lo + hi);
+        if (mid <= lo || mid >= hi || hi - lo <= 1e-16 * (std::fabs(lo) + std::fabs(hi))) break;
+        if (countBelow(mid) == n) hi = mid; else lo = mid;
+    }
+    return 0.5 * (lo + hi);
+}
+
+
+// Largest eigenvalue of G = [0 C; C' W] without reducing G. For s > 0 the Schur complement
+// of the first block of G - s I is -Q(s) with Q(s) = s I - W - C'C / s, so G has no
+// eigenvalue at or above s exactly when Q(s) is positive definite, which a Cholesky
+// factorisation of the half-size Q tells, and (s I - G) x = y is solved through Q(s) too.
+// Inverse iteration with shifts that are proven upper bounds converges to the largest
+// eigenvalue's vector; its Rayleigh quotient r is a lower bound, and r + |residual| is tried
+// as the next upper bound (a failed try is a lower bound, and the bracket is halved). The
+// answer is given only when the proven bounds enclose it to 2e-13 relative; otherwise false,
+// and the caller reduces G fully.
+bool LargestEigenvalueOfBlocks(const Block& c, const Block& w, double& mu) {
+    // C'C, symmetric.
+    Block ctc{};
+    for (int i = 0; i < kTerms; ++i)
+        for (int j = 0; j <= i; ++j) {
+            double s = 0;
+            for (int k = 0; k < kTerms; ++k) s += c[k][i] * c[k][j];
+            ctc[i][j] = ctc[j][i] = s;
+        }
+    // Gershgorin bound of G from above: a first shift above every eigenvalue.
+    double hi = 0;
+    for (int i = 0; i < kTerms; ++i) {
+        double ra = 0, rb = w[i][i];
+        for (int j = 0; j < kTerms; ++j) {
+            ra += std::fabs(c[i][j]);
+            rb += std::fabs(c[j][i]) + (j != i ? std::fabs(w[i][j]) : 0);
+        }
+        hi = std::max(hi, std::max(ra, rb));
+    }
+    if (!(hi > 0) || !std::isfinite(hi)) return false;
+
+    // Q(s) factored in l; false when it is not positive definite, that is when s is not
+    // above the largest eigenvalue.
+    const auto factor = [&](double s, Block& l) {
+        for (int i = 0; i < kTerms; ++i)
+            for (int j = 0; j <= i; ++j) l[i][j] = (i == j ? s : 0) - w[i][j] - ctc[i][j] / s;
+        return Cholesky(l);
+    };
+    double upper = hi * (1 + 1e-12), lower = 0;  // lower <= largest < upper, proven
+    Block l{}, trial{};
+    if (!factor(upper, l)) return false;
+    // Start from a twist that falls off with the harmonic, and the lateral part it drives.
+    Half x{}, y{};
+    for (int i = 0; i < kTerms; ++i) y[i] = 1.0 / ((i + 1) * (i + 1));
+    double nx = 0, ny = 0;
+    for (int i = 0; i < kTerms; ++i) {
+        double s = 0;
+        for (int k = 0; k < kTerms; ++k) s += c[i][k] * y[k];
+        x[i] = s;
+        nx += s * s;
+        ny += y[i] * y[i];
+    }
+    nx = nx > 0 ? 1 / std::sqrt(nx) : 0;
+    ny = 1 / std::sqrt(ny);
+    for (int i = 0; i < kTerms; ++i) {
+        x[i] *= nx;
+        y[i] *= ny;
+    }
+    for (int it = 0; it < 40; ++it) {
+        // (upper I - G) [x'; y'] = [x; y]: Q y' = y + C'x / upper, x' = (x + C y') / upper.
+        Half yn = y;
+        for (int i = 0; i < kTerms; ++i) {
+            double s = 0;
+            for (int k = 0; k < kTerms; ++k) s += c[k][i] * x[k];
+            yn[i] += s / upper;
+        }
+        CholeskySolve(l, yn);
+        Half xn{};
+        for (int i = 0; i < kTerms; ++i) {
+            double s = x[i];
+            for (int k = 0; k < kTerms; ++k) s += c[i][k] * yn[k];
+            xn[i] = s / upper;
+        }
+        double norm = 0;
+        for (int i = 0; i < kTerms; ++i) norm += xn[i] * xn[i] + yn[i] * yn[i];
+        norm = 1 / std::sqrt(norm);
+        for (int i = 0; i < kTerms; ++i) {
+            x[i] = xn[i] * norm;
+            y[i] = yn[i] * norm;
+        }
+        // G [x; y] = [C y; C'x + W y], the Rayleigh quotient and the residual.
+        Half gx{}, gy{};
+        for (int i = 0; i < kTerms; ++i) {
+            double sx = 0, sy = 0;
+            for (int k = 0; k < kTerms; ++k) {
+                sx += c[i][k] * y[k];
+                sy += c[k][i] * x[k] + w[i][k] * y[k];
+            }
+            gx[i] = sx;
+            gy[i] = sy;
+        }
+        double rho = 0;
+        for (int i = 0; i < kTerms; ++i) rho += x[i] * gx[i] + y[i] * gy[i];
+        lower = std::max(lower, rho);
+        if (!(lower > 0)) continue;
+        if (upper - rho <= 2e-13 * rho) {
+            mu = rho;
+            return true;
+        }
+        double res = 0;
+        for (int i = 0; i < kTerms; ++i) {
+            const double rx = gx[i] - rho * x[i], ry = gy[i] - rho * y[i];
+            res += rx * rx + ry * ry;
+        }
+        // Some eigenvalue lies within the residual of rho; try that bound, or halve the
+        // bracket when the vector has not yet turned to the largest one. Once the residual
+        // is small, rho is already far closer to its eigenvalue (by the residual squared over
+        // the gap), so the closing bound is tried at once.
+        const double resNorm = std::sqrt(res);
+        double next = resNorm <= 1e-7 * rho ? rho * (1 + 1e-13) : rho + 1.01 * resNorm + 1e-15 * rho;
+        if (!(next > lower && next < upper)) next = lower + 0.5 * (upper - lower);
+        if (factor(next, trial)) {
+            upper = next;
+            l = trial;
+            if (upper - rho <= 2e-13 * rho) {
+                mu = rho;
+                return true;
+            }
+        } else {
+            lower = next;
+        }
+    }
+    return false;
+}
+
+}  // namespace velkona::energy_eigen

@@ -1,0 +1,24 @@
+#pragma once
+// The one eigenvalue the energy critical moment needs: the largest of the symmetric matrix
+// of the sine-series solution. Two routes: the blocks' own (fast, gives an answer only when
+// it can prove it) and the full reduction (always answers), which the first falls back to.
+#include <array>
+
+namespace velkona::energy_eigen {
+
+constexpr int kTerms = 12;
+constexpr int kSize = 2 * kTerms;
+
+using Matrix = std::array<std::array<double, kSize>, kSize>;
+using Block = std::array<std::array<double, kTerms>, kTerms>;
+using Half = std::array<double, kTerms>;
+
+// Largest eigenvalue of the symmetric matrix a (destroyed), by Householder reduction to
+// tridiagonal form and bisection on the Sturm sequence, to the last bits of the double.
+double LargestEigenvalue(Matrix& a);
+
+// Largest eigenvalue of G = [0 C; C' W] (C and W kTerms x kTerms, W symmetric) without
+// reducing G; false when the bounds it can prove do not enclose it to 2e-13 relative.
+bool LargestEigenvalueOfBlocks(const Block& c, const Block& w, double& mu);
+
+}  // namespace velkona::energy_eigen

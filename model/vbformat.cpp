@@ -301,32 +301,112 @@ void PutDigits(NumberText& t, unsigned long long n, int minDigits) {
     while (k > 0) t.Put(d[--k]);
 }
 
-// Fixed-point patterns without the decimal string: when the scaled value is not close to a
-// half, rounding it directly gives the same digits as rounding its 15 decimal digits. Values
-// close to a half take the exact path. Returns false when the fast path does not apply.
-bool FastFixed(double value, const Pattern& p, char sep, std::string& out) {
-    static constexpr double kPow10[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
-    static constexpr unsigned long long kPow10Int[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-    const double a = std::fabs(value);
-    if (p.grouping || p.maxDec > 6 || !(a < 1e12)) return false;
-    const double scaled = a * kPow10[p.maxDec];
+// Powers of ten that are exact doubles.
+constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr unsigned long long kPow10Int[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+
+// Rounds a scaled value to an integer as rounding its 15 decimal digits half away from zero
+// would: when it is not close to a half, rounding it directly gives the same digits. The
+// scaled value carries one rounding error at most (a product or quotient with an exact power
+// of ten), far inside the tolerance. False when it is close to a half: the exact path decides.
+bool RoundScaled(double scaled, unsigned long long& n) {
     const double fl = std::floor(scaled);
     const double frac = scaled - fl;
     const double tol = std::max(1e-6, scaled * 1e-13);
     if (std::fabs(frac - 0.5) <= tol) return false;
-    const auto n = static_cast<unsigned long long>(frac > 0.5 ? fl + 1 : fl);
-    const unsigned long long scale = kPow10Int[p.maxDec];
-    NumberText t(p, value < 0 && n != 0);
-    PutDigits(t, n / scale, p.minInt);
-    if (p.hasPoint) {
-        t.Put(sep);
-        const std::size_t decimals = t.Size();
+    n = static_cast<unsigned long long>(frac > 0.5 ? fl + 1 : fl);
+    return true;
+}
+
+// The short texts of the fast paths, written on the stack: sign, prefix, number, suffix.
+struct ShortText {
+    char buf[96];
+    std::size_t len = 0;
+    void Put(char c) { buf[len++] = c; }
+    void Put(const std::string& s) {
+        std::memcpy(buf + len, s.data(), s.size());
+        len += s.size();
+    }
+    // the decimal digits of n, at least `minDigits` of them (leading zeros)
+    void PutDigits(unsigned long long n, int minDigits) {
+        char d[24];
+        int k = 0;
+        while (n > 0) {
+            d[k++] = static_cast<char>('0' + n % 10);
+            n /= 10;
+        }
+        for (int z = k; z < minDigits; ++z) buf[len++] = '0';
+        while (k > 0) buf[len++] = d[--k];
+    }
+    // the point and the decimals of `frac` (below 10^maxDec), trailing zeros dropped down to minDec
+    void PutDecimals(const Pattern& p, unsigned long long frac, char sep) {
+        Put(sep);
+        const std::size_t decimals = len;
         if (p.maxDec > 0) {
-            PutDigits(t, n % scale, p.maxDec);
-            t.TrimZeros(decimals, p.minDec);
+            PutDigits(frac, p.maxDec);
+            while (len > decimals + static_cast<std::size_t>(p.minDec) && buf[len - 1] == '0') --len;
         }
     }
-    out = t.Result();
+};
+
+// Whether a pattern's text fits a ShortText: its prefix, suffix and '0' places are short.
+bool FitsShortText(const Pattern& p) {
+    return p.prefix.size() + p.suffix.size() + static_cast<std::size_t>(p.minInt) < 40;
+}
+
+// Fixed-point patterns without the decimal string. Returns false when the fast path does
+// not apply.
+bool FastFixed(double value, const Pattern& p, char sep, std::string& out) {
+    const double a = std::fabs(value);
+    if (p.grouping || p.maxDec > 6 || !(a < 1e12) || !FitsShortText(p)) return false;
+    unsigned long long n = 0;
+    if (!RoundScaled(a * kExactPow10[p.maxDec], n)) return false;
+    const unsigned long long scale = kPow10Int[p.maxDec];
+    ShortText t;
+    if (value < 0 && n != 0) t.Put('-');
+    t.Put(p.prefix);
+    t.PutDigits(n / scale, p.minInt);
+    if (p.hasPoint) t.PutDecimals(p, n % scale, sep);
+    t.Put(p.suffix);
+    out.assign(t.buf, t.len);
+    return true;
+}
+
+// Exponent patterns with one '0' before the point ("0.000E+0"): the leading digit and the
+// decimals as one integer of 1 + maxDec digits, the value scaled by an exact power of ten.
+// Returns false when the fast path does not apply.
+bool FastScientific(double value, const Pattern& p, char sep, std::string& out) {
+    const double a = std::fabs(value);
+    if (p.intPlaces != 1 || p.minInt != 1 || p.maxDec > 6 || !(a >= 1e-280 && a < 1e280) || !FitsShortText(p))
+        return false;
+    int e = static_cast<int>(std::floor(std::log10(a)));  // a = m x 10^e, 1 <= m < 10, give or take one
+    const int shift = p.maxDec - e;                      // scaled = a x 10^shift
+    if (shift < -22 || shift > 22) return false;
+    const double scaled = shift >= 0 ? a * kExactPow10[shift] : a / kExactPow10[-shift];
+    unsigned long long n = 0;
+    if (!RoundScaled(scaled, n)) return false;
+    const unsigned long long scale = kPow10Int[p.maxDec];
+    // the estimate of e may be one off: bring n to 1 + maxDec digits. A digit dropped here
+    // would round again, so an n that needs it takes the exact path.
+    if (n >= 10 * scale) {
+        if (n != 10 * scale) return false;  // only the carry of a rounding 9.99.. up is exact
+        n = scale;
+        ++e;
+    } else if (n < scale) {
+        return false;
+    }
+    ShortText t;
+    if (value < 0) t.Put('-');
+    t.Put(p.prefix);
+    t.Put(static_cast<char>('0' + n / scale));
+    if (p.hasPoint) t.PutDecimals(p, n % scale, sep);
+    t.Put('E');
+    if (e < 0) t.Put('-');
+    else if (p.expAlwaysSign) t.Put('+');
+    t.PutDigits(static_cast<unsigned long long>(std::abs(e)), std::max(1, p.expMinDigits));
+    t.Put(p.suffix);
+    out.assign(t.buf, t.len);
     return true;
 }
 
@@ -393,7 +473,13 @@ std::string Format(double value, std::string_view pattern, char sep) {
     if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
     const Pattern& p = CachedPattern(pattern);
     std::string out;
-    if (!p.scientific && FastFixed(value, p, sep, out)) return out;
+    if (p.scientific ? FastScientific(value, p, sep, out) : FastFixed(value, p, sep, out)) return out;
+    return detail::FormatExact(value, pattern, sep);
+}
+
+std::string detail::FormatExact(double value, std::string_view pattern, char sep) {
+    if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
+    const Pattern& p = CachedPattern(pattern);
     Decimal d = ToDecimal(value);
     if (p.scientific) return ScientificText(d, p, value < 0, sep);
     RoundDigits(d, d.exp10 + p.maxDec);

@@ -27,6 +27,12 @@ void SetDecimalSeparator(char sep);
 std::string Format(double value, std::string_view pattern, char decimalSeparator);
 std::string Format(double value, std::string_view pattern);
 
+namespace detail {
+// Format by the decimal digits alone, without the shortcuts Format takes for the common
+// patterns; the shortcuts are checked against it.
+std::string FormatExact(double value, std::string_view pattern, char decimalSeparator);
+}  // namespace detail
+
 std::string SingleText(float value, char decimalSeparator);
 std::string SingleText(float value);
 

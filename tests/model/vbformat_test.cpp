@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <vector>
 
 #include "model/vberror.h"
 #include "model/vbformat.h"
@@ -124,4 +125,46 @@ TEST(VbFormat, FixedPatternsAgreeWithCorrectRoundingAwayFromHalves) {
         ++checked;
     }
     EXPECT_GT(checked, 10000);
+}
+
+// Format takes shortcuts for the patterns the program uses; they must give exactly the text
+// of the path by decimal digits, for every value: ties on the last place (x.x5, x.xx5 ...)
+// and their neighbours one ulp away, float-rounded values, signs, zeros, huge and tiny.
+TEST(VbFormat, ShortcutsGiveTheTextOfTheDecimalDigitsPath) {
+    const char* patterns[] = {"#0.0", "0.0",   "##0",  "##0.0",   "0.000E+0", "0.00",    "0.000",
+                              "#0",   "#0.000", "00",  "#0.00",   "#00.0",    "#00",     "0.00E+0",
+                              "#000", " 0.0",  "#",    "0.000 m", "0.0#",     "#0.000 m"};
+    std::mt19937_64 rng(20261213);
+    std::uniform_real_distribution<double> mant(1.0, 10.0);
+    std::uniform_int_distribution<int> expo(-9, 14), digits(0, 6), kind(0, 5);
+    std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1e-300, -1e-300, 1e300, 9.9995, 9.99949999999,
+                                  0.05, 0.95, 99.95, 1e12, 999999999999.5, 4.9e-324, 1.7e308};
+    for (int i = 0; i < 40000; ++i) {
+        const int e = expo(rng);
+        double v = mant(rng) * std::pow(10.0, e);
+        switch (kind(rng)) {
+            case 0: break;
+            case 1: {  // a tie on a decimal place: d.dd..5 x 10^e
+                const double step = std::pow(10.0, e - digits(rng));
+                v = (std::floor(v / step) + 0.5) * step;
+                break;
+            }
+            case 2: v = static_cast<float>(v); break;
+            case 3: v = std::round(v * 1000.0) / 1000.0 + 0.0005; break;  // ties of the common places
+            case 4: v = std::pow(10.0, e); break;                           // powers of ten
+            default: v = std::round(v) + 0.5; break;
+        }
+        values.push_back(v);
+    }
+    const std::size_t base = values.size();
+    for (std::size_t i = 0; i < base; ++i) {
+        const double v = values[i];
+        values.push_back(-v);
+        values.push_back(std::nextafter(v, 0.0));
+        values.push_back(std::nextafter(v, 2 * v + 1));
+        values.push_back(static_cast<float>(v));
+    }
+    for (const char* pattern : patterns)
+        for (double v : values)
+            ASSERT_EQ(Format(v, pattern, ','), detail::FormatExact(v, pattern, ',')) << v << " with " << pattern;
 }

@@ -237,7 +237,13 @@ const Pattern& CachedPattern(std::string_view pattern) {
     uint32_t h = 2166136261u;
     for (char c : pattern) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
     Entry& e = cache[(h ^ (h >> 16)) % kSlots];
-    if (!e.used || e.text != pattern) {  // a pattern not seen, or one sharing its slot
+    const auto same = [&] {  // the patterns are a few chars: compared inline
+        if (e.text.size() != pattern.size()) return false;
+        for (std::size_t k = 0; k < pattern.size(); ++k)
+            if (e.text[k] != pattern[k]) return false;
+        return true;
+    };
+    if (!e.used || !same()) {  // a pattern not seen, or one sharing its slot
         e.text.assign(pattern);
         e.parsed = ParsePattern(e.text);
         e.used = true;
@@ -324,9 +330,8 @@ struct ShortText {
     char buf[96];
     std::size_t len = 0;
     void Put(char c) { buf[len++] = c; }
-    void Put(const std::string& s) {
-        std::memcpy(buf + len, s.data(), s.size());
-        len += s.size();
+    void Put(const std::string& s) {  // most prefixes and suffixes are empty or a few chars
+        for (char c : s) buf[len++] = c;
     }
     // the decimal digits of n, at least `minDigits` of them (leading zeros)
     void PutDigits(unsigned long long n, int minDigits) {

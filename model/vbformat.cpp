@@ -317,7 +317,8 @@ constexpr unsigned long long kPow10Int[] = {1, 10, 100, 1000, 10000, 100000, 100
 // scaled value carries one rounding error at most (a product or quotient with an exact power
 // of ten), far inside the tolerance. False when it is close to a half: the exact path decides.
 bool RoundScaled(double scaled, unsigned long long& n) {
-    const double fl = std::floor(scaled);
+    // scaled is below 1e19 on both fast paths: truncating is its floor, and cheaper
+    const double fl = static_cast<double>(static_cast<unsigned long long>(scaled));
     const double frac = scaled - fl;
     const double tol = std::max(1e-6, scaled * 1e-13);
     if (std::fabs(frac - 0.5) <= tol) return false;
@@ -335,22 +336,27 @@ struct ShortText {
     }
     // the decimal digits of n, at least `minDigits` of them (leading zeros)
     void PutDigits(unsigned long long n, int minDigits) {
-        char d[24];
-        int k = 0;
-        while (n > 0) {
-            d[k++] = static_cast<char>('0' + n % 10);
+        int count = 0;  // the digits of n, written at their places from the last one back
+        for (unsigned long long m = n; m > 0; m /= 10) ++count;
+        for (int z = count; z < minDigits; ++z) buf[len++] = '0';
+        len += static_cast<std::size_t>(count);
+        for (std::size_t k = len; n > 0; --k) {
+            buf[k - 1] = static_cast<char>('0' + n % 10);
             n /= 10;
         }
-        for (int z = k; z < minDigits; ++z) buf[len++] = '0';
-        while (k > 0) buf[len++] = d[--k];
     }
     // the point and the decimals of `frac` (below 10^maxDec), trailing zeros dropped down to minDec
     void PutDecimals(const Pattern& p, unsigned long long frac, char sep) {
         Put(sep);
-        const std::size_t decimals = len;
-        if (p.maxDec > 0) {
-            PutDigits(frac, p.maxDec);
-            while (len > decimals + static_cast<std::size_t>(p.minDec) && buf[len - 1] == '0') --len;
+        int keep = p.maxDec;
+        while (keep > p.minDec && frac % 10 == 0) {
+            frac /= 10;
+            --keep;
+        }
+        len += static_cast<std::size_t>(keep);
+        for (std::size_t k = len; k > len - static_cast<std::size_t>(keep); --k) {
+            buf[k - 1] = static_cast<char>('0' + frac % 10);
+            frac /= 10;
         }
     }
 };

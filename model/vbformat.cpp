@@ -229,22 +229,24 @@ namespace {
 const Pattern& CachedPattern(std::string_view pattern) {
     struct Entry {
         std::string text;
+        std::uint64_t key = 0;
         Pattern parsed;
         bool used = false;
     };
     constexpr std::size_t kSlots = 64;
     thread_local std::array<Entry, kSlots> cache;
-    uint32_t h = 2166136261u;
-    for (char c : pattern) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    Entry& e = cache[(h ^ (h >> 16)) % kSlots];
-    const auto same = [&] {  // the patterns are a few chars: compared inline
-        if (e.text.size() != pattern.size()) return false;
-        for (std::size_t k = 0; k < pattern.size(); ++k)
-            if (e.text[k] != pattern[k]) return false;
-        return true;
-    };
-    if (!e.used || !same()) {  // a pattern not seen, or one sharing its slot
+    // The first eight chars packed into one word: for the usual short pattern, its hash and
+    // its whole comparison; a longer one is compared in full as well.
+    const std::size_t n = pattern.size();
+    std::uint64_t key = 0;
+    for (std::size_t k = 0; k < n && k < 8; ++k) key |= std::uint64_t{static_cast<unsigned char>(pattern[k])} << (8 * k);
+    const std::uint64_t last = n > 8 ? static_cast<unsigned char>(pattern[n - 1]) : 0;
+    static_assert(kSlots == 64, "the slot is the hash's top six bits");
+    Entry& e = cache[((key ^ (last << 3) ^ n) * 0x9E3779B97F4A7C15ull) >> 58];
+    if (!e.used || e.key != key || e.text.size() != n || (n > 8 && e.text != pattern)) {
+        // a pattern not seen, or one sharing its slot
         e.text.assign(pattern);
+        e.key = key;
         e.parsed = ParsePattern(e.text);
         e.used = true;
     }

@@ -9,6 +9,7 @@ namespace velkona::CSection {
 
 void CalcSection(Model& m, const MaterialStep& applySteelGrade) {
     ProfileFamily& family = Families().Get(m.profile.ProfileType);
+    NoteFamilyReachesDialogs(m);
     const FamilyTraits traits = family.Traits();
 
     // Restrictions of the section type, derived afresh from the user's settings.
@@ -42,7 +43,24 @@ void Clear(Record& r) {
 }
 }  // namespace
 
+void NoteFamilyReachesDialogs(Model& m) {
+    auto& reached = m.display->FamiliesSinceCleared;
+    if (std::find(reached.begin(), reached.end(), m.profile.ProfileType) == reached.end())
+        reached.push_back(m.profile.ProfileType);
+}
+
 void ClearProfileDialogs(Model& m) {
+    auto& reached = m.display->FamiliesSinceCleared;
+    for (const int16_t code : reached) {
+        if (ProfileFamily* family = Families().Find(code))
+            family->ClearDialogs(m);
+        else
+            ClearEveryProfileDialog(m);
+    }
+    reached.clear();
+}
+
+void ClearEveryProfileDialog(Model& m) {
     auto& d = *m.display;
     for (auto* dialog : {&d.P01, &d.P02, &d.P03, &d.P04, &d.P05, &d.P15, &d.P16, &d.P101, &d.P102, &d.P103, &d.P06, &d.P07,
                            &d.P08, &d.P09, &d.P21})
@@ -63,6 +81,7 @@ void ClearProfileDialogs(Model& m) {
 
 void ShowSection(Model& m) {
     if (ProfileFamily* family = Families().Find(m.profile.ProfileType)) {
+        NoteFamilyReachesDialogs(m);
         family->ShowDimensions(m);
         family->ShowProperties(m);
     }

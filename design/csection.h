@@ -26,4 +26,11 @@ void ShowSection(Model& m);
 // an earlier section or project; ShowSection then fills the current family's.
 void ClearProfileDialogs(Model& m);
 
+// Empties every profile dialog that holds a value, whichever family wrote it.
+void ClearEveryProfileDialog(Model& m);
+
+// Notes that the family of the member's profile type reaches the dialogs (so that the next
+// ClearProfileDialogs empties its records).
+void NoteFamilyReachesDialogs(Model& m);
+
 }  // namespace velkona::CSection

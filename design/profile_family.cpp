@@ -1,8 +1,11 @@
 #include "design/profile_family.h"
 
+#include "design/csection.h"
 #include "model/vberror.h"
 
 namespace velkona {
+
+void ProfileFamily::ClearDialogs(Model& m) { CSection::ClearEveryProfileDialog(m); }
 
 std::shared_ptr<ProfileFamily> FamilyRegistry::Register(int16_t code, std::shared_ptr<ProfileFamily> family) {
     auto it = families_.find(code);

@@ -48,6 +48,9 @@ public:
     virtual void ShowProperties(Model&) {}
     // The entries of the family dialog's list (table families: one designation per row).
     virtual std::vector<std::string> FillList(const Model&) const { return {}; }
+    // Empties the dialog records that this family's routines write. A family that does not
+    // say which ones they are empties every profile dialog that holds a value.
+    virtual void ClearDialogs(Model& m);
 };
 
 class FamilyRegistry {

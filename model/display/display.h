@@ -20,6 +20,9 @@
 #include "model/display/box_unequal.h"
 #include "model/display/welded_box.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace velkona {
 
 struct DisplayRecords {
@@ -47,6 +50,10 @@ struct DisplayRecords {
     // The dialog of the welded I with unequal flanges.
     MonoIDialogDisplay P22;
     AngleDialogDisplay P10, P11;  // equal and unequal angles
+    // The profile types whose family has reached the dialogs since they were last emptied
+    // (CSection::ClearProfileDialogs): only those dialogs can hold values, so only they are
+    // emptied, instead of every dialog being compared with an empty one.
+    std::vector<int16_t> FamiliesSinceCleared;
 };
 
 }  // namespace velkona

@@ -19,6 +19,7 @@ public:
     void SectionCheck(Model& m) override { isection::SectionCheck(m); }
     void BucklingCheck(Model& m) override { isection::BucklingCheck(m); }
     void ShowProperties(Model& m) override { p01bas::ShowProperties(m, Dialog(m)); }
+    void ClearDialogs(Model& m) override { Dialog(m) = {}; }
 
 protected:
     virtual ProfileDialogDisplay& Dialog(Model& m) const = 0;

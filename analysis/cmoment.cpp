@@ -77,7 +77,7 @@ bool AllZero(const std::array<float, 51>& v, std::size_t n) {
 
 template <std::size_t Rows>
 void StoreRow(const Model& m, const WorkTables<Rows>& w, const detail::PlaneTables<Rows>& b, int16_t row,
-              int firstRow, int lastRow, bool zPlane) {
+              int firstRow, int lastRow, bool zPlane, bool solved) {
     vb::CheckIndex(row, firstRow, lastRow);
     const auto r = static_cast<std::size_t>(row);
     // The whole row first, before anything can fail: the tables are not cleared between
@@ -93,7 +93,8 @@ void StoreRow(const Model& m, const WorkTables<Rows>& w, const detail::PlaneTabl
         throw vb::VbError(vb::kDivisionByZero, zPlane ? "Second moment of area Iy must be greater than 0. "
                                                       : "Second moment of area Iz must be greater than 0. ");
     // A row that holds nothing (cleared by its solution, every bit 0) stores zeros, which
-    // the cleared plane row holds already.
+    // the cleared plane row holds already. A row left unsolved is known to be such a row.
+    if (!solved) return;
     if (AllZero(w.WorkM[r], 51) && AllZero(w.WorkV[r], 51) && AllZero(w.WorkDefl[r], 51) &&
         AllZero(w.WorkMSt[r], static_cast<std::size_t>(last + 1)) &&
         AllZero(w.WorkVSt[r], static_cast<std::size_t>(last + 1)))
@@ -117,33 +118,33 @@ void StoreRow(const Model& m, const WorkTables<Rows>& w, const detail::PlaneTabl
 
 }  // namespace
 
-void StoreUniformLoadResults(Model& m, int16_t row) {
+void StoreUniformLoadResults(Model& m, int16_t row, bool solved) {
     auto& a = m.analysis;
     vb::CheckIndex(row, 0, 4);
     const WorkTables<5> w{a.WorkM, a.WorkV, a.WorkDefl, a.WorkMSt, a.WorkVSt};
-    StoreRow(m, w, detail::UniformPlanes(a), row, 0, 4, m.loads.UniformLoadDir[static_cast<std::size_t>(row)] != 0);
+    StoreRow(m, w, detail::UniformPlanes(a), row, 0, 4, m.loads.UniformLoadDir[static_cast<std::size_t>(row)] != 0, solved);
 }
 
-void StorePartialLoadResults(Model& m, int16_t row) {
+void StorePartialLoadResults(Model& m, int16_t row, bool solved) {
     auto& a = m.analysis;
     vb::CheckIndex(row, 1, 3);
     const WorkTables<5> w{a.TrapWorkM, a.TrapWorkV, a.TrapWorkDefl, a.TrapWorkMSt, a.TrapWorkVSt};
-    StoreRow(m, w, detail::PartialPlanes(a), row, 1, 3, m.loads.PartialLoadDir[static_cast<std::size_t>(row)] != 0.0f);
+    StoreRow(m, w, detail::PartialPlanes(a), row, 1, 3, m.loads.PartialLoadDir[static_cast<std::size_t>(row)] != 0.0f, solved);
 }
 
-void StorePointForceResults(Model& m, int16_t row) {
+void StorePointForceResults(Model& m, int16_t row, bool solved) {
     auto& a = m.analysis;
     vb::CheckIndex(row, 1, 8);
     const WorkTables<9> w{a.ForceWorkM, a.ForceWorkV, a.ForceWorkDefl, a.ForceWorkMSt, a.ForceWorkVSt};
-    StoreRow(m, w, detail::ForcePlanes(a), row, 1, 8, m.loads.PointLoadDir[static_cast<std::size_t>(row)] != 0);
+    StoreRow(m, w, detail::ForcePlanes(a), row, 1, 8, m.loads.PointLoadDir[static_cast<std::size_t>(row)] != 0, solved);
 }
 
-void StorePointMomentResults(Model& m, int16_t row) {
+void StorePointMomentResults(Model& m, int16_t row, bool solved) {
     auto& a = m.analysis;
     vb::CheckIndex(row, 1, 8);
     // A moment with a non-zero plane flag acts about y and gives My; flag 0 gives Mz.
     const WorkTables<9> w{a.MomentWorkM, a.MomentWorkV, a.MomentWorkDefl, a.MomentWorkMSt, a.MomentWorkVSt};
-    StoreRow(m, w, detail::MomentPlanes(a), row, 1, 8, m.loads.PointLoadDir[static_cast<std::size_t>(row)] != 0);
+    StoreRow(m, w, detail::MomentPlanes(a), row, 1, 8, m.loads.PointLoadDir[static_cast<std::size_t>(row)] != 0, solved);
 }
 
 }  // namespace velkona::CMoment

@@ -26,16 +26,19 @@ namespace velkona::CMoment {
 // calculation points only (CalcPointsOn = 1). Runs first in every analysis.
 void SetCheckStations(Model& m);
 
+// Each solution returns false when its row holds no load and is left all +0 without being
+// solved (the storage then need not look at it), true otherwise.
+
 // Closed-form solution of the full-length uniform line load q (kN/m) of uniform row
 // 0..4 (row 0 = self-weight) into row `row` of WorkM, WorkV, WorkDefl, WorkMSt, WorkVSt.
-void SolveUniformLoad(Model& m, int16_t row, float q);
+bool SolveUniformLoad(Model& m, int16_t row, float q);
 
 // Copies each point-load row 1..8 into PointForce or PointMoment by its kind.
 void SplitPointLoads(Model& m);
 
 // Closed-form solution of the point force PointForce(row) at PointLoadX(row) into row
 // `row` (1..8) of ForceWorkM, ForceWorkV, ForceWorkDefl, ForceWorkMSt, ForceWorkVSt.
-void SolvePointForce(Model& m, int16_t row);
+bool SolvePointForce(Model& m, int16_t row);
 
 // Partial trapezoidal load of partial row `row` (1..3): q1 at x1 to q2 at x2 (kN/m, m), cut
 // into 20 strips of equal width, each replaced by a point force at its centre; the 20
@@ -43,20 +46,22 @@ void SolvePointForce(Model& m, int16_t row);
 // TrapWorkMSt, TrapWorkVSt. A load given with x1 > x2 is the same load with its ends
 // exchanged; the part of a load beyond the member ends does not act, and a load cut at an
 // end takes the intensity interpolated there.
-void SolvePartialLoad(Model& m, int16_t row);
+bool SolvePartialLoad(Model& m, int16_t row);
 
 // Closed-form solution of the point moment PointMoment(row) (kNm, raising the sagging moment
 // by M0 from just left to just right of it) at PointLoadX(row) into row `row` (1..8) of
 // MomentWorkM, MomentWorkV, MomentWorkDefl, MomentWorkMSt, MomentWorkVSt.
-void SolvePointMoment(Model& m, int16_t row);
+bool SolvePointMoment(Model& m, int16_t row);
 
 // Copy one solved row into the plane tables of its load's plane (z: My, Vz, Dz, MySt,
 // VzSt; y: Mz, Vy, Dy, MzSt, VySt), with the deflection in mm = work value * 1e-12 / I,
 // I = Iy for the z plane and IzDeflection for the y plane. The other plane's row is 0.
-void StoreUniformLoadResults(Model& m, int16_t row);   // rows 0..4, plane UniformLoadDir
-void StorePartialLoadResults(Model& m, int16_t row);   // rows 1..3, plane PartialLoadDir
-void StorePointForceResults(Model& m, int16_t row);    // rows 1..8, plane PointLoadDir
-void StorePointMomentResults(Model& m, int16_t row);   // rows 1..8, plane PointLoadDir
+// `solved` is what the row's solution returned: false stores the empty row without
+// looking at its work values (the plane's I is checked all the same).
+void StoreUniformLoadResults(Model& m, int16_t row, bool solved = true);  // rows 0..4, plane UniformLoadDir
+void StorePartialLoadResults(Model& m, int16_t row, bool solved = true);  // rows 1..3, plane PartialLoadDir
+void StorePointForceResults(Model& m, int16_t row, bool solved = true);   // rows 1..8, plane PointLoadDir
+void StorePointMomentResults(Model& m, int16_t row, bool solved = true);  // rows 1..8, plane PointLoadDir
 
 // ---- load combinations -------------------------------------------------------------------
 // Each superposes every load row from the plane tables with the factor of its load case

@@ -176,17 +176,22 @@ void SolveAndStoreAll(Model& m) {
     if (!detail::ValidSupportCase(m.member.SupportCase))
         for (int s = 8; s < kSolveSteps; ++s) ClearStep(a, s);
     int step = 0;
+    // Which rows their solutions solved: an empty row is stored without being looked at.
+    std::array<bool, 5> uniform{};
+    std::array<bool, 4> partial{};
+    std::array<bool, 9> force{}, moment{};
+    const auto at = [](int16_t i) { return static_cast<std::size_t>(i); };
     try {
         for (int16_t i = 0; i <= 4; ++i, ++step)
-            SolveUniformLoad(m, i, m.loads.UniformLoad[static_cast<std::size_t>(i)]);
-        for (int16_t i = 1; i <= 3; ++i, ++step) SolvePartialLoad(m, i);
+            uniform[at(i)] = SolveUniformLoad(m, i, m.loads.UniformLoad[at(i)]);
+        for (int16_t i = 1; i <= 3; ++i, ++step) partial[at(i)] = SolvePartialLoad(m, i);
         SplitPointLoads(m);
-        for (int16_t i = 1; i <= 8; ++i, ++step) SolvePointForce(m, i);
-        for (int16_t i = 1; i <= 8; ++i, ++step) SolvePointMoment(m, i);
-        for (int16_t i = 0; i <= 4; ++i, ++step) StoreUniformLoadResults(m, i);
-        for (int16_t i = 1; i <= 3; ++i, ++step) StorePartialLoadResults(m, i);
-        for (int16_t i = 1; i <= 8; ++i, ++step) StorePointForceResults(m, i);
-        for (int16_t i = 1; i <= 8; ++i, ++step) StorePointMomentResults(m, i);
+        for (int16_t i = 1; i <= 8; ++i, ++step) force[at(i)] = SolvePointForce(m, i);
+        for (int16_t i = 1; i <= 8; ++i, ++step) moment[at(i)] = SolvePointMoment(m, i);
+        for (int16_t i = 0; i <= 4; ++i, ++step) StoreUniformLoadResults(m, i, uniform[at(i)]);
+        for (int16_t i = 1; i <= 3; ++i, ++step) StorePartialLoadResults(m, i, partial[at(i)]);
+        for (int16_t i = 1; i <= 8; ++i, ++step) StorePointForceResults(m, i, force[at(i)]);
+        for (int16_t i = 1; i <= 8; ++i, ++step) StorePointMomentResults(m, i, moment[at(i)]);
     } catch (...) {
         // Every step clears its own row before it can fail; the rows of the steps not
         // reached may still hold an earlier analysis's values.

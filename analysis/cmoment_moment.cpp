@@ -84,18 +84,18 @@ struct MomentRigid {
 
 }  // namespace
 
-void SolvePointMoment(Model& m, int16_t row) {
+bool SolvePointMoment(Model& m, int16_t row) {
     vb::CheckIndex(row, 0, 8);
     auto& an = m.analysis;
     const auto r = static_cast<std::size_t>(row);
-    if (!detail::ValidSupportCase(m.member.SupportCase)) return;
+    if (!detail::ValidSupportCase(m.member.SupportCase)) return true;
     // The whole row first, before anything can fail: the tables are not cleared between
     // analyses (see AnalysisTables). An empty row, or a row of the other kind, stays so.
     detail::ClearWorkRow(r, an.MomentWorkM, an.MomentWorkV, an.MomentWorkDefl, an.MomentWorkMSt, an.MomentWorkVSt);
     const Beam b = detail::ReadBeam(m);
     const double L = b.L;
     const double M0 = an.PointMoment[r];
-    if (M0 == 0.0) return;  // an empty row, or a force row: nothing to solve
+    if (M0 == 0.0) return false;  // an empty row, or a force row: nothing to solve
     const double a = m.loads.PointLoadX[r];
     auto& M = an.MomentWorkM[r];
     auto& V = an.MomentWorkV[r];
@@ -129,7 +129,7 @@ void SolvePointMoment(Model& m, int16_t row) {
             MSt[k] = Store(blend(pinned, partner.M(x, xi, left)));
             VSt[k] = v;
         }
-        return;
+        return true;
     }
 
     const MomentRigid rc{b.support, M0, a, L, b.E};
@@ -163,6 +163,7 @@ void SolvePointMoment(Model& m, int16_t row) {
         MSt[k] = Store((!left && b.support == 0 && a == L) ? -M0 : rc.M(x, xi, left));
         VSt[k] = v;
     }
+    return true;
 }
 
 }  // namespace velkona::CMoment

@@ -108,7 +108,7 @@ Sums SumStrips(const Model& m, const Beam& b, int c, const std::array<Strip, kSt
 
 }  // namespace
 
-void SolvePartialLoad(Model& m, int16_t row) {
+bool SolvePartialLoad(Model& m, int16_t row) {
     vb::CheckIndex(row, 0, 4);
     auto& an = m.analysis;
     const auto r = static_cast<std::size_t>(row);
@@ -118,11 +118,11 @@ void SolvePartialLoad(Model& m, int16_t row) {
     auto& MSt = an.TrapWorkMSt[r];
     auto& VSt = an.TrapWorkVSt[r];
     for (auto* t : {&M, &V, &D, &MSt, &VSt}) t->fill(0);
-    if (!detail::ValidSupportCase(m.member.SupportCase)) return;
+    if (!detail::ValidSupportCase(m.member.SupportCase)) return true;
     const Beam b = detail::ReadBeam(m);
     const auto& l = m.loads;
     const Span span = ActingSpan(l.PartialLoadX1[r], l.PartialLoadX2[r], l.PartialLoadQ1[r], l.PartialLoadQ2[r], b.L);
-    if (!span.acts) return;
+    if (!span.acts) return false;
 
     // Strip k = 1..20: centre x1 + (k - 1/2)*dx, force = intensity there times the width.
     const float dx = static_cast<float>((span.x2 - span.x1) / kStrips);
@@ -154,6 +154,7 @@ void SolvePartialLoad(Model& m, int16_t row) {
     put(D, main.D, partner.D, 1, b.support == 4 ? 50 : 49);
     put(MSt, main.MSt, partner.MSt, 0, b.last);
     put(VSt, main.VSt, partner.VSt, 0, b.last);
+    return true;
 }
 
 }  // namespace velkona::CMoment

@@ -14,18 +14,18 @@ using Rigid = detail::PointRigid;
 
 }  // namespace
 
-void SolvePointForce(Model& m, int16_t row) {
+bool SolvePointForce(Model& m, int16_t row) {
     vb::CheckIndex(row, 0, 8);
     auto& an = m.analysis;
     const auto r = static_cast<std::size_t>(row);
-    if (!detail::ValidSupportCase(m.member.SupportCase)) return;
+    if (!detail::ValidSupportCase(m.member.SupportCase)) return true;
     // The whole row first, before anything can fail: the tables are not cleared between
     // analyses (see AnalysisTables). An empty row, or a row of the other kind, stays so.
     detail::ClearWorkRow(r, an.ForceWorkM, an.ForceWorkV, an.ForceWorkDefl, an.ForceWorkMSt, an.ForceWorkVSt);
     const Beam b = detail::ReadBeam(m);
     const double L = b.L;
     const double P = an.PointForce[r];
-    if (P == 0.0) return;  // an empty row, or a moment row: nothing to solve
+    if (P == 0.0) return false;  // an empty row, or a moment row: nothing to solve
     const double a = m.loads.PointLoadX[r];
     auto& M = an.ForceWorkM[r];
     auto& V = an.ForceWorkV[r];
@@ -61,7 +61,7 @@ void SolvePointForce(Model& m, int16_t row) {
             VSt[k] = Store(blend(pin.V(ePin, left), partner.V(ePartner, left)));
             MSt[k] = Store(blend(pin.M(ePin, x, left), partner.M(ePartner, x, left)));
         }
-        return;
+        return true;
     }
 
     const Rigid rc{b.support, P, a, L, b.E};
@@ -88,6 +88,7 @@ void SolvePointForce(Model& m, int16_t row) {
         VSt[k] = Store(rc.V(stored, left));
         MSt[k] = Store(rc.M(stored, x, left));
     }
+    return true;
 }
 
 }  // namespace velkona::CMoment

@@ -87,7 +87,7 @@ struct Rigid {
 
 }  // namespace
 
-void SolveUniformLoad(Model& m, int16_t row, float q) {
+bool SolveUniformLoad(Model& m, int16_t row, float q) {
     vb::CheckIndex(row, 0, 4);
     auto& a = m.analysis;
     const auto r = static_cast<std::size_t>(row);
@@ -96,9 +96,9 @@ void SolveUniformLoad(Model& m, int16_t row, float q) {
     a.WorkDefl[r].fill(0);
     a.WorkMSt[r].fill(0);
     a.WorkVSt[r].fill(0);
-    if (!detail::ValidSupportCase(m.member.SupportCase)) return;
+    if (!detail::ValidSupportCase(m.member.SupportCase)) return true;
     const Beam b = detail::ReadBeam(m);
-    if (q == 0.0f) return;  // nothing to solve: the tables were cleared above
+    if (q == 0.0f) return false;  // nothing to solve: the tables were cleared above
     const double L = b.L;
     auto& M = a.WorkM[r];
     auto& V = a.WorkV[r];
@@ -138,7 +138,7 @@ void SolveUniformLoad(Model& m, int16_t row, float q) {
             MSt[k] = Store(blend(pin.M(x, v0Pin), partner.M(x, v0Partner)));
             VSt[k] = Store(blend(pin.V(x, v0Pin), partner.V(x, v0Partner)));
         }
-        return;
+        return true;
     }
 
     const Rigid rc{b.support, q, L, b.E};
@@ -162,6 +162,7 @@ void SolveUniformLoad(Model& m, int16_t row, float q) {
         MSt[k] = Store(rc.M(x, v0));
         VSt[k] = Store(rc.V(x, v0));
     }
+    return true;
 }
 
 }  // namespace velkona::CMoment

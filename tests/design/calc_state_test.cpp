@@ -191,8 +191,9 @@ TEST(CalcState, AMassBeyondTheFloatRangeGivesNoFrequencies) {
 
 // The per-load tables are not cleared between calculations (the analysis rewrites the rows
 // it uses): after a heavily loaded member, a calculation in end-force mode, one that fails
-// at the first solution, one that fails part way through the point forces and one with
-// fewer check stations leave exactly the tables of the same project calculated on its own.
+// at the first solution, one that fails part way through the point forces, one with
+// fewer check stations and one whose rows are all emptied leave exactly the tables of the
+// same project calculated on its own.
 TEST(CalcState, TheLoadTablesHoldOnlyThisCalculationsRows) {
     Program program;
     CControl::ScopedSteps steps(ProgramSteps());
@@ -216,6 +217,12 @@ TEST(CalcState, TheLoadTablesHoldOnlyThisCalculationsRows) {
         [](Model& m) { m.member.MemberLength = 0; },
         [](Model& m) { m.loads.PointLoad[5] = 1e30f; m.loads.PointLoadIsMoment[5] = 0; },
         [](Model& m) { for (std::size_t i = 2; i <= 8; ++i) m.loads.PointLoadX[i] = 0; },
+        // every row emptied: stored as empty without being solved, over the rows loaded before
+        [](Model& m) {
+            m.loads.UniformLoad[2] = 0;
+            m.loads.PartialLoadQ1[1] = m.loads.PartialLoadQ2[1] = 0;
+            for (std::size_t i = 1; i <= 8; ++i) m.loads.PointLoad[i] = 0;
+        },
     };
     const auto tables = [](const Model& m) {
         const auto* first = reinterpret_cast<const char*>(&m.analysis.WorkM);

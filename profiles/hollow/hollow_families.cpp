@@ -188,6 +188,7 @@ public:
     void ShowDimensions(Model& m) override { hollow::ShowDimensions(m, code_); }
     void ShowProperties(Model& m) override { hollow::ShowProperties(m, code_); }
     std::vector<std::string> FillList(const Model& m) const override { return hollow::FillList(m, code_); }
+    void ClearDialogs(Model& m) override { hollow::DialogOf(m, code_) = {}; }
 
 private:
     int16_t code_;

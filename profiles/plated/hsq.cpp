@@ -280,6 +280,7 @@ public:
     }
     void ShowDimensions(Model& m) override { hsq::ShowDimensions(m, code_, Dialog(m)); }
     void ShowProperties(Model& m) override { hsq::ShowProperties(m, Dialog(m)); }
+    void ClearDialogs(Model& m) override { Dialog(m) = {}; }
 
 private:
     HsqDialogDisplay& Dialog(Model& m) const { return code_ == 24 ? m.display->P24 : m.display->P25; }

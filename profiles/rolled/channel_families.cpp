@@ -52,6 +52,7 @@ public:
     void ShowDimensions(Model& m) override { p05bas::ShowDimensions(m); }
     void ShowProperties(Model& m) override { p01bas::ShowProperties(m, m.display->P05); }
     std::vector<std::string> FillList(const Model& m) const override { return p05bas::FillList(m); }
+    void ClearDialogs(Model& m) override { m.display->P05 = {}; }
 };
 
 class UnpFamily final : public ChannelFamily {
@@ -61,6 +62,7 @@ public:
     void ShowDimensions(Model& m) override { p16bas::ShowDimensions(m); }
     void ShowProperties(Model& m) override { p01bas::ShowProperties(m, m.display->P16); }
     std::vector<std::string> FillList(const Model& m) const override { return p16bas::FillList(m); }
+    void ClearDialogs(Model& m) override { m.display->P16 = {}; }
 };
 
 class BritishChannelFamily final : public ChannelFamily {
@@ -70,6 +72,7 @@ public:
     void ShowDimensions(Model& m) override { p103bas::ShowDimensions(m); }
     void ShowProperties(Model& m) override { p103bas::ShowProperties(m); }
     std::vector<std::string> FillList(const Model& m) const override { return p103bas::FillList(m); }
+    void ClearDialogs(Model& m) override { m.display->P103 = {}; }
 };
 
 }  // namespace

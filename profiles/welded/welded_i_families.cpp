@@ -22,6 +22,7 @@ public:
     void BucklingCheck(Model& m) override { isection::BucklingCheck(m); }
     void ShowDimensions(Model& m) override { p21bas::ShowDimensions(m, m.display->P21); }
     void ShowProperties(Model& m) override { p01bas::ShowProperties(m, m.display->P21); }
+    void ClearDialogs(Model& m) override { m.display->P21 = {}; }
 };
 
 // Code 22: the flanges differ, so bending about y is designed once for each flange in
@@ -36,6 +37,7 @@ public:
     void BucklingCheck(Model& m) override { p22bas::BucklingCheck(m); }
     void ShowDimensions(Model& m) override { p22bas::ShowDimensions(m, m.display->P22); }
     void ShowProperties(Model& m) override { p22bas::ShowProperties(m, m.display->P22); }
+    void ClearDialogs(Model& m) override { m.display->P22 = {}; }
 };
 
 }  // namespace

@@ -181,6 +181,7 @@ public:
     void BucklingCheck(Model& m) override { p28bas::BucklingCheck(m); }
     void ShowDimensions(Model& m) override { p28bas::ShowDimensions(m); }
     void ShowProperties(Model& m) override { p28bas::ShowProperties(m); }
+    void ClearDialogs(Model& m) override { m.display->P28 = {}; }
 };
 
 }  // namespace

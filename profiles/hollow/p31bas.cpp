@@ -205,6 +205,7 @@ public:
     void BucklingCheck(Model& m) override { isection::BucklingCheck(m, true); }
     void ShowDimensions(Model& m) override { p31bas::ShowDimensions(m); }
     void ShowProperties(Model& m) override { p31bas::ShowProperties(m); }
+    void ClearDialogs(Model& m) override { m.display->P31 = {}; }
 };
 
 }  // namespace

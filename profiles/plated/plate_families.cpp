@@ -16,6 +16,7 @@ public:
     void BucklingCheck(Model& m) override { p51bas::LtbCheck(m); }
     void ShowDimensions(Model& m) override { plated::ShowDimensions(m, code_); }
     void ShowProperties(Model& m) override { plated::ShowProperties(m, code_); }
+    void ClearDialogs(Model& m) override { plated::DialogOf(m, code_) = {}; }
 
 private:
     int16_t code_;

@@ -494,6 +494,7 @@ public:
     void BucklingCheck(Model& m) override { p26bas::BucklingCheck(m); }
     void ShowDimensions(Model& m) override { p26bas::ShowDimensions(m); }
     void ShowProperties(Model& m) override { p26bas::ShowProperties(m); }
+    void ClearDialogs(Model& m) override { m.display->P26 = {}; }
 };
 
 }  // namespace

@@ -313,6 +313,7 @@ public:
     void SectionCheck(Model& m) override { p41bas::SectionCheck(m); }
     void BucklingCheck(Model& m) override { isection::BucklingCheck(m); }
     void ShowProperties(Model& m) override { p41bas::ShowProperties(m); }
+    void ClearDialogs(Model& m) override { m.display->P41 = {}; }
 };
 
 }  // namespace

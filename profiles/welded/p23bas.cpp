@@ -137,6 +137,7 @@ public:
     void BucklingCheck(Model& m) override { p06bas::BucklingCheck(m); }
     void ShowDimensions(Model& m) override { p23bas::ShowDimensions(m); }
     void ShowProperties(Model& m) override { p23bas::ShowProperties(m); }
+    void ClearDialogs(Model& m) override { m.display->P23 = {}; }
 };
 
 }  // namespace

@@ -176,6 +176,7 @@ public:
     void CalcResistances(Model& m) override { p27bas::CalcResistances(m); }
     void SectionCheck(Model& m) override { builtup::SectionCheck(m); }
     void ShowProperties(Model& m) override { p27bas::ShowProperties(m, m.display->P27); }
+    void ClearDialogs(Model& m) override { m.display->P27 = {}; }
 };
 
 }  // namespace

@@ -25,7 +25,10 @@ struct NumberField {
     platform::InputBox* box = nullptr;
     std::string format;  // display format of the stored value ("#0.000")
     FieldType type = FieldType::Single;
-    // Accepted range, inclusive, compared in the field's own type (a typed 0.2 is 0.2f).
+    // Accepted range, inclusive, compared in the field's own type (a typed 0.2 is 0.2f). An
+    // infinite bound only means "no limit on this side": a typed value that is not finite, or
+    // that a single cannot hold, is refused before the range is looked at, so no infinity or
+    // NaN ever reaches the model.
     double min = -std::numeric_limits<double>::infinity();
     double max = std::numeric_limits<double>::infinity();
     std::string limitText;  // shown for a value outside the range

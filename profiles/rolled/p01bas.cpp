@@ -6,6 +6,7 @@
 #include "design/pi.h"
 #include "model/display/display.h"
 #include "model/vbformat.h"
+#include "profiles/property_texts.h"
 #include "profiles/rolled/rolled_i.h"
 #include "profiles/rolled/rolled_i_shared.h"
 
@@ -119,18 +120,7 @@ void ShowProperties(const Model& m, ProfileDialogDisplay& d) {
     const auto& p = m.props;
     const auto& v = m.design;
     const char* e = "0.000E+0";
-    d.Osta = vb::Format(p.Area, "##0") + " mm2";
-    d.Ostix = vb::Format(p.It, e) + " mm4";
-    d.Ostiy = vb::Format(p.Iy, e) + " mm4";
-    d.Ostiz = vb::Format(p.Iz, e) + " mm4";
-    d.Ostwely = vb::Format(p.Wely, e) + " mm3";
-    d.Ostwelz = vb::Format(p.Welz, e) + " mm3";
-    d.Ostwply = vb::Format(p.Wply, e) + " mm3";
-    d.Ostwplz = vb::Format(p.Wplz, e) + " mm3";
-    d.Ostiw = vb::Format(p.Iw, e) + " mm6";
-    d.Ostg = vb::Format(p.MassPerMetre, "#0.0") + " kg/m";
-    d.Ostf = vb::Format(p.SurfacePerMetre, "#0.000") + " m2/m";
-    d.Ostaeff = vb::Format(p.Aeff, "##0") + " mm2";
+    ShowGrossPropertyTexts(m, d);
     d.Ostweffy = vb::Format(p.Weffy, e) + " mm3";
     d.Ostweffz = vb::Format(p.Weffz, e) + " mm3";
     d.Osectionclass = std::to_string(v.ClassN) + "/" + std::to_string(v.ClassMy) + "/" + std::to_string(v.ClassMz);

@@ -14,6 +14,7 @@
 #include "model/display/display.h"
 #include "model/vberror.h"
 #include "model/vbformat.h"
+#include "profiles/property_texts.h"
 #include "profiles/welded/welded_i.h"
 
 namespace velkona::p22bas {
@@ -304,21 +305,10 @@ void ShowProperties(const Model& m, MonoIDialogDisplay& d) {
     const auto& p = m.props;
     const auto& v = m.design;
     const char* e = "0.000E+0";
-    d.Osta = vb::Format(p.Area, "##0") + " mm2";
-    d.Ostaeff = vb::Format(p.Aeff, "##0") + " mm2";
-    d.Ostix = vb::Format(p.It, e) + " mm4";
-    d.Ostiy = vb::Format(p.Iy, e) + " mm4";
-    d.Ostiz = vb::Format(p.Iz, e) + " mm4";
-    d.Ostiw = vb::Format(p.Iw, e) + " mm6";
-    d.Ostwely = vb::Format(p.Wely, e) + " mm3";
-    d.Ostwelz = vb::Format(p.Welz, e) + " mm3";
-    d.Ostwply = vb::Format(p.Wply, e) + " mm3";
-    d.Ostwplz = vb::Format(p.Wplz, e) + " mm3";
+    ShowGrossPropertyTexts(m, d);
     d.Ostezel = vb::Format(p.EzElastic, "#0.0") + " mm (elastic)";
     d.Ostezpl = vb::Format(p.EzPlastic, "#0.0") + " mm (plastic)";
     d.Ostzs = vb::Format(p.Zs, "#0.0") + " mm";
-    d.Ostg = vb::Format(p.MassPerMetre, "#0.0") + " kg/m";
-    d.Ostf = vb::Format(p.SurfacePerMetre, "#0.000") + " m2/m";
     d.Osectionclass1 = std::to_string(v.ClassMyBot);
     d.Osectionclass2 = std::to_string(v.ClassMyTop);
     d.Ostweffy1t = vb::Format(p.WeffyTopBot, e) + " mm3";

@@ -31,7 +31,7 @@ TEST(EnergyEigen, KnownSpectrumBothRoutes) {
     Matrix g = Assemble(c, w);
     EXPECT_NEAR(LargestEigenvalue(g), expected, 1e-13 * expected);
     double mu = 0;
-    if (LargestEigenvalueOfBlocks(c, w, mu)) EXPECT_NEAR(mu, expected, 2e-13 * expected);
+    if (LargestEigenvalueOfBlocks(c, w, mu)) { EXPECT_NEAR(mu, expected, 2e-13 * expected); }
 }
 
 // Random coupling blocks C and symmetric W of the energy solution's scales: where the fast

@@ -76,13 +76,14 @@ bool AllZero(const std::array<float, 51>& v, std::size_t n) {
 }
 
 template <std::size_t Rows>
-void StoreRow(const Model& m, const WorkTables<Rows>& w, const detail::PlaneTables<Rows>& b, int16_t row,
-              int firstRow, int lastRow, bool zPlane, bool solved) {
+void StoreRow(Model& m, const WorkTables<Rows>& w, const detail::PlaneTables<Rows>& b, int16_t row,
+              int firstRow, int lastRow, int firstBit, bool zPlane, bool solved) {
     vb::CheckIndex(row, firstRow, lastRow);
     const auto r = static_cast<std::size_t>(row);
     // The whole row first, before anything can fail: the tables are not cleared between
     // analyses (see AnalysisTables).
-    detail::ClearPlaneRow(b, r);
+    const int bit = detail::kPlaneRowBits + firstBit + row;
+    detail::ClearPlaneRow(m.analysis, bit, b, r);
     const int last = m.analysis.LastStation;
     vb::CheckIndex(last, -1, kMaxStation, "Too many check stations. ");
 
@@ -94,11 +95,12 @@ void StoreRow(const Model& m, const WorkTables<Rows>& w, const detail::PlaneTabl
                                                       : "Second moment of area Iz must be greater than 0. ");
     // A row that holds nothing (cleared by its solution, every bit 0) stores zeros, which
     // the cleared plane row holds already. A row left unsolved is known to be such a row.
-    if (!solved) return;
-    if (AllZero(w.WorkM[r], 51) && AllZero(w.WorkV[r], 51) && AllZero(w.WorkDefl[r], 51) &&
-        AllZero(w.WorkMSt[r], static_cast<std::size_t>(last + 1)) &&
-        AllZero(w.WorkVSt[r], static_cast<std::size_t>(last + 1)))
+    if (!solved || (AllZero(w.WorkM[r], 51) && AllZero(w.WorkV[r], 51) && AllZero(w.WorkDefl[r], 51) &&
+                    AllZero(w.WorkMSt[r], static_cast<std::size_t>(last + 1)) &&
+                    AllZero(w.WorkVSt[r], static_cast<std::size_t>(last + 1)))) {
+        detail::MarkZero(m.analysis, bit);
         return;
+    }
     auto& M = zPlane ? b.My : b.Mz;
     auto& V = zPlane ? b.Vz : b.Vy;
     auto& D = zPlane ? b.Dz : b.Dy;
@@ -122,21 +124,21 @@ void StoreUniformLoadResults(Model& m, int16_t row, bool solved) {
     auto& a = m.analysis;
     vb::CheckIndex(row, 0, 4);
     const WorkTables<5> w{a.WorkM, a.WorkV, a.WorkDefl, a.WorkMSt, a.WorkVSt};
-    StoreRow(m, w, detail::UniformPlanes(a), row, 0, 4, m.loads.UniformLoadDir[static_cast<std::size_t>(row)] != 0, solved);
+    StoreRow(m, w, detail::UniformPlanes(a), row, 0, 4, detail::kUniformRowBit, m.loads.UniformLoadDir[static_cast<std::size_t>(row)] != 0, solved);
 }
 
 void StorePartialLoadResults(Model& m, int16_t row, bool solved) {
     auto& a = m.analysis;
     vb::CheckIndex(row, 1, 3);
     const WorkTables<5> w{a.TrapWorkM, a.TrapWorkV, a.TrapWorkDefl, a.TrapWorkMSt, a.TrapWorkVSt};
-    StoreRow(m, w, detail::PartialPlanes(a), row, 1, 3, m.loads.PartialLoadDir[static_cast<std::size_t>(row)] != 0.0f, solved);
+    StoreRow(m, w, detail::PartialPlanes(a), row, 1, 3, detail::kPartialRowBit, m.loads.PartialLoadDir[static_cast<std::size_t>(row)] != 0.0f, solved);
 }
 
 void StorePointForceResults(Model& m, int16_t row, bool solved) {
     auto& a = m.analysis;
     vb::CheckIndex(row, 1, 8);
     const WorkTables<9> w{a.ForceWorkM, a.ForceWorkV, a.ForceWorkDefl, a.ForceWorkMSt, a.ForceWorkVSt};
-    StoreRow(m, w, detail::ForcePlanes(a), row, 1, 8, m.loads.PointLoadDir[static_cast<std::size_t>(row)] != 0, solved);
+    StoreRow(m, w, detail::ForcePlanes(a), row, 1, 8, detail::kForceRowBit, m.loads.PointLoadDir[static_cast<std::size_t>(row)] != 0, solved);
 }
 
 void StorePointMomentResults(Model& m, int16_t row, bool solved) {
@@ -144,7 +146,7 @@ void StorePointMomentResults(Model& m, int16_t row, bool solved) {
     vb::CheckIndex(row, 1, 8);
     // A moment with a non-zero plane flag acts about y and gives My; flag 0 gives Mz.
     const WorkTables<9> w{a.MomentWorkM, a.MomentWorkV, a.MomentWorkDefl, a.MomentWorkMSt, a.MomentWorkVSt};
-    StoreRow(m, w, detail::MomentPlanes(a), row, 1, 8, m.loads.PointLoadDir[static_cast<std::size_t>(row)] != 0, solved);
+    StoreRow(m, w, detail::MomentPlanes(a), row, 1, 8, detail::kMomentRowBit, m.loads.PointLoadDir[static_cast<std::size_t>(row)] != 0, solved);
 }
 
 }  // namespace velkona::CMoment

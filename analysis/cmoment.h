@@ -104,8 +104,8 @@ void AnalyseMember(Model& m);
 
 // The per-load tables are not cleared between calculations: the analysis rewrites every
 // row it uses in full (AnalysisTables). A calculation whose analysis did not solve them (end
-// forces, a failure before the solutions) calls this at its end, which clears them when an
-// earlier analysis's rows remain, so that they never show a result of another calculation.
+// forces, a failure before the solutions) calls this at its end, which clears the rows an
+// earlier analysis left, so that they never show a result of another calculation.
 void ForgetUnsolvedTables(Model& m);
 
 }  // namespace velkona::CMoment

@@ -151,43 +151,71 @@ void SetSelfWeightRow(Model& m) {
 constexpr int kSolveSteps = 5 + 3 + 8 + 8;
 constexpr int kSteps = 2 * kSolveSteps;
 
-void ClearStep(AnalysisResults& a, int step) {
-    if (step < 5) return detail::ClearWorkRow(step, a.WorkM, a.WorkV, a.WorkDefl, a.WorkMSt, a.WorkVSt);
-    if (step < 8)
-        return detail::ClearWorkRow(step - 4, a.TrapWorkM, a.TrapWorkV, a.TrapWorkDefl, a.TrapWorkMSt, a.TrapWorkVSt);
-    if (step < 16)
-        return detail::ClearWorkRow(step - 7, a.ForceWorkM, a.ForceWorkV, a.ForceWorkDefl, a.ForceWorkMSt,
-                                    a.ForceWorkVSt);
-    if (step < 24)
-        return detail::ClearWorkRow(step - 15, a.MomentWorkM, a.MomentWorkV, a.MomentWorkDefl, a.MomentWorkMSt,
-                                    a.MomentWorkVSt);
-    if (step < 29) return detail::ClearPlaneRow(detail::UniformPlanes(a), step - 24);
-    if (step < 32) return detail::ClearPlaneRow(detail::PartialPlanes(a), step - 28);
-    if (step < 40) return detail::ClearPlaneRow(detail::ForcePlanes(a), step - 31);
-    detail::ClearPlaneRow(detail::MomentPlanes(a), step - 39);
+// The bit of AnalysisTables::ZeroRows of step `step`.
+int StepBit(int step) {
+    const bool plane = step >= kSolveSteps;
+    const int s = plane ? step - kSolveSteps : step;
+    const int bit = s < 5    ? detail::kUniformRowBit + s
+                    : s < 8  ? detail::kPartialRowBit + (s - 4)
+                    : s < 16 ? detail::kForceRowBit + (s - 7)
+                             : detail::kMomentRowBit + (s - 15);
+    return plane ? bit + detail::kPlaneRowBits : bit;
 }
+
+// The row of bit `bit` set to 0, and known to be.
+void ClearRow(AnalysisResults& a, int bit) {
+    const bool plane = bit >= detail::kPlaneRowBits;
+    const int k = plane ? bit - detail::kPlaneRowBits : bit;
+    const auto row = [](int r) { return static_cast<std::size_t>(r); };
+    if (k < detail::kPartialRowBit) {
+        const auto r = row(k - detail::kUniformRowBit);
+        if (plane) detail::ClearPlaneRow(a, bit, detail::UniformPlanes(a), r);
+        else detail::ClearWorkRow(a, bit, r, a.WorkM, a.WorkV, a.WorkDefl, a.WorkMSt, a.WorkVSt);
+    } else if (k < detail::kForceRowBit) {
+        const auto r = row(k - detail::kPartialRowBit);
+        if (plane) detail::ClearPlaneRow(a, bit, detail::PartialPlanes(a), r);
+        else detail::ClearWorkRow(a, bit, r, a.TrapWorkM, a.TrapWorkV, a.TrapWorkDefl, a.TrapWorkMSt, a.TrapWorkVSt);
+    } else if (k < detail::kMomentRowBit) {
+        const auto r = row(k - detail::kForceRowBit);
+        if (plane) detail::ClearPlaneRow(a, bit, detail::ForcePlanes(a), r);
+        else detail::ClearWorkRow(a, bit, r, a.ForceWorkM, a.ForceWorkV, a.ForceWorkDefl, a.ForceWorkMSt, a.ForceWorkVSt);
+    } else {
+        const auto r = row(k - detail::kMomentRowBit);
+        if (plane) detail::ClearPlaneRow(a, bit, detail::MomentPlanes(a), r);
+        else
+            detail::ClearWorkRow(a, bit, r, a.MomentWorkM, a.MomentWorkV, a.MomentWorkDefl, a.MomentWorkMSt,
+                                 a.MomentWorkVSt);
+    }
+    detail::MarkZero(a, bit);
+}
+
+void ClearStep(AnalysisResults& a, int step) { ClearRow(a, StepBit(step)); }
 
 void SolveAndStoreAll(Model& m) {
     auto& a = m.analysis;
     a.TablesSolved = true;
-    a.TablesHoldRows = true;
     // The point solutions write nothing for a support case they do not know: their rows
     // are this analysis's zeros.
     if (!detail::ValidSupportCase(m.member.SupportCase))
         for (int s = 8; s < kSolveSteps; ++s) ClearStep(a, s);
     int step = 0;
     // Which rows their solutions solved: an empty row is stored without being looked at.
+    // A solution that finds no load has left its work row empty.
     std::array<bool, 5> uniform{};
     std::array<bool, 4> partial{};
     std::array<bool, 9> force{}, moment{};
     const auto at = [](int16_t i) { return static_cast<std::size_t>(i); };
+    const auto solved = [&](bool loaded) {
+        if (!loaded) detail::MarkZero(a, StepBit(step));
+        return loaded;
+    };
     try {
         for (int16_t i = 0; i <= 4; ++i, ++step)
-            uniform[at(i)] = SolveUniformLoad(m, i, m.loads.UniformLoad[at(i)]);
-        for (int16_t i = 1; i <= 3; ++i, ++step) partial[at(i)] = SolvePartialLoad(m, i);
+            uniform[at(i)] = solved(SolveUniformLoad(m, i, m.loads.UniformLoad[at(i)]));
+        for (int16_t i = 1; i <= 3; ++i, ++step) partial[at(i)] = solved(SolvePartialLoad(m, i));
         SplitPointLoads(m);
-        for (int16_t i = 1; i <= 8; ++i, ++step) force[at(i)] = SolvePointForce(m, i);
-        for (int16_t i = 1; i <= 8; ++i, ++step) moment[at(i)] = SolvePointMoment(m, i);
+        for (int16_t i = 1; i <= 8; ++i, ++step) force[at(i)] = solved(SolvePointForce(m, i));
+        for (int16_t i = 1; i <= 8; ++i, ++step) moment[at(i)] = solved(SolvePointMoment(m, i));
         for (int16_t i = 0; i <= 4; ++i, ++step) StoreUniformLoadResults(m, i, uniform[at(i)]);
         for (int16_t i = 1; i <= 3; ++i, ++step) StorePartialLoadResults(m, i, partial[at(i)]);
         for (int16_t i = 1; i <= 8; ++i, ++step) StorePointForceResults(m, i, force[at(i)]);
@@ -352,8 +380,9 @@ void AnalyseMember(Model& m) {
 
 void ForgetUnsolvedTables(Model& m) {
     auto& a = m.analysis;
-    if (a.TablesSolved || !a.TablesHoldRows) return;
-    static_cast<AnalysisTables&>(a) = AnalysisTables{};
+    if (a.TablesSolved) return;
+    for (int bit = 0; bit < 2 * detail::kPlaneRowBits; ++bit)
+        if (!detail::KnownZero(a, bit)) ClearRow(a, bit);
 }
 
 }  // namespace velkona::CMoment

@@ -45,11 +45,29 @@ inline Beam ReadBeam(const Model& m) {
 
 inline bool ValidSupportCase(int16_t c) { return c >= 0 && c <= 5; }
 
+// The bits of AnalysisTables::ZeroRows: the work rows of every table row, uniform 0..4,
+// partial 0..4, point force 0..8 and point moment 0..8 (first bit + row), then the plane
+// rows of the same rows (kPlaneRowBits further on), 56 in all.
+inline constexpr int kUniformRowBit = 0;
+inline constexpr int kPartialRowBit = 5;
+inline constexpr int kForceRowBit = 10;
+inline constexpr int kMomentRowBit = 19;
+inline constexpr int kPlaneRowBits = 28;
+static_assert(2 * kPlaneRowBits <= 64, "one bit of ZeroRows per row");
+
+inline constexpr std::uint64_t RowBit(int bit) { return std::uint64_t{1} << bit; }
+inline bool KnownZero(const AnalysisTables& a, int bit) { return (a.ZeroRows & RowBit(bit)) != 0; }
+inline void MarkZero(AnalysisTables& a, int bit) { a.ZeroRows |= RowBit(bit); }
+
 // Row r of the five work tables of one load kind set to 0: the first thing a solution does
 // (the tables are not cleared between analyses), and all a row that holds nothing needs.
+// The row is no longer known to be zero: its solution writes it next (the driver marks it
+// zero again when the solution finds no load).
 template <class Table>
-void ClearWorkRow(std::size_t r, Table& M, Table& V, Table& D, Table& MSt, Table& VSt) {
-    for (auto* t : {&M, &V, &D, &MSt, &VSt}) (*t)[r].fill(0);
+void ClearWorkRow(AnalysisTables& a, int bit, std::size_t r, Table& M, Table& V, Table& D, Table& MSt, Table& VSt) {
+    if (!KnownZero(a, bit))
+        for (auto* t : {&M, &V, &D, &MSt, &VSt}) (*t)[r].fill(0);
+    a.ZeroRows &= ~RowBit(bit);
 }
 
 // Every result goes through here: rounded to 32 bits, never inf or NaN.
@@ -71,10 +89,14 @@ struct PlaneTables {
     LoadTable<Rows>&Mz, &Vy, &Dy, &MzSt, &VySt;
 };
 
-// Row r of all ten plane tables of one load kind set to 0.
+// Row r of all ten plane tables of one load kind set to 0, unless known to be; no longer
+// known to be zero afterwards, as for ClearWorkRow.
 template <std::size_t Rows>
-void ClearPlaneRow(const PlaneTables<Rows>& b, std::size_t r) {
-    for (auto* t : {&b.My, &b.Vz, &b.Dz, &b.MySt, &b.VzSt, &b.Mz, &b.Vy, &b.Dy, &b.MzSt, &b.VySt}) (*t)[r].fill(0);
+void ClearPlaneRow(AnalysisTables& a, int bit, const PlaneTables<Rows>& b, std::size_t r) {
+    if (!KnownZero(a, bit))
+        for (auto* t : {&b.My, &b.Vz, &b.Dz, &b.MySt, &b.VzSt, &b.Mz, &b.Vy, &b.Dy, &b.MzSt, &b.VySt})
+            (*t)[r].fill(0);
+    a.ZeroRows &= ~RowBit(bit);
 }
 
 inline PlaneTables<5> UniformPlanes(AnalysisResults& a) {

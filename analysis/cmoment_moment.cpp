@@ -91,7 +91,7 @@ bool SolvePointMoment(Model& m, int16_t row) {
     if (!detail::ValidSupportCase(m.member.SupportCase)) return true;
     // The whole row first, before anything can fail: the tables are not cleared between
     // analyses (see AnalysisTables). An empty row, or a row of the other kind, stays so.
-    detail::ClearWorkRow(r, an.MomentWorkM, an.MomentWorkV, an.MomentWorkDefl, an.MomentWorkMSt, an.MomentWorkVSt);
+    detail::ClearWorkRow(an, detail::kMomentRowBit + row, r, an.MomentWorkM, an.MomentWorkV, an.MomentWorkDefl, an.MomentWorkMSt, an.MomentWorkVSt);
     const Beam b = detail::ReadBeam(m);
     const double L = b.L;
     const double M0 = an.PointMoment[r];

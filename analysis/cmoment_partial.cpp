@@ -117,7 +117,8 @@ bool SolvePartialLoad(Model& m, int16_t row) {
     auto& D = an.TrapWorkDefl[r];
     auto& MSt = an.TrapWorkMSt[r];
     auto& VSt = an.TrapWorkVSt[r];
-    for (auto* t : {&M, &V, &D, &MSt, &VSt}) t->fill(0);
+    detail::ClearWorkRow(an, detail::kPartialRowBit + row, r, an.TrapWorkM, an.TrapWorkV, an.TrapWorkDefl,
+                         an.TrapWorkMSt, an.TrapWorkVSt);
     if (!detail::ValidSupportCase(m.member.SupportCase)) return true;
     const Beam b = detail::ReadBeam(m);
     const auto& l = m.loads;

@@ -21,7 +21,7 @@ bool SolvePointForce(Model& m, int16_t row) {
     if (!detail::ValidSupportCase(m.member.SupportCase)) return true;
     // The whole row first, before anything can fail: the tables are not cleared between
     // analyses (see AnalysisTables). An empty row, or a row of the other kind, stays so.
-    detail::ClearWorkRow(r, an.ForceWorkM, an.ForceWorkV, an.ForceWorkDefl, an.ForceWorkMSt, an.ForceWorkVSt);
+    detail::ClearWorkRow(an, detail::kForceRowBit + row, r, an.ForceWorkM, an.ForceWorkV, an.ForceWorkDefl, an.ForceWorkMSt, an.ForceWorkVSt);
     const Beam b = detail::ReadBeam(m);
     const double L = b.L;
     const double P = an.PointForce[r];

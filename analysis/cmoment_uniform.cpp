@@ -91,11 +91,7 @@ bool SolveUniformLoad(Model& m, int16_t row, float q) {
     vb::CheckIndex(row, 0, 4);
     auto& a = m.analysis;
     const auto r = static_cast<std::size_t>(row);
-    a.WorkM[r].fill(0);
-    a.WorkV[r].fill(0);
-    a.WorkDefl[r].fill(0);
-    a.WorkMSt[r].fill(0);
-    a.WorkVSt[r].fill(0);
+    detail::ClearWorkRow(a, detail::kUniformRowBit + row, r, a.WorkM, a.WorkV, a.WorkDefl, a.WorkMSt, a.WorkVSt);
     if (!detail::ValidSupportCase(m.member.SupportCase)) return true;
     const Beam b = detail::ReadBeam(m);
     if (q == 0.0f) return false;  // nothing to solve: the tables were cleared above

@@ -104,9 +104,15 @@ struct AnalysisValues {
 // The per-load tables, 86 KB: zeroing them at the start of every calculation cost as much
 // as a whole small analysis. Instead the analysis writes every row it uses in full, and a
 // calculation that does not write them (end forces, a failure before the solutions) clears
-// them once, when they still hold an earlier analysis's rows (CMoment::ForgetUnsolvedTables).
+// the rows an earlier analysis left (CMoment::ForgetUnsolvedTables).
 struct AnalysisTables {
-    bool TablesHoldRows = false;  // some row may be non-zero
+    // Rows known to hold only +0, one bit per row of the work tables and per row of the
+    // plane tables of each load kind (CMoment numbers them). Most rows of a member are
+    // empty, and clearing an empty row again on every recalculation wrote 3 KB each: a
+    // row whose bit is set is left alone. Whatever may write a row takes its bit away
+    // first. The bits say nothing about the results: tables with the same values are the
+    // same tables whatever their bits are.
+    std::uint64_t ZeroRows = ~std::uint64_t{0};
 
     // ---- work tables of the closed-form solutions ----------------------------------------
     // Per load kind: moment, shear and deflection work value at the diagram points, moment

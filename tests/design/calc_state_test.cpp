@@ -245,5 +245,79 @@ TEST(CalcState, TheLoadTablesHoldOnlyThisCalculationsRows) {
     }
 }
 
+// The same over a long seeded walk of one project through load changes: rows loaded and
+// emptied in every kind and plane, support cases (the spring-restrained ones and one no
+// solution knows), end-force mode, failing calculations. After every step the tables and
+// the utilisations are those of the same input calculated on its own, so no row that a
+// calculation left is taken for empty and skipped.
+TEST(CalcState, ALongWalkOfLoadChangesLeavesTheTablesOfEachInputAlone) {
+    Program program;
+    CControl::ScopedSteps steps(ProgramSteps());
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](std::uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    const auto tables = [](const Model& m) {
+        const auto* first = reinterpret_cast<const char*>(&m.analysis.WorkM);
+        return std::vector<char>(first, reinterpret_cast<const char*>(&m.analysis.MomentVySt + 1));
+    };
+    auto walk = program.NewProjectBasicLoads();
+    walk->profile.ProfileType = kHEA;
+    for (int step = 0; step < 150; ++step) {
+        SCOPED_TRACE(step);
+        Loads& l = walk->loads;
+        const float value = next(3) == 0 ? 0.0f : 1.0f + static_cast<float>(next(40));
+        const auto dir = static_cast<int16_t>(next(2));
+        switch (next(8)) {
+        case 0: {
+            const auto i = next(5);
+            l.UniformLoad[i] = value;
+            l.UniformLoadDir[i] = dir;
+            break;
+        }
+        case 1: {
+            const auto i = 1 + next(3);
+            l.PartialLoadQ1[i] = value;
+            l.PartialLoadQ2[i] = next(2) == 0 ? 0.0f : value;
+            l.PartialLoadX1[i] = 0.5f * static_cast<float>(next(8));
+            l.PartialLoadX2[i] = l.PartialLoadX1[i] + 0.5f + 0.5f * static_cast<float>(next(6));
+            l.PartialLoadDir[i] = dir;
+            break;
+        }
+        case 2:
+        case 3: {
+            const auto i = 1 + next(8);
+            l.PointLoad[i] = value;
+            l.PointLoadX[i] = 0.25f * static_cast<float>(next(21));
+            l.PointLoadIsMoment[i] = static_cast<int16_t>(next(2));
+            l.PointLoadDir[i] = dir;
+            break;
+        }
+        case 4: walk->member.SupportCase = static_cast<int16_t>(next(7)); break;  // 6: no solution knows it
+        case 5: l.LoadInputMode = static_cast<int16_t>(next(4) == 0 ? 0 : 1); break;
+        case 6: walk->member.MemberLength = next(6) == 0 ? 0.0f : 3.0f + static_cast<float>(next(4)); break;
+        default:  // everything emptied at once
+            if (next(3) == 0) {
+                l.UniformLoad.fill(0);
+                l.PartialLoadQ1.fill(0);
+                l.PartialLoadQ2.fill(0);
+                l.PointLoad.fill(0);
+            }
+            break;
+        }
+        CControl::Calculate(*walk);
+        auto alone = program.NewProjectBasicLoads();
+        alone->profile = walk->profile;
+        alone->member = walk->member;
+        alone->loads = walk->loads;
+        CControl::Calculate(*alone);
+        ASSERT_EQ(walk->display->velkona.ErrorVisible, alone->display->velkona.ErrorVisible);
+        ASSERT_TRUE(tables(*walk) == tables(*alone));
+        ASSERT_EQ(walk->checks.MemberIRMax, alone->checks.MemberIRMax);
+        ASSERT_EQ(walk->checks.SectionIRMax, alone->checks.SectionIRMax);
+    }
+}
+
 }  // namespace
 }  // namespace velkona

@@ -1,7 +1,9 @@
 // Member analysis: check stations, point-load split and storage of the solved rows by plane.
 #include "analysis/cmoment.h"
 
+#include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include "analysis/cmoment_internal.h"
@@ -75,46 +77,82 @@ bool AllZero(const std::array<float, 51>& v, std::size_t n) {
     return bits == 0;
 }
 
+// The five work tables as the five plane tables of the row's plane hold them: moments and
+// shears as they are, the deflection divided by the plane's I. Written in point order, so
+// that a deflection out of range leaves what it always left: the points before it.
+template <std::size_t Rows>
+void CopyRow(const WorkTables<Rows>& w, const detail::RowTables<Rows>& t, std::size_t r, int last, double I) {
+    for (std::size_t j = 0; j <= 50; ++j) {
+        t.M[r][j] = w.WorkM[r][j];
+        t.V[r][j] = w.WorkV[r][j];
+        t.D[r][j] = detail::Store(w.WorkDefl[r][j] * detail::kDenomScale / I);
+    }
+    for (int k = 0; k <= last; ++k) {
+        const auto kk = static_cast<std::size_t>(k);
+        t.MSt[r][kk] = w.WorkMSt[r][kk];
+        t.VSt[r][kk] = w.WorkVSt[r][kk];
+    }
+}
+
 template <std::size_t Rows>
 void StoreRow(Model& m, const WorkTables<Rows>& w, const detail::PlaneTables<Rows>& b, int16_t row,
               int firstRow, int lastRow, int firstBit, bool zPlane, bool solved) {
     vb::CheckIndex(row, firstRow, lastRow);
     const auto r = static_cast<std::size_t>(row);
-    // The whole row first, before anything can fail: the tables are not cleared between
-    // analyses (see AnalysisTables).
-    const int bit = detail::kPlaneRowBits + firstBit + row;
-    detail::ClearPlaneRow(m.analysis, bit, b, r);
-    const int last = m.analysis.LastStation;
-    vb::CheckIndex(last, -1, kMaxStation, "Too many check stations. ");
+    auto& a = m.analysis;
+    const int bit = firstBit + row;
+    // The tables are not cleared between analyses (see AnalysisTables): the plane the row
+    // does not load is set to 0 first, and the row's own plane is either written in full or
+    // set to 0 before anything can fail.
+    std::uint32_t& otherZero = zPlane ? a.ZeroYRows : a.ZeroZRows;
+    detail::ClearRow(otherZero, bit, zPlane ? b.y() : b.z(), r);
+    detail::MarkZero(otherZero, bit);
+    std::uint32_t& ownZero = zPlane ? a.ZeroZRows : a.ZeroYRows;
+    const detail::RowTables<Rows> own = zPlane ? b.z() : b.y();
+    const auto empty = [&] {
+        detail::ClearRow(ownZero, bit, own, r);
+        detail::MarkZero(ownZero, bit);
+    };
 
+    const int last = a.LastStation;
     // The deflection is the work value divided by the second moment of area of the plane,
     // for every row of that plane, zero rows included.
     const double I = zPlane ? m.props.Iy : m.props.IzDeflection;
-    if (!(I > 0.0))
+    if (last < -1 || last > kMaxStation || !(I > 0.0)) {
+        empty();
+        vb::CheckIndex(last, -1, kMaxStation, "Too many check stations. ");
         throw vb::VbError(vb::kDivisionByZero, zPlane ? "Second moment of area Iy must be greater than 0. "
                                                       : "Second moment of area Iz must be greater than 0. ");
-    // A row that holds nothing (cleared by its solution, every bit 0) stores zeros, which
-    // the cleared plane row holds already. A row left unsolved is known to be such a row.
+    }
+    // A row that holds nothing (cleared by its solution, every bit 0) stores zeros. A row
+    // left unsolved is known to be such a row.
     if (!solved || (AllZero(w.WorkM[r], 51) && AllZero(w.WorkV[r], 51) && AllZero(w.WorkDefl[r], 51) &&
                     AllZero(w.WorkMSt[r], static_cast<std::size_t>(last + 1)) &&
                     AllZero(w.WorkVSt[r], static_cast<std::size_t>(last + 1)))) {
-        detail::MarkZero(m.analysis, bit);
+        empty();
         return;
     }
-    auto& M = zPlane ? b.My : b.Mz;
-    auto& V = zPlane ? b.Vz : b.Vy;
-    auto& D = zPlane ? b.Dz : b.Dy;
-    auto& MSt = zPlane ? b.MySt : b.MzSt;
-    auto& VSt = zPlane ? b.VzSt : b.VySt;
+    // The points are all written; of the stations, those after the last hold 0.
+    std::array<float, 51> deflection;
     for (std::size_t j = 0; j <= 50; ++j) {
-        M[r][j] = w.WorkM[r][j];
-        V[r][j] = w.WorkV[r][j];
-        D[r][j] = detail::Store(w.WorkDefl[r][j] * detail::kDenomScale / I);
+        const double v = w.WorkDefl[r][j] * detail::kDenomScale / I;
+        deflection[j] = static_cast<float>(v);
+        if (!std::isfinite(deflection[j])) {
+            // out of range: the row as it was always left, the points before the fault
+            detail::ClearRow(ownZero, bit, own, r);
+            CopyRow(w, own, r, last, I);
+        }
     }
-    for (int k = 0; k <= last; ++k) {
-        const auto kk = static_cast<std::size_t>(k);
-        MSt[r][kk] = w.WorkMSt[r][kk];
-        VSt[r][kk] = w.WorkVSt[r][kk];
+    const bool wasZero = (ownZero & detail::RowBit(bit)) != 0;
+    ownZero &= ~detail::RowBit(bit);
+    own.M[r] = w.WorkM[r];
+    own.V[r] = w.WorkV[r];
+    own.D[r] = deflection;
+    for (std::size_t k = 0; k <= 50; ++k) {
+        const bool station = static_cast<int>(k) <= last;
+        if (!station && wasZero) break;
+        own.MSt[r][k] = station ? w.WorkMSt[r][k] : 0.0f;
+        own.VSt[r][k] = station ? w.WorkVSt[r][k] : 0.0f;
     }
 }
 

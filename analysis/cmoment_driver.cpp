@@ -151,45 +151,44 @@ void SetSelfWeightRow(Model& m) {
 constexpr int kSolveSteps = 5 + 3 + 8 + 8;
 constexpr int kSteps = 2 * kSolveSteps;
 
-// The bit of AnalysisTables::ZeroRows of step `step`.
+// The row bit of step `step` (see detail::kUniformRowBit), and whether it stores by plane.
 int StepBit(int step) {
-    const bool plane = step >= kSolveSteps;
-    const int s = plane ? step - kSolveSteps : step;
-    const int bit = s < 5    ? detail::kUniformRowBit + s
-                    : s < 8  ? detail::kPartialRowBit + (s - 4)
-                    : s < 16 ? detail::kForceRowBit + (s - 7)
-                             : detail::kMomentRowBit + (s - 15);
-    return plane ? bit + detail::kPlaneRowBits : bit;
+    const int s = step >= kSolveSteps ? step - kSolveSteps : step;
+    return s < 5    ? detail::kUniformRowBit + s
+           : s < 8  ? detail::kPartialRowBit + (s - 4)
+           : s < 16 ? detail::kForceRowBit + (s - 7)
+                    : detail::kMomentRowBit + (s - 15);
 }
 
-// The row of bit `bit` set to 0, and known to be.
-void ClearRow(AnalysisResults& a, int bit) {
-    const bool plane = bit >= detail::kPlaneRowBits;
-    const int k = plane ? bit - detail::kPlaneRowBits : bit;
-    const auto row = [](int r) { return static_cast<std::size_t>(r); };
-    if (k < detail::kPartialRowBit) {
-        const auto r = row(k - detail::kUniformRowBit);
-        if (plane) detail::ClearPlaneRow(a, bit, detail::UniformPlanes(a), r);
-        else detail::ClearWorkRow(a, bit, r, a.WorkM, a.WorkV, a.WorkDefl, a.WorkMSt, a.WorkVSt);
-    } else if (k < detail::kForceRowBit) {
-        const auto r = row(k - detail::kPartialRowBit);
-        if (plane) detail::ClearPlaneRow(a, bit, detail::PartialPlanes(a), r);
-        else detail::ClearWorkRow(a, bit, r, a.TrapWorkM, a.TrapWorkV, a.TrapWorkDefl, a.TrapWorkMSt, a.TrapWorkVSt);
-    } else if (k < detail::kMomentRowBit) {
-        const auto r = row(k - detail::kForceRowBit);
-        if (plane) detail::ClearPlaneRow(a, bit, detail::ForcePlanes(a), r);
-        else detail::ClearWorkRow(a, bit, r, a.ForceWorkM, a.ForceWorkV, a.ForceWorkDefl, a.ForceWorkMSt, a.ForceWorkVSt);
-    } else {
-        const auto r = row(k - detail::kMomentRowBit);
-        if (plane) detail::ClearPlaneRow(a, bit, detail::MomentPlanes(a), r);
-        else
-            detail::ClearWorkRow(a, bit, r, a.MomentWorkM, a.MomentWorkV, a.MomentWorkDefl, a.MomentWorkMSt,
-                                 a.MomentWorkVSt);
-    }
-    detail::MarkZero(a, bit);
+// The work row or the plane rows of row bit `bit` set to 0, and known to be.
+void ClearRowOf(AnalysisResults& a, int bit, bool plane) {
+    const auto clear = [&](const auto& work, const auto& planes, int first) {
+        const auto r = static_cast<std::size_t>(bit - first);
+        if (plane) {
+            detail::ClearPlaneRow(a, bit, planes, r);
+            detail::MarkZero(a.ZeroZRows, bit);
+            detail::MarkZero(a.ZeroYRows, bit);
+        } else {
+            detail::ClearRow(a.ZeroWorkRows, bit, work, r);
+            detail::MarkZero(a.ZeroWorkRows, bit);
+        }
+    };
+    using detail::RowTables;
+    if (bit < detail::kPartialRowBit)
+        clear(RowTables<5>{a.WorkM, a.WorkV, a.WorkDefl, a.WorkMSt, a.WorkVSt}, detail::UniformPlanes(a),
+              detail::kUniformRowBit);
+    else if (bit < detail::kForceRowBit)
+        clear(RowTables<5>{a.TrapWorkM, a.TrapWorkV, a.TrapWorkDefl, a.TrapWorkMSt, a.TrapWorkVSt},
+              detail::PartialPlanes(a), detail::kPartialRowBit);
+    else if (bit < detail::kMomentRowBit)
+        clear(RowTables<9>{a.ForceWorkM, a.ForceWorkV, a.ForceWorkDefl, a.ForceWorkMSt, a.ForceWorkVSt},
+              detail::ForcePlanes(a), detail::kForceRowBit);
+    else
+        clear(RowTables<9>{a.MomentWorkM, a.MomentWorkV, a.MomentWorkDefl, a.MomentWorkMSt, a.MomentWorkVSt},
+              detail::MomentPlanes(a), detail::kMomentRowBit);
 }
 
-void ClearStep(AnalysisResults& a, int step) { ClearRow(a, StepBit(step)); }
+void ClearStep(AnalysisResults& a, int step) { ClearRowOf(a, StepBit(step), step >= kSolveSteps); }
 
 void SolveAndStoreAll(Model& m) {
     auto& a = m.analysis;
@@ -206,7 +205,7 @@ void SolveAndStoreAll(Model& m) {
     std::array<bool, 9> force{}, moment{};
     const auto at = [](int16_t i) { return static_cast<std::size_t>(i); };
     const auto solved = [&](bool loaded) {
-        if (!loaded) detail::MarkZero(a, StepBit(step));
+        if (!loaded) detail::MarkZero(a.ZeroWorkRows, StepBit(step));
         return loaded;
     };
     try {
@@ -380,9 +379,12 @@ void AnalyseMember(Model& m) {
 
 void ForgetUnsolvedTables(Model& m) {
     auto& a = m.analysis;
-    if (a.TablesSolved) return;
-    for (int bit = 0; bit < 2 * detail::kPlaneRowBits; ++bit)
-        if (!detail::KnownZero(a, bit)) ClearRow(a, bit);
+    constexpr std::uint32_t kAll = (std::uint32_t{1} << detail::kRowBits) - 1;
+    if (a.TablesSolved || (a.ZeroWorkRows & a.ZeroZRows & a.ZeroYRows & kAll) == kAll) return;
+    for (int bit = 0; bit < detail::kRowBits; ++bit) {
+        ClearRowOf(a, bit, false);
+        ClearRowOf(a, bit, true);
+    }
 }
 
 }  // namespace velkona::CMoment

@@ -45,29 +45,42 @@ inline Beam ReadBeam(const Model& m) {
 
 inline bool ValidSupportCase(int16_t c) { return c >= 0 && c <= 5; }
 
-// The bits of AnalysisTables::ZeroRows: the work rows of every table row, uniform 0..4,
-// partial 0..4, point force 0..8 and point moment 0..8 (first bit + row), then the plane
-// rows of the same rows (kPlaneRowBits further on), 56 in all.
+// The bits of AnalysisTables::ZeroWorkRows, ZeroZRows and ZeroYRows: first bit + row for
+// the uniform rows 0..4, partial rows 0..4, point-force rows 0..8 and point-moment rows 0..8.
 inline constexpr int kUniformRowBit = 0;
 inline constexpr int kPartialRowBit = 5;
 inline constexpr int kForceRowBit = 10;
 inline constexpr int kMomentRowBit = 19;
-inline constexpr int kPlaneRowBits = 28;
-static_assert(2 * kPlaneRowBits <= 64, "one bit of ZeroRows per row");
+inline constexpr int kRowBits = 28;
+static_assert(kRowBits <= 32, "one bit per row");
 
-inline constexpr std::uint64_t RowBit(int bit) { return std::uint64_t{1} << bit; }
-inline bool KnownZero(const AnalysisTables& a, int bit) { return (a.ZeroRows & RowBit(bit)) != 0; }
-inline void MarkZero(AnalysisTables& a, int bit) { a.ZeroRows |= RowBit(bit); }
+inline constexpr std::uint32_t RowBit(int bit) { return std::uint32_t{1} << bit; }
+inline void MarkZero(std::uint32_t& zeroRows, int bit) { zeroRows |= RowBit(bit); }
+
+// Five tables of one row set: the work tables of a load kind, or its tables of one plane
+// (moment, shear, deflection at the points, moment and shear at the stations).
+template <std::size_t Rows>
+struct RowTables {
+    LoadTable<Rows>&M, &V, &D, &MSt, &VSt;
+};
+
+// Row r of the five tables set to 0, unless zeroRows knows it is. Afterwards it is no
+// longer known to be zero: whoever clears a row writes it next (and marks it zero again
+// when it writes nothing).
+template <std::size_t Rows>
+void ClearRow(std::uint32_t& zeroRows, int bit, const RowTables<Rows>& t, std::size_t r) {
+    if (!(zeroRows & RowBit(bit)))
+        for (auto* x : {&t.M, &t.V, &t.D, &t.MSt, &t.VSt}) (*x)[r].fill(0);
+    zeroRows &= ~RowBit(bit);
+}
 
 // Row r of the five work tables of one load kind set to 0: the first thing a solution does
 // (the tables are not cleared between analyses), and all a row that holds nothing needs.
-// The row is no longer known to be zero: its solution writes it next (the driver marks it
-// zero again when the solution finds no load).
-template <class Table>
-void ClearWorkRow(AnalysisTables& a, int bit, std::size_t r, Table& M, Table& V, Table& D, Table& MSt, Table& VSt) {
-    if (!KnownZero(a, bit))
-        for (auto* t : {&M, &V, &D, &MSt, &VSt}) (*t)[r].fill(0);
-    a.ZeroRows &= ~RowBit(bit);
+// The driver marks it zero again when the solution finds no load.
+template <std::size_t Rows>
+void ClearWorkRow(AnalysisTables& a, int bit, std::size_t r, LoadTable<Rows>& M, LoadTable<Rows>& V,
+                  LoadTable<Rows>& D, LoadTable<Rows>& MSt, LoadTable<Rows>& VSt) {
+    ClearRow(a.ZeroWorkRows, bit, RowTables<Rows>{M, V, D, MSt, VSt}, r);
 }
 
 // Every result goes through here: rounded to 32 bits, never inf or NaN.
@@ -87,16 +100,15 @@ template <std::size_t Rows>
 struct PlaneTables {
     LoadTable<Rows>&My, &Vz, &Dz, &MySt, &VzSt;
     LoadTable<Rows>&Mz, &Vy, &Dy, &MzSt, &VySt;
+    RowTables<Rows> z() const { return {My, Vz, Dz, MySt, VzSt}; }
+    RowTables<Rows> y() const { return {Mz, Vy, Dy, MzSt, VySt}; }
 };
 
-// Row r of all ten plane tables of one load kind set to 0, unless known to be; no longer
-// known to be zero afterwards, as for ClearWorkRow.
+// Row r of all ten plane tables of one load kind set to 0, as ClearRow.
 template <std::size_t Rows>
 void ClearPlaneRow(AnalysisTables& a, int bit, const PlaneTables<Rows>& b, std::size_t r) {
-    if (!KnownZero(a, bit))
-        for (auto* t : {&b.My, &b.Vz, &b.Dz, &b.MySt, &b.VzSt, &b.Mz, &b.Vy, &b.Dy, &b.MzSt, &b.VySt})
-            (*t)[r].fill(0);
-    a.ZeroRows &= ~RowBit(bit);
+    ClearRow(a.ZeroZRows, bit, b.z(), r);
+    ClearRow(a.ZeroYRows, bit, b.y(), r);
 }
 
 inline PlaneTables<5> UniformPlanes(AnalysisResults& a) {

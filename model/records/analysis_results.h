@@ -106,13 +106,13 @@ struct AnalysisValues {
 // calculation that does not write them (end forces, a failure before the solutions) clears
 // the rows an earlier analysis left (CMoment::ForgetUnsolvedTables).
 struct AnalysisTables {
-    // Rows known to hold only +0, one bit per row of the work tables and per row of the
-    // plane tables of each load kind (CMoment numbers them). Most rows of a member are
-    // empty, and clearing an empty row again on every recalculation wrote 3 KB each: a
-    // row whose bit is set is left alone. Whatever may write a row takes its bit away
-    // first. The bits say nothing about the results: tables with the same values are the
-    // same tables whatever their bits are.
-    std::uint64_t ZeroRows = ~std::uint64_t{0};
+    // Rows known to hold only +0, one bit per table row of each load kind (CMoment numbers
+    // them): for its five work tables, its five z-plane tables and its five y-plane tables.
+    // Most rows of a member are empty, and a row fills one plane only; clearing them again
+    // on every recalculation wrote 3 KB per row: a row whose bit is set is left alone.
+    // Whatever may write a row takes its bit away first. The bits say nothing about the
+    // results: tables with the same values are the same tables whatever their bits are.
+    std::uint32_t ZeroWorkRows = ~0u, ZeroZRows = ~0u, ZeroYRows = ~0u;
 
     // ---- work tables of the closed-form solutions ----------------------------------------
     // Per load kind: moment, shear and deflection work value at the diagram points, moment

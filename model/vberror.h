@@ -48,44 +48,51 @@ private:
 };
 
 // Checked arithmetic -----------------------------------------------------------------
+// The checks run millions of times per second in the analysis and the checks: the raising
+// is kept out of line, so that each helper stays a compare and a branch where it is used.
+
+// Raises VbError(number, cause or "").
+[[noreturn, gnu::cold, gnu::noinline]] inline void Raise(int number, const char* cause) {
+    throw VbError(number, cause ? cause : "");
+}
 
 // a / b, raising division by zero when b is 0 and overflow when the quotient is not finite.
 inline double Div(double a, double b, const char* cause = nullptr) {
-    if (b == 0.0) throw VbError(kDivisionByZero, cause ? cause : "");
+    if (b == 0.0) Raise(kDivisionByZero, cause);
     const double r = a / b;
-    if (!std::isfinite(r)) throw VbError(kOverflow, cause ? cause : "");
+    if (!std::isfinite(r)) Raise(kOverflow, cause);
     return r;
 }
 
 // Square root, raising an error for a negative argument.
 inline double Sqr(double x, const char* cause = nullptr) {
-    if (!(x >= 0.0)) throw VbError(kInvalidArgument, cause ? cause : "");
+    if (!(x >= 0.0)) Raise(kInvalidArgument, cause);
     return std::sqrt(x);
 }
 
 // Natural logarithm, raising an error for a non-positive argument.
 inline double Log(double x, const char* cause = nullptr) {
-    if (!(x > 0.0)) throw VbError(kInvalidArgument, cause ? cause : "");
+    if (!(x > 0.0)) Raise(kInvalidArgument, cause);
     return std::log(x);
 }
 
 // Raises overflow when x is inf or NaN; returns x otherwise. Used on the results of each
 // calculation step so that no non-finite value is ever stored.
 inline double Finite(double x, const char* cause = nullptr) {
-    if (!std::isfinite(x)) throw VbError(kOverflow, cause ? cause : "");
+    if (!std::isfinite(x)) Raise(kOverflow, cause);
     return x;
 }
 
 // Stores a double into a 32-bit float field, raising overflow when it does not fit.
 inline float ToSingle(double x, const char* cause = nullptr) {
     const float f = static_cast<float>(x);
-    if (!std::isfinite(f)) throw VbError(kOverflow, cause ? cause : "");
+    if (!std::isfinite(f)) Raise(kOverflow, cause);
     return f;
 }
 
 // Index check for table access: raises subscript out of range outside lo..hi.
 inline void CheckIndex(long i, long lo, long hi, const char* cause = nullptr) {
-    if (i < lo || i > hi) throw VbError(kSubscriptOutOfRange, cause ? cause : "");
+    if (i < lo || i > hi) Raise(kSubscriptOutOfRange, cause);
 }
 
 }  // namespace vb

@@ -280,8 +280,11 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
                          }, "L; Ch 6.2.1)");
             }
         }
+        // The classes under N + My and N + Mz at this station, which the N + My + Mz rows
+        // ask for again: a class depends on the section and the two forces only.
+        int16_t classNMy = 0, classNMz = 0;
         if (nEd != 0 && myEd != 0) {
-            const int16_t classNM = d.SectionClass = core.classifyY(m, nEdS, d.MyEd);
+            const int16_t classNM = d.SectionClass = classNMy = core.classifyY(m, nEdS, d.MyEd);
             core.shearReducedMomentY(m);
             bool plastic = d.SectionClass <= 2 && !conservative;
             if (plastic) {
@@ -301,7 +304,7 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
             }
         }
         if (nEd != 0 && mzEd != 0) {
-            const int16_t classNM = d.SectionClass = core.classifyZ(m, nEdS, d.MzEd);
+            const int16_t classNM = d.SectionClass = classNMz = core.classifyZ(m, nEdS, d.MzEd);
             core.shearReducedMomentZ(m);
             bool plastic = d.SectionClass <= 2 && !conservative;
             if (plastic) {
@@ -319,9 +322,9 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
             }
         }
         if (nEd != 0 && myEd != 0 && mzEd != 0) {
-            d.ClassNMy = d.SectionClass = core.classifyY(m, nEdS, d.MyEd);
+            d.ClassNMy = d.SectionClass = classNMy;
             core.shearReducedMomentY(m);
-            d.ClassNMz = d.SectionClass = core.classifyZ(m, nEdS, d.MzEd);
+            d.ClassNMz = d.SectionClass = classNMz;
             core.shearReducedMomentZ(m);
             bool plastic = !conservative && d.ClassNMy <= 2 && d.ClassNMz <= 2;
             if (plastic) {

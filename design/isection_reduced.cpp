@@ -38,8 +38,10 @@ void ShearReducedMomentY(Model& m) {
     auto& p = m.props;
     const auto& g = m.geom;
     const double rho = ShearRho(d.VzEd, d.VplzRd);
-    const double fyd = vb::Div(m.material.Fy, m.comb.GammaM0);
-    const double webTerm = rho * double(g.SecHw) * g.SecHw * g.SecTw * fyd / 1e6;
+    // Without shear reduction the term is 0 (its other factors are finite; gammaM0 > 0 was
+    // checked with the resistances): most stations, and this runs several times at each.
+    const double webTerm =
+        rho == 0 ? 0.0 : rho * double(g.SecHw) * g.SecHw * g.SecTw * vb::Div(m.material.Fy, m.comb.GammaM0) / 1e6;
     if (d.SectionClass > 2 || m.comb.ElasticCheck) {
         if (d.SectionClass == 4) {
             p.WyUsed = vb::ToSingle(p.Weffy);
@@ -60,8 +62,8 @@ void ShearReducedMomentZ(Model& m) {
     auto& p = m.props;
     const auto& g = m.geom;
     const double rho = ShearRho(d.VyEd, d.VplyRd);
-    const double fyd = vb::Div(m.material.Fy, m.comb.GammaM0);
-    const double flangeTerm = rho * double(g.SecB) * g.SecB * g.SecTf * fyd / 1e6;
+    const double flangeTerm =  // 0 without shear reduction, as for My
+        rho == 0 ? 0.0 : rho * double(g.SecB) * g.SecB * g.SecTf * vb::Div(m.material.Fy, m.comb.GammaM0) / 1e6;
     if (d.SectionClass > 2 || m.comb.ElasticCheck) {
         // Elastic: Vy is shared by both flanges, so the reduced strength (1 - rho) fy acts in
         // both, and each flange gives tf b^2/6 of Wel,z. Counting one flange only would leave

@@ -1,10 +1,12 @@
 // Member analysis: check stations, point-load split and storage of the solved rows by plane.
 #include "analysis/cmoment.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "analysis/cmoment_internal.h"
 
@@ -132,27 +134,29 @@ void StoreRow(Model& m, const WorkTables<Rows>& w, const detail::PlaneTables<Row
         empty();
         return;
     }
-    // The points are all written; of the stations, those after the last hold 0.
+    // The points are all written; of the stations, those after the last hold 0. The
+    // deflections are worked out in one plain loop and checked in another.
     std::array<float, 51> deflection;
-    for (std::size_t j = 0; j <= 50; ++j) {
-        const double v = w.WorkDefl[r][j] * detail::kDenomScale / I;
-        deflection[j] = static_cast<float>(v);
-        if (!std::isfinite(deflection[j])) {
-            // out of range: the row as it was always left, the points before the fault
-            detail::ClearRow(ownZero, bit, own, r);
-            CopyRow(w, own, r, last, I);
-        }
+    for (std::size_t j = 0; j <= 50; ++j)
+        deflection[j] = static_cast<float>(w.WorkDefl[r][j] * detail::kDenomScale / I);
+    bool inRange = true;
+    for (const float v : deflection) inRange &= std::fabs(v) <= std::numeric_limits<float>::max();
+    if (!inRange) {
+        // the row as it was always left: the points before the fault
+        detail::ClearRow(ownZero, bit, own, r);
+        CopyRow(w, own, r, last, I);
     }
     const bool wasZero = (ownZero & detail::RowBit(bit)) != 0;
     ownZero &= ~detail::RowBit(bit);
     own.M[r] = w.WorkM[r];
     own.V[r] = w.WorkV[r];
     own.D[r] = deflection;
-    for (std::size_t k = 0; k <= 50; ++k) {
-        const bool station = static_cast<int>(k) <= last;
-        if (!station && wasZero) break;
-        own.MSt[r][k] = station ? w.WorkMSt[r][k] : 0.0f;
-        own.VSt[r][k] = station ? w.WorkVSt[r][k] : 0.0f;
+    const auto stations = static_cast<std::size_t>(last + 1);
+    std::copy_n(w.WorkMSt[r].begin(), stations, own.MSt[r].begin());
+    std::copy_n(w.WorkVSt[r].begin(), stations, own.VSt[r].begin());
+    if (!wasZero) {
+        std::fill(own.MSt[r].begin() + last + 1, own.MSt[r].end(), 0.0f);
+        std::fill(own.VSt[r].begin() + last + 1, own.VSt[r].end(), 0.0f);
     }
 }
 

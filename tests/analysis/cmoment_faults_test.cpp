@@ -81,6 +81,28 @@ TEST(AnalysisFaults, OverflowIsRaisedNotStored) {
     EXPECT_TRUE(AllFinite(m->analysis.WorkDefl));
 }
 
+// A deflection that does not fit a float when the row is stored by plane: the fault is
+// raised, and the row holds the points before it and zeros after, not the row stored
+// before (Iy = 1e-20 mm4: a work value of 1e31 gives 1e31 * 1e-12 / 1e-20 = 1e39 mm).
+TEST(AnalysisFaults, AStoredDeflectionOutOfRangeLeavesThePointsBeforeIt) {
+    auto m = beamtest::MakeBeam(5, 210000, 0);
+    auto& a = m->analysis;
+    m->props.Iy = 1e-20f;
+    m->loads.UniformLoadDir[1] = 1;  // z plane
+    a.WorkM[1].fill(7.0f);
+    a.WorkDefl[1].fill(1.0f);
+    CMoment::StoreUniformLoadResults(*m, 1);
+    ASSERT_EQ(a.UniformMy[1][40], 7.0f);
+    a.WorkM[1].fill(3.0f);
+    for (std::size_t j = 0; j <= 50; ++j) a.WorkDefl[1][j] = j < 20 ? 1.0f : 1e31f;
+    ExpectFault([&] { CMoment::StoreUniformLoadResults(*m, 1); }, "Member analysis result out of range. ");
+    EXPECT_EQ(a.UniformMy[1][20], 3.0f);
+    EXPECT_EQ(a.UniformMy[1][21], 0.0f);
+    EXPECT_FLOAT_EQ(a.UniformDz[1][19], 1e8f);  // 1 * 1e-12 / 1e-20
+    EXPECT_EQ(a.UniformDz[1][20], 0.0f);
+    EXPECT_TRUE(AllFinite(a.UniformDz));
+}
+
 TEST(AnalysisFaults, RowOutsideItsTableIsASubscriptError) {
     auto m = beamtest::MakeBeam(5, 210000, 0);
     EXPECT_THROW(CMoment::SolveUniformLoad(*m, 5, 1.0f), vb::VbError);

@@ -145,46 +145,79 @@ struct PointRigid {
         if (c == 4) return left ? e.V0 : 0.0;
         return left ? e.V0 : e.VL;
     }
-    double M(const Ends& e, double x, bool left) const {
+    // Moment left of the force at x, and right of it with omx = 1 - x/L (formed once by a
+    // caller that has many forces at one point).
+    double MLeft(const Ends& e, double x) const {
         switch (c) {
-        case 0: return left ? e.V0 * x : -e.VL * (1 - x / L) * L;
-        case 1: return left ? e.V0 * x : e.ML - e.VL * (L - x);
-        case 2: return left ? e.M0 + e.V0 * x : e.ML - e.VL * (L - x);
-        default: return left ? e.V0 * (a - x) : 0.0;
+        case 0:
+        case 1: return e.V0 * x;
+        case 2: return e.M0 + e.V0 * x;
+        default: return e.V0 * (a - x);
         }
     }
-    double D(const Ends& e, double x, bool left) const {
-        return D(e, x, left, vb::Div(x, L, kLengthCause), Ratios{alpha(), beta()});
+    double MRight(const Ends& e, double x, double omx) const {
+        switch (c) {
+        case 0: return -e.VL * omx * L;
+        case 1:
+        case 2: return e.ML - e.VL * (L - x);
+        default: return 0.0;
+        }
     }
+    double M(const Ends& e, double x, bool left) const { return left ? MLeft(e, x) : MRight(e, x, 1 - x / L); }
 
     // The ratios a/L and b/L of the force, the same at every point.
     struct Ratios {
         double al, be;
     };
+    // A point of the deflection line: x, xi = x/L and what the formulas form from them
+    // alone, the same for every force.
+    struct At {
+        double x, xi, xi2, twoXi, omXi, Lmx;
+    };
+    static At AtPoint(double x, double xi, double L) { return {x, xi, xi * xi, 2 * xi, 1 - xi, L - x}; }
+
+    double D(const Ends& e, double x, bool left) const {
+        return D(e, x, left, vb::Div(x, L, kLengthCause), Ratios{alpha(), beta()});
+    }
     // The same with x/L and the force's ratios worked out once by the caller (for many
     // points, or many forces), in the same arithmetic.
     double D(const Ends& e, double x, bool left, double xi, const Ratios& r) const {
+        const At p = AtPoint(x, xi, L);
+        if (left) return DLeft(e, p, r, c == 2 ? vb::Div(x, a) : 0.0);
+        return DRight(e, p, r, c == 2 ? vb::Div(p.Lmx, b()) : 0.0);
+    }
+
+    // The deflection left and right of the force. q is the fixed-fixed beam's checked
+    // quotient x/a (left) or (L - x)/b (right); the other cases do not read it.
+    double DLeft(const Ends& e, const At& p, const Ratios& r, double q) const {
+        const double K = kKnM3;
+        const double den = E * kDenomScale;
+        const double al = r.al, be = r.be, bb = b(), x = p.x;
+        switch (c) {
+        case 0: return L * P * bb * x * K / (6 * den) * (1 - be * be - p.xi2);
+        case 1: return bb * bb * P * x * K / (12 * den) * (3 * al - (al + 2) * p.xi * p.xi);
+        case 2:
+            return a * P * x * x * K / (6 * den) * (3 * al * al + 3 - 6 * al - q * (2 * al * al * al + 1 - 3 * al * al));
+        default: return DCantilever(e, p) + P * K * std::pow(a - x, 3) / (6 * den);
+        }
+    }
+    double DRight(const Ends& e, const At& p, const Ratios& r, double q) const {
         const double K = kKnM3;
         const double den = E * kDenomScale;
         const double al = r.al, be = r.be, bb = b();
         switch (c) {
-        case 0:
-            return left ? L * P * bb * x * K / (6 * den) * (1 - be * be - xi * xi)
-                        : L * P * a * (L - x) * K / (6 * den) * (2 * xi - al * al - xi * xi);
-        case 1:
-            return left ? bb * bb * P * x * K / (12 * den) * (3 * al - (al + 2) * xi * xi)
-                        : a * P * (L - x) * (L - x) * K / (12 * den) * (3 * (1 - al * al) - (3 - al * al) * (1 - xi));
+        case 0: return L * P * a * p.Lmx * K / (6 * den) * (p.twoXi - al * al - p.xi2);
+        case 1: return a * P * p.Lmx * p.Lmx * K / (12 * den) * (3 * (1 - al * al) - (3 - al * al) * p.omXi);
         case 2:
-            if (left)
-                return a * P * x * x * K / (6 * den) *
-                       (3 * al * al + 3 - 6 * al - vb::Div(x, a) * (2 * al * al * al + 1 - 3 * al * al));
-            return bb * P * (L - x) * (L - x) * K / (6 * den) *
-                   (3 * be * be + 3 - 6 * be - vb::Div(L - x, bb) * (2 * be * be * be + 1 - 3 * be * be));
-        default: {
-            const double d = e.DL - a * a * P * K * (L - x) / (2 * den);
-            return left ? d + P * K * std::pow(a - x, 3) / (6 * den) : d;
+            return bb * P * p.Lmx * p.Lmx * K / (6 * den) *
+                   (3 * be * be + 3 - 6 * be - q * (2 * be * be * be + 1 - 3 * be * be));
+        default: return DCantilever(e, p);
         }
-        }
+    }
+    // The cantilever's deflection right of the force (a straight line to the free end).
+    double DCantilever(const Ends& e, const At& p) const {
+        const double den = E * kDenomScale;
+        return e.DL - a * a * P * kKnM3 * p.Lmx / (2 * den);
     }
 };
 

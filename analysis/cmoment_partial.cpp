@@ -1,6 +1,8 @@
 // Partial trapezoidal line load: 20 strips, each a point force at its centre.
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "analysis/cmoment.h"
@@ -56,6 +58,31 @@ struct Sums {
     std::array<double, 51> M{}, V{}, D{}, MSt{}, VSt{};
 };
 
+// q[j] = n[j] / d for j in from..to-1, raising what vb::Div would raise at the first of them:
+// the divisor is the same for all, so division by zero is known before the loop and overflow
+// after it (the quotients are thrown away with the sums when it is raised).
+void DivRange(const std::array<double, 51>& n, double d, std::array<double, 51>& q, int from, int to) {
+    if (from >= to) return;
+    if (d == 0.0) throw vb::VbError(vb::kDivisionByZero);
+    int finite = 1;  // no branch in the loop, so that it runs several quotients at a time
+    for (int j = from; j < to; ++j) {
+        const auto jj = static_cast<std::size_t>(j);
+        q[jj] = n[jj] / d;
+        finite &= std::fabs(q[jj]) <= std::numeric_limits<double>::max();
+    }
+    if (!finite) throw vb::VbError(vb::kOverflow);
+}
+
+// First of the points 1..49 that is not left of the force. The points grow with j (both as
+// formed in 64 bits and rounded to 32), so the points left of it are 1..first-1 and each
+// side runs in its own loop without a test.
+template <class Left>
+int FirstRight(const std::array<double, 51>& x, Left left) {
+    int j = 1;
+    while (j <= 49 && left(x[static_cast<std::size_t>(j)])) ++j;
+    return j;
+}
+
 // One rigid case C, known when compiled: the solution's tests of its case fold away in the
 // 20 x 49 evaluations.
 template <int C>
@@ -63,15 +90,25 @@ template <int C>
     constexpr int c = C;
     Sums s;
     const double L = b.L;
-    // The points and stations are the same for every strip.
-    std::array<double, 51> x{}, xf{}, xiF{};
+    // What every strip reads at a point, formed once: the point and 1 - x/L for the moment;
+    // the point rounded to 32 bits and its ratio x/L with the values formed from them alone
+    // for the deflection.
+    std::array<double, 51> x{}, omx{}, xf{}, xi{}, xi2{}, twoXi{}, omXi{}, Lmx{};
     for (int j = 1; j <= 49; ++j) {
         x[j] = detail::DiagramX(j, L);
+        omx[j] = 1 - x[j] / L;
         xf[j] = static_cast<float>(x[j]);
-        xiF[j] = vb::Div(xf[j], L, detail::kLengthCause);
+        const PointRigid::At p = PointRigid::AtPoint(xf[j], vb::Div(xf[j], L, detail::kLengthCause), L);
+        xi[j] = p.xi, xi2[j] = p.xi2, twoXi[j] = p.twoXi, omXi[j] = p.omXi, Lmx[j] = p.Lmx;
     }
+    auto at = [&](std::size_t j) { return PointRigid::At{xf[j], xi[j], xi2[j], twoXi[j], omXi[j], Lmx[j]}; };
     std::array<float, 41> xs{};
-    for (int k = 0; k <= b.last; ++k) xs[k] = detail::StationX(m, k, L);
+    std::array<double, 41> omxs{};
+    for (int k = 0; k <= b.last; ++k) {
+        xs[k] = detail::StationX(m, k, L);
+        omxs[k] = 1 - xs[k] / L;
+    }
+    std::array<double, 51> q{};  // the fixed-fixed beam's checked quotients
     for (const Strip& st : strips) {
         const PointRigid r{c, st.P, st.a, L, b.E};
         const Ends e = r.ends();
@@ -81,17 +118,27 @@ template <int C>
         s.M[0] += e.M0;
         s.M[50] += e.ML;
         s.D[50] += e.DL;  // the cantilever's tip; 0 in the other cases
-        for (int j = 1; j <= 49; ++j) {
-            const bool left = r.leftOf(x[j]);
-            s.V[j] += r.V(e, left);
-            s.M[j] += r.M(e, x[j], left);
-            // Deflection at the point rounded to 32 bits; both sides agree at x = a.
-            s.D[j] += r.D(e, xf[j], xf[j] < st.a, xiF[j], ratios);
+        const auto jM = static_cast<std::size_t>(FirstRight(x, [&](double v) { return r.leftOf(v); }));
+        for (std::size_t j = 1; j < jM; ++j) {
+            s.V[j] += r.V(e, true);
+            s.M[j] += r.MLeft(e, x[j]);
         }
+        for (std::size_t j = jM; j <= 49; ++j) {
+            s.V[j] += r.V(e, false);
+            s.M[j] += r.MRight(e, x[j], omx[j]);
+        }
+        // Deflection at the point rounded to 32 bits; both sides agree at x = a.
+        const auto jD = static_cast<std::size_t>(FirstRight(xf, [&](double v) { return v < st.a; }));
+        if constexpr (c == 2) {
+            DivRange(xf, r.a, q, 1, static_cast<int>(jD));
+            DivRange(Lmx, r.b(), q, static_cast<int>(jD), 50);
+        }
+        for (std::size_t j = 1; j < jD; ++j) s.D[j] += r.DLeft(e, at(j), ratios, q[j]);
+        for (std::size_t j = jD; j <= 49; ++j) s.D[j] += r.DRight(e, at(j), ratios, q[j]);
         for (int k = 0; k <= b.last; ++k) {
             const bool left = r.leftOf(xs[k]);
             s.VSt[k] += r.V(e, left);
-            s.MSt[k] += r.M(e, xs[k], left);
+            s.MSt[k] += left ? r.MLeft(e, xs[k]) : r.MRight(e, xs[k], omxs[k]);
         }
     }
     return s;

@@ -1,5 +1,6 @@
 #pragma once
 // Helpers shared by the closed-form beam solutions of CMoment (not part of its interface).
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -55,8 +56,15 @@ void ClearWorkRow(std::size_t r, Table& M, Table& V, Table& D, Table& MSt, Table
 // Every result goes through here: rounded to 32 bits, never inf or NaN.
 inline float Store(double v) { return vb::ToSingle(v, kRangeCause); }
 
+// j/50 of the diagram points, divided when compiled (the same quotient as at run time).
+inline constexpr std::array<double, 51> kDiagramXi = [] {
+    std::array<double, 51> t{};
+    for (std::size_t j = 0; j <= 50; ++j) t[j] = static_cast<double>(j) / 50.0;
+    return t;
+}();
+
 // Diagram point j at x = (j/50)*L, formed in 64 bits.
-inline double DiagramX(int j, double L) { return (j / 50.0) * L; }
+inline double DiagramX(int j, double L) { return kDiagramXi[static_cast<std::size_t>(j)] * L; }
 
 // Check station k at x = L*StationXL(k), rounded to 32 bits.
 inline float StationX(const Model& m, int k, double L) {

@@ -117,7 +117,7 @@ bool SolvePointMoment(Model& m, int16_t row) {
         for (int j = 1; j <= 49; ++j) {
             const double x = detail::DiagramX(j, L);
             const bool left = x < a;
-            M[j] = Store(blend(pin.M(x, j / 50.0, left), partner.M(x, j / 50.0, left)));
+            M[j] = Store(blend(pin.M(x, detail::kDiagramXi[j], left), partner.M(x, detail::kDiagramXi[j], left)));
             D[j] = Store(blend(pin.D(x, left), partner.D(x, left)));
         }
         for (int k = 0; k <= b.last; ++k) {
@@ -141,7 +141,7 @@ bool SolvePointMoment(Model& m, int16_t row) {
     M[50] = Store(rc.EndML());
     for (int j = 1; j <= 49; ++j) {
         const double x = detail::DiagramX(j, L);
-        M[j] = Store(rc.M(x, j / 50.0, leftOf(x)));
+        M[j] = Store(rc.M(x, detail::kDiagramXi[j], leftOf(x)));
     }
     if (b.support == 4) {
         for (int j = 0; j <= 50; ++j) {

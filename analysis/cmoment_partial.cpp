@@ -78,9 +78,7 @@ void DivRange(const std::array<double, 51>& n, double d, std::array<double, 51>&
 // side runs in its own loop without a test.
 template <class Left>
 int FirstRight(const std::array<double, 51>& x, Left left) {
-    int j = 1;
-    while (j <= 49 && left(x[static_cast<std::size_t>(j)])) ++j;
-    return j;
+    return static_cast<int>(std::partition_point(x.begin() + 1, x.begin() + 50, left) - x.begin());
 }
 
 // One rigid case C, known when compiled: the solution's tests of its case fold away in the

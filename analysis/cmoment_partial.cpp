@@ -142,7 +142,7 @@ template <int C>
     return s;
 }
 
-Sums SumStrips(const Model& m, const Beam& b, int c, const std::array<Strip, kStrips>& strips) {
+[[gnu::target_clones("avx2", "default"), gnu::flatten]] Sums SumStrips(const Model& m, const Beam& b, int c, const std::array<Strip, kStrips>& strips) {
     switch (c) {
     case 0: return SumStripsOf<0>(m, b, strips);
     case 1: return SumStripsOf<1>(m, b, strips);

@@ -1,8 +1,10 @@
 #pragma once
 // Helpers shared by the closed-form beam solutions of CMoment (not part of its interface).
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "model/model.h"
 #include "model/vberror.h"
@@ -228,5 +230,75 @@ struct PointRigid {
         return e.DL - a * a * P * kKnM3 * p.Lmx / (2 * den);
     }
 };
+
+// Values at the diagram points 0..50 in 64 bits.
+using PointValues = std::array<double, 51>;
+
+// The diagram points 1..49 as the deflection formulas read them, formed once for many forces.
+struct PointTable {
+    PointValues x{}, xi{}, xi2{}, twoXi{}, omXi{}, Lmx{};
+    void set(std::size_t j, double xj, double xij, double L) {
+        const PointRigid::At p = PointRigid::AtPoint(xj, xij, L);
+        x[j] = p.x, xi[j] = p.xi, xi2[j] = p.xi2, twoXi[j] = p.twoXi, omXi[j] = p.omXi, Lmx[j] = p.Lmx;
+    }
+    PointRigid::At at(std::size_t j) const { return {x[j], xi[j], xi2[j], twoXi[j], omXi[j], Lmx[j]}; }
+};
+
+// First of the points 1..49 that is not left of a force. The points grow with j (both as
+// formed in 64 bits and rounded to 32), so the points left of it are 1..first-1 and each
+// side runs in its own loop without a test.
+template <class Left>
+std::size_t FirstRight(const PointValues& x, Left left) {
+    return static_cast<std::size_t>(std::partition_point(x.begin() + 1, x.begin() + 50, left) - x.begin());
+}
+
+// q[j] = n[j] / d for j in from..to-1; the fault vb::Div would raise at the first of them, or 0.
+// The divisor is the same for all, so division by zero is known before the loop and overflow
+// after it.
+inline int DivRange(const PointValues& n, double d, PointValues& q, std::size_t from, std::size_t to) {
+    if (from >= to) return 0;
+    if (d == 0.0) return vb::kDivisionByZero;
+    int finite = 1;  // no branch in the loop, so that it runs several quotients at a time
+    for (std::size_t j = from; j < to; ++j) {
+        q[j] = n[j] / d;
+        finite &= std::fabs(q[j]) <= std::numeric_limits<double>::max();
+    }
+    return finite ? 0 : vb::kOverflow;
+}
+
+// Whether v[from..to] are all finite rounded to 32 bits, as Store wants them.
+inline bool Fit32(const PointValues& v, int from, int to) {
+    int fit = 1;
+    for (int j = from; j <= to; ++j) {
+        const auto jj = static_cast<std::size_t>(j);
+        fit &= std::fabs(static_cast<float>(v[jj])) <= std::numeric_limits<float>::max();
+    }
+    return fit != 0;
+}
+
+// One line of results: where it is stored and its values in 64 bits.
+struct Line {
+    std::array<float, 51>& out;
+    const PointValues& v;
+};
+
+// v[from..to] rounded to 32 bits into out, known to fit (Fit32).
+inline void Put32(std::array<float, 51>& out, const PointValues& v, int from, int to) {
+    for (int j = from; j <= to; ++j) out[static_cast<std::size_t>(j)] = static_cast<float>(v[static_cast<std::size_t>(j)]);
+}
+
+// Stores j = from..to of every line as Store would, one point after the other and the lines
+// in the order given; when all fit (the usual case) in one loop per line without a test.
+template <class... Lines>
+[[gnu::always_inline]] inline void StoreLines(int from, int to, const Lines&... lines) {
+    if ((Fit32(lines.v, from, to) && ...)) {
+        (Put32(lines.out, lines.v, from, to), ...);
+        return;
+    }
+    for (int j = from; j <= to; ++j) {
+        const auto jj = static_cast<std::size_t>(j);
+        ((lines.out[jj] = Store(lines.v[jj])), ...);
+    }
+}
 
 }  // namespace velkona::CMoment::detail

@@ -1,8 +1,6 @@
 // Partial trapezoidal line load: 20 strips, each a point force at its centre.
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <limits>
 #include <utility>
 
 #include "analysis/cmoment.h"
@@ -58,29 +56,6 @@ struct Sums {
     std::array<double, 51> M{}, V{}, D{}, MSt{}, VSt{};
 };
 
-// q[j] = n[j] / d for j in from..to-1, raising what vb::Div would raise at the first of them:
-// the divisor is the same for all, so division by zero is known before the loop and overflow
-// after it (the quotients are thrown away with the sums when it is raised).
-void DivRange(const std::array<double, 51>& n, double d, std::array<double, 51>& q, int from, int to) {
-    if (from >= to) return;
-    if (d == 0.0) throw vb::VbError(vb::kDivisionByZero);
-    int finite = 1;  // no branch in the loop, so that it runs several quotients at a time
-    for (int j = from; j < to; ++j) {
-        const auto jj = static_cast<std::size_t>(j);
-        q[jj] = n[jj] / d;
-        finite &= std::fabs(q[jj]) <= std::numeric_limits<double>::max();
-    }
-    if (!finite) throw vb::VbError(vb::kOverflow);
-}
-
-// First of the points 1..49 that is not left of the force. The points grow with j (both as
-// formed in 64 bits and rounded to 32), so the points left of it are 1..first-1 and each
-// side runs in its own loop without a test.
-template <class Left>
-int FirstRight(const std::array<double, 51>& x, Left left) {
-    return static_cast<int>(std::partition_point(x.begin() + 1, x.begin() + 50, left) - x.begin());
-}
-
 // One rigid case C, known when compiled: the solution's tests of its case fold away in the
 // 20 x 49 evaluations.
 template <int C>
@@ -91,21 +66,27 @@ template <int C>
     // What every strip reads at a point, formed once: the point and 1 - x/L for the moment;
     // the point rounded to 32 bits and its ratio x/L with the values formed from them alone
     // for the deflection.
-    std::array<double, 51> x{}, omx{}, xf{}, xi{}, xi2{}, twoXi{}, omXi{}, Lmx{};
+    detail::PointValues x{}, omx{};
+    detail::PointTable pf;
     for (int j = 1; j <= 49; ++j) {
         x[j] = detail::DiagramX(j, L);
         omx[j] = 1 - x[j] / L;
-        xf[j] = static_cast<float>(x[j]);
-        const PointRigid::At p = PointRigid::AtPoint(xf[j], vb::Div(xf[j], L, detail::kLengthCause), L);
-        xi[j] = p.xi, xi2[j] = p.xi2, twoXi[j] = p.twoXi, omXi[j] = p.omXi, Lmx[j] = p.Lmx;
+        const double xf = static_cast<float>(x[j]);
+        pf.set(static_cast<std::size_t>(j), xf, vb::Div(xf, L, detail::kLengthCause), L);
     }
-    auto at = [&](std::size_t j) { return PointRigid::At{xf[j], xi[j], xi2[j], twoXi[j], omXi[j], Lmx[j]}; };
-    std::array<float, 41> xs{};
-    std::array<double, 41> omxs{};
-    for (int k = 0; k <= b.last; ++k) {
-        xs[k] = detail::StationX(m, k, L);
-        omxs[k] = 1 - xs[k] / L;
+    // The stations are in no set order: they are summed in increasing order, so that each
+    // strip splits them as it splits the points, and their sums put back in place at the end.
+    const auto n = static_cast<std::size_t>(b.last + 1);
+    std::array<std::size_t, 41> order{};
+    std::array<double, 41> xs{}, omxs{}, sumV{}, sumM{};
+    for (std::size_t k = 0; k < n; ++k) order[k] = k;
+    for (std::size_t k = 0; k < n; ++k) xs[k] = detail::StationX(m, static_cast<int>(k), L);
+    std::stable_sort(order.begin(), order.begin() + n, [&](std::size_t i, std::size_t j) { return xs[i] < xs[j]; });
+    {
+        const auto given = xs;
+        for (std::size_t k = 0; k < n; ++k) xs[k] = given[order[k]];
     }
+    for (std::size_t k = 0; k < n; ++k) omxs[k] = 1 - xs[k] / L;
     std::array<double, 51> q{};  // the fixed-fixed beam's checked quotients
     for (const Strip& st : strips) {
         const PointRigid r{c, st.P, st.a, L, b.E};
@@ -116,7 +97,7 @@ template <int C>
         s.M[0] += e.M0;
         s.M[50] += e.ML;
         s.D[50] += e.DL;  // the cantilever's tip; 0 in the other cases
-        const auto jM = static_cast<std::size_t>(FirstRight(x, [&](double v) { return r.leftOf(v); }));
+        const std::size_t jM = detail::FirstRight(x, [&](double v) { return r.leftOf(v); });
         for (std::size_t j = 1; j < jM; ++j) {
             s.V[j] += r.V(e, true);
             s.M[j] += r.MLeft(e, x[j]);
@@ -126,18 +107,28 @@ template <int C>
             s.M[j] += r.MRight(e, x[j], omx[j]);
         }
         // Deflection at the point rounded to 32 bits; both sides agree at x = a.
-        const auto jD = static_cast<std::size_t>(FirstRight(xf, [&](double v) { return v < st.a; }));
+        const std::size_t jD = detail::FirstRight(pf.x, [&](double v) { return v < st.a; });
         if constexpr (c == 2) {
-            DivRange(xf, r.a, q, 1, static_cast<int>(jD));
-            DivRange(Lmx, r.b(), q, static_cast<int>(jD), 50);
+            // Thrown away with the sums when it is raised.
+            if (const int fault = detail::DivRange(pf.x, r.a, q, 1, jD)) throw vb::VbError(fault);
+            if (const int fault = detail::DivRange(pf.Lmx, r.b(), q, jD, 50)) throw vb::VbError(fault);
         }
-        for (std::size_t j = 1; j < jD; ++j) s.D[j] += r.DLeft(e, at(j), ratios, q[j]);
-        for (std::size_t j = jD; j <= 49; ++j) s.D[j] += r.DRight(e, at(j), ratios, q[j]);
-        for (int k = 0; k <= b.last; ++k) {
-            const bool left = r.leftOf(xs[k]);
-            s.VSt[k] += r.V(e, left);
-            s.MSt[k] += left ? r.MLeft(e, xs[k]) : r.MRight(e, xs[k], omxs[k]);
+        for (std::size_t j = 1; j < jD; ++j) s.D[j] += r.DLeft(e, pf.at(j), ratios, q[j]);
+        for (std::size_t j = jD; j <= 49; ++j) s.D[j] += r.DRight(e, pf.at(j), ratios, q[j]);
+        const auto kM = static_cast<std::size_t>(
+            std::partition_point(xs.begin(), xs.begin() + n, [&](double v) { return r.leftOf(v); }) - xs.begin());
+        for (std::size_t k = 0; k < kM; ++k) {
+            sumV[k] += r.V(e, true);
+            sumM[k] += r.MLeft(e, xs[k]);
         }
+        for (std::size_t k = kM; k < n; ++k) {
+            sumV[k] += r.V(e, false);
+            sumM[k] += r.MRight(e, xs[k], omxs[k]);
+        }
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        s.VSt[order[k]] = sumV[k];
+        s.MSt[order[k]] = sumM[k];
     }
     return s;
 }

@@ -2,6 +2,7 @@
 // Helpers shared by the closed-form beam solutions of CMoment (not part of its interface).
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -252,18 +253,26 @@ std::size_t FirstRight(const PointValues& x, Left left) {
     return static_cast<std::size_t>(std::partition_point(x.begin() + 1, x.begin() + 50, left) - x.begin());
 }
 
+// Bit 63 set when v is inf or NaN: an exponent of all ones carries into it. Or-ed over a
+// loop it tells whether every value was finite, in integer steps that run several values at
+// a time (a test per value does not).
+inline std::uint64_t NonFiniteBit(double v) {
+    return (std::bit_cast<std::uint64_t>(v) & 0x7ff0000000000000u) + 0x0010000000000000u;
+}
+inline bool AllFinite(std::uint64_t orOfBits) { return (orOfBits >> 63) == 0; }
+
 // q[j] = n[j] / d for j in from..to-1; the fault vb::Div would raise at the first of them, or 0.
 // The divisor is the same for all, so division by zero is known before the loop and overflow
 // after it.
 inline int DivRange(const PointValues& n, double d, PointValues& q, std::size_t from, std::size_t to) {
     if (from >= to) return 0;
     if (d == 0.0) return vb::kDivisionByZero;
-    int finite = 1;  // no branch in the loop, so that it runs several quotients at a time
+    std::uint64_t bits = 0;
     for (std::size_t j = from; j < to; ++j) {
         q[j] = n[j] / d;
-        finite &= std::fabs(q[j]) <= std::numeric_limits<double>::max();
+        bits |= NonFiniteBit(q[j]);
     }
-    return finite ? 0 : vb::kOverflow;
+    return AllFinite(bits) ? 0 : vb::kOverflow;
 }
 
 // Whether v[from..to] are all finite rounded to 32 bits, as Store wants them.

@@ -1,8 +1,7 @@
 // Concentrated force across the member at a from end 1, closed form for every support case.
 #include <array>
-#include <cmath>
 #include <cstddef>
-#include <limits>
+#include <cstdint>
 
 #include "analysis/cmoment.h"
 #include "analysis/cmoment_internal.h"
@@ -63,14 +62,14 @@ Field FieldAt(const Rigid& r, const Ends& e, const Rigid::Ratios& ratios, const 
 
 // The points x = (j/50)*L with x/L; false where a ratio is not finite (vb::Div would raise).
 bool PointsOf(double L, detail::PointTable& p) {
-    int finite = 1;
+    std::uint64_t bits = 0;
     for (std::size_t j = 1; j <= 49; ++j) {
         const double x = detail::DiagramX(static_cast<int>(j), L);
         const double xi = x / L;  // L > 0 (ReadBeam)
-        finite &= std::fabs(xi) <= std::numeric_limits<double>::max();
+        bits |= detail::NonFiniteBit(xi);
         p.set(j, x, xi, L);
     }
-    return finite != 0;
+    return detail::AllFinite(bits);
 }
 
 }  // namespace

@@ -110,6 +110,19 @@ TEST(AnalysisFaults, PointForceOverflowIsRaisedWhereItIs) {
     EXPECT_EQ(a.ForceWorkM[2][2], 0.0f);
 }
 
+// The same for a uniform load of 3e37 kN/m on a pinned 10 m member: V0 = qL/2 = 1.5e38 kN
+// fits; at point 1 (x = 0.2 m) M = V0*x - q*x^2/2 = 3e37 - 6e35 = 2.94e37 kNm and
+// V = V0 - q*x = 1.5e38 - 6e36 = 1.44e38 kN are stored, its deflection is out of range.
+TEST(AnalysisFaults, UniformLoadOverflowIsRaisedWhereItIs) {
+    auto m = beamtest::MakeBeam(10, 210000, 0);
+    ExpectFault([&] { CMoment::SolveUniformLoad(*m, 1, 3e37f); }, "Member analysis result out of range. ");
+    const auto& a = m->analysis;
+    EXPECT_FLOAT_EQ(a.WorkM[1][1], 2.94e37f);
+    EXPECT_FLOAT_EQ(a.WorkV[1][1], 1.44e38f);
+    EXPECT_EQ(a.WorkDefl[1][1], 0.0f);
+    EXPECT_EQ(a.WorkM[1][2], 0.0f);
+}
+
 TEST(AnalysisFaults, RowOutsideItsTableIsASubscriptError) {
     auto m = beamtest::MakeBeam(5, 210000, 0);
     EXPECT_THROW(CMoment::SolveUniformLoad(*m, 5, 1.0f), vb::VbError);

@@ -108,7 +108,7 @@ Lines LinesOf(const MomentRigid& given, const PointValues& x, std::size_t splitM
     return l;
 }
 
-Lines LinesAt(const MomentRigid& r, const PointValues& x, std::size_t splitM, std::size_t dFrom, std::size_t dTo,
+[[gnu::target_clones("avx2", "default"), gnu::flatten]] Lines LinesAt(const MomentRigid& r, const PointValues& x, std::size_t splitM, std::size_t dFrom, std::size_t dTo,
               std::size_t splitD) {
     switch (r.c) {
     case 0: return LinesOf<0>(r, x, splitM, dFrom, dTo, splitD);

@@ -13,7 +13,6 @@ namespace {
 using detail::Beam;
 using detail::Ends;
 using detail::PointRigid;
-using detail::Store;
 
 constexpr int kStrips = 20;
 
@@ -180,10 +179,12 @@ bool SolvePartialLoad(Model& m, int16_t row) {
     const double wPartner = spring ? b.s : 0.0;
     auto put = [&](std::array<float, 51>& out, const std::array<double, 51>& p, const std::array<double, 51>& q,
                    int from, int to) {
+        detail::PointValues v{};
         for (int j = from; j <= to; ++j) {
             const auto jj = static_cast<std::size_t>(j);
-            out[jj] = Store(wMain * p[jj] + wPartner * q[jj]);
+            v[jj] = wMain * p[jj] + wPartner * q[jj];
         }
+        detail::StoreLines(from, to, detail::Line{out, v});
     };
     put(M, main.M, partner.M, 0, 50);
     put(V, main.V, partner.V, 0, 50);

@@ -50,7 +50,7 @@ Field FieldOf(const Rigid& given, const Ends& e, const Rigid::Ratios& ratios, co
     return f;
 }
 
-Field FieldAt(const Rigid& r, const Ends& e, const Rigid::Ratios& ratios, const detail::PointTable& p,
+[[gnu::target_clones("avx2", "default"), gnu::flatten]] Field FieldAt(const Rigid& r, const Ends& e, const Rigid::Ratios& ratios, const detail::PointTable& p,
               std::size_t split) {
     switch (r.c) {
     case 0: return FieldOf<0>(r, e, ratios, p, split);

@@ -112,7 +112,7 @@ Field FieldOf(const Rigid& given, double v0, double dL) {
     return f;
 }
 
-Field FieldAt(const Rigid& r, double v0, double dL) {
+[[gnu::target_clones("avx2", "default"), gnu::flatten]] Field FieldAt(const Rigid& r, double v0, double dL) {
     switch (r.c) {
     case 0: return FieldOf<0>(r, v0, dL);
     case 1: return FieldOf<1>(r, v0, dL);

@@ -235,9 +235,10 @@ struct PointRigid {
 // Values at the diagram points 0..50 in 64 bits.
 using PointValues = std::array<double, 51>;
 
-// The diagram points 1..49 as the deflection formulas read them, formed once for many forces.
+// The diagram points 1..49 as the deflection formulas read them, formed once for many forces
+// (the other points are not set).
 struct PointTable {
-    PointValues x{}, xi{}, xi2{}, twoXi{}, omXi{}, Lmx{};
+    PointValues x, xi, xi2, twoXi, omXi, Lmx;
     void set(std::size_t j, double xj, double xij, double L) {
         const PointRigid::At p = PointRigid::AtPoint(xj, xij, L);
         x[j] = p.x, xi[j] = p.xi, xi2[j] = p.xi2, twoXi[j] = p.twoXi, omXi[j] = p.omXi, Lmx[j] = p.Lmx;

@@ -1,6 +1,7 @@
 // Partial trapezoidal line load: 20 strips, each a point force at its centre.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 
 #include "analysis/cmoment.h"
@@ -65,28 +66,35 @@ template <int C>
     // What every strip reads at a point, formed once: the point and 1 - x/L for the moment;
     // the point rounded to 32 bits and its ratio x/L with the values formed from them alone
     // for the deflection.
-    detail::PointValues x{}, omx{};
+    // Only the points 1..49 are written and read.
+    detail::PointValues x, omx;
     detail::PointTable pf;
+    std::uint64_t bits = 0;
     for (int j = 1; j <= 49; ++j) {
         x[j] = detail::DiagramX(j, L);
         omx[j] = 1 - x[j] / L;
         const double xf = static_cast<float>(x[j]);
-        pf.set(static_cast<std::size_t>(j), xf, vb::Div(xf, L, detail::kLengthCause), L);
+        const double xi = xf / L;
+        bits |= detail::NonFiniteBit(xi);
+        pf.set(static_cast<std::size_t>(j), xf, xi, L);
     }
+    // As vb::Div(xf, L) raises it at the first such point (L > 0: ReadBeam).
+    if (!detail::AllFinite(bits)) throw vb::VbError(vb::kOverflow, detail::kLengthCause);
     // The stations are in no set order: they are summed in increasing order, so that each
     // strip splits them as it splits the points, and their sums put back in place at the end.
+    // Only the stations 0..n-1 are written and read.
     const auto n = static_cast<std::size_t>(b.last + 1);
-    std::array<std::size_t, 41> order{};
-    std::array<double, 41> xs{}, omxs{}, sumV{}, sumM{};
-    for (std::size_t k = 0; k < n; ++k) order[k] = k;
-    for (std::size_t k = 0; k < n; ++k) xs[k] = detail::StationX(m, static_cast<int>(k), L);
-    std::stable_sort(order.begin(), order.begin() + n, [&](std::size_t i, std::size_t j) { return xs[i] < xs[j]; });
-    {
-        const auto given = xs;
-        for (std::size_t k = 0; k < n; ++k) xs[k] = given[order[k]];
+    std::array<std::size_t, 41> order;
+    std::array<double, 41> given, xs, omxs, sumV{}, sumM{};
+    for (std::size_t k = 0; k < n; ++k) given[k] = detail::StationX(m, static_cast<int>(k), L);
+    for (std::size_t k = 0; k < n; ++k) {  // insertion, stable: few stations, mostly in order
+        std::size_t i = k;
+        for (; i > 0 && given[k] < given[order[i - 1]]; --i) order[i] = order[i - 1];
+        order[i] = k;
     }
+    for (std::size_t k = 0; k < n; ++k) xs[k] = given[order[k]];
     for (std::size_t k = 0; k < n; ++k) omxs[k] = 1 - xs[k] / L;
-    std::array<double, 51> q{};  // the fixed-fixed beam's checked quotients
+    detail::PointValues q;  // the fixed-fixed beam's checked quotients, at 1..49
     for (const Strip& st : strips) {
         const PointRigid r{c, st.P, st.a, L, b.E};
         const Ends e = r.ends();

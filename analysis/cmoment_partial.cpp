@@ -56,6 +56,16 @@ struct Sums {
     std::array<double, 51> M{}, V{}, D{}, MSt{}, VSt{};
 };
 
+// First of x[from..to-1] not left of a force (to when all are), for values that grow with
+// the index, found by stepping from `start`: the first of those with `left` false.
+template <std::size_t N, class Left>
+std::size_t SplitFrom(const std::array<double, N>& x, std::size_t start, std::size_t from, std::size_t to, Left left) {
+    std::size_t j = start;
+    while (j > from && !left(x[j - 1])) --j;
+    while (j < to && left(x[j])) ++j;
+    return j;
+}
+
 // One rigid case C, known when compiled: the solution's tests of its case fold away in the
 // 20 x 49 evaluations.
 template <int C>
@@ -95,6 +105,7 @@ template <int C>
     for (std::size_t k = 0; k < n; ++k) xs[k] = given[order[k]];
     for (std::size_t k = 0; k < n; ++k) omxs[k] = 1 - xs[k] / L;
     detail::PointValues q;  // the fixed-fixed beam's checked quotients, at 1..49
+    std::size_t jM = 1, jD = 1, kM = 0;
     for (const Strip& st : strips) {
         const PointRigid r{c, st.P, st.a, L, b.E};
         const Ends e = r.ends();
@@ -104,7 +115,8 @@ template <int C>
         s.M[0] += e.M0;
         s.M[50] += e.ML;
         s.D[50] += e.DL;  // the cantilever's tip; 0 in the other cases
-        const std::size_t jM = detail::FirstRight(x, [&](double v) { return r.leftOf(v); });
+        // The strips' centres grow with k, so each split is found from the strip before's.
+        jM = SplitFrom(x, jM, 1, 50, [&](double v) { return r.leftOf(v); });
         for (std::size_t j = 1; j < jM; ++j) {
             s.V[j] += r.V(e, true);
             s.M[j] += r.MLeft(e, x[j]);
@@ -114,7 +126,7 @@ template <int C>
             s.M[j] += r.MRight(e, x[j], omx[j]);
         }
         // Deflection at the point rounded to 32 bits; both sides agree at x = a.
-        const std::size_t jD = detail::FirstRight(pf.x, [&](double v) { return v < st.a; });
+        jD = SplitFrom(pf.x, jD, 1, 50, [&](double v) { return v < st.a; });
         if constexpr (c == 2) {
             // Thrown away with the sums when it is raised.
             if (const int fault = detail::DivRange(pf.x, r.a, q, 1, jD)) throw vb::VbError(fault);
@@ -122,8 +134,7 @@ template <int C>
         }
         for (std::size_t j = 1; j < jD; ++j) s.D[j] += r.DLeft(e, pf.at(j), ratios, q[j]);
         for (std::size_t j = jD; j <= 49; ++j) s.D[j] += r.DRight(e, pf.at(j), ratios, q[j]);
-        const auto kM = static_cast<std::size_t>(
-            std::partition_point(xs.begin(), xs.begin() + n, [&](double v) { return r.leftOf(v); }) - xs.begin());
+        kM = SplitFrom(xs, kM, 0, n, [&](double v) { return r.leftOf(v); });
         for (std::size_t k = 0; k < kM; ++k) {
             sumV[k] += r.V(e, true);
             sumM[k] += r.MLeft(e, xs[k]);

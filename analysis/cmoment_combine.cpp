@@ -54,7 +54,7 @@ bool Sums(const std::array<T, 51>& out, double f, const std::array<float, 51>& i
 // The sums of one plane (shear, moment and deflection lines, station shears and moments)
 // formed first and stored only when all are in range; false (nothing stored) otherwise.
 template <class MSt>
-bool AddPlaneAtOnce(std::array<float, 51>& v, std::array<float, 51>& mo, std::array<float, 51>& d,
+[[gnu::target_clones("avx2", "default")]] bool AddPlaneAtOnce(std::array<float, 51>& v, std::array<float, 51>& mo, std::array<float, 51>& d,
                     std::array<double, 51>& vSt, std::array<MSt, 51>& mSt, const std::array<float, 51>& tV,
                     const std::array<float, 51>& tM, const std::array<float, 51>& tD,
                     const std::array<float, 51>& tVSt, const std::array<float, 51>& tMSt, const RowFactors& rf,

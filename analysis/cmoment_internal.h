@@ -1,7 +1,11 @@
 #pragma once
 // Helpers shared by the closed-form beam solutions of CMoment (not part of its interface).
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "model/model.h"
 #include "model/vberror.h"
@@ -86,8 +90,15 @@ void ClearWorkRow(AnalysisTables& a, int bit, std::size_t r, LoadTable<Rows>& M,
 // Every result goes through here: rounded to 32 bits, never inf or NaN.
 inline float Store(double v) { return vb::ToSingle(v, kRangeCause); }
 
+// j/50 of the diagram points, divided when compiled (the same quotient as at run time).
+inline constexpr std::array<double, 51> kDiagramXi = [] {
+    std::array<double, 51> t{};
+    for (std::size_t j = 0; j <= 50; ++j) t[j] = static_cast<double>(j) / 50.0;
+    return t;
+}();
+
 // Diagram point j at x = (j/50)*L, formed in 64 bits.
-inline double DiagramX(int j, double L) { return (j / 50.0) * L; }
+inline double DiagramX(int j, double L) { return kDiagramXi[static_cast<std::size_t>(j)] * L; }
 
 // Check station k at x = L*StationXL(k), rounded to 32 bits.
 inline float StationX(const Model& m, int k, double L) {
@@ -179,47 +190,159 @@ struct PointRigid {
         if (c == 4) return left ? e.V0 : 0.0;
         return left ? e.V0 : e.VL;
     }
-    double M(const Ends& e, double x, bool left) const {
+    // Moment left of the force at x, and right of it with omx = 1 - x/L (formed once by a
+    // caller that has many forces at one point).
+    double MLeft(const Ends& e, double x) const {
         switch (c) {
-        case 0: return left ? e.V0 * x : -e.VL * (1 - x / L) * L;
-        case 1: return left ? e.V0 * x : e.ML - e.VL * (L - x);
-        case 2: return left ? e.M0 + e.V0 * x : e.ML - e.VL * (L - x);
-        default: return left ? e.V0 * (a - x) : 0.0;
+        case 0:
+        case 1: return e.V0 * x;
+        case 2: return e.M0 + e.V0 * x;
+        default: return e.V0 * (a - x);
         }
     }
-    double D(const Ends& e, double x, bool left) const {
-        return D(e, x, left, vb::Div(x, L, kLengthCause), Ratios{alpha(), beta()});
+    double MRight(const Ends& e, double x, double omx) const {
+        switch (c) {
+        case 0: return -e.VL * omx * L;
+        case 1:
+        case 2: return e.ML - e.VL * (L - x);
+        default: return 0.0;
+        }
     }
+    double M(const Ends& e, double x, bool left) const { return left ? MLeft(e, x) : MRight(e, x, 1 - x / L); }
 
     // The ratios a/L and b/L of the force, the same at every point.
     struct Ratios {
         double al, be;
     };
+    // A point of the deflection line: x, xi = x/L and what the formulas form from them
+    // alone, the same for every force.
+    struct At {
+        double x, xi, xi2, twoXi, omXi, Lmx;
+    };
+    static At AtPoint(double x, double xi, double L) { return {x, xi, xi * xi, 2 * xi, 1 - xi, L - x}; }
+
+    double D(const Ends& e, double x, bool left) const {
+        return D(e, x, left, vb::Div(x, L, kLengthCause), Ratios{alpha(), beta()});
+    }
     // The same with x/L and the force's ratios worked out once by the caller (for many
     // points, or many forces), in the same arithmetic.
     double D(const Ends& e, double x, bool left, double xi, const Ratios& r) const {
+        const At p = AtPoint(x, xi, L);
+        if (left) return DLeft(e, p, r, c == 2 ? vb::Div(x, a) : 0.0);
+        return DRight(e, p, r, c == 2 ? vb::Div(p.Lmx, b()) : 0.0);
+    }
+
+    // The deflection left and right of the force. q is the fixed-fixed beam's checked
+    // quotient x/a (left) or (L - x)/b (right); the other cases do not read it.
+    double DLeft(const Ends& e, const At& p, const Ratios& r, double q) const {
+        const double K = kKnM3;
+        const double den = E * kDenomScale;
+        const double al = r.al, be = r.be, bb = b(), x = p.x;
+        switch (c) {
+        case 0: return L * P * bb * x * K / (6 * den) * (1 - be * be - p.xi2);
+        case 1: return bb * bb * P * x * K / (12 * den) * (3 * al - (al + 2) * p.xi * p.xi);
+        case 2:
+            return a * P * x * x * K / (6 * den) * (3 * al * al + 3 - 6 * al - q * (2 * al * al * al + 1 - 3 * al * al));
+        default: return DCantilever(e, p) + P * K * std::pow(a - x, 3) / (6 * den);
+        }
+    }
+    double DRight(const Ends& e, const At& p, const Ratios& r, double q) const {
         const double K = kKnM3;
         const double den = E * kDenomScale;
         const double al = r.al, be = r.be, bb = b();
         switch (c) {
-        case 0:
-            return left ? L * P * bb * x * K / (6 * den) * (1 - be * be - xi * xi)
-                        : L * P * a * (L - x) * K / (6 * den) * (2 * xi - al * al - xi * xi);
-        case 1:
-            return left ? bb * bb * P * x * K / (12 * den) * (3 * al - (al + 2) * xi * xi)
-                        : a * P * (L - x) * (L - x) * K / (12 * den) * (3 * (1 - al * al) - (3 - al * al) * (1 - xi));
+        case 0: return L * P * a * p.Lmx * K / (6 * den) * (p.twoXi - al * al - p.xi2);
+        case 1: return a * P * p.Lmx * p.Lmx * K / (12 * den) * (3 * (1 - al * al) - (3 - al * al) * p.omXi);
         case 2:
-            if (left)
-                return a * P * x * x * K / (6 * den) *
-                       (3 * al * al + 3 - 6 * al - vb::Div(x, a) * (2 * al * al * al + 1 - 3 * al * al));
-            return bb * P * (L - x) * (L - x) * K / (6 * den) *
-                   (3 * be * be + 3 - 6 * be - vb::Div(L - x, bb) * (2 * be * be * be + 1 - 3 * be * be));
-        default: {
-            const double d = e.DL - a * a * P * K * (L - x) / (2 * den);
-            return left ? d + P * K * std::pow(a - x, 3) / (6 * den) : d;
-        }
+            return bb * P * p.Lmx * p.Lmx * K / (6 * den) *
+                   (3 * be * be + 3 - 6 * be - q * (2 * be * be * be + 1 - 3 * be * be));
+        default: return DCantilever(e, p);
         }
     }
+    // The cantilever's deflection right of the force (a straight line to the free end).
+    double DCantilever(const Ends& e, const At& p) const {
+        const double den = E * kDenomScale;
+        return e.DL - a * a * P * kKnM3 * p.Lmx / (2 * den);
+    }
 };
+
+// Values at the diagram points 0..50 in 64 bits.
+using PointValues = std::array<double, 51>;
+
+// The diagram points 1..49 as the deflection formulas read them, formed once for many forces
+// (the other points are not set).
+struct PointTable {
+    PointValues x, xi, xi2, twoXi, omXi, Lmx;
+    void set(std::size_t j, double xj, double xij, double L) {
+        const PointRigid::At p = PointRigid::AtPoint(xj, xij, L);
+        x[j] = p.x, xi[j] = p.xi, xi2[j] = p.xi2, twoXi[j] = p.twoXi, omXi[j] = p.omXi, Lmx[j] = p.Lmx;
+    }
+    PointRigid::At at(std::size_t j) const { return {x[j], xi[j], xi2[j], twoXi[j], omXi[j], Lmx[j]}; }
+};
+
+// First of the points 1..49 that is not left of a force. The points grow with j (both as
+// formed in 64 bits and rounded to 32), so the points left of it are 1..first-1 and each
+// side runs in its own loop without a test.
+template <class Left>
+std::size_t FirstRight(const PointValues& x, Left left) {
+    return static_cast<std::size_t>(std::partition_point(x.begin() + 1, x.begin() + 50, left) - x.begin());
+}
+
+// Bit 63 set when v is inf or NaN: an exponent of all ones carries into it. Or-ed over a
+// loop it tells whether every value was finite, in integer steps that run several values at
+// a time (a test per value does not).
+inline std::uint64_t NonFiniteBit(double v) {
+    return (std::bit_cast<std::uint64_t>(v) & 0x7ff0000000000000u) + 0x0010000000000000u;
+}
+inline bool AllFinite(std::uint64_t orOfBits) { return (orOfBits >> 63) == 0; }
+
+// q[j] = n[j] / d for j in from..to-1; the fault vb::Div would raise at the first of them, or 0.
+// The divisor is the same for all, so division by zero is known before the loop and overflow
+// after it.
+inline int DivRange(const PointValues& n, double d, PointValues& q, std::size_t from, std::size_t to) {
+    if (from >= to) return 0;
+    if (d == 0.0) return vb::kDivisionByZero;
+    std::uint64_t bits = 0;
+    for (std::size_t j = from; j < to; ++j) {
+        q[j] = n[j] / d;
+        bits |= NonFiniteBit(q[j]);
+    }
+    return AllFinite(bits) ? 0 : vb::kOverflow;
+}
+
+// Whether v[from..to] are all finite rounded to 32 bits, as Store wants them.
+inline bool Fit32(const PointValues& v, int from, int to) {
+    int fit = 1;
+    for (int j = from; j <= to; ++j) {
+        const auto jj = static_cast<std::size_t>(j);
+        fit &= std::fabs(static_cast<float>(v[jj])) <= std::numeric_limits<float>::max();
+    }
+    return fit != 0;
+}
+
+// One line of results: where it is stored and its values in 64 bits.
+struct Line {
+    std::array<float, 51>& out;
+    const PointValues& v;
+};
+
+// v[from..to] rounded to 32 bits into out, known to fit (Fit32).
+inline void Put32(std::array<float, 51>& out, const PointValues& v, int from, int to) {
+    for (int j = from; j <= to; ++j) out[static_cast<std::size_t>(j)] = static_cast<float>(v[static_cast<std::size_t>(j)]);
+}
+
+// Stores j = from..to of every line as Store would, one point after the other and the lines
+// in the order given; when all fit (the usual case) in one loop per line without a test.
+template <class... Lines>
+[[gnu::always_inline]] inline void StoreLines(int from, int to, const Lines&... lines) {
+    if ((Fit32(lines.v, from, to) && ...)) {
+        (Put32(lines.out, lines.v, from, to), ...);
+        return;
+    }
+    for (int j = from; j <= to; ++j) {
+        const auto jj = static_cast<std::size_t>(j);
+        ((lines.out[jj] = Store(lines.v[jj])), ...);
+    }
+}
 
 }  // namespace velkona::CMoment::detail

@@ -3,6 +3,9 @@
 // A positive M0 raises the sagging moment by M0 from just left to just right of a; the
 // shear of a point moment is one constant along the member. The deflection work values
 // solve E*D'' = -1e24*M(x) (M in kNm, x in m) with the end conditions of the case.
+#include <algorithm>
+#include <cstddef>
+
 #include "analysis/cmoment.h"
 #include "analysis/cmoment_internal.h"
 
@@ -11,7 +14,10 @@ namespace velkona::CMoment {
 namespace {
 
 using detail::Beam;
+using detail::Line;
+using detail::PointValues;
 using detail::Store;
+using detail::StoreLines;
 
 constexpr double kK = 1e12;  // 1000^4: kNm * m^2 -> N * mm^3
 
@@ -82,6 +88,50 @@ struct MomentRigid {
     }
 };
 
+// The moment and deflection lines of one rigid case in 64 bits, each side of the moment in a
+// loop of its own: the moment at the points 1..49, those before splitM left of the moment;
+// the deflection at the points dFrom..dTo, those before splitD left of it.
+struct Lines {
+    PointValues M{}, D{};
+};
+
+template <int C>
+Lines LinesOf(const MomentRigid& given, const PointValues& x, std::size_t splitM, std::size_t dFrom,
+              std::size_t dTo, std::size_t splitD) {
+    MomentRigid r = given;
+    r.c = C;  // known when compiled, so that its tests fold away
+    Lines l;
+    for (std::size_t j = 1; j < splitM; ++j) l.M[j] = r.M(x[j], detail::kDiagramXi[j], true);
+    for (std::size_t j = splitM; j <= 49; ++j) l.M[j] = r.M(x[j], detail::kDiagramXi[j], false);
+    for (std::size_t j = dFrom; j < splitD; ++j) l.D[j] = r.D(x[j], true);
+    for (std::size_t j = splitD; j <= dTo; ++j) l.D[j] = r.D(x[j], false);
+    return l;
+}
+
+[[gnu::target_clones("avx2", "default"), gnu::flatten]] Lines LinesAt(const MomentRigid& r, const PointValues& x, std::size_t splitM, std::size_t dFrom, std::size_t dTo,
+              std::size_t splitD) {
+    switch (r.c) {
+    case 0: return LinesOf<0>(r, x, splitM, dFrom, dTo, splitD);
+    case 1: return LinesOf<1>(r, x, splitM, dFrom, dTo, splitD);
+    case 2: return LinesOf<2>(r, x, splitM, dFrom, dTo, splitD);
+    default: return LinesOf<4>(r, x, splitM, dFrom, dTo, splitD);
+    }
+}
+
+// The diagram points 0..50, and the first of from..to not left of the moment by `left` (the
+// points grow with j).
+PointValues DiagramPoints(double L) {
+    PointValues x{};
+    for (std::size_t j = 0; j <= 50; ++j) x[j] = detail::DiagramX(static_cast<int>(j), L);
+    return x;
+}
+template <class Left>
+std::size_t Split(const PointValues& x, std::size_t from, std::size_t to, Left left) {
+    return static_cast<std::size_t>(
+        std::partition_point(x.begin() + static_cast<std::ptrdiff_t>(from), x.begin() + static_cast<std::ptrdiff_t>(to) + 1, left) -
+        x.begin());
+}
+
 }  // namespace
 
 bool SolvePointMoment(Model& m, int16_t row) {
@@ -114,21 +164,26 @@ bool SolvePointMoment(Model& m, int16_t row) {
         D[0] = 0;
         D[50] = 0;
         V.fill(v);
-        for (int j = 1; j <= 49; ++j) {
-            const double x = detail::DiagramX(j, L);
-            const bool left = x < a;
-            M[j] = Store(blend(pin.M(x, j / 50.0, left), partner.M(x, j / 50.0, left)));
-            D[j] = Store(blend(pin.D(x, left), partner.D(x, left)));
+        const PointValues x = DiagramPoints(L);
+        const std::size_t split = Split(x, 1, 49, [&](double xj) { return xj < a; });
+        const Lines lPin = LinesAt(pin, x, split, 1, 49, split), lPartner = LinesAt(partner, x, split, 1, 49, split);
+        PointValues mv{}, dv{};
+        for (std::size_t j = 1; j <= 49; ++j) {
+            mv[j] = blend(lPin.M[j], lPartner.M[j]);
+            dv[j] = blend(lPin.D[j], lPartner.D[j]);
         }
+        StoreLines(1, 49, Line{M, mv}, Line{D, dv});
+        PointValues mSt{}, vSt{};
         for (int k = 0; k <= b.last; ++k) {
-            const float x = detail::StationX(m, k, L);
+            const float xk = detail::StationX(m, k, L);
             const double xi = an.StationXL[static_cast<std::size_t>(k)];
-            const bool left = x < a;
+            const bool left = xk < a;
             // The pinned part of a moment at the very end of case 3 stays in the station there.
-            const double pinned = (!left && b.support == 3 && a == L) ? -M0 : pin.M(x, xi, left);
-            MSt[k] = Store(blend(pinned, partner.M(x, xi, left)));
-            VSt[k] = v;
+            const double pinned = (!left && b.support == 3 && a == L) ? -M0 : pin.M(xk, xi, left);
+            mSt[k] = blend(pinned, partner.M(xk, xi, left));
+            vSt[k] = v;
         }
+        StoreLines(0, b.last, Line{MSt, mSt}, Line{VSt, vSt});
         return true;
     }
 
@@ -139,30 +194,23 @@ bool SolvePointMoment(Model& m, int16_t row) {
     V.fill(v);
     M[0] = Store(rc.EndM0());
     M[50] = Store(rc.EndML());
-    for (int j = 1; j <= 49; ++j) {
-        const double x = detail::DiagramX(j, L);
-        M[j] = Store(rc.M(x, j / 50.0, leftOf(x)));
-    }
-    if (b.support == 4) {
-        for (int j = 0; j <= 50; ++j) {
-            const double x = detail::DiagramX(j, L);
-            D[j] = Store(rc.D(x, x < a));
-        }
-    } else {
-        D[0] = 0;
-        D[50] = 0;
-        for (int j = 1; j <= 49; ++j) {
-            const double x = detail::DiagramX(j, L);
-            D[j] = Store(rc.D(x, x < a));
-        }
-    }
+    // The cantilever's deflection line runs to both ends; the other cases have 0 there.
+    const PointValues x = DiagramPoints(L);
+    const std::size_t dFrom = b.support == 4 ? 0 : 1, dTo = b.support == 4 ? 50 : 49;
+    const Lines l = LinesAt(rc, x, Split(x, 1, 49, leftOf), dFrom, dTo,
+                            Split(x, dFrom, dTo, [&](double xj) { return xj < a; }));
+    StoreLines(1, 49, Line{M, l.M});
+    if (b.support != 4) D[0] = 0, D[50] = 0;
+    StoreLines(static_cast<int>(dFrom), static_cast<int>(dTo), Line{D, l.D});
+    PointValues mSt{}, vSt{};
     for (int k = 0; k <= b.last; ++k) {
-        const float x = detail::StationX(m, k, L);
+        const float xk = detail::StationX(m, k, L);
         const double xi = an.StationXL[static_cast<std::size_t>(k)];
-        const bool left = leftOf(x);
-        MSt[k] = Store((!left && b.support == 0 && a == L) ? -M0 : rc.M(x, xi, left));
-        VSt[k] = v;
+        const bool left = leftOf(xk);
+        mSt[k] = (!left && b.support == 0 && a == L) ? -M0 : rc.M(xk, xi, left);
+        vSt[k] = v;
     }
+    StoreLines(0, b.last, Line{MSt, mSt}, Line{VSt, vSt});
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Partial trapezoidal line load: 20 strips, each a point force at its centre.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 
 #include "analysis/cmoment.h"
@@ -13,7 +14,6 @@ namespace {
 using detail::Beam;
 using detail::Ends;
 using detail::PointRigid;
-using detail::Store;
 
 constexpr int kStrips = 20;
 
@@ -56,6 +56,16 @@ struct Sums {
     std::array<double, 51> M{}, V{}, D{}, MSt{}, VSt{};
 };
 
+// First of x[from..to-1] not left of a force (to when all are), for values that grow with
+// the index, found by stepping from `start`: the first of those with `left` false.
+template <std::size_t N, class Left>
+std::size_t SplitFrom(const std::array<double, N>& x, std::size_t start, std::size_t from, std::size_t to, Left left) {
+    std::size_t j = start;
+    while (j > from && !left(x[j - 1])) --j;
+    while (j < to && left(x[j])) ++j;
+    return j;
+}
+
 // One rigid case C, known when compiled: the solution's tests of its case fold away in the
 // 20 x 49 evaluations.
 template <int C>
@@ -63,15 +73,39 @@ template <int C>
     constexpr int c = C;
     Sums s;
     const double L = b.L;
-    // The points and stations are the same for every strip.
-    std::array<double, 51> x{}, xf{}, xiF{};
+    // What every strip reads at a point, formed once: the point and 1 - x/L for the moment;
+    // the point rounded to 32 bits and its ratio x/L with the values formed from them alone
+    // for the deflection.
+    // Only the points 1..49 are written and read.
+    detail::PointValues x, omx;
+    detail::PointTable pf;
+    std::uint64_t bits = 0;
     for (int j = 1; j <= 49; ++j) {
         x[j] = detail::DiagramX(j, L);
-        xf[j] = static_cast<float>(x[j]);
-        xiF[j] = vb::Div(xf[j], L, detail::kLengthCause);
+        omx[j] = 1 - x[j] / L;
+        const double xf = static_cast<float>(x[j]);
+        const double xi = xf / L;
+        bits |= detail::NonFiniteBit(xi);
+        pf.set(static_cast<std::size_t>(j), xf, xi, L);
     }
-    std::array<float, 41> xs{};
-    for (int k = 0; k <= b.last; ++k) xs[k] = detail::StationX(m, k, L);
+    // As vb::Div(xf, L) raises it at the first such point (L > 0: ReadBeam).
+    if (!detail::AllFinite(bits)) throw vb::VbError(vb::kOverflow, detail::kLengthCause);
+    // The stations are in no set order: they are summed in increasing order, so that each
+    // strip splits them as it splits the points, and their sums put back in place at the end.
+    // Only the stations 0..n-1 are written and read.
+    const auto n = static_cast<std::size_t>(b.last + 1);
+    std::array<std::size_t, 41> order;
+    std::array<double, 41> given, xs, omxs, sumV{}, sumM{};
+    for (std::size_t k = 0; k < n; ++k) given[k] = detail::StationX(m, static_cast<int>(k), L);
+    for (std::size_t k = 0; k < n; ++k) {  // insertion, stable: few stations, mostly in order
+        std::size_t i = k;
+        for (; i > 0 && given[k] < given[order[i - 1]]; --i) order[i] = order[i - 1];
+        order[i] = k;
+    }
+    for (std::size_t k = 0; k < n; ++k) xs[k] = given[order[k]];
+    for (std::size_t k = 0; k < n; ++k) omxs[k] = 1 - xs[k] / L;
+    detail::PointValues q;  // the fixed-fixed beam's checked quotients, at 1..49
+    std::size_t jM = 1, jD = 1, kM = 0;
     for (const Strip& st : strips) {
         const PointRigid r{c, st.P, st.a, L, b.E};
         const Ends e = r.ends();
@@ -81,23 +115,43 @@ template <int C>
         s.M[0] += e.M0;
         s.M[50] += e.ML;
         s.D[50] += e.DL;  // the cantilever's tip; 0 in the other cases
-        for (int j = 1; j <= 49; ++j) {
-            const bool left = r.leftOf(x[j]);
-            s.V[j] += r.V(e, left);
-            s.M[j] += r.M(e, x[j], left);
-            // Deflection at the point rounded to 32 bits; both sides agree at x = a.
-            s.D[j] += r.D(e, xf[j], xf[j] < st.a, xiF[j], ratios);
+        // The strips' centres grow with k, so each split is found from the strip before's.
+        jM = SplitFrom(x, jM, 1, 50, [&](double v) { return r.leftOf(v); });
+        for (std::size_t j = 1; j < jM; ++j) {
+            s.V[j] += r.V(e, true);
+            s.M[j] += r.MLeft(e, x[j]);
         }
-        for (int k = 0; k <= b.last; ++k) {
-            const bool left = r.leftOf(xs[k]);
-            s.VSt[k] += r.V(e, left);
-            s.MSt[k] += r.M(e, xs[k], left);
+        for (std::size_t j = jM; j <= 49; ++j) {
+            s.V[j] += r.V(e, false);
+            s.M[j] += r.MRight(e, x[j], omx[j]);
         }
+        // Deflection at the point rounded to 32 bits; both sides agree at x = a.
+        jD = SplitFrom(pf.x, jD, 1, 50, [&](double v) { return v < st.a; });
+        if constexpr (c == 2) {
+            // Thrown away with the sums when it is raised.
+            if (const int fault = detail::DivRange(pf.x, r.a, q, 1, jD)) throw vb::VbError(fault);
+            if (const int fault = detail::DivRange(pf.Lmx, r.b(), q, jD, 50)) throw vb::VbError(fault);
+        }
+        for (std::size_t j = 1; j < jD; ++j) s.D[j] += r.DLeft(e, pf.at(j), ratios, q[j]);
+        for (std::size_t j = jD; j <= 49; ++j) s.D[j] += r.DRight(e, pf.at(j), ratios, q[j]);
+        kM = SplitFrom(xs, kM, 0, n, [&](double v) { return r.leftOf(v); });
+        for (std::size_t k = 0; k < kM; ++k) {
+            sumV[k] += r.V(e, true);
+            sumM[k] += r.MLeft(e, xs[k]);
+        }
+        for (std::size_t k = kM; k < n; ++k) {
+            sumV[k] += r.V(e, false);
+            sumM[k] += r.MRight(e, xs[k], omxs[k]);
+        }
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        s.VSt[order[k]] = sumV[k];
+        s.MSt[order[k]] = sumM[k];
     }
     return s;
 }
 
-Sums SumStrips(const Model& m, const Beam& b, int c, const std::array<Strip, kStrips>& strips) {
+[[gnu::target_clones("avx2", "default"), gnu::flatten]] Sums SumStrips(const Model& m, const Beam& b, int c, const std::array<Strip, kStrips>& strips) {
     switch (c) {
     case 0: return SumStripsOf<0>(m, b, strips);
     case 1: return SumStripsOf<1>(m, b, strips);
@@ -145,10 +199,12 @@ bool SolvePartialLoad(Model& m, int16_t row) {
     const double wPartner = spring ? b.s : 0.0;
     auto put = [&](std::array<float, 51>& out, const std::array<double, 51>& p, const std::array<double, 51>& q,
                    int from, int to) {
+        detail::PointValues v{};
         for (int j = from; j <= to; ++j) {
             const auto jj = static_cast<std::size_t>(j);
-            out[jj] = Store(wMain * p[jj] + wPartner * q[jj]);
+            v[jj] = wMain * p[jj] + wPartner * q[jj];
         }
+        detail::StoreLines(from, to, detail::Line{out, v});
     };
     put(M, main.M, partner.M, 0, 50);
     put(V, main.V, partner.V, 0, 50);

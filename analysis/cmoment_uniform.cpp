@@ -1,5 +1,7 @@
 // Full-length uniform line load, closed form for every support case.
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 #include "analysis/cmoment.h"
 #include "analysis/cmoment_internal.h"
@@ -9,7 +11,10 @@ namespace velkona::CMoment {
 namespace {
 
 using detail::Beam;
+using detail::Line;
+using detail::PointValues;
 using detail::Store;
+using detail::StoreLines;
 
 // The rigid cases 0 (pinned-pinned), 1 (pinned / fixed), 2 (fixed-fixed) and
 // 4 (cantilever fixed at x = 0); the spring cases are blends of these.
@@ -63,20 +68,15 @@ struct Rigid {
     // x is the diagram point already rounded to 32 bits; dL the stored end value (case 4).
     double D(float xf, double dL) const {
         const double x = xf;
+        return DAt(x, c == 4 ? 0.0 : vb::Div(x, L, detail::kLengthCause), dL);
+    }
+    // The same with xi = x/L formed by the caller (the cantilever does not read it).
+    double DAt(double x, double xi, double dL) const {
         const double den = E * detail::kDenomScale;
         switch (c) {
-        case 0: {
-            const double xi = vb::Div(x, L, detail::kLengthCause);
-            return L3 * q * (1000 * x) / (24 * den) * (1 - 2 * xi * xi + xi * xi * xi);
-        }
-        case 1: {
-            const double xi = vb::Div(x, L, detail::kLengthCause);
-            return L3 * q * (1000 * x) / (48 * den) * (1 - 3 * xi * xi + 2 * xi * xi * xi);
-        }
-        case 2: {
-            const double xi = vb::Div(x, L, detail::kLengthCause);
-            return (1 - xi) * (1 - xi) * std::pow(1000 * x, 2) * L2 * q / (24 * den);
-        }
+        case 0: return L3 * q * (1000 * x) / (24 * den) * (1 - 2 * xi * xi + xi * xi * xi);
+        case 1: return L3 * q * (1000 * x) / (48 * den) * (1 - 3 * xi * xi + 2 * xi * xi * xi);
+        case 2: return (1 - xi) * (1 - xi) * std::pow(1000 * x, 2) * L2 * q / (24 * den);
         default: {
             const double u = L - x;
             return q * std::pow(u, 4) * 1e12 / (24 * den) + dL - L3 * q * 1000 * u / (6 * den);
@@ -84,6 +84,42 @@ struct Rigid {
         }
     }
 };
+
+// Moment, shear and deflection of one rigid case at the points 1..49 in 64 bits, the case
+// C known when compiled so that the loop runs without a test; ok is false where vb::Div would
+// raise a fault (the one-by-one pass then raises it where it is).
+struct Field {
+    PointValues M{}, V{}, D{};
+    bool ok = true;
+};
+
+template <int C>
+Field FieldOf(const Rigid& given, double v0, double dL) {
+    Rigid r = given;
+    r.c = C;
+    Field f;
+    std::uint64_t bits = 0;
+    for (std::size_t j = 1; j <= 49; ++j) {
+        const double x = detail::DiagramX(static_cast<int>(j), r.L);
+        const double xf = static_cast<float>(x);
+        const double xi = xf / r.L;  // L > 0 (ReadBeam)
+        bits |= detail::NonFiniteBit(xi);
+        f.M[j] = r.M(x, v0);
+        f.V[j] = r.V(x, v0);
+        f.D[j] = r.DAt(xf, xi, dL);
+    }
+    f.ok = C == 4 || detail::AllFinite(bits);
+    return f;
+}
+
+[[gnu::target_clones("avx2", "default"), gnu::flatten]] Field FieldAt(const Rigid& r, double v0, double dL) {
+    switch (r.c) {
+    case 0: return FieldOf<0>(r, v0, dL);
+    case 1: return FieldOf<1>(r, v0, dL);
+    case 2: return FieldOf<2>(r, v0, dL);
+    default: return FieldOf<4>(r, v0, dL);
+    }
+}
 
 }  // namespace
 
@@ -122,18 +158,31 @@ bool SolveUniformLoad(Model& m, int16_t row, float q) {
         D[0] = 0;
         D[50] = 0;
         auto blend = [&](double pinned, double rigid) { return b.sPinned * pinned + b.s * rigid; };
-        for (int j = 1; j <= 49; ++j) {
+        const Field fPin = FieldAt(pin, v0Pin, 0), fPartner = FieldAt(partner, v0Partner, 0);
+        const bool ok = fPin.ok && fPartner.ok;
+        if (ok) {
+            PointValues mv{}, vv{}, dv{};
+            for (std::size_t j = 1; j <= 49; ++j) {
+                mv[j] = blend(fPin.M[j], fPartner.M[j]);
+                vv[j] = blend(fPin.V[j], fPartner.V[j]);
+                dv[j] = blend(fPin.D[j], fPartner.D[j]);
+            }
+            StoreLines(1, 49, Line{M, mv}, Line{V, vv}, Line{D, dv});
+        }
+        for (int j = ok ? 50 : 1; j <= 49; ++j) {
             const double x = detail::DiagramX(j, L);
             const float xf = static_cast<float>(x);
             M[j] = Store(blend(pin.M(x, v0Pin), partner.M(x, v0Partner)));
             V[j] = Store(blend(pin.V(x, v0Pin), partner.V(x, v0Partner)));
             D[j] = Store(blend(pin.D(xf, 0), partner.D(xf, 0)));
         }
+        PointValues mSt{}, vSt{};
         for (int k = 0; k <= b.last; ++k) {
             const double x = detail::StationX(m, k, L);
-            MSt[k] = Store(blend(pin.M(x, v0Pin), partner.M(x, v0Partner)));
-            VSt[k] = Store(blend(pin.V(x, v0Pin), partner.V(x, v0Partner)));
+            mSt[k] = blend(pin.M(x, v0Pin), partner.M(x, v0Partner));
+            vSt[k] = blend(pin.V(x, v0Pin), partner.V(x, v0Partner));
         }
+        StoreLines(0, b.last, Line{MSt, mSt}, Line{VSt, vSt});
         return true;
     }
 
@@ -147,17 +196,21 @@ bool SolveUniformLoad(Model& m, int16_t row, float q) {
     // The field takes the end values as stored.
     const double v0 = V[0];
     const double dL = D[50];
-    for (int j = 1; j <= 49; ++j) {
+    const Field f = FieldAt(rc, v0, dL);
+    if (f.ok) StoreLines(1, 49, Line{M, f.M}, Line{V, f.V}, Line{D, f.D});
+    for (int j = f.ok ? 50 : 1; j <= 49; ++j) {
         const double x = detail::DiagramX(j, L);
         M[j] = Store(rc.M(x, v0));
         V[j] = Store(rc.V(x, v0));
         D[j] = Store(rc.D(static_cast<float>(x), dL));
     }
+    PointValues mSt{}, vSt{};
     for (int k = 0; k <= b.last; ++k) {
         const double x = detail::StationX(m, k, L);
-        MSt[k] = Store(rc.M(x, v0));
-        VSt[k] = Store(rc.V(x, v0));
+        mSt[k] = rc.M(x, v0);
+        vSt[k] = rc.V(x, v0);
     }
+    StoreLines(0, b.last, Line{MSt, mSt}, Line{VSt, vSt});
     return true;
 }
 

@@ -103,6 +103,48 @@ TEST(AnalysisFaults, AStoredDeflectionOutOfRangeLeavesThePointsBeforeIt) {
     EXPECT_TRUE(AllFinite(a.UniformDz));
 }
 
+// A force of 3e37 kN at mid-length of a 100 m member: its moments (P*L/4 = 7.5e38 kNm for
+// the pinned member) and deflections pass the 32-bit range in every support case.
+TEST(AnalysisFaults, PointForceOverflowIsRaisedWhereItIs) {
+    for (int16_t support = 0; support <= 5; ++support) {
+        SCOPED_TRACE(support);
+        auto m = beamtest::MakeBeam(100, 210000, support, 50);
+        m->analysis.PointForce[2] = 3e37f;
+        m->loads.PointLoadX[2] = 50;
+        ExpectFault([&] { CMoment::SolvePointForce(*m, 2); }, "Member analysis result out of range. ");
+        for (const auto* t : {&m->analysis.ForceWorkM, &m->analysis.ForceWorkV, &m->analysis.ForceWorkDefl,
+                              &m->analysis.ForceWorkMSt, &m->analysis.ForceWorkVSt})
+            for (float v : (*t)[2]) EXPECT_TRUE(std::isfinite(v));
+    }
+    // Pinned: the end values fit (V = P/2 = 1.5e37 kN, no end moments); point 1 (x = 2 m) has
+    // V = 1.5e37 and M = 1.5e37 * 2 = 3e37 kNm, and its deflection is the first value out of
+    // range. The values are stored point after point up to it, nothing after it.
+    auto m = beamtest::MakeBeam(100, 210000, 0);
+    m->analysis.PointForce[2] = 3e37f;
+    m->loads.PointLoadX[2] = 50;
+    ExpectFault([&] { CMoment::SolvePointForce(*m, 2); }, "Member analysis result out of range. ");
+    const auto& a = m->analysis;
+    EXPECT_FLOAT_EQ(a.ForceWorkV[2][0], 1.5e37f);
+    EXPECT_FLOAT_EQ(a.ForceWorkV[2][1], 1.5e37f);
+    EXPECT_FLOAT_EQ(a.ForceWorkM[2][1], 3e37f);
+    EXPECT_EQ(a.ForceWorkDefl[2][1], 0.0f);
+    EXPECT_EQ(a.ForceWorkV[2][2], 0.0f);
+    EXPECT_EQ(a.ForceWorkM[2][2], 0.0f);
+}
+
+// The same for a uniform load of 3e37 kN/m on a pinned 10 m member: V0 = qL/2 = 1.5e38 kN
+// fits; at point 1 (x = 0.2 m) M = V0*x - q*x^2/2 = 3e37 - 6e35 = 2.94e37 kNm and
+// V = V0 - q*x = 1.5e38 - 6e36 = 1.44e38 kN are stored, its deflection is out of range.
+TEST(AnalysisFaults, UniformLoadOverflowIsRaisedWhereItIs) {
+    auto m = beamtest::MakeBeam(10, 210000, 0);
+    ExpectFault([&] { CMoment::SolveUniformLoad(*m, 1, 3e37f); }, "Member analysis result out of range. ");
+    const auto& a = m->analysis;
+    EXPECT_FLOAT_EQ(a.WorkM[1][1], 2.94e37f);
+    EXPECT_FLOAT_EQ(a.WorkV[1][1], 1.44e38f);
+    EXPECT_EQ(a.WorkDefl[1][1], 0.0f);
+    EXPECT_EQ(a.WorkM[1][2], 0.0f);
+}
+
 TEST(AnalysisFaults, RowOutsideItsTableIsASubscriptError) {
     auto m = beamtest::MakeBeam(5, 210000, 0);
     EXPECT_THROW(CMoment::SolveUniformLoad(*m, 5, 1.0f), vb::VbError);

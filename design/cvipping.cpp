@@ -147,11 +147,11 @@ void FormatLtbResult(Model& m) {
     d.Mcr = d.SegmentMcr[0];
 
     auto& v = m.display->vipping;
-    v.ombrd = vb::Format(d.ChiLTmod * d.MyRdLT, "0.0") + " kNm";
+    vb::FormatTo(v.ombrd, d.ChiLTmod * d.MyRdLT, "0.0", " kNm");
     v.beampartVisible = false;
-    v.iza = vb::Format(d.ZaUsed, "#0");
-    v.ic1 = vb::Format(d.C1, "0.000");
-    v.ic2 = vb::Format(d.C2, "0.000");
+    vb::FormatTo(v.iza, d.ZaUsed, "#0");
+    vb::FormatTo(v.ic1, d.C1, "0.000");
+    vb::FormatTo(v.ic2, d.C2, "0.000");
     v.ic3 = C3Text(m);
 }
 
@@ -178,8 +178,8 @@ void FormatSegmentResult(Model& m) {
     d.LtbSegmentText[static_cast<size_t>(g)] = text;
     v.beampart = (g == 0 ? " (" : "(") + text + ")";
 
-    v.ombrd = vb::Format(d.ChiLTmod * d.MyRdLT, " 0.0") + " kNm";
-    v.ic1 = vb::Format(d.C1, "0.000");
+    vb::FormatTo(v.ombrd, d.ChiLTmod * d.MyRdLT, " 0.0", " kNm");
+    vb::FormatTo(v.ic1, d.C1, "0.000");
     v.ic2 = "N/A";
     v.ic3 = C3Text(m);
 }

@@ -98,7 +98,7 @@ void ShowShearResult(Model& m) {
     // The stiffener dialog shows the user's spacing as entered (the check works with at most
     // the member length) and both shear resistances of this calculation.
     EndstiffDisplay& e = m.display->endstiff;
-    e.iweba = vb::Format(s.StiffenerSpacing, "#0");
+    vb::FormatTo(e.iweba, s.StiffenerSpacing, "#0");
     e.ovrzd = "Vpl,z,Rd = " + vb::Format(m.design.VplzRdNoBuckling, "#00.0") + " kN (Plastic capacity)";
     e.ovbrzd = "Vb,z,Rd = " + vb::Format(m.design.VczRd, "#00.0") + " kN (Actual capacity)";
     e.oendstiff = s.EndPostRigid != 0 ? 1 : 0;
@@ -114,7 +114,7 @@ void RefreshInputPanel(Model& m) {
     d.columnframeVisible = m.analysis.NEd > 0 && traits.carriesAxialForce;
 
     d.ispringVisible = IsSpringSupport(s.SupportCase);
-    d.ispring = vb::Format(s.SpringRestraintPct, "#0");
+    vb::FormatTo(d.ispring, s.SpringRestraintPct, "#0");
 
     if (IsStiffenedPlate(type)) {
         const bool hogging = m.analysis.MyMid < 0;

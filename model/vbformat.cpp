@@ -1,7 +1,6 @@
 #include "model/vbformat.h"
 
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 #include <cstdio>
 #include <charconv>
@@ -208,11 +207,14 @@ std::string ShortestText(double v, int maxDigits, bool single, char sep) {
 
 int16_t CInt16(double x) {
     if (!std::isfinite(x)) throw VbError(kOverflow);
-    const int old = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double r = std::nearbyint(x);  // ties to even
-    std::fesetround(old);
-    if (r < -32768.0 || r > 32767.0) throw VbError(kOverflow);
+    // Half to even, whatever the rounding mode: no rounding of a value beyond 32767.5 in
+    // magnitude can come into range, and below it the fraction x - trunc(x) is exact.
+    if (!(std::fabs(x) < 65536.0)) throw VbError(kOverflow);
+    const double t = std::trunc(x);
+    const double f = std::fabs(x - t);
+    const long long i = static_cast<long long>(t);
+    const long long r = f > 0.5 || (f == 0.5 && (i & 1) != 0) ? (x < 0 ? i - 1 : i + 1) : i;
+    if (r < -32768 || r > 32767) throw VbError(kOverflow);
     return static_cast<int16_t>(r);
 }
 
@@ -225,31 +227,70 @@ void SetDecimalSeparator(char sep) { g_decimalSeparator = sep; }
 namespace {
 // The program formats with a handful of fixed patterns, many times per recalculation: their
 // parsed forms are kept in a small table addressed by a hash of the pattern text, so that a
-// pattern seen before costs one hash and one comparison.
-const Pattern& CachedPattern(std::string_view pattern) {
-    struct Entry {
-        std::string text;
-        std::uint64_t key = 0;
-        Pattern parsed;
-        bool used = false;
-    };
+// pattern seen before costs a few loads, one hash and one comparison.
+//
+// The key of a pattern of up to 16 chars is its length and two words that hold every char:
+// the first and last eight (four, or three single chars, for shorter ones), read without a
+// loop over the chars. A longer pattern is compared in full as well.
+struct PatternKey {
+    std::uint64_t first = 0, last = 0;
+    std::size_t size = 0;
+    bool operator==(const PatternKey&) const = default;
+};
+
+std::uint64_t Load8(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+std::uint32_t Load4(const char* p) {
+    std::uint32_t w;
+    std::memcpy(&w, p, 4);
+    return w;
+}
+
+[[gnu::always_inline]] inline PatternKey KeyOf(std::string_view pattern) {
+    const char* p = pattern.data();
+    const std::size_t n = pattern.size();
+    PatternKey k;
+    k.size = n;
+    if (n >= 8) {
+        k.first = Load8(p);
+        k.last = Load8(p + n - 8);
+    } else if (n >= 4) {
+        k.first = Load4(p);
+        k.last = Load4(p + n - 4);
+    } else if (n > 0) {
+        k.first = static_cast<unsigned char>(p[0]) | std::uint64_t{static_cast<unsigned char>(p[n / 2])} << 8 |
+                  std::uint64_t{static_cast<unsigned char>(p[n - 1])} << 16;
+    }
+    return k;
+}
+
+struct PatternEntry {
+    PatternKey key;
+    std::string text;  // compared only for a pattern longer than its key
+    Pattern parsed;
+    bool used = false;
+};
+
+[[gnu::noinline]] void Fill(PatternEntry& e, const PatternKey& key, std::string_view pattern) {
+    e.key = key;
+    e.text.assign(pattern);
+    e.parsed = ParsePattern(e.text);
+    e.used = true;
+}
+
+[[gnu::always_inline]] inline const Pattern& CachedPattern(std::string_view pattern) {
+    using Entry = PatternEntry;
     constexpr std::size_t kSlots = 64;
     thread_local std::array<Entry, kSlots> cache;
-    // The first eight chars packed into one word: for the usual short pattern, its hash and
-    // its whole comparison; a longer one is compared in full as well.
-    const std::size_t n = pattern.size();
-    std::uint64_t key = 0;
-    for (std::size_t k = 0; k < n && k < 8; ++k) key |= std::uint64_t{static_cast<unsigned char>(pattern[k])} << (8 * k);
-    const std::uint64_t last = n > 8 ? static_cast<unsigned char>(pattern[n - 1]) : 0;
+    const PatternKey key = KeyOf(pattern);
     static_assert(kSlots == 64, "the slot is the hash's top six bits");
-    Entry& e = cache[((key ^ (last << 3) ^ n) * 0x9E3779B97F4A7C15ull) >> 58];
-    if (!e.used || e.key != key || e.text.size() != n || (n > 8 && e.text != pattern)) {
-        // a pattern not seen, or one sharing its slot
-        e.text.assign(pattern);
-        e.key = key;
-        e.parsed = ParsePattern(e.text);
-        e.used = true;
-    }
+    Entry& e = cache[((key.first ^ (key.last * 0xC2B2AE3D27D4EB4Full) ^ key.size) * 0x9E3779B97F4A7C15ull) >> 58];
+    if (!e.used || !(e.key == key) || (key.size > 16 && e.text != pattern)) [[unlikely]]
+        Fill(e, key, pattern);  // a pattern not seen, or one sharing its slot
     return e.parsed;
 }
 
@@ -329,6 +370,40 @@ bool RoundScaled(double scaled, unsigned long long& n) {
 }
 
 // The short texts of the fast paths, written on the stack: sign, prefix, number, suffix.
+// "00" "01" .. "99": two digits per division.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> t{};
+    for (int i = 0; i < 100; ++i) {
+        t[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        t[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return t;
+}();
+
+// The number of decimal digits of n, 0 for 0.
+int DigitCount(unsigned long long n) {
+    int count = 0;
+    for (unsigned long long limit = 1; n >= limit; limit *= 10) {
+        ++count;
+        if (count == 20) break;  // 10^20 is beyond the type
+    }
+    return count;
+}
+
+// n / 10^places and its remainder, places 0..6 (the fast paths' decimals): a division by a
+// constant each, not by a variable.
+void SplitDecimals(unsigned long long n, int places, unsigned long long& whole, unsigned long long& frac) {
+    switch (places) {
+        case 0: whole = n, frac = 0; return;
+        case 1: whole = n / 10, frac = n % 10; return;
+        case 2: whole = n / 100, frac = n % 100; return;
+        case 3: whole = n / 1000, frac = n % 1000; return;
+        case 4: whole = n / 10000, frac = n % 10000; return;
+        case 5: whole = n / 100000, frac = n % 100000; return;
+        default: whole = n / 1000000, frac = n % 1000000; return;
+    }
+}
+
 struct ShortText {
     char buf[96];
     std::size_t len = 0;
@@ -336,16 +411,28 @@ struct ShortText {
     void Put(const std::string& s) {  // most prefixes and suffixes are empty or a few chars
         for (char c : s) buf[len++] = c;
     }
+    // `count` zeros, fewer than 40
+    void PutZeros(int count) {
+        if (count <= 0) return;
+        std::memset(buf + len, '0', 40);  // one fixed-size store; the text overwrites the rest
+        len += static_cast<std::size_t>(count);
+    }
+    // the last `count` decimal digits of n, leading zeros included
+    void PutLastDigits(unsigned long long n, int count) {
+        char* end = buf + len + count;
+        len += static_cast<std::size_t>(count);
+        for (; count >= 2; count -= 2) {
+            end -= 2;
+            std::memcpy(end, &kDigitPairs[static_cast<std::size_t>(2 * (n % 100))], 2);
+            n /= 100;
+        }
+        if (count == 1) end[-1] = static_cast<char>('0' + n % 10);
+    }
     // the decimal digits of n, at least `minDigits` of them (leading zeros)
     void PutDigits(unsigned long long n, int minDigits) {
-        int count = 0;  // the digits of n, written at their places from the last one back
-        for (unsigned long long m = n; m > 0; m /= 10) ++count;
-        for (int z = count; z < minDigits; ++z) buf[len++] = '0';
-        len += static_cast<std::size_t>(count);
-        for (std::size_t k = len; n > 0; --k) {
-            buf[k - 1] = static_cast<char>('0' + n % 10);
-            n /= 10;
-        }
+        const int count = DigitCount(n);
+        PutZeros(minDigits - count);
+        PutLastDigits(n, count);
     }
     // the point and the decimals of `frac` (below 10^maxDec), trailing zeros dropped down to minDec
     void PutDecimals(const Pattern& p, unsigned long long frac, char sep) {
@@ -355,45 +442,56 @@ struct ShortText {
             frac /= 10;
             --keep;
         }
-        len += static_cast<std::size_t>(keep);
-        for (std::size_t k = len; k > len - static_cast<std::size_t>(keep); --k) {
-            buf[k - 1] = static_cast<char>('0' + frac % 10);
-            frac /= 10;
-        }
+        PutLastDigits(frac, keep);
     }
 };
 
-// Whether a pattern's text fits a ShortText: its prefix, suffix and '0' places are short.
+// Whether a pattern's text fits a ShortText: its prefix, suffix and '0' places (of the number
+// and of an exponent) are short.
 bool FitsShortText(const Pattern& p) {
-    return p.prefix.size() + p.suffix.size() + static_cast<std::size_t>(p.minInt) < 40;
+    return p.prefix.size() + p.suffix.size() + static_cast<std::size_t>(p.minInt) +
+               static_cast<std::size_t>(p.expMinDigits) < 40;
+}
+
+// floor(log10(a)) for a normal double, give or take one (the callers check it): from the
+// binary exponent, then one comparison with an exact power of ten.
+int DecimalExponent(double a) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &a, sizeof bits);
+    const int e2 = static_cast<int>((bits >> 52) & 0x7FF) - 1023;  // 2^e2 <= a < 2^(e2+1)
+    const int e = (e2 * 78913) >> 18;                              // floor(e2 log10 2)
+    // log10(a) lies below (e2 + 1) log10 2: floor(log10(a)) is e or e + 1
+    const int next = e + 1;
+    if (next >= 0 && next <= 22) return a >= kExactPow10[next] ? next : e;
+    if (next < 0 && next >= -22) return a * kExactPow10[-next] >= 1.0 ? next : e;
+    return static_cast<int>(std::floor(std::log10(a)));
 }
 
 // Fixed-point patterns without the decimal string. Returns false when the fast path does
 // not apply.
-bool FastFixed(double value, const Pattern& p, char sep, std::string& out) {
+bool FastFixed(double value, const Pattern& p, char sep, ShortText& t) {
     const double a = std::fabs(value);
     if (p.grouping || p.maxDec > 6 || !(a < 1e12) || !FitsShortText(p)) return false;
     unsigned long long n = 0;
     if (!RoundScaled(a * kExactPow10[p.maxDec], n)) return false;
-    const unsigned long long scale = kPow10Int[p.maxDec];
-    ShortText t;
+    unsigned long long whole = 0, frac = 0;
+    SplitDecimals(n, p.maxDec, whole, frac);
     if (value < 0 && n != 0) t.Put('-');
     t.Put(p.prefix);
-    t.PutDigits(n / scale, p.minInt);
-    if (p.hasPoint) t.PutDecimals(p, n % scale, sep);
+    t.PutDigits(whole, p.minInt);
+    if (p.hasPoint) t.PutDecimals(p, frac, sep);
     t.Put(p.suffix);
-    out.assign(t.buf, t.len);
     return true;
 }
 
 // Exponent patterns with one '0' before the point ("0.000E+0"): the leading digit and the
 // decimals as one integer of 1 + maxDec digits, the value scaled by an exact power of ten.
 // Returns false when the fast path does not apply.
-bool FastScientific(double value, const Pattern& p, char sep, std::string& out) {
+bool FastScientific(double value, const Pattern& p, char sep, ShortText& t) {
     const double a = std::fabs(value);
     if (p.intPlaces != 1 || p.minInt != 1 || p.maxDec > 6 || !(a >= 1e-280 && a < 1e280) || !FitsShortText(p))
         return false;
-    int e = static_cast<int>(std::floor(std::log10(a)));  // a = m x 10^e, 1 <= m < 10, give or take one
+    int e = DecimalExponent(a);  // a = m x 10^e, 1 <= m < 10, give or take one
     const int shift = p.maxDec - e;                      // scaled = a x 10^shift
     if (shift < -22 || shift > 22) return false;
     const double scaled = shift >= 0 ? a * kExactPow10[shift] : a / kExactPow10[-shift];
@@ -409,18 +507,23 @@ bool FastScientific(double value, const Pattern& p, char sep, std::string& out) 
     } else if (n < scale) {
         return false;
     }
-    ShortText t;
     if (value < 0) t.Put('-');
     t.Put(p.prefix);
-    t.Put(static_cast<char>('0' + n / scale));
-    if (p.hasPoint) t.PutDecimals(p, n % scale, sep);
+    unsigned long long lead = 0, frac = 0;
+    SplitDecimals(n, p.maxDec, lead, frac);
+    t.Put(static_cast<char>('0' + lead));
+    if (p.hasPoint) t.PutDecimals(p, frac, sep);
     t.Put('E');
     if (e < 0) t.Put('-');
     else if (p.expAlwaysSign) t.Put('+');
     t.PutDigits(static_cast<unsigned long long>(std::abs(e)), std::max(1, p.expMinDigits));
     t.Put(p.suffix);
-    out.assign(t.buf, t.len);
     return true;
+}
+
+// The text of the fast paths, false when only the path by decimal digits gives it.
+bool FastText(double value, const Pattern& p, char sep, ShortText& t) {
+    return p.scientific ? FastScientific(value, p, sep, t) : FastFixed(value, p, sep, t);
 }
 
 std::string ScientificText(Decimal d, const Pattern& p, bool negative, char sep) {
@@ -483,11 +586,36 @@ std::string FixedText(const Decimal& d, const Pattern& p, bool negative, char se
 }  // namespace
 
 std::string Format(double value, std::string_view pattern, char sep) {
-    if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
-    const Pattern& p = CachedPattern(pattern);
-    std::string out;
-    if (p.scientific ? FastScientific(value, p, sep, out) : FastFixed(value, p, sep, out)) return out;
+    if (std::isfinite(value)) {
+        ShortText t;
+        if (FastText(value, CachedPattern(pattern), sep, t)) return std::string(t.buf, t.len);
+    }
     return detail::FormatExact(value, pattern, sep);
+}
+
+void FormatTo(std::string& out, double value, std::string_view pattern, std::string_view tail) {
+    if (std::isfinite(value)) {
+        ShortText t;
+        if (FastText(value, CachedPattern(pattern), g_decimalSeparator, t) && tail.size() <= sizeof t.buf - t.len) {
+            std::memcpy(t.buf + t.len, tail.data(), tail.size());
+            out.assign(t.buf, t.len + tail.size());
+            return;
+        }
+    }
+    std::string s = detail::FormatExact(value, pattern, g_decimalSeparator);
+    s.append(tail);  // `tail` may be a part of `out`
+    out = std::move(s);
+}
+
+void AppendFormat(std::string& out, double value, std::string_view pattern) {
+    if (std::isfinite(value)) {
+        ShortText t;
+        if (FastText(value, CachedPattern(pattern), g_decimalSeparator, t)) {
+            out.append(t.buf, t.len);
+            return;
+        }
+    }
+    out += detail::FormatExact(value, pattern, g_decimalSeparator);
 }
 
 std::string detail::FormatExact(double value, std::string_view pattern, char sep) {

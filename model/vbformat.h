@@ -27,6 +27,12 @@ void SetDecimalSeparator(char sep);
 std::string Format(double value, std::string_view pattern, char decimalSeparator);
 std::string Format(double value, std::string_view pattern);
 
+// Format(value, pattern) followed by `tail` (a unit, a clause), written into `out` in place of
+// what it held: the text is built once, in the string's own buffer.
+void FormatTo(std::string& out, double value, std::string_view pattern, std::string_view tail = {});
+// Format(value, pattern) appended to `out`.
+void AppendFormat(std::string& out, double value, std::string_view pattern);
+
 namespace detail {
 // Format by the decimal digits alone, without the shortcuts Format takes for the common
 // patterns; the shortcuts are checked against it.

@@ -144,8 +144,8 @@ void BucklingCheck(Model& m) {
 
 void ShowDimensions(Model& m) {
     auto& s = m.display->P28;
-    s.Isth = vb::Format(m.dims.FlatbarH, "##0");
-    s.Isttw = vb::Format(m.dims.FlatbarT, "##0.0");
+    vb::FormatTo(s.Isth, m.dims.FlatbarH, "##0");
+    vb::FormatTo(s.Isttw, m.dims.FlatbarT, "##0.0");
 }
 
 void ShowProperties(Model& m) {

@@ -160,10 +160,10 @@ std::vector<std::string> FillList(const Model& m, int16_t code) {
 void ShowDimensions(Model& m, int16_t code) {
     auto& d = DialogOf(m, code);
     const auto& g = m.geom;
-    d.Sth = vb::Format(g.SecH, "##0") + " mm";
-    d.Stb = vb::Format(g.SecB, "##0") + " mm";
-    d.Sttw = vb::Format(g.SecTw, "##0.0") + " mm";
-    d.Str = vb::Format(g.SecR, "##0.0") + " mm";
+    vb::FormatTo(d.Sth, g.SecH, "##0", " mm");
+    vb::FormatTo(d.Stb, g.SecB, "##0", " mm");
+    vb::FormatTo(d.Sttw, g.SecTw, "##0.0", " mm");
+    vb::FormatTo(d.Str, g.SecR, "##0.0", " mm");
     const int16_t row = SelectedRow(m, code);
     d.CboIndex = row >= 0 && row < ListedRows(code) ? row : int16_t{-1};
 }

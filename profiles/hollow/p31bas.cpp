@@ -164,8 +164,8 @@ void SectionCheck(Model& m) {
 
 void ShowDimensions(Model& m) {
     auto& s = m.display->P31;
-    s.Istd = vb::Format(m.dims.TubeD, "##0.0");
-    s.Isttw = vb::Format(m.dims.TubeT, "##0.0");
+    vb::FormatTo(s.Istd, m.dims.TubeD, "##0.0");
+    vb::FormatTo(s.Isttw, m.dims.TubeT, "##0.0");
     if (m.profile.TubeHotFinished == 1 || m.profile.TubeHotFinished == 0) {
         s.Opthot = m.profile.TubeHotFinished == 1;
         s.Optcold = !s.Opthot;

@@ -239,7 +239,7 @@ void WriteFlangeLoadingLine(Model& m) {
     auto& line = c.SectionText2;
     line[1] = "IR = mEd/mRd = ";
     line[2] = vb::Format(t.FlangeLoadM, "0.0") + "/" + vb::Format(t.FlangeLoadMRd, "0.0") + " = ";
-    line[3] = vb::Format(ir, "0.00");
+    vb::FormatTo(line[3], ir, "0.00");
     WriteVerdict(line, c.SectionColor2, ir, m.comb.IRLimit, " (flange loading)");
     c.SectionIRMax = std::max(c.SectionIRMax, double(ir));
 }
@@ -248,7 +248,7 @@ void ShowDimensions(Model& m, int16_t code, HsqDialogDisplay& d) {
     d.FlangeLoadYes = m.profile.FlangeLoadOff != 1;
     d.LoadFrameVisible = code == 24 && m.profile.FlangeLoadOff != 1;
     d.ClassUpgradeYes = m.profile.NoClassUpgrade == 0;
-    d.Iload = vb::Format(m.dims.MaxFlangeLoadPct, "##0");
+    vb::FormatTo(d.Iload, m.dims.MaxFlangeLoadPct, "##0");
 }
 
 void ShowProperties(Model& m, HsqDialogDisplay& d) {

@@ -36,9 +36,12 @@ bool CurvedBetween(const std::array<float, 51>& diagram, int j1, int j2, double 
     return false;
 }
 
-std::string C3Text(const Model& m) {
-    return TypeRules(m.profile.ProfileType).mcr == McrRule::MonoSymmetricI ? vb::Format(m.design.C3, "0.000")
-                                                                            : "N/A";
+// The C3 text of the dialog into `out`.
+void WriteC3Text(const Model& m, std::string& out) {
+    if (TypeRules(m.profile.ProfileType).mcr == McrRule::MonoSymmetricI)
+        vb::FormatTo(out, m.design.C3, "0.000");
+    else
+        out = "N/A";
 }
 
 }  // namespace
@@ -152,7 +155,7 @@ void FormatLtbResult(Model& m) {
     vb::FormatTo(v.iza, d.ZaUsed, "#0");
     vb::FormatTo(v.ic1, d.C1, "0.000");
     vb::FormatTo(v.ic2, d.C2, "0.000");
-    v.ic3 = C3Text(m);
+    WriteC3Text(m, v.ic3);
 }
 
 void ClearLtbResult(Model& m) {
@@ -174,14 +177,14 @@ void FormatSegmentResult(Model& m) {
     auto& v = m.display->vipping;
 
     v.beampartVisible = n != 0;
-    const std::string text = SegmentText(g, n);
-    d.LtbSegmentText[static_cast<size_t>(g)] = text;
-    v.beampart = (g == 0 ? " (" : "(") + text + ")";
+    std::string& text = d.LtbSegmentText[static_cast<size_t>(g)];
+    text = SegmentText(g, n);
+    vb::AssignText(v.beampart, g == 0 ? " (" : "(", text, ')');
 
     vb::FormatTo(v.ombrd, d.ChiLTmod * d.MyRdLT, " 0.0", " kNm");
     vb::FormatTo(v.ic1, d.C1, "0.000");
     v.ic2 = "N/A";
-    v.ic3 = C3Text(m);
+    WriteC3Text(m, v.ic3);
 }
 
 }  // namespace velkona::CVipping

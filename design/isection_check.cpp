@@ -26,9 +26,6 @@ std::string Cat(const T&... parts) {
     return s;
 }
 
-std::string F1(double x) { return vb::Format(x, "0.0"); }
-std::string F2(double x) { return vb::Format(x, "0.00"); }
-
 // Ratio of an action to its resistance; a resistance of zero cannot carry anything.
 double Ratio(double action, double resistance) {
     return vb::Div(action, resistance, "Section resistance is zero. ");
@@ -42,13 +39,16 @@ public:
     ValuesText& Text(const char* text) { return Add({text, 0, false}); }
     ValuesText& N1(double value) { return Add({nullptr, value, false}); }  // "0.0"
     ValuesText& N2(double value) { return Add({nullptr, value, true}); }   // "0.00"
-    std::string Str() const {
-        std::string s;
+    // `s` becomes the text.
+    void WriteTo(std::string& s) const {
+        s.clear();
         for (int i = 0; i < count_; ++i) {
             const Piece& p = pieces_[static_cast<std::size_t>(i)];
-            s.append(p.text ? std::string(p.text) : p.twoDecimals ? F2(p.value) : F1(p.value));
+            if (p.text)
+                s.append(p.text);
+            else
+                vb::AppendFormat(s, p.value, p.twoDecimals ? "0.00" : "0.0");
         }
-        return s;
     }
 
 private:
@@ -116,11 +116,16 @@ struct Checker {
             const Pending& p = pending[static_cast<std::size_t>(line)];
             if (!p.set) continue;
             Line& text = TextOf(m.checks, line);
-            text[2] = p.values.Str();
-            text[3] = F2(p.value);
+            p.values.WriteTo(text[2]);
+            vb::FormatTo(text[3], p.value, "0.00");
             auto& c = m.checks;
             int16_t& color = line == 1 ? c.SectionColor1 : line == 2 ? c.SectionColor2 : c.SectionColor3;
-            WriteVerdict(text, color, p.value, m.comb.IRLimit, p.positioned ? " (" + F2(p.xl) + p.clause : p.clause);
+            if (p.positioned) {
+                WriteVerdict(text, color, p.value, m.comb.IRLimit);
+                vb::AppendText(text[4], " (", vb::Number{p.xl, "0.00"}, p.clause);
+            } else {
+                WriteVerdict(text, color, p.value, m.comb.IRLimit, p.clause);
+            }
         }
     }
 };

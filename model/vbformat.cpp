@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <array>
+#include <bit>
 #include <memory>
 #include <string_view>
 
@@ -275,23 +276,47 @@ struct PatternEntry {
     bool used = false;
 };
 
-[[gnu::noinline]] void Fill(PatternEntry& e, const PatternKey& key, std::string_view pattern) {
+[[gnu::always_inline]] inline bool Matches(const PatternEntry& e, const PatternKey& key, std::string_view pattern) {
+    return e.used && e.key == key && (key.size <= 16 || e.text == pattern);
+}
+
+// Open addressing: a pattern sits in the slot its hash names or, when that one is taken, in
+// the next free one after it. Far more slots than the program has patterns keep the runs
+// short; a table that still fills up starts again empty.
+struct PatternTable {
+    static constexpr std::size_t kSlots = 128;
+    std::array<PatternEntry, kSlots> entries;
+    std::size_t used = 0;
+};
+
+// A pattern not in its own slot: further on, or parsed into the first free slot.
+[[gnu::noinline]] const Pattern& FindOrAdd(PatternTable& t, std::size_t slot, const PatternKey& key,
+                                           std::string_view pattern) {
+    constexpr std::size_t kMask = PatternTable::kSlots - 1;
+    for (; t.entries[slot].used; slot = (slot + 1) & kMask)
+        if (Matches(t.entries[slot], key, pattern)) return t.entries[slot].parsed;
+    if (t.used == PatternTable::kSlots / 2) {
+        for (PatternEntry& e : t.entries) e.used = false;
+        t.used = 0;
+    }
+    PatternEntry& e = t.entries[slot];
     e.key = key;
     e.text.assign(pattern);
     e.parsed = ParsePattern(e.text);
     e.used = true;
+    ++t.used;
+    return e.parsed;
 }
 
 [[gnu::always_inline]] inline const Pattern& CachedPattern(std::string_view pattern) {
-    using Entry = PatternEntry;
-    constexpr std::size_t kSlots = 64;
-    thread_local std::array<Entry, kSlots> cache;
+    thread_local PatternTable table;
     const PatternKey key = KeyOf(pattern);
-    static_assert(kSlots == 64, "the slot is the hash's top six bits");
-    Entry& e = cache[((key.first ^ (key.last * 0xC2B2AE3D27D4EB4Full) ^ key.size) * 0x9E3779B97F4A7C15ull) >> 58];
-    if (!e.used || !(e.key == key) || (key.size > 16 && e.text != pattern)) [[unlikely]]
-        Fill(e, key, pattern);  // a pattern not seen, or one sharing its slot
-    return e.parsed;
+    static_assert(PatternTable::kSlots == 128, "the slot is the hash's top seven bits");
+    const std::size_t slot = ((key.first ^ (key.last * 0xC2B2AE3D27D4EB4Full) ^ key.size) * 0x9E3779B97F4A7C15ull) >> 57;
+    const PatternEntry& e = table.entries[slot];
+    if (Matches(e, key, pattern)) [[likely]]
+        return e.parsed;
+    return FindOrAdd(table, slot, key, pattern);
 }
 
 // The text being written: the sign and the pattern's prefix first, the number, then the
@@ -353,7 +378,6 @@ void PutDigits(NumberText& t, unsigned long long n, int minDigits) {
 // Powers of ten that are exact doubles.
 constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr unsigned long long kPow10Int[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
 
 // Rounds a scaled value to an integer as rounding its 15 decimal digits half away from zero
 // would: when it is not close to a half, rounding it directly gives the same digits. The
@@ -380,28 +404,33 @@ constexpr auto kDigitPairs = [] {
     return t;
 }();
 
-// The number of decimal digits of n, 0 for 0.
-int DigitCount(unsigned long long n) {
-    int count = 0;
-    for (unsigned long long limit = 1; n >= limit; limit *= 10) {
-        ++count;
-        if (count == 20) break;  // 10^20 is beyond the type
-    }
-    return count;
-}
+constexpr unsigned long long kPow10U64[] = {1ull,
+                                            10ull,
+                                            100ull,
+                                            1000ull,
+                                            10000ull,
+                                            100000ull,
+                                            1000000ull,
+                                            10000000ull,
+                                            100000000ull,
+                                            1000000000ull,
+                                            10000000000ull,
+                                            100000000000ull,
+                                            1000000000000ull,
+                                            10000000000000ull,
+                                            100000000000000ull,
+                                            1000000000000000ull,
+                                            10000000000000000ull,
+                                            100000000000000000ull,
+                                            1000000000000000000ull,
+                                            10000000000000000000ull};
 
-// n / 10^places and its remainder, places 0..6 (the fast paths' decimals): a division by a
-// constant each, not by a variable.
-void SplitDecimals(unsigned long long n, int places, unsigned long long& whole, unsigned long long& frac) {
-    switch (places) {
-        case 0: whole = n, frac = 0; return;
-        case 1: whole = n / 10, frac = n % 10; return;
-        case 2: whole = n / 100, frac = n % 100; return;
-        case 3: whole = n / 1000, frac = n % 1000; return;
-        case 4: whole = n / 10000, frac = n % 10000; return;
-        case 5: whole = n / 100000, frac = n % 100000; return;
-        default: whole = n / 1000000, frac = n % 1000000; return;
-    }
+// The number of decimal digits of n, 0 for 0: from its bit length, t = floor(bits log10 2)
+// (1233/4096 is log10 2 from below), which is the count or one short of it.
+int DigitCount(unsigned long long n) {
+    if (n == 0) return 0;
+    const int t = (std::bit_width(n) * 1233) >> 12;
+    return t + (n >= kPow10U64[t] ? 1 : 0);
 }
 
 struct ShortText {
@@ -434,15 +463,20 @@ struct ShortText {
         PutZeros(minDigits - count);
         PutLastDigits(n, count);
     }
-    // the point and the decimals of `frac` (below 10^maxDec), trailing zeros dropped down to minDec
-    void PutDecimals(const Pattern& p, unsigned long long frac, char sep) {
-        Put(sep);
-        int keep = p.maxDec;
-        while (keep > p.minDec && frac % 10 == 0) {
-            frac /= 10;
-            --keep;
-        }
-        PutLastDigits(frac, keep);
+    // the last `count` digits of n, the pattern's point before the last maxDec of them, and
+    // trailing zeros of those dropped down to minDec
+    void PutNumber(unsigned long long n, int count, const Pattern& p, char sep) {
+        PutLastDigits(n, count);
+        if (!p.hasPoint) return;  // no decimals either
+        // the decimals (six at most) move one place on, in one fixed-size copy
+        char* point = buf + len - p.maxDec;
+        char moved[8];
+        std::memcpy(moved, point, sizeof moved);
+        std::memcpy(point + 1, moved, sizeof moved);
+        *point = sep;
+        ++len;
+        const std::size_t minLen = static_cast<std::size_t>(point - buf) + 1 + static_cast<std::size_t>(p.minDec);
+        while (len > minLen && buf[len - 1] == '0') --len;
     }
 };
 
@@ -474,12 +508,12 @@ bool FastFixed(double value, const Pattern& p, char sep, ShortText& t) {
     if (p.grouping || p.maxDec > 6 || !(a < 1e12) || !FitsShortText(p)) return false;
     unsigned long long n = 0;
     if (!RoundScaled(a * kExactPow10[p.maxDec], n)) return false;
-    unsigned long long whole = 0, frac = 0;
-    SplitDecimals(n, p.maxDec, whole, frac);
+    // the integer digits are those of n before its last maxDec
+    const int intDigits = std::max(DigitCount(n) - p.maxDec, 0);
     if (value < 0 && n != 0) t.Put('-');
     t.Put(p.prefix);
-    t.PutDigits(whole, p.minInt);
-    if (p.hasPoint) t.PutDecimals(p, frac, sep);
+    t.PutZeros(p.minInt - intDigits);
+    t.PutNumber(n, intDigits + p.maxDec, p, sep);
     t.Put(p.suffix);
     return true;
 }
@@ -497,7 +531,7 @@ bool FastScientific(double value, const Pattern& p, char sep, ShortText& t) {
     const double scaled = shift >= 0 ? a * kExactPow10[shift] : a / kExactPow10[-shift];
     unsigned long long n = 0;
     if (!RoundScaled(scaled, n)) return false;
-    const unsigned long long scale = kPow10Int[p.maxDec];
+    const unsigned long long scale = kPow10U64[p.maxDec];
     // the estimate of e may be one off: bring n to 1 + maxDec digits. A digit dropped here
     // would round again, so an n that needs it takes the exact path.
     if (n >= 10 * scale) {
@@ -509,10 +543,7 @@ bool FastScientific(double value, const Pattern& p, char sep, ShortText& t) {
     }
     if (value < 0) t.Put('-');
     t.Put(p.prefix);
-    unsigned long long lead = 0, frac = 0;
-    SplitDecimals(n, p.maxDec, lead, frac);
-    t.Put(static_cast<char>('0' + lead));
-    if (p.hasPoint) t.PutDecimals(p, frac, sep);
+    t.PutNumber(n, 1 + p.maxDec, p, sep);
     t.Put('E');
     if (e < 0) t.Put('-');
     else if (p.expAlwaysSign) t.Put('+');

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "design/shift_moment.h"
+#include "model/defaults.h"
 #include "model/display/display.h"
 #include "model/profile_type_table.h"
 #include "model/vberror.h"
@@ -159,7 +160,7 @@ void FormatLtbResult(Model& m) {
 }
 
 void ClearLtbResult(Model& m) {
-    m.display->vipping = VippingDisplay{};
+    ResetToDefaults(m.display->vipping);
 }
 
 std::string SegmentText(int g, int n) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "design/pi.h"
+#include "model/defaults.h"
 #include "model/display/display.h"
 #include "model/profile_type.h"
 #include "model/vberror.h"
@@ -293,7 +294,7 @@ public:
     void ShowDimensions(Model& m) override { angles::ShowDimensions(m, code_); }
     void ShowProperties(Model& m) override { angles::ShowProperties(m, code_); }
     std::vector<std::string> FillList(const Model& m) const override { return angles::FillList(m, code_); }
-    void ClearDialogs(Model& m) override { angles::DialogOf(m, code_) = {}; }
+    void ClearDialogs(Model& m) override { ResetToDefaults(angles::DialogOf(m, code_)); }
 
 private:
     int16_t code_;

@@ -6,6 +6,7 @@
 
 #include "design/cmember.h"
 #include "design/isection.h"
+#include "model/defaults.h"
 #include "model/display/display.h"
 #include "model/profile_type.h"
 #include "model/vberror.h"
@@ -181,7 +182,7 @@ public:
     void BucklingCheck(Model& m) override { p28bas::BucklingCheck(m); }
     void ShowDimensions(Model& m) override { p28bas::ShowDimensions(m); }
     void ShowProperties(Model& m) override { p28bas::ShowProperties(m); }
-    void ClearDialogs(Model& m) override { m.display->P28 = {}; }
+    void ClearDialogs(Model& m) override { ResetToDefaults(m.display->P28); }
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "model/defaults.h"
 #include "model/display/display.h"
 #include "model/profile_type.h"
 #include "model/vbformat.h"
@@ -188,7 +189,7 @@ public:
     void ShowDimensions(Model& m) override { hollow::ShowDimensions(m, code_); }
     void ShowProperties(Model& m) override { hollow::ShowProperties(m, code_); }
     std::vector<std::string> FillList(const Model& m) const override { return hollow::FillList(m, code_); }
-    void ClearDialogs(Model& m) override { hollow::DialogOf(m, code_) = {}; }
+    void ClearDialogs(Model& m) override { ResetToDefaults(hollow::DialogOf(m, code_)); }
 
 private:
     int16_t code_;

@@ -6,6 +6,7 @@
 
 #include "design/cmember.h"
 #include "design/isection.h"
+#include "model/defaults.h"
 #include "model/display/display.h"
 #include "model/profile_type.h"
 #include "model/vberror.h"
@@ -205,7 +206,7 @@ public:
     void BucklingCheck(Model& m) override { isection::BucklingCheck(m, true); }
     void ShowDimensions(Model& m) override { p31bas::ShowDimensions(m); }
     void ShowProperties(Model& m) override { p31bas::ShowProperties(m); }
-    void ClearDialogs(Model& m) override { m.display->P31 = {}; }
+    void ClearDialogs(Model& m) override { ResetToDefaults(m.display->P31); }
 };
 
 }  // namespace

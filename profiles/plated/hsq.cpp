@@ -1,5 +1,6 @@
 // HSQ beams (types 24 and 25): section, effective section, classes and resistances, the
 // flange loading of the projecting bottom flange, and the dialogs' display.
+#include "model/defaults.h"
 #include "profiles/plated/hsq.h"
 
 #include <algorithm>
@@ -280,7 +281,7 @@ public:
     }
     void ShowDimensions(Model& m) override { hsq::ShowDimensions(m, code_, Dialog(m)); }
     void ShowProperties(Model& m) override { hsq::ShowProperties(m, Dialog(m)); }
-    void ClearDialogs(Model& m) override { Dialog(m) = {}; }
+    void ClearDialogs(Model& m) override { ResetToDefaults(Dialog(m)); }
 
 private:
     HsqDialogDisplay& Dialog(Model& m) const { return code_ == 24 ? m.display->P24 : m.display->P25; }

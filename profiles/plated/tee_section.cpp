@@ -1,6 +1,7 @@
 // The welded T strut: properties from the two plates, outstand classes, the effective area
 // in compression, the axial section check and flexural and torsional-flexural buckling; for a
 // class 4 stem or flange also the moment NEd*eN of the shifted centroid (6.2.9.3, 6.3.3).
+#include "model/defaults.h"
 #include "profiles/plated/tee_section.h"
 
 #include <algorithm>
@@ -494,7 +495,7 @@ public:
     void BucklingCheck(Model& m) override { p26bas::BucklingCheck(m); }
     void ShowDimensions(Model& m) override { p26bas::ShowDimensions(m); }
     void ShowProperties(Model& m) override { p26bas::ShowProperties(m); }
-    void ClearDialogs(Model& m) override { m.display->P26 = {}; }
+    void ClearDialogs(Model& m) override { ResetToDefaults(m.display->P26); }
 };
 
 }  // namespace

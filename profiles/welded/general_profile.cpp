@@ -1,5 +1,6 @@
 // The general profile: typed properties and classes, the resistances they give, and the
 // cross-section check at every station.
+#include "model/defaults.h"
 #include "profiles/welded/general_profile.h"
 
 #include <algorithm>
@@ -313,7 +314,7 @@ public:
     void SectionCheck(Model& m) override { p41bas::SectionCheck(m); }
     void BucklingCheck(Model& m) override { isection::BucklingCheck(m); }
     void ShowProperties(Model& m) override { p41bas::ShowProperties(m); }
-    void ClearDialogs(Model& m) override { m.display->P41 = {}; }
+    void ClearDialogs(Model& m) override { ResetToDefaults(m.display->P41); }
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+#include "model/defaults.h"
 #include "model/display/display.h"
 #include "model/profile_type.h"
 #include "model/vberror.h"
@@ -137,7 +138,7 @@ public:
     void BucklingCheck(Model& m) override { p06bas::BucklingCheck(m); }
     void ShowDimensions(Model& m) override { p23bas::ShowDimensions(m); }
     void ShowProperties(Model& m) override { p23bas::ShowProperties(m); }
-    void ClearDialogs(Model& m) override { m.display->P23 = {}; }
+    void ClearDialogs(Model& m) override { ResetToDefaults(m.display->P23); }
 };
 
 }  // namespace

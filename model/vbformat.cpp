@@ -446,37 +446,43 @@ struct ShortText {
         std::memset(buf + len, '0', 40);  // one fixed-size store; the text overwrites the rest
         len += static_cast<std::size_t>(count);
     }
-    // the last `count` decimal digits of n, leading zeros included
-    void PutLastDigits(unsigned long long n, int count) {
-        char* end = buf + len + count;
-        len += static_cast<std::size_t>(count);
+    // Writes the last `count` decimal digits of n (leading zeros included) to end the chars
+    // before `end`; returns the digits of n before them.
+    static unsigned long long WriteDigitsBefore(char* end, unsigned long long n, int count) {
         for (; count >= 2; count -= 2) {
             end -= 2;
             std::memcpy(end, &kDigitPairs[static_cast<std::size_t>(2 * (n % 100))], 2);
             n /= 100;
         }
-        if (count == 1) end[-1] = static_cast<char>('0' + n % 10);
+        if (count == 1) {
+            end[-1] = static_cast<char>('0' + n % 10);
+            n /= 10;
+        }
+        return n;
     }
     // the decimal digits of n, at least `minDigits` of them (leading zeros)
     void PutDigits(unsigned long long n, int minDigits) {
         const int count = DigitCount(n);
         PutZeros(minDigits - count);
-        PutLastDigits(n, count);
+        len += static_cast<std::size_t>(count);
+        WriteDigitsBefore(buf + len, n, count);
     }
-    // the last `count` digits of n, the pattern's point before the last maxDec of them, and
-    // trailing zeros of those dropped down to minDec
-    void PutNumber(unsigned long long n, int count, const Pattern& p, char sep) {
-        PutLastDigits(n, count);
-        if (!p.hasPoint) return;  // no decimals either
-        // the decimals (six at most) move one place on, in one fixed-size copy
-        char* point = buf + len - p.maxDec;
-        char moved[8];
-        std::memcpy(moved, point, sizeof moved);
-        std::memcpy(point + 1, moved, sizeof moved);
-        *point = sep;
-        ++len;
-        const std::size_t minLen = static_cast<std::size_t>(point - buf) + 1 + static_cast<std::size_t>(p.minDec);
-        while (len > minLen && buf[len - 1] == '0') --len;
+    // n with the pattern's point before its last maxDec digits and `intDigits` digits before
+    // the point (leading zeros included); trailing zeros of the decimals dropped down to minDec.
+    // Each char is written once, at its place: no text is moved after it was written.
+    void PutNumber(unsigned long long n, int intDigits, const Pattern& p, char sep) {
+        char* const point = buf + len + intDigits;
+        if (p.hasPoint) {
+            char* const end = point + 1 + p.maxDec;
+            n = WriteDigitsBefore(end, n, p.maxDec);
+            *point = sep;
+            len = static_cast<std::size_t>(end - buf);
+            const std::size_t minLen = static_cast<std::size_t>(point - buf) + 1 + static_cast<std::size_t>(p.minDec);
+            while (len > minLen && buf[len - 1] == '0') --len;
+        } else {
+            len = static_cast<std::size_t>(point - buf);  // no decimals either
+        }
+        WriteDigitsBefore(point, n, intDigits);
     }
 };
 
@@ -513,7 +519,7 @@ bool FastFixed(double value, const Pattern& p, char sep, ShortText& t) {
     if (value < 0 && n != 0) t.Put('-');
     t.Put(p.prefix);
     t.PutZeros(p.minInt - intDigits);
-    t.PutNumber(n, intDigits + p.maxDec, p, sep);
+    t.PutNumber(n, intDigits, p, sep);
     t.Put(p.suffix);
     return true;
 }
@@ -543,7 +549,7 @@ bool FastScientific(double value, const Pattern& p, char sep, ShortText& t) {
     }
     if (value < 0) t.Put('-');
     t.Put(p.prefix);
-    t.PutNumber(n, 1 + p.maxDec, p, sep);
+    t.PutNumber(n, 1, p, sep);
     t.Put('E');
     if (e < 0) t.Put('-');
     else if (p.expAlwaysSign) t.Put('+');

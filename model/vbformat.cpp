@@ -109,6 +109,7 @@ struct Pattern {
     bool scientific = false;
     bool expAlwaysSign = false;
     int expMinDigits = 0;
+    bool shortcut = false;  // the fast path of its kind may format it (see ShortcutApplies)
 };
 
 bool IsNumberChar(char c) { return c == '#' || c == '0' || c == '.' || c == ','; }
@@ -289,6 +290,8 @@ struct PatternTable {
     std::size_t used = 0;
 };
 
+bool ShortcutApplies(const Pattern& p);
+
 // A pattern not in its own slot: further on, or parsed into the first free slot.
 [[gnu::noinline]] const Pattern& FindOrAdd(PatternTable& t, std::size_t slot, const PatternKey& key,
                                            std::string_view pattern) {
@@ -303,6 +306,7 @@ struct PatternTable {
     e.key = key;
     e.text.assign(pattern);
     e.parsed = ParsePattern(e.text);
+    e.parsed.shortcut = ShortcutApplies(e.parsed);
     e.used = true;
     ++t.used;
     return e.parsed;
@@ -493,6 +497,13 @@ bool FitsShortText(const Pattern& p) {
                static_cast<std::size_t>(p.expMinDigits) < 40;
 }
 
+// The patterns the fast paths take: fixed ones without grouping, exponent ones with one '0'
+// before the point; six decimals at most, and a text that fits a ShortText.
+bool ShortcutApplies(const Pattern& p) {
+    const bool form = p.scientific ? p.intPlaces == 1 && p.minInt == 1 : !p.grouping;
+    return form && p.maxDec <= 6 && FitsShortText(p);
+}
+
 // floor(log10(a)) for a normal double, give or take one (the callers check it): from the
 // binary exponent, then one comparison with an exact power of ten.
 int DecimalExponent(double a) {
@@ -511,7 +522,7 @@ int DecimalExponent(double a) {
 // not apply.
 bool FastFixed(double value, const Pattern& p, char sep, ShortText& t) {
     const double a = std::fabs(value);
-    if (p.grouping || p.maxDec > 6 || !(a < 1e12) || !FitsShortText(p)) return false;
+    if (!p.shortcut || !(a < 1e12)) return false;
     unsigned long long n = 0;
     if (!RoundScaled(a * kExactPow10[p.maxDec], n)) return false;
     // the integer digits are those of n before its last maxDec
@@ -529,8 +540,7 @@ bool FastFixed(double value, const Pattern& p, char sep, ShortText& t) {
 // Returns false when the fast path does not apply.
 bool FastScientific(double value, const Pattern& p, char sep, ShortText& t) {
     const double a = std::fabs(value);
-    if (p.intPlaces != 1 || p.minInt != 1 || p.maxDec > 6 || !(a >= 1e-280 && a < 1e280) || !FitsShortText(p))
-        return false;
+    if (!p.shortcut || !(a >= 1e-280 && a < 1e280)) return false;
     int e = DecimalExponent(a);  // a = m x 10^e, 1 <= m < 10, give or take one
     const int shift = p.maxDec - e;                      // scaled = a x 10^shift
     if (shift < -22 || shift > 22) return false;
@@ -634,8 +644,8 @@ void FormatTo(std::string& out, double value, std::string_view pattern, std::str
     if (std::isfinite(value)) {
         ShortText t;
         if (FastText(value, CachedPattern(pattern), g_decimalSeparator, t) && tail.size() <= sizeof t.buf - t.len) {
-            std::memcpy(t.buf + t.len, tail.data(), tail.size());
-            out.assign(t.buf, t.len + tail.size());
+            for (char c : tail) t.Put(c);  // a unit: a few chars, cheaper than a call
+            out.assign(t.buf, t.len);
             return;
         }
     }

@@ -34,6 +34,14 @@ double Ratio(double action, double resistance) {
 // every station would dominate the whole recalculation.
 class ValuesText {
 public:
+    ValuesText() = default;
+    // Copies the pieces in use only: a row that governs copies its text at every station.
+    ValuesText(const ValuesText& o) { *this = o; }
+    ValuesText& operator=(const ValuesText& o) {
+        count_ = o.count_;
+        std::copy_n(o.pieces_.begin(), count_, pieces_.begin());
+        return *this;
+    }
     ValuesText& Text(const char* text) { return Add({text, 0, false}); }
     ValuesText& N1(double value) { return Add({nullptr, value, false}); }  // "0.0"
     ValuesText& N2(double value) { return Add({nullptr, value, true}); }   // "0.00"
@@ -59,7 +67,7 @@ private:
         pieces_.at(static_cast<std::size_t>(count_++)) = p;
         return *this;
     }
-    std::array<Piece, 16> pieces_{};
+    std::array<Piece, 16> pieces_;  // [0, count_) in use; the rest is never read
     int count_ = 0;
 };
 

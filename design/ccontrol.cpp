@@ -13,6 +13,7 @@
 #include "design/input_panel.h"
 #include "design/profile_family.h"
 #include "model/calculate_hook.h"
+#include "model/defaults.h"
 #include "model/display/display.h"
 #include "model/material.h"
 #include "model/vberror.h"
@@ -37,9 +38,9 @@ void ForgetPreviousResults(Model& m) {
     m.props = SectionProperties{};
     m.figure = SectionFigure{};
     m.loadsUsed = Loads{};
-    static_cast<AnalysisValues&>(m.analysis) = AnalysisValues{};  // the tables: CMoment::ForgetUnsolvedTables
-    m.design = DesignValues{};
-    m.checks = CheckResults{};
+    ResetToDefaults(static_cast<AnalysisValues&>(m.analysis));  // the tables: CMoment::ForgetUnsolvedTables
+    ResetToDefaults(m.design);
+    ResetToDefaults(m.checks);
     CSection::ClearProfileDialogs(m);
     auto& shown = m.display->velkona;
     shown.obeam.clear();

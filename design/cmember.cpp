@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "design/ccontrol.h"
 #include "design/cinteraction.h"
@@ -18,12 +19,12 @@ namespace {
 // A buckling length factor below this is the "no buckling" option (it stores 0.001).
 constexpr double kNoBuckling = 0.002;
 
-std::string F0_0(double v) { return vb::Format(v, "0.0"); }
-std::string F0_00(double v) { return vb::Format(v, "0.00"); }
+vb::Number F0_0(double v) { return {v, "0.0"}; }
+vb::Number F0_00(double v) { return {v, "0.00"}; }
 
 // Elements 3 and 4 of a member line and its colour, for the utilisation `ir`.
-void CloseLine(const Model& m, ResultLine& t, int16_t& color, double ir, const std::string& clause) {
-    t[3] = F0_00(ir);
+void CloseLine(const Model& m, ResultLine& t, int16_t& color, double ir, std::string_view clause) {
+    vb::FormatTo(t[3], ir, "0.00");
     WriteVerdict(t, color, ir, m.comb.IRLimit, clause);
 }
 
@@ -32,18 +33,13 @@ double FlexuralLine(const Model& m, ResultLine& t, int16_t& color, double NEd, d
                     const char* zeroCause) {
     const double ir = std::fabs(vb::Div(NEd, nbRd, zeroCause));
     t[1] = formula;
-    t[2] = F0_0(NEd) + "/" + F0_0(nbRd);
+    vb::AssignText(t[2], F0_0(NEd), '/', F0_0(nbRd));
     CloseLine(m, t, color, ir, " (Ch 6.3.1)");
     return ir;
 }
 
-// "+k*..." of one interaction term.
-std::string Term(double k, const std::string& values) {
-    std::string s(1, '+');
-    s += F0_00(k);
-    s += values;
-    return s;
-}
+// "+k*..." of one interaction term, appended to `s`.
+void AppendTerm(std::string& s, double k, const std::string& values) { vb::AppendText(s, '+', F0_00(k), values); }
 
 // Interaction factors by the chosen method; false when the axial force exceeded a critical
 // force (the check stops).
@@ -80,7 +76,7 @@ void BucklingCheck(Model& m, bool spacedTerms) {
 }
 
 void BucklingCheck(Model& m, const MemberLineStyle& style) {
-    const std::string plus = style.plus;
+    const std::string_view plus = style.plus;
     CheckResults& c = m.checks;
     DesignValues& d = m.design;
     ClearResultLine(c.BucklingLtText);
@@ -97,12 +93,14 @@ void BucklingCheck(Model& m, const MemberLineStyle& style) {
             irLT = vb::ToSingle(std::fabs(vb::Div(myEd, d.ChiLTmod * d.MyRdLT, "Lateral-torsional buckling resistance is zero. ")));
             ResultLine& t = c.BucklingLtText;
             t[1] = "IR = My,Ed/(xLT*My,Rd) = ";
-            t[2] = F0_0(myEd) + "/(" + F0_00(d.ChiLTmod) + "*" + F0_0(d.MyRdLT) + ")" + " = ";
-            std::string clause = " (Ch 6.3.2)";
+            vb::AssignText(t[2], F0_0(myEd), "/(", F0_00(d.ChiLTmod), '*', F0_0(d.MyRdLT), ") = ");
+            std::string_view clause = " (Ch 6.3.2)";
+            std::string segmentClause;
             if (d.LateralRestraintCountUsed != 0) {
                 const int g = m.member.LtbGoverningIndex;
                 vb::CheckIndex(g, 0, 6);
-                clause = " (" + d.LtbSegmentText[static_cast<size_t>(g)] + ";  (Ch 6.3.2))";
+                vb::AssignText(segmentClause, " (", d.LtbSegmentText[static_cast<size_t>(g)], ";  (Ch 6.3.2))");
+                clause = segmentClause;
             }
             CloseLine(m, t, c.BucklingLtColor, irLT, clause);
         }
@@ -153,31 +151,32 @@ void BucklingCheck(Model& m, const MemberLineStyle& style) {
             if (!InteractionFactors(m)) return;
             if (myEd != 0) {
                 const double term = vb::Div(myAbs, d.ChiLTmod * d.MyRkM1, "Bending resistance My,Rd is zero. ");
-                const std::string values =
-                    "*" + F0_0(myAbs) + "/(" + F0_00(d.ChiLTmod) + "*" + F0_0(d.MyRkM1) + ")";
+                std::string values;
+                vb::AppendText(values, '*', F0_0(myAbs), "/(", F0_00(d.ChiLTmod), '*', F0_0(d.MyRkM1), ')');
                 if (lineY) {
                     irY += d.Kyy * term;
-                    y[1] += plus + "kyy*My,Ed/(xLT*My,Rd) ";
-                    y[2] += Term(d.Kyy, values);
+                    vb::AppendText(y[1], plus, "kyy*My,Ed/(xLT*My,Rd) ");
+                    AppendTerm(y[2], d.Kyy, values);
                 }
                 if (lineZ) {
                     irZ += d.Kzy * term;
-                    z[1] += plus + "kzy*My,Ed/(xLT*My,Rd) ";
-                    z[2] += Term(d.Kzy, values);
+                    vb::AppendText(z[1], plus, "kzy*My,Ed/(xLT*My,Rd) ");
+                    AppendTerm(z[2], d.Kzy, values);
                 }
             }
             if (mzEd != 0) {
-                const std::string values = "*" + F0_0(mzEd) + "/" + F0_0(d.MzRkM1);
+                std::string values;
+                vb::AppendText(values, '*', F0_0(mzEd), '/', F0_0(d.MzRkM1));
                 if (lineY) {
                     irY += vb::Div(d.Kyz * mzEd, d.MzRkM1, "Bending resistance Mz,Rd is zero. ");
-                    y[1] += plus + "kyz*Mz,Ed/Mz,Rd ";
-                    y[2] += Term(d.Kyz, values);
+                    vb::AppendText(y[1], plus, "kyz*Mz,Ed/Mz,Rd ");
+                    AppendTerm(y[2], d.Kyz, values);
                 }
                 if (lineZ) {
                     const float kzzMz = d.Kzz * static_cast<float>(mzEd);
                     irZ += vb::Div(kzzMz, d.MzRkM1, "Bending resistance Mz,Rd is zero. ");
-                    z[1] += plus + "kzz*Mz,Ed/Mz,Rd ";
-                    z[2] += Term(d.Kzz, values);
+                    vb::AppendText(z[1], plus, "kzz*Mz,Ed/Mz,Rd ");
+                    AppendTerm(z[2], d.Kzz, values);
                 }
             }
             if (lineY) CloseLine(m, y, c.BucklingYColor, irY, style.clauseY);
@@ -190,17 +189,21 @@ void BucklingCheck(Model& m, const MemberLineStyle& style) {
         if (!InteractionFactors(m)) return;
         const double termY = vb::Div(myAbs, d.MyRkM1 * d.ChiLTmod, "Bending resistance My,Rd is zero. ");
         const double termZ = vb::Div(mzEd, d.MzRkM1, "Bending resistance Mz,Rd is zero. ");
-        const std::string myValues = "*" + F0_0(myAbs) + "/(" + F0_00(d.ChiLTmod) + "*" + F0_0(d.MyRkM1) + ")";
-        const std::string mzValues = "*" + F0_0(mzEd) + "/" + F0_0(d.MzRkM1);
+        std::string myValues, mzValues;
+        vb::AppendText(myValues, '*', F0_0(myAbs), "/(", F0_00(d.ChiLTmod), '*', F0_0(d.MyRkM1), ')');
+        vb::AppendText(mzValues, '*', F0_0(mzEd), '/', F0_0(d.MzRkM1));
 
         irY = d.Kyy * termY + d.Kyz * termZ;
         y[1] = std::string("IR = kyy*My,Ed/(xLT*My,Rd) ") + " + kyz*Mz,Ed/Mz,Rd) ";
-        y[2] = F0_00(d.Kyy) + myValues + Term(d.Kyz, mzValues);
+        vb::AssignText(y[2], F0_00(d.Kyy), myValues);
+        AppendTerm(y[2], d.Kyz, mzValues);
         CloseLine(m, y, c.BucklingYColor, irY, " (Ch 6.3.1)");
 
         irZ = d.Kzy * termY + d.Kzz * termZ;
         z[1] = std::string("IR = kzy*My,Ed/(xLT*My,Rd) ") + " + kzz*Mz,Ed/Mz,Rd ";
-        z[2] = F0_00(d.Kzy) + myValues + Term(d.Kzz, mzValues) + ")";
+        vb::AssignText(z[2], F0_00(d.Kzy), myValues);
+        AppendTerm(z[2], d.Kzz, mzValues);
+        z[2] += ')';
         CloseLine(m, z, c.BucklingZColor, irZ, " (Ch 6.3.1)");
     }
 

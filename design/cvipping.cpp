@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "design/shift_moment.h"
+#include "model/defaults.h"
 #include "model/display/display.h"
 #include "model/profile_type_table.h"
 #include "model/vberror.h"
@@ -36,9 +37,12 @@ bool CurvedBetween(const std::array<float, 51>& diagram, int j1, int j2, double 
     return false;
 }
 
-std::string C3Text(const Model& m) {
-    return TypeRules(m.profile.ProfileType).mcr == McrRule::MonoSymmetricI ? vb::Format(m.design.C3, "0.000")
-                                                                            : "N/A";
+// The C3 text of the dialog into `out`.
+void WriteC3Text(const Model& m, std::string& out) {
+    if (TypeRules(m.profile.ProfileType).mcr == McrRule::MonoSymmetricI)
+        vb::FormatTo(out, m.design.C3, "0.000");
+    else
+        out = "N/A";
 }
 
 }  // namespace
@@ -147,16 +151,16 @@ void FormatLtbResult(Model& m) {
     d.Mcr = d.SegmentMcr[0];
 
     auto& v = m.display->vipping;
-    v.ombrd = vb::Format(d.ChiLTmod * d.MyRdLT, "0.0") + " kNm";
+    vb::FormatTo(v.ombrd, d.ChiLTmod * d.MyRdLT, "0.0", " kNm");
     v.beampartVisible = false;
-    v.iza = vb::Format(d.ZaUsed, "#0");
-    v.ic1 = vb::Format(d.C1, "0.000");
-    v.ic2 = vb::Format(d.C2, "0.000");
-    v.ic3 = C3Text(m);
+    vb::FormatTo(v.iza, d.ZaUsed, "#0");
+    vb::FormatTo(v.ic1, d.C1, "0.000");
+    vb::FormatTo(v.ic2, d.C2, "0.000");
+    WriteC3Text(m, v.ic3);
 }
 
 void ClearLtbResult(Model& m) {
-    m.display->vipping = VippingDisplay{};
+    ResetToDefaults(m.display->vipping);
 }
 
 std::string SegmentText(int g, int n) {
@@ -174,14 +178,14 @@ void FormatSegmentResult(Model& m) {
     auto& v = m.display->vipping;
 
     v.beampartVisible = n != 0;
-    const std::string text = SegmentText(g, n);
-    d.LtbSegmentText[static_cast<size_t>(g)] = text;
-    v.beampart = (g == 0 ? " (" : "(") + text + ")";
+    std::string& text = d.LtbSegmentText[static_cast<size_t>(g)];
+    text = SegmentText(g, n);
+    vb::AssignText(v.beampart, g == 0 ? " (" : "(", text, ')');
 
-    v.ombrd = vb::Format(d.ChiLTmod * d.MyRdLT, " 0.0") + " kNm";
-    v.ic1 = vb::Format(d.C1, "0.000");
+    vb::FormatTo(v.ombrd, d.ChiLTmod * d.MyRdLT, " 0.0", " kNm");
+    vb::FormatTo(v.ic1, d.C1, "0.000");
     v.ic2 = "N/A";
-    v.ic3 = C3Text(m);
+    WriteC3Text(m, v.ic3);
 }
 
 }  // namespace velkona::CVipping

@@ -80,7 +80,7 @@ void ShowShearResult(Model& m) {
     VelkonaDisplay& d = m.display->velkona;
     auto& s = m.member;
     if (s.WebStiffeners == 1) {
-        d.ia = "c/c=" + vb::Format(m.design.StiffenerSpacingUsed, "#00") + " mm";
+        vb::AssignText(d.ia, "c/c=", vb::Number{m.design.StiffenerSpacingUsed, "#00"}, " mm");
         d.a_text = "Web stiffener";
     } else {
         d.ia = " ";
@@ -90,17 +90,17 @@ void ShowShearResult(Model& m) {
     d.obcz = m.design.CurveZ;
     d.cbuttbucklingyPicture = BucklingPicture(s.BucklingFactorY, s.BucklingOptionY);
     d.cbuttbucklingzPicture = BucklingPicture(s.BucklingFactorZ, s.BucklingOptionZ);
-    d.ik = "k = " + vb::Format(s.LtbLengthFactor, "#0.00");
-    d.zaa = "";
-    if (s.LoadLevel == 4) d.zaa = "Za = " + vb::Format(s.Za, "#0") + " mm";
+    vb::AssignText(d.ik, "k = ", vb::Number{s.LtbLengthFactor, "#0.00"});
+    d.zaa.clear();
+    if (s.LoadLevel == 4) vb::AssignText(d.zaa, "Za = ", vb::Number{s.Za, "#0"}, " mm");
     d.ProfTabPage = TabPage(m.profile.ProfileType);
 
     // The stiffener dialog shows the user's spacing as entered (the check works with at most
     // the member length) and both shear resistances of this calculation.
     EndstiffDisplay& e = m.display->endstiff;
-    e.iweba = vb::Format(s.StiffenerSpacing, "#0");
-    e.ovrzd = "Vpl,z,Rd = " + vb::Format(m.design.VplzRdNoBuckling, "#00.0") + " kN (Plastic capacity)";
-    e.ovbrzd = "Vb,z,Rd = " + vb::Format(m.design.VczRd, "#00.0") + " kN (Actual capacity)";
+    vb::FormatTo(e.iweba, s.StiffenerSpacing, "#0");
+    vb::AssignText(e.ovrzd, "Vpl,z,Rd = ", vb::Number{m.design.VplzRdNoBuckling, "#00.0"}, " kN (Plastic capacity)");
+    vb::AssignText(e.ovbrzd, "Vb,z,Rd = ", vb::Number{m.design.VczRd, "#00.0"}, " kN (Actual capacity)");
     e.oendstiff = s.EndPostRigid != 0 ? 1 : 0;
 }
 
@@ -114,7 +114,7 @@ void RefreshInputPanel(Model& m) {
     d.columnframeVisible = m.analysis.NEd > 0 && traits.carriesAxialForce;
 
     d.ispringVisible = IsSpringSupport(s.SupportCase);
-    d.ispring = vb::Format(s.SpringRestraintPct, "#0");
+    vb::FormatTo(d.ispring, s.SpringRestraintPct, "#0");
 
     if (IsStiffenedPlate(type)) {
         const bool hogging = m.analysis.MyMid < 0;
@@ -135,8 +135,9 @@ void RefreshInputPanel(Model& m) {
     }
 
     const int16_t level = s.LoadLevel >= 1 && s.LoadLevel <= 4 ? s.LoadLevel : int16_t{1};
-    d.pic_loadlevelPicture = "pic_loadlevel_" + std::to_string(level) + (type == kWeldedISingleSym ? "_22" : "");
-    d.zaa = "Za = " + vb::Format(s.Za, "#0") + " mm";
+    vb::AssignText(d.pic_loadlevelPicture, "pic_loadlevel_", static_cast<char>('0' + level),
+                   type == kWeldedISingleSym ? "_22" : "");
+    vb::AssignText(d.zaa, "Za = ", vb::Number{s.Za, "#0"}, " mm");
 
     d.cbuttsupportEnabled = traits.endSupportInput;
 

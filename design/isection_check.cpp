@@ -18,16 +18,11 @@ namespace {
 
 using Line = ResultLine;
 
-// Joins texts; appending avoids a false overlap warning of GCC 12 on chained operator+.
-template <class... T>
-std::string Cat(const T&... parts) {
-    std::string s;
-    (s.append(parts), ...);
-    return s;
-}
-
-std::string F1(double x) { return vb::Format(x, "0.0"); }
-std::string F2(double x) { return vb::Format(x, "0.00"); }
+// A formula text of one or two pieces, joined when the line's texts are written.
+struct FormulaText {
+    const char* head;
+    const char* tail = "";
+};
 
 // Ratio of an action to its resistance; a resistance of zero cannot carry anything.
 double Ratio(double action, double resistance) {
@@ -39,16 +34,27 @@ double Ratio(double action, double resistance) {
 // every station would dominate the whole recalculation.
 class ValuesText {
 public:
+    ValuesText() = default;
+    // Copies the pieces in use only: a row that governs copies its text at every station.
+    ValuesText(const ValuesText& o) { *this = o; }
+    ValuesText& operator=(const ValuesText& o) {
+        count_ = o.count_;
+        std::copy_n(o.pieces_.begin(), count_, pieces_.begin());
+        return *this;
+    }
     ValuesText& Text(const char* text) { return Add({text, 0, false}); }
     ValuesText& N1(double value) { return Add({nullptr, value, false}); }  // "0.0"
     ValuesText& N2(double value) { return Add({nullptr, value, true}); }   // "0.00"
-    std::string Str() const {
-        std::string s;
+    // `s` becomes the text.
+    void WriteTo(std::string& s) const {
+        s.clear();
         for (int i = 0; i < count_; ++i) {
             const Piece& p = pieces_[static_cast<std::size_t>(i)];
-            s.append(p.text ? std::string(p.text) : p.twoDecimals ? F2(p.value) : F1(p.value));
+            if (p.text)
+                s.append(p.text);
+            else
+                vb::AppendFormat(s, p.value, p.twoDecimals ? "0.00" : "0.0");
         }
-        return s;
     }
 
 private:
@@ -61,7 +67,7 @@ private:
         pieces_.at(static_cast<std::size_t>(count_++)) = p;
         return *this;
     }
-    std::array<Piece, 16> pieces_{};
+    std::array<Piece, 16> pieces_;  // [0, count_) in use; the rest is never read
     int count_ = 0;
 };
 
@@ -72,9 +78,11 @@ struct Checker {
     // What a governing row leaves for its line's values, utilisation and verdict texts.
     struct Pending {
         bool set = false;
+        FormulaText formula{""};
         ValuesText values;
         float value = 0;
-        std::string clause;
+        std::string_view clause;  // a text of the program, not of the model
+        std::string tail;         // the shear line's tail, as it was when the row governed
         bool positioned = true;
         float xl = 0;
     };
@@ -87,7 +95,8 @@ struct Checker {
     // A row's utilisation governs its line when it is strictly greater than the line's.
     // `clause` (then `tail`) follows the position; with `positioned` false it follows the limit
     // directly. `formula` is a text or a callable giving it; `values` is a callable giving the
-    // row's ValuesText. Both are called only when the row governs.
+    // row's ValuesText. Both are called only when the row governs; the texts are written by
+    // Finish, for the rows that govern at the end.
     template <class Formula, class Values>
     void Govern(int line, double irValue, Formula&& formula, Values&& values, std::string_view clause,
                 bool positioned = true, std::string_view tail = {}) {
@@ -96,16 +105,16 @@ struct Checker {
         const float value = vb::ToSingle(irValue);
         if (!(value > *ir)) return;
         *ir = value;
-        if constexpr (std::is_invocable_v<Formula>)
-            TextOf(c, line)[1] = formula();
-        else
-            TextOf(c, line)[1] = formula;
         Pending& p = pending[static_cast<std::size_t>(line)];
+        if constexpr (std::is_invocable_v<Formula>)
+            p.formula = formula();
+        else
+            p.formula = {formula};
         p.set = true;
         p.values = values();
         p.value = value;
-        p.clause.assign(clause);
-        p.clause.append(tail);
+        p.clause = clause;
+        if (!tail.empty() || !p.tail.empty()) p.tail.assign(tail);
         p.positioned = positioned;
         p.xl = xl;
     }
@@ -116,11 +125,18 @@ struct Checker {
             const Pending& p = pending[static_cast<std::size_t>(line)];
             if (!p.set) continue;
             Line& text = TextOf(m.checks, line);
-            text[2] = p.values.Str();
-            text[3] = F2(p.value);
+            vb::AssignText(text[1], p.formula.head, p.formula.tail);
+            p.values.WriteTo(text[2]);
+            vb::FormatTo(text[3], p.value, "0.00");
             auto& c = m.checks;
             int16_t& color = line == 1 ? c.SectionColor1 : line == 2 ? c.SectionColor2 : c.SectionColor3;
-            WriteVerdict(text, color, p.value, m.comb.IRLimit, p.positioned ? " (" + F2(p.xl) + p.clause : p.clause);
+            if (p.positioned) {
+                WriteVerdict(text, color, p.value, m.comb.IRLimit);
+                vb::AppendText(text[4], " (", vb::Number{p.xl, "0.00"}, p.clause, p.tail);
+            } else {
+                WriteVerdict(text, color, p.value, m.comb.IRLimit, p.clause);
+                text[4].append(p.tail);
+            }
         }
     }
 };
@@ -223,8 +239,8 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
             core.shearReducedMomentZ(m);
             k.Govern(2, std::fabs(Ratio(nEd, d.NRd)) + Ratio(myEd, d.MVyRd) + Ratio(mzEd, d.MVzRd),
                      [&] {
-                         return Cat(vYn ? "IR = NEd/NRd+My,Ed/MV,y,Rd" : "IR = NEd/NRd+My,Ed/My,Rd",
-                                    vZn ? "+Mz,Ed/MV,z,Rd = " : "+Mz,Ed/Mz,Rd = ");
+                         return FormulaText{vYn ? "IR = NEd/NRd+My,Ed/MV,y,Rd" : "IR = NEd/NRd+My,Ed/My,Rd",
+                                    vZn ? "+Mz,Ed/MV,z,Rd = " : "+Mz,Ed/Mz,Rd = "};
                      },
                      [&] {
                          ValuesText v;
@@ -262,16 +278,16 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
             if (!conservative && d.ClassMy <= 2 && d.ClassMz <= 2) {  // My + Mz, plastic (6.41)
                 k.Govern(2, std::pow(ry, alpha) + std::pow(rz, beta),
                          [&] {
-                             return Cat(vY ? "IR = [My,Ed/MV,y,Rd]^alfa" : "IR = [My,Ed/My,Rd]^alfa",
-                                        vZ ? " + [Mz,Ed/MV,z,Rd]^beta = " : " + [Mz,Ed/Mz,Rd]^beta = ");
+                             return FormulaText{vY ? "IR = [My,Ed/MV,y,Rd]^alfa" : "IR = [My,Ed/My,Rd]^alfa",
+                                        vZ ? " + [Mz,Ed/MV,z,Rd]^beta = " : " + [Mz,Ed/Mz,Rd]^beta = "};
                          },
                          [&] { return biaxial("[", "]^", d.MVyRd, d.MVzRd); },
                          "L; Ch 6.2.5/6.2.9)");
             } else {  // My + Mz, linear sum
                 k.Govern(2, ry + rz,
                          [&] {
-                             return Cat(vY ? "IR = My,Ed/MV,y,Rd" : "IR = My,Ed/My,Rd",
-                                        vZ ? " + Mz,Ed/MV,z,Rd = " : " + Mz,Ed/Mz,Rd = ");
+                             return FormulaText{vY ? "IR = My,Ed/MV,y,Rd" : "IR = My,Ed/My,Rd",
+                                        vZ ? " + Mz,Ed/MV,z,Rd = " : " + Mz,Ed/Mz,Rd = "};
                          },
                          [&] {
                              ValuesText v;
@@ -335,8 +351,8 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
             if (plastic) {  // N + My + Mz, plastic (6.41 with MN)
                 k.Govern(2, std::pow(Ratio(myEd, d.MNyRd), alpha) + std::pow(std::fabs(Ratio(mzEd, d.MNzRd)), beta),
                          [&] {
-                             return Cat(vYn ? "IR = (My,Ed/MVN,y,Rd)^alfa " : "IR = (My,Ed/MN,y,Rd)^alfa ",
-                                        vZn ? " + (Mz,Ed/MVN,z,Rd)^beta = " : " + (Mz,Ed/MN,z,Rd)^beta = ");
+                             return FormulaText{vYn ? "IR = (My,Ed/MVN,y,Rd)^alfa " : "IR = (My,Ed/MN,y,Rd)^alfa ",
+                                        vZn ? " + (Mz,Ed/MVN,z,Rd)^beta = " : " + (Mz,Ed/MN,z,Rd)^beta = "};
                          },
                          [&] { return biaxial("(", ")^", d.MNyRd, d.MNzRd, core.circular ? " + (" : "+("); },
                          "L; Ch 6.2.9)");

@@ -1,13 +1,13 @@
 #include "model/vbformat.h"
 
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 #include <cstdio>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <array>
+#include <bit>
 #include <memory>
 #include <string_view>
 
@@ -109,6 +109,7 @@ struct Pattern {
     bool scientific = false;
     bool expAlwaysSign = false;
     int expMinDigits = 0;
+    bool shortcut = false;  // the fast path of its kind may format it (see ShortcutApplies)
 };
 
 bool IsNumberChar(char c) { return c == '#' || c == '0' || c == '.' || c == ','; }
@@ -208,11 +209,14 @@ std::string ShortestText(double v, int maxDigits, bool single, char sep) {
 
 int16_t CInt16(double x) {
     if (!std::isfinite(x)) throw VbError(kOverflow);
-    const int old = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double r = std::nearbyint(x);  // ties to even
-    std::fesetround(old);
-    if (r < -32768.0 || r > 32767.0) throw VbError(kOverflow);
+    // Half to even, whatever the rounding mode: no rounding of a value beyond 32767.5 in
+    // magnitude can come into range, and below it the fraction x - trunc(x) is exact.
+    if (!(std::fabs(x) < 65536.0)) throw VbError(kOverflow);
+    const double t = std::trunc(x);
+    const double f = std::fabs(x - t);
+    const long long i = static_cast<long long>(t);
+    const long long r = f > 0.5 || (f == 0.5 && (i & 1) != 0) ? (x < 0 ? i - 1 : i + 1) : i;
+    if (r < -32768 || r > 32767) throw VbError(kOverflow);
     return static_cast<int16_t>(r);
 }
 
@@ -225,32 +229,98 @@ void SetDecimalSeparator(char sep) { g_decimalSeparator = sep; }
 namespace {
 // The program formats with a handful of fixed patterns, many times per recalculation: their
 // parsed forms are kept in a small table addressed by a hash of the pattern text, so that a
-// pattern seen before costs one hash and one comparison.
-const Pattern& CachedPattern(std::string_view pattern) {
-    struct Entry {
-        std::string text;
-        std::uint64_t key = 0;
-        Pattern parsed;
-        bool used = false;
-    };
-    constexpr std::size_t kSlots = 64;
-    thread_local std::array<Entry, kSlots> cache;
-    // The first eight chars packed into one word: for the usual short pattern, its hash and
-    // its whole comparison; a longer one is compared in full as well.
+// pattern seen before costs a few loads, one hash and one comparison.
+//
+// The key of a pattern of up to 16 chars is its length and two words that hold every char:
+// the first and last eight (four, or three single chars, for shorter ones), read without a
+// loop over the chars. A longer pattern is compared in full as well.
+struct PatternKey {
+    std::uint64_t first = 0, last = 0;
+    std::size_t size = 0;
+    bool operator==(const PatternKey&) const = default;
+};
+
+std::uint64_t Load8(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+std::uint32_t Load4(const char* p) {
+    std::uint32_t w;
+    std::memcpy(&w, p, 4);
+    return w;
+}
+
+[[gnu::always_inline]] inline PatternKey KeyOf(std::string_view pattern) {
+    const char* p = pattern.data();
     const std::size_t n = pattern.size();
-    std::uint64_t key = 0;
-    for (std::size_t k = 0; k < n && k < 8; ++k) key |= std::uint64_t{static_cast<unsigned char>(pattern[k])} << (8 * k);
-    const std::uint64_t last = n > 8 ? static_cast<unsigned char>(pattern[n - 1]) : 0;
-    static_assert(kSlots == 64, "the slot is the hash's top six bits");
-    Entry& e = cache[((key ^ (last << 3) ^ n) * 0x9E3779B97F4A7C15ull) >> 58];
-    if (!e.used || e.key != key || e.text.size() != n || (n > 8 && e.text != pattern)) {
-        // a pattern not seen, or one sharing its slot
-        e.text.assign(pattern);
-        e.key = key;
-        e.parsed = ParsePattern(e.text);
-        e.used = true;
+    PatternKey k;
+    k.size = n;
+    if (n >= 8) {
+        k.first = Load8(p);
+        k.last = Load8(p + n - 8);
+    } else if (n >= 4) {
+        k.first = Load4(p);
+        k.last = Load4(p + n - 4);
+    } else if (n > 0) {
+        k.first = static_cast<unsigned char>(p[0]) | std::uint64_t{static_cast<unsigned char>(p[n / 2])} << 8 |
+                  std::uint64_t{static_cast<unsigned char>(p[n - 1])} << 16;
     }
+    return k;
+}
+
+struct PatternEntry {
+    PatternKey key;
+    std::string text;  // compared only for a pattern longer than its key
+    Pattern parsed;
+    bool used = false;
+};
+
+[[gnu::always_inline]] inline bool Matches(const PatternEntry& e, const PatternKey& key, std::string_view pattern) {
+    return e.used && e.key == key && (key.size <= 16 || e.text == pattern);
+}
+
+// Open addressing: a pattern sits in the slot its hash names or, when that one is taken, in
+// the next free one after it. Far more slots than the program has patterns keep the runs
+// short; a table that still fills up starts again empty.
+struct PatternTable {
+    static constexpr std::size_t kSlots = 128;
+    std::array<PatternEntry, kSlots> entries;
+    std::size_t used = 0;
+};
+
+bool ShortcutApplies(const Pattern& p);
+
+// A pattern not in its own slot: further on, or parsed into the first free slot.
+[[gnu::noinline]] const Pattern& FindOrAdd(PatternTable& t, std::size_t slot, const PatternKey& key,
+                                           std::string_view pattern) {
+    constexpr std::size_t kMask = PatternTable::kSlots - 1;
+    for (; t.entries[slot].used; slot = (slot + 1) & kMask)
+        if (Matches(t.entries[slot], key, pattern)) return t.entries[slot].parsed;
+    if (t.used == PatternTable::kSlots / 2) {
+        for (PatternEntry& e : t.entries) e.used = false;
+        t.used = 0;
+    }
+    PatternEntry& e = t.entries[slot];
+    e.key = key;
+    e.text.assign(pattern);
+    e.parsed = ParsePattern(e.text);
+    e.parsed.shortcut = ShortcutApplies(e.parsed);
+    e.used = true;
+    ++t.used;
     return e.parsed;
+}
+
+[[gnu::always_inline]] inline const Pattern& CachedPattern(std::string_view pattern) {
+    thread_local PatternTable table;
+    const PatternKey key = KeyOf(pattern);
+    static_assert(PatternTable::kSlots == 128, "the slot is the hash's top seven bits");
+    const std::size_t slot = ((key.first ^ (key.last * 0xC2B2AE3D27D4EB4Full) ^ key.size) * 0x9E3779B97F4A7C15ull) >> 57;
+    const PatternEntry& e = table.entries[slot];
+    if (Matches(e, key, pattern)) [[likely]]
+        return e.parsed;
+    return FindOrAdd(table, slot, key, pattern);
 }
 
 // The text being written: the sign and the pattern's prefix first, the number, then the
@@ -312,7 +382,6 @@ void PutDigits(NumberText& t, unsigned long long n, int minDigits) {
 // Powers of ten that are exact doubles.
 constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr unsigned long long kPow10Int[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
 
 // Rounds a scaled value to an integer as rounding its 15 decimal digits half away from zero
 // would: when it is not close to a half, rounding it directly gives the same digits. The
@@ -329,6 +398,45 @@ bool RoundScaled(double scaled, unsigned long long& n) {
 }
 
 // The short texts of the fast paths, written on the stack: sign, prefix, number, suffix.
+// "00" "01" .. "99": two digits per division.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> t{};
+    for (int i = 0; i < 100; ++i) {
+        t[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        t[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return t;
+}();
+
+constexpr unsigned long long kPow10U64[] = {1ull,
+                                            10ull,
+                                            100ull,
+                                            1000ull,
+                                            10000ull,
+                                            100000ull,
+                                            1000000ull,
+                                            10000000ull,
+                                            100000000ull,
+                                            1000000000ull,
+                                            10000000000ull,
+                                            100000000000ull,
+                                            1000000000000ull,
+                                            10000000000000ull,
+                                            100000000000000ull,
+                                            1000000000000000ull,
+                                            10000000000000000ull,
+                                            100000000000000000ull,
+                                            1000000000000000000ull,
+                                            10000000000000000000ull};
+
+// The number of decimal digits of n, 0 for 0: from its bit length, t = floor(bits log10 2)
+// (1233/4096 is log10 2 from below), which is the count or one short of it.
+int DigitCount(unsigned long long n) {
+    if (n == 0) return 0;
+    const int t = (std::bit_width(n) * 1233) >> 12;
+    return t + (n >= kPow10U64[t] ? 1 : 0);
+}
+
 struct ShortText {
     char buf[96];
     std::size_t len = 0;
@@ -336,70 +444,110 @@ struct ShortText {
     void Put(const std::string& s) {  // most prefixes and suffixes are empty or a few chars
         for (char c : s) buf[len++] = c;
     }
-    // the decimal digits of n, at least `minDigits` of them (leading zeros)
-    void PutDigits(unsigned long long n, int minDigits) {
-        int count = 0;  // the digits of n, written at their places from the last one back
-        for (unsigned long long m = n; m > 0; m /= 10) ++count;
-        for (int z = count; z < minDigits; ++z) buf[len++] = '0';
+    // `count` zeros, fewer than 40
+    void PutZeros(int count) {
+        if (count <= 0) return;
+        std::memset(buf + len, '0', 40);  // one fixed-size store; the text overwrites the rest
         len += static_cast<std::size_t>(count);
-        for (std::size_t k = len; n > 0; --k) {
-            buf[k - 1] = static_cast<char>('0' + n % 10);
+    }
+    // Writes the last `count` decimal digits of n (leading zeros included) to end the chars
+    // before `end`; returns the digits of n before them.
+    static unsigned long long WriteDigitsBefore(char* end, unsigned long long n, int count) {
+        for (; count >= 2; count -= 2) {
+            end -= 2;
+            std::memcpy(end, &kDigitPairs[static_cast<std::size_t>(2 * (n % 100))], 2);
+            n /= 100;
+        }
+        if (count == 1) {
+            end[-1] = static_cast<char>('0' + n % 10);
             n /= 10;
         }
+        return n;
     }
-    // the point and the decimals of `frac` (below 10^maxDec), trailing zeros dropped down to minDec
-    void PutDecimals(const Pattern& p, unsigned long long frac, char sep) {
-        Put(sep);
-        int keep = p.maxDec;
-        while (keep > p.minDec && frac % 10 == 0) {
-            frac /= 10;
-            --keep;
+    // the decimal digits of n, at least `minDigits` of them (leading zeros)
+    void PutDigits(unsigned long long n, int minDigits) {
+        const int count = DigitCount(n);
+        PutZeros(minDigits - count);
+        len += static_cast<std::size_t>(count);
+        WriteDigitsBefore(buf + len, n, count);
+    }
+    // n with the pattern's point before its last maxDec digits and `intDigits` digits before
+    // the point (leading zeros included); trailing zeros of the decimals dropped down to minDec.
+    // Each char is written once, at its place: no text is moved after it was written.
+    void PutNumber(unsigned long long n, int intDigits, const Pattern& p, char sep) {
+        char* const point = buf + len + intDigits;
+        if (p.hasPoint) {
+            char* const end = point + 1 + p.maxDec;
+            n = WriteDigitsBefore(end, n, p.maxDec);
+            *point = sep;
+            len = static_cast<std::size_t>(end - buf);
+            const std::size_t minLen = static_cast<std::size_t>(point - buf) + 1 + static_cast<std::size_t>(p.minDec);
+            while (len > minLen && buf[len - 1] == '0') --len;
+        } else {
+            len = static_cast<std::size_t>(point - buf);  // no decimals either
         }
-        len += static_cast<std::size_t>(keep);
-        for (std::size_t k = len; k > len - static_cast<std::size_t>(keep); --k) {
-            buf[k - 1] = static_cast<char>('0' + frac % 10);
-            frac /= 10;
-        }
+        WriteDigitsBefore(point, n, intDigits);
     }
 };
 
-// Whether a pattern's text fits a ShortText: its prefix, suffix and '0' places are short.
+// Whether a pattern's text fits a ShortText: its prefix, suffix and '0' places (of the number
+// and of an exponent) are short.
 bool FitsShortText(const Pattern& p) {
-    return p.prefix.size() + p.suffix.size() + static_cast<std::size_t>(p.minInt) < 40;
+    return p.prefix.size() + p.suffix.size() + static_cast<std::size_t>(p.minInt) +
+               static_cast<std::size_t>(p.expMinDigits) < 40;
+}
+
+// The patterns the fast paths take: fixed ones without grouping, exponent ones with one '0'
+// before the point; six decimals at most, and a text that fits a ShortText.
+bool ShortcutApplies(const Pattern& p) {
+    const bool form = p.scientific ? p.intPlaces == 1 && p.minInt == 1 : !p.grouping;
+    return form && p.maxDec <= 6 && FitsShortText(p);
+}
+
+// floor(log10(a)) for a normal double, give or take one (the callers check it): from the
+// binary exponent, then one comparison with an exact power of ten.
+int DecimalExponent(double a) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &a, sizeof bits);
+    const int e2 = static_cast<int>((bits >> 52) & 0x7FF) - 1023;  // 2^e2 <= a < 2^(e2+1)
+    const int e = (e2 * 78913) >> 18;                              // floor(e2 log10 2)
+    // log10(a) lies below (e2 + 1) log10 2: floor(log10(a)) is e or e + 1
+    const int next = e + 1;
+    if (next >= 0 && next <= 22) return a >= kExactPow10[next] ? next : e;
+    if (next < 0 && next >= -22) return a * kExactPow10[-next] >= 1.0 ? next : e;
+    return static_cast<int>(std::floor(std::log10(a)));
 }
 
 // Fixed-point patterns without the decimal string. Returns false when the fast path does
 // not apply.
-bool FastFixed(double value, const Pattern& p, char sep, std::string& out) {
+bool FastFixed(double value, const Pattern& p, char sep, ShortText& t) {
     const double a = std::fabs(value);
-    if (p.grouping || p.maxDec > 6 || !(a < 1e12) || !FitsShortText(p)) return false;
+    if (!p.shortcut || !(a < 1e12)) return false;
     unsigned long long n = 0;
     if (!RoundScaled(a * kExactPow10[p.maxDec], n)) return false;
-    const unsigned long long scale = kPow10Int[p.maxDec];
-    ShortText t;
+    // the integer digits are those of n before its last maxDec
+    const int intDigits = std::max(DigitCount(n) - p.maxDec, 0);
     if (value < 0 && n != 0) t.Put('-');
     t.Put(p.prefix);
-    t.PutDigits(n / scale, p.minInt);
-    if (p.hasPoint) t.PutDecimals(p, n % scale, sep);
+    t.PutZeros(p.minInt - intDigits);
+    t.PutNumber(n, intDigits, p, sep);
     t.Put(p.suffix);
-    out.assign(t.buf, t.len);
     return true;
 }
 
 // Exponent patterns with one '0' before the point ("0.000E+0"): the leading digit and the
 // decimals as one integer of 1 + maxDec digits, the value scaled by an exact power of ten.
 // Returns false when the fast path does not apply.
-bool FastScientific(double value, const Pattern& p, char sep, std::string& out) {
+bool FastScientific(double value, const Pattern& p, char sep, ShortText& t) {
     const double a = std::fabs(value);
-    if (p.intPlaces != 1 || p.minInt != 1 || p.maxDec > 6 || !(a >= 1e-280 && a < 1e280) || !FitsShortText(p))
-        return false;
-    int e = static_cast<int>(std::floor(std::log10(a)));  // a = m x 10^e, 1 <= m < 10, give or take one
+    if (!p.shortcut || !(a >= 1e-280 && a < 1e280)) return false;
+    int e = DecimalExponent(a);  // a = m x 10^e, 1 <= m < 10, give or take one
     const int shift = p.maxDec - e;                      // scaled = a x 10^shift
     if (shift < -22 || shift > 22) return false;
     const double scaled = shift >= 0 ? a * kExactPow10[shift] : a / kExactPow10[-shift];
     unsigned long long n = 0;
     if (!RoundScaled(scaled, n)) return false;
-    const unsigned long long scale = kPow10Int[p.maxDec];
+    const unsigned long long scale = kPow10U64[p.maxDec];
     // the estimate of e may be one off: bring n to 1 + maxDec digits. A digit dropped here
     // would round again, so an n that needs it takes the exact path.
     if (n >= 10 * scale) {
@@ -409,18 +557,20 @@ bool FastScientific(double value, const Pattern& p, char sep, std::string& out) 
     } else if (n < scale) {
         return false;
     }
-    ShortText t;
     if (value < 0) t.Put('-');
     t.Put(p.prefix);
-    t.Put(static_cast<char>('0' + n / scale));
-    if (p.hasPoint) t.PutDecimals(p, n % scale, sep);
+    t.PutNumber(n, 1, p, sep);
     t.Put('E');
     if (e < 0) t.Put('-');
     else if (p.expAlwaysSign) t.Put('+');
     t.PutDigits(static_cast<unsigned long long>(std::abs(e)), std::max(1, p.expMinDigits));
     t.Put(p.suffix);
-    out.assign(t.buf, t.len);
     return true;
+}
+
+// The text of the fast paths, false when only the path by decimal digits gives it.
+bool FastText(double value, const Pattern& p, char sep, ShortText& t) {
+    return p.scientific ? FastScientific(value, p, sep, t) : FastFixed(value, p, sep, t);
 }
 
 std::string ScientificText(Decimal d, const Pattern& p, bool negative, char sep) {
@@ -483,11 +633,36 @@ std::string FixedText(const Decimal& d, const Pattern& p, bool negative, char se
 }  // namespace
 
 std::string Format(double value, std::string_view pattern, char sep) {
-    if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
-    const Pattern& p = CachedPattern(pattern);
-    std::string out;
-    if (p.scientific ? FastScientific(value, p, sep, out) : FastFixed(value, p, sep, out)) return out;
+    if (std::isfinite(value)) {
+        ShortText t;
+        if (FastText(value, CachedPattern(pattern), sep, t)) return std::string(t.buf, t.len);
+    }
     return detail::FormatExact(value, pattern, sep);
+}
+
+void FormatTo(std::string& out, double value, std::string_view pattern, std::string_view tail) {
+    if (std::isfinite(value)) {
+        ShortText t;
+        if (FastText(value, CachedPattern(pattern), g_decimalSeparator, t) && tail.size() <= sizeof t.buf - t.len) {
+            for (char c : tail) t.Put(c);  // a unit: a few chars, cheaper than a call
+            out.assign(t.buf, t.len);
+            return;
+        }
+    }
+    std::string s = detail::FormatExact(value, pattern, g_decimalSeparator);
+    s.append(tail);  // `tail` may be a part of `out`
+    out = std::move(s);
+}
+
+void AppendFormat(std::string& out, double value, std::string_view pattern) {
+    if (std::isfinite(value)) {
+        ShortText t;
+        if (FastText(value, CachedPattern(pattern), g_decimalSeparator, t)) {
+            out.append(t.buf, t.len);
+            return;
+        }
+    }
+    out += detail::FormatExact(value, pattern, g_decimalSeparator);
 }
 
 std::string detail::FormatExact(double value, std::string_view pattern, char sep) {

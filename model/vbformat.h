@@ -27,6 +27,37 @@ void SetDecimalSeparator(char sep);
 std::string Format(double value, std::string_view pattern, char decimalSeparator);
 std::string Format(double value, std::string_view pattern);
 
+// Format(value, pattern) followed by `tail` (a unit, a clause), written into `out` in place of
+// what it held: the text is built once, in the string's own buffer.
+void FormatTo(std::string& out, double value, std::string_view pattern, std::string_view tail = {});
+// Format(value, pattern) appended to `out`.
+void AppendFormat(std::string& out, double value, std::string_view pattern);
+
+// A number in a text being joined: its value and display pattern.
+struct Number {
+    double value;
+    std::string_view pattern;
+};
+
+namespace detail {
+inline void AppendPart(std::string& out, std::string_view text) { out.append(text); }
+inline void AppendPart(std::string& out, char c) { out.push_back(c); }
+inline void AppendPart(std::string& out, const Number& n) { AppendFormat(out, n.value, n.pattern); }
+}  // namespace detail
+
+// Appends texts, chars and Numbers to `out` in order, without a temporary string.
+template <class... Parts>
+void AppendText(std::string& out, const Parts&... parts) {
+    (detail::AppendPart(out, parts), ...);
+}
+
+// `out` becomes the joined parts, in its own buffer; no part may be `out` itself.
+template <class... Parts>
+void AssignText(std::string& out, const Parts&... parts) {
+    out.clear();
+    (detail::AppendPart(out, parts), ...);
+}
+
 namespace detail {
 // Format by the decimal digits alone, without the shortcuts Format takes for the common
 // patterns; the shortcuts are checked against it.

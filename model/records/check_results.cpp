@@ -6,8 +6,7 @@ namespace velkona {
 
 void WriteVerdict(ResultLine& line, int16_t& color, double ir, double limit, std::string_view tail) {
     const bool exceeded = ir > limit;
-    line[4] = (exceeded ? " > " : " < ") + vb::Format(limit, "0.0");
-    line[4].append(tail);
+    vb::AssignText(line[4], exceeded ? " > " : " < ", vb::Number{limit, "0.0"}, tail);
     color = exceeded ? kColorExceeded : kColorWithinLimit;
 }
 

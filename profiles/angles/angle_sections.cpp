@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string_view>
 
 #include "design/pi.h"
+#include "model/defaults.h"
 #include "model/display/display.h"
 #include "model/profile_type.h"
 #include "model/vberror.h"
@@ -249,30 +251,30 @@ void ShowProperties(Model& m, int16_t code) {
     ProfileDialogDisplay& c = d.common;
     const auto& p = m.props;
     const auto& v = m.design;
-    const char* e = "0.000E+0";
+    constexpr std::string_view e = "0.000E+0";
     const std::string kNm = code == kLEqual ? " kNm" : " kNm (min)";
-    c.Osta = vb::Format(p.Area, "#0") + " mm2";
-    c.Ostaeff = vb::Format(p.Aeff, "#0") + " mm2";
-    d.Ostalfa = vb::Format(p.AngleAlpha, "0.0") + " deg";
-    c.Ostg = vb::Format(p.MassPerMetre, "#0.0") + " kg/m";
-    c.Ostf = vb::Format(p.SurfacePerMetre, "#0.000") + " m2/m";
-    c.Ostiy = vb::Format(p.Iy, e) + " mm4";
-    c.Ostiz = vb::Format(p.Iz, e) + " mm4";
-    d.Ostiu = vb::Format(p.Iu, e) + " mm4";
-    d.Ostiv = vb::Format(p.Iv, e) + " mm4";
-    d.Ostwv = vb::Format(p.WvMin, e) + " mm3 (min)";
-    d.Ostwu = vb::Format(p.WuMin, e) + " mm3 (min)";
-    d.Ostwy = vb::Format(p.Wely, e) + " mm3 (min)";
-    d.Ostwz = vb::Format(p.Welz, e) + " mm3 (min)";
+    vb::FormatTo(c.Osta, p.Area, "#0", " mm2");
+    vb::FormatTo(c.Ostaeff, p.Aeff, "#0", " mm2");
+    vb::FormatTo(d.Ostalfa, p.AngleAlpha, "0.0", " deg");
+    vb::FormatTo(c.Ostg, p.MassPerMetre, "#0.0", " kg/m");
+    vb::FormatTo(c.Ostf, p.SurfacePerMetre, "#0.000", " m2/m");
+    vb::FormatTo(c.Ostiy, p.Iy, e, " mm4");
+    vb::FormatTo(c.Ostiz, p.Iz, e, " mm4");
+    vb::FormatTo(d.Ostiu, p.Iu, e, " mm4");
+    vb::FormatTo(d.Ostiv, p.Iv, e, " mm4");
+    vb::FormatTo(d.Ostwv, p.WvMin, e, " mm3 (min)");
+    vb::FormatTo(d.Ostwu, p.WuMin, e, " mm3 (min)");
+    vb::FormatTo(d.Ostwy, p.Wely, e, " mm3 (min)");
+    vb::FormatTo(d.Ostwz, p.Welz, e, " mm3 (min)");
     c.Osectionclass = std::to_string(v.ClassN) + " (N)";
-    c.Ontd = vb::Format(v.NplRd, "0.0") + " kN";
-    c.Oncd = vb::Format(v.NcRd, "0.0") + " kN";
+    vb::FormatTo(c.Ontd, v.NplRd, "0.0", " kN");
+    vb::FormatTo(c.Oncd, v.NcRd, "0.0", " kN");
     d.Omud = vb::Format(v.MuRd, "0.0") + kNm;
     d.Omvd = vb::Format(v.MvRd, "0.0") + kNm;
     c.Omyd = vb::Format(v.AngleMyRd, "0.0") + kNm;
     c.Omzd = vb::Format(v.AngleMzRd, "0.0") + kNm;
-    c.Ovyd = vb::Format(v.VcyRd, "0.0") + " kN";
-    c.Ovzd = vb::Format(v.VczRd, "0.0") + " kN";
+    vb::FormatTo(c.Ovyd, v.VcyRd, "0.0", " kN");
+    vb::FormatTo(c.Ovzd, v.VczRd, "0.0", " kN");
 }
 
 }  // namespace velkona::angles
@@ -292,7 +294,7 @@ public:
     void ShowDimensions(Model& m) override { angles::ShowDimensions(m, code_); }
     void ShowProperties(Model& m) override { angles::ShowProperties(m, code_); }
     std::vector<std::string> FillList(const Model& m) const override { return angles::FillList(m, code_); }
-    void ClearDialogs(Model& m) override { angles::DialogOf(m, code_) = {}; }
+    void ClearDialogs(Model& m) override { ResetToDefaults(angles::DialogOf(m, code_)); }
 
 private:
     int16_t code_;

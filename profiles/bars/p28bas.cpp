@@ -6,6 +6,7 @@
 
 #include "design/cmember.h"
 #include "design/isection.h"
+#include "model/defaults.h"
 #include "model/display/display.h"
 #include "model/profile_type.h"
 #include "model/vberror.h"
@@ -144,8 +145,8 @@ void BucklingCheck(Model& m) {
 
 void ShowDimensions(Model& m) {
     auto& s = m.display->P28;
-    s.Isth = vb::Format(m.dims.FlatbarH, "##0");
-    s.Isttw = vb::Format(m.dims.FlatbarT, "##0.0");
+    vb::FormatTo(s.Isth, m.dims.FlatbarH, "##0");
+    vb::FormatTo(s.Isttw, m.dims.FlatbarT, "##0.0");
 }
 
 void ShowProperties(Model& m) {
@@ -181,7 +182,7 @@ public:
     void BucklingCheck(Model& m) override { p28bas::BucklingCheck(m); }
     void ShowDimensions(Model& m) override { p28bas::ShowDimensions(m); }
     void ShowProperties(Model& m) override { p28bas::ShowProperties(m); }
-    void ClearDialogs(Model& m) override { m.display->P28 = {}; }
+    void ClearDialogs(Model& m) override { ResetToDefaults(m.display->P28); }
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "model/defaults.h"
 #include "model/display/display.h"
 #include "model/profile_type.h"
 #include "model/vbformat.h"
@@ -160,10 +161,10 @@ std::vector<std::string> FillList(const Model& m, int16_t code) {
 void ShowDimensions(Model& m, int16_t code) {
     auto& d = DialogOf(m, code);
     const auto& g = m.geom;
-    d.Sth = vb::Format(g.SecH, "##0") + " mm";
-    d.Stb = vb::Format(g.SecB, "##0") + " mm";
-    d.Sttw = vb::Format(g.SecTw, "##0.0") + " mm";
-    d.Str = vb::Format(g.SecR, "##0.0") + " mm";
+    vb::FormatTo(d.Sth, g.SecH, "##0", " mm");
+    vb::FormatTo(d.Stb, g.SecB, "##0", " mm");
+    vb::FormatTo(d.Sttw, g.SecTw, "##0.0", " mm");
+    vb::FormatTo(d.Str, g.SecR, "##0.0", " mm");
     const int16_t row = SelectedRow(m, code);
     d.CboIndex = row >= 0 && row < ListedRows(code) ? row : int16_t{-1};
 }
@@ -188,7 +189,7 @@ public:
     void ShowDimensions(Model& m) override { hollow::ShowDimensions(m, code_); }
     void ShowProperties(Model& m) override { hollow::ShowProperties(m, code_); }
     std::vector<std::string> FillList(const Model& m) const override { return hollow::FillList(m, code_); }
-    void ClearDialogs(Model& m) override { hollow::DialogOf(m, code_) = {}; }
+    void ClearDialogs(Model& m) override { ResetToDefaults(hollow::DialogOf(m, code_)); }
 
 private:
     int16_t code_;

@@ -6,6 +6,7 @@
 
 #include "design/cmember.h"
 #include "design/isection.h"
+#include "model/defaults.h"
 #include "model/display/display.h"
 #include "model/profile_type.h"
 #include "model/vberror.h"
@@ -164,8 +165,8 @@ void SectionCheck(Model& m) {
 
 void ShowDimensions(Model& m) {
     auto& s = m.display->P31;
-    s.Istd = vb::Format(m.dims.TubeD, "##0.0");
-    s.Isttw = vb::Format(m.dims.TubeT, "##0.0");
+    vb::FormatTo(s.Istd, m.dims.TubeD, "##0.0");
+    vb::FormatTo(s.Isttw, m.dims.TubeT, "##0.0");
     if (m.profile.TubeHotFinished == 1 || m.profile.TubeHotFinished == 0) {
         s.Opthot = m.profile.TubeHotFinished == 1;
         s.Optcold = !s.Opthot;
@@ -205,7 +206,7 @@ public:
     void BucklingCheck(Model& m) override { isection::BucklingCheck(m, true); }
     void ShowDimensions(Model& m) override { p31bas::ShowDimensions(m); }
     void ShowProperties(Model& m) override { p31bas::ShowProperties(m); }
-    void ClearDialogs(Model& m) override { m.display->P31 = {}; }
+    void ClearDialogs(Model& m) override { ResetToDefaults(m.display->P31); }
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // HSQ beams (types 24 and 25): section, effective section, classes and resistances, the
 // flange loading of the projecting bottom flange, and the dialogs' display.
+#include "model/defaults.h"
 #include "profiles/plated/hsq.h"
 
 #include <algorithm>
@@ -239,7 +240,7 @@ void WriteFlangeLoadingLine(Model& m) {
     auto& line = c.SectionText2;
     line[1] = "IR = mEd/mRd = ";
     line[2] = vb::Format(t.FlangeLoadM, "0.0") + "/" + vb::Format(t.FlangeLoadMRd, "0.0") + " = ";
-    line[3] = vb::Format(ir, "0.00");
+    vb::FormatTo(line[3], ir, "0.00");
     WriteVerdict(line, c.SectionColor2, ir, m.comb.IRLimit, " (flange loading)");
     c.SectionIRMax = std::max(c.SectionIRMax, double(ir));
 }
@@ -248,7 +249,7 @@ void ShowDimensions(Model& m, int16_t code, HsqDialogDisplay& d) {
     d.FlangeLoadYes = m.profile.FlangeLoadOff != 1;
     d.LoadFrameVisible = code == 24 && m.profile.FlangeLoadOff != 1;
     d.ClassUpgradeYes = m.profile.NoClassUpgrade == 0;
-    d.Iload = vb::Format(m.dims.MaxFlangeLoadPct, "##0");
+    vb::FormatTo(d.Iload, m.dims.MaxFlangeLoadPct, "##0");
 }
 
 void ShowProperties(Model& m, HsqDialogDisplay& d) {
@@ -280,7 +281,7 @@ public:
     }
     void ShowDimensions(Model& m) override { hsq::ShowDimensions(m, code_, Dialog(m)); }
     void ShowProperties(Model& m) override { hsq::ShowProperties(m, Dialog(m)); }
-    void ClearDialogs(Model& m) override { Dialog(m) = {}; }
+    void ClearDialogs(Model& m) override { ResetToDefaults(Dialog(m)); }
 
 private:
     HsqDialogDisplay& Dialog(Model& m) const { return code_ == 24 ? m.display->P24 : m.display->P25; }

@@ -57,29 +57,29 @@ void ShowProperties(Model& m, int16_t code) {
     PlateDialogDisplay& o = DialogOf(m, code);
     const auto& p = m.props;
     const auto& d = m.design;
-    o.Osta = vb::Format(p.Area, "##0") + " mm2";
+    vb::FormatTo(o.Osta, p.Area, "##0", " mm2");
     o.Ostiy = E(p.Iy, " mm4");
     o.Ostiz = code == 51 ? std::string() : E(p.Iz, code == 52 ? " mm4 (prof.)" : code == 54 ? " mm4 (prof)" : " mm4 (profile)");
     o.Ostwelyt = E(p.WelyTop, " mm3");
     o.Ostwelyb = E(p.WelyBot, " mm3");
     o.Ostwply = E(p.Wply, " mm3");
-    o.Ostezel = vb::Format(p.EzElastic, "#0.0") + " mm (elastic)";
-    o.Ostezpl = vb::Format(p.EzPlastic, "#0.0") + " mm (plastic)";
-    o.Ostg = vb::Format(p.MassPerMetre, "#0.0") + " kg/m";
-    o.Ostf = vb::Format(p.SurfacePerMetre, "#0.000") + " m2/m";
+    vb::FormatTo(o.Ostezel, p.EzElastic, "#0.0", " mm (elastic)");
+    vb::FormatTo(o.Ostezpl, p.EzPlastic, "#0.0", " mm (plastic)");
+    vb::FormatTo(o.Ostg, p.MassPerMetre, "#0.0", " kg/m");
+    vb::FormatTo(o.Ostf, p.SurfacePerMetre, "#0.000", " m2/m");
     o.Osectionclass1 = std::to_string(d.ClassMyBot);
     o.Osectionclass2 = std::to_string(d.ClassMyTop);
     o.Ostweffy1b = E(d.WeffyBotBot, " mm3");
     o.Ostweffy1t = E(d.WeffyTopBot, " mm3");
     o.Ostweffy2b = E(d.WeffyBotTop, " mm3");
     o.Ostweffy2t = E(d.WeffyTopTop, " mm3");
-    o.Omycrd2 = vb::Format(d.MyRdBot, "0.0") + " kNm";
-    o.Omycrd1 = vb::Format(d.MyRdTop, "0.0") + " kNm";
+    vb::FormatTo(o.Omycrd2, d.MyRdBot, "0.0", " kNm");
+    vb::FormatTo(o.Omycrd1, d.MyRdTop, "0.0", " kNm");
     // The flat bar and the rolled angle show the resistance after shear buckling, the others
     // the plastic resistance. Both belong to the section alone, so they are shown as of this
     // calculation, never of the one before.
     if (code == 51 || code == 52) p51bas::ShearBucklingResistance(m);
-    o.Ovrzd = vb::Format(code == 51 || code == 52 ? double(m.design.VczRd) : d.VplzRd, "0.0") + " kN";
+    vb::FormatTo(o.Ovrzd, code == 51 || code == 52 ? double(m.design.VczRd) : d.VplzRd, "0.0", " kN");
 }
 
 }  // namespace velkona::plated

@@ -2,6 +2,7 @@
 // section, the shared plate design, and the checks of every plate member.
 #include <memory>
 
+#include "model/defaults.h"
 #include "profiles/plated/plates.h"
 
 namespace velkona {
@@ -16,7 +17,7 @@ public:
     void BucklingCheck(Model& m) override { p51bas::LtbCheck(m); }
     void ShowDimensions(Model& m) override { plated::ShowDimensions(m, code_); }
     void ShowProperties(Model& m) override { plated::ShowProperties(m, code_); }
-    void ClearDialogs(Model& m) override { plated::DialogOf(m, code_) = {}; }
+    void ClearDialogs(Model& m) override { ResetToDefaults(plated::DialogOf(m, code_)); }
 
 private:
     int16_t code_;

@@ -1,6 +1,7 @@
 // The welded T strut: properties from the two plates, outstand classes, the effective area
 // in compression, the axial section check and flexural and torsional-flexural buckling; for a
 // class 4 stem or flange also the moment NEd*eN of the shifted centroid (6.2.9.3, 6.3.3).
+#include "model/defaults.h"
 #include "profiles/plated/tee_section.h"
 
 #include <algorithm>
@@ -453,10 +454,10 @@ void BucklingCheck(Model& m) {
 void ShowDimensions(Model& m) {
     const auto& d = m.dims;
     auto& s = m.display->P26;
-    s.Istb1 = vb::Format(d.TeeB, "##0");
-    s.Isttf1 = vb::Format(d.TeeTf, "##0.0");
-    s.Isth = vb::Format(d.TeeH, "##0");
-    s.Isttw = vb::Format(d.TeeTw, "##0.0");
+    vb::FormatTo(s.Istb1, d.TeeB, "##0");
+    vb::FormatTo(s.Isttf1, d.TeeTf, "##0.0");
+    vb::FormatTo(s.Isth, d.TeeH, "##0");
+    vb::FormatTo(s.Isttw, d.TeeTw, "##0.0");
 }
 
 void ShowProperties(Model& m) {
@@ -464,21 +465,21 @@ void ShowProperties(Model& m) {
     const auto& d = m.design;
     const TeeValues t = Design(m);
     auto& s = m.display->P26;
-    s.Osta = vb::Format(p.Area, "##0") + " mm2";
-    s.Ostaeff = vb::Format(p.Aeff, "##0") + " mm2";
-    s.Ostiy = vb::Format(p.Iy, "0.000E+0") + " mm4";
-    s.Ostiz = vb::Format(p.Iz, "0.000E+0") + " mm4";
-    s.Ostiw = vb::Format(p.Iw, "0.000E+0") + " mm6";
-    s.Ostwelyt = vb::Format(t.welyTop, "0.000E+0") + " mm3";
-    s.Ostwelyb = vb::Format(t.welyBot, "0.000E+0") + " mm3";
-    s.Ostwply = vb::Format(p.Wply, "0.000E+0") + " mm3";
-    s.Ostezel = vb::Format(p.EzElastic, "#0.0") + " mm (elastic)";
-    s.Ostezpl = vb::Format(t.ezPlastic, "#0.0") + " mm (plastic)";
-    s.Ostg = vb::Format(p.MassPerMetre, "#0.0") + " kg/m";
-    s.Ostf = vb::Format(p.SurfacePerMetre, "#0.000") + " m2/m";
+    vb::FormatTo(s.Osta, p.Area, "##0", " mm2");
+    vb::FormatTo(s.Ostaeff, p.Aeff, "##0", " mm2");
+    vb::FormatTo(s.Ostiy, p.Iy, "0.000E+0", " mm4");
+    vb::FormatTo(s.Ostiz, p.Iz, "0.000E+0", " mm4");
+    vb::FormatTo(s.Ostiw, p.Iw, "0.000E+0", " mm6");
+    vb::FormatTo(s.Ostwelyt, t.welyTop, "0.000E+0", " mm3");
+    vb::FormatTo(s.Ostwelyb, t.welyBot, "0.000E+0", " mm3");
+    vb::FormatTo(s.Ostwply, p.Wply, "0.000E+0", " mm3");
+    vb::FormatTo(s.Ostezel, p.EzElastic, "#0.0", " mm (elastic)");
+    vb::FormatTo(s.Ostezpl, t.ezPlastic, "#0.0", " mm (plastic)");
+    vb::FormatTo(s.Ostg, p.MassPerMetre, "#0.0", " kg/m");
+    vb::FormatTo(s.Ostf, p.SurfacePerMetre, "#0.000", " m2/m");
     s.Osectionclass = "Cross Section Class: " + std::to_string(d.ClassN) + " (N)";
-    s.Ontrd = vb::Format(d.NplRd, "0.0") + " kN";
-    s.Oncrd = vb::Format(d.NcRd, "0.0") + " kN";
+    vb::FormatTo(s.Ontrd, d.NplRd, "0.0", " kN");
+    vb::FormatTo(s.Oncrd, d.NcRd, "0.0", " kN");
 }
 
 }  // namespace p26bas
@@ -494,7 +495,7 @@ public:
     void BucklingCheck(Model& m) override { p26bas::BucklingCheck(m); }
     void ShowDimensions(Model& m) override { p26bas::ShowDimensions(m); }
     void ShowProperties(Model& m) override { p26bas::ShowProperties(m); }
-    void ClearDialogs(Model& m) override { m.display->P26 = {}; }
+    void ClearDialogs(Model& m) override { ResetToDefaults(m.display->P26); }
 };
 
 }  // namespace

@@ -35,11 +35,11 @@ void CopyBritishRow(Model& m, const BritishTable& c, const BritishSeries& s) {
 
 void BritishDimensions(const Model& m, ProfileDialogDisplay& d) {
     const auto& g = m.geom;
-    d.Sth = vb::Format(g.SecH, "#0.0") + " mm";
-    d.Stb = vb::Format(g.SecB, "#0.0") + " mm";
-    d.Sttw = vb::Format(g.SecTw, "#0.0") + " mm";
-    d.Sttf = vb::Format(g.SecTf, "#0.0") + " mm";
-    d.Str = vb::Format(g.SecR, "#0.0") + " mm";
+    vb::FormatTo(d.Sth, g.SecH, "#0.0", " mm");
+    vb::FormatTo(d.Stb, g.SecB, "#0.0", " mm");
+    vb::FormatTo(d.Sttw, g.SecTw, "#0.0", " mm");
+    vb::FormatTo(d.Sttf, g.SecTf, "#0.0", " mm");
+    vb::FormatTo(d.Str, g.SecR, "#0.0", " mm");
 }
 
 }  // namespace velkona::british_i

@@ -6,6 +6,7 @@
 #include "design/cmember.h"
 #include "design/isection.h"
 #include "design/shift_moment.h"
+#include "model/defaults.h"
 #include "model/display/display.h"
 #include "profiles/rolled/channels.h"
 #include "profiles/rolled/rolled_i.h"
@@ -52,7 +53,7 @@ public:
     void ShowDimensions(Model& m) override { p05bas::ShowDimensions(m); }
     void ShowProperties(Model& m) override { p01bas::ShowProperties(m, m.display->P05); }
     std::vector<std::string> FillList(const Model& m) const override { return p05bas::FillList(m); }
-    void ClearDialogs(Model& m) override { m.display->P05 = {}; }
+    void ClearDialogs(Model& m) override { ResetToDefaults(m.display->P05); }
 };
 
 class UnpFamily final : public ChannelFamily {
@@ -62,7 +63,7 @@ public:
     void ShowDimensions(Model& m) override { p16bas::ShowDimensions(m); }
     void ShowProperties(Model& m) override { p01bas::ShowProperties(m, m.display->P16); }
     std::vector<std::string> FillList(const Model& m) const override { return p16bas::FillList(m); }
-    void ClearDialogs(Model& m) override { m.display->P16 = {}; }
+    void ClearDialogs(Model& m) override { ResetToDefaults(m.display->P16); }
 };
 
 class BritishChannelFamily final : public ChannelFamily {
@@ -72,7 +73,7 @@ public:
     void ShowDimensions(Model& m) override { p103bas::ShowDimensions(m); }
     void ShowProperties(Model& m) override { p103bas::ShowProperties(m); }
     std::vector<std::string> FillList(const Model& m) const override { return p103bas::FillList(m); }
-    void ClearDialogs(Model& m) override { m.display->P103 = {}; }
+    void ClearDialogs(Model& m) override { ResetToDefaults(m.display->P103); }
 };
 
 }  // namespace

@@ -52,12 +52,12 @@ void ChannelOutline(Model& m, float tip) {
 
 void ContinentalDimensions(const Model& m, ProfileDialogDisplay& d) {
     const auto& g = m.geom;
-    d.Sth = vb::Format(g.SecH, "##0") + " mm";
-    d.Stb = vb::Format(g.SecB, "##0") + " mm";
-    d.Sttw = vb::Format(g.SecTw, "##0.0") + " mm";
-    d.Sttf = vb::Format(g.SecTf, "##0.0") + " mm";
-    d.Ste = vb::Format(g.SecYs, "##0.0") + " mm";
-    d.Stes = vb::Format(g.SecYm, "##0.0") + " mm";
+    vb::FormatTo(d.Sth, g.SecH, "##0", " mm");
+    vb::FormatTo(d.Stb, g.SecB, "##0", " mm");
+    vb::FormatTo(d.Sttw, g.SecTw, "##0.0", " mm");
+    vb::FormatTo(d.Sttf, g.SecTf, "##0.0", " mm");
+    vb::FormatTo(d.Ste, g.SecYs, "##0.0", " mm");
+    vb::FormatTo(d.Stes, g.SecYm, "##0.0", " mm");
 }
 
 }  // namespace velkona::channel

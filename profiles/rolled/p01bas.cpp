@@ -2,6 +2,7 @@
 // the second moments and the torsion and warping constants; the moduli, the mass and the
 // surface are computed from the dimensions with the root fillets.
 #include <cmath>
+#include <string_view>
 
 #include "design/pi.h"
 #include "model/display/display.h"
@@ -109,27 +110,27 @@ std::vector<std::string> FillList(const Model& m, int16_t code) {
 
 void ShowDimensions(const Model& m, ProfileDialogDisplay& d) {
     const auto& g = m.geom;
-    d.Sth = vb::Format(g.SecH, "##0") + " mm";
-    d.Stb = vb::Format(g.SecB, "##0") + " mm";
-    d.Sttw = vb::Format(g.SecTw, "##0.0") + " mm";
-    d.Sttf = vb::Format(g.SecTf, "##0.0") + " mm";
-    d.Str = vb::Format(g.SecR, "##0.0") + " mm";
+    vb::FormatTo(d.Sth, g.SecH, "##0", " mm");
+    vb::FormatTo(d.Stb, g.SecB, "##0", " mm");
+    vb::FormatTo(d.Sttw, g.SecTw, "##0.0", " mm");
+    vb::FormatTo(d.Sttf, g.SecTf, "##0.0", " mm");
+    vb::FormatTo(d.Str, g.SecR, "##0.0", " mm");
 }
 
 void ShowProperties(const Model& m, ProfileDialogDisplay& d) {
     const auto& p = m.props;
     const auto& v = m.design;
-    const char* e = "0.000E+0";
+    constexpr std::string_view e = "0.000E+0";
     ShowGrossPropertyTexts(m, d);
-    d.Ostweffy = vb::Format(p.Weffy, e) + " mm3";
-    d.Ostweffz = vb::Format(p.Weffz, e) + " mm3";
+    vb::FormatTo(d.Ostweffy, p.Weffy, e, " mm3");
+    vb::FormatTo(d.Ostweffz, p.Weffz, e, " mm3");
     d.Osectionclass = std::to_string(v.ClassN) + "/" + std::to_string(v.ClassMy) + "/" + std::to_string(v.ClassMz);
-    d.Ontd = vb::Format(v.NplRd, "#0.0") + " kN";
-    d.Oncd = vb::Format(v.NcRd, "#0.0") + " kN";
-    d.Ovyd = vb::Format(v.VcyRd, "#0.0") + " kN";
-    d.Ovzd = vb::Format(v.VczRd, "#0.0") + " kN";
-    d.Omyd = vb::Format(v.MyRd, "#0.0") + " kNm";
-    d.Omzd = vb::Format(v.MzRd, "#0.0") + " kNm";
+    vb::FormatTo(d.Ontd, v.NplRd, "#0.0", " kN");
+    vb::FormatTo(d.Oncd, v.NcRd, "#0.0", " kN");
+    vb::FormatTo(d.Ovyd, v.VcyRd, "#0.0", " kN");
+    vb::FormatTo(d.Ovzd, v.VczRd, "#0.0", " kN");
+    vb::FormatTo(d.Omyd, v.MyRd, "#0.0", " kNm");
+    vb::FormatTo(d.Omzd, v.MzRd, "#0.0", " kNm");
 }
 
 }  // namespace velkona::p01bas

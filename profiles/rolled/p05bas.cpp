@@ -50,7 +50,7 @@ std::vector<std::string> FillList(const Model& m) { return channel::HeightList("
 void ShowDimensions(Model& m) {
     auto& d = m.display->P05;
     channel::ContinentalDimensions(m, d);
-    d.Str = vb::Format(m.geom.SecR, "##0.0") + " mm";
+    vb::FormatTo(d.Str, m.geom.SecR, "##0.0", " mm");
 }
 
 }  // namespace velkona::p05bas

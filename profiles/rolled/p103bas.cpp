@@ -107,13 +107,13 @@ std::vector<std::string> FillList(const Model& m) {
 void ShowDimensions(Model& m) {
     const auto& g = m.geom;
     auto& d = m.display->P103;
-    d.Sth = vb::Format(g.SecH, "#0.0") + " mm";
-    d.Stb = vb::Format(g.SecB, "#0.0") + " mm";
-    d.Sttw = vb::Format(g.SecTw, "#0.0") + " mm";
-    d.Sttf = vb::Format(g.SecTf, "#0.0") + " mm";
-    d.Str = vb::Format(g.SecR, "#0.0") + " mm";
-    d.Ste = vb::Format(g.SecYs, "#0.0") + " mm";
-    d.Stes = vb::Format(g.SecYm, "#0.0") + " mm";
+    vb::FormatTo(d.Sth, g.SecH, "#0.0", " mm");
+    vb::FormatTo(d.Stb, g.SecB, "#0.0", " mm");
+    vb::FormatTo(d.Sttw, g.SecTw, "#0.0", " mm");
+    vb::FormatTo(d.Sttf, g.SecTf, "#0.0", " mm");
+    vb::FormatTo(d.Str, g.SecR, "#0.0", " mm");
+    vb::FormatTo(d.Ste, g.SecYs, "#0.0", " mm");
+    vb::FormatTo(d.Stes, g.SecYm, "#0.0", " mm");
     const auto& s = m.profile;
     switch (s.BritishChannelSeries) {
     case 1:
@@ -127,7 +127,7 @@ void ShowDimensions(Model& m) {
         d.CboIndex = s.RowCH;
         d.Lr1 = "r1 =";
         d.Lr2Visible = true;
-        d.Str2 = vb::Format(g.SecR2, "#0.0") + " mm";
+        vb::FormatTo(d.Str2, g.SecR2, "#0.0", " mm");
         break;
     default: break;
     }

@@ -131,8 +131,8 @@ std::vector<std::string> FillList(const Model& m) { return channel::HeightList("
 void ShowDimensions(Model& m) {
     auto& d = m.display->P16;
     channel::ContinentalDimensions(m, d);
-    d.Str1 = vb::Format(m.geom.SecR, "##0.0") + " mm";
-    d.Str2 = vb::Format(m.geom.SecR2, "##0.0") + " mm";
+    vb::FormatTo(d.Str1, m.geom.SecR, "##0.0", " mm");
+    vb::FormatTo(d.Str2, m.geom.SecR2, "##0.0", " mm");
 }
 
 }  // namespace velkona::p16bas

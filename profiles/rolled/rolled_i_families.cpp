@@ -5,6 +5,7 @@
 
 #include "design/cmember.h"
 #include "design/isection.h"
+#include "model/defaults.h"
 #include "model/display/display.h"
 #include "profiles/rolled/rolled_i.h"
 
@@ -19,7 +20,7 @@ public:
     void SectionCheck(Model& m) override { isection::SectionCheck(m); }
     void BucklingCheck(Model& m) override { isection::BucklingCheck(m); }
     void ShowProperties(Model& m) override { p01bas::ShowProperties(m, Dialog(m)); }
-    void ClearDialogs(Model& m) override { Dialog(m) = {}; }
+    void ClearDialogs(Model& m) override { ResetToDefaults(Dialog(m)); }
 
 protected:
     virtual ProfileDialogDisplay& Dialog(Model& m) const = 0;

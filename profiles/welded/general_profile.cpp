@@ -1,5 +1,6 @@
 // The general profile: typed properties and classes, the resistances they give, and the
 // cross-section check at every station.
+#include "model/defaults.h"
 #include "profiles/welded/general_profile.h"
 
 #include <algorithm>
@@ -285,17 +286,17 @@ void ShowProperties(Model& m) {
     const auto& d = m.dims;
     auto& s = m.display->P41;
     s.Iident = d.GeneralName;
-    s.Istax = vb::Format(d.GeneralA, "##0");
-    s.Istaz = vb::Format(d.GeneralAz, "##0");
-    s.Istay = vb::Format(d.GeneralAy, "##0");
-    s.Istix = vb::Format(d.GeneralIx, "0.000E+0");
-    s.Istiy = vb::Format(d.GeneralIy, "0.000E+0");
-    s.Istiz = vb::Format(d.GeneralIz, "0.000E+0");
-    s.Istiw = vb::Format(d.GeneralIw, "0.000E+0");
-    s.Istwely = vb::Format(d.GeneralWely, "0.000E+0");
-    s.Istwelz = vb::Format(d.GeneralWelz, "0.000E+0");
-    s.Istwply = vb::Format(d.GeneralWply, "0.000E+0");
-    s.Istwplz = vb::Format(d.GeneralWplz, "0.000E+0");
+    vb::FormatTo(s.Istax, d.GeneralA, "##0");
+    vb::FormatTo(s.Istaz, d.GeneralAz, "##0");
+    vb::FormatTo(s.Istay, d.GeneralAy, "##0");
+    vb::FormatTo(s.Istix, d.GeneralIx, "0.000E+0");
+    vb::FormatTo(s.Istiy, d.GeneralIy, "0.000E+0");
+    vb::FormatTo(s.Istiz, d.GeneralIz, "0.000E+0");
+    vb::FormatTo(s.Istiw, d.GeneralIw, "0.000E+0");
+    vb::FormatTo(s.Istwely, d.GeneralWely, "0.000E+0");
+    vb::FormatTo(s.Istwelz, d.GeneralWelz, "0.000E+0");
+    vb::FormatTo(s.Istwply, d.GeneralWply, "0.000E+0");
+    vb::FormatTo(s.Istwplz, d.GeneralWplz, "0.000E+0");
     s.ClassN = TypedClass(d.GeneralClassN);
     s.ClassMy = TypedClass(d.GeneralClassMy);
     s.ClassMz = TypedClass(d.GeneralClassMz);
@@ -313,7 +314,7 @@ public:
     void SectionCheck(Model& m) override { p41bas::SectionCheck(m); }
     void BucklingCheck(Model& m) override { isection::BucklingCheck(m); }
     void ShowProperties(Model& m) override { p41bas::ShowProperties(m); }
-    void ClearDialogs(Model& m) override { m.display->P41 = {}; }
+    void ClearDialogs(Model& m) override { ResetToDefaults(m.display->P41); }
 };
 
 }  // namespace

@@ -76,10 +76,10 @@ void CalcProperties(Model& m) {
 }
 
 void ShowDimensions(const Model& m, ProfileDialogDisplay& d) {
-    d.Sth = vb::Format(m.dims.WeldIH, "##0");
-    d.Stb = vb::Format(m.dims.WeldIB, "##0");
-    d.Sttw = vb::Format(m.dims.WeldITw, "##0.0");
-    d.Sttf = vb::Format(m.dims.WeldITf, "##0.0");
+    vb::FormatTo(d.Sth, m.dims.WeldIH, "##0");
+    vb::FormatTo(d.Stb, m.dims.WeldIB, "##0");
+    vb::FormatTo(d.Sttw, m.dims.WeldITw, "##0.0");
+    vb::FormatTo(d.Sttf, m.dims.WeldITf, "##0.0");
 }
 
 }  // namespace velkona::p21bas

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "design/ccontrol.h"
 #include "design/cmember.h"
@@ -293,34 +294,34 @@ void BucklingCheck(Model& m) {
 
 void ShowDimensions(const Model& m, MonoIDialogDisplay& d) {
     const auto& s = m.dims;
-    d.Istb1 = vb::Format(s.MonoIB1, "##0");
-    d.Istb2 = vb::Format(s.MonoIB2, "##0");
-    d.Isttf1 = vb::Format(s.MonoITf1, "##0.0");
-    d.Isttf2 = vb::Format(s.MonoITf2, "##0.0");
-    d.Isth = vb::Format(s.MonoIH, "##0");
-    d.Isttw = vb::Format(s.MonoITw, "##0.0");
+    vb::FormatTo(d.Istb1, s.MonoIB1, "##0");
+    vb::FormatTo(d.Istb2, s.MonoIB2, "##0");
+    vb::FormatTo(d.Isttf1, s.MonoITf1, "##0.0");
+    vb::FormatTo(d.Isttf2, s.MonoITf2, "##0.0");
+    vb::FormatTo(d.Isth, s.MonoIH, "##0");
+    vb::FormatTo(d.Isttw, s.MonoITw, "##0.0");
 }
 
 void ShowProperties(const Model& m, MonoIDialogDisplay& d) {
     const auto& p = m.props;
     const auto& v = m.design;
-    const char* e = "0.000E+0";
+    constexpr std::string_view e = "0.000E+0";
     ShowGrossPropertyTexts(m, d);
-    d.Ostezel = vb::Format(p.EzElastic, "#0.0") + " mm (elastic)";
-    d.Ostezpl = vb::Format(p.EzPlastic, "#0.0") + " mm (plastic)";
-    d.Ostzs = vb::Format(p.Zs, "#0.0") + " mm";
+    vb::FormatTo(d.Ostezel, p.EzElastic, "#0.0", " mm (elastic)");
+    vb::FormatTo(d.Ostezpl, p.EzPlastic, "#0.0", " mm (plastic)");
+    vb::FormatTo(d.Ostzs, p.Zs, "#0.0", " mm");
     d.Osectionclass1 = std::to_string(v.ClassMyBot);
     d.Osectionclass2 = std::to_string(v.ClassMyTop);
-    d.Ostweffy1t = vb::Format(p.WeffyTopBot, e) + " mm3";
-    d.Ostweffy1b = vb::Format(p.WeffyBotBot, e) + " mm3";
-    d.Ostweffy2t = vb::Format(p.WeffyTopTop, e) + " mm3";
-    d.Ostweffy2b = vb::Format(p.WeffyBotTop, e) + " mm3";
-    d.Ontd = vb::Format(v.NplRd, "#0.0") + " kN";
-    d.Oncd = vb::Format(v.NcRd, "#0.0") + " kN";
-    d.Omycrd1 = vb::Format(v.MyRdTop, "0.0") + " kNm";
-    d.Omycrd2 = vb::Format(v.MyRdBot, "0.0") + " kNm";
-    d.Ovrzd = vb::Format(v.VczRd, "0.0") + " kN";
-    d.Ovryd = vb::Format(v.VcyRd, "0.0") + " kN";
+    vb::FormatTo(d.Ostweffy1t, p.WeffyTopBot, e, " mm3");
+    vb::FormatTo(d.Ostweffy1b, p.WeffyBotBot, e, " mm3");
+    vb::FormatTo(d.Ostweffy2t, p.WeffyTopTop, e, " mm3");
+    vb::FormatTo(d.Ostweffy2b, p.WeffyBotTop, e, " mm3");
+    vb::FormatTo(d.Ontd, v.NplRd, "#0.0", " kN");
+    vb::FormatTo(d.Oncd, v.NcRd, "#0.0", " kN");
+    vb::FormatTo(d.Omycrd1, v.MyRdTop, "0.0", " kNm");
+    vb::FormatTo(d.Omycrd2, v.MyRdBot, "0.0", " kNm");
+    vb::FormatTo(d.Ovrzd, v.VczRd, "0.0", " kN");
+    vb::FormatTo(d.Ovryd, v.VcyRd, "0.0", " kN");
 }
 
 }  // namespace velkona::p22bas

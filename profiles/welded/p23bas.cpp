@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+#include "model/defaults.h"
 #include "model/display/display.h"
 #include "model/profile_type.h"
 #include "model/vberror.h"
@@ -110,11 +111,11 @@ void CalcProperties(Model& m) {
 void ShowDimensions(Model& m) {
     const auto& dims = m.dims;
     BoxDialogDisplay& d = m.display->P23;
-    d.section.Sth = vb::Format(dims.BoxH, "##0");
-    d.section.Stb = vb::Format(dims.BoxB, "##0");
-    d.section.Sttw = vb::Format(dims.BoxTw, "##0.0");
-    d.section.Sttf = vb::Format(dims.BoxTf, "##0.0");
-    d.Sta = vb::Format(dims.BoxA, "##0");
+    vb::FormatTo(d.section.Sth, dims.BoxH, "##0");
+    vb::FormatTo(d.section.Stb, dims.BoxB, "##0");
+    vb::FormatTo(d.section.Sttw, dims.BoxTw, "##0.0");
+    vb::FormatTo(d.section.Sttf, dims.BoxTf, "##0.0");
+    vb::FormatTo(d.Sta, dims.BoxA, "##0");
     // Any other stored value leaves the options as they were.
     const int16_t weld = m.profile.BoxWeldOption;
     if (weld == 0 || weld == 1) d.WeldOption = weld;
@@ -137,7 +138,7 @@ public:
     void BucklingCheck(Model& m) override { p06bas::BucklingCheck(m); }
     void ShowDimensions(Model& m) override { p23bas::ShowDimensions(m); }
     void ShowProperties(Model& m) override { p23bas::ShowProperties(m); }
-    void ClearDialogs(Model& m) override { m.display->P23 = {}; }
+    void ClearDialogs(Model& m) override { ResetToDefaults(m.display->P23); }
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "design/built_up_beam_check.h"
 #include "design/built_up_section.h"
+#include "model/defaults.h"
 #include "model/display/display.h"
 #include "model/profile_type.h"
 #include "model/vberror.h"
@@ -176,7 +177,7 @@ public:
     void CalcResistances(Model& m) override { p27bas::CalcResistances(m); }
     void SectionCheck(Model& m) override { builtup::SectionCheck(m); }
     void ShowProperties(Model& m) override { p27bas::ShowProperties(m, m.display->P27); }
-    void ClearDialogs(Model& m) override { m.display->P27 = {}; }
+    void ClearDialogs(Model& m) override { ResetToDefaults(m.display->P27); }
 };
 
 }  // namespace

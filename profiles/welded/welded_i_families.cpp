@@ -3,6 +3,7 @@
 
 #include "design/cmember.h"
 #include "design/isection.h"
+#include "model/defaults.h"
 #include "model/display/display.h"
 #include "profiles/rolled/rolled_i.h"
 #include "profiles/welded/welded_i.h"
@@ -22,7 +23,7 @@ public:
     void BucklingCheck(Model& m) override { isection::BucklingCheck(m); }
     void ShowDimensions(Model& m) override { p21bas::ShowDimensions(m, m.display->P21); }
     void ShowProperties(Model& m) override { p01bas::ShowProperties(m, m.display->P21); }
-    void ClearDialogs(Model& m) override { m.display->P21 = {}; }
+    void ClearDialogs(Model& m) override { ResetToDefaults(m.display->P21); }
 };
 
 // Code 22: the flanges differ, so bending about y is designed once for each flange in
@@ -37,7 +38,7 @@ public:
     void BucklingCheck(Model& m) override { p22bas::BucklingCheck(m); }
     void ShowDimensions(Model& m) override { p22bas::ShowDimensions(m, m.display->P22); }
     void ShowProperties(Model& m) override { p22bas::ShowProperties(m, m.display->P22); }
-    void ClearDialogs(Model& m) override { m.display->P22 = {}; }
+    void ClearDialogs(Model& m) override { ResetToDefaults(m.display->P22); }
 };
 
 }  // namespace

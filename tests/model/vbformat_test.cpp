@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -49,16 +50,25 @@ TEST(VbFormat, PatternsRoundHalfAwayFromZeroOnDecimalDigits) {
         {1.0, "0.000E+0", '.', "1.000E+0"},
         {2.5, "#0.00", ',', "2,50"},
         {-1234.567, "0.000E+0", ',', "-1,235E+3"},
+        // an exponent of more places than a short text holds
+        {1234.5, "0.0E+000000000000000000000000000000000000000000000", '.',
+         "1.2E+000000000000000000000000000000000000000000003"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Format(c.value, c.pattern, c.sep), c.expected) << c.value << " with " << c.pattern;
 }
 
 TEST(VbFormat, CInt16RoundsHalfToEvenAndOverflows) {
-    const std::pair<double, int> ok[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.49, 0},
-                                         {32767.4, 32767}, {-32768.5, -32768}, {1.5, 2}};
+    const std::pair<double, int> ok[] = {{2.5, 2},         {3.5, 4},           {-2.5, -2}, {-3.5, -4}, {0.49, 0},
+                                         {32767.4, 32767}, {-32768.5, -32768}, {1.5, 2},   {0.5, 0},   {-0.5, 0},
+                                         {-0.51, -1},      {4.0, 4}};
     for (auto [x, want] : ok) EXPECT_EQ(CInt16(x), want) << x;
-    for (double x : {32767.5, 40000.0, -32769.0, std::nan("")}) {
+    // the same under another rounding mode of the processor
+    const int mode = std::fegetround();
+    std::fesetround(FE_UPWARD);
+    for (auto [x, want] : ok) EXPECT_EQ(CInt16(x), want) << x << " rounding upward";
+    std::fesetround(mode);
+    for (double x : {32767.5, 40000.0, -32769.0, 1e20, -1e300, std::nan(""), HUGE_VAL}) {
         try {
             CInt16(x);
             ADD_FAILURE() << "no overflow for " << x;
@@ -167,4 +177,53 @@ TEST(VbFormat, ShortcutsGiveTheTextOfTheDecimalDigitsPath) {
     for (const char* pattern : patterns)
         for (double v : values)
             ASSERT_EQ(Format(v, pattern, ','), detail::FormatExact(v, pattern, ',')) << v << " with " << pattern;
+}
+
+// The forms that write into a string give Format's text, with the tail after it, whatever the
+// string held; also for the values only the path by decimal digits formats, and non-finite ones.
+TEST(VbFormat, FormatToAndAppendFormatGiveFormatsText) {
+    const std::pair<double, const char*> cases[] = {
+        {1234.5, "##0.0"},   {2.675, "#0.00"}, {-0.004, "#0.00"}, {83560000.0, "0.000E+0"}, {1e-300, "0.000E+0"},
+        {1e15, "##0.0"},     {0.4, "#"},       {5.0, "#000"},     {1.256, "0.0#"},          {std::nan(""), "0.0"},
+        {-HUGE_VAL, "0.0"}, {12.0, "#,##0"},  {1e20, "0.0000000"},
+    };
+    const char saved = DecimalSeparator();
+    for (char sep : {'.', ','}) {
+        SetDecimalSeparator(sep);
+        for (const auto& [v, pattern] : cases) {
+            const std::string text = Format(v, pattern, sep);
+            std::string to = "an earlier text, longer than the new one";
+            FormatTo(to, v, pattern, " kNm");
+            EXPECT_EQ(to, text + " kNm") << v << " with " << pattern;
+            FormatTo(to, v, pattern);
+            EXPECT_EQ(to, text) << v << " with " << pattern;
+            std::string appended = "M = ";
+            AppendFormat(appended, v, pattern);
+            EXPECT_EQ(appended, "M = " + text) << v << " with " << pattern;
+        }
+    }
+    SetDecimalSeparator(saved);
+}
+
+// Patterns are known by their text, not by where it is stored: a pattern whose chars change
+// in place, and long patterns that differ only in the middle, each format by their own text.
+TEST(VbFormat, PatternsAreKnownByTheirWholeText) {
+    std::string pattern = "0.00";
+    EXPECT_EQ(Format(1.5, pattern, '.'), "1.50");
+    pattern[3] = '#';
+    EXPECT_EQ(Format(1.5, pattern, '.'), "1.5");
+    const std::string a = "0.0 units of kind A here", b = "0.0 units of kind B here";
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(Format(2.25, a, '.'), "2.3 units of kind A here");
+        EXPECT_EQ(Format(2.25, b, '.'), "2.3 units of kind B here");
+    }
+    // short patterns, up to the length the key holds whole, that differ in one char
+    const FormatCase shortOnes[] = {
+        {0.25, "0", '.', "0"},          {0.25, "#", '.', ""},           {2.0, "0.0", '.', "2.0"},
+        {2.0, "0.#", '.', "2."},        {2.0, "#0.00", '.', "2.00"},    {2.0, "#0.0#", '.', "2.0"},
+        {2.0, "0.000 mm", '.', "2.000 mm"}, {2.0, "0.000 cm", '.', "2.000 cm"},
+        {2.0, "x 0.00000000 y", '.', "x 2.00000000 y"}, {2.0, "x 0.00000000 z", '.', "x 2.00000000 z"},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const auto& c : shortOnes) EXPECT_EQ(Format(c.value, c.pattern, c.sep), c.expected) << c.pattern;
 }

@@ -134,7 +134,7 @@ std::size_t Split(const PointValues& x, std::size_t from, std::size_t to, Left l
 
 }  // namespace
 
-bool SolvePointMoment(Model& m, int16_t row) {
+[[gnu::target_clones("avx2", "default")]] bool SolvePointMoment(Model& m, int16_t row) {
     vb::CheckIndex(row, 0, 8);
     auto& an = m.analysis;
     const auto r = static_cast<std::size_t>(row);

@@ -162,7 +162,7 @@ template <int C>
 
 }  // namespace
 
-bool SolvePartialLoad(Model& m, int16_t row) {
+[[gnu::target_clones("avx2", "default")]] bool SolvePartialLoad(Model& m, int16_t row) {
     vb::CheckIndex(row, 0, 4);
     auto& an = m.analysis;
     const auto r = static_cast<std::size_t>(row);

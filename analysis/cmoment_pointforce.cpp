@@ -74,7 +74,7 @@ bool PointsOf(double L, detail::PointTable& p) {
 
 }  // namespace
 
-bool SolvePointForce(Model& m, int16_t row) {
+[[gnu::target_clones("avx2", "default")]] bool SolvePointForce(Model& m, int16_t row) {
     vb::CheckIndex(row, 0, 8);
     auto& an = m.analysis;
     const auto r = static_cast<std::size_t>(row);

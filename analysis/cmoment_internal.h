@@ -119,9 +119,17 @@ struct PointRigid {
     double alpha() const { return vb::Div(a, L, kLengthCause); }
     double beta() const { return vb::Div(b(), L, kLengthCause); }
 
-    Ends ends() const {
+    // The ratios a/L and b/L of the force, the same at every point.
+    struct Ratios {
+        double al, be;
+    };
+    Ratios ratios() const { return {alpha(), beta()}; }
+
+    Ends ends() const { return ends(ratios()); }
+    // The same with the force's ratios worked out once by the caller.
+    Ends ends(const Ratios& r) const {
         Ends e;
-        const double bb = b(), al = alpha(), be = beta();
+        const double bb = b(), al = r.al, be = r.be;
         switch (c) {
         case 0:
             e.V0 = P * bb / L;
@@ -176,10 +184,6 @@ struct PointRigid {
     }
     double M(const Ends& e, double x, bool left) const { return left ? MLeft(e, x) : MRight(e, x, 1 - x / L); }
 
-    // The ratios a/L and b/L of the force, the same at every point.
-    struct Ratios {
-        double al, be;
-    };
     // A point of the deflection line: x, xi = x/L and what the formulas form from them
     // alone, the same for every force.
     struct At {
@@ -188,7 +192,7 @@ struct PointRigid {
     static At AtPoint(double x, double xi, double L) { return {x, xi, xi * xi, 2 * xi, 1 - xi, L - x}; }
 
     double D(const Ends& e, double x, bool left) const {
-        return D(e, x, left, vb::Div(x, L, kLengthCause), Ratios{alpha(), beta()});
+        return D(e, x, left, vb::Div(x, L, kLengthCause), ratios());
     }
     // The same with x/L and the force's ratios worked out once by the caller (for many
     // points, or many forces), in the same arithmetic.

@@ -108,8 +108,8 @@ template <int C>
     std::size_t jM = 1, jD = 1, kM = 0;
     for (const Strip& st : strips) {
         const PointRigid r{c, st.P, st.a, L, b.E};
-        const Ends e = r.ends();
-        const PointRigid::Ratios ratios{r.alpha(), r.beta()};
+        const PointRigid::Ratios ratios = r.ratios();
+        const Ends e = r.ends(ratios);
         s.V[0] += e.V0;
         s.V[50] += e.VL;
         s.M[0] += e.M0;

@@ -98,8 +98,8 @@ bool PointsOf(double L, detail::PointTable& p) {
         // rigid partner; each partner keeps its own end values, one side test x < a for both.
         const Rigid pin{0, P, a, L, b.E};
         const Rigid partner{b.support == 3 ? 2 : 1, P, a, L, b.E};
-        const Ends ePin = pin.ends(), ePartner = partner.ends();
-        const Rigid::Ratios pinRatios{pin.alpha(), pin.beta()}, partnerRatios{partner.alpha(), partner.beta()};
+        const Rigid::Ratios pinRatios = pin.ratios(), partnerRatios = partner.ratios();
+        const Ends ePin = pin.ends(pinRatios), ePartner = partner.ends(partnerRatios);
         auto blend = [&](double pinned, double rigid) { return b.sPinned * pinned + b.s * rigid; };
         V[0] = Store(blend(ePin.V0, ePartner.V0));
         V[50] = Store(blend(ePin.VL, ePartner.VL));
@@ -141,7 +141,8 @@ bool PointsOf(double L, detail::PointTable& p) {
     }
 
     const Rigid rc{b.support, P, a, L, b.E};
-    const Ends e = rc.ends();
+    const Rigid::Ratios ratios = rc.ratios();
+    const Ends e = rc.ends(ratios);
     V[0] = Store(e.V0);
     V[50] = Store(e.VL);
     M[0] = Store(e.M0);
@@ -150,7 +151,6 @@ bool PointsOf(double L, detail::PointTable& p) {
     D[50] = Store(e.DL);
     // The field takes the end values as stored.
     const Ends stored{V[0], V[50], M[0], M[50], D[50]};
-    const Rigid::Ratios ratios{rc.alpha(), rc.beta()};
     // Each side of the force in a loop without a test; one by one if a value is out of range.
     detail::PointTable p;
     const bool pointsOk = PointsOf(L, p);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 #include "model/model.h"
 #include "model/vberror.h"
@@ -258,13 +259,20 @@ std::size_t FirstRight(const PointValues& x, Left left) {
     return static_cast<std::size_t>(std::partition_point(x.begin() + 1, x.begin() + 50, left) - x.begin());
 }
 
-// Bit 63 set when v is inf or NaN: an exponent of all ones carries into it. Or-ed over a
-// loop it tells whether every value was finite, in integer steps that run several values at
-// a time (a test per value does not).
-inline std::uint64_t NonFiniteBit(double v) {
-    return (std::bit_cast<std::uint64_t>(v) & 0x7ff0000000000000u) + 0x0010000000000000u;
+// The top bit set when v (a float or a double) is inf or NaN: an exponent of all ones carries
+// into it. Or-ed over a loop it tells whether every value was finite, in integer steps that
+// run several values at a time (a test per value does not).
+template <class T>
+auto NonFiniteBit(T v) {
+    using Bits = std::conditional_t<sizeof(T) == 8, std::uint64_t, std::uint32_t>;
+    constexpr auto exponent = static_cast<Bits>(sizeof(T) == 8 ? 0x7ff0000000000000u : 0x7f800000u);
+    constexpr Bits carry = exponent & ~(exponent << 1);  // its lowest bit
+    return static_cast<Bits>((std::bit_cast<Bits>(v) & exponent) + carry);
 }
-inline bool AllFinite(std::uint64_t orOfBits) { return (orOfBits >> 63) == 0; }
+template <class Bits>
+bool AllFinite(Bits orOfBits) {
+    return (orOfBits >> (8 * sizeof(Bits) - 1)) == 0;
+}
 
 // q[j] = n[j] / d for j in from..to-1; the fault vb::Div would raise at the first of them, or 0.
 // The divisor is the same for all, so division by zero is known before the loop and overflow

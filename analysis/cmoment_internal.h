@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
@@ -251,12 +252,14 @@ struct PointTable {
     PointRigid::At at(std::size_t j) const { return {x[j], xi[j], xi2[j], twoXi[j], omXi[j], Lmx[j]}; }
 };
 
-// First of the points 1..49 that is not left of a force. The points grow with j (both as
-// formed in 64 bits and rounded to 32), so the points left of it are 1..first-1 and each
-// side runs in its own loop without a test.
+// First of the points from..to that is not left of a load (to + 1 when all are). The points
+// grow with j (both as formed in 64 bits and rounded to 32), so the points left of it are
+// from..first-1 and each side runs in its own loop without a test.
 template <class Left>
-std::size_t FirstRight(const PointValues& x, Left left) {
-    return static_cast<std::size_t>(std::partition_point(x.begin() + 1, x.begin() + 50, left) - x.begin());
+std::size_t FirstRight(const PointValues& x, std::size_t from, std::size_t to, Left left) {
+    const auto begin = x.begin() + static_cast<std::ptrdiff_t>(from);
+    const auto end = x.begin() + static_cast<std::ptrdiff_t>(to) + 1;
+    return static_cast<std::size_t>(std::partition_point(begin, end, left) - x.begin());
 }
 
 // The top bit set when v (a float or a double) is inf or NaN: an exponent of all ones carries

@@ -110,7 +110,7 @@ bool PointsOf(double L, detail::PointTable& p) {
         // Both cases in loops without a test, blended; one by one below if a value is out of range.
         detail::PointTable p;
         const bool pointsOk = PointsOf(L, p);
-        const std::size_t split = detail::FirstRight(p.x, [&](double x) { return x < a; });
+        const std::size_t split = detail::FirstRight(p.x, 1, 49, [&](double x) { return x < a; });
         const Field fPin = FieldAt(pin, ePin, pinRatios, p, split);
         const Field fPartner = FieldAt(partner, ePartner, partnerRatios, p, split);
         Field f;
@@ -154,7 +154,7 @@ bool PointsOf(double L, detail::PointTable& p) {
     // Each side of the force in a loop without a test; one by one if a value is out of range.
     detail::PointTable p;
     const bool pointsOk = PointsOf(L, p);
-    Field f = FieldAt(rc, stored, ratios, p, detail::FirstRight(p.x, [&](double x) { return rc.leftOf(x); }));
+    Field f = FieldAt(rc, stored, ratios, p, detail::FirstRight(p.x, 1, 49, [&](double x) { return rc.leftOf(x); }));
     f.ok = f.ok && pointsOk;
     if (f.ok) StoreLines(1, 49, Line{V, f.V}, Line{M, f.M}, Line{D, f.D});
     for (int j = f.ok ? 50 : 1; j <= 49; ++j) {

@@ -1,8 +1,6 @@
 // Load combinations: every load row from the plane tables, with the factor of its load case.
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <limits>
 
 #include "analysis/cmoment.h"
 #include "analysis/cmoment_internal.h"
@@ -45,10 +43,12 @@ void Add(float& out, double v) { out = detail::Store(out + v); }
 template <class T>
 bool Sums(const std::array<T, 51>& out, double f, const std::array<float, 51>& in, std::size_t n,
           std::array<T, 51>& sum) {
-    for (std::size_t j = 0; j < n; ++j) sum[j] = static_cast<T>(out[j] + f * in[j]);
-    int finite = 1;  // two loops without a branch, so that both run several values at a time
-    for (std::size_t j = 0; j < n; ++j) finite &= std::fabs(sum[j]) <= std::numeric_limits<T>::max();
-    return finite != 0;
+    decltype(detail::NonFiniteBit(T{})) bits = 0;  // the finite test in the same loop, without a branch
+    for (std::size_t j = 0; j < n; ++j) {
+        sum[j] = static_cast<T>(out[j] + f * in[j]);
+        bits |= detail::NonFiniteBit(sum[j]);
+    }
+    return detail::AllFinite(bits);
 }
 
 // The sums of one plane (shear, moment and deflection lines, station shears and moments)

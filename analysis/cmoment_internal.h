@@ -4,8 +4,10 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 #include "model/model.h"
 #include "model/vberror.h"
@@ -153,9 +155,17 @@ struct PointRigid {
     double alpha() const { return vb::Div(a, L, kLengthCause); }
     double beta() const { return vb::Div(b(), L, kLengthCause); }
 
-    Ends ends() const {
+    // The ratios a/L and b/L of the force, the same at every point.
+    struct Ratios {
+        double al, be;
+    };
+    Ratios ratios() const { return {alpha(), beta()}; }
+
+    Ends ends() const { return ends(ratios()); }
+    // The same with the force's ratios worked out once by the caller.
+    Ends ends(const Ratios& r) const {
         Ends e;
-        const double bb = b(), al = alpha(), be = beta();
+        const double bb = b(), al = r.al, be = r.be;
         switch (c) {
         case 0:
             e.V0 = P * bb / L;
@@ -210,10 +220,6 @@ struct PointRigid {
     }
     double M(const Ends& e, double x, bool left) const { return left ? MLeft(e, x) : MRight(e, x, 1 - x / L); }
 
-    // The ratios a/L and b/L of the force, the same at every point.
-    struct Ratios {
-        double al, be;
-    };
     // A point of the deflection line: x, xi = x/L and what the formulas form from them
     // alone, the same for every force.
     struct At {
@@ -222,7 +228,7 @@ struct PointRigid {
     static At AtPoint(double x, double xi, double L) { return {x, xi, xi * xi, 2 * xi, 1 - xi, L - x}; }
 
     double D(const Ends& e, double x, bool left) const {
-        return D(e, x, left, vb::Div(x, L, kLengthCause), Ratios{alpha(), beta()});
+        return D(e, x, left, vb::Div(x, L, kLengthCause), ratios());
     }
     // The same with x/L and the force's ratios worked out once by the caller (for many
     // points, or many forces), in the same arithmetic.
@@ -280,21 +286,30 @@ struct PointTable {
     PointRigid::At at(std::size_t j) const { return {x[j], xi[j], xi2[j], twoXi[j], omXi[j], Lmx[j]}; }
 };
 
-// First of the points 1..49 that is not left of a force. The points grow with j (both as
-// formed in 64 bits and rounded to 32), so the points left of it are 1..first-1 and each
-// side runs in its own loop without a test.
+// First of the points from..to that is not left of a load (to + 1 when all are). The points
+// grow with j (both as formed in 64 bits and rounded to 32), so the points left of it are
+// from..first-1 and each side runs in its own loop without a test.
 template <class Left>
-std::size_t FirstRight(const PointValues& x, Left left) {
-    return static_cast<std::size_t>(std::partition_point(x.begin() + 1, x.begin() + 50, left) - x.begin());
+std::size_t FirstRight(const PointValues& x, std::size_t from, std::size_t to, Left left) {
+    const auto begin = x.begin() + static_cast<std::ptrdiff_t>(from);
+    const auto end = x.begin() + static_cast<std::ptrdiff_t>(to) + 1;
+    return static_cast<std::size_t>(std::partition_point(begin, end, left) - x.begin());
 }
 
-// Bit 63 set when v is inf or NaN: an exponent of all ones carries into it. Or-ed over a
-// loop it tells whether every value was finite, in integer steps that run several values at
-// a time (a test per value does not).
-inline std::uint64_t NonFiniteBit(double v) {
-    return (std::bit_cast<std::uint64_t>(v) & 0x7ff0000000000000u) + 0x0010000000000000u;
+// The top bit set when v (a float or a double) is inf or NaN: an exponent of all ones carries
+// into it. Or-ed over a loop it tells whether every value was finite, in integer steps that
+// run several values at a time (a test per value does not).
+template <class T>
+auto NonFiniteBit(T v) {
+    using Bits = std::conditional_t<sizeof(T) == 8, std::uint64_t, std::uint32_t>;
+    constexpr auto exponent = static_cast<Bits>(sizeof(T) == 8 ? 0x7ff0000000000000u : 0x7f800000u);
+    constexpr Bits carry = exponent & ~(exponent << 1);  // its lowest bit
+    return static_cast<Bits>((std::bit_cast<Bits>(v) & exponent) + carry);
 }
-inline bool AllFinite(std::uint64_t orOfBits) { return (orOfBits >> 63) == 0; }
+template <class Bits>
+bool AllFinite(Bits orOfBits) {
+    return (orOfBits >> (8 * sizeof(Bits) - 1)) == 0;
+}
 
 // q[j] = n[j] / d for j in from..to-1; the fault vb::Div would raise at the first of them, or 0.
 // The divisor is the same for all, so division by zero is known before the loop and overflow

@@ -3,7 +3,6 @@
 // A positive M0 raises the sagging moment by M0 from just left to just right of a; the
 // shear of a point moment is one constant along the member. The deflection work values
 // solve E*D'' = -1e24*M(x) (M in kNm, x in m) with the end conditions of the case.
-#include <algorithm>
 #include <cstddef>
 
 #include "analysis/cmoment.h"
@@ -118,23 +117,16 @@ Lines LinesOf(const MomentRigid& given, const PointValues& x, std::size_t splitM
     }
 }
 
-// The diagram points 0..50, and the first of from..to not left of the moment by `left` (the
-// points grow with j).
+// The diagram points 0..50.
 PointValues DiagramPoints(double L) {
     PointValues x{};
     for (std::size_t j = 0; j <= 50; ++j) x[j] = detail::DiagramX(static_cast<int>(j), L);
     return x;
 }
-template <class Left>
-std::size_t Split(const PointValues& x, std::size_t from, std::size_t to, Left left) {
-    return static_cast<std::size_t>(
-        std::partition_point(x.begin() + static_cast<std::ptrdiff_t>(from), x.begin() + static_cast<std::ptrdiff_t>(to) + 1, left) -
-        x.begin());
-}
 
 }  // namespace
 
-bool SolvePointMoment(Model& m, int16_t row) {
+[[gnu::target_clones("avx2", "default")]] bool SolvePointMoment(Model& m, int16_t row) {
     vb::CheckIndex(row, 0, 8);
     auto& an = m.analysis;
     const auto r = static_cast<std::size_t>(row);
@@ -165,7 +157,7 @@ bool SolvePointMoment(Model& m, int16_t row) {
         D[50] = 0;
         V.fill(v);
         const PointValues x = DiagramPoints(L);
-        const std::size_t split = Split(x, 1, 49, [&](double xj) { return xj < a; });
+        const std::size_t split = detail::FirstRight(x, 1, 49, [&](double xj) { return xj < a; });
         const Lines lPin = LinesAt(pin, x, split, 1, 49, split), lPartner = LinesAt(partner, x, split, 1, 49, split);
         PointValues mv{}, dv{};
         for (std::size_t j = 1; j <= 49; ++j) {
@@ -197,8 +189,8 @@ bool SolvePointMoment(Model& m, int16_t row) {
     // The cantilever's deflection line runs to both ends; the other cases have 0 there.
     const PointValues x = DiagramPoints(L);
     const std::size_t dFrom = b.support == 4 ? 0 : 1, dTo = b.support == 4 ? 50 : 49;
-    const Lines l = LinesAt(rc, x, Split(x, 1, 49, leftOf), dFrom, dTo,
-                            Split(x, dFrom, dTo, [&](double xj) { return xj < a; }));
+    const Lines l = LinesAt(rc, x, detail::FirstRight(x, 1, 49, leftOf), dFrom, dTo,
+                            detail::FirstRight(x, dFrom, dTo, [&](double xj) { return xj < a; }));
     StoreLines(1, 49, Line{M, l.M});
     if (b.support != 4) D[0] = 0, D[50] = 0;
     StoreLines(static_cast<int>(dFrom), static_cast<int>(dTo), Line{D, l.D});

@@ -108,8 +108,8 @@ template <int C>
     std::size_t jM = 1, jD = 1, kM = 0;
     for (const Strip& st : strips) {
         const PointRigid r{c, st.P, st.a, L, b.E};
-        const Ends e = r.ends();
-        const PointRigid::Ratios ratios{r.alpha(), r.beta()};
+        const PointRigid::Ratios ratios = r.ratios();
+        const Ends e = r.ends(ratios);
         s.V[0] += e.V0;
         s.V[50] += e.VL;
         s.M[0] += e.M0;
@@ -162,7 +162,7 @@ template <int C>
 
 }  // namespace
 
-bool SolvePartialLoad(Model& m, int16_t row) {
+[[gnu::target_clones("avx2", "default")]] bool SolvePartialLoad(Model& m, int16_t row) {
     vb::CheckIndex(row, 0, 4);
     auto& an = m.analysis;
     const auto r = static_cast<std::size_t>(row);

@@ -74,7 +74,7 @@ bool PointsOf(double L, detail::PointTable& p) {
 
 }  // namespace
 
-bool SolvePointForce(Model& m, int16_t row) {
+[[gnu::target_clones("avx2", "default")]] bool SolvePointForce(Model& m, int16_t row) {
     vb::CheckIndex(row, 0, 8);
     auto& an = m.analysis;
     const auto r = static_cast<std::size_t>(row);
@@ -98,8 +98,8 @@ bool SolvePointForce(Model& m, int16_t row) {
         // rigid partner; each partner keeps its own end values, one side test x < a for both.
         const Rigid pin{0, P, a, L, b.E};
         const Rigid partner{b.support == 3 ? 2 : 1, P, a, L, b.E};
-        const Ends ePin = pin.ends(), ePartner = partner.ends();
-        const Rigid::Ratios pinRatios{pin.alpha(), pin.beta()}, partnerRatios{partner.alpha(), partner.beta()};
+        const Rigid::Ratios pinRatios = pin.ratios(), partnerRatios = partner.ratios();
+        const Ends ePin = pin.ends(pinRatios), ePartner = partner.ends(partnerRatios);
         auto blend = [&](double pinned, double rigid) { return b.sPinned * pinned + b.s * rigid; };
         V[0] = Store(blend(ePin.V0, ePartner.V0));
         V[50] = Store(blend(ePin.VL, ePartner.VL));
@@ -110,7 +110,7 @@ bool SolvePointForce(Model& m, int16_t row) {
         // Both cases in loops without a test, blended; one by one below if a value is out of range.
         detail::PointTable p;
         const bool pointsOk = PointsOf(L, p);
-        const std::size_t split = detail::FirstRight(p.x, [&](double x) { return x < a; });
+        const std::size_t split = detail::FirstRight(p.x, 1, 49, [&](double x) { return x < a; });
         const Field fPin = FieldAt(pin, ePin, pinRatios, p, split);
         const Field fPartner = FieldAt(partner, ePartner, partnerRatios, p, split);
         Field f;
@@ -141,7 +141,8 @@ bool SolvePointForce(Model& m, int16_t row) {
     }
 
     const Rigid rc{b.support, P, a, L, b.E};
-    const Ends e = rc.ends();
+    const Rigid::Ratios ratios = rc.ratios();
+    const Ends e = rc.ends(ratios);
     V[0] = Store(e.V0);
     V[50] = Store(e.VL);
     M[0] = Store(e.M0);
@@ -150,11 +151,10 @@ bool SolvePointForce(Model& m, int16_t row) {
     D[50] = Store(e.DL);
     // The field takes the end values as stored.
     const Ends stored{V[0], V[50], M[0], M[50], D[50]};
-    const Rigid::Ratios ratios{rc.alpha(), rc.beta()};
     // Each side of the force in a loop without a test; one by one if a value is out of range.
     detail::PointTable p;
     const bool pointsOk = PointsOf(L, p);
-    Field f = FieldAt(rc, stored, ratios, p, detail::FirstRight(p.x, [&](double x) { return rc.leftOf(x); }));
+    Field f = FieldAt(rc, stored, ratios, p, detail::FirstRight(p.x, 1, 49, [&](double x) { return rc.leftOf(x); }));
     f.ok = f.ok && pointsOk;
     if (f.ok) StoreLines(1, 49, Line{V, f.V}, Line{M, f.M}, Line{D, f.D});
     for (int j = f.ok ? 50 : 1; j <= 49; ++j) {

@@ -123,7 +123,7 @@ Field FieldOf(const Rigid& given, double v0, double dL) {
 
 }  // namespace
 
-bool SolveUniformLoad(Model& m, int16_t row, float q) {
+[[gnu::target_clones("avx2", "default")]] bool SolveUniformLoad(Model& m, int16_t row, float q) {
     vb::CheckIndex(row, 0, 4);
     auto& a = m.analysis;
     const auto r = static_cast<std::size_t>(row);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "analysis/cmoment.h"
+#include "model/vberror.h"
 #include "analysis_fixture.h"
 
 using namespace velkona;
@@ -81,6 +82,28 @@ TEST(Combination, EachFactoredMethodAgainstHandSums) {
         // Mid-span station (index 5) carries the same moment; stations beyond the last are 0.
         EXPECT_NEAR(a.MyEdSt[5], a.MyDiagram[25], 1e-4) << c.method;
         for (int k = a.LastStation + 1; k <= 50; ++k) EXPECT_EQ(a.MyEdSt[k], 0) << c.method;
+    }
+}
+
+// A Q2 factor of 1e38: the uniform row 3 (Q2) takes the shear at x = 0 to 2 kN * 1e38 = 2e38
+// kN (the other rows' few kN vanish beside it in 32 bits); the point force (Q2, V(0) = 2 kN)
+// would take it to 4e38, past the 32-bit range. The fault is raised at that first value, with
+// the rows before it added and nothing of the row stored.
+TEST(Combination, ASumOutOfRangeIsRaisedWithTheRowsBeforeItAdded) {
+    auto m = LoadedMember(4);
+    m->comb.UlsFactorQ2 = 1e38f;
+    m->loads.AxialLoad[3] = 0;  // NEd stays in range
+    try {
+        CMoment::AnalyseMember(*m);
+        ADD_FAILURE() << "no fault raised";
+    } catch (const vb::VbError& e) {
+        EXPECT_EQ(e.cause(), "Member analysis result out of range. ");
+    }
+    const auto& a = m->analysis;
+    EXPECT_FLOAT_EQ(a.VzDiagram[0], 2e38f);
+    for (std::size_t j = 0; j <= 50; ++j) {
+        EXPECT_TRUE(std::isfinite(a.VzDiagram[j]) && std::isfinite(a.MyDiagram[j])) << j;
+        EXPECT_TRUE(std::isfinite(a.MyEdSt[j]) && std::isfinite(a.VzEdSt[j])) << j;
     }
 }
 

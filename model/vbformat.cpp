@@ -389,11 +389,11 @@ constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 // of ten), far inside the tolerance. False when it is close to a half: the exact path decides.
 bool RoundScaled(double scaled, unsigned long long& n) {
     // scaled is below 1e19 on both fast paths: truncating is its floor, and cheaper
-    const double fl = static_cast<double>(static_cast<unsigned long long>(scaled));
-    const double frac = scaled - fl;
+    const unsigned long long whole = static_cast<unsigned long long>(scaled);
+    const double frac = scaled - static_cast<double>(whole);  // exact: whole came from a double
     const double tol = std::max(1e-6, scaled * 1e-13);
     if (std::fabs(frac - 0.5) <= tol) return false;
-    n = static_cast<unsigned long long>(frac > 0.5 ? fl + 1 : fl);
+    n = whole + (frac > 0.5 ? 1 : 0);
     return true;
 }
 

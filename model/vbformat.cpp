@@ -520,7 +520,7 @@ int DecimalExponent(double a) {
 
 // Fixed-point patterns without the decimal string. Returns false when the fast path does
 // not apply.
-bool FastFixed(double value, const Pattern& p, char sep, ShortText& t) {
+[[gnu::always_inline]] inline bool FastFixed(double value, const Pattern& p, char sep, ShortText& t) {
     const double a = std::fabs(value);
     if (!p.shortcut || !(a < 1e12)) return false;
     unsigned long long n = 0;
@@ -538,7 +538,7 @@ bool FastFixed(double value, const Pattern& p, char sep, ShortText& t) {
 // Exponent patterns with one '0' before the point ("0.000E+0"): the leading digit and the
 // decimals as one integer of 1 + maxDec digits, the value scaled by an exact power of ten.
 // Returns false when the fast path does not apply.
-bool FastScientific(double value, const Pattern& p, char sep, ShortText& t) {
+[[gnu::always_inline]] inline bool FastScientific(double value, const Pattern& p, char sep, ShortText& t) {
     const double a = std::fabs(value);
     if (!p.shortcut || !(a >= 1e-280 && a < 1e280)) return false;
     int e = DecimalExponent(a);  // a = m x 10^e, 1 <= m < 10, give or take one
@@ -569,7 +569,7 @@ bool FastScientific(double value, const Pattern& p, char sep, ShortText& t) {
 }
 
 // The text of the fast paths, false when only the path by decimal digits gives it.
-bool FastText(double value, const Pattern& p, char sep, ShortText& t) {
+[[gnu::always_inline]] inline bool FastText(double value, const Pattern& p, char sep, ShortText& t) {
     return p.scientific ? FastScientific(value, p, sep, t) : FastFixed(value, p, sep, t);
 }
 

@@ -82,7 +82,7 @@ void SelectProfile(Model& m, int16_t code) {
     p.SurfacePerMetre = vb::ToSingle(
         (2 * b + 4 * tf + 2 * (b - tw - 2 * r) + 2 * (h - 2 * tf - 2 * r) + 2 * kPiSingle * r) / 1000);
 
-    m.display->velkona.obeam = std::string(s.text) + vb::Format(t.size, "00");
+    vb::AssignText(m.display->velkona.obeam, s.text, vb::Number{t.size, "00"});
 
     rolled_i::DeriveIValues(m);
     rolled_i::ElasticModuli(m);
@@ -124,7 +124,7 @@ void ShowProperties(const Model& m, ProfileDialogDisplay& d) {
     ShowGrossPropertyTexts(m, d);
     vb::FormatTo(d.Ostweffy, p.Weffy, e, " mm3");
     vb::FormatTo(d.Ostweffz, p.Weffz, e, " mm3");
-    d.Osectionclass = std::to_string(v.ClassN) + "/" + std::to_string(v.ClassMy) + "/" + std::to_string(v.ClassMz);
+    vb::AssignText(d.Osectionclass, std::to_string(v.ClassN), '/', std::to_string(v.ClassMy), '/', std::to_string(v.ClassMz));
     vb::FormatTo(d.Ontd, v.NplRd, "#0.0", " kN");
     vb::FormatTo(d.Oncd, v.NcRd, "#0.0", " kN");
     vb::FormatTo(d.Ovyd, v.VcyRd, "#0.0", " kN");

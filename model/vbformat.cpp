@@ -397,7 +397,6 @@ bool RoundScaled(double scaled, unsigned long long& n) {
     return true;
 }
 
-// The short texts of the fast paths, written on the stack: sign, prefix, number, suffix.
 // "00" "01" .. "99": two digits per division.
 constexpr auto kDigitPairs = [] {
     std::array<char, 200> t{};
@@ -437,6 +436,7 @@ int DigitCount(unsigned long long n) {
     return t + (n >= kPow10U64[t] ? 1 : 0);
 }
 
+// The short texts of the fast paths, written on the stack: sign, prefix, number, suffix.
 struct ShortText {
     char buf[96];
     std::size_t len = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The property texts that the dialogs of I-like sections share: the same fields under the
-// same names, whichever dialog record holds them.
+// same names, whichever dialog record holds them; and dialog texts kept with the values they
+// were written from.
 #include <array>
 #include <cstddef>
 #include <cstring>

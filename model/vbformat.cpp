@@ -389,15 +389,14 @@ constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 // of ten), far inside the tolerance. False when it is close to a half: the exact path decides.
 bool RoundScaled(double scaled, unsigned long long& n) {
     // scaled is below 1e19 on both fast paths: truncating is its floor, and cheaper
-    const double fl = static_cast<double>(static_cast<unsigned long long>(scaled));
-    const double frac = scaled - fl;
+    const unsigned long long whole = static_cast<unsigned long long>(scaled);
+    const double frac = scaled - static_cast<double>(whole);  // exact: whole came from a double
     const double tol = std::max(1e-6, scaled * 1e-13);
     if (std::fabs(frac - 0.5) <= tol) return false;
-    n = static_cast<unsigned long long>(frac > 0.5 ? fl + 1 : fl);
+    n = whole + (frac > 0.5 ? 1 : 0);
     return true;
 }
 
-// The short texts of the fast paths, written on the stack: sign, prefix, number, suffix.
 // "00" "01" .. "99": two digits per division.
 constexpr auto kDigitPairs = [] {
     std::array<char, 200> t{};
@@ -437,6 +436,7 @@ int DigitCount(unsigned long long n) {
     return t + (n >= kPow10U64[t] ? 1 : 0);
 }
 
+// The short texts of the fast paths, written on the stack: sign, prefix, number, suffix.
 struct ShortText {
     char buf[96];
     std::size_t len = 0;
@@ -520,7 +520,7 @@ int DecimalExponent(double a) {
 
 // Fixed-point patterns without the decimal string. Returns false when the fast path does
 // not apply.
-bool FastFixed(double value, const Pattern& p, char sep, ShortText& t) {
+[[gnu::always_inline]] inline bool FastFixed(double value, const Pattern& p, char sep, ShortText& t) {
     const double a = std::fabs(value);
     if (!p.shortcut || !(a < 1e12)) return false;
     unsigned long long n = 0;
@@ -538,7 +538,7 @@ bool FastFixed(double value, const Pattern& p, char sep, ShortText& t) {
 // Exponent patterns with one '0' before the point ("0.000E+0"): the leading digit and the
 // decimals as one integer of 1 + maxDec digits, the value scaled by an exact power of ten.
 // Returns false when the fast path does not apply.
-bool FastScientific(double value, const Pattern& p, char sep, ShortText& t) {
+[[gnu::always_inline]] inline bool FastScientific(double value, const Pattern& p, char sep, ShortText& t) {
     const double a = std::fabs(value);
     if (!p.shortcut || !(a >= 1e-280 && a < 1e280)) return false;
     int e = DecimalExponent(a);  // a = m x 10^e, 1 <= m < 10, give or take one
@@ -569,7 +569,7 @@ bool FastScientific(double value, const Pattern& p, char sep, ShortText& t) {
 }
 
 // The text of the fast paths, false when only the path by decimal digits gives it.
-bool FastText(double value, const Pattern& p, char sep, ShortText& t) {
+[[gnu::always_inline]] inline bool FastText(double value, const Pattern& p, char sep, ShortText& t) {
     return p.scientific ? FastScientific(value, p, sep, t) : FastFixed(value, p, sep, t);
 }
 

@@ -1,12 +1,38 @@
 #include "model/records/check_results.h"
 
+#include <cstring>
+
 #include "model/vbformat.h"
 
 namespace velkona {
 
+namespace {
+
+// The limit's text. It is the same number on every line of a calculation, so the text is kept
+// with the value (its bits) and the decimal separator it was written for.
+const std::string& LimitText(double limit) {
+    struct Written {
+        bool set = false;
+        double value = 0;
+        char separator = 0;
+        std::string text;
+    };
+    thread_local Written last;
+    const char separator = vb::DecimalSeparator();
+    if (!last.set || std::memcmp(&last.value, &limit, sizeof limit) != 0 || last.separator != separator) {
+        vb::FormatTo(last.text, limit, "0.0");
+        last.value = limit;
+        last.separator = separator;
+        last.set = true;
+    }
+    return last.text;
+}
+
+}  // namespace
+
 void WriteVerdict(ResultLine& line, int16_t& color, double ir, double limit, std::string_view tail) {
     const bool exceeded = ir > limit;
-    vb::AssignText(line[4], exceeded ? " > " : " < ", vb::Number{limit, "0.0"}, tail);
+    vb::AssignText(line[4], exceeded ? " > " : " < ", LimitText(limit), tail);
     color = exceeded ? kColorExceeded : kColorWithinLimit;
 }
 

@@ -2,6 +2,8 @@
 // the second moments and the torsion and warping constants; the moduli, the mass and the
 // surface are computed from the dimensions with the root fillets.
 #include <cmath>
+#include <cstring>
+#include <string>
 #include <string_view>
 
 #include "design/pi.h"
@@ -82,7 +84,7 @@ void SelectProfile(Model& m, int16_t code) {
     p.SurfacePerMetre = vb::ToSingle(
         (2 * b + 4 * tf + 2 * (b - tw - 2 * r) + 2 * (h - 2 * tf - 2 * r) + 2 * kPiSingle * r) / 1000);
 
-    m.display->velkona.obeam = std::string(s.text) + vb::Format(t.size, "00");
+    vb::AssignText(m.display->velkona.obeam, s.text, vb::Number{t.size, "00"});
 
     rolled_i::DeriveIValues(m);
     rolled_i::ElasticModuli(m);
@@ -108,29 +110,79 @@ std::vector<std::string> FillList(const Model& m, int16_t code) {
     return list;
 }
 
+namespace {
+
+// What the dimension texts are written from: the geometry, and the decimal separator (a
+// double, so that the key has no padding after it).
+struct DimensionKey {
+    SectionGeometry geom;
+    double separator;
+};
+
+// What the property texts are written from: the properties, the classes and resistances, and
+// the decimal separator.
+struct PropertyKey {
+    SectionProperties props;
+    double classN, classMy, classMz, nplRd, ncRd, vcyRd, vczRd, myRd, mzRd, separator;
+};
+
+// No padding between the parts: bytes that are not values would make equal keys differ.
+static_assert(sizeof(DimensionKey) == sizeof(SectionGeometry) + sizeof(double));
+static_assert(sizeof(PropertyKey) == sizeof(SectionProperties) + 10 * sizeof(double));
+
+}  // namespace
+
 void ShowDimensions(const Model& m, ProfileDialogDisplay& d) {
-    const auto& g = m.geom;
+    DimensionKey key;
+    std::memcpy(&key.geom, &m.geom, sizeof key.geom);  // its bytes, padding included
+    key.separator = vb::DecimalSeparator();
+    const KeptTexts<DimensionKey, 5>::Fields fields{&d.Sth, &d.Stb, &d.Sttw, &d.Sttf, &d.Str};
+    thread_local KeptTexts<DimensionKey, 5> kept;
+    if (kept.CopyTo(key, fields)) return;
+    const auto& g = key.geom;
     vb::FormatTo(d.Sth, g.SecH, "##0", " mm");
     vb::FormatTo(d.Stb, g.SecB, "##0", " mm");
     vb::FormatTo(d.Sttw, g.SecTw, "##0.0", " mm");
     vb::FormatTo(d.Sttf, g.SecTf, "##0.0", " mm");
     vb::FormatTo(d.Str, g.SecR, "##0.0", " mm");
+    kept.Keep(key, fields);
 }
 
 void ShowProperties(const Model& m, ProfileDialogDisplay& d) {
-    const auto& p = m.props;
     const auto& v = m.design;
+    PropertyKey key;
+    std::memcpy(&key.props, &m.props, sizeof key.props);  // its bytes, padding included
+    key.classN = v.ClassN;
+    key.classMy = v.ClassMy;
+    key.classMz = v.ClassMz;
+    key.nplRd = v.NplRd;
+    key.ncRd = v.NcRd;
+    key.vcyRd = v.VcyRd;
+    key.vczRd = v.VczRd;
+    key.myRd = v.MyRd;
+    key.mzRd = v.MzRd;
+    key.separator = vb::DecimalSeparator();
+    const KeptTexts<PropertyKey, 21>::Fields fields{
+        &d.Osta,    &d.Ostaeff,  &d.Ostix,         &d.Ostiy, &d.Ostiz, &d.Ostiw, &d.Ostwely,
+        &d.Ostwelz, &d.Ostwply,  &d.Ostwplz,       &d.Ostg,  &d.Ostf,  &d.Ostweffy, &d.Ostweffz,
+        &d.Osectionclass, &d.Ontd, &d.Oncd, &d.Ovyd, &d.Ovzd, &d.Omyd, &d.Omzd};
+    thread_local KeptTexts<PropertyKey, 21> kept;
+    if (kept.CopyTo(key, fields)) return;
+    // Every text below is written from the key alone.
+    const auto& p = key.props;
     constexpr std::string_view e = "0.000E+0";
-    ShowGrossPropertyTexts(m, d);
+    ShowGrossPropertyTexts(p, d);
     vb::FormatTo(d.Ostweffy, p.Weffy, e, " mm3");
     vb::FormatTo(d.Ostweffz, p.Weffz, e, " mm3");
-    d.Osectionclass = std::to_string(v.ClassN) + "/" + std::to_string(v.ClassMy) + "/" + std::to_string(v.ClassMz);
-    vb::FormatTo(d.Ontd, v.NplRd, "#0.0", " kN");
-    vb::FormatTo(d.Oncd, v.NcRd, "#0.0", " kN");
-    vb::FormatTo(d.Ovyd, v.VcyRd, "#0.0", " kN");
-    vb::FormatTo(d.Ovzd, v.VczRd, "#0.0", " kN");
-    vb::FormatTo(d.Omyd, v.MyRd, "#0.0", " kNm");
-    vb::FormatTo(d.Omzd, v.MzRd, "#0.0", " kNm");
+    vb::AssignText(d.Osectionclass, std::to_string(static_cast<int>(key.classN)), '/',
+                   std::to_string(static_cast<int>(key.classMy)), '/', std::to_string(static_cast<int>(key.classMz)));
+    vb::FormatTo(d.Ontd, key.nplRd, "#0.0", " kN");
+    vb::FormatTo(d.Oncd, key.ncRd, "#0.0", " kN");
+    vb::FormatTo(d.Ovyd, key.vcyRd, "#0.0", " kN");
+    vb::FormatTo(d.Ovzd, key.vczRd, "#0.0", " kN");
+    vb::FormatTo(d.Omyd, key.myRd, "#0.0", " kNm");
+    vb::FormatTo(d.Omzd, key.mzRd, "#0.0", " kNm");
+    kept.Keep(key, fields);
 }
 
 }  // namespace velkona::p01bas

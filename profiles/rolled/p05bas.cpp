@@ -41,7 +41,7 @@ void SelectProfile(Model& m) {
     channel::ElasticModulusZ(m);
     channel::DeriveChannelValues(m);
 
-    m.display->velkona.obeam = "UPE" + vb::Format(g.SecH, "00");
+    vb::AssignText(m.display->velkona.obeam, "UPE", vb::Number{g.SecH, "00"});
     channel::ChannelOutline(m, g.SecTf);
 }
 

@@ -137,7 +137,7 @@ void ShowProperties(Model& m) {
     auto& d = m.display->P103;
     p01bas::ShowProperties(m, d);
     const auto& v = m.design;
-    d.Osectionclass = std::to_string(v.ClassN) + "/" + std::to_string(v.ClassMy) + " N/My";
+    vb::AssignText(d.Osectionclass, std::to_string(v.ClassN), '/', std::to_string(v.ClassMy), " N/My");
 }
 
 }  // namespace velkona::p103bas

@@ -44,7 +44,7 @@ void SelectProfile(Model& m) {
                                       2 * kPiSingle * r) *
                                      0.001);
 
-    m.display->velkona.obeam = "INP" + vb::Format(h, "00");
+    vb::AssignText(m.display->velkona.obeam, "INP", vb::Number{h, "00"});
 
     rolled_i::DeriveIValues(m);
     rolled_i::ElasticModuli(m);

@@ -56,7 +56,7 @@ void SelectProfile(Model& m) {
     channel::ElasticModulusZ(m);
     channel::DeriveChannelValues(m);
 
-    m.display->velkona.obeam = "UNP" + vb::Format(g.SecH, "00");
+    vb::AssignText(m.display->velkona.obeam, "UNP", vb::Number{g.SecH, "00"});
     channel::ChannelOutline(m, 0.6f * g.SecTf);
 }
 

@@ -306,7 +306,7 @@ void ShowProperties(const Model& m, MonoIDialogDisplay& d) {
     const auto& p = m.props;
     const auto& v = m.design;
     constexpr std::string_view e = "0.000E+0";
-    ShowGrossPropertyTexts(m, d);
+    ShowGrossPropertyTexts(m.props, d);
     vb::FormatTo(d.Ostezel, p.EzElastic, "#0.0", " mm (elastic)");
     vb::FormatTo(d.Ostezpl, p.EzPlastic, "#0.0", " mm (plastic)");
     vb::FormatTo(d.Ostzs, p.Zs, "#0.0", " mm");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/records/check_results.h"
+#include "model/vbformat.h"
 
 using namespace velkona;
 
@@ -28,4 +29,19 @@ TEST(WriteVerdict, TailAndColourBySideOfTheLimit) {
         EXPECT_EQ(colour, c.colour);
         EXPECT_EQ(line[1], "IR = ");  // the formula and values are the writer's
     }
+}
+
+// The limit is written with the decimal separator in use, also when the same limit was
+// written just before with another one.
+TEST(WriteVerdict, LimitFollowsTheDecimalSeparator) {
+    const char saved = vb::DecimalSeparator();
+    const std::pair<char, const char*> cases[] = {{'.', " < 1.0"}, {',', " < 1,0"}, {'.', " < 1.0"}};
+    for (const auto& [separator, tail] : cases) {
+        vb::SetDecimalSeparator(separator);
+        ResultLine line{};
+        int16_t colour = 0;
+        WriteVerdict(line, colour, 0.5, 1.0);
+        EXPECT_EQ(line[4], tail) << separator;
+    }
+    vb::SetDecimalSeparator(saved);
 }

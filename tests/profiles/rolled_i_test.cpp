@@ -13,6 +13,7 @@
 #include "model/display/display.h"
 #include "model/model.h"
 #include "model/readprofiles.h"
+#include "model/vbformat.h"
 #include "model/vberror.h"
 #include "profiles/rolled/rolled_i.h"
 
@@ -255,6 +256,50 @@ TEST(RolledISections, DialogTexts) {
     EXPECT_EQ(b.Ostg, "73.1 kg/m");
     EXPECT_EQ(b.Ostf, "1.490 m2/m");
     EXPECT_EQ(b.Ostwply, "9.920E+5 mm3");
+}
+
+// The dialog texts are kept with the values they were written from: shown again for the same
+// values they are the same texts, every one of them; for another value or another decimal
+// separator they follow it.
+TEST(RolledISections, DialogTextsFollowTheirValuesAndTheSeparator) {
+    Model m = ModelWithTables(235);
+    m.profile.ProfileType = 1;
+    m.profile.RowHEA = 5;  // HEA 200
+    Section(m);
+    ProfileFamily& hea = Families().Get(1);
+    m.props.Iw = 1.2351e11f;  // values no other test shows: the first texts are written, not kept ones
+    m.geom.SecR = 18.25f;
+    hea.ShowDimensions(m);
+    hea.ShowProperties(m);
+    const ProfileDialogDisplay first = m.display->P01;
+    EXPECT_EQ(first.Ostiw, "1.235E+11 mm6");
+    EXPECT_EQ(first.Str, "18.3 mm");
+    m.display->P01 = {};
+    hea.ShowDimensions(m);
+    hea.ShowProperties(m);
+    const auto& d = m.display->P01;
+    EXPECT_TRUE(d == first);
+
+    // A = 5400 mm2 and Npl,Rd = 5400 x 235 = 1269.0 kN; tf = 10.5 mm.
+    m.props.Area = 5400;
+    m.design.NplRd = 1269.0;
+    m.geom.SecTf = 10.5f;
+    hea.ShowDimensions(m);
+    hea.ShowProperties(m);
+    EXPECT_EQ(d.Osta, "5400 mm2");
+    EXPECT_EQ(d.Ontd, "1269.0 kN");
+    EXPECT_EQ(d.Sttf, "10.5 mm");
+    EXPECT_EQ(d.Ostiy, "3.692E+7 mm4");
+
+    const char saved = vb::DecimalSeparator();
+    vb::SetDecimalSeparator(',');
+    hea.ShowDimensions(m);
+    hea.ShowProperties(m);
+    EXPECT_EQ(d.Sttf, "10,5 mm");
+    EXPECT_EQ(d.Ostiy, "3,692E+7 mm4");
+    EXPECT_EQ(d.Ostg, "42,3 kg/m");
+    EXPECT_EQ(d.Ontd, "1269,0 kN");
+    vb::SetDecimalSeparator(saved);
 }
 
 TEST(RolledISections, ThroughTheSectionDispatchAndDisplay) {

@@ -4,9 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "analysis/cmoment_internal.h"
 
@@ -139,9 +137,9 @@ void StoreRow(Model& m, const WorkTables<Rows>& w, const detail::PlaneTables<Row
     std::array<float, 51> deflection;
     for (std::size_t j = 0; j <= 50; ++j)
         deflection[j] = static_cast<float>(w.WorkDefl[r][j] * detail::kDenomScale / I);
-    bool inRange = true;
-    for (const float v : deflection) inRange &= std::fabs(v) <= std::numeric_limits<float>::max();
-    if (!inRange) {
+    std::uint32_t bits = 0;
+    for (const float v : deflection) bits |= detail::NonFiniteBit(v);
+    if (!detail::AllFinite(bits)) {
         // the row as it was always left: the points before the fault
         detail::ClearRow(ownZero, bit, own, r);
         CopyRow(w, own, r, last, I);

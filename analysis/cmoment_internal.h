@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <type_traits>
 
 #include "model/model.h"
@@ -327,12 +326,9 @@ inline int DivRange(const PointValues& n, double d, PointValues& q, std::size_t 
 
 // Whether v[from..to] are all finite rounded to 32 bits, as Store wants them.
 inline bool Fit32(const PointValues& v, int from, int to) {
-    int fit = 1;
-    for (int j = from; j <= to; ++j) {
-        const auto jj = static_cast<std::size_t>(j);
-        fit &= std::fabs(static_cast<float>(v[jj])) <= std::numeric_limits<float>::max();
-    }
-    return fit != 0;
+    std::uint32_t bits = 0;
+    for (int j = from; j <= to; ++j) bits |= NonFiniteBit(static_cast<float>(v[static_cast<std::size_t>(j)]));
+    return AllFinite(bits);
 }
 
 // One line of results: where it is stored and its values in 64 bits.

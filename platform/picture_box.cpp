@@ -54,6 +54,10 @@ const QImage& PictureBox::image() const {
     return buffer_;
 }
 
+qint64 PictureBox::heldBytes() const {
+    return buffer_.sizeInBytes() + qint64((marks_.capacity() + shown_.capacity()) * sizeof(Mark));
+}
+
 // The drawing area: inside the frame (the box's only margins). Asked for at every primitive,
 // so worked out here rather than through the widget's general margins.
 QSize PictureBox::areaSize() const {

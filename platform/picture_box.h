@@ -52,6 +52,8 @@ public:
 
     // What the box shows inside its border.
     const QImage& image() const;
+    // The memory the box holds for what it shows (its pixels and its drawing's records).
+    qint64 heldBytes() const;
 
 protected:
     double AreaWidth() const override;

@@ -7,10 +7,14 @@
 //   window_driver enter MEMBER [N]   then MEMBER (a name from bench_members.h) put into the
 //                                    project and N (default 20) lengths typed into the length
 //                                    box, each with Enter and the window repainted
-//   window_driver windows            after start, every window the main window opens, once;
-//                                    prints the resident memory then, and how much of it the
-//                                    shown picture boxes' buffers and the windows' backing
-//                                    stores (4 bytes a pixel of each window) take
+//   window_driver windows            after start, every window the main window opens, once,
+//                                    each closed before the next opens (as a user goes through
+//                                    them); prints the resident memory then and its peak
+//   window_driver windows-together   after start, every window the main window opens, all
+//                                    left open together; prints the resident memory then, and
+//                                    how much of it the shown picture boxes' buffers and the
+//                                    windows' backing stores (4 bytes a pixel of each window)
+//                                    take
 //
 // Each resident memory printed comes with the heap in use (malloc's own count, large blocks
 // included) and the free memory inside the heap.
@@ -63,11 +67,24 @@ void PrintMemory(const char* when) {
     if (out) std::fclose(out);
 }
 
+// What the shown windows' own pictures hold, beside the backing stores Qt keeps for them.
+void PrintShownAreas() {
+    qint64 buffers = 0, stores = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible()) continue;
+        stores += qint64(w->width()) * w->height() * 4;
+        for (auto* box : w->findChildren<platform::PictureBox*>())
+            if (box->isVisible()) buffers += box->heldBytes();
+    }
+    std::printf("shown picture boxes hold %lld KiB, windows' areas at 4 bytes a pixel %lld KiB\n",
+                static_cast<long long>(buffers / 1024), static_cast<long long>(stores / 1024));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: window_driver empty|start|enter MEMBER [N]|windows\n");
+        std::fprintf(stderr, "usage: window_driver empty|start|enter MEMBER [N]|windows|windows-together\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -81,20 +98,19 @@ int main(int argc, char** argv) {
     }
     bench::Program p(std::make_unique<platform::QtSettingsStore>());
     PrintMemory("after start");
-    if (mode == "start") return 0;
+    if (mode == "start") {
+        PrintShownAreas();
+        return 0;
+    }
     if (mode == "windows") {
+        const int n = p.openEveryWindow(true);
+        PrintMemory((std::to_string(n) + " windows opened and closed, one after the other").c_str());
+        return 0;
+    }
+    if (mode == "windows-together") {
         const int n = p.openEveryWindow();
-        PrintMemory((std::to_string(n) + " windows opened").c_str());
-        // What the windows' own pictures hold, beside the backing stores Qt keeps for them.
-        qint64 buffers = 0, stores = 0;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible()) continue;
-            stores += qint64(w->width()) * w->height() * 4;
-            for (auto* box : w->findChildren<platform::PictureBox*>())
-                if (box->isVisible()) buffers += box->image().sizeInBytes();
-        }
-        std::printf("shown picture boxes' buffers %lld KiB, windows' areas at 4 bytes a pixel %lld KiB\n",
-                    static_cast<long long>(buffers / 1024), static_cast<long long>(stores / 1024));
+        PrintMemory((std::to_string(n) + " windows open together").c_str());
+        PrintShownAreas();
         return 0;
     }
     if (mode == "enter" && argc >= 3) {
@@ -116,6 +132,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "No member %s.\n", name.c_str());
         return 2;
     }
-    std::fprintf(stderr, "usage: window_driver empty|start|enter MEMBER [N]|windows\n");
+    std::fprintf(stderr, "usage: window_driver empty|start|enter MEMBER [N]|windows|windows-together\n");
     return 2;
 }

@@ -131,8 +131,10 @@ struct Program {
         UntilPainted(window.get());
     }
 
-    // Opens every window the main window can open, one after the other.
-    int openEveryWindow() {
+    // Opens every window the main window can open, one after the other; with `closeEach`
+    // each is closed again (as its close button does) before the next one opens, otherwise
+    // all stay open together.
+    int openEveryWindow(bool closeEach = false) {
         int opened = 0;
         auto open = [&](const QString& kind) {
             if (!window->windows().defined(kind)) return;
@@ -141,6 +143,12 @@ struct Program {
                 UntilPainted(w);
                 if (std::getenv("VELKONA_BENCH_TRACE"))
                     std::printf("%s: VmRSS %ld KiB\n", qPrintable(kind), StatusKiB("VmRSS"));
+                if (closeEach) {
+                    w->close();
+                    Drain();
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    Drain();
+                }
             }
         };
         for (int code = 1; code <= 110; ++code) open(ui::WindowRegistry::profileDialogName(code));

@@ -16,7 +16,7 @@ namespace velkona::platform {
 
 struct PictureBox::FontInfo {
     CanvasFont canvasFont;
-    bool onImage = false;  // metrics on a buffer image, not on the screen
+    int dpi = 0;  // of the widgets it is measured and drawn on
     QFont font;
     QFontMetricsF metrics;
     double ascent = 0;
@@ -26,7 +26,14 @@ struct PictureBox::FontInfo {
     mutable QHash<QString, QStaticText> shaped;
 };
 
-PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
+namespace {
+
+// Larger than any area: nothing cut.
+const QSize kWhole(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+
+}  // namespace
+
+PictureBox::PictureBox(QWidget* parent) : QFrame(parent), pictureCut_(kWhole) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     OnBorderStyle();
 }
@@ -34,7 +41,7 @@ PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
 void PictureBox::setBackColor(uint32_t colorNumber) {
     backColor_ = colorNumber;
     exact_ = false;
-    clearBuffer();
+    cls();
 }
 
 void PictureBox::setAutoSize(bool on) {
@@ -47,15 +54,26 @@ void PictureBox::setFitPicture(bool on) {
     OnPicture();
 }
 
-const QImage& PictureBox::image() const {
+QImage PictureBox::image() const {
     auto* self = const_cast<PictureBox*>(this);
-    self->ensureBuffer();
-    if (self->flush()) self->update();
-    return buffer_;
+    self->areaChanged();
+    if (self->flush()) self->update(contentsRect());
+    QImage img(areaSize().expandedTo(QSize(0, 0)), QImage::Format_RGB32);
+    if (img.isNull()) return img;
+    // The image's resolution is the widget's, so that its texts take the sizes they have on
+    // the screen.
+    img.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+    img.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+    QPainter p(&img);
+    paintArea(p, img.rect());
+    return img;
 }
 
 qint64 PictureBox::heldBytes() const {
-    return buffer_.sizeInBytes() + qint64((marks_.capacity() + shown_.capacity()) * sizeof(Mark));
+    qint64 bytes = qint64((marks_.capacity() + shown_.capacity()) * sizeof(Mark) + cuts_.capacity() * sizeof(Cut));
+    for (const auto* marks : {&marks_, &shown_})
+        for (const Mark& m : *marks) bytes += m.text.capacity() * qint64(sizeof(QChar));
+    return bytes;
 }
 
 // The drawing area: inside the frame (the box's only margins). Asked for at every primitive,
@@ -68,45 +86,37 @@ QSize PictureBox::areaSize() const {
 double PictureBox::AreaWidth() const { return areaSize().width(); }
 double PictureBox::AreaHeight() const { return areaSize().height(); }
 
-void PictureBox::ensureBuffer() {
-    const QSize size = areaSize();
-    if (buffer_.size() == size) return;
-    if (flush()) update();  // what was drawn for the old size stays in the new buffer
-    QImage old = buffer_;
-    buffer_ = QImage(size.expandedTo(QSize(0, 0)), QImage::Format_RGB32);  // opaque: shown by a plain copy
+// Follows the area at every use, since a hidden widget is resized without a resize event.
+// What was drawn stays at its place; once the area grows, what was drawn before stays cut to
+// the area it was drawn in (a larger area never shows more of an older drawing).
+void PictureBox::areaChanged() {
+    const QSize now = areaSize();
+    if (now == area_) return;
+    const QSize before = area_;
+    area_ = now;
     exact_ = false;
-    if (buffer_.isNull()) return;
-    buffer_.fill(ToQColor(backColor_));
-    QPainter p(&buffer_);
-    if (!old.isNull())
-        p.drawImage(0, 0, old);
-    else if (!picture_.isNull())
-        p.drawPixmap(0, 0, picture_);
+    if (!before.isValid() || (now.width() <= before.width() && now.height() <= before.height())) return;
+    const QSize cut = before.expandedTo(QSize(0, 0));
+    if (!picture_.isNull()) pictureCut_ = pictureCut_.boundedTo(cut);
+    if (marks_.empty()) return;
+    for (Cut& c : cuts_) c.size = c.size.boundedTo(cut);
+    if (!cuts_.empty() && cuts_.back().count == marks_.size()) return;
+    cuts_.push_back({marks_.size(), cut});
 }
 
-void PictureBox::sizeBuffer() {
-    // A hidden box with nothing on it is laid out and resized several times before it shows
-    // anything: its buffer is made for the size it has when it is drawn on or painted. A
-    // one-pixel stand-in of the background keeps its place (and the text metrics of an image).
-    const bool blank = marks_.empty() && shown_.empty() && drawn_ == 0 && picture_.isNull();
-    if (isVisible() || !blank) return ensureBuffer();
-    if (buffer_.size() == QSize(1, 1)) return;
-    buffer_ = QImage(1, 1, QImage::Format_RGB32);
-    buffer_.fill(ToQColor(backColor_));
-    exact_ = false;
-}
-
-void PictureBox::clearBuffer() {
-    ensureBuffer();
-    if (buffer_.isNull()) return;
+void PictureBox::cls() {
+    areaChanged();
     if (!cleared_) {
-        // The records in the buffer, for comparing with the next drawing.
-        marks_.resize(drawn_);
+        // The records on the screen, for comparing with the next drawing.
+        marks_.resize(posted_);
         shown_ = std::move(marks_);
     }
     marks_.clear();
-    drawn_ = 0;
+    posted_ = 0;
     cleared_ = true;
+    if (!cuts_.empty() || pictureCut_ != kWhole) exact_ = false;
+    cuts_.clear();
+    pictureCut_ = kWhole;
     scheduleFlush();
 }
 
@@ -132,40 +142,49 @@ void PictureBox::scheduleFlush() {
 }
 
 bool PictureBox::flush() {
-    if (buffer_.isNull()) {
-        marks_.clear();
-        drawn_ = 0;
-        cleared_ = false;
-        return false;
-    }
     if (cleared_) {
         cleared_ = false;
-        if (exact_ && marks_ == shown_) {
-            drawn_ = marks_.size();  // the same drawing: the buffer keeps its pixels
-            return false;
-        }
-        buffer_.fill(ToQColor(backColor_));
-        if (!picture_.isNull()) {
-            QPainter p(&buffer_);
-            p.drawPixmap(0, 0, picture_);
-        }
+        posted_ = marks_.size();
+        if (exact_ && marks_ == shown_) return false;  // the same drawing: the screen keeps it
         exact_ = true;
-        draw(marks_, 0);
         return true;
     }
-    if (drawn_ == marks_.size()) return false;
-    draw(marks_, drawn_);
+    if (posted_ == marks_.size()) return false;
+    posted_ = marks_.size();
     return true;
 }
 
-void PictureBox::draw(const std::vector<Mark>& marks, size_t from) {
-    drawn_ = marks.size();
-    if (from >= marks.size()) return;
-    QPainter p(&buffer_);
+void PictureBox::paintArea(QPainter& p, const QRect& rect) const {
+    const QRect area(QPoint(0, 0), areaSize());
+    const QRect r = rect & area;
+    if (r.isEmpty()) return;
+    p.fillRect(r, ToQColor(backColor_));
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
+    if (!picture_.isNull()) {
+        p.save();
+        p.setClipRect(QRect(QPoint(0, 0), pictureCut_), Qt::IntersectClip);
+        p.drawPixmap(0, 0, picture_);
+        p.restore();
+    }
+    size_t from = 0;
+    for (const Cut& c : cuts_) {
+        if (c.count <= from) continue;
+        p.save();
+        p.setClipRect(QRect(QPoint(0, 0), c.size), Qt::IntersectClip);
+        draw(p, from, c.count);
+        p.restore();
+        from = c.count;
+    }
+    draw(p, from, marks_.size());
+    p.restore();
+}
+
+void PictureBox::draw(QPainter& p, size_t from, size_t to) const {
     const Mark* last = nullptr;  // the settings the painter has
-    bool smoothNow = false;
-    for (size_t i = from; i < marks.size(); ++i) {
-        const Mark& m = marks[i];
+    bool smoothNow = p.testRenderHint(QPainter::Antialiasing);
+    for (size_t i = from; i < to; ++i) {
+        const Mark& m = marks_[i];
         const bool smooth = m.kind == Mark::Kind::Circle || m.kind == Mark::Kind::Arc;
         if (smooth != smoothNow) p.setRenderHint(QPainter::Antialiasing, smoothNow = smooth);
         const bool text = m.kind == Mark::Kind::Text;
@@ -274,37 +293,37 @@ QBrush PictureBox::brush(const Mark& m) { return CanvasBrush(m.fillColor, m.fill
 
 const PictureBox::FontInfo& PictureBox::fontInfo() const {
     // Few fonts recur (the diagrams' and the results' own): kept for the run, shared by every
-    // box, since the metrics on any buffer image are the same.
+    // box of the same resolution.
     static std::vector<std::unique_ptr<FontInfo>> fonts;
-    const bool onImage = !buffer_.isNull();
+    const int dpi = logicalDpiY();
     for (const auto& f : fonts)
-        if (f->onImage == onImage && f->canvasFont == Font()) return *f;
+        if (f->dpi == dpi && f->canvasFont == Font()) return *f;
     QFont q(QString::fromStdString(Font().name));
     if (Font().size > 0) q.setPointSizeF(Font().size);
     q.setBold(Font().bold);
     q.setUnderline(Font().underline);
-    const QFontMetricsF metrics = onImage ? QFontMetricsF(q, &buffer_) : QFontMetricsF(q);
-    fonts.push_back(std::unique_ptr<FontInfo>(new FontInfo{Font(), onImage, q, metrics, metrics.ascent(), {}}));
+    const QFontMetricsF metrics(q, this);
+    fonts.push_back(std::unique_ptr<FontInfo>(new FontInfo{Font(), dpi, q, metrics, metrics.ascent(), {}, {}}));
     return *fonts.back();
 }
 
-void PictureBox::DoCls() { clearBuffer(); }
+void PictureBox::DoCls() { cls(); }
 
 void PictureBox::DoLine(double x1, double y1, double x2, double y2) {
-    ensureBuffer();
-    if (buffer_.isNull()) return;
+    areaChanged();
+    if (!hasArea()) return;
     add(mark(Mark::Kind::Line, ForeColor()), PixelX(x1), PixelY(y1), PixelX(x2), PixelY(y2));
 }
 
 void PictureBox::DoBox(double x1, double y1, double x2, double y2) {
-    ensureBuffer();
-    if (buffer_.isNull()) return;
+    areaChanged();
+    if (!hasArea()) return;
     add(mark(Mark::Kind::Box, ForeColor()), PixelX(x1), PixelY(y1), PixelX(x2), PixelY(y2));
 }
 
 void PictureBox::DoCircle(double cx, double cy, double r, uint32_t color) {
-    ensureBuffer();
-    if (buffer_.isNull()) return;
+    areaChanged();
+    if (!hasArea()) return;
     const double upp = UnitsPerPixelX();
     if (upp == 0) return;
     const double rp = std::fabs(r / upp);
@@ -312,8 +331,8 @@ void PictureBox::DoCircle(double cx, double cy, double r, uint32_t color) {
 }
 
 void PictureBox::DoArc(double cx, double cy, double r, double start, double end, uint32_t color) {
-    ensureBuffer();
-    if (buffer_.isNull()) return;
+    areaChanged();
+    if (!hasArea()) return;
     const double upp = UnitsPerPixelX();
     if (upp == 0) return;
     const double rp = std::fabs(r / upp);
@@ -324,8 +343,8 @@ void PictureBox::DoArc(double cx, double cy, double r, double start, double end,
 }
 
 void PictureBox::DoPrint(double x, double y, const std::string& text) {
-    ensureBuffer();
-    if (buffer_.isNull()) return;
+    areaChanged();
+    if (!hasArea()) return;
     const FontInfo& f = fontInfo();
     Mark m = mark(Mark::Kind::Text, ForeColor());
     m.text = QString::fromStdString(text);
@@ -352,7 +371,7 @@ void PictureBox::OnPicture() {
     picture_ = picture;
     if (autoSize_ && !picture_.isNull())
         resize(picture_.size() + (size() - contentsRect().size()));
-    clearBuffer();
+    cls();
 }
 
 void PictureBox::OnBorderStyle() {
@@ -361,18 +380,21 @@ void PictureBox::OnBorderStyle() {
     else
         setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
-    sizeBuffer();
+    areaChanged();
     update();
 }
 
 void PictureBox::paintEvent(QPaintEvent* e) {
-    ensureBuffer();
-    // Drawing not yet in the buffer goes in now; beyond this paint's region it needs one more.
+    areaChanged();
+    // A drawing not yet asked for is shown now; beyond this paint's region it needs one more.
     if (flush() && !QRegion(contentsRect()).subtracted(e->region()).isEmpty()) update(contentsRect());
     // A new drawing repaints inside the frame only; the frame stays as it was painted.
     if (!contentsRect().contains(e->rect())) QFrame::paintEvent(e);
+    if (!hasArea()) return;
     QPainter p(this);
-    p.drawImage(contentsRect().topLeft(), buffer_);
+    const QPoint origin = contentsRect().topLeft();
+    p.translate(origin);
+    paintArea(p, e->rect().translated(-origin));
 }
 
 void PictureBox::resizeEvent(QResizeEvent* e) {
@@ -380,7 +402,7 @@ void PictureBox::resizeEvent(QResizeEvent* e) {
     if (fitPicture_ && !Picture().empty())
         OnPicture();  // the picture follows the box's new size
     else
-        sizeBuffer();
+        areaChanged();
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {

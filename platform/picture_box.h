@@ -1,13 +1,14 @@
 #pragma once
-// The picture box: a widget that implements the drawing surface (graphics/canvas.h) and keeps
-// what was drawn on it in a back buffer, so a drawing persists until Cls or a new picture,
-// whatever covers or resizes the window meanwhile. A stock picture (platform/images.h) lies
-// under the drawing from the upper left corner.
+// The picture box: a widget that implements the drawing surface (graphics/canvas.h). What was
+// drawn persists until Cls or a new picture, whatever covers or resizes the window meanwhile.
+// A stock picture (platform/images.h) lies under the drawing from the upper left corner.
 //
-// The primitives are kept as records and drawn into the buffer together, through one painter,
-// when the events of the change have run (or when the box paints or its image is read). A
-// drawing that begins with Cls and ends with the same records as the one the buffer shows
-// leaves the buffer and the screen as they are.
+// The primitives are kept as records, not as pixels: the box paints its background, picture
+// and records straight into the window whenever Qt asks (the window's own backing store holds
+// the pixels shown), so a box costs the memory of its records, not of an image of its size.
+// A drawing is shown once the events of the change have run; a drawing that begins with Cls
+// and ends with the same records as the one shown repaints nothing. Drawing made before the
+// box grew stays cut to the size it was drawn at, as pixels kept from then would be.
 #include <QBrush>
 #include <QFrame>
 #include <QImage>
@@ -50,8 +51,8 @@ public:
     // Runs on a click of the left mouse button.
     void setClickHandler(std::function<void()> h) { click_ = std::move(h); }
 
-    // What the box shows inside its border.
-    const QImage& image() const;
+    // What the box shows inside its border, drawn into an image.
+    QImage image() const;
     // The memory the box holds for what it shows (its pixels and its drawing's records).
     qint64 heldBytes() const;
 
@@ -93,28 +94,38 @@ private:
         QString text;
         bool operator==(const Mark&) const = default;
     };
+    // Drawing before the box grew is cut to the area it had then: the marks before `count`
+    // to `size` (later cuts already applied).
+    struct Cut {
+        size_t count;
+        QSize size;
+    };
     QSize areaSize() const;
-    void ensureBuffer();
-    void sizeBuffer();  // after a resize: the buffer now, or when first needed
-    void clearBuffer();
+    bool hasArea() const { return !areaSize().isEmpty(); }
+    void areaChanged();
+    void cls();
     void add(Mark&& m, double x1, double y1, double x2, double y2);
     void scheduleFlush();
-    // Brings the buffer up to the records: the new ones drawn over it, or, after Cls, all of
-    // them over the background again unless they are the ones it shows.
-    bool flush();  // whether pixels changed
-    void draw(const std::vector<Mark>& marks, size_t from);
+    // Whether the screen must show the records again: they grew since last asked, or a Cls
+    // was followed by other records than the ones shown.
+    bool flush();
+    // The background, picture and records, in the area's pixels, clipped to `rect`.
+    void paintArea(QPainter& p, const QRect& rect) const;
+    void draw(QPainter& p, size_t from, size_t to) const;
     Mark mark(Mark::Kind kind, uint32_t color) const;
     static QPen pen(const Mark& m);
     static QBrush brush(const Mark& m);
     const FontInfo& fontInfo() const;
 
-    QImage buffer_;
     QPixmap picture_;
+    QSize pictureCut_;         // of the picture, as cuts are
     std::vector<Mark> marks_;  // since the last Cls
-    size_t drawn_ = 0;         // of marks_, in the buffer
-    std::vector<Mark> shown_;  // what the buffer showed over its background before the last Cls
+    std::vector<Cut> cuts_;
+    QSize area_;               // the area the records were last laid on
+    size_t posted_ = 0;        // of marks_, already asked to be shown
+    std::vector<Mark> shown_;  // what the screen showed over its background before the last Cls
     bool cleared_ = false;     // Cls since the last flush
-    bool exact_ = false;       // the buffer is its background with shown_ on it, nothing else
+    bool exact_ = false;       // the screen shows its background and picture with shown_, nothing else
     bool flushPosted_ = false;
     uint32_t backColor_ = kColorWhite;
     bool autoSize_ = false;

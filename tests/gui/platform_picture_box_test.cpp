@@ -182,3 +182,44 @@ TEST(PictureBox, AHiddenBoxShowsItsBackgroundAndDrawingAtItsLastSize) {
         EXPECT_EQ(shown, box->image().convertToFormat(QImage::Format_RGB32));
     }
 }
+
+// A box keeps its drawing as records, not as an image of its size, and paints any part of
+// itself from them: what a partial repaint shows is the drawing itself.
+TEST(PictureBox, KeepsRecordsNotPixelsAndRepaintsAnyPartFromThem) {
+    PictureBox box;
+    box.SetBorderStyle(0);
+    box.resize(1200, 900);  // as an image 4.3 MB
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    DrawFrame(box, 60);
+    QTest::qWait(20);
+    EXPECT_LT(box.heldBytes(), 64 * 1024);
+
+    box.repaint(QRect(250, 300, 500, 200));  // a part only, across lines and the text
+    const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, box.image());
+    EXPECT_LT(qGray(shown.pixel(360, 400)), 128);  // the line at x = 30 crossing the part
+}
+
+// Pixels drawn before the shown box shrank are gone for good: growing again shows only what
+// was left of the drawing, until Cls.
+TEST(PictureBox, GrowingAgainShowsOnlyWhatTheSmallerBoxKept) {
+    PictureBox box;
+    box.SetBorderStyle(0);
+    box.resize(200, 100);
+    box.show();
+    box.SetForeColor(kColorBlack);
+    box.Scale(0, 0, 200, 100);
+    box.Line(0, 50, 200, 50);  // pixel row 50, right across
+    box.resize(100, 100);
+    box.resize(300, 100);
+    QImage img = box.image();
+    EXPECT_LT(qGray(img.pixel(50, 50)), 128);
+    EXPECT_EQ(img.pixelColor(150, 50), QColor(Qt::white));  // cut at the smaller width
+    box.Line(0, 60, 200, 60);  // drawn at the larger size: whole
+    img = box.image();
+    EXPECT_LT(qGray(img.pixel(150, 60)), 128);
+    box.Cls();
+    box.Line(0, 50, 200, 50);
+    EXPECT_LT(qGray(box.image().pixel(150, 50)), 128);
+}

@@ -316,7 +316,9 @@ TEST_F(MainWindowSizeTest, EveryDimensionsFrameIsSpelledAlike) {
         ASSERT_NE(d, nullptr);
         auto* frame = d->findChild<Frame*>("fr2");
         ASSERT_NE(frame, nullptr);
-        if (frame->title().contains("Weight")) EXPECT_EQ(frame->title(), "Dimensions && Weight");
+        if (frame->title().contains("Weight")) {
+            EXPECT_EQ(frame->title(), "Dimensions && Weight");
+        }
         w->windows().close(kind);
     }
 }

@@ -105,13 +105,10 @@ QPixmap Image(const QString& name, QSize size) {
     if (const auto it = kept.constFind(key); it != kept.constEnd()) return *it;
     QPixmap pm;
     if (!name.isEmpty()) {
-        if (QFile::exists(SvgPath(name))) {
-            static const PictureCache userCache(PictureCache::userFolder());
-            // As rendered: no scan for transparent pixels that could change the pixmap's format.
-            pm = QPixmap::fromImage(DrawnPicture(name, size, 1, userCache), Qt::NoOpaqueDetection);
-        } else if (QFile::exists(PngPath(name))) {
-            pm = LoadPng(PngPath(name), size);
-        }
+        static const PictureCache userCache(PictureCache::userFolder());
+        // As rendered: no scan for transparent pixels that could change the pixmap's format.
+        pm = QPixmap::fromImage(DrawnPicture(name, size, 1, userCache), Qt::NoOpaqueDetection);
+        if (pm.isNull() && QFile::exists(PngPath(name))) pm = LoadPng(PngPath(name), size);
     }
     if (pm.isNull()) return Placeholder(name, size);
     kept.insert(key, pm);

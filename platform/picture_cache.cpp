@@ -153,9 +153,10 @@ QString PictureCache::fileOf(const PictureKey& key) const {
         plain ? key.name
               : QString::fromLatin1(QCryptographicHash::hash(key.name.toUtf8(), QCryptographicHash::Sha1).toHex());
     const QString size = key.size.isValid()
-                             ? QStringLiteral("%1x%2").arg(key.size.width()).arg(key.size.height())
+                             ? QString::number(key.size.width()) + u'x' + QString::number(key.size.height())
                              : QStringLiteral("own");
-    return QStringLiteral("%1/%2_%3_%4.pic").arg(folder_, name, size, QString::number(key.dpr));
+    const QString ratio = key.dpr == 1 ? QStringLiteral("1") : QString::number(key.dpr);
+    return folder_ + u'/' + name + u'_' + size + u'_' + ratio + QStringLiteral(".pic");
 }
 
 QImage PictureCache::read(const PictureKey& key) const {

@@ -1,5 +1,7 @@
 #include "platform/images.h"
 
+#include "platform/picture_cache.h"
+
 #include <QDir>
 #include <QFile>
 #include <QApplication>
@@ -50,18 +52,21 @@ QRectF Fitted(QSizeF picture, QSize target) {
             s.height()};
 }
 
-QPixmap RenderSvg(const QString& path, QSize size) {
-    QSvgRenderer svg(path);
+// The drawing scaled to fit `size` (its own size when none), on `dpr` device pixels per pixel.
+QImage RenderSvg(const QByteArray& source, QSize size, qreal dpr) {
+    QSvgRenderer svg(source);
     if (!svg.isValid()) return {};
     const QSize natural = svg.defaultSize();
     const QSize target = Wanted(size) ? size : natural;
-    QPixmap pm(target);
+    QPixmap pm(target * dpr);
+    pm.setDevicePixelRatio(dpr);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     svg.render(&p, Fitted(natural, target));
-    return pm;
+    p.end();
+    return pm.toImage();
 }
 
 QPixmap LoadPng(const QString& path, QSize size) {
@@ -77,22 +82,36 @@ QPixmap LoadPng(const QString& path, QSize size) {
 
 }  // namespace
 
+QImage DrawnPicture(const QString& name, QSize size, qreal dpr, const PictureCache& cache, bool* rendered) {
+    InitImageResources();
+    if (rendered) *rendered = false;
+    QFile file(SvgPath(name));
+    if (name.isEmpty() || !file.open(QIODevice::ReadOnly)) return {};
+    const PictureKey key{name, Wanted(size) ? size : QSize(), dpr, file.readAll()};
+    if (QImage kept = cache.read(key); !kept.isNull()) return kept;
+    QImage picture = RenderSvg(key.source, size, dpr);
+    if (picture.isNull()) return {};
+    if (rendered) *rendered = true;
+    cache.write(key, picture);
+    return picture;
+}
+
 QPixmap Image(const QString& name, QSize size) {
     InitImageResources();
-    static QHash<QString, QPixmap> cache;
+    static QHash<QString, QPixmap> kept;
     const QString key = Wanted(size)
                             ? QStringLiteral("%1@%2x%3").arg(name).arg(size.width()).arg(size.height())
                             : name;
-    if (const auto it = cache.constFind(key); it != cache.constEnd()) return *it;
+    if (const auto it = kept.constFind(key); it != kept.constEnd()) return *it;
     QPixmap pm;
     if (!name.isEmpty()) {
-        if (QFile::exists(SvgPath(name)))
-            pm = RenderSvg(SvgPath(name), size);
-        else if (QFile::exists(PngPath(name)))
-            pm = LoadPng(PngPath(name), size);
+        static const PictureCache userCache(PictureCache::userFolder());
+        // As rendered: no scan for transparent pixels that could change the pixmap's format.
+        pm = QPixmap::fromImage(DrawnPicture(name, size, 1, userCache), Qt::NoOpaqueDetection);
+        if (pm.isNull() && QFile::exists(PngPath(name))) pm = LoadPng(PngPath(name), size);
     }
     if (pm.isNull()) return Placeholder(name, size);
-    cache.insert(key, pm);
+    kept.insert(key, pm);
     return pm;
 }
 

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@ int main(int argc, char** argv) {
     // the windows are tested on a desktop screen of 1920 x 1200 unless the caller gave the
     // platform its own screens (the small-screen tests do).
     const QTemporaryDir folder;
+    // Pictures are kept drawn in the user's cache folder: each test run starts with an empty
+    // one of its own, never reading what another run left or writing into the user's.
+    if (folder.isValid()) qputenv("XDG_CACHE_HOME", QFile::encodeName(folder.filePath("cache")));
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && folder.isValid())
         qputenv("QT_QPA_PLATFORM", testutil::OffscreenWithScreen(folder.path(), {1920, 1200}));
     QApplication app(argc, argv);

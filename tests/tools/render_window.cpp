@@ -7,9 +7,11 @@
 // Windows are made by the factories below; add one line per new window.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cstdio>
@@ -306,6 +308,10 @@ const std::map<std::string, std::function<std::unique_ptr<QWidget>()>>& Factorie
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Pictures drawn afresh in a cache folder of this run's own, as the window tests draw
+    // them, never kept in the user's.
+    const QTemporaryDir pictureCache;
+    if (pictureCache.isValid()) qputenv("XDG_CACHE_HOME", QFile::encodeName(pictureCache.path()));
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() >= 2 && args[1] == "--list") {

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QApplication>
-#include <QHash>
+#include <QCache>
 #include <QIconEngine>
 #include <QPainter>
 #include <QStyle>
@@ -24,6 +24,8 @@ static void InitImageResources() {
 namespace velkona::platform {
 
 namespace {
+
+constexpr qsizetype kKeptPicturesKiB = 2048;
 
 QString SvgPath(const QString& name) { return QStringLiteral(":/images/%1.svg").arg(name); }
 QString PngPath(const QString& name) { return QStringLiteral(":/images/%1.png").arg(name); }
@@ -98,11 +100,13 @@ QImage DrawnPicture(const QString& name, QSize size, qreal dpr, const PictureCac
 
 QPixmap Image(const QString& name, QSize size) {
     InitImageResources();
-    static QHash<QString, QPixmap> kept;
+    // The pictures in use lately, a few MiB at most: the windows that show a picture hold
+    // their own copy, and a picture dropped here comes back from the disk cache cheaply.
+    static QCache<QString, QPixmap> kept(kKeptPicturesKiB);
     const QString key = Wanted(size)
                             ? QStringLiteral("%1@%2x%3").arg(name).arg(size.width()).arg(size.height())
                             : name;
-    if (const auto it = kept.constFind(key); it != kept.constEnd()) return *it;
+    if (const QPixmap* held = kept.object(key)) return *held;
     QPixmap pm;
     if (!name.isEmpty()) {
         static const PictureCache userCache(PictureCache::userFolder());
@@ -111,7 +115,7 @@ QPixmap Image(const QString& name, QSize size) {
         if (pm.isNull() && QFile::exists(PngPath(name))) pm = LoadPng(PngPath(name), size);
     }
     if (pm.isNull()) return Placeholder(name, size);
-    kept.insert(key, pm);
+    kept.insert(key, new QPixmap(pm), qMax(qsizetype(1), qsizetype(pm.width()) * pm.height() * pm.depth() / 8 / 1024));
     return pm;
 }
 

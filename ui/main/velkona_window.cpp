@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QFontMetrics>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -240,13 +241,13 @@ void VelkonaWindow::buildMenus() {
             continue;
         }
         const int code = p.code;
-        act(profilesMenu_, p.menu, p.caption, [this, code] { openProfile(code); });
+        profileChoices_[code].menu = act(profilesMenu_, p.menu, p.caption, [this, code] { openProfile(code); });
     }
     QMenu* british = profilesMenu_->addMenu("British profiles");
     british->setObjectName("mnup100");
     for (const ProfileEntry& p : kBritish) {
         const int code = p.code;
-        act(british, p.menu, p.caption, [this, code] { openProfile(code); });
+        profileChoices_[code].menu = act(british, p.menu, p.caption, [this, code] { openProfile(code); });
     }
 
     top("mnuload1", "&Loading", [this] {
@@ -314,9 +315,11 @@ QWidget* VelkonaWindow::buildInputFrame() {
     cmdpic_->setFixedSize(50, 50);
     cmdpic_->setClickHandler([this] { openProfile(session_.model().profile.ProfileType); });
     row->addWidget(cmdpic_);
-    obeam_ = Named(new WholeTextLabel, "obeam");
+    // Made inside the panel, so that it is measured in the panel's face only (a face it
+    // never shows costs a font engine).
+    obeam_ = Named(new WholeTextLabel(fr1_), "obeam");
     obeam_->setMinimumWidth(80);
-    QFont bold = obeam_->font();
+    QFont bold;  // bold only: the rest comes from the panel
     bold.setBold(true);
     obeam_->setFont(bold);
     row->addWidget(obeam_, 1);
@@ -340,6 +343,7 @@ QWidget* VelkonaWindow::buildInputFrame() {
         b->setFixedSize(kProfileButtonSize);
         SetPicture(b, ButtonPicture(p));
         const int code = p.code;
+        profileChoices_[code].button = b;
         b->setClickHandler([this, code] { openProfile(code); });
         const int n = columns[p.page]++;
         const bool secondRow = p.page == 0 && n >= kRolledFirstRow;
@@ -659,8 +663,11 @@ void VelkonaWindow::attachPopups() {
                            "Label55",      "Label62",     "Label63",       "obcy",          "obcz",
                            "obeam",        "a_text",      "ia",            "ik",            "zaa"};
     AttachPopupMenu(central_, profilesMenu_);
-    for (const char* n : names)
-        if (auto* w = findChild<QWidget*>(n)) AttachPopupMenu(w, profilesMenu_);
+    // One walk through the panel's widgets (the names are unique in it).
+    QSet<QString> wanted;
+    for (const char* n : names) wanted.insert(QString::fromLatin1(n));
+    for (QWidget* w : central_->findChildren<QWidget*>())
+        if (wanted.remove(w->objectName())) AttachPopupMenu(w, profilesMenu_);
     for (auto* b : cbutt_) AttachPopupMenu(b, profilesMenu_);
 }
 
@@ -819,14 +826,12 @@ void VelkonaWindow::gradeChosen() {
 
 void VelkonaWindow::enableProfileChoices() {
     // A family can be chosen once the calculation serves its code and its dialog exists.
-    for (const auto& list : {std::span<const ProfileEntry>(kProfiles), std::span<const ProfileEntry>(kBritish)})
-        for (const ProfileEntry& p : list) {
-            if (p.code == 0) continue;
-            const bool available = Families().Find(static_cast<int16_t>(p.code)) &&
-                                   windows_->defined(WindowRegistry::profileDialogName(p.code));
-            if (auto* a = findChild<QAction*>(p.menu)) a->setEnabled(available);
-            if (auto* b = findChild<QWidget*>(p.button)) b->setEnabled(available);
-        }
+    for (const auto& [code, choice] : profileChoices_) {
+        const bool available = Families().Find(static_cast<int16_t>(code)) &&
+                               windows_->defined(WindowRegistry::profileDialogName(code));
+        if (choice.menu) choice.menu->setEnabled(available);
+        if (choice.button) choice.button->setEnabled(available);
+    }
 }
 
 void VelkonaWindow::openProfile(int code) {

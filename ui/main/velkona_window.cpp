@@ -325,8 +325,10 @@ QWidget* VelkonaWindow::buildInputFrame() {
     row->addWidget(obeam_, 1);
     v->addLayout(row);
 
-    // Profile picture buttons.
-    profTab_ = Named(new QTabWidget, "ProfTab");
+    // Profile picture buttons. Like the lists below, made inside the panel: a widget that
+    // joins the panel later changes its face then, and is measured (a list builds its
+    // drop-down) once more for it.
+    profTab_ = Named(new QTabWidget(fr1_), "ProfTab");
     QWidget* pages[5];
     QGridLayout* grids[5];
     int columns[5] = {};
@@ -338,7 +340,7 @@ QWidget* VelkonaWindow::buildInputFrame() {
         profTab_->addTab(pages[i], pageNames[i]);
     }
     auto addButton = [&](const ProfileEntry& p) {
-        auto* b = Named(new CommandButton, p.button);
+        auto* b = Named(new CommandButton(QString(), pages[p.page]), p.button);
         b->setToolTip(QString(p.caption).remove('&').trimmed());
         b->setFixedSize(kProfileButtonSize);
         SetPicture(b, ButtonPicture(p));
@@ -455,10 +457,10 @@ QWidget* VelkonaWindow::buildInputFrame() {
     v->addLayout(middle);
 
     // Buckling data of a compressed member.
-    columnframe_ = Named(new Frame("Column data"), "columnframe");
+    columnframe_ = Named(new Frame("Column data", fr1_), "columnframe");
     auto* cf = new QVBoxLayout(columnframe_);
     Tight(cf, 3, 0);
-    auto* picture4 = Named(new QWidget, "Picture4");
+    auto* picture4 = Named(new QWidget(columnframe_), "Picture4");
     auto* g = new QGridLayout(picture4);
     Tight(g, 0, 2);
     ibly_ = Box("ibly", 46);
@@ -466,8 +468,6 @@ QWidget* VelkonaWindow::buildInputFrame() {
     cbuttbucklingy_ = Named(new CommandButton, "cbuttbucklingy");
     cbuttbucklingz_ = Named(new CommandButton, "cbuttbucklingz");
     for (auto* b : {cbuttbucklingy_, cbuttbucklingz_}) b->setFixedSize(34, 50);
-    cbobcy_ = Named(new ComboBox, "cbobcy");
-    cbobcz_ = Named(new ComboBox, "cbobcz");
     obcy_ = Label("obcy", "");
     obcz_ = Label("obcz", "");
     g->addWidget(Label("Label33", "Y-axis"), 0, 1, 1, 3, Qt::AlignCenter);
@@ -477,10 +477,12 @@ QWidget* VelkonaWindow::buildInputFrame() {
     g->addWidget(Label("Label31", "Buckling length factor:"), 1, 0);
     g->addWidget(Label("Label5", "Buckling curve:"), 2, 0);
     int column = 1;
-    for (auto [box, list, letter, button] : {std::tuple{ibly_, cbobcy_, obcy_, cbuttbucklingy_},
-                                             std::tuple{iblz_, cbobcz_, obcz_, cbuttbucklingz_}}) {
+    for (auto [box, list, name, letter, button] :
+         {std::tuple{ibly_, &cbobcy_, "cbobcy", obcy_, cbuttbucklingy_},
+          std::tuple{iblz_, &cbobcz_, "cbobcz", obcz_, cbuttbucklingz_}}) {
         g->addWidget(box, 1, column);
-        g->addWidget(list, 2, column);
+        *list = Named(new ComboBox(picture4), name);  // in the panel's face from the start
+        g->addWidget(*list, 2, column);
         g->addWidget(letter, 2, column + 1);
         g->addWidget(button, 1, column + 2, 2, 1);
         column += 3;
@@ -528,10 +530,10 @@ QWidget* VelkonaWindow::buildInputFrame() {
     fr5_->setFont(small);
     auto* c = new QVBoxLayout(fr5_);
     Tight(c, 4, 3);
-    frLc_ = Named(new Frame("Load Combinations (LC)"), "frLc");
+    frLc_ = Named(new Frame("Load Combinations (LC)", fr5_), "frLc");
     auto* lc = new QVBoxLayout(frLc_);
     Tight(lc, 3, 2);
-    cboLoadComb_ = Named(new ComboBox, "CboLoadComb");
+    cboLoadComb_ = Named(new ComboBox(frLc_), "CboLoadComb");  // in the frame's face from the start
     lc->addWidget(cboLoadComb_);
     auto* sls = new QHBoxLayout;
     checkSls_ = Named(new CheckBox("Incl Deflection control L/"), "CheckSLS");

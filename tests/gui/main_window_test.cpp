@@ -2,7 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
+#include <QFontInfo>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -144,6 +147,46 @@ TEST_F(MainWindowTest, StartsWithTheNewProjectCalculated) {
     EXPECT_EQ(picture("Command2"), QString("p54i"));
 
     screen("velkona");
+}
+
+// Tab goes through the panel in its order (the panel's parts are made in an order that
+// keeps it): the names of the widgets that take the focus, from the project name on.
+TEST_F(MainWindowTest, TabGoesThroughThePanelInItsOrder) {
+    QWidget* first = get("iproj");
+    first->setFocus(Qt::TabFocusReason);
+    QStringList order;
+    for (int i = 0; i < 60; ++i) {
+        QWidget* f = QApplication::focusWidget();
+        ASSERT_NE(f, nullptr);
+        if (i > 0 && f == first) break;
+        order << f->objectName();
+        QTest::keyClick(f, Qt::Key_Tab);
+    }
+    // fy is typed only for a grade of its own; the hidden buttons of the other profile
+    // pages and the spring box take no focus.
+    EXPECT_EQ(order, QStringList({"iproj",  "iident", "cbofyk", "cmdpic", "qt_tabwidget_tabbar",
+                                  "p01i",   "p02i",   "p03i",   "p04i",   "p15i",
+                                  "p05i",   "p16i",   "p06i",   "p07i",   "p08i",
+                                  "p09i",   "p10i",   "p11i",   "cbutt0", "Picture",
+                                  "il",     "ch_vipp", "cbuttlateral", "cbuttsupport", "ibly",
+                                  "cbobcy", "cbuttbucklingy", "iblz", "cbobcz", "cbuttbucklingz",
+                                  "CmdResult", "CboLoadComb", "CheckSLS", "idef_limit", "ch_modal",
+                                  "cp"}));
+}
+
+// A list's drop-down shows its entries in the list's own face (the panel's smaller one).
+TEST_F(MainWindowTest, ListsDropDownInTheirOwnFace) {
+    for (const char* name : {"cbobcy", "cbobcz", "CboLoadComb", "cbofyk"}) {
+        auto* list = get<QComboBox>(name);
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(view->window())) << name;
+        EXPECT_EQ(view->font(), list->font()) << name;
+        EXPECT_EQ(QFontInfo(view->font()).pixelSize(), QFontInfo(list->font()).pixelSize()) << name;
+        EXPECT_EQ(view->model()->rowCount(), list->count()) << name;
+        list->hidePopup();
+    }
+    EXPECT_LT(get<QComboBox>("cbobcy")->font().pointSizeF(), QApplication::font().pointSizeF());
 }
 
 TEST_F(MainWindowTest, AcceptedLengthRecalculatesAndMovesOn) {

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QFontMetrics>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -240,13 +241,13 @@ void VelkonaWindow::buildMenus() {
             continue;
         }
         const int code = p.code;
-        act(profilesMenu_, p.menu, p.caption, [this, code] { openProfile(code); });
+        profileChoices_[code].menu = act(profilesMenu_, p.menu, p.caption, [this, code] { openProfile(code); });
     }
     QMenu* british = profilesMenu_->addMenu("British profiles");
     british->setObjectName("mnup100");
     for (const ProfileEntry& p : kBritish) {
         const int code = p.code;
-        act(british, p.menu, p.caption, [this, code] { openProfile(code); });
+        profileChoices_[code].menu = act(british, p.menu, p.caption, [this, code] { openProfile(code); });
     }
 
     top("mnuload1", "&Loading", [this] {
@@ -314,16 +315,20 @@ QWidget* VelkonaWindow::buildInputFrame() {
     cmdpic_->setFixedSize(50, 50);
     cmdpic_->setClickHandler([this] { openProfile(session_.model().profile.ProfileType); });
     row->addWidget(cmdpic_);
-    obeam_ = Named(new WholeTextLabel, "obeam");
+    // Made inside the panel, so that it is measured in the panel's face only (a face it
+    // never shows costs a font engine).
+    obeam_ = Named(new WholeTextLabel(fr1_), "obeam");
     obeam_->setMinimumWidth(80);
-    QFont bold = obeam_->font();
+    QFont bold;  // bold only: the rest comes from the panel
     bold.setBold(true);
     obeam_->setFont(bold);
     row->addWidget(obeam_, 1);
     v->addLayout(row);
 
-    // Profile picture buttons.
-    profTab_ = Named(new QTabWidget, "ProfTab");
+    // Profile picture buttons. Like the lists below, made inside the panel: a widget that
+    // joins the panel later changes its face then, and is measured (a list builds its
+    // drop-down) once more for it.
+    profTab_ = Named(new QTabWidget(fr1_), "ProfTab");
     QWidget* pages[5];
     QGridLayout* grids[5];
     int columns[5] = {};
@@ -335,11 +340,12 @@ QWidget* VelkonaWindow::buildInputFrame() {
         profTab_->addTab(pages[i], pageNames[i]);
     }
     auto addButton = [&](const ProfileEntry& p) {
-        auto* b = Named(new CommandButton, p.button);
+        auto* b = Named(new CommandButton(QString(), pages[p.page]), p.button);
         b->setToolTip(QString(p.caption).remove('&').trimmed());
         b->setFixedSize(kProfileButtonSize);
         SetPicture(b, ButtonPicture(p));
         const int code = p.code;
+        profileChoices_[code].button = b;
         b->setClickHandler([this, code] { openProfile(code); });
         const int n = columns[p.page]++;
         const bool secondRow = p.page == 0 && n >= kRolledFirstRow;
@@ -420,8 +426,10 @@ QWidget* VelkonaWindow::buildInputFrame() {
     ik_ = Label("ik", "");
     zaa_ = Label("zaa", "");
     picLoadlevel_ = Named(new PictureBox, "pic_loadlevel");
-    picLoadlevel_->setFitPicture(true);
+    // Sized first: a box without a parent starts at Qt's 640 x 480, and fitting the picture
+    // to that would fill a buffer of that size for nothing.
     picLoadlevel_->setFixedSize(36, 40);  // the 56 x 60 sketches, scaled
+    picLoadlevel_->setFitPicture(true);
     pv->addWidget(cbuttlateral_, 0, 0, 1, 2, Qt::AlignLeft);
     pv->addWidget(ik_, 1, 0);
     pv->addWidget(zaa_, 1, 1);
@@ -449,10 +457,10 @@ QWidget* VelkonaWindow::buildInputFrame() {
     v->addLayout(middle);
 
     // Buckling data of a compressed member.
-    columnframe_ = Named(new Frame("Column data"), "columnframe");
+    columnframe_ = Named(new Frame("Column data", fr1_), "columnframe");
     auto* cf = new QVBoxLayout(columnframe_);
     Tight(cf, 3, 0);
-    auto* picture4 = Named(new QWidget, "Picture4");
+    auto* picture4 = Named(new QWidget(columnframe_), "Picture4");
     auto* g = new QGridLayout(picture4);
     Tight(g, 0, 2);
     ibly_ = Box("ibly", 46);
@@ -460,8 +468,6 @@ QWidget* VelkonaWindow::buildInputFrame() {
     cbuttbucklingy_ = Named(new CommandButton, "cbuttbucklingy");
     cbuttbucklingz_ = Named(new CommandButton, "cbuttbucklingz");
     for (auto* b : {cbuttbucklingy_, cbuttbucklingz_}) b->setFixedSize(34, 50);
-    cbobcy_ = Named(new ComboBox, "cbobcy");
-    cbobcz_ = Named(new ComboBox, "cbobcz");
     obcy_ = Label("obcy", "");
     obcz_ = Label("obcz", "");
     g->addWidget(Label("Label33", "Y-axis"), 0, 1, 1, 3, Qt::AlignCenter);
@@ -471,10 +477,12 @@ QWidget* VelkonaWindow::buildInputFrame() {
     g->addWidget(Label("Label31", "Buckling length factor:"), 1, 0);
     g->addWidget(Label("Label5", "Buckling curve:"), 2, 0);
     int column = 1;
-    for (auto [box, list, letter, button] : {std::tuple{ibly_, cbobcy_, obcy_, cbuttbucklingy_},
-                                             std::tuple{iblz_, cbobcz_, obcz_, cbuttbucklingz_}}) {
+    for (auto [box, list, name, letter, button] :
+         {std::tuple{ibly_, &cbobcy_, "cbobcy", obcy_, cbuttbucklingy_},
+          std::tuple{iblz_, &cbobcz_, "cbobcz", obcz_, cbuttbucklingz_}}) {
         g->addWidget(box, 1, column);
-        g->addWidget(list, 2, column);
+        *list = Named(new ComboBox(picture4), name);  // in the panel's face from the start
+        g->addWidget(*list, 2, column);
         g->addWidget(letter, 2, column + 1);
         g->addWidget(button, 1, column + 2, 2, 1);
         column += 3;
@@ -522,10 +530,10 @@ QWidget* VelkonaWindow::buildInputFrame() {
     fr5_->setFont(small);
     auto* c = new QVBoxLayout(fr5_);
     Tight(c, 4, 3);
-    frLc_ = Named(new Frame("Load Combinations (LC)"), "frLc");
+    frLc_ = Named(new Frame("Load Combinations (LC)", fr5_), "frLc");
     auto* lc = new QVBoxLayout(frLc_);
     Tight(lc, 3, 2);
-    cboLoadComb_ = Named(new ComboBox, "CboLoadComb");
+    cboLoadComb_ = Named(new ComboBox(frLc_), "CboLoadComb");  // in the frame's face from the start
     lc->addWidget(cboLoadComb_);
     auto* sls = new QHBoxLayout;
     checkSls_ = Named(new CheckBox("Incl Deflection control L/"), "CheckSLS");
@@ -659,8 +667,11 @@ void VelkonaWindow::attachPopups() {
                            "Label55",      "Label62",     "Label63",       "obcy",          "obcz",
                            "obeam",        "a_text",      "ia",            "ik",            "zaa"};
     AttachPopupMenu(central_, profilesMenu_);
-    for (const char* n : names)
-        if (auto* w = findChild<QWidget*>(n)) AttachPopupMenu(w, profilesMenu_);
+    // One walk through the panel's widgets (the names are unique in it).
+    QSet<QString> wanted;
+    for (const char* n : names) wanted.insert(QString::fromLatin1(n));
+    for (QWidget* w : central_->findChildren<QWidget*>())
+        if (wanted.remove(w->objectName())) AttachPopupMenu(w, profilesMenu_);
     for (auto* b : cbutt_) AttachPopupMenu(b, profilesMenu_);
 }
 
@@ -819,14 +830,12 @@ void VelkonaWindow::gradeChosen() {
 
 void VelkonaWindow::enableProfileChoices() {
     // A family can be chosen once the calculation serves its code and its dialog exists.
-    for (const auto& list : {std::span<const ProfileEntry>(kProfiles), std::span<const ProfileEntry>(kBritish)})
-        for (const ProfileEntry& p : list) {
-            if (p.code == 0) continue;
-            const bool available = Families().Find(static_cast<int16_t>(p.code)) &&
-                                   windows_->defined(WindowRegistry::profileDialogName(p.code));
-            if (auto* a = findChild<QAction*>(p.menu)) a->setEnabled(available);
-            if (auto* b = findChild<QWidget*>(p.button)) b->setEnabled(available);
-        }
+    for (const auto& [code, choice] : profileChoices_) {
+        const bool available = Families().Find(static_cast<int16_t>(code)) &&
+                               windows_->defined(WindowRegistry::profileDialogName(code));
+        if (choice.menu) choice.menu->setEnabled(available);
+        if (choice.button) choice.button->setEnabled(available);
+    }
 }
 
 void VelkonaWindow::openProfile(int code) {

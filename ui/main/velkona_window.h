@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QSize>
 #include <array>
+#include <map>
 
 #include "model/model.h"
 #include "ui/field_table.h"
@@ -120,6 +121,12 @@ private:
     QLabel *ik_ = nullptr, *zaa_ = nullptr, *txtError_ = nullptr, *test_ = nullptr;
     QTabWidget* profTab_ = nullptr;
     QMenu* profilesMenu_ = nullptr;
+    // Each profile family's menu entry and picture button, by code.
+    struct ProfileChoice {
+        QAction* menu = nullptr;
+        QWidget* button = nullptr;
+    };
+    std::map<int, ProfileChoice> profileChoices_;
     std::array<QAction*, 5> recent_{};
     bool placed_ = false;  // placed on its screen when first shown
     bool resultsPending_ = false;  // results changed while the window was hidden or being shown

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake g++ ninja-build pkg-config unzip qt6-base-dev qt6-svg-dev libgl1-mesa-dev
-          libgtest-dev libgmock-dev libbenchmark-dev libxlsxwriter-dev
+          libgtest-dev libgmock-dev libbenchmark-dev libxlsxwriter-dev libfontconfig-dev
           xvfb xauth fonts-dejavu-core fonts-liberation2 poppler-utils)
 
 install_missing() {

@@ -19,6 +19,9 @@
 // Each resident memory printed comes with the heap in use (malloc's own count, large blocks
 // included) and the free memory inside the heap.
 //
+// With VELKONA_BENCH_END_AT_PAINT=1, `empty` and `start` end the process at once after the
+// paint (no teardown, no exit work of the libraries), for timing the start alone.
+//
 // With VELKONA_BENCH_SMAPS=FILE each resident memory printed is also written to FILE as the
 // process's memory map (/proc/self/smaps), for seeing what the memory is made of.
 //
@@ -80,6 +83,15 @@ void PrintShownAreas() {
                 static_cast<long long>(buffers / 1024), static_cast<long long>(stores / 1024));
 }
 
+// With VELKONA_BENCH_END_AT_PAINT set, the process ends as soon as its window is painted,
+// without taking the window down or the libraries' exit work: a whole-process time is then
+// the time to the painted window alone.
+void EndAtPaintWhenAsked() {
+    if (!std::getenv("VELKONA_BENCH_END_AT_PAINT")) return;
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,12 +106,14 @@ int main(int argc, char** argv) {
     if (mode == "empty") {
         auto w = bench::EmptyWindow();
         PrintMemory("empty window");
+        EndAtPaintWhenAsked();
         return 0;
     }
     bench::Program p(std::make_unique<platform::QtSettingsStore>());
     PrintMemory("after start");
     if (mode == "start") {
         PrintShownAreas();
+        EndAtPaintWhenAsked();
         return 0;
     }
     if (mode == "windows") {

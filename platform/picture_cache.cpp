@@ -7,13 +7,14 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QStandardPaths>
 #include <fontconfig/fontconfig.h>
 #include <link.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace velkona::platform {
@@ -202,11 +203,21 @@ bool PictureCache::write(const PictureKey& key, const QImage& picture) const {
     const QByteArray digest = KeyDigest(key);
     std::memcpy(h.key, digest.constData(), sizeof h.key);
 
-    QSaveFile file(fileOf(key));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(reinterpret_cast<const char*>(&h), sizeof h);
-    file.write(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes());
-    if (!file.commit()) return false;
+    // Written beside the entry and renamed over it, so a reader sees the old entry or the
+    // new one whole. Not flushed to the disk first: an entry that a crash leaves short or
+    // damaged fails its checks and is drawn again, and a first start pays no wait on the disk
+    // for each picture.
+    QTemporaryFile file(folder_ + QStringLiteral("/.entry-XXXXXX"));
+    file.setAutoRemove(true);
+    if (!file.open()) return false;
+    const bool written = file.write(reinterpret_cast<const char*>(&h), sizeof h) == qint64(sizeof h) &&
+                         file.write(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()) ==
+                             picture.sizeInBytes() &&
+                         file.flush();
+    if (!written) return false;
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(fileOf(key)).constData()) != 0)
+        return false;
+    file.setAutoRemove(false);  // it is the entry now
     if (!trimmed_) trim();
     return true;
 }

@@ -7,7 +7,8 @@
 // those pixels: the picture's name, size and ratio, a hash of its SVG's bytes, and the
 // rendering environment of the process (see RenderingEnvironment). An entry whose key, sizes
 // or checksum do not match is not used; the picture is then rendered again and rewritten.
-// Entries are written whole through a temporary file, so a reader never sees half of one.
+// Entries are written beside their file and renamed over it, so a reader never sees half of
+// one; they are not flushed to the disk, since a damaged entry only fails its checks.
 #include <QByteArray>
 #include <QImage>
 #include <QSize>

@@ -86,8 +86,8 @@ TEST(PictureCache, KeptPicturesAreTheRenderedOnesToThePixelAndANewRunReadsThem) 
     }
     // Edges and texts blend into transparency: an unpremultiplying format would change them.
     EXPECT_GT(semiTransparent, 1000);
-    // Only what was drawn is kept, one entry each.
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), qsizetype(std::size(kCases)));
+    // Only what was drawn is kept, one entry each, and nothing of the writing is left.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), qsizetype(std::size(kCases)));
 }
 
 TEST(PictureCache, ImageDrawsThroughAFolderOfTheUsersCacheLocation) {

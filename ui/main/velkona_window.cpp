@@ -427,7 +427,7 @@ QWidget* VelkonaWindow::buildInputFrame() {
     zaa_ = Label("zaa", "");
     picLoadlevel_ = Named(new PictureBox, "pic_loadlevel");
     // Sized first: a box without a parent starts at Qt's 640 x 480, and fitting the picture
-    // to that would fill a buffer of that size for nothing.
+    // to that would draw (and keep) the sketch at that size for nothing.
     picLoadlevel_->setFixedSize(36, 40);  // the 56 x 60 sketches, scaled
     picLoadlevel_->setFitPicture(true);
     pv->addWidget(cbuttlateral_, 0, 0, 1, 2, Qt::AlignLeft);

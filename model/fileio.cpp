@@ -59,11 +59,22 @@ fs::path SaveTarget(const fs::path& path) {
     return ec ? path : target;
 }
 
-// The name of a temporary file that a save of `name` makes: the name, a point and the six
-// letters or digits that mkstemp puts for XXXXXX.
+// The temporary file of a save of `name`: hidden, the program's own word and the six letters
+// or digits that mkstemp puts for XXXXXX (".<name>.saving-XXXXXX"). The clean-up of left
+// temporary files recognises exactly this form and nothing else.
+constexpr std::string_view kTemporaryWord = ".saving-";
+constexpr std::size_t kRandomPart = 6;
+
+std::string TemporaryPattern(const std::string& name) {
+    return "." + name + std::string(kTemporaryWord) + std::string(kRandomPart, 'X');
+}
+
 bool IsTemporaryNameOf(std::string_view entry, std::string_view name) {
-    if (entry.size() != name.size() + 7 || !entry.starts_with(name) || entry[name.size()] != '.') return false;
-    for (const char c : entry.substr(name.size() + 1))
+    const std::size_t prefix = 1 + name.size() + kTemporaryWord.size();
+    if (entry.size() != prefix + kRandomPart || entry[0] != '.' || entry.substr(1, name.size()) != name ||
+        entry.substr(1 + name.size(), kTemporaryWord.size()) != kTemporaryWord)
+        return false;
+    for (const char c : entry.substr(prefix))
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
     return true;
 }
@@ -139,7 +150,7 @@ bool WriteFileAtomic(const std::string& path, const std::string& content) {
     // never write into one temporary file, and the rename stays within one file system.
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     const std::string name = target.filename().string();
-    std::string temp = (folder / (name + ".XXXXXX")).string();
+    std::string temp = (folder / TemporaryPattern(name)).string();
     FolderLock lock(folder);
     lock.Shared();
     const int fd = ::mkstemp(temp.data());

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -100,46 +101,73 @@ TEST(SaveFile, TwoWritersOfOneFileLeaveOneWholeVersion) {
     EXPECT_EQ(Entries(dir.str()), 1u);
 }
 
-// A save killed between creating its temporary file and the rename leaves "<file>.XXXXXX"
-// beside the file. The next save of the same file removes such files, and nothing else.
+// A save killed between creating its temporary file and the rename leaves
+// ".<file>.saving-XXXXXX" beside the file. The next save of the same file removes such files,
+// and nothing else: not the names earlier versions used for their temporary files, which are
+// as likely the user's own copies.
 TEST(SaveFile, TheNextSaveRemovesWhatAnInterruptedSaveOfTheSameFileLeft) {
     ScratchFolder dir;
     const std::string path = dir.file("b1.qdx");
     Put(path, "old");
-    const std::vector<std::string> leftovers = {"b1.qdx.a1B2c3", "b1.qdx.ZZZZZZ", "b1.qdx.000000"};
-    Put(dir.file("b1.qdx.a1B2c3"), "");          // killed before it wrote
-    Put(dir.file("b1.qdx.ZZZZZZ"), "120\r\nHa");  // killed half-way
-    Put(dir.file("b1.qdx.000000"), "new");       // killed before the rename
+    const std::vector<std::string> leftovers = {".b1.qdx.saving-a1B2c3", ".b1.qdx.saving-ZZZZZZ",
+                                                ".b1.qdx.saving-000000"};
+    Put(dir.file(leftovers[0]), "");          // killed before it wrote
+    Put(dir.file(leftovers[1]), "120\r\nHa");  // killed half-way
+    Put(dir.file(leftovers[2]), "new");       // killed before the rename
     const std::vector<std::string> kept = {
-        "b1.qdx.bak",      // another extension
-        "b1.qdx.abcde",    // five characters
-        "b1.qdx.abcdefg",  // seven
-        "b1.qdx.ab-d_f",   // characters the pattern never uses
-        "b1.qdx.ABCDEF.x", "b1.qdxAbCdEf", "b2.qdx.a1B2c3", "xb1.qdx.a1B2c3", "b1.QDX.a1B2c3",
+        "b1.qdx.a1B2c3", "b1.qdx.ZZZZZZ", "b1.qdx.000000",  // the earlier form: never removed
+        "b1.qdx.bak",
+        "b1.qdx.saving-a1B2c3",      // not hidden
+        ".b1.qdx.saving-abcde",      // five characters
+        ".b1.qdx.saving-abcdefg",    // seven
+        ".b1.qdx.saving-ab-d_f",     // characters the pattern never uses
+        ".b1.qdx.Saving-abcdef",     // another word
+        ".b1.qdx.saving_abcdef", ".b1.qdx.savingabcdef", ".b1.qdxsaving-abcdef", ".b1.qdx.saving-ABCDEF.x",
+        "..b1.qdx.saving-abcdef", ".b2.qdx.saving-a1B2c3", ".xb1.qdx.saving-a1B2c3", ".b1.QDX.saving-a1B2c3",
     };
     for (const std::string& name : kept) Put(dir.file(name), "keep");
-    fs::create_directory(dir.file("b1.qdx.Folder"));            // no file
+    fs::create_directory(dir.file(".b1.qdx.saving-Folder"));  // no file
     Put(dir.file("target"), "target");
-    fs::create_symlink(dir.file("target"), dir.file("b1.qdx.Link00"));  // a link is not followed
+    fs::create_symlink(dir.file("target"), dir.file(".b1.qdx.saving-Link00"));  // a link is not followed
 
     ASSERT_TRUE(fileio::WriteFileAtomic(path, "new"));
     EXPECT_EQ(Slurp(path), "new");
     for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(dir.file(name))) << name;
     for (const std::string& name : kept) EXPECT_EQ(Slurp(dir.file(name)), "keep") << name;
-    EXPECT_TRUE(fs::is_directory(dir.file("b1.qdx.Folder")));
-    EXPECT_TRUE(fs::is_symlink(dir.file("b1.qdx.Link00")));
+    EXPECT_TRUE(fs::is_directory(dir.file(".b1.qdx.saving-Folder")));
+    EXPECT_TRUE(fs::is_symlink(dir.file(".b1.qdx.saving-Link00")));
     EXPECT_EQ(Slurp(dir.file("target")), "target");
     EXPECT_EQ(Entries(dir.str()), 1 + kept.size() + 3);
 }
 
-// Saves killed at whatever moment they have reached: the file is always a whole version, and
-// the next save leaves nothing of them behind.
+// The user's own copies beside a project, named like it with a point and an ending of six
+// letters or digits or any other, are the user's: saving the project, new or over an old one,
+// leaves every one of them as it was.
+TEST(SaveFile, ASaveLeavesTheUsersCopiesOfTheFileInPlace) {
+    ScratchFolder dir;
+    const std::string path = dir.file("p.qdx");
+    const std::vector<std::string> copies = {"p.qdx.backup", "p.qdx.241231", "p.qdx.v2copy", "p.qdx.ABC123",
+                                             "p.qdx.old"};
+    for (const std::string& name : copies) Put(dir.file(name), "copy " + name);
+    ASSERT_TRUE(fileio::WriteFileAtomic(path, "first"));
+    ASSERT_TRUE(fileio::WriteFileAtomic(path, "second"));
+    EXPECT_EQ(Slurp(path), "second");
+    for (const std::string& name : copies) EXPECT_EQ(Slurp(dir.file(name)), "copy " + name) << name;
+    EXPECT_EQ(Entries(dir.str()), 1 + copies.size());
+}
+
+// Saves killed at random moments of their work (creating the temporary file, writing it,
+// flushing it, renaming it): the file is always one whole version, whatever a kill left
+// beside it is a hidden temporary file of the save's own form, and the next save removes it.
 TEST(SaveFile, SavesKilledAnywhereLeaveAWholeFileAndTheNextSaveCleansUp) {
     ScratchFolder dir;
     const std::string path = dir.file("killed.qdx");
-    const std::string a(3 << 20, 'a'), b(2 << 20, 'b');
+    const std::string a(1 << 20, 'a'), b(3 << 18, 'b');
     Put(path, a);
-    for (int round = 0; round < 12; ++round) {
+    std::mt19937 random(20261213);  // a fixed seed: the same moments on every run
+    std::uniform_int_distribution<int> starts(1, 3), pause(0, 15000);
+    int leftSeen = 0;
+    for (int round = 0; round < 200; ++round) {
         int pipe[2];
         ASSERT_EQ(::pipe(pipe), 0);
         const pid_t child = ::fork();
@@ -153,16 +181,26 @@ TEST(SaveFile, SavesKilledAnywhereLeaveAWholeFileAndTheNextSaveCleansUp) {
         }
         ::close(pipe[1]);
         char c = 0;
-        for (int started = 0; started < 1 + round % 3; ++started) ASSERT_EQ(::read(pipe[0], &c, 1), 1);
+        const int waitFor = starts(random);
+        for (int started = 0; started < waitFor; ++started) ASSERT_EQ(::read(pipe[0], &c, 1), 1);
+        // Somewhere within the save that has just started (or the next one).
+        ::usleep(static_cast<useconds_t>(pause(random)));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         ::close(pipe[0]);
         const std::string now = Slurp(path);
-        EXPECT_TRUE(now == a || now == b) << "a file of " << now.size() << " bytes";
+        ASSERT_TRUE(now == a || now == b) << "round " << round << ": a file of " << now.size() << " bytes";
+        for (const auto& entry : fs::directory_iterator(dir.str())) {
+            const std::string name = entry.path().filename().string();
+            if (name == "killed.qdx") continue;
+            ++leftSeen;
+            EXPECT_TRUE(name.starts_with(".killed.qdx.saving-") && name.size() == 25) << name;
+        }
+        ASSERT_TRUE(fileio::WriteFileAtomic(path, round % 2 ? a : b));
+        ASSERT_EQ(Entries(dir.str()), 1u) << "round " << round;
     }
-    ASSERT_TRUE(fileio::WriteFileAtomic(path, "final"));
-    EXPECT_EQ(Slurp(path), "final");
-    EXPECT_EQ(Entries(dir.str()), 1u);
+    // Some kills must have landed within a save's writing, or the test proved nothing.
+    EXPECT_GT(leftSeen, 0);
 }
 
 // The temporary file of a save that is still running (in this or another program) is that
@@ -170,7 +208,7 @@ TEST(SaveFile, SavesKilledAnywhereLeaveAWholeFileAndTheNextSaveCleansUp) {
 TEST(SaveFile, ATemporaryFileThatASaveIsWritingIsLeftAlone) {
     ScratchFolder dir;
     const std::string path = dir.file("b1.qdx");
-    const std::string busy = dir.file("b1.qdx.Busy12");
+    const std::string busy = dir.file(".b1.qdx.saving-Busy12");
     Put(busy, "being written");
     const int fd = ::open(busy.c_str(), O_RDWR);
     ASSERT_GE(fd, 0);

@@ -146,7 +146,11 @@ ExportOutcome ExportToSpreadsheet(const SpreadsheetTable& table, QChar decimalSe
     spec.defaultSuffix = QStringLiteral("xlsx");
     spec.confirmOverwrite = true;
     const std::optional<QString> target = ChooseFile(spec);
-    if (!target) return ExportOutcome::Cancelled;
+    if (!target) {
+        // The user did not want it: an unnamed workbook is not left in the temporary folder.
+        QFile::remove(path);
+        return ExportOutcome::Cancelled;
+    }
     if (const QString cause = CopyWorkbook(path, *target); !cause.isEmpty()) {
         ExportFailed(*target, cause, path);
         return ExportOutcome::Failed;

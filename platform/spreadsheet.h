@@ -40,14 +40,15 @@ inline constexpr const char* kExportFailedMessage = " Error on transfer data to 
 enum class ExportOutcome {
     Opened,     // a program opened the workbook
     Saved,      // no program opened it; the user saved it where they chose
-    Cancelled,  // no program opened it and the user cancelled the save; it stays where it was written
+    Cancelled,  // no program opened it and the user cancelled the save; the workbook is removed
     Failed,     // the message said what failed
 };
 
 // Writes the table into a new workbook in the temporary folder and opens it with the
 // desktop's default program. When no program opens it, a save dialog for the .xlsx (starting
 // in the user's documents folder) offers to keep it; the workbook is copied there, and only
-// then removed from the temporary folder. A workbook is never removed before the user has it.
+// then removed from the temporary folder. A workbook is never removed before the user has it,
+// unless the user cancels that dialog: then nobody wants it and it is removed.
 // Every failure shows " Error on transfer data to Excel " (OK only, no icon) with the path, the
 // cause, and where the workbook is when it exists.
 ExportOutcome ExportToSpreadsheet(const SpreadsheetTable& table, QChar decimalSeparator);

@@ -254,8 +254,13 @@ TEST(Spreadsheet, ExportOpensTheWorkbookOrOffersToSaveItAndNeverLosesIt) {
             EXPECT_TRUE(Unzip(*c.path, "xl/worksheets/sheet1.xml").contains("<v>0.912</v>"));
             EXPECT_FALSE(QFile::exists(workbook));  // the user has it where they chose
             EXPECT_TRUE(answers.texts().isEmpty());
+        } else if (c.outcome == ExportOutcome::Cancelled) {
+            // Nobody wants it: no unnamed workbook is left in the temporary folder.
+            EXPECT_FALSE(workbook.isEmpty());
+            EXPECT_FALSE(QFile::exists(workbook)) << workbook.toStdString();
+            EXPECT_TRUE(answers.texts().isEmpty());
         } else {
-            // The workbook stays where it was written.
+            // Not saved where the user chose: the workbook stays where it was written.
             EXPECT_TRUE(Unzip(workbook, "xl/worksheets/sheet1.xml").contains("<v>0.912</v>"));
             QFile::remove(workbook);
         }

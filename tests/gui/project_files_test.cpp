@@ -285,3 +285,33 @@ TEST_F(ProjectFilesTest, MoreResultsWorkbookThatNoProgramOpensIsSavedWhereTheUse
     EXPECT_TRUE(QString(unzip.readAllStandardOutput()).contains("name=\"More Results\""));
     win->close();
 }
+
+// The user closes the save dialog of a workbook that no program opens: nothing is kept of it,
+// in the temporary folder or anywhere else.
+TEST_F(ProjectFilesTest, MoreResultsWorkbookWhoseSaveIsCancelledIsRemoved) {
+    QString written;  // the workbook the desktop was asked to open
+    ScopedShellOpenResponder desktop([&](const QUrl& url) {
+        written = url.toLocalFile();
+        return false;  // "cannot open"
+    });
+    const QStringList workbooks = {"Velkona EC3 results *.xlsx"};
+    const QStringList before = QDir::temp().entryList(workbooks, QDir::Files);
+    Child<QPushButton>(w.get(), "CmdResult")->click();
+    auto* win = qobject_cast<ui::DetailedResultWindow*>(w->windows().find("detailedresult"));
+    ASSERT_NE(win, nullptr);
+    ASSERT_TRUE(activeSoon(win));
+
+    bool asked = false;
+    testutil::WhenModal<QFileDialog>([&](QFileDialog* d) {
+        asked = true;
+        static_cast<QDialog*>(d)->reject();
+    });
+    testutil::Click(Child<QAbstractButton>(win, "cmdDetailedResult"));
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(answers.texts().isEmpty()) << answers.texts().join("|").toStdString();
+    ASSERT_FALSE(written.isEmpty());
+    EXPECT_FALSE(QFile::exists(written)) << written.toStdString();
+    EXPECT_EQ(QDir::temp().entryList(workbooks, QDir::Files), before);
+    EXPECT_TRUE(QDir(user.documents()).isEmpty());
+    win->close();
+}

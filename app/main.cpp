@@ -9,8 +9,9 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Velkona_ns");
-    QApplication::setOrganizationName("Velkona_ns");
+    // The settings live in the user's configuration folder under the program's name
+    // (platform/settings.h); the same name keeps the picture cache apart from other programs'.
+    QApplication::setApplicationName(velkona::kSettingsApp);
 
     // The one project model of the run, and the way the windows change it.
     static velkona::Model model;

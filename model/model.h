@@ -26,7 +26,7 @@ struct DisplayRecords;  // model/display/display.h
 struct ProgramState {
     std::string AppPath;
     std::string CurrentFolder;
-    std::string UserConfigFolder;  // per-user settings folder (setup file when the program folder is read-only)
+    std::string UserConfigFolder;  // the user's settings folder: "Save as default" writes the setup file here, read first
     std::string TitleText;
     std::string AnnexShortName;
     int16_t DecimalCommaFlag = 0;

@@ -10,7 +10,7 @@
 
 namespace velkona::velkonabas {
 
-inline constexpr const char* kRecentApp = "Velkona_ns";
+inline constexpr const char* kRecentApp = kSettingsApp;
 inline constexpr const char* kRecentSection = "Recent Files";
 // Key of entry k (1..4): "RecentFile1" .. "RecentFile4"; entry 1 is the newest.
 std::string RecentFileKey(int k);

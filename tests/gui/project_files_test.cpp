@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <map>
@@ -229,9 +228,8 @@ TEST_F(ProjectFilesTest, SaveAsDefaultWithAReadOnlyProgramFolderGoesToTheUsersFo
     testutil::Click(Child<QAbstractButton>(setup, "Command2"));  // "Save as default"
     EXPECT_TRUE(answers.texts().isEmpty()) << answers.texts().join("|").toStdString();
     screen(setup, "setup_save_as_default");
-    const QString userFile = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/" +
-                             SetupBas::kSetupFileName;
-    EXPECT_TRUE(userFile.startsWith(user.home() + "/.config/")) << userFile.toStdString();
+    // In the settings folder named after the program.
+    const QString userFile = user.home() + "/.config/VelkonaEC3/" + SetupBas::kSetupFileName;
     EXPECT_TRUE(QFile::exists(userFile)) << userFile.toStdString();
     // The program folder is as it was installed.
     EXPECT_EQ(QDir(program).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), installed);

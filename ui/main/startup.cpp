@@ -1,19 +1,22 @@
 #include "ui/main/startup.h"
 
 #include <QLocale>
-#include <QStandardPaths>
 
 #include "design/ccontrol.h"
 #include "model/setupbas.h"
 #include "model/setupfile.h"
 #include "model/velkonabas.h"
+#include "platform/settings.h"
 
 namespace velkona::ui {
 
 std::vector<std::string> StartUp(Model& m, const QString& appPath) {
     m.state.AppPath = appPath.toStdString();
-    // The setup file goes here when the program folder is read-only, and is read from here first.
-    m.state.UserConfigFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString();
+    // An earlier version's settings ("Velkona_ns") come over to the program's folder at its first start.
+    platform::CarryOverOldSettings();
+    // "Save as default" writes the user's setup file into the settings folder, and a start reads
+    // it from there first; the program folder's setup file is read when the user has none.
+    m.state.UserConfigFolder = platform::SettingsFolder().toStdString();
     // The locale's text of 1.1 with one decimal decides the decimal separator once.
     velkonabas::DetectDecimalSeparator(m, QLocale::system().toString(1.1, 'f', 1).toStdString());
     // Every recalculation that the model's routines start runs the calculation driver.

@@ -4,7 +4,6 @@
 #include "design/profile_family.h"
 #include "model/display/display.h"
 #include "model/vberror.h"
-#include "profiles/dimension_limits.h"
 
 namespace velkona::CSection {
 
@@ -27,7 +26,7 @@ void CalcSection(Model& m, const MaterialStep& applySteelGrade) {
     if (!traits.carriesAxialForce) m.analysis.NEd = 0;
 
     // A section beyond the dimension boxes' limits (from a file) is refused before its sums.
-    limits::CheckDimensions(m);
+    Families().CheckDimensions(m);
     family.SelectProfile(m);
     // fy and epsilon for the governing thickness that the first routine has just stored.
     if (!applySteelGrade) throw vb::VbError(vb::kInvalidArgument, "Steel grades are not available. ");

@@ -65,14 +65,27 @@ public:
     // The codes with a registered family, ascending.
     std::vector<int16_t> Codes() const;
 
+    // The limits of the dimensions the user types (the dimension boxes' limits), which the
+    // families own: registered with them, so that the calculation checks a section from a
+    // file against its boxes without knowing the families.
+    using DimensionCheck = void (*)(const Model&);
+    void SetDimensionCheck(DimensionCheck check) { dimensionCheck_ = check; }
+    // Ends the calculation (VbError) with a cause that names the dimension when one of the
+    // member's dimensions is beyond its limit; does nothing when no check is registered.
+    void CheckDimensions(const Model& m) const {
+        if (dimensionCheck_) dimensionCheck_(m);
+    }
+
 private:
     std::map<int16_t, std::shared_ptr<ProfileFamily>> families_;
+    DimensionCheck dimensionCheck_ = nullptr;
 };
 
 // The program's registry, filled on first use by RegisterStandardFamilies.
 FamilyRegistry& Families();
 
-// Registers every family of the program (profiles/register_families.cpp).
+// Registers every family of the program and the limits of their dimensions
+// (profiles/register_families.cpp).
 void RegisterStandardFamilies(FamilyRegistry& registry);
 
 // Registers a family for a code for the life of a scope (tests' stand-ins), then restores

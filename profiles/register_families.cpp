@@ -2,6 +2,7 @@
 // driver and the section display reach the families only through this registry.
 #include "design/profile_family.h"
 #include "profiles/angles/angles.h"
+#include "profiles/dimension_limits.h"
 #include "profiles/hollow/hollow.h"
 #include "profiles/plated/hsq.h"
 #include "profiles/plated/plates.h"
@@ -31,6 +32,7 @@ void RegisterStandardFamilies(FamilyRegistry& registry) {
     RegisterFlatBar(registry);
     RegisterWeldedBox(registry);
     RegisterAngleFamilies(registry);
+    registry.SetDimensionCheck(&limits::CheckDimensions);
 }
 
 }  // namespace velkona

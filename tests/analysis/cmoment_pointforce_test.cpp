@@ -1,6 +1,8 @@
 // Point force: reactions, moment under the load and deflections against textbook formulas
-// for every support case, and the Part's particular end and side rules. Tolerance 1e-5 of
-// the quantity's scale (P, P*L, the largest deflection): the tables hold 32-bit floats.
+// for every support case, and which side's shear the diagram point under a load takes, a
+// load over a support or at a cantilever's free end, and the unloaded part of a cantilever
+// beyond its load. Tolerance 1e-5 of the quantity's scale (P, P*L, the largest deflection):
+// the tables hold 32-bit floats.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -152,6 +152,13 @@ TEST(SaveFile, ASaveLeavesTheUsersCopiesOfTheFileInPlace) {
     ASSERT_TRUE(fileio::WriteFileAtomic(path, "first"));
     ASSERT_TRUE(fileio::WriteFileAtomic(path, "second"));
     EXPECT_EQ(Slurp(path), "second");
+    // The project saved as the program saves it.
+    Model m;
+    m.loads.LoadInputMode = 1;
+    m.profile.ProfileType = 1;
+    m.comb.InteractionMethod = 1;
+    ASSERT_EQ(velkonabas::WriteProject(m, path).status, velkonabas::ProjectFileStatus::Ok);
+    EXPECT_NE(Slurp(path), "second");
     for (const std::string& name : copies) EXPECT_EQ(Slurp(dir.file(name)), "copy " + name) << name;
     EXPECT_EQ(Entries(dir.str()), 1 + copies.size());
 }

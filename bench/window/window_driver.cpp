@@ -100,8 +100,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Velkona_ns");
-    QApplication::setOrganizationName("Velkona_ns");
+    // The program's own name, as main() sets it (settings folder, picture cache).
+    QApplication::setApplicationName(velkona::kSettingsApp);
     const std::string mode = argv[1];
     if (mode == "empty") {
         auto w = bench::EmptyWindow();

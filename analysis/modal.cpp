@@ -1,6 +1,7 @@
 // Natural frequencies: f_n = c_n * sqrt(E*I / (m * L^4)).
 #include "analysis/modal.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -26,10 +27,19 @@ bool Coefficients(int16_t supportCase, std::array<double, 3>& c) {
 
 std::string ModeText(int n, float f) {
     const float period = static_cast<float>(1.0 / f);
-    return "Mode " + std::to_string(n) + ": " + vb::Format(f, "#0.00") + " Hz/" + vb::Format(period, "#0.00") + "s";
+    return "Mode " + std::to_string(n) + ": " + vb::Format(f, "#0.00") + " Hz/" + PeriodText(period) + "s";
 }
 
 }  // namespace
+
+std::string PeriodText(double seconds) {
+    // A stiff member's higher modes last a few milliseconds: two fixed decimals would read
+    // 0.00 s. Three significant digits, decimals as many as that takes (and at least two).
+    int decimals = 2;
+    if (seconds > 0 && std::isfinite(seconds))
+        decimals = std::clamp(2 - static_cast<int>(std::floor(std::log10(seconds))), 2, 9);
+    return vb::Format(seconds, "#0." + std::string(static_cast<std::size_t>(decimals), '0'));
+}
 
 double MassPerLength(const Model& m) {
     double mass = m.props.MassPerMetre;

@@ -13,8 +13,15 @@ namespace velkona::Modal {
 // force. Worked in 64 bits; the caller judges whether it fits a float.
 double MassPerLength(const Model& m);
 
+// What the natural-frequency window and the printout show when the member has none.
+inline constexpr const char* kNoFrequencies = "No natural frequencies for this member";
+
 // What the natural-frequency window shows instead of the mass when the mass overflows.
 inline constexpr const char* kMassOutOfRange = "Mass out of range: no natural frequencies";
+
+// A period in seconds with three significant digits and at least two decimals ("0.0856",
+// "0.00953", "2.50", "12.50"), without its unit.
+std::string PeriodText(double seconds);
 
 // ModalMass, ModalFreq(1..3) = c_n * sqrt(E*Iy / (m*L^4)) with the coefficients of the
 // support case, ModalValid, and the texts of the natural-frequency window

@@ -29,10 +29,20 @@ void BM_Recalculate(benchmark::State& state, const bench::Member& member) {
     state.counters["SectionIR"] = m->checks.SectionIRMax;
 }
 
+// The new project with modal analysis on: the natural frequencies are part of every
+// recalculation then.
+const bench::Member kNewProjectWithFrequencies{"NewProjectWithFrequencies", [] {
+    auto m = bench::Members().front().build();
+    if (m) m->member.ModalAnalysisOn = 1;
+    return m;
+}};
+
 const bool registered = [] {
     for (const auto& member : bench::Members())
         benchmark::RegisterBenchmark(("BM_Recalculate/" + std::string(member.name)).c_str(), BM_Recalculate,
                                      member);
+    benchmark::RegisterBenchmark("BM_Recalculate/NewProjectWithFrequencies", BM_Recalculate,
+                                 kNewProjectWithFrequencies);
     return true;
 }();
 

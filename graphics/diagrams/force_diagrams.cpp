@@ -1,6 +1,8 @@
 // Moment, shear and deflection of a plane (loads mode) and the end-force pictures.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "graphics/diagrams/grafik.h"
 #include "graphics/diagrams/offset_pen.h"
@@ -49,9 +51,91 @@ PlaneResults ResultsOf(const AnalysisResults& a, Plane p) {
             a.DeflY, a.DeflYMax, a.DeflYMin};
 }
 
+// A point of a drawn curve: its place x/L and its value.
+struct CurvePoint {
+    double xi;
+    double value;
+};
+
+// A jump of the shear under a point force at x/L = `xi`, between the diagram points `left`
+// and left + 1 (the analysis gives point j the value right of the force when x_j >= a).
+struct Jump {
+    std::size_t left;
+    double xi;
+};
+
+// The places of the point forces of the plane strictly inside the member, where its shear
+// jumps: the diagram's 51 points would draw each jump as a slope across a fiftieth of the
+// span. A place that shares its interval with another force is left out (the points do not
+// tell the shear between the two).
+std::vector<Jump> ShearJumps(const Model& m, Plane plane) {
+    const double L = m.member.MemberLength;
+    std::vector<Jump> jumps;
+    if (!(L > 0)) return jumps;
+    const LoadSums sums = SumLoads(m);
+    const auto& copies = sums.PointForce[PlaneIndex(plane)];
+    std::vector<std::size_t> seen(51, 0);
+    for (std::size_t i = 1; i <= 8; ++i) {
+        if (copies[0][i] == 0 && copies[1][i] == 0 && copies[2][i] == 0) continue;
+        const double a = m.loadsUsed.PointLoadX[i];
+        if (!(a > 0 && a < L)) continue;
+        std::size_t right = 1;
+        while (right < 50 && static_cast<double>(right) / 50.0 * L < a) ++right;
+        const std::size_t left = right - 1;
+        bool same = false;
+        for (const Jump& j : jumps) same = same || (j.left == left && j.xi == a / L);
+        if (same) continue;  // two forces at one place jump once
+        ++seen[left];
+        jumps.push_back({left, a / L});
+    }
+    std::erase_if(jumps, [&seen](const Jump& j) { return seen[j.left] > 1; });
+    return jumps;
+}
+
+// The curve's points: the 51 diagram points, and at each jump the values just left and just
+// right of the force, each carried on from the slope of its side's neighbouring interval
+// (the shear between forces is straight under uniform loads); a side whose neighbouring
+// interval holds another jump keeps its point's value.
+std::vector<CurvePoint> CurvePoints(const Curve& v, const std::vector<Jump>& jumps) {
+    auto jumpsIn = [&jumps](std::size_t left) {
+        return std::any_of(jumps.begin(), jumps.end(), [left](const Jump& j) { return j.left == left; });
+    };
+    std::vector<CurvePoint> points;
+    for (std::size_t j = 0; j <= 50; ++j) {
+        points.push_back({static_cast<double>(j) / 50.0, v[j]});
+        if (j == 50) break;
+        for (const Jump& jump : jumps) {
+            if (jump.left != j) continue;
+            const double dxi = 1.0 / 50;
+            double before = v[j], after = v[j + 1];
+            if (j >= 1 && !jumpsIn(j - 1))
+                before += (double(v[j]) - v[j - 1]) / dxi * (jump.xi - double(j) / 50);
+            if (j + 2 <= 50 && !jumpsIn(j + 1))
+                after -= (double(v[j + 2]) - v[j + 1]) / dxi * (double(j + 1) / 50 - jump.xi);
+            points.push_back({jump.xi, before});
+            points.push_back({jump.xi, after});
+        }
+    }
+    return points;
+}
+
 // The curve of a band over the member 10..90: from each point to the next, then (hatch) down
-// to the baseline; `scale` turns a value into its height above the baseline.
-void BandCurve(OffsetPen& pen, const Curve& v, double base, float scale, bool hatch) {
+// to the baseline; `scale` turns a value into its height above the baseline. At the `jumps`
+// the curve stands vertical at the force's place.
+void BandCurve(OffsetPen& pen, const Curve& v, double base, float scale, bool hatch,
+               const std::vector<Jump>& jumps = {}) {
+    if (!jumps.empty()) {
+        const std::vector<CurvePoint> points = CurvePoints(v, jumps);
+        auto height = [scale](double value) { return scale == 0 ? 0.0 : value * scale; };
+        for (std::size_t k = 0; k + 1 < points.size(); ++k) {
+            const double x1 = 10 + 80 * points[k].xi, x2 = 10 + 80 * points[k + 1].xi;
+            const double y1 = height(points[k].value), y2 = height(points[k + 1].value);
+            if (x1 == x2 && y1 == y2) continue;  // a force exactly on a diagram point
+            pen.Line(x1, base + y1, x2, base + y2);
+            if (hatch && x2 != x1) pen.Line(x2, base + y2, x2, base);
+        }
+        return;
+    }
     const double dx = 80.0 / 50;
     for (int j = 0; j < 50; ++j) {
         const float y1 = scale == 0 ? 0.0f : v[static_cast<std::size_t>(j)] * scale;
@@ -166,7 +250,7 @@ void DrawMomentShearDeflectionDiagram(const Model& m, Canvas& pic, Plane plane, 
     pen.Text(6, 43, "V");
     float vpeak = r.Vmax > -r.Vmin ? r.Vmax : -r.Vmin;
     if (vpeak == 0) vpeak = 0.0001f;
-    BandCurve(pen, r.V, 41, 12 / vpeak, true);
+    BandCurve(pen, r.V, 41, 12 / vpeak, true, ShearJumps(m, plane));
     ValueText(pen, originX, 11 + 90 * r.VminX, r.VminX, 41 - 12 * std::fabs(r.Vmin) / vpeak, F1(r.Vmin));
     ValueText(pen, originX, 6 + 80 * r.VmaxX, r.VmaxX, 41 + 5 + 12 * std::fabs(r.Vmax) / vpeak, F1(r.Vmax));
 

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "graphics/diagrams/grafik.h"
 #include "graphics/diagrams/offset_pen.h"
@@ -144,31 +146,44 @@ struct LoadPicture {
 
     std::string PointLabel(std::size_t i) const { return F1(l.PointLoad[i]) + CaseLabel(l.PointLoadCase[i]); }
 
-    double PointForces(double y, double gap) {
-        bool drawn = false;
+    // The rows present in `copies` gathered by their place: one arrow per place and one label
+    // naming every row there ("40.0(G)  300.0(Q1)"), since labels at one x would print over
+    // each other. In row order of each place's first row.
+    template <std::size_t N>
+    std::vector<std::pair<float, std::string>> PointsByPlace(const std::array<std::array<float, N>, 3>& copies) const {
+        std::vector<std::pair<float, std::string>> places;
         for (std::size_t i = 1; i <= 8; ++i) {
-            if (!PointRowPresent(sums.PointForce[plane], i)) continue;
-            drawn = drewLoad = true;
-            const double x = X(l.PointLoadX[i]);
+            if (!PointRowPresent(copies, i)) continue;
+            const float x = l.PointLoadX[i];
+            auto same = std::find_if(places.begin(), places.end(), [x](const auto& p) { return p.first == x; });
+            if (same == places.end()) places.push_back({x, PointLabel(i)});
+            else same->second.append("  ").append(PointLabel(i));
+        }
+        return places;
+    }
+
+    double PointForces(double y, double gap) {
+        const auto places = PointsByPlace(sums.PointForce[plane]);
+        for (const auto& [at, t] : places) {
+            drewLoad = true;
+            const double x = X(at);
             pen.Line(x, y + 2, x, y + 50);
             for (int k = 0; k <= 12; ++k) pen.Line(x - k, y + k, x + k, y + k);
-            const std::string t = PointLabel(i);
             pen.Text(x - pen.TextWidth(t) / 2 - gap, y, t);
         }
-        return drawn ? 120 : 0;
+        return places.empty() ? 0 : 120;
     }
 
     double PointMoments(double y) {
-        bool drawn = false;
-        for (std::size_t i = 1; i <= 8; ++i) {
-            if (!PointRowPresent(sums.PointMoment[plane], i)) continue;
-            drawn = drewLoad = true;
-            const double x = X(l.PointLoadX[i]);
+        const auto places = PointsByPlace(sums.PointMoment[plane]);
+        for (const auto& [at, t] : places) {
+            drewLoad = true;
+            const double x = X(at);
             pen.Arc(x, y + 2, 35, 0.15, kPi);
             for (int k = 0; k <= 12; ++k) pen.Line(x + 35 - k, y + k, x + 35 + k, y + k);
-            pen.TextCentred(x, y, PointLabel(i));
+            pen.TextCentred(x, y, t);
         }
-        return drawn ? 140 : 0;
+        return places.empty() ? 0 : 140;
     }
 
     void AxialSketch(double a) {

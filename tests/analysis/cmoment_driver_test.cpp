@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "analysis/cmoment.h"
 #include "analysis/modal.h"
@@ -168,16 +169,28 @@ TEST(Modal, WindowTexts) {
     m->props.MassPerMetre = 50;
     Modal::NaturalFrequencies(*m);
     EXPECT_EQ(m->display->modalns.massa, "Mass: m = 50 kg/m");
-    EXPECT_EQ(m->display->modalns.mod1, "Mode 1: 12.87 Hz/0.08s");
-    EXPECT_EQ(m->display->modalns.mod2, "Mode 2: 51.48 Hz/0.02s");
-    EXPECT_EQ(m->display->modalns.mod3, "Mode 3: 115.59 Hz/0.01s");
+    // T = 1/f to three significant digits: 1/12.870 = 0.0777 s, 1/51.48 = 0.0194 s,
+    // 1/115.59 = 0.00865 s.
+    EXPECT_EQ(m->display->modalns.mod1, "Mode 1: 12.87 Hz/0.0777s");
+    EXPECT_EQ(m->display->modalns.mod2, "Mode 2: 51.48 Hz/0.0194s");
+    EXPECT_EQ(m->display->modalns.mod3, "Mode 3: 115.59 Hz/0.00865s");
     EXPECT_EQ(m->display->modalns.Picture1, 0);
     // A line load of 10 kN/m in any plane or case counts as 1020 kg/m of mass.
     m->loads.UniformLoad[3] = 10;
     m->loads.UniformLoadDir[3] = 0;
     Modal::NaturalFrequencies(*m);
     EXPECT_EQ(m->display->modalns.massa, "Mass: m = 1070 kg/m");
-    EXPECT_EQ(m->display->modalns.mod1, "Mode 1: 2.78 Hz/0.36s");
+    EXPECT_EQ(m->display->modalns.mod1, "Mode 1: 2.78 Hz/0.359s");  // 1/2.7821 Hz
+}
+
+// A period keeps three significant digits however short it is (a stiff member's third mode
+// lasts a few milliseconds), and never fewer than two decimals.
+TEST(Modal, PeriodsWithTheDigitsTheyNeed) {
+    const std::pair<double, const char*> cases[] = {
+        {0.085601, "0.0856"}, {0.0095318, "0.00953"}, {0.0012345, "0.00123"}, {0.00012345, "0.000123"},
+        {0.35944, "0.359"},   {2.5, "2.50"},          {12.5, "12.50"},        {0.099996, "0.1000"},
+    };
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(Modal::PeriodText(seconds), text) << seconds;
 }
 
 // Without positive mass and stiffness, or on spring supports, there are no frequencies:

@@ -2,6 +2,7 @@
 // cases each picture tells apart, and the inputs no picture may divide by or throw on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -167,6 +168,38 @@ TEST(LoadPictures, PointForcesPointDownWithTheirSignedLabel) {
     EXPECT_FALSE(DrawLoads(m, y, grafik::Plane::Y));
 }
 
+// Loads at one place share one arrow and one label naming each; a load elsewhere keeps its
+// own. Before, "40.0(G)" and "300.0(Q1)" centred on one x printed over each other.
+TEST(LoadPictures, LoadsAtOnePlaceShareOneLabel) {
+    Model m = Member();
+    Loads& l = m.loadsUsed;
+    Point(l, 1, 40, 2.5f, false, 1, 0);
+    Point(l, 2, 300, 2.5f, false, 1, 1);
+    Point(l, 3, 15, 4, false, 1, 0);
+    Point(l, 4, 5, 1, true, 1, 0);
+    Point(l, 5, 7, 1, true, 1, 2);
+    RecordingCanvas pic(264, 286);
+    DrawLoads(m, pic, grafik::Plane::Z);
+    // X(p) = 100 + 800 p / 5: the forces at 500 and 740 from 230, the moments at 260 from 350.
+    const CanvasOp both = TextNamed(pic, "40.0(G)  300.0(Q1)");
+    EXPECT_NEAR(both.x1 + pic.TextWidth(both.text) / 2 + pic.TextWidth("I"), 500, 1e-9);
+    EXPECT_TRUE(TextsNamed(pic, "40.0(G)").empty());
+    EXPECT_TRUE(TextsNamed(pic, "300.0(Q1)").empty());
+    EXPECT_EQ(TextsNamed(pic, "15.0(G)").size(), 1u);
+    const auto shafts = VerticalLinesBetween(pic, 232, 280);
+    EXPECT_EQ(std::count(shafts.begin(), shafts.end(), 500.0), 1);
+    EXPECT_EQ(std::count(shafts.begin(), shafts.end(), 740.0), 1);
+    EXPECT_EQ(TextsNamed(pic, "5.0(G)  7.0(Q2)").size(), 1u);
+    EXPECT_EQ(pic.Shown(CanvasOp::Kind::Arc).size(), 1u);
+    // Loads at one place in different planes are drawn each in its own picture.
+    Point(l, 2, 300, 2.5f, false, 0, 1);
+    RecordingCanvas z(264, 286), y(264, 286);
+    DrawLoads(m, z, grafik::Plane::Z);
+    DrawLoads(m, y, grafik::Plane::Y);
+    EXPECT_EQ(TextsNamed(z, "40.0(G)").size(), 1u);
+    EXPECT_EQ(TextsNamed(y, "300.0(Q1)").size(), 1u);
+}
+
 TEST(LoadPictures, SupportSymbolsByCase) {
     struct Case {
         int16_t supportCase;
@@ -246,6 +279,39 @@ TEST(ForceDiagrams, ValueTextsTurnAtTheirLimits) {
             EXPECT_NEAR(t.x1, 1 + 11 + 80 * xi, 1e-4);
         else
             EXPECT_NEAR(velkona::testing::RightEdge(pic, t), 1 + 10 + 80 * xi, 1e-4);
+    }
+}
+
+// A shear jump under a point force stands vertical at the force's place. Pinned beam, L = 5 m,
+// 10 kN/m and P = 20 kN at a: V(x) = 10 (2.5 - x) + 20 (5 - a)/5 left of a, - 20 a/5 right
+// of it. The 51 points alone would draw the jump as a slope from point j to j + 1.
+TEST(ForceDiagrams, AShearJumpStandsVerticalAtItsForce) {
+    struct Case {
+        float a;
+        double left, right;  // V just left and right of a
+    };
+    // a = 2.05: 4.5 + 11.8 = 16.3 and 4.5 - 8.2 = -3.7; a = 2.5 on a diagram point: 10, -10.
+    for (const Case& c : {Case{2.05f, 16.3, -3.7}, Case{2.5f, 10, -10}}) {
+        SCOPED_TRACE(c.a);
+        Model m = Member();
+        Point(m.loadsUsed, 1, 20, c.a, false, 1);
+        Uniform(m.loadsUsed, 1, 10, 0, 1);
+        AnalysisResults& an = m.analysis;
+        for (int j = 0; j <= 50; ++j) {
+            const double x = j / 50.0 * 5;
+            an.VzDiagram[j] = static_cast<float>(10 * (2.5 - x) + (x < c.a ? 20 * (5 - c.a) / 5 : -20 * c.a / 5));
+        }
+        an.VzEdMax = an.VzDiagram[0];
+        an.VzEdMin = an.VzDiagram[50];
+        const double vpeak = std::max(an.VzEdMax, -an.VzEdMin);
+        RecordingCanvas pic(264, 208);
+        grafik::DrawMomentShearDeflectionDiagram(m, pic, grafik::Plane::Z);
+        // Origin 1: x = 1 + 10 + 80 a / L; the band's baseline at 41, its peak 12 from it.
+        const double x = 11 + 80 * c.a / 5;
+        EXPECT_TRUE(HasLine(pic, x, 41 + 12 * c.left / vpeak, x, 41 + 12 * c.right / vpeak, 1e-3));
+        // No line of the curve crosses the place of the force at a slant.
+        for (const CanvasOp& op : pic.Shown(CanvasOp::Kind::Line))
+            if (op.color == kColorRed && op.x1 < x - 1e-6 && op.x2 > x + 1e-6) ADD_FAILURE() << op.Describe();
     }
 }
 

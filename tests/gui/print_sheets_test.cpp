@@ -3,7 +3,12 @@
 // build/screens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
@@ -60,8 +65,33 @@ protected:
         w->findChild<QAction*>(action)->trigger();
         EXPECT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
         RunTool("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", "-singlefile", pdf, ScreensDir() + "/" + name});
-        return Normalised(RunTool("pdftotext", {"-layout", pdf, "-"}));
+        RunTool("pdftoppm", {"-png", "-r", "80", "-f", "2", "-l", "2", "-singlefile", pdf, ScreensDir() + "/" + name + "_2"});
+        lines = RunTool("pdftotext", {"-layout", pdf, "-"});
+        return Normalised(lines);
     }
+
+    // A word of a printed PDF with its page and its box (points from the page's top left).
+    struct Word {
+        int page;
+        QString text;
+        double top, bottom;
+    };
+    static std::vector<Word> Words(const QString& name) {
+        const QString html = RunTool("pdftotext", {"-bbox", ScreensDir() + "/" + name + ".pdf", "-"});
+        static const QRegularExpression word(
+            "<page |<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+        std::vector<Word> words;
+        int page = 0;
+        for (auto it = word.globalMatch(html); it.hasNext();) {
+            const QRegularExpressionMatch w = it.next();
+            if (w.captured(0).startsWith("<page")) ++page;
+            else words.push_back({page, w.captured(3), w.captured(1).toDouble(), w.captured(2).toDouble()});
+        }
+        return words;
+    }
+
+    // The text of the last printout, its lines as pdftotext lays them out.
+    QString lines;
 
     // The vector paths on the PDF's pages.
     static int Paths(const QString& name) {
@@ -149,8 +179,71 @@ TEST_F(PrintSheetsTest, Eq610abBeamWithOneRestraint) {
     EXPECT_TRUE(sheet.contains("Governing segment: (1L/2 - L)")) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains("the end-moment table gives 1.770"));
     EXPECT_TRUE(sheet.contains("Load 150 mm above the shear centre: Mcr = 0.9042 x 332.3 kNm"));
+    // A label and its value on one line, where the paragraph wraps.
+    EXPECT_TRUE(lines.contains(QRegularExpression("C1,eff +=  *1\\.1979"))) << lines.toStdString();
     expectResultLines(sheet);
     EXPECT_GT(Paths("sheet_ipe300_eq610ab"), 100);
+}
+
+// Modal analysis ticked on the main window, the mode-shape window never opened: the sheet
+// prints the frequencies that the calculation left. HEA 300, L = 5 m pinned, m = 88.3 + 102
+// x 10 = 1108.3 kg/m, EIy = 2.1e11 x 18263e-8 = 3.8352e7 Nm2: by hand f1 = pi/(2 L^2)
+// sqrt(EI/m) = 0.062832 x 186.02 = 11.69 Hz, T1 = 0.0856 s; f3 = 9 f1 = 105.2 Hz, T3 = 0.00951
+// s (the program's coefficients 1.57 and 14.1 for pi/2 and 9 pi/2 give 0.1 % and 0.3 % less).
+TEST_F(PrintSheetsTest, ModalOptionPrintsTheFrequenciesWithoutTheModeShapeWindow) {
+    auto* option = w->findChild<platform::CheckBox*>("ch_modal");
+    ASSERT_NE(option, nullptr);
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+    ASSERT_EQ(m.member.ModalAnalysisOn, 1);
+    const QString sheet = print("mnuprint2", "sheet_modal");
+    EXPECT_EQ(w->windows().find("Modal_ns"), nullptr);
+    const QRegularExpressionMatch f = QRegularExpression(
+        "NATURAL FREQUENCIES Mass: m = 1108 kg/m Mode 1: ([0-9.]+) Hz/([0-9.]+)s Mode 2: [0-9.]+ Hz/[0-9.]+s "
+        "Mode 3: ([0-9.]+) Hz/([0-9.]+)s").match(sheet);
+    ASSERT_TRUE(f.hasMatch()) << sheet.toStdString();
+    const double f1 = std::numbers::pi / (2 * 5.0 * 5.0) * std::sqrt(2.1e11 * 18263e-8 / 1108.3);
+    EXPECT_NEAR(f.captured(1).toDouble(), f1, 0.005 * f1);
+    EXPECT_NEAR(f.captured(2).toDouble(), 1 / f1, 0.005 / f1);
+    EXPECT_NEAR(f.captured(3).toDouble(), 9 * f1, 0.005 * 9 * f1);
+    EXPECT_NEAR(f.captured(4).toDouble(), 1 / (9 * f1), 0.005 / (9 * f1));
+    EXPECT_EQ(f.captured(4).size(), 7) << "three significant digits: 0.00953";
+
+    // Unticked: no heading.
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+    EXPECT_FALSE(print("mnuprint2", "sheet_modal_off").contains("NATURAL FREQUENCIES"));
+}
+
+// The diagrams follow their heading closely: the load picture keeps only the part it drew in
+// (the new project's z picture draws its loads in the lower part of its box).
+TEST_F(PrintSheetsTest, DiagramsFollowTheirHeadingWithoutABlankBand) {
+    print("mnuprint2", "sheet_new_project_diagrams");
+    const std::vector<Word> words = Words("sheet_new_project_diagrams");
+    const auto heading = std::find_if(words.begin(), words.end(), [](const Word& w) { return w.text == "DIAGRAMS"; });
+    ASSERT_NE(heading, words.end());
+    double first = 1e9;
+    for (const Word& w : words)
+        if (w.page == heading->page && w.top > heading->bottom) first = std::min(first, w.top);
+    const double gap = (first - heading->bottom) * 25.4 / 72;  // mm
+    EXPECT_LT(gap, 6) << "mm between the heading and the diagrams";
+}
+
+// A permanent and a variable point force at mid-span: one arrow, one label naming both, on
+// the main window and on paper; the shear under them jumps at x = 2.5 m.
+TEST_F(PrintSheetsTest, PointForcesAtOnePlaceShareOneLabel) {
+    session->change([](Model& mm) {
+        mm.loads.PointLoad[1] = 40;
+        mm.loads.PointLoadX[1] = 2.5f;
+        mm.loads.PointLoadDir[1] = 1;
+        mm.loads.PointLoadCase[1] = 0;
+        mm.loads.PointLoad[2] = 30;
+        mm.loads.PointLoadX[2] = 2.5f;
+        mm.loads.PointLoadDir[2] = 1;
+        mm.loads.PointLoadCase[2] = 1;
+    });
+    screen(w.get(), "main_window_point_forces_at_one_place");
+    const QString sheet = print("mnuprint2", "sheet_point_forces_at_one_place");
+    EXPECT_TRUE(sheet.contains("40.0(G) 30.0(Q1)")) << sheet.toStdString();
+    EXPECT_FALSE(sheet.contains("4030"));
 }
 
 // HEB 200 column with end forces N = 800 kN, My = 40 kNm at both ends: the nine end values.
@@ -175,6 +268,9 @@ TEST_F(PrintSheetsTest, EndForceColumn) {
     EXPECT_TRUE(sheet.contains("NEd 800.00 kN")) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains("My,Ed 40.00 kNm at x ="));
     EXPECT_FALSE(sheet.contains("LOADS (characteristic values)"));
+    // End forces deflect nothing: the sheet says the deflection is not computed, never 0.0 mm.
+    EXPECT_TRUE(sheet.contains(QString("Largest deflection: ") + ui::kDeflectionNotComputed)) << sheet.toStdString();
+    EXPECT_FALSE(sheet.contains(QRegularExpression("[zy]: -?0\\.0 mm")));
     expectResultLines(sheet);
     EXPECT_GT(Paths("sheet_heb200_end_forces"), 50);
 }

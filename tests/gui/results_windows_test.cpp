@@ -373,10 +373,10 @@ TEST_F(ResultsWindowsTest, PrintoutsReachAPdfWithTheResultsLines) {
     EXPECT_FALSE(stability.contains("Mode 1"));
 
     // Modal analysis on: HEA 300, EI = 2.1e11 * 1.826e-4 Nm2, m = 88.3 + 102 * 10 kg/m,
-    // f1 = 1.57 * sqrt(EI / (m L^4)) = 11.68 Hz, T = 0.09 s.
+    // f1 = 1.57 * sqrt(EI / (m L^4)) = 11.68 Hz, T = 1/f1 = 0.0856 s.
     session->change([](Model& mm) { mm.member.ModalAnalysisOn = 1; });
     const QString modal = printToPdf("mnufileprint2", ScreensDir() + "/section_stability_modal.pdf");
-    EXPECT_TRUE(modal.contains("Mode 1: 11.68 Hz/0.09s")) << modal.toStdString();
+    EXPECT_TRUE(modal.contains("Mode 1: 11.68 Hz/0.0856s")) << modal.toStdString();
 
     const QString capacity = printToPdf("mnuprint1", ScreensDir() + "/section_capacity.pdf");
     EXPECT_TRUE(capacity.contains("3994.8 kN")) << capacity.toStdString();

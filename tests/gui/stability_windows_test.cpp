@@ -57,11 +57,18 @@ TEST_F(StabilityWindowTest, NaturalFrequenciesOfTheNewProject) {
     ASSERT_NE(modal, nullptr);
     EXPECT_EQ(modal->windowTitle(), "Modal analysis for q-loads (SLS)");
     // m = 10 kN/m * 102 + 88.3 kg/m = 1108 kg/m; EIy = 210000 * 18263e4 * 1e-6 = 3.835e7 Nm2;
-    // k = sqrt(EIy / (5^4 * 1108.3)) = 7.441 Hz; f = 1.57 k, 6.28 k, 14.1 k; T = 1/f.
+    // k = sqrt(EIy / (5^4 * 1108.3)) = 7.441 Hz; f = 1.57 k, 6.28 k, 14.1 k; T = 1/f to three
+    // significant digits: 1/11.682 = 0.0856 s, 1/46.73 = 0.0214 s, 1/104.91 = 0.00953 s.
     EXPECT_EQ(label(modal, "massa"), "Mass: m = 1108 kg/m");
-    EXPECT_EQ(label(modal, "mod1"), "Mode 1: 11.68 Hz/0.09s");
-    EXPECT_EQ(label(modal, "mod2"), "Mode 2: 46.72 Hz/0.02s");
-    EXPECT_EQ(label(modal, "mod3"), "Mode 3: 104.91 Hz/0.01s");
+    EXPECT_EQ(label(modal, "mod1"), "Mode 1: 11.68 Hz/0.0856s");
+    EXPECT_EQ(label(modal, "mod2"), "Mode 2: 46.72 Hz/0.0214s");
+    EXPECT_EQ(label(modal, "mod3"), "Mode 3: 104.91 Hz/0.00953s");
+    // Every text whole inside the window, the longest period's digits too.
+    for (const char* name : {"mod1", "mod2", "mod3", "massa"}) {
+        auto* l = in<QLabel>(modal, name);
+        EXPECT_LE(l->x() + l->fontMetrics().horizontalAdvance(l->text()), std::min(l->geometry().right(), modal->width()))
+            << name;
+    }
     screen(modal, "modal_ns");
 
     // A click on a label closes it.
@@ -70,7 +77,7 @@ TEST_F(StabilityWindowTest, NaturalFrequenciesOfTheNewProject) {
     EXPECT_TRUE(waitFor([this] { return w->windows().find("Modal_ns") == nullptr; }));
 
     // Without the uniform load, reopening shows the member's own mass only.
-    session->change([](Model& mm) { mm.loads.UniformLoad[1] = 0; }, ui::After::Nothing);
+    session->change([](Model& mm) { mm.loads.UniformLoad[1] = 0; });
     modal = open("cmd_modresult", "Modal_ns");
     EXPECT_EQ(label(modal, "massa"), "Mass: m = 88 kg/m");
 }

@@ -2,10 +2,10 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "model/display/display.h"
 #include "ui/dialogs/stability_pictures.h"
-#include "ui/window_registry.h"
 
 namespace velkona::ui {
 
@@ -36,8 +36,9 @@ ModalWindow::ModalWindow(Session& session, QWidget* owner) : QWidget(owner, Qt::
     massa_ = Label(this, "massa", 405, 1980, 5000, 240);
     setFixedSize(Px(6600), Px(2500));
 
+    // The calculation leaves the frequencies in the model whenever the option is on; the
+    // window only shows them.
     session_.addRefresher(this, [this] { refresh(); });
-    OnActivatedWithinProgram(this, [this] { session_.recalculate(); });
     refresh();
 }
 
@@ -65,6 +66,19 @@ void ModalWindow::refresh() {
     mod1_->setText(QString::fromStdString(d.mod1));
     mod2_->setText(QString::fromStdString(d.mod2));
     mod3_->setText(QString::fromStdString(d.mod3));
+    fitTexts();
+}
+
+void ModalWindow::fitTexts() {
+    // A short period takes more digits ("0.00953s"): each text gets the width it needs, and
+    // the window grows to the right when the last mode's text would run past its edge.
+    int right = Px(6600);
+    for (QLabel* l : {mod1_, mod2_, mod3_, massa_}) {
+        const int width = l->fontMetrics().horizontalAdvance(l->text()) + 4;
+        l->resize(std::max(l->width(), width), l->height());
+        right = std::max(right, l->x() + width + Px(405));
+    }
+    setFixedSize(right, Px(2500));
 }
 
 }  // namespace velkona::ui

@@ -1,9 +1,11 @@
 #pragma once
 // The natural-frequency window ("Modal_ns"): the mode-shape strip of the support case, the
-// first three frequencies with their periods and the vibrating mass. Every activation
-// recalculates, so it always shows the current member; a click anywhere closes it.
+// first three frequencies with their periods and the vibrating mass, as the last
+// calculation left them (it computes them whenever modal analysis is on, so they are the
+// current member's); a click anywhere closes it.
 #include <QWidget>
 
+#include "analysis/modal.h"
 #include "ui/session.h"
 
 class QLabel;
@@ -15,13 +17,14 @@ class ModalWindow : public QWidget {
 public:
     explicit ModalWindow(Session& session, QWidget* owner = nullptr);
 
-    static constexpr const char* kNoFrequencies = "No natural frequencies for this member";
+    static constexpr const char* kNoFrequencies = Modal::kNoFrequencies;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
     void refresh();
+    void fitTexts();
 
     Session& session_;
     QLabel* picture_ = nullptr;

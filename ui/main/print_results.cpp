@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "analysis/modal.h"
 #include "design/cvipping.h"
 #include "graphics/canvas.h"
 #include "graphics/text/results_text.h"
@@ -488,8 +489,14 @@ void AddResults(std::vector<PrintLine>& out, const Model& m) {
     }
     const AnalysisResults& a = m.analysis;
     out.push_back(Heading("DEFLECTION (serviceability combination)"));
-    out.push_back(Field("Largest deflection: ", "z: " + F(a.DeflZAbs, "#0.0") + " mm, y: " + F(a.DeflYAbs, "#0.0") +
-                                                    " mm"));
+    if (m.loads.LoadInputMode == 0) {
+        // Given end forces carry no loads to deflect the member with: there is no deflection
+        // to print, and a 0.0 mm would read as a result.
+        out.push_back(Field("Largest deflection: ", kDeflectionNotComputed));
+    } else {
+        out.push_back(Field("Largest deflection: ", "z: " + F(a.DeflZAbs, "#0.0") + " mm, y: " +
+                                                        F(a.DeflYAbs, "#0.0") + " mm"));
+    }
     if (s.DeflectionCheckOn && (!a.DeflZText[1].empty() || !a.DeflYText[1].empty())) {
         out.push_back(Heading("DEFLECTION CONTROL: (L/" + QString::number(m.comb.DeflectionLimit) + ")"));
         AddCheck(out, a.DeflZText, a.DeflZColor);
@@ -498,6 +505,9 @@ void AddResults(std::vector<PrintLine>& out, const Model& m) {
     if (s.ModalAnalysisOn == 1) {
         const ModalNsDisplay& f = m.display->modalns;
         out.push_back(Heading("NATURAL FREQUENCIES"));
+        // The calculation leaves them whenever the option is on; a member without them (a
+        // spring support, no mass or stiffness) says so, with the reason when there is one.
+        if (!m.analysis.ModalValid) out.push_back(Plain(Modal::kNoFrequencies));
         for (const std::string* t : {&f.massa, &f.mod1, &f.mod2, &f.mod3})
             if (!t->empty()) out.push_back(Plain(Q(*t)));
     }
@@ -530,6 +540,23 @@ void AddCapacity(std::vector<PrintLine>& out, const Model& m) {
 
 // ---- drawing on the page ----------------------------------------------------------------
 
+// The words of a paragraph as the line breaks may part them: a label stays with its value
+// ("C1,eff = 1.1979", "Mcr = 0.9042"), a number with its unit ("332.3 kNm").
+QStringList UnbrokenGroups(const QString& text) {
+    static const QRegularExpression unit("^(kNm|kN|N/mm2|mm[2-6]?|m|kg/m|Hz|s|%)[,.;:)]*$");
+    QStringList groups;
+    bool joinNext = false;
+    for (const QString& word : text.split(' ')) {
+        const bool equals = word == "=";
+        const bool unitAfterNumber =
+            !groups.isEmpty() && !groups.back().isEmpty() && groups.back().back().isDigit() && unit.match(word).hasMatch();
+        if (!groups.isEmpty() && (joinNext || equals || unitAfterNumber)) groups.back() += ' ' + word;
+        else groups << word;
+        joinNext = equals;
+    }
+    return groups;
+}
+
 // A drawing surface on a printed page: the main window's pictures drawn at their box's size
 // in pixels (96 to the inch) and scaled onto the page, as vectors. What is drawn is kept until
 // the page is painted, and painted only when the box is shown, as the main window shows it.
@@ -549,13 +576,23 @@ public:
         p.restore();
     }
 
+    // The highest and the lowest point drawn, in pixels from the box's top, within the box
+    // (the box's height and 0 when nothing is drawn).
+    double ContentTop() const { return std::clamp(top_, 0.0, h_); }
+    double ContentBottom() const { return std::clamp(bottom_, 0.0, h_); }
+
 protected:
     double AreaWidth() const override { return w_; }
     double AreaHeight() const override { return h_; }
-    void DoCls() override { ops_.clear(); }
+    void DoCls() override {
+        ops_.clear();
+        top_ = h_;
+        bottom_ = 0;
+    }
     void DoLine(double x1, double y1, double x2, double y2) override {
         const QPen pen = Pen(ForeColor());
         const QLineF line(PixelX(x1), PixelY(y1), PixelX(x2), PixelY(y2));
+        Reaches(std::min(line.y1(), line.y2()), std::max(line.y1(), line.y2()));
         ops_.push_back([pen, line](QPainter& p) {
             p.setPen(pen);
             p.drawLine(line);
@@ -565,6 +602,7 @@ protected:
         const QPen pen = Pen(ForeColor());
         const QBrush brush = Brush();
         const QRectF r = QRectF(QPointF(PixelX(x1), PixelY(y1)), QPointF(PixelX(x2), PixelY(y2))).normalized();
+        Reaches(r.top(), r.bottom());
         ops_.push_back([pen, brush, r](QPainter& p) {
             p.setPen(pen);
             p.setBrush(brush);
@@ -578,6 +616,7 @@ protected:
         const QBrush brush = Brush();
         const QPointF c(PixelX(cx), PixelY(cy));
         const double rp = std::fabs(r / upp);
+        Reaches(c.y() - rp, c.y() + rp);
         ops_.push_back([pen, brush, c, rp](QPainter& p) {
             p.setPen(pen);
             p.setBrush(brush);
@@ -590,6 +629,7 @@ protected:
         const QPen pen = Pen(color);
         const QPointF c(PixelX(cx), PixelY(cy));
         const double rp = std::fabs(r / upp);
+        Reaches(c.y() - rp, c.y() + rp);
         ops_.push_back([pen, c, rp, start, end](QPainter& p) {
             p.setPen(pen);
             p.setBrush(Qt::NoBrush);
@@ -601,6 +641,7 @@ protected:
         const QColor colour = platform::ToQColor(ForeColor());
         const QPointF at(PixelX(x), PixelY(y) + QFontMetricsF(f, &device_).ascent());
         const QString t = Q(text);
+        Reaches(PixelY(y), PixelY(y) + QFontMetricsF(f, &device_).height());
         ops_.push_back([f, colour, at, t](QPainter& p) {
             p.setFont(f);
             p.setPen(colour);
@@ -613,6 +654,10 @@ protected:
     }
 
 private:
+    void Reaches(double top, double bottom) {
+        if (std::isfinite(top)) top_ = std::min(top_, top);
+        if (std::isfinite(bottom)) bottom_ = std::max(bottom_, bottom);
+    }
     // The canvas's font at its size in pixels of the box: its point size on the device is
     // chosen so that the scale of Paint brings it to the size the main window shows.
     QFont PageFont() const {
@@ -631,11 +676,39 @@ private:
 
     QPaintDevice& device_;
     double w_, h_;
+    double top_ = h_, bottom_ = 0;
     std::vector<std::function<void(QPainter&)>> ops_;
 };
 
 // The main window's boxes, in pixels: a load picture above a diagram in each plane's frame.
 constexpr double kBoxWidth = 380, kLoadHeight = 280, kDiagramHeight = 208, kGap = 8;
+
+// The two rows of boxes as the page shows them, in pixels of the boxes: the load pictures
+// from `loadTop` of their box (the highest point either drew, a little margin above it) to
+// the lowest point either drew, the diagrams `momentTop` below the row's top; `height` in all.
+struct DiagramRows {
+    double loadTop = 0, momentTop = 0, height = 0;
+};
+DiagramRows DiagramRowsOf(const PageCanvas& loadZ, const PageCanvas& loadY, const PageCanvas& momentZ,
+                          const PageCanvas& momentY) {
+    constexpr double kMargin = 4;
+    DiagramRows r;
+    const bool loads = loadZ.Visible() || loadY.Visible();
+    const bool moments = momentZ.Visible() || momentY.Visible();
+    if (loads) {
+        double top = kLoadHeight, bottom = 0;
+        for (const PageCanvas* c : {&loadZ, &loadY}) {
+            if (!c->Visible()) continue;
+            top = std::min(top, c->ContentTop());
+            bottom = std::max(bottom, c->ContentBottom());
+        }
+        r.loadTop = std::max(0.0, top - kMargin);
+        const double loadBottom = std::min(kLoadHeight, std::max(bottom + kMargin, r.loadTop));
+        r.momentTop = loadBottom - r.loadTop + (moments ? kGap : 0);
+    }
+    r.height = r.momentTop + (moments ? kDiagramHeight : 0);
+    return r;
+}
 
 }  // namespace
 
@@ -702,11 +775,15 @@ bool PrintResults(const Model& m, Printout which, QWidget* parent) {
     // The diagram boxes: the z frame on the left, the y frame on the right, each scaled to
     // half the page's width.
     const double scale = (page.width() / 2 - 2 * mm) / kBoxWidth;
-    const double diagramHeight = (kLoadHeight + kGap + kDiagramHeight) * scale + row * 0.5;
     PageCanvas loadZ(printer, kBoxWidth, kLoadHeight), momentZ(printer, kBoxWidth, kDiagramHeight),
         loadY(printer, kBoxWidth, kLoadHeight), momentY(printer, kBoxWidth, kDiagramHeight);
     for (PageCanvas* c : {&loadZ, &momentZ, &loadY, &momentY}) c->Scale(0, 200, 100, 0);
     DrawDiagramBoxes(m, {loadZ, momentZ, loadY, momentY});
+    // The load pictures take as much of their box as their loads need (the load rows from
+    // the foot upwards, the end forces' axial sketch near the top): on paper they keep only
+    // the part drawn in, and a row whose boxes are both hidden takes no room.
+    const DiagramRows rows = DiagramRowsOf(loadZ, loadY, momentZ, momentY);
+    const double diagramHeight = rows.height * scale + row * 0.5;
 
     // Layout: each item keeps together (a wrapped paragraph, a table row, the diagrams); a
     // heading goes with the item after it.
@@ -716,7 +793,7 @@ bool PrintResults(const Model& m, Printout which, QWidget* parent) {
         QStringList rows;
         if (l.wrap && !l.pieces.empty()) {
             QString current;
-            for (const QString& word : l.pieces.front().text.split(' ')) {
+            for (const QString& word : UnbrokenGroups(l.pieces.front().text)) {
                 const QString next = current.isEmpty() ? word : current + ' ' + word;
                 if (!current.isEmpty() && bodyMetrics.horizontalAdvance(next) > page.width()) {
                     rows << current;
@@ -761,10 +838,11 @@ bool PrintResults(const Model& m, Printout which, QWidget* parent) {
         double ly = pl.top + (l.heading ? row * 0.3 : 0.0);
         if (l.diagrams) {
             const double x2 = page.width() / 2 + 2 * mm;
-            loadZ.Paint(p, QPointF(0, ly), scale);
-            momentZ.Paint(p, QPointF(0, ly + (kLoadHeight + kGap) * scale), scale);
-            loadY.Paint(p, QPointF(x2, ly), scale);
-            momentY.Paint(p, QPointF(x2, ly + (kLoadHeight + kGap) * scale), scale);
+            const double loadsAt = ly - rows.loadTop * scale, momentsAt = ly + rows.momentTop * scale;
+            loadZ.Paint(p, QPointF(0, loadsAt), scale);
+            momentZ.Paint(p, QPointF(0, momentsAt), scale);
+            loadY.Paint(p, QPointF(x2, loadsAt), scale);
+            momentY.Paint(p, QPointF(x2, momentsAt), scale);
             continue;
         }
         if (l.wrap) {

@@ -20,6 +20,9 @@ namespace velkona::ui {
 
 enum class Printout { SectionCapacity, SectionStability };
 
+// The largest deflection's value on the stability sheet of a member with given end forces.
+inline constexpr const char* kDeflectionNotComputed = "not computed in end-force mode (no loads are given)";
+
 // One printed piece of a line: text, plain or bold, in black or a verdict colour; `at` places
 // it at that many millimetres from the left margin (a table column), else it follows the one
 // before.

@@ -593,7 +593,6 @@ QWidget* VelkonaWindow::buildInputFrame() {
     picture_->setClickHandler([this] { command("InfoVELKONA"); });
     cmdModresult_->setClickHandler([this] {
         if (!windows_->defined("Modal_ns")) return;
-        session_.recalculate();
         windows_->show("Modal_ns");
     });
     return fr1_;
@@ -813,8 +812,9 @@ void VelkonaWindow::modalClicked() {
         chModal_->setValue(0);
         on = false;
     }
-    // The frequencies come with the next calculation.
-    session_.change([on](Model& m) { m.member.ModalAnalysisOn = on ? 1 : 0; }, After::Nothing);
+    // The calculation computes the frequencies while the option is on: the results, the
+    // printout and the mode-shape window have them at once, whatever window was opened.
+    session_.change([on](Model& m) { m.member.ModalAnalysisOn = on ? 1 : 0; });
 }
 
 void VelkonaWindow::gradeChosen() {

@@ -17,6 +17,17 @@ namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
+// A field that states no range of its own takes any number its type holds; a number beyond
+// that is outside its range like any other, and the type's range is what the box says.
+constexpr float kSingleLimit = 3.4e38f;
+bool StatesNoRange(const NumberField& f) {
+    return f.limitText.empty() || f.limitText == velkonabas::kInputMismatch;
+}
+std::string RangeText(const NumberField& f) {
+    if (!StatesNoRange(f)) return f.limitText;
+    return f.type == FieldType::Int16 ? " -32768 <= value <= 32767 " : " -3.4E+38 <= value <= 3.4E+38 ";
+}
+
 // Whether two values are the same in the field's type, bit for bit (0 and -0 differ).
 bool SameBits(const NumberField& f, double a, double b) {
     if (f.type == FieldType::Int16) return a == b;
@@ -42,6 +53,7 @@ void FieldTable::add(TextField f) {
     texts_.push_back(std::move(f));
     box->setLostFocusHandler([this, index] {
         const TextField& t = texts_[index];
+        if (!t.box->isModified()) return LostFocusOutcome::Accepted;  // passed through
         const std::string text = t.box->text().toStdString();
         session_.changeInputs([&](Model& m) { t.field(m) = text; }, After::Nothing);
         return LostFocusOutcome::Accepted;
@@ -53,8 +65,10 @@ std::optional<double> FieldTable::read(const NumberField& f) const {
     float parsed = 0;
     try {
         parsed = velkonabas::ParseNumber(session_.model(), text);
-    } catch (const vb::VbError&) {
-        platform::MsgBox(velkonabas::kInputMismatch);
+    } catch (const vb::VbError& e) {
+        // Only text that is no number is a mismatch: a number too large for a single (the
+        // parser's overflow) is a number outside the box's range, as a too small one is.
+        platform::MsgBox(e.number() == vb::kOverflow ? Text(RangeText(f)) : QString(velkonabas::kInputMismatch));
         return std::nullopt;
     }
     double value = parsed;
@@ -62,18 +76,18 @@ std::optional<double> FieldTable::read(const NumberField& f) const {
     if (f.type == FieldType::Int16) {
         try {
             value = vb::CInt16(parsed);
+            inside = value >= f.min && value <= f.max;
         } catch (const vb::VbError&) {
-            // Too large for the field: like a number too large for a 32-bit one, no number.
-            platform::MsgBox(velkonabas::kInputMismatch);
-            return std::nullopt;
+            inside = false;  // too large for the field
         }
-        inside = value >= f.min && value <= f.max;
     } else {
         const float v = parsed;
-        inside = std::isfinite(v) && v >= static_cast<float>(f.min) && v <= static_cast<float>(f.max);
+        const float limit = StatesNoRange(f) ? kSingleLimit : std::numeric_limits<float>::max();
+        inside = std::isfinite(v) && std::fabs(v) <= limit && v >= static_cast<float>(f.min) &&
+                 v <= static_cast<float>(f.max);
     }
     if (!inside) {
-        platform::MsgBox(Text(f.limitText));
+        platform::MsgBox(Text(RangeText(f)));
         return std::nullopt;
     }
     if (f.relation) {
@@ -87,10 +101,14 @@ std::optional<double> FieldTable::read(const NumberField& f) const {
 }
 
 LostFocusOutcome FieldTable::commit(const NumberField& f) {
+    // A box the focus only passed through (Enter in the box before it, a click elsewhere)
+    // holds the text the program gave it: nothing was typed, so nothing is stored, marked
+    // typed or calculated. A refused text stays edited until it is corrected.
+    if (!f.box->isModified()) return LostFocusOutcome::Accepted;
     const std::optional<double> value = read(f);
     if (!value) return LostFocusOutcome::Rejected;
-    // The value already stored, to the bit: storing it again may still change the project
-    // (a factor that becomes a typed one), which the session finds out.
+    // The value already stored, to the bit, typed again: storing it may still change the
+    // project (the support case's factor typed becomes a typed one), which the session finds out.
     const Model& m = session_.model();
     if (SameBits(f, *value, f.get(m)))
         session_.changeInputs([&](Model& model) { f.set(model, *value); }, f.after);

@@ -3,10 +3,11 @@
 // binds its boxes to the model: box, model field, display format, accepted range, limit
 // text, what follows an accepted value, where Enter goes. One shared handler serves every
 // numeric box: it parses the text (either decimal separator), refuses text that is no number
-// or a number too large for its field ("Input string mismatch ") and values outside the
-// limits (the limit text); the model keeps its last accepted value, the box keeps the text
-// for correction and takes the focus back. Otherwise it stores the value through the
-// session, which recalculates and refreshes.
+// ("Input string mismatch ") and values outside the limits, a number too large for its field
+// among them (the limit text); the model keeps its last accepted value, the box keeps the
+// text for correction and takes the focus back. Otherwise it stores the value through the
+// session, which recalculates and refreshes. A box whose text the user did not change (the
+// focus passed through it) stores nothing: a value counts as typed only when it was typed.
 #include <QWidget>
 #include <functional>
 #include <limits>
@@ -31,7 +32,9 @@ struct NumberField {
     // NaN ever reaches the model.
     double min = -std::numeric_limits<double>::infinity();
     double max = std::numeric_limits<double>::infinity();
-    std::string limitText;  // shown for a value outside the range
+    // Shown for a value outside the range. A field that states none (empty, or the mismatch
+    // text) takes what its type holds, a single up to 3.4E+38 either way, and says so.
+    std::string limitText;
     std::function<double(const Model&)> get;
     // Stores an accepted value, with the field's extra steps (an option that follows it).
     std::function<void(Model&, double)> set;
@@ -60,7 +63,8 @@ public:
     // Reads the box of `f` as the field's type; shows the message and returns nothing when
     // the text is refused. Nothing is stored.
     std::optional<double> read(const NumberField& f) const;
-    // Reads, stores and applies the value of the box of `f`, as its losing the focus does.
+    // Reads, stores and applies the value of the box of `f`, as its losing the focus does;
+    // a box whose text the user did not change is accepted as it is, storing nothing.
     platform::LostFocusOutcome commit(const NumberField& f);
     // Takes the text boxes' texts into the model (before a save), without a calculation.
     void commitTexts();

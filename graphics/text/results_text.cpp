@@ -1,7 +1,9 @@
 #include "graphics/text/results_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/profile_type_table.h"
@@ -118,6 +120,10 @@ void PrintBucklingControl(const Model& m, Canvas& pic, float& rowY, double margi
     if (Present(c.BucklingYText) || Present(c.BucklingZText) || Present(c.BucklingLtText)) {
         Heading(pic, "BUCKLING CONTROL:");
         if (m.member.LtbCheckOn != 0) pic.Print(" (incl Lateral Torsional Buckling)");
+        if (const std::string typed = TypedBucklingFactorText(m); !typed.empty()) {
+            At(pic, std::max(pic.CurrentX() + 2, 99 - pic.TextWidth(typed)), y0 + 0.2);
+            pic.Print(typed);
+        }
     }
     rowY = y0 + 1.3f;
     const double right = LeftColumn(pic, rows, marginX, rowY);
@@ -161,6 +167,24 @@ std::string GoverningExpressionText(const Model& m) {
     const std::string irA = vb::Format(a.IRMaxEq610a, "0.00"), irB = vb::Format(a.IRMaxEq610b, "0.00");
     return a.CombGoverning == 1 ? "Governing: EN 1990 Eq 6.10a (IR = " + irA + "; Eq 6.10b: IR = " + irB + ")"
                                 : "Governing: EN 1990 Eq 6.10b (IR = " + irB + "; Eq 6.10a: IR = " + irA + ")";
+}
+
+std::string TypedBucklingFactorText(const Model& m) {
+    // Support case n: its name and the factor that choosing it gives an untyped factor.
+    static constexpr const char* kSupport[6] = {"Pinned - pinned", "Fixed - pinned", "Fixed - fixed",
+                                                "Both ends spring restrained", "Cantilever",
+                                                "One end spring restrained"};
+    static constexpr float kGiven[6] = {1.0f, 0.7f, 0.5f, 1.0f, 2.0f, 1.0f};
+    const MemberSettings& s = m.member;
+    if (m.loads.LoadInputMode == 0 || s.SupportCase < 0 || s.SupportCase > 5) return {};
+    const float given = kGiven[s.SupportCase];
+    std::string typed;
+    for (const auto& [name, option, factor] : {std::tuple{"ky", s.BucklingOptionY, s.BucklingFactorY},
+                                               std::tuple{"kz", s.BucklingOptionZ, s.BucklingFactorZ}})
+        if (option == 6 && factor != given)
+            typed += (typed.empty() ? "" : ", ") + std::string(name) + " = " + vb::Format(factor, "0.00");
+    if (typed.empty()) return {};
+    return typed + " typed; the support (" + kSupport[s.SupportCase] + ") gives " + vb::Format(given, "0.00");
 }
 
 void ShowResultsText(const Model& m, Canvas& pic) {

@@ -24,6 +24,12 @@ void ShowResultsText(const Model& m, Canvas& pic);
 // otherwise empty. ShowResultsText prints it right-aligned on the section heading's row.
 std::string GoverningExpressionText(const Model& m);
 
+// Where a typed flexural buckling length factor differs from the one the member's support
+// case gives: "ky = 1.00 typed; the support (Cantilever) gives 2.00"; otherwise (and with end
+// forces, which have no supports) empty. ShowResultsText prints it right-aligned on the
+// buckling heading's row.
+std::string TypedBucklingFactorText(const Model& m);
+
 // After a failed calculation: no verdict of earlier input stays beside the new input.
 void ClearResultsText(Canvas& pic);
 

@@ -319,3 +319,47 @@ TEST_F(MainWindowResults, AMemberLineWithoutValuesIsNotFramed) {
     EXPECT_NE((at + 1)->text, " = ");
     EXPECT_NE((at + 1)->text, " =");
 }
+
+// A typed flexural buckling length factor that differs from what the support case gives is
+// named, right-aligned on the buckling heading's row; a factor the support case set, one typed
+// as the case gives it, the "no buckling" choice and end forces (no supports) name nothing.
+TEST_F(MainWindowResults, ATypedBucklingFactorThatDiffersFromTheSupportIsNamed) {
+    struct Case {
+        int16_t support, optionY;
+        float ky;
+        int16_t optionZ;
+        float kz;
+        bool endForces;
+        const char* text;
+    } cases[] = {
+        {0, 2, 1.0f, 2, 1.0f, false, ""},
+        {0, 6, 1.0f, 2, 1.0f, false, ""},
+        {2, 5, 0.001f, 4, 0.5f, false, ""},
+        {4, 6, 1.0f, 1, 2.0f, false, "ky = 1.00 typed; the support (Cantilever) gives 2.00"},
+        {4, 6, 1.0f, 6, 1.0f, false, "ky = 1.00, kz = 1.00 typed; the support (Cantilever) gives 2.00"},
+        {1, 3, 0.7f, 6, 0.85f, false, "kz = 0.85 typed; the support (Fixed - pinned) gives 0.70"},
+        {4, 6, 1.0f, 6, 1.0f, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto m = members.DefaultProject();
+        MemberSettings& s = m->member;
+        s.SupportCase = c.support;
+        s.BucklingOptionY = c.optionY;
+        s.BucklingFactorY = c.ky;
+        s.BucklingOptionZ = c.optionZ;
+        s.BucklingFactorZ = c.kz;
+        if (c.endForces) members.UseEndForces(*m);
+        members.Calculate(*m);
+        EXPECT_EQ(velkonabas::TypedBucklingFactorText(*m), c.text);
+        RecordingCanvas pic(772, 149);
+        velkonabas::ScaleResultsBox(pic);
+        velkonabas::ShowResultsText(*m, pic);
+        if (*c.text == 0) continue;
+        const CanvasOp heading = TextNamed(pic, "BUCKLING CONTROL:");
+        const CanvasOp note = TextNamed(pic, c.text);
+        EXPECT_DOUBLE_EQ(note.y1, heading.y1);
+        EXPECT_NEAR(RightEdge(pic, note), 99, 1e-9);
+        EXPECT_GT(note.x1, RightEdge(pic, heading) + 1);
+    }
+}

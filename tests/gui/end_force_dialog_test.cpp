@@ -66,9 +66,9 @@ TEST_F(EndForceDialogTest, EndForcesOfTheNewProjectAreCheckedAtOnce) {
     EXPECT_FLOAT_EQ(m.loads.EndMy[2], 0);
     EXPECT_EQ(analyses, before);
 
-    // A number beyond single precision is refused like text.
+    // A number beyond single precision is outside what the box takes, and it says so.
     typeEnter("imy2", "1e39");
-    EXPECT_EQ(messages().value(1), "Input string mismatch ");
+    EXPECT_EQ(messages().value(1), " -3.4E+38 <= value <= 3.4E+38 ");
     EXPECT_FLOAT_EQ(m.loads.EndMy[2], 0);
     typeEnter("imy2", "0");
 

@@ -306,8 +306,8 @@ TEST_F(SetupDialogTest, RefusedValuesAreNotStored) {
         EXPECT_EQ(text("idef_limit"), QString(d.shown)) << d.typed;
     }
     EXPECT_EQ(answers.texts().size(), 1);
-    typeEnter("idef_limit", "40000");  // beyond a 16-bit whole number: no number
-    EXPECT_EQ(answers.texts().value(1), QString("Input string mismatch "));
+    typeEnter("idef_limit", "40000");  // beyond a 16-bit whole number: beyond the range too
+    EXPECT_EQ(answers.texts().value(1), QString("100 <= Deflection <=1500 "));
     EXPECT_EQ(m.comb.DeflectionLimit, 250);
     typeEnter("idef_limit", "250");
 
@@ -337,11 +337,11 @@ TEST_F(SetupDialogTest, RefusedValuesAreNotStored) {
     typeEnter("ie", "abc");
     EXPECT_EQ(answers.texts(), QStringList{"Input string mismatch "});
     EXPECT_FLOAT_EQ(m.material.EModulus, 210000.0f);
-    // E has no upper limit, but a number beyond single precision is no number for the field:
-    // nothing infinite reaches the model.
+    // E has no upper limit, but a number beyond single precision is outside what the field
+    // holds: the box's range answers, and nothing infinite reaches the model.
     answer();
     typeEnter("ie", "1e39");
-    EXPECT_EQ(answers.texts(), QStringList{"Input string mismatch "});
+    EXPECT_EQ(answers.texts(), QStringList{" 1000 <= E-modulus "});
     EXPECT_FLOAT_EQ(m.material.EModulus, 210000.0f);
     typeEnter("ie", "1000");
     EXPECT_FLOAT_EQ(m.material.EModulus, 1000.0f);

@@ -18,8 +18,8 @@ protected:
 };
 
 TEST_F(UnchangedInputTest, StoredValueTypedAgainCalculatesAndRedrawsNothing) {
-    // Enter moves on to the buckling factor box; leaving it makes its factor a typed one,
-    // which it already is here.
+    // Enter moves on to the buckling factor box, which the focus only passes through; a
+    // typed factor here, so that nothing beside the length could differ.
     session->change([](Model& model) { model.member.BucklingOptionY = 6; });
     analyses = refreshes = 0;
     // The new project's length is 5 m, shown "5.000"; each text reads as 5.0f.

@@ -331,6 +331,7 @@ void AddMember(std::vector<PrintLine>& out, const Model& m) {
     out.push_back(Row({"Buckling length", "Lcr,y = " + F(double(s.BucklingFactorY) * s.MemberLength, "#0.000") + " m",
                        "Lcr,z = " + F(double(s.BucklingFactorZ) * s.MemberLength, "#0.000") + " m"},
                       columns));
+    if (const std::string typed = velkonabas::TypedBucklingFactorText(m); !typed.empty()) out.push_back(Plain(Q(typed)));
     out.push_back(Row({"Buckling curve", "curve " + Q(d.CurveY), "curve " + Q(d.CurveZ)}, columns));
     out.push_back(Field("Calculation points: ", CalculationPoints(s)));
 

@@ -158,6 +158,8 @@ std::string GoverningExpressionText(const Model& m) {
     const AnalysisResults& a = m.analysis;
     if (m.comb.LoadCombination != 3 || m.loads.LoadInputMode != 1 || (a.CombGoverning != 1 && a.CombGoverning != 2))
         return {};
+    // Nothing checked (no line gave a utilisation under either expression): none governs.
+    if (!(a.IRMaxEq610a > 0) && !(a.IRMaxEq610b > 0)) return {};
     const std::string irA = vb::Format(a.IRMaxEq610a, "0.00"), irB = vb::Format(a.IRMaxEq610b, "0.00");
     return a.CombGoverning == 1 ? "Governing: EN 1990 Eq 6.10a (IR = " + irA + "; Eq 6.10b: IR = " + irB + ")"
                                 : "Governing: EN 1990 Eq 6.10b (IR = " + irB + "; Eq 6.10a: IR = " + irA + ")";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/hand_member.h"
 #include "graphics/canvas_recording.h"
 #include "graphics/diagrams/grafik.h"
 #include "graphics/recorded.h"
@@ -594,6 +595,22 @@ TEST(ResultsText, TheGoverningExpressionOfEq610ab) {
         EXPECT_NEAR(shown[0].y1, 0.3, 1e-9);  // on the section heading's row
         EXPECT_NEAR(velkona::testing::RightEdge(pic, shown[0]), 99, 1e-6);
     }
+}
+
+// A T section carries axial force only: with a lateral load and no axial force nothing is
+// checked under Eq 6.10a/b, and no expression is named as governing ("IR = 0.00" of both
+// would decide nothing).
+TEST(ResultsText, NoGoverningExpressionWhenNothingWasChecked) {
+    Model m = velkona::testing::ShippedProject();
+    m.profile.ProfileType = kTee;
+    velkona::testing::BasicLoadsOnly(m);
+    m.comb.LoadCombination = 3;
+    Uniform(m.loads, 1, 5, 1, 1);  // dropped: the T takes no lateral load
+    m.loads.UniformLoadChecked[1] = true;
+    velkona::testing::CalculateOrFail(m);
+    EXPECT_EQ(m.checks.SectionIRMax, 0);
+    EXPECT_EQ(velkonabas::GoverningExpressionText(m), "");
+    for (const std::string& text : TextsOf(Printed(m))) EXPECT_EQ(text.find("Governing"), std::string::npos) << text;
 }
 
 TEST(ResultsText, DeflectionBlock) {

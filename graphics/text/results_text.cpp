@@ -117,7 +117,8 @@ void PrintBucklingControl(const Model& m, Canvas& pic, float& rowY, double margi
     At(pic, marginX, y0 + 0.2);
     if (Present(c.BucklingYText) || Present(c.BucklingZText) || Present(c.BucklingLtText)) {
         Heading(pic, "BUCKLING CONTROL:");
-        if (m.member.LtbCheckOn != 0) pic.Print(" (incl Lateral Torsional Buckling)");
+        // Only when it ran: an angle or a hollow section never takes it, whatever the box says.
+        if (m.design.LtbCheckOnUsed != 0) pic.Print(" (incl Lateral Torsional Buckling)");
     }
     rowY = y0 + 1.3f;
     const double right = LeftColumn(pic, rows, marginX, rowY);

@@ -29,10 +29,11 @@ double Ratio(double action, double resistance) {
 // The angle's alpha in radians, the angle taken in single precision.
 double AlphaRad(const Model& m) { return static_cast<float>(m.props.AngleAlpha * kPiSingle / 180.0); }
 
-// ", NEd*e: e = 28.2 mm at leg h" in the tail of a line that took it; nothing without.
+// ", e = 28.2 mm" in the tail of a line that took NEd*e (e tells the leg: ey or ez); nothing
+// without. Short: the member lines are long already.
 std::string EccentricityTail(const EndEccentricity& ecc) {
     if (ecc.leg == 0) return {};
-    return std::string(", NEd*e: e = ") + F1(ecc.e) + " mm at leg " + ecc.leg;
+    return ", e = " + F1(ecc.e) + " mm";
 }
 
 // The governing row of one section line: its texts are written once, after the last station.
@@ -94,6 +95,7 @@ std::vector<EndEccentricity> EndEccentricities(const Model& m) {
 }
 
 std::string EndEccentricityText(const Model& m) {
+    if (!IsAngle(m.profile.ProfileType)) return {};
     const std::vector<EndEccentricity> all = EndEccentricities(m);
     if (all.empty()) return {};
     auto one = [](const EndEccentricity& k) {

@@ -2,6 +2,7 @@
 // cases each picture tells apart, and the inputs no picture may divide by or throw on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -611,6 +612,21 @@ TEST(ResultsText, NoGoverningExpressionWhenNothingWasChecked) {
     EXPECT_EQ(m.checks.SectionIRMax, 0);
     EXPECT_EQ(velkonabas::GoverningExpressionText(m), "");
     for (const std::string& text : TextsOf(Printed(m))) EXPECT_EQ(text.find("Governing"), std::string::npos) << text;
+}
+
+// The buckling heading claims lateral-torsional buckling only when that check ran: an angle
+// leaves the main window's box ticked but takes no such check.
+TEST(ResultsText, BucklingHeadingNamesLtbOnlyWhenItRan) {
+    for (int16_t ran : {0, 1}) {
+        Model m = Member();
+        m.profile.ProfileType = ran ? kIPE : kLEqual;
+        m.member.LtbCheckOn = 1;
+        m.design.LtbCheckOnUsed = ran;
+        m.checks.BucklingZText = {"", "IR = NEd/Nb,z,Rd ", "150.0/353.3", "0.42", ""};
+        WriteVerdict(m.checks.BucklingZText, m.checks.BucklingZColor, 0.42, 1.0, " (Ch 6.3.1)");
+        const auto texts = TextsOf(Printed(m));
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), " (incl Lateral Torsional Buckling)"), ran) << ran;
+    }
 }
 
 TEST(ResultsText, DeflectionBlock) {

@@ -430,7 +430,7 @@ TEST(AngleChecks, OneLegOfAnUnequalAngleTakesTheWorseLeg) {
     Calculate(*m);
     const auto& c = m->checks;
     EXPECT_NEAR(c.SectionIR2, 0.6143, 0.001);
-    EXPECT_NE(c.SectionText2[4].find("e = 50.0 mm at leg b"), std::string::npos) << c.SectionText2[4];
+    EXPECT_NE(c.SectionText2[4].find("e = 50.0 mm,"), std::string::npos) << c.SectionText2[4];
 }
 
 // The rules of both types: curve b, torsion in the principal axes, no lateral-torsional

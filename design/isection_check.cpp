@@ -91,6 +91,7 @@ private:
 struct Checker {
     Model& m;
     float xl = 0;  // position of the current station, x/L
+    std::string_view noMomentCause = kNoMomentTail;  // appended to a line without moment resistance
 
     // What a governing row leaves for its line's values, utilisation and verdict texts.
     struct Pending {
@@ -162,7 +163,7 @@ struct Checker {
                 WriteVerdict(text, color, p.value, m.comb.IRLimit, p.clause);
                 text[4].append(p.tail);
             }
-            if (noMoment) text[4].append(kNoMomentTail);
+            if (noMoment) text[4].append(noMomentCause);
         }
     }
 };
@@ -423,6 +424,7 @@ void SectionCheck(Model& m) {
 
 void SectionCheck(Model& m, const SectionCheckRoutines& core) {
     Checker k{m};
+    if (core.noMomentCause) k.noMomentCause = core.noMomentCause;
     try {
         CheckStations(m, k, core);
     } catch (...) {

@@ -119,7 +119,8 @@ void PrintBucklingControl(const Model& m, Canvas& pic, float& rowY, double margi
     At(pic, marginX, y0 + 0.2);
     if (Present(c.BucklingYText) || Present(c.BucklingZText) || Present(c.BucklingLtText)) {
         Heading(pic, "BUCKLING CONTROL:");
-        if (m.member.LtbCheckOn != 0) pic.Print(" (incl Lateral Torsional Buckling)");
+        // Only when it ran: an angle or a hollow section never takes it, whatever the box says.
+        if (m.design.LtbCheckOnUsed != 0) pic.Print(" (incl Lateral Torsional Buckling)");
         if (const std::string typed = TypedBucklingFactorText(m); !typed.empty()) {
             At(pic, std::max(pic.CurrentX() + 2, 99 - pic.TextWidth(typed)), y0 + 0.2);
             pic.Print(typed);
@@ -164,6 +165,8 @@ std::string GoverningExpressionText(const Model& m) {
     const AnalysisResults& a = m.analysis;
     if (m.comb.LoadCombination != 3 || m.loads.LoadInputMode != 1 || (a.CombGoverning != 1 && a.CombGoverning != 2))
         return {};
+    // Nothing checked (no line gave a utilisation under either expression): none governs.
+    if (!(a.IRMaxEq610a > 0) && !(a.IRMaxEq610b > 0)) return {};
     const std::string irA = vb::Format(a.IRMaxEq610a, "0.00"), irB = vb::Format(a.IRMaxEq610b, "0.00");
     return a.CombGoverning == 1 ? "Governing: EN 1990 Eq 6.10a (IR = " + irA + "; Eq 6.10b: IR = " + irB + ")"
                                 : "Governing: EN 1990 Eq 6.10b (IR = " + irB + "; Eq 6.10a: IR = " + irA + ")";

@@ -21,7 +21,8 @@ void ShowResultsText(const Model& m, Canvas& pic);
 
 // Under "EN 1990 Eq 6.10a/b" with loads: the expression that governs, with the governing
 // utilisation of each ("Governing: EN 1990 Eq 6.10b (IR = 0.55; Eq 6.10a: IR = 0.52)");
-// otherwise empty. ShowResultsText prints it right-aligned on the section heading's row.
+// otherwise, and when nothing was checked, empty. ShowResultsText prints it right-aligned on
+// the section heading's row.
 std::string GoverningExpressionText(const Model& m);
 
 // Where a typed flexural buckling length factor differs from the one the member's support

@@ -1,6 +1,6 @@
 // The checks of both angle families: the cross-section checks at three section points about
 // the geometric and the principal axes (EN 1993-1-1 6.2), and the member check (6.3.1, 6.3.3)
-// about y, z and v.
+// about y, z and v; with one bolt both take the end eccentricity NEd*e.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -8,6 +8,7 @@
 
 #include "design/ccontrol.h"
 #include "design/cinteraction.h"
+#include "design/interaction_formulae.h"
 #include "design/pi.h"
 #include "model/profile_type.h"
 #include "model/vberror.h"
@@ -27,6 +28,13 @@ double Ratio(double action, double resistance) {
 
 // The angle's alpha in radians, the angle taken in single precision.
 double AlphaRad(const Model& m) { return static_cast<float>(m.props.AngleAlpha * kPiSingle / 180.0); }
+
+// ", e = 28.2 mm" in the tail of a line that took NEd*e (e tells the leg: ey or ez); nothing
+// without. Short: the member lines are long already.
+std::string EccentricityTail(const EndEccentricity& ecc) {
+    if (ecc.leg == 0) return {};
+    return ", e = " + F1(ecc.e) + " mm";
+}
 
 // The governing row of one section line: its texts are written once, after the last station.
 struct Governing {
@@ -65,8 +73,8 @@ struct Governing {
     }
 };
 
-std::string PointTail(float xl, int point) {
-    return " (" + F2(xl) + "L, point: " + std::to_string(point) + ", Ch 6.2.1)";
+std::string PointTail(float xl, int point, const EndEccentricity& ecc) {
+    return " (" + F2(xl) + "L, point: " + std::to_string(point) + EccentricityTail(ecc) + ", Ch 6.2.1)";
 }
 
 // The governing point of three values: 1 over 2 only when strictly greater, 3 when greater
@@ -79,15 +87,31 @@ int GoverningPoint(const std::array<double, 4>& p) {
 
 }  // namespace
 
-void SectionCheck(Model& m, int16_t code) {
-    auto& c = m.checks;
+std::vector<EndEccentricity> EndEccentricities(const Model& m) {
+    const double nEd = m.analysis.NEd;
+    if (m.profile.AngleBolts == 2 || nEd == 0) return {};
+    const double ey = m.props.CentroidY, ez = m.props.CentroidZ;
+    return {{'h', ey, 0, nEd * ey / 1000}, {'b', ez, -nEd * ez / 1000, 0}};
+}
+
+std::string EndEccentricityText(const Model& m) {
+    if (!IsAngle(m.profile.ProfileType)) return {};
+    const std::vector<EndEccentricity> all = EndEccentricities(m);
+    if (all.empty()) return {};
+    auto one = [](const EndEccentricity& k) {
+        return "e = " + F1(k.e) + " mm (NEd*e = " + F2(std::fabs(k.my + k.mz)) + " kNm)";
+    };
+    if (vb::Format(all[0].e, "0.0") == vb::Format(all[1].e, "0.0")) return one(all[0]);
+    return one(all[0]) + " at leg h or " + one(all[1]) + " at leg b, the worse governing";
+}
+
+namespace {
+
+// The three section lines for one end eccentricity (none: `ecc.leg` 0).
+std::array<Governing, 4> SectionLines(Model& m, int16_t code, const EndEccentricity& ecc) {
     auto& d = m.design;
     const auto& an = m.analysis;
-    for (ResultLine* t : {&c.SectionText1, &c.SectionText2, &c.SectionText3}) ClearResultLine(*t);
-    c.SectionIR1 = c.SectionIR2 = c.SectionIR3 = 0;
-
     const double nEd = an.NEd;
-    d.NRd = nEd > 0 ? d.NcRd : d.NplRd;
     const double a = AlphaRad(m);
     const double ca = std::cos(a), sa = std::sin(a);
     std::array<Governing, 4> lines{};  // 1 y/z, 2 u/v, 3 shear
@@ -107,7 +131,7 @@ void SectionCheck(Model& m, int16_t code) {
         d.MzEd = an.MzEdSt[static_cast<std::size_t>(j)];
         d.VyEd = std::fabs(an.VyEdSt[static_cast<std::size_t>(j)]);
         d.VzEd = std::fabs(an.VzEdSt[static_cast<std::size_t>(j)]);
-        const double my = d.MyEd, mz = d.MzEd;
+        const double my = d.MyEd + ecc.my, mz = d.MzEd + ecc.mz;
 
         // Geometric axes: tip of leg h, heel, tip of leg b. Compression is negative (-n); a
         // positive My compresses the top, the tip of leg h, as it does in the principal-axis
@@ -123,7 +147,7 @@ void SectionCheck(Model& m, int16_t code) {
             const double mzRd = kp == 3 ? static_cast<double>(d.MzRdToe) : d.MzRdBack;
             const double myTerm = kp == 1 ? my : -my, mzTerm = kp == 3 ? -mz : mz;
             lines[1].Take(p[static_cast<std::size_t>(kp)], "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ",
-                          {nEd, d.NRd, myTerm, myRd, mzTerm, mzRd}, PointTail(xl, kp));
+                          {nEd, d.NRd, myTerm, myRd, mzTerm, mzRd}, PointTail(xl, kp, ecc));
         }
 
         // Principal axes. The heel of an equal angle lies on the u axis: no Mu there.
@@ -136,11 +160,14 @@ void SectionCheck(Model& m, int16_t code) {
         const int kq = GoverningPoint(q);
         if (lines[2].Beats(q[static_cast<std::size_t>(kq)])) {
             const auto k = static_cast<std::size_t>(kq);
-            // The heel of an equal angle sums no Mu term.
-            const double muTerm = kq == 1 ? double(mu) : kq == 2 && code == kLEqual ? 0.0 : -double(mu);
             const double mvTerm = kq == 2 ? mv : -mv;
-            lines[2].Take(q[k], "IR = NEd/NRd+Mu,Ed/Mu,Rd+Mv,Ed/Mv,Rd = ",
-                          {nEd, d.NRd, muTerm, d.MuRdPoint[k], mvTerm, d.MvRdPoint[k]}, PointTail(xl, kq));
+            if (kq == 2 && code == kLEqual)  // the heel of an equal angle sums no Mu term
+                lines[2].Take(q[k], "IR = NEd/NRd+Mv,Ed/Mv,Rd = ", {nEd, d.NRd, mvTerm, d.MvRdPoint[k]},
+                              PointTail(xl, kq, ecc));
+            else
+                lines[2].Take(q[k], "IR = NEd/NRd+Mu,Ed/Mu,Rd+Mv,Ed/Mv,Rd = ",
+                              {nEd, d.NRd, kq == 1 ? double(mu) : -double(mu), d.MuRdPoint[k], mvTerm, d.MvRdPoint[k]},
+                              PointTail(xl, kq, ecc));
         }
 
         // Shear.
@@ -148,6 +175,28 @@ void SectionCheck(Model& m, int16_t code) {
             lines[3].Take(Ratio(d.VzEd, d.VplzRd), "IR = Vz,Ed/Vz,Rd = ", {d.VzEd, d.VplzRd}, " (" + F2(xl) + "L; Ch 6.2.6)");
         if (d.VyEd != 0 && lines[3].Beats(Ratio(d.VyEd, d.VplyRd)))
             lines[3].Take(Ratio(d.VyEd, d.VplyRd), "IR = Vy,Ed/Vy,Rd = ", {d.VyEd, d.VplyRd}, " (" + F2(xl) + "L; Ch 6.2.6)");
+    }
+    return lines;
+}
+
+float Largest(const std::array<Governing, 4>& lines) { return std::max({lines[1].ir, lines[2].ir, lines[3].ir}); }
+
+}  // namespace
+
+void SectionCheck(Model& m, int16_t code) {
+    auto& c = m.checks;
+    auto& d = m.design;
+    for (ResultLine* t : {&c.SectionText1, &c.SectionText2, &c.SectionText3}) ClearResultLine(*t);
+    c.SectionIR1 = c.SectionIR2 = c.SectionIR3 = 0;
+    d.NRd = m.analysis.NEd > 0 ? d.NcRd : d.NplRd;
+
+    // With one bolt each connected leg in turn; the worse governs (the first of equal ones).
+    std::vector<EndEccentricity> cases = EndEccentricities(m);
+    if (cases.empty()) cases.emplace_back();
+    std::array<Governing, 4> lines = SectionLines(m, code, cases[0]);
+    for (std::size_t i = 1; i < cases.size(); ++i) {
+        std::array<Governing, 4> other = SectionLines(m, code, cases[i]);
+        if (Largest(other) > Largest(lines)) lines = std::move(other);
     }
 
     lines[1].Write(m, c.SectionText1, c.SectionIR1, c.SectionColor1);
@@ -162,9 +211,9 @@ namespace {
 // A buckling length factor below this is the "no buckling" option (it stores 0.001).
 constexpr float kNoBuckling = 0.002f;
 
-// Elements 3 and 4 of a member line, " = " and the utilisation, the limit and the clause.
-void CloseLine(const Model& m, ResultLine& t, int16_t& color, double ir, const char* clause) {
-    t[3] = " = " + F2(ir);
+// Elements 3 and 4 of a member line: the utilisation, the limit and the clause.
+void CloseLine(const Model& m, ResultLine& t, int16_t& color, double ir, const std::string& clause) {
+    t[3] = F2(ir);
     WriteVerdict(t, color, ir, m.comb.IRLimit, clause);
 }
 
@@ -179,9 +228,19 @@ double FlexuralLine(const Model& m, ResultLine& t, int16_t& color, double nEd, d
 // "+k*M/R" of one interaction term.
 std::string Term(double k, double moment, double resistance) { return "+" + F2(k) + "*" + F1(moment) + "/" + F1(resistance); }
 
-}  // namespace
+// " (Ch 6.3.3)", with the end eccentricity when the moments took it.
+std::string InteractionClause(const EndEccentricity& ecc) {
+    return ecc.leg == 0 ? std::string(" (Ch 6.3.3)") : " (" + EccentricityTail(ecc).substr(2) + ", Ch 6.3.3)";
+}
 
-void BucklingCheck(Model& m) {
+// The uniform moment NEd*e: its equivalent uniform moment factor is that of psi = 1, which no
+// other diagram exceeds. A plane that it loads takes at least that.
+double UniformCmZero(const Model& m, double ncr) {
+    return interaction::CmZeroLinear(1.0, m.analysis.NEd, ncr);
+}
+
+// The three member lines for one end eccentricity (none: `ecc.leg` 0).
+void MemberLines(Model& m, const EndEccentricity& ecc) {
     auto& c = m.checks;
     auto& d = m.design;
     auto& an = m.analysis;
@@ -189,15 +248,18 @@ void BucklingCheck(Model& m) {
     double irY = 0, irZ = 0, irV = 0;
 
     // Moments and deflections about the principal axes from the magnitudes about y and z: the
-    // signs are not known together, so the projections are summed (the safe side).
+    // signs are not known together, so the projections are summed (the safe side), and so is
+    // NEd*e with the moments of the loads.
     const double a = AlphaRad(m);
     const double ca = std::cos(a), sa = std::sin(a);
+    const double eccY = std::fabs(ecc.my), eccZ = std::fabs(ecc.mz);
     an.MyEdMember = std::fabs(an.MyEdMax) > std::fabs(an.MyEdMin) ? an.MyEdMax : static_cast<double>(an.MyEdMin);
-    const double myAbs = std::fabs(an.MyEdMember), mz = std::fabs(an.MzEdGov);
+    const double myAbs = std::fabs(an.MyEdMember) + eccY, mz = std::fabs(an.MzEdGov) + eccZ;
     const double memberMu = vb::ToSingle(myAbs * ca + mz * sa);
     const double memberMv = myAbs * sa + mz * ca;
-    d.MuEd = vb::ToSingle(std::fabs(an.MyEdAbsMax) * ca + std::fabs(an.MzEdAbsMax) * sa);
-    d.MvEd = vb::ToSingle(std::fabs(an.MyEdAbsMax) * sa + std::fabs(an.MzEdAbsMax) * ca);
+    const double myMax = std::fabs(an.MyEdAbsMax) + eccY, mzMax = std::fabs(an.MzEdAbsMax) + eccZ;
+    d.MuEd = vb::ToSingle(myMax * ca + mzMax * sa);
+    d.MvEd = vb::ToSingle(myMax * sa + mzMax * ca);
     d.DeflVAbs = vb::ToSingle(std::fabs(an.DeflYAbs) * ca + std::fabs(an.DeflZAbs) * sa);
     d.DeflUAbs = vb::ToSingle(std::fabs(an.DeflZAbs) * ca + std::fabs(an.DeflYAbs) * sa);
 
@@ -209,7 +271,8 @@ void BucklingCheck(Model& m) {
     ResultLine& y = c.BucklingYText;
     ResultLine& z = c.BucklingZText;
     ResultLine& v = c.BucklingLtText;
-    const bool bending = an.MyEdMember != 0 || an.MzEdGov != 0;
+    const bool bending = myAbs != 0 || mz != 0;
+    const std::string clause = InteractionClause(ecc);
 
     if (ky < kNoBuckling && kz < kNoBuckling) {
         y[1] = "No Buckling";
@@ -220,6 +283,9 @@ void BucklingCheck(Model& m) {
         irV = FlexuralLine(m, v, c.BucklingLtColor, nEd, d.NbvRd, "IR = NEd/Nb,v,Rd ");
 
         if (!bending) {
+            // The v line stands alone in the results: its values are closed here.
+            v[1] += "= ";
+            v[2] += " = ";
             // EN 1993-1-1 6.3.1.2(4), about y and z and about v (with the torsional-flexural
             // mode where it governs).
             const double ncrV = std::min<double>(d.NcrV, d.NcrTF);
@@ -239,6 +305,8 @@ void BucklingCheck(Model& m) {
                     CInteraction::MomentFactorsMethod1(m);
                 else
                     CInteraction::MomentFactorsLinear(m);
+                if (eccY != 0) d.Cmy0 = std::max(d.Cmy0, UniformCmZero(m, d.NcrY));
+                if (eccZ != 0) d.Cmz0 = std::max(d.Cmz0, UniformCmZero(m, d.NcrZ));
                 CInteraction::InteractionMethod1(m);
                 if (m.state.CalcError) return;
             } else {
@@ -246,11 +314,13 @@ void BucklingCheck(Model& m) {
                     CInteraction::MomentFactorsMethod2(m);
                 else
                     CInteraction::MomentFactorsBasic(m);
+                if (eccY != 0) d.Cmy = std::max(d.Cmy, interaction::CmLinear(1.0));
+                if (eccZ != 0) d.Cmz = std::max(d.Cmz, interaction::CmLinear(1.0));
                 d.ChiLTmod = 1;
                 CInteraction::InteractionMethod2(m);
             }
             const char* zeroM = "Bending resistance is zero. ";
-            if (an.MyEdMember != 0) {
+            if (myAbs != 0) {
                 const double term = vb::Div(myAbs, d.ChiLTmod * d.MyRkM1, zeroM);
                 const std::string values = "*" + F1(myAbs) + "/(" + F2(d.ChiLTmod) + "*" + F1(d.MyRkM1) + ")";
                 if (ky > kNoBuckling) {
@@ -264,7 +334,7 @@ void BucklingCheck(Model& m) {
                     z[2] += "+" + F2(d.Kzy) + values;
                 }
             }
-            if (an.MzEdGov != 0) {
+            if (mz != 0) {
                 if (ky > kNoBuckling) {
                     irY += d.Kyz * vb::Div(mz, d.MzRkM1, zeroM);
                     y[1] += " + kyz*Mz,Ed/Mz,Rd ";
@@ -273,26 +343,35 @@ void BucklingCheck(Model& m) {
                 if (kz > kNoBuckling) {
                     irZ += d.Kzz * vb::Div(mz, d.MzRkM1, zeroM);
                     z[1] += " + kzz*Mz,Ed/Mz,Rd ";
-                    z[2] += Term(d.Kzz, mz, d.MzRkM1) + ")";
+                    z[2] += Term(d.Kzz, mz, d.MzRkM1);
                 }
             }
-            if (ky > kNoBuckling) CloseLine(m, y, c.BucklingYColor, irY, " (Ch 6.3.3)");
-            if (kz > kNoBuckling) CloseLine(m, z, c.BucklingZColor, irZ, " (Ch 6.3.3)");
+            if (ky > kNoBuckling) CloseLine(m, y, c.BucklingYColor, irY, clause);
+            if (kz > kNoBuckling) CloseLine(m, z, c.BucklingZColor, irZ, clause);
 
             // Bending and compression about the principal axes: the check about v (6.62
-            // about the minor axis), kvv with Mv and kvu with Mu.
+            // about the minor axis), kvv with Mv and kvu with Mu. NEd*e projects on both.
             d.ChiLTmod = 1;
             d.CmLT = 1.0f;
+            const bool eccentric = ecc.leg != 0;
             if (m.comb.InteractionMethod == 1) {
                 if (m.loads.LoadInputMode == 1)
                     CInteraction::MomentFactorsMethod1Principal(m);
                 else
                     CInteraction::MomentFactorsLinearPrincipal(m);
+                if (eccentric) {
+                    d.CmU0 = std::max(d.CmU0, UniformCmZero(m, d.NcrU));
+                    d.CmV0 = std::max(d.CmV0, UniformCmZero(m, d.NcrV));
+                }
                 CInteraction::InteractionMethod1Principal(m);
                 if (m.state.CalcError) return;
             } else {
                 d.CmU0 = d.Cmy;
                 d.CmV0 = d.Cmz;
+                if (eccentric) {
+                    d.CmU0 = std::max(d.CmU0, interaction::CmLinear(1.0));
+                    d.CmV0 = std::max(d.CmV0, interaction::CmLinear(1.0));
+                }
                 CInteraction::InteractionMethod2Principal(m);
             }
             // The member resistances W fy / gammaM1.
@@ -308,14 +387,33 @@ void BucklingCheck(Model& m) {
                 v[1] += " + kvu*Mu,Ed/Mu,Rd ";
                 v[2] += Term(d.Kvu, memberMu, muRd);
             }
-            v[1] += " = ";
-            CloseLine(m, v, c.BucklingLtColor, irV, " (Ch 6.3.3)");
+            v[1] += "= ";
+            v[2] += " = ";
+            CloseLine(m, v, c.BucklingLtColor, irV, clause);
         }
     }
 
     double irMax = irY > irZ ? irY : irZ;
     if (irV > irMax) irMax = irV;
     c.MemberIRMax = vb::Finite(irMax, "Member utilisation is not a number. ");
+}
+
+}  // namespace
+
+void BucklingCheck(Model& m) {
+    // With one bolt each connected leg in turn; the worse governs (the first of equal ones).
+    const std::vector<EndEccentricity> cases = EndEccentricities(m);
+    MemberLines(m, cases.empty() ? EndEccentricity{} : cases[0]);
+    for (std::size_t i = 1; i < cases.size() && !m.state.CalcError; ++i) {
+        const CheckResults checks = m.checks;
+        const DesignValues design = m.design;
+        MemberLines(m, cases[i]);
+        if (m.state.CalcError) return;
+        if (!(m.checks.MemberIRMax > checks.MemberIRMax)) {
+            m.checks = checks;
+            m.design = design;
+        }
+    }
 }
 
 }  // namespace velkona::angles

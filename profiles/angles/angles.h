@@ -8,7 +8,10 @@
 // An angle is never better than class 3 (elastic moment resistances). The member check
 // buckles about y, z and v and in the torsional-flexural mode (shear centre at the legs'
 // mid-thickness corner); an end connected by two bolts takes the effective slendernesses of
-// EN 1993-1-1 BB.1.2 for flexural buckling.
+// EN 1993-1-1 BB.1.2 for flexural buckling. An end connected by one bolt (one leg) takes the
+// plain slendernesses and the end eccentricity of BB.1.2(2): the force enters at the gusset
+// face, the back of the connected leg, so that the section and the member checks take the
+// moment NEd*e about the axis parallel to that leg, the same all along the member.
 //
 // Run-time faults (a row outside the table, a zero section) raise vb::VbError with a cause.
 #include <cstdint>
@@ -30,6 +33,21 @@ void SectionCheck(Model& m, int16_t code);
 // Flexural buckling about y, z and v (torsional-flexural where lower) and the interaction
 // about y, z and the principal axes; runs only under compression.
 void BucklingCheck(Model& m);
+
+// The end eccentricity of one bolt: leg h connected puts NEd*ey about z (compressing the back
+// of leg h), leg b connected NEd*ez about y (compressing the back of leg b). Which leg meets the
+// gusset is not given, so the checks look at both and keep the worse.
+struct EndEccentricity {
+    char leg = 0;      // 'h' or 'b'
+    double e = 0;      // mm, from the centroid to the back of the connected leg
+    double my = 0;     // kNm, signed as the station moments (positive compresses the top)
+    double mz = 0;     // kNm (positive compresses the back of leg h)
+};
+// None with two bolts or without axial force; otherwise leg h first, then leg b.
+std::vector<EndEccentricity> EndEccentricities(const Model& m);
+// The sheet's line on it: "e = 28.2 mm (NEd*e = 3.38 kNm)", both legs when they differ;
+// empty when there is none.
+std::string EndEccentricityText(const Model& m);
 
 // "L 100x100x10" / "L 150x90x10": one entry per table row.
 std::vector<std::string> FillList(const Model& m, int16_t code);

@@ -131,7 +131,10 @@ void SectionCheck(Model& m) {
     static constexpr isection::SectionCheckRoutines kFlatBarCore{
         ClassOne,           ClassOne,    ShearReducedMomentY, NotDesigned,
         AxialReducedMomentY, NotDesigned, PlasticShear,        NoExponents,
-        /*signedMyClass=*/nullptr, /*circular=*/false, /*strongAxisOnly=*/true};
+        /*signedMyClass=*/nullptr, /*circular=*/false, /*strongAxisOnly=*/true,
+        // The shear resistance here is the elastic one, A/1.5 fy/sqrt3: the moment is gone
+        // once VEd reaches it, at 2/3 of Vpl,Rd.
+        /*noMomentCause=*/" No moment resistance left: Vz,Ed >= Vz,Rd (elastic: 2/3 Vpl,Rd)"};
     isection::SectionCheck(m, kFlatBarCore);
 }
 

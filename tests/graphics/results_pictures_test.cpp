@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/hand_member.h"
 #include "graphics/canvas_recording.h"
 #include "graphics/diagrams/grafik.h"
 #include "graphics/recorded.h"
@@ -659,6 +660,37 @@ TEST(ResultsText, TheGoverningExpressionOfEq610ab) {
         ASSERT_EQ(shown.size(), 1u) << c.text;
         EXPECT_NEAR(shown[0].y1, 0.3, 1e-9);  // on the section heading's row
         EXPECT_NEAR(velkona::testing::RightEdge(pic, shown[0]), 99, 1e-6);
+    }
+}
+
+// A T section carries axial force only: with a lateral load and no axial force nothing is
+// checked under Eq 6.10a/b, and no expression is named as governing ("IR = 0.00" of both
+// would decide nothing).
+TEST(ResultsText, NoGoverningExpressionWhenNothingWasChecked) {
+    Model m = velkona::testing::ShippedProject();
+    m.profile.ProfileType = kTee;
+    velkona::testing::BasicLoadsOnly(m);
+    m.comb.LoadCombination = 3;
+    Uniform(m.loads, 1, 5, 1, 1);  // dropped: the T takes no lateral load
+    m.loads.UniformLoadChecked[1] = true;
+    velkona::testing::CalculateOrFail(m);
+    EXPECT_EQ(m.checks.SectionIRMax, 0);
+    EXPECT_EQ(velkonabas::GoverningExpressionText(m), "");
+    for (const std::string& text : TextsOf(Printed(m))) EXPECT_EQ(text.find("Governing"), std::string::npos) << text;
+}
+
+// The buckling heading claims lateral-torsional buckling only when that check ran: an angle
+// leaves the main window's box ticked but takes no such check.
+TEST(ResultsText, BucklingHeadingNamesLtbOnlyWhenItRan) {
+    for (int16_t ran : {0, 1}) {
+        Model m = Member();
+        m.profile.ProfileType = ran ? kIPE : kLEqual;
+        m.member.LtbCheckOn = 1;
+        m.design.LtbCheckOnUsed = ran;
+        m.checks.BucklingZText = {"", "IR = NEd/Nb,z,Rd ", "150.0/353.3", "0.42", ""};
+        WriteVerdict(m.checks.BucklingZText, m.checks.BucklingZColor, 0.42, 1.0, " (Ch 6.3.1)");
+        const auto texts = TextsOf(Printed(m));
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), " (incl Lateral Torsional Buckling)"), ran) << ran;
     }
 }
 

@@ -15,7 +15,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextBrowser>
+#include <algorithm>
 
+#include "design/profile_family.h"
 #include "graphics/canvas_recording.h"
 #include "model/display/display.h"
 #include "model/profile_type.h"
@@ -246,6 +248,30 @@ TEST_F(PrintSheetsTest, PointForcesAtOnePlaceShareOneLabel) {
     EXPECT_FALSE(sheet.contains("4030"));
 }
 
+// L 100x100x10 on one bolt at each end, the new project's axial load alone (NEd = 1.35 x 100
+// = 135 kN): the sheet names the end eccentricity, e = 28.2 mm and NEd*e = 135 x 0.0282 = 3.81
+// kNm, and the lines that took it say so.
+TEST_F(PrintSheetsTest, OneBoltAngleNamesItsEccentricity) {
+    session->change([](Model& mm) {
+        mm.profile.ProfileType = kLEqual;
+        const auto list = Families().Get(kLEqual).FillList(mm);
+        mm.profile.RowLEqual = int16_t(std::find(list.begin(), list.end(), "L 100x100x10") - list.begin());
+        mm.profile.AngleBolts = 1;
+        mm.loads.UniformLoad[1] = 0;
+    });
+    ASSERT_EQ(m.display->velkona.obeam, "L 100x100x10");
+    screen(w.get(), "main_window_angle_one_bolt");
+    const QString sheet = print("mnuprint2", "sheet_angle_one_bolt");
+    EXPECT_TRUE(sheet.contains("NEd 135.00 kN")) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("End eccentricity (one bolt, EN 1993-1-1 BB.1.2(2)): e = 28.2 mm (NEd*e = 3.81 kNm)"))
+        << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("e = 28.2 mm, Ch 6.3.3)")) << sheet.toStdString();
+    // An angle is not checked for lateral-torsional buckling: the heading does not claim it.
+    EXPECT_TRUE(sheet.contains("BUCKLING CONTROL:"));
+    EXPECT_FALSE(sheet.contains("incl Lateral Torsional Buckling")) << sheet.toStdString();
+    expectResultLines(sheet);
+}
+
 // HEB 200 column with end forces N = 800 kN, My = 40 kNm at both ends: the nine end values.
 TEST_F(PrintSheetsTest, EndForceColumn) {
     session->change([](Model& mm) {
@@ -358,6 +384,23 @@ TEST_F(PrintSheetsTest, TheoryManualExplainsTheSegmentMcr) {
     help->browser()->scrollToAnchor("ltb-segments");
     QApplication::processEvents();
     screen(help, "help_theory_segments");
+    help->close();
+}
+
+// The theory manual's section on angles names the end eccentricity of one bolt with its
+// example, e = 28.2 mm and NEd*e = 120 x 0.0282 = 3.38 kNm.
+TEST_F(PrintSheetsTest, TheoryManualNamesTheOneBoltEccentricity) {
+    platform::HelpViewer* help = platform::ShowHelpContents(QApplication::applicationDirPath());
+    ASSERT_NE(help, nullptr);
+    help->openPage("theory.html#angles");
+    QApplication::processEvents();
+    const QString text = help->browser()->toPlainText();
+    EXPECT_TRUE(text.contains("e = 28.2 mm")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("120 \u00d7 0.0282 = 3.38 kNm"))) << text.toStdString();
+    help->resize(900, 700);
+    help->browser()->scrollToAnchor("angles");
+    QApplication::processEvents();
+    screen(help, "help_theory_angles");
     help->close();
 }
 

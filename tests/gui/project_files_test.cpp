@@ -292,8 +292,6 @@ TEST_F(ProjectFilesTest, MoreResultsWorkbookWhoseSaveIsCancelledIsRemoved) {
         written = url.toLocalFile();
         return false;  // "cannot open"
     });
-    const QStringList workbooks = {"Velkona EC3 results *.xlsx"};
-    const QStringList before = QDir::temp().entryList(workbooks, QDir::Files);
     Child<QPushButton>(w.get(), "CmdResult")->click();
     auto* win = qobject_cast<ui::DetailedResultWindow*>(w->windows().find("detailedresult"));
     ASSERT_NE(win, nullptr);
@@ -308,8 +306,9 @@ TEST_F(ProjectFilesTest, MoreResultsWorkbookWhoseSaveIsCancelledIsRemoved) {
     EXPECT_TRUE(asked);
     EXPECT_TRUE(answers.texts().isEmpty()) << answers.texts().join("|").toStdString();
     ASSERT_FALSE(written.isEmpty());
+    // The workbook this export wrote is gone (the temporary folder is shared with tests that
+    // run beside this one, so only this export's own file is looked at).
     EXPECT_FALSE(QFile::exists(written)) << written.toStdString();
-    EXPECT_EQ(QDir::temp().entryList(workbooks, QDir::Files), before);
     EXPECT_TRUE(QDir(user.documents()).isEmpty());
     win->close();
 }

@@ -197,24 +197,28 @@ TEST(AngleBuckling, MinorAxisAndTorsionalFlexural) {
     ExpectHand(std::begin(unequal), std::end(unequal));
 }
 
-// L 100x100x10, 2 m, "Basic loads", 150 kN: 150/451.2 = 0.33 in the axial line and at every
-// point of both evaluations (the u/v line keeps station 0, point 2, the first of equal
-// values); y and z: Ncr,y = pi2 E 177e4/2000^2 = 917.13 kN, lambda 0.7014, chi 0.7829,
-// Nb,y,Rd = 353.25 kN ("353.3"), 150/353.25 = 0.42; v: 150/243.61 = 0.62.
+// L 100x100x10, 2 m, "Basic loads", 150 kN, two bolts (no end moment): 150/451.2 = 0.33 in
+// the axial line and at every point of both evaluations (the u/v line keeps station 0, point
+// 2, the first of equal values: the heel, where an equal angle has no Mu term); y and z:
+// Ncr,y = pi2 E 177e4/2000^2 = 917.13 kN, lambda 0.7014, effective 0.5 + 0.7 * 0.7014 =
+// 0.9910, chi 0.6028, Nb,y,Rd = 271.96 kN ("272.0"), 150/271.96 = 0.55; v: 150/237.60 =
+// 0.63. The lines read as the other families' member lines: the flexural ones framed by the
+// results, the v line with its own " = " after the formula and after the values.
 TEST(AngleChecks, CompressedEqualAngleThroughTheRecalculation) {
     Program program;
     auto m = Member(program, kLEqual, "L 100x100x10", 2);
+    m->profile.AngleBolts = 2;
     OneAxialLoad(*m, 150);
     Calculate(*m);
     const auto& c = m->checks;
     EXPECT_EQ(c.SectionText1, (Line{"", "IR = NEd/NRd = ", "150.0/451.2 = ", "0.33", " < 1.0 (Ch 6.2.4)"}));
-    EXPECT_EQ(c.SectionText2, (Line{"", "IR = NEd/NRd+Mu,Ed/Mu,Rd+Mv,Ed/Mv,Rd = ", "150.0/451.2+0.0/0.0+0.0/4.3 = ",
-                                    "0.33", " < 1.0 (0.00L, point: 2, Ch 6.2.1)"}));
+    EXPECT_EQ(c.SectionText2, (Line{"", "IR = NEd/NRd+Mv,Ed/Mv,Rd = ", "150.0/451.2+0.0/4.3 = ", "0.33",
+                                    " < 1.0 (0.00L, point: 2, Ch 6.2.1)"}));
     EXPECT_EQ(c.SectionText3[1], "");
-    EXPECT_EQ(c.BucklingYText, (Line{"", "IR = NEd/Nb,y,Rd ", "150.0/353.3", " = 0.42", " < 1.0 (Ch 6.3.1)"}));
-    EXPECT_EQ(c.BucklingZText, (Line{"", "IR = NEd/Nb,z,Rd ", "150.0/353.3", " = 0.42", " < 1.0 (Ch 6.3.1)"}));
-    EXPECT_EQ(c.BucklingLtText, (Line{"", "IR = NEd/Nb,v,Rd ", "150.0/243.6", " = 0.62", " < 1.0 (Ch 6.3.1)"}));
-    EXPECT_HAND(c.MemberIRMax, 150 / 243.61);
+    EXPECT_EQ(c.BucklingYText, (Line{"", "IR = NEd/Nb,y,Rd ", "150.0/272.0", "0.55", " < 1.0 (Ch 6.3.1)"}));
+    EXPECT_EQ(c.BucklingZText, (Line{"", "IR = NEd/Nb,z,Rd ", "150.0/272.0", "0.55", " < 1.0 (Ch 6.3.1)"}));
+    EXPECT_EQ(c.BucklingLtText, (Line{"", "IR = NEd/Nb,v,Rd = ", "150.0/237.6 = ", "0.63", " < 1.0 (Ch 6.3.1)"}));
+    EXPECT_HAND(c.MemberIRMax, 150 / 237.60);
 
     // Tension: the section line divides by Nt,Rd, and there is no member check.
     OneAxialLoad(*m, -150);
@@ -224,12 +228,13 @@ TEST(AngleChecks, CompressedEqualAngleThroughTheRecalculation) {
     EXPECT_EQ(c.MemberIRMax, 0);
 }
 
-// End forces N = 150 kN, My = Mz = 2 kNm constant (psi = 1), Annex A. The principal moments
-// from the magnitudes: Mu = Mv = 2 cos45 + 2 sin45 = 2.83 kNm (the signs are not known
-// together). Cm,v,0 = 1 + 0.2412 * 150/378.25 = 1.0956, mu_v = (1 - 0.3966)/(1 - 0.5399 *
-// 0.3966) = 0.7679, kvv = 1.0956 * 0.7679/0.6034 = 1.394; Cm,u,0 = 1 + 0.2412 * 150/1450.8 =
-// 1.0249, kvu = 1.0249 * 0.7679/(1 - 0.1034) = 0.878.
-// IRv = 150/243.61 + 1.394 * 2.828/4.302 + 0.878 * 2.828/9.795 = 1.786.
+// End forces N = 150 kN, My = Mz = 2 kNm constant (psi = 1), Annex A, two bolts (the typed
+// moments alone). The principal moments from the magnitudes: Mu = Mv = 2 cos45 + 2 sin45 =
+// 2.83 kNm (the signs are not known together). Cm,v,0 = 1 + 0.2412 * 150/378.25 = 1.0957;
+// chi_v = 0.5266 (effective lambda 1.1145), mu_v = (1 - 0.39656)/(1 - 0.5266 * 0.39656) =
+// 0.76271, kvv = 1.0957 * 0.76271/0.60344 = 1.3848; Cm,u,0 = 1 + 0.2412 * 150/1450.8 = 1.0249,
+// kvu = 1.0249 * 0.76271/(1 - 0.1034) = 0.8719.
+// IRv = 150/237.60 + 1.3848 * 2.828/4.302 + 0.8719 * 2.828/9.795 = 1.7936.
 // The section's u/v line works with the signed moments: Mu = 2 cos45 + 2 sin45 = 2.83,
 // Mv = -2 sin45 + 2 cos45 = 0; the heel takes no Mu, so the tip of leg h governs:
 // |-150/451.2 - 2.828/9.795| = 0.621.
@@ -237,15 +242,16 @@ TEST(AngleChecks, PrincipalInteractionSumsTheProjections) {
     Program program;
     auto m = Member(program, kLEqual, "L 100x100x10", 2);
     m->comb.InteractionMethod = 1;
+    m->profile.AngleBolts = 2;
     EndForcesWithoutShear(*m, 150, 2, 2);
     Calculate(*m);
     const auto& c = m->checks;
     const auto& d = m->design;
-    EXPECT_HAND(d.Kvv, 1.3941);
-    EXPECT_HAND(d.Kvu, 0.87774);
-    EXPECT_EQ(c.BucklingLtText[1], "IR = NEd/Nb,v,Rd  + kvv*Mv,Ed/Mv,Rd  + kvu*Mu,Ed/Mu,Rd  = ");
-    EXPECT_EQ(c.BucklingLtText[2], "150.0/243.6+1.39*2.8/4.3+0.88*2.8/9.8");
-    EXPECT_EQ(c.BucklingLtText[3], " = 1.79");
+    EXPECT_HAND(d.Kvv, 1.38484);
+    EXPECT_HAND(d.Kvu, 0.871878);
+    EXPECT_EQ(c.BucklingLtText[1], "IR = NEd/Nb,v,Rd  + kvv*Mv,Ed/Mv,Rd  + kvu*Mu,Ed/Mu,Rd = ");
+    EXPECT_EQ(c.BucklingLtText[2], "150.0/237.6+1.38*2.8/4.3+0.87*2.8/9.8 = ");
+    EXPECT_EQ(c.BucklingLtText[3], "1.79");
     EXPECT_EQ(c.BucklingLtText[4], " > 1.0 (Ch 6.3.3)");
     EXPECT_EQ(c.BucklingLtColor, 4);
     // The y and z lines name their terms with matched brackets.
@@ -253,31 +259,36 @@ TEST(AngleChecks, PrincipalInteractionSumsTheProjections) {
         const std::string& names = (*line)[1];
         EXPECT_NE(names.find("Mz,Ed/Mz,Rd"), std::string::npos) << names;
         EXPECT_EQ(std::count(names.begin(), names.end(), '('), std::count(names.begin(), names.end(), ')')) << names;
+        const std::string& values = (*line)[2];
+        EXPECT_EQ(std::count(values.begin(), values.end(), '('), std::count(values.begin(), values.end(), ')'))
+            << values;
     }
-    EXPECT_HAND(c.MemberIRMax, 1.7859);
+    EXPECT_HAND(c.MemberIRMax, 1.79362);
     EXPECT_HAND(c.SectionIR2, 150 / 451.2 + 2.8284 / 9.7953);
     EXPECT_NE(c.SectionText2[4].find("point: 1,"), std::string::npos) << c.SectionText2[4];
 }
 
-// Annex B, N = 150 kN, My from 2 to 0 kNm (psi 0: Cmy = 0.6), Mz = 2 kNm constant (Cmz = 1):
-// the v check pairs Mv with Cmz and Mu with Cmy. kvv = 1 * (1 + 0.6 * 1.0922 * 150/243.61) =
-// 1.4035, at most 1 + 0.6 * 150/243.61 = 1.3694; about u: lambda_u = sqrt(451.2/1450.8) =
-// 0.5577, chi_u = 0.8577, Nb,u,Rd = 387.01 kN, kuu = 0.6 (1 + 0.6 * 0.5577 * 150/387.01) =
-// 0.6778, kvu = 0.8 kuu = 0.5422. IRv = 0.6158 + 1.3694 * 2.828/4.302 + 0.5422 * 2.828/9.795
-// = 1.6728.
+// Annex B, N = 150 kN, My from 2 to 0 kNm (psi 0: Cmy = 0.6), Mz = 2 kNm constant (Cmz = 1),
+// two bolts: the v check pairs Mv with Cmz and Mu with Cmy. Nb,v,Rd = 237.60 kN (effective
+// lambda_v 1.1145): kvv = 1 * (1 + 0.6 * 1.1145 * 150/237.60), at most 1 + 0.6 * 150/237.60 =
+// 1.3788; about u: lambda_u = sqrt(451.2/1450.8) = 0.5577, effective 0.35 + 0.7 * 0.5577 =
+// 0.7404, chi_u = 0.7604, Nb,u,Rd = 343.11 kN, kuu = 0.6 (1 + 0.6 * 0.7404 * 150/343.11) =
+// 0.7165, kvu = 0.8 kuu = 0.5732. IRv = 0.6313 + 1.3788 * 2.828/4.302 + 0.5732 * 2.828/9.795
+// = 1.7034.
 TEST(AngleChecks, AnnexBPairsTheMinorAxisWithMz) {
     Program program;
     auto m = Member(program, kLEqual, "L 100x100x10", 2);
     m->comb.InteractionMethod = 2;
+    m->profile.AngleBolts = 2;
     EndForcesWithoutShear(*m, 150, 0, 2);
     m->loads.EndMy = {0, 2, 0};
     Calculate(*m);
-    EXPECT_HAND(m->design.Kvv, 1.36945);
-    EXPECT_HAND(m->design.Kvu, 0.54225);
-    EXPECT_HAND(m->checks.MemberIRMax, 1.67276);
+    EXPECT_HAND(m->design.Kvv, 1.378788);
+    EXPECT_HAND(m->design.Kvu, 0.573219);
+    EXPECT_HAND(m->checks.MemberIRMax, 1.703387);
 }
 
-// L 150x90x10, N = 150 kN with a sagging My = 10 kNm (the top, the tip of leg h, in
+// L 150x90x10, two bolts, N = 150 kN with a sagging My = 10 kNm (the top, the tip of leg h, in
 // compression): both evaluations add the compression of N and My at the tip of leg h.
 // n = 150/545.2 = 0.2751. Geometric axes: My,Rd to the tip 235 * 533e4/100 = 12.526 kNm:
 // 0.2751 + 10/12.526 = 1.0735 at point 1 (the heel and the tip of leg b: |-0.2751 +
@@ -288,6 +299,7 @@ TEST(AngleChecks, AnnexBPairsTheMinorAxisWithMz) {
 TEST(AngleChecks, SaggingMomentAndCompressionMeetAtTheTipOfTheLongLeg) {
     Program program;
     auto m = Member(program, kLUnequal, "L 150x90x10", 2);
+    m->profile.AngleBolts = 2;
     EndForcesWithoutShear(*m, 150, 10, 0);
     Calculate(*m);
     const auto& c = m->checks;
@@ -301,7 +313,7 @@ TEST(AngleChecks, SaggingMomentAndCompressionMeetAtTheTipOfTheLongLeg) {
 
 // The values of a point row are its terms as they are summed, each with its own sign (the
 // utilisation is the magnitude of the sum, so the terms show with N's sign first): a term
-// that subtracts reads "-", never "+-". L 150x90x10 as above.
+// that subtracts reads "-", never "+-". L 150x90x10 with two bolts as above.
 // N = 150, My = 10 (principal axes, point 1): 0.2751 + 9.409/13.986 + 3.387/10.707 = 1.264.
 // N = -150 (tension, Nt,Rd 545.2), My = 10: point 1 |0.2751 - 0.798| = 0.523, point 2
 // |0.2751 + 10/25.051| = 0.674 governs; as summed, -0.2751 - 0.3992 = -0.674: 0.67.
@@ -317,6 +329,7 @@ TEST(AngleChecks, PointTermsArePrintedAsTheyAreSummed) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.n);
         auto m = Member(program, kLUnequal, "L 150x90x10", 2);
+        m->profile.AngleBolts = 2;
         EndForcesWithoutShear(*m, k.n, k.my, 0);
         Calculate(*m);
         const auto& c = m->checks;
@@ -329,10 +342,12 @@ TEST(AngleChecks, PointTermsArePrintedAsTheyAreSummed) {
 }
 
 // Under Annex A an axial force above Ncr,v (378.25 kN at 2 m) with a moment ends the
-// calculation with the axial-force text; without a moment the flexural lines stand alone.
+// calculation with the axial-force text; without a moment (two bolts: no end moment either)
+// the flexural lines stand alone.
 TEST(AngleChecks, AxialForceAboveTheMinorAxisCriticalForce) {
     Program program;
     auto m = Member(program, kLEqual, "L 100x100x10", 2);
+    m->profile.AngleBolts = 2;
     m->comb.InteractionMethod = 1;
     EndForcesWithoutShear(*m, 380, 0, 0);
     CControl::Calculate(*m);
@@ -341,6 +356,81 @@ TEST(AngleChecks, AxialForceAboveTheMinorAxisCriticalForce) {
     CControl::Calculate(*m);
     EXPECT_TRUE(m->display->velkona.ErrorVisible);
     EXPECT_EQ(m->display->velkona.ErrorText, CControl::kErrorAxialForce);
+}
+
+// One bolt at each end: the force enters at the gusset face, the back of the connected leg,
+// e = 28.2 mm from the centroid of L 100x100x10 (the table's e), and every station carries
+// NEd*e = 120 * 0.0282 = 3.384 kNm about the axis parallel to that leg (leg h: about z, the
+// back of leg h compressed; leg b is its mirror image). S355, N = 120 kN, L = 1.2 m,
+// gammaM0 = gammaM1 = 1: n = 120/681.6 = 0.1761.
+// Principal axes: Mu = Mv = 3.384 cos45 = 2.3928 kNm. The heel, 39.88 from v: Mv,Rd = 355 *
+// 73e4/39.88 = 6.498 kNm, 0.1761 + 2.3928/6.498 = 0.544 (the tips: |-0.1761 -+ 2.3928/14.797
+// + 2.3928/7.541| = 0.020 and 0.303). Geometric axes: the back of leg h, 0.1761 + 3.384/(355 *
+// 177e4/28.2 = 22.28) = 0.328. (Summing N/A with M/Wel,min, 120/681.6 + 3.384/8.75 = 0.56,
+// adds the compression of the heel to the stress of the tip, which the moment puts in
+// tension; the heel's own stress, 0.544, is what the section carries.)
+// Member, Annex B, Cm = 1 for the uniform NEd*e: Ncr,v = pi2 E 73e4/1200^2 = 1050.7 kN,
+// lambda_v = 0.8054, chi_v = 0.7211, Nb,v,Rd = 491.5 kN (torsional-flexural 1470 kN does not
+// govern), n_v = 0.2442: kvv = 1 + 0.6 * 0.8054 * 0.2442 = 1.1180; Ncr,u = 4030 kN, lambda_u
+// 0.4113, chi_u 0.9216, Nb,u,Rd 628.2 kN, kuu = 1 + 0.6 * 0.4113 * 0.1910 = 1.0471, kvu = 0.8 kuu
+// = 0.8377. IRv = 0.2442 + 1.1180 * 2.3928/6.498 + 0.8377 * 2.3928/14.797 = 0.791.
+// Two bolts take the effective slenderness and no moment: 120/Nb,v,Rd = 0.27, below one bolt.
+TEST(AngleChecks, OneBoltCarriesTheEndEccentricity) {
+    Program program;
+    auto m = Member(program, kLEqual, "L 100x100x10", 1.2f);
+    m->material.SteelGrade = kS355;
+    OneAxialLoad(*m, 120);
+    Calculate(*m);
+    const auto& c = m->checks;
+    EXPECT_NEAR(c.SectionIR2, 0.5443, 0.001);
+    EXPECT_NEAR(c.SectionIR1, 0.3279, 0.001);
+    EXPECT_GE(c.SectionIRMax, 0.45);
+    EXPECT_EQ(c.SectionText2[1], "IR = NEd/NRd+Mv,Ed/Mv,Rd = ");  // the heel takes no Mu
+    EXPECT_EQ(c.SectionText2[2], "120.0/681.6+2.4/6.5 = ");
+    EXPECT_NE(c.SectionText2[4].find("e = 28.2 mm"), std::string::npos) << c.SectionText2[4];
+    EXPECT_NEAR(c.MemberIRMax, 0.7913, 0.002);
+    EXPECT_NE(c.BucklingLtText[4].find("e = 28.2 mm"), std::string::npos) << c.BucklingLtText[4];
+    const double oneBolt = std::max(c.SectionIRMax, c.MemberIRMax);
+
+    m->profile.AngleBolts = 2;
+    Calculate(*m);
+    EXPECT_NEAR(c.SectionIRMax, 120 / 681.6, 0.001);
+    EXPECT_EQ(c.SectionText2[4].find("e ="), std::string::npos) << c.SectionText2[4];
+    EXPECT_LT(std::max(c.SectionIRMax, c.MemberIRMax), oneBolt);
+}
+
+// At 2.5 m buckling governs: without the eccentricity one bolt gave 120/Nb,v,Rd: Ncr,v =
+// pi2 E 73e4/2500^2 = 242.1 kN, lambda_v = 1.678, chi_v = 0.2843, Nb,v,Rd = 193.8 kN, 0.619.
+// The moment NEd*e only adds to every term: never less than that.
+TEST(AngleChecks, OneBoltNeverBelowTheCentricResult) {
+    Program program;
+    auto m = Member(program, kLEqual, "L 100x100x10", 2.5f);
+    m->material.SteelGrade = kS355;
+    OneAxialLoad(*m, 120);
+    for (int16_t method : {1, 2}) {
+        SCOPED_TRACE(method);
+        m->comb.InteractionMethod = method;
+        Calculate(*m);
+        EXPECT_GE(m->checks.MemberIRMax, 0.6193);
+        EXPECT_GE(m->checks.SectionIRMax, 0.45);
+    }
+}
+
+// Which leg of an unequal angle meets the gusset is not given: both are looked at and the
+// worse governs. L 150x90x10, S235, N = 100 kN (n = 100/545.2 = 0.1834), one bolt.
+// Leg h: e = ey = 20.4, Mz = 2.04 kNm: Mu = 2.04 sin a = 0.6910, Mv = 2.04 cos a = 1.9194; at
+// the heel (u2 36.13, v2 40.134) |-0.1834 + 0.6910/34.606 - 1.9194/5.743| = 0.498.
+// Leg b: e = ez = 50.0, My = -5.0 kNm (the underside compressed): Mu = -5 cos a = -4.7044,
+// Mv = 5 sin a = 1.6937; at the heel |-0.1834 - 4.7044/34.606 - 1.6937/5.743| = 0.614 governs.
+// (Mu,Rd at the heel 235 * 591e4/40.134, Mv,Rd 235 * 88.3e4/36.13.)
+TEST(AngleChecks, OneLegOfAnUnequalAngleTakesTheWorseLeg) {
+    Program program;
+    auto m = Member(program, kLUnequal, "L 150x90x10", 2);
+    OneAxialLoad(*m, 100);
+    Calculate(*m);
+    const auto& c = m->checks;
+    EXPECT_NEAR(c.SectionIR2, 0.6143, 0.001);
+    EXPECT_NE(c.SectionText2[4].find("e = 50.0 mm,"), std::string::npos) << c.SectionText2[4];
 }
 
 // The rules of both types: curve b, torsion in the principal axes, no lateral-torsional

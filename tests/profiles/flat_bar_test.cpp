@@ -123,12 +123,14 @@ TEST(FlatBarSectionCheck, LinesAboutTheStrongAxis) {
     EXPECT_EQ(c.SectionText3[2], "120.0/162.8 = ");
     EXPECT_EQ(c.SectionText3[3], "0.74");
 
-    // Vz 170 > Vpl: rho = 1 takes the whole moment resistance (the rectangle is all web); a
+    // Vz 170 > Vz,Rd: rho = 1 takes the whole moment resistance (the rectangle is all web); a
     // moment there cannot be carried. Every line stays: the moment lines show the zero
-    // resistance and say so in red, the shear line 170/162.8 = 1.04 shows why, in red.
+    // resistance and say so in red, naming the resistance that the shear reached: the elastic
+    // Vz,Rd = A/1.5 fy/sqrt3 = 162.8 kN, 2/3 of Vpl,Rd = 244.2 kN; the shear line 170/162.8 =
+    // 1.04 shows why, in red.
     EndForces(*m, 100, 5, 170);
     Calculate(*m);
-    const char* noMoment = " No moment resistance left: VEd >= Vpl,Rd";
+    const char* noMoment = " No moment resistance left: Vz,Ed >= Vz,Rd (elastic: 2/3 Vpl,Rd)";
     EXPECT_EQ(c.SectionText1[2], "5.0/0.0 = ");
     EXPECT_EQ(c.SectionText1[3], "no MV,Rd");
     EXPECT_EQ(c.SectionText1[4], std::string(" > 1.0 (0.00L; Ch 6.2.8)") + noMoment);

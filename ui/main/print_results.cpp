@@ -24,6 +24,7 @@
 #include "platform/messages.h"
 #include "platform/picture_box.h"
 #include "platform/print_dialog.h"
+#include "profiles/angles/angles.h"
 
 namespace velkona::ui {
 namespace {
@@ -460,6 +461,9 @@ void AddDesignForces(std::vector<PrintLine>& out, const Model& m) {
     out.push_back(Row({"Vy,Ed", governing(a.VyEdMax, a.VyEdMaxX, a.VyEdMin, a.VyEdMinX, " kN")}, columns));
     out.push_back(Field("Member checks: ", "My,Ed = " + F(a.MyEdGov, "#0.00") + " kNm, Mz,Ed = " +
                                                F(a.MzEdGov, "#0.00") + " kNm"));
+    // An angle on one bolt: the checks add NEd*e to these moments (the lines say where).
+    if (const std::string e = angles::EndEccentricityText(m); !e.empty())
+        out.push_back(Field("End eccentricity (one bolt, EN 1993-1-1 BB.1.2(2)): ", Q(e)));
 }
 
 void AddResults(std::vector<PrintLine>& out, const Model& m) {
@@ -482,7 +486,7 @@ void AddResults(std::vector<PrintLine>& out, const Model& m) {
     AddCheck(out, c.SectionText3, c.SectionColor3);
     if (TypeRules(m.profile.ProfileType).traits.hasMemberCheck &&
         (!c.BucklingYText[1].empty() || !c.BucklingZText[1].empty() || !c.BucklingLtText[1].empty())) {
-        out.push_back(Heading(s.LtbCheckOn ? "BUCKLING CONTROL: (incl Lateral Torsional Buckling)"
+        out.push_back(Heading(m.design.LtbCheckOnUsed ? "BUCKLING CONTROL: (incl Lateral Torsional Buckling)"
                                            : "BUCKLING CONTROL:"));
         AddCheck(out, c.BucklingYText, c.BucklingYColor, true);
         AddCheck(out, c.BucklingZText, c.BucklingZColor, true);

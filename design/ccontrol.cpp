@@ -15,6 +15,7 @@
 #include "model/calculate_hook.h"
 #include "model/defaults.h"
 #include "model/display/display.h"
+#include "model/input_limits.h"
 #include "model/material.h"
 #include "model/vberror.h"
 
@@ -66,9 +67,59 @@ void ReportIgnoredAxialForce(Model& m, const FamilyTraits& traits, double analys
     m.analysis.IgnoredLoadColor = kColorExceeded;
 }
 
+// The step of the calculation that runs: a fault that its routine gave no cause names the
+// step and what to change. The checks also run inside the analysis (Eq 6.10a/b): they set it
+// on entry and give it back when they end; a fault leaves it at the innermost step.
+enum class Step { Inputs, Section, Analysis, Checks, Frequencies, Display };
+thread_local Step currentStep = Step::Inputs;
+
+class StepScope {
+public:
+    explicit StepScope(Step s) : previous_(currentStep) { currentStep = s; }
+    void done() { currentStep = previous_; }
+
+private:
+    Step previous_;
+};
+
+std::string StepCause(Step step, const std::string& what) {
+    switch (step) {
+    case Step::Inputs:
+    case Step::Section:
+        return "Section values: " + what + ": check the section's dimensions, fy and the setup's partial factors. ";
+    case Step::Analysis:
+        return "Member analysis: " + what + ": reduce the loads, or check the member length, the supports and E. ";
+    case Step::Checks:
+        return "Member checks: " + what + ": reduce the loads or the buckling length factors, or enlarge the section. ";
+    case Step::Frequencies:
+        return "Natural frequencies: " + what +
+               ": check the member length, the section and the uniform loads, or switch the modal analysis off. ";
+    case Step::Display: return "Result display: " + what + ": reduce the loads. ";
+    }
+    return what + ". ";
+}
+
 std::string CauseOf(const vb::VbError& e) {
     if (!e.cause().empty()) return e.cause();
-    return vb::VbError::defaultText(e.number()) + ". ";
+    return StepCause(currentStep, vb::VbError::whatHappened(e.number()));
+}
+
+// A value beyond the limit of its box (a project or setup file can hold any number) ends the
+// calculation with a cause that names it, before the section's resistances, the analysis or a
+// check use it; the value stays stored for the user to mend in its window. It is judged right
+// after the material step, so that fy, fyd and epsilon are always those of this project's
+// section and grade, also when the calculation ends here.
+CSection::MaterialStep CheckedMaterialStep(const CalcSteps& steps) {
+    return [&steps](Model& m, int16_t grade) {
+        if (!steps.ApplySteelGrade) throw vb::VbError(vb::kInvalidArgument, "Steel grades are not available. ");
+        steps.ApplySteelGrade(m, grade);
+        input_limits::Uses uses;
+        if (ProfileFamily* family = Families().Find(m.profile.ProfileType))
+            uses.webStiffeners = family->Traits().endSupportInput;
+        currentStep = Step::Inputs;
+        input_limits::Check(m, uses);
+        currentStep = Step::Section;
+    };
 }
 
 void ShowError(Model& m, const std::string& text) {
@@ -104,6 +155,7 @@ void RunChecks(Model& m) {
     c.MemberIRMax = 0;
     ClearMemberLines(m);
 
+    StepScope step(Step::Checks);
     ProfileFamily& family = Families().Get(m.profile.ProfileType);
     const FamilyTraits traits = family.Traits();
     const double analysedNEd = m.analysis.NEd;
@@ -115,6 +167,7 @@ void RunChecks(Model& m) {
 
     vb::Finite(c.SectionIRMax, "Section utilisation is not a number. ");
     vb::Finite(c.MemberIRMax, "Member utilisation is not a number. ");
+    step.done();
 }
 
 namespace {
@@ -145,10 +198,12 @@ CalcReport Calculate(Model& m) {
     CalcReport report;
     std::string failure;
     try {
-        CSection::CalcSection(m, steps.ApplySteelGrade);
+        currentStep = Step::Section;
+        CSection::CalcSection(m, CheckedMaterialStep(steps));
         CSection::ShowSection(m);
         report.reached = CalcStage::Section;
         if (!steps.AnalyseMember) throw vb::VbError(vb::kInvalidArgument, "Member analysis is not available. ");
+        currentStep = Step::Analysis;
         steps.AnalyseMember(m);
         report.reached = CalcStage::Analysis;
         if (!m.state.CalcError) {
@@ -159,8 +214,10 @@ CalcReport Calculate(Model& m) {
         }
         if (!m.state.CalcError) {
             // Spring supports have no natural frequencies (the user's option stays as set).
+            currentStep = Step::Frequencies;
             if (m.member.ModalAnalysisOn == 1 && !IsSpringSupport(m.member.SupportCase) && steps.NaturalFrequencies)
                 steps.NaturalFrequencies(m);
+            currentStep = Step::Display;
             RefreshPanel(m);
             CMoment::ForgetUnsolvedTables(m);
             m.state.LastCalc = report;

@@ -8,6 +8,7 @@
 
 #include "model/display/display.h"
 #include "model/fileio.h"
+#include "model/input_limits.h"
 #include "model/setupbas.h"
 #include "model/vberror.h"
 #include "model/vbformat.h"
@@ -158,6 +159,15 @@ void ApplySteelGrade(Model& m, int16_t grade) {
         mat.Fy = YieldStrengthForThickness(m, grade, m.geom.SecTmax);
     // eta follows fy under most annexes: the calculation that uses this fy uses its eta too.
     SetupBas::ApplyFyDependentDefaults(m);
+    // A typed fy or a gammaM0 beyond its box (from a file) derives nothing: opening the file
+    // must not fail here, and the calculation refuses the value with its limit before any
+    // step reads fyd or epsilon.
+    const bool fyBeyond = input_limits::TypedYieldStrength(mat) && !input_limits::Within(mat.Fy, input_limits::kYieldStrength);
+    if (fyBeyond || !input_limits::Within(m.comb.GammaM0, input_limits::kGammaM0)) {
+        mat.Fyd = mat.Epsilon = 0;
+        vb::FormatTo(m.display->velkona.ifyk, mat.Fy, "#000");
+        return;
+    }
     mat.Fyd = vb::ToSingle(vb::Div(static_cast<double>(mat.Fy), m.comb.GammaM0, "Yield strength or gamma M0 is 0. "));
     mat.Epsilon = vb::ToSingle(vb::Sqr(vb::Div(235.0, static_cast<double>(mat.Fy), "Yield strength is 0. ")));
     vb::FormatTo(m.display->velkona.ifyk, mat.Fy, "#000");

@@ -42,6 +42,19 @@ public:
         }
     }
 
+    // What happened, for a cause that names the step it happened in: never the bare name of
+    // the error ("Overflow"), which tells the user neither where nor what to change.
+    static std::string whatHappened(int number) {
+        switch (number) {
+        case kOverflow: return "a result too large to hold";
+        case kDivisionByZero: return "a divisor of zero";
+        case kInvalidArgument: return "the square root or logarithm of a number below zero";
+        case kSubscriptOutOfRange: return "a row outside its table";
+        case kTypeMismatch: return "a value of the wrong kind";
+        default: return "run-time fault " + std::to_string(number);
+        }
+    }
+
 private:
     int number_;
     std::string cause_;

@@ -51,6 +51,12 @@ TEST(AnalysisWithChecks, Eq610abThroughTheRealCheckDispatch) {
     m->profile.ProfileType = 4;
     m->member.MemberLength = 5;
     m->material.EModulus = 210000;
+    m->member.BucklingFactorY = m->member.BucklingFactorZ = 1;
+    m->material.Fy = 235;  // a grade outside the (empty) table: the typed fy
+    m->comb.GammaM0 = m->comb.GammaM1 = 1;
+    m->comb.Eta = 1.2f;
+    m->comb.LambdaLT0Rolled = m->comb.LambdaLT0Welded = 0.4f;
+    m->comb.BetaRolled = m->comb.BetaWelded = 0.75;
     m->comb.KFI = 1;
     m->comb.KfiText = 1;
     m->comb.LoadCombination = 3;

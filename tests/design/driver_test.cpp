@@ -99,7 +99,12 @@ Model Column(int16_t code) {
     Model m;
     m.profile.ProfileType = code;
     m.material.EModulus = 210000;
-    m.comb.GammaM1 = 1.0f;
+    m.comb.GammaM0 = m.comb.GammaM1 = 1.0f;
+    m.comb.Eta = 1.0f;
+    m.comb.LambdaLT0Rolled = m.comb.LambdaLT0Welded = 0.4f;
+    m.comb.BetaRolled = m.comb.BetaWelded = 0.75;
+    m.material.Fy = 235;  // a grade outside the (empty) table: the typed fy
+    m.dims.MaxFlangeLoadPct = 50;
     m.member.MemberLength = 8;
     m.member.BucklingFactorY = 1.0f;
     m.member.BucklingFactorZ = 0.7f;
@@ -181,26 +186,75 @@ TEST(Calculate, FaultsEndTheCalculationWithTheirCause) {
     EXPECT_EQ(log.back(), "SectionCheck");
     EXPECT_FALSE(m.state.CalcError);
 
-    standIn->sectionFault = std::make_unique<vb::VbError>(vb::kOverflow);  // no cause given
+    // A fault that its routine gave no cause names the step and what to change.
+    standIn->sectionFault = std::make_unique<vb::VbError>(vb::kOverflow);
     CControl::Calculate(m);
-    EXPECT_EQ(m.display->velkona.ErrorText, " Calculation Error. Overflow. ");
+    EXPECT_EQ(m.display->velkona.ErrorText, " Calculation Error. Member checks: a result too large to hold: reduce the "
+                                            "loads or the buckling length factors, or enlarge the section. ");
 
     // An axial force exactly at a critical force divides by zero: the axial text stands.
     standIn->sectionFault = std::make_unique<vb::VbError>(vb::kDivisionByZero, CControl::kAxialForceCause);
     CControl::Calculate(m);
     EXPECT_EQ(m.display->velkona.ErrorText, CControl::kErrorAxialForce);
 
-    // The fault of a critical force of zero (a length factor of 0) also ends the calculation.
+    // A length factor of 0 (which would make a critical force of zero) is refused before any
+    // step, as beyond its box's limit.
     standIn->sectionFault.reset();
     m.member.BucklingFactorZ = 0;
     CControl::Calculate(m);
     EXPECT_TRUE(m.display->velkona.ErrorVisible);
-    EXPECT_EQ(m.display->velkona.ErrorText, " Calculation Error. Buckling length must be greater than 0. ");
+    EXPECT_EQ(m.display->velkona.ErrorText,
+              " Calculation Error. Member: buckling length factor Z-axis = 0 must be at least 0.2. ");
 
     // The next good calculation hides the label again.
     m.member.BucklingFactorZ = 0.7f;
     EXPECT_FALSE(CControl::Calculate(m).failed);
     EXPECT_FALSE(m.display->velkona.ErrorVisible);
+}
+
+// A fault without a cause in each step: the label names the step and what to change, never
+// only the error's name.
+TEST(Calculate, FaultsWithoutACauseNameTheirStep) {
+    struct Case {
+        const char* step;
+        int number;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"material", vb::kInvalidArgument,
+         "Section values: the square root or logarithm of a number below zero: check the section's dimensions, fy "
+         "and the setup's partial factors. "},
+        {"analysis", vb::kOverflow,
+         "Member analysis: a result too large to hold: reduce the loads, or check the member length, the supports "
+         "and E. "},
+        {"checks", vb::kDivisionByZero,
+         "Member checks: a divisor of zero: reduce the loads or the buckling length factors, or enlarge the "
+         "section. "},
+        {"frequencies", vb::kOverflow,
+         "Natural frequencies: a result too large to hold: check the member length, the section and the uniform "
+         "loads, or switch the modal analysis off. "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        Log log;
+        auto standIn = std::make_shared<StandInFamily>(log);
+        ScopedFamily family(kCode, standIn);
+        CControl::CalcSteps steps = RecordingSteps(log, 100);
+        const std::string step = c.step;
+        const int number = c.number;
+        auto fault = [number] { throw vb::VbError(number); };
+        if (step == "material") steps.ApplySteelGrade = [fault](Model&, int16_t) { fault(); };
+        if (step == "analysis") steps.AnalyseMember = [fault](Model&) { fault(); };
+        if (step == "checks") standIn->sectionFault = std::make_unique<vb::VbError>(number);
+        if (step == "frequencies") steps.NaturalFrequencies = [fault](Model&) { fault(); };
+        CControl::ScopedSteps scoped(steps);
+        Model m = Column(kCode);
+        m.member.ModalAnalysisOn = 1;
+        CControl::Calculate(m);
+        EXPECT_EQ(m.display->velkona.ErrorText, std::string(CControl::kErrorPrefix) + c.label);
+        for (const char* generic : {"Overflow", "Invalid procedure call", "Division by zero"})
+            EXPECT_EQ(m.display->velkona.ErrorText.find(generic), std::string::npos);
+    }
 }
 
 TEST(Calculate, ProfileTypeWithoutFamilyEndsWithACause) {

@@ -55,6 +55,11 @@ TEST(ISectionDriver, SectionLinesOfABeamThroughTheRecalculation) {
     ScopedFamily family(4, std::make_shared<TypedIpe300>());
     Model m;
     m.profile.ProfileType = 4;
+    m.member.MemberLength = 5;
+    m.member.BucklingFactorY = m.member.BucklingFactorZ = 1;
+    m.comb.LambdaLT0Rolled = m.comb.LambdaLT0Welded = 0.4f;
+    m.comb.BetaRolled = m.comb.BetaWelded = 0.75;
+    m.material.EModulus = 210000;
     {
         CControl::ScopedSteps steps(BeamSteps(0));
         CControl::Calculate(m);

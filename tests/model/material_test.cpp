@@ -207,10 +207,27 @@ TEST(MaterialFile, EtaFollowsTheFyOfTheSameCalculation) {
 TEST(MaterialFile, ZeroFyOrGammaFailsToTheCaller) {
     Model m;
     m.comb.GammaM0 = 1.0;
-    EXPECT_THROW(velkonabas::ApplySteelGrade(m, 0), vb::VbError);  // no grades, Fy 0
-    m.material.Fy = 355;
-    m.comb.GammaM0 = 0;
+    m.material.MaterialCount = 1;  // a grade whose row the file left empty: fy 0
     EXPECT_THROW(velkonabas::ApplySteelGrade(m, 0), vb::VbError);
+}
+
+// A typed fy or a gammaM0 beyond its box, as a project file can hold them: opening the file
+// applies the grade, which derives nothing from them and does not fail (the calculation
+// refuses them with their limits before fyd or epsilon is read).
+TEST(MaterialFile, TypedFyOrGammaBeyondTheirBoxesDeriveNothing) {
+    struct Case {
+        float fy;
+        double gammaM0;
+    } const cases[] = {{0, 1.0}, {20, 1.0}, {1e30f, 1.0}, {355, 0}, {355, 1e-30}, {355, 1e30}};
+    for (const Case& c : cases) {
+        Model m;  // no grades: the fy is the typed one
+        m.material.Fy = c.fy;
+        m.comb.GammaM0 = c.gammaM0;
+        m.material.Fyd = m.material.Epsilon = 7;  // left by an earlier project
+        EXPECT_NO_THROW(velkonabas::ApplySteelGrade(m, 0)) << c.fy << " " << c.gammaM0;
+        EXPECT_EQ(m.material.Fyd, 0);
+        EXPECT_EQ(m.material.Epsilon, 0);
+    }
 }
 
 TEST(MaterialFile, ReadingRules) {

@@ -8,10 +8,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/cmoment.h"
@@ -101,6 +103,92 @@ void EdgeMember(Model& m, Random& r) {
     m.comb.LoadCombination = static_cast<int16_t>(r.Int(0, 5));
 }
 
+// Values that only a project file can hold, beyond what the boxes, lists and options accept,
+// and values at the far ends of what they do accept (a box without an upper limit takes a
+// buckling length factor of 1E+06): each drawn now and then, so that most projects still
+// reach the later steps with the others.
+void FileOnlyValues(Model& m, Random& r) {
+    MemberSettings& s = m.member;
+    LoadCombination& c = m.comb;
+    const auto sometimes = [&r] { return r.Chance(0.06); };
+    const auto huge = [&r] { return static_cast<float>(r.Pick({1e3, 1e6, 1e12, 1e20, 1e30, 3e38})); };
+    s.MemberLength = sometimes() ? r.Pick({0.0f, 0.01f, 150.0f, 1e6f}) : r.Pick({0.1f, 0.5f, 3.0f, 8.0f, 20.0f, 100.0f});
+    s.SupportCase = static_cast<int16_t>(r.Int(0, 5));
+    s.SpringRestraintPct = static_cast<int16_t>(r.Int(0, 100));
+    for (auto [option, factor] : {std::pair{&s.BucklingOptionY, &s.BucklingFactorY}, std::pair{&s.BucklingOptionZ, &s.BucklingFactorZ}}) {
+        *option = static_cast<int16_t>(r.Int(1, 6));
+        *factor = r.Pick({0.001f, 0.5f, 1.0f, 2.0f});
+        if (sometimes()) *factor = r.Chance(0.5) ? r.Real(0.001, 0.2) : huge();
+    }
+    s.LtbCheckOn = static_cast<int16_t>(r.Int(0, 1));
+    s.LtbLengthOption = static_cast<int16_t>(r.Int(1, 5));
+    s.LtbLengthFactor = r.Pick({0.5f, 0.7f, 1.0f, 2.0f});
+    if (sometimes()) s.LtbLengthFactor = r.Chance(0.7) ? r.Real(2.5, 10) : r.Pick({0.0f, 0.001f, 0.3f, 1e6f});
+    s.LateralRestraintCount = static_cast<int16_t>(r.Int(0, 6));
+    s.LtbMethod = static_cast<int16_t>(r.Int(2, 3));
+    s.AltC1 = r.Chance(0.5);
+    s.LoadLevel = static_cast<int16_t>(r.Int(1, 4));
+    s.Za = r.Pick({-300.0, 0.0, 150.0, 1e4, -1e8, 1e20, 1e30});
+    s.ManualCFactors = r.Chance(0.2);
+    s.ManualC1 = sometimes() ? r.Pick({0.0, -1.0, 50.0}) : r.Pick({0.2, 1.0, 4.0});
+    s.ManualC2 = sometimes() ? r.Pick({-2.0, 1e6}) : r.Pick({0.0, 0.5, 4.0});
+    s.ManualC3 = sometimes() ? r.Pick({-2.0, 1e6}) : r.Pick({0.0, 1.0, 4.0});
+    s.WebStiffeners = static_cast<int16_t>(r.Int(0, 1));
+    s.EndPostRigid = static_cast<int16_t>(r.Int(0, 1));
+    s.StiffenerSpacing = sometimes() ? r.Pick({0.0f, 50.0f}) : r.Pick({100.0f, 1500.0f, 1e6f});
+    s.DeflectionCheckOn = r.Chance(0.5);
+    c.DeflectionLimit = sometimes() ? r.Pick<int16_t>({1, 99, 1501, 32767}) : r.Pick<int16_t>({100, 300, 1500});
+    s.ModalAnalysisOn = static_cast<int16_t>(r.Int(0, 1));
+    s.CalcPointsOn = static_cast<int16_t>(r.Chance(0.2) ? 1 : 0);
+    s.CalcPointsCount = static_cast<int16_t>(r.Int(1, 3));
+    for (int k = 1; k <= 3; ++k) s.CalcPointX[k] = r.Real(0, (sometimes() ? 2.0 : 1.0) * s.MemberLength);
+    // The setup's factors, kept from the file only under the user's own annex.
+    if (sometimes()) {
+        c.AnnexIndex = SetupBas::kAnnexUserDefined;
+        c.GammaM0 = r.Pick({0.0, 0.1, 0.5, 1.0, 1.5, 10.0, 1e30});
+        c.GammaM1 = r.Pick({0.0f, 0.1f, 1.0f, 1.5f, 1e30f});
+        c.Eta = r.Pick({0.0f, 0.5f, 1.0f, 1.2f, 100.0f});
+        m.material.EModulus = r.Pick({0.0f, 1.0f, 1000.0f, 210000.0f, 1e30f});
+    }
+    if (sometimes()) {
+        c.LoadCombination = 4;
+        for (float* f : {&c.UlsFactorG, &c.UlsFactorQ1, &c.UlsFactorQ2, &c.SlsFactorG, &c.SlsFactorQ1, &c.SlsFactorQ2})
+            *f = r.Pick({0.0f, 1.0f, 4.0f, 10.0f, 1e30f});
+    }
+    Loads& l = m.loads;
+    const float L = s.MemberLength;
+    const double scale = r.Pick({1.0, 1e8, 1e12, 1e20, 1e30, 1e37});
+    auto load = [&](double v) { return r.Chance(0.5) ? 0.0f : static_cast<float>(r.Real(-0.3, 1) * v * scale); };
+    for (int i = 1; i <= 3; ++i) {
+        l.PartialLoadQ1[i] = load(10);
+        l.PartialLoadQ2[i] = l.PartialLoadQ1[i] * r.Real(0, 2);
+        l.PartialLoadX1[i] = r.Real(0, 0.5 * L);
+        l.PartialLoadX2[i] = r.Real(0.5 * L, (sometimes() ? 2.0 : 1.0) * L);
+        l.PartialLoadDir[i] = static_cast<float>(r.Int(0, 1));
+        l.PartialLoadChecked[i] = r.Chance(0.5);
+    }
+    for (int i = 1; i <= 8; ++i) {
+        l.PointLoad[i] = load(10);
+        l.PointLoadX[i] = r.Real(0, (sometimes() ? 2.0 : 1.0) * L);
+        l.PointLoadIsMoment[i] = static_cast<int16_t>(r.Int(0, 1));
+        l.PointLoadDir[i] = static_cast<int16_t>(r.Int(0, 1));
+        l.PointLoadChecked[i] = r.Chance(0.5);
+    }
+    for (int i = 1; i <= 3; ++i) l.AxialLoad[i] = load(10);
+    for (int i = 1; i <= 4; ++i) l.UniformLoad[i] = load(1);
+    l.EndForceN = load(10);
+    for (int e = 1; e <= 2; ++e) {
+        l.EndMy[e] = load(10);
+        l.EndMz[e] = load(3);
+        l.EndVy[e] = load(3);
+        l.EndVz[e] = load(10);
+    }
+    if (sometimes()) {
+        m.material.SteelGrade = m.material.MaterialCount;  // the typed fy
+        m.material.Fy = r.Pick({0.0f, 10.0f, 50.0f, 2000.0f, 5000.0f, 1e30f});
+    }
+}
+
 // The number that a line shows as its utilisation, and its limit after " < " or " > ".
 double Shown(const std::string& s) { return std::atof(s.c_str() + (s.rfind(" = ", 0) == 0 ? 3 : 0)); }
 
@@ -143,24 +231,23 @@ void CheckLines(const Model& m, const std::string& what) {
     }
 }
 
-TEST(EdgeProjects, SeededSweepEndsAndShowsNoNegativeOrGenericResult) {
+// Draws a project of each registered section type `perFamily` times, takes it through a
+// project file and one calculation, and checks what it shows (see the top of this file).
+void Sweep(std::uint32_t seed, int perFamily, const std::function<void(Model&, int16_t, Random&)>& draw) {
     CControl::ScopedSteps scoped(testing::ProgramSteps());
     const std::unique_ptr<Model> start = testing::StartingProject();
     ASSERT_NE(start, nullptr);
 
-    Random r(kSeed);
+    Random r(seed);
     auto project = std::make_unique<Model>(*start);
     auto opened = std::make_unique<Model>(*start);
     std::map<std::string, int> causes;
     std::map<std::string, std::string> generic;  // label, the first project that showed it
     int projects = 0;
-    for (int k = 0; k < kPerFamily; ++k) {
+    for (int k = 0; k < perFamily; ++k) {
         for (const int16_t code : Families().Codes()) {
             *project = *start;
-            EdgeSection(*project, code, r);
-            EdgeMember(*project, r);
-            EdgeLoads(*project, r);
-            velkonabas::ApplySteelGrade(*project, static_cast<int16_t>(r.Int(0, project->material.MaterialCount - 1)));
+            draw(*project, code, r);
             const auto file = velkonabas::ProjectFileText(*project);
             ASSERT_TRUE(file.has_value());
             *opened = *start;
@@ -188,10 +275,32 @@ TEST(EdgeProjects, SeededSweepEndsAndShowsNoNegativeOrGenericResult) {
     EXPECT_TRUE(generic.empty()) << "labels that name no input or step:" << list;
     if (getenv("EDGE_SWEEP_CAUSES"))
         for (const auto& [text, n] : causes) std::printf("%5d %s\n", n, text.c_str());
-    RecordProperty("projects", projects);
+    ::testing::Test::RecordProperty("projects", projects);
     int failed = 0;
     for (const auto& [text, n] : causes) failed += n;
-    RecordProperty("failed", failed);
+    ::testing::Test::RecordProperty("failed", failed);
+}
+
+TEST(EdgeProjects, SeededSweepEndsAndShowsNoNegativeOrGenericResult) {
+    Sweep(kSeed, kPerFamily, [](Model& m, int16_t code, Random& r) {
+        EdgeSection(m, code, r);
+        EdgeMember(m, r);
+        EdgeLoads(m, r);
+        velkonabas::ApplySteelGrade(m, static_cast<int16_t>(r.Int(0, m.material.MaterialCount - 1)));
+    });
+}
+
+// The same sweep over the values only a file can hold: a failure names its value and the
+// limit of its box, or its step and what to change.
+TEST(EdgeProjects, FileOnlyValuesEndWithACauseThatNamesTheValueOrTheStep) {
+    Sweep(kSeed + 1, kPerFamily / 2, [](Model& m, int16_t code, Random& r) {
+        testing::RandomRow(m, code, r);
+        EdgeMember(m, r);
+        FileOnlyValues(m, r);
+        m.loads.LoadInputMode = static_cast<int16_t>(r.Int(0, 1));
+        if (m.material.SteelGrade != m.material.MaterialCount)
+            velkonabas::ApplySteelGrade(m, static_cast<int16_t>(r.Int(0, m.material.MaterialCount - 1)));
+    });
 }
 
 }  // namespace

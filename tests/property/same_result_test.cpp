@@ -63,6 +63,7 @@ void RandomSection(Model& m, int16_t code, Random& r) {
         if constexpr (std::is_floating_point_v<V>) v = static_cast<V>(v * scale * r.Real(0.9, 1.1));
     };
     WalkFields(m.dims, scatter);
+    m.dims.MaxFlangeLoadPct = r.Real(50, 90);  // its box's range
 }
 
 void RandomMember(Model& m, Random& r) {
@@ -72,13 +73,13 @@ void RandomMember(Model& m, Random& r) {
     s.SpringRestraintPct = static_cast<int16_t>(r.Int(0, 100));
     s.BucklingOptionY = static_cast<int16_t>(r.Int(1, 6));
     s.BucklingOptionZ = static_cast<int16_t>(r.Int(1, 6));
-    s.BucklingFactorY = r.Pick({0.5f, 0.7f, 1.0f, 2.0f, r.Real(0.1, 3)});
-    s.BucklingFactorZ = r.Pick({0.5f, 0.7f, 1.0f, 2.0f, r.Real(0.1, 3)});
+    s.BucklingFactorY = r.Pick({0.5f, 0.7f, 1.0f, 2.0f, r.Real(0.2, 3)});
+    s.BucklingFactorZ = r.Pick({0.5f, 0.7f, 1.0f, 2.0f, r.Real(0.2, 3)});
     s.BucklingCurveY = static_cast<int16_t>(r.Int(0, 5));
     s.BucklingCurveZ = static_cast<int16_t>(r.Int(0, 5));
     s.LtbCheckOn = static_cast<int16_t>(r.Int(0, 1));
     s.LtbLengthOption = static_cast<int16_t>(r.Int(1, 5));
-    s.LtbLengthFactor = r.Pick({0.5f, 0.7f, 1.0f, r.Real(0.3, 2)});
+    s.LtbLengthFactor = r.Pick({0.5f, 0.7f, 1.0f, r.Real(0.5, 2)});
     s.LateralRestraintCount = static_cast<int16_t>(r.Int(0, 6));
     s.LtbGoverningIndex = static_cast<int16_t>(r.Int(0, s.LateralRestraintCount));
     s.LtbMethod = static_cast<int16_t>(r.Int(2, 3));

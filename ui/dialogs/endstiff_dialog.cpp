@@ -13,6 +13,7 @@
 #include "platform/controls.h"
 #include "platform/input_box.h"
 #include "ui/dialogs/stability_pictures.h"
+#include "ui/limited_field.h"
 
 namespace velkona::ui {
 
@@ -110,13 +111,9 @@ EndstiffDialog::EndstiffDialog(Session& session, WindowRegistry& windows, QWidge
 }
 
 NumberField EndstiffDialog::spacingField() const {
-    NumberField f;
-    f.box = iweba_;
-    f.format = "#0";
-    f.min = 100;
-    // The product in single precision, both limits included.
+    NumberField f = LimitedField(iweba_, "#0", FieldType::Single, input_limits::kStiffenerSpacing);
+    // The member length, the product in single precision, both limits included.
     f.max = static_cast<float>(double(session_.model().member.MemberLength) * 1000.0);
-    f.limitText = " 100 < a < l ";
     f.get = [](const Model& m) { return double(m.member.StiffenerSpacing); };
     f.set = [](Model& m, double v) { m.member.StiffenerSpacing = static_cast<float>(v); };
     return f;

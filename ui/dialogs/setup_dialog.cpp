@@ -18,6 +18,7 @@
 #include "platform/desktop.h"
 #include "platform/input_box.h"
 #include "platform/messages.h"
+#include "ui/limited_field.h"
 
 namespace velkona::ui {
 
@@ -320,40 +321,44 @@ QWidget* SetupDialog::buildOtherFrame() {
 void SetupDialog::buildFields() {
     auto to = [](QWidget* w) { return [w] { return w; }; };
     using LC = LoadCombination;
-    auto single = [&](InputBox* box, double min, double max, const char* limit, float LC::*field,
-                      QWidget* next) {
-        fields_.add(NumberField{box, "#0.00", FieldType::Single, min, max, limit,
-                                [field](const Model& m) { return double(m.comb.*field); },
-                                [field](Model& m, double v) { m.comb.*field = float(v); }, After::Calculate,
-                                to(next)});
+    // A box of this window: its range and text are those of the calculation's check.
+    auto add = [&](InputBox* box, const char* format, const input_limits::Range& range,
+                   std::function<double(const Model&)> get, std::function<void(Model&, double)> set, After after,
+                   QWidget* next) {
+        NumberField f = LimitedField(box, format, FieldType::Single, range);
+        f.get = std::move(get);
+        f.set = std::move(set);
+        f.after = after;
+        f.enter = to(next);
+        fields_.add(std::move(f));
+    };
+    auto single = [&](InputBox* box, const input_limits::Range& range, float LC::*field, QWidget* next) {
+        add(box, "#0.00", range, [field](const Model& m) { return double(m.comb.*field); },
+            [field](Model& m, double v) { m.comb.*field = float(v); }, After::Calculate, next);
     };
     // Values that hold any number; this window stores a 32-bit one.
-    auto wide = [&](InputBox* box, double min, double max, const char* limit, double LC::*field, QWidget* next) {
-        fields_.add(NumberField{box, "#0.00", FieldType::Single, min, max, limit,
-                                [field](const Model& m) { return m.comb.*field; },
-                                [field](Model& m, double v) { m.comb.*field = double(float(v)); },
-                                After::Calculate, to(next)});
+    auto wide = [&](InputBox* box, const input_limits::Range& range, double LC::*field, QWidget* next) {
+        add(box, "#0.00", range, [field](const Model& m) { return m.comb.*field; },
+            [field](Model& m, double v) { m.comb.*field = double(float(v)); }, After::Calculate, next);
     };
-    wide(igammam0_, 0.5, 1.5, " 0.5 <= gammam0 <=1.5 ", &LC::GammaM0, igammam1_);
-    single(igammam1_, 0.5, 1.5, " 0.5 <= gammam1 <=1.5 ", &LC::GammaM1, ineta_);
-    single(ineta_, 1.0, 1.2, " 1 <= neta <=1.2 ", &LC::Eta, rbtnMethod1_);
-    single(ilamdaLT0_, 0.1, 0.8, " 0.1 <= lamdaLT0 <= 0.8 ", &LC::LambdaLT0Rolled, ibeta_);
-    wide(ibeta_, 0.1, 1, " 0.1 <= beta <= 1 ", &LC::BetaRolled, ilamdaLT0w_);
-    single(ilamdaLT0w_, 0.1, 0.8, " 0.1 <= lamdaLT0 <= 0.8 ", &LC::LambdaLT0Welded, ibetaw_);
-    wide(ibetaw_, 0.1, 1, " 0.1 <= beta <= 1 ", &LC::BetaWelded, cbofyk_);
+    using namespace input_limits;
+    wide(igammam0_, kGammaM0, &LC::GammaM0, igammam1_);
+    single(igammam1_, kGammaM1, &LC::GammaM1, ineta_);
+    single(ineta_, kEta, &LC::Eta, rbtnMethod1_);
+    single(ilamdaLT0_, kLambdaLT0, &LC::LambdaLT0Rolled, ibeta_);
+    wide(ibeta_, kBeta, &LC::BetaRolled, ilamdaLT0w_);
+    single(ilamdaLT0w_, kLambdaLT0, &LC::LambdaLT0Welded, ibetaw_);
+    wide(ibetaw_, kBeta, &LC::BetaWelded, cbofyk_);
 
     // A typed fy: eta follows it in the same recalculation.
-    fields_.add(NumberField{ifyk_, "#00", FieldType::Single, 50, 2000, " 50 <= fyk <= 2000 ",
-                            [](const Model& m) { return double(m.material.Fy); },
-                            [this](Model& m, double v) {
-                                m.material.Fy = float(v);
-                                fyFormat_ = "#00";
-                            },
-                            After::YieldStrength, to(ie_)});
-    fields_.add(NumberField{ie_, "0.00E+0", FieldType::Single, 1000, std::numeric_limits<double>::infinity(),
-                            " 1000 <= E-modulus ", [](const Model& m) { return double(m.material.EModulus); },
-                            [](Model& m, double v) { m.material.EModulus = float(v); }, After::Calculate,
-                            to(cbo1993_)});
+    add(ifyk_, "#00", kYieldStrength, [](const Model& m) { return double(m.material.Fy); },
+        [this](Model& m, double v) {
+            m.material.Fy = float(v);
+            fyFormat_ = "#00";
+        },
+        After::YieldStrength, ie_);
+    add(ie_, "0.00E+0", kEModulus, [](const Model& m) { return double(m.material.EModulus); },
+        [](Model& m, double v) { m.material.EModulus = float(v); }, After::Calculate, cbo1993_);
 
     // The user's load factors; the combination texts follow them.
     float LC::*factorFields[] = {&LC::UlsFactorG, &LC::UlsFactorQ1, &LC::UlsFactorQ2,
@@ -361,18 +366,18 @@ void SetupDialog::buildFields() {
     for (size_t k = 0; k < factors_.size(); ++k) {
         float LC::*field = factorFields[k];
         QWidget* next = k + 1 < factors_.size() ? static_cast<QWidget*>(factors_[k + 1]) : idefLimit_;
-        fields_.add(NumberField{factors_[k], "#0.00", FieldType::Single, 0, 4.0, " 0 < Loadfactor < 4.0 ",
-                                [field](const Model& m) { return double(m.comb.*field); },
-                                [field](Model& m, double v) {
-                                    m.comb.*field = float(v);
-                                    SetupBas::ShowLoadFactorText(m);
-                                },
-                                After::Calculate, to(next)});
+        add(factors_[k], "#0.00", kLoadFactor, [field](const Model& m) { return double(m.comb.*field); },
+            [field](Model& m, double v) {
+                m.comb.*field = float(v);
+                SetupBas::ShowLoadFactorText(m);
+            },
+            After::Calculate, next);
     }
-    fields_.add(NumberField{idefLimit_, "#0", FieldType::Int16, 100, 1500, "100 <= Deflection <=1500 ",
-                            [](const Model& m) { return double(m.comb.DeflectionLimit); },
-                            [](Model& m, double v) { m.comb.DeflectionLimit = static_cast<int16_t>(v); },
-                            After::Calculate, to(cbofyk_)});
+    NumberField deflection = LimitedField(idefLimit_, "#0", FieldType::Int16, kDeflectionLimit);
+    deflection.get = [](const Model& m) { return double(m.comb.DeflectionLimit); };
+    deflection.set = [](Model& m, double v) { m.comb.DeflectionLimit = static_cast<int16_t>(v); };
+    deflection.enter = to(cbofyk_);
+    fields_.add(std::move(deflection));
 
     // Lists, options and check boxes.
     cbo1993_->setClickHandler([this] { annexChosen(); });

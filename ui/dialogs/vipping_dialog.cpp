@@ -16,6 +16,7 @@
 #include "platform/controls.h"
 #include "platform/input_box.h"
 #include "ui/dialogs/stability_pictures.h"
+#include "ui/limited_field.h"
 
 namespace velkona::ui {
 
@@ -254,24 +255,18 @@ void VippingDialog::addFields() {
 
     struct Factor {
         platform::InputBox* box;
-        double min;
-        const char* limit;
+        const input_limits::Range& range;
         double MemberSettings::*field;
         std::function<QWidget*()> enter;
     };
     const Factor factors[] = {
-        {ic1_, 0.2, " 0.2 <= C1i <= 4 ", &MemberSettings::ManualC1, [this] { return static_cast<QWidget*>(ic2_); }},
-        {ic2_, 0, " 0 <= C2i <= 4 ", &MemberSettings::ManualC2,
+        {ic1_, input_limits::kManualC1, &MemberSettings::ManualC1, [this] { return static_cast<QWidget*>(ic2_); }},
+        {ic2_, input_limits::kManualC2, &MemberSettings::ManualC2,
          [this]() -> QWidget* { return singleSymmetric() ? ic3_ : ic1_; }},
-        {ic3_, 0, " 0 <= C3i <= 4 ", &MemberSettings::ManualC3, [this] { return static_cast<QWidget*>(ic1_); }},
+        {ic3_, input_limits::kManualC3, &MemberSettings::ManualC3, [this] { return static_cast<QWidget*>(ic1_); }},
     };
     for (const Factor& c : factors) {
-        NumberField f;
-        f.box = c.box;
-        f.format = "#0.000";
-        f.min = c.min;
-        f.max = 4;
-        f.limitText = c.limit;
+        NumberField f = LimitedField(c.box, "#0.000", FieldType::Single, c.range);
         f.get = [field = c.field](const Model& m) { return m.member.*field; };
         f.set = [field = c.field](Model& m, double v) { m.member.*field = static_cast<float>(v); };
         f.enter = c.enter;

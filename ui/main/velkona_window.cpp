@@ -1,4 +1,5 @@
 #include "ui/main/velkona_window.h"
+#include "ui/limited_field.h"
 #include "ui/window_kinds.h"
 
 #include <QAction>
@@ -607,14 +608,14 @@ void VelkonaWindow::buildFields() {
     fields_.add(TextField{iident_, [](Model& m) -> std::string& { return m.project.Identification; },
                           [this] { return static_cast<QWidget*>(cbofyk_); }});
 
-    NumberField fyk{ifyk_, "#00", FieldType::Single, 50, 2000, " 50 <= fyk <= 2000 "};
+    NumberField fyk = LimitedField(ifyk_, "#00", FieldType::Single, input_limits::kYieldStrength);
     fyk.get = [](const Model& m) { return double(m.material.Fy); };
     fyk.set = [](Model& m, double v) { m.material.Fy = static_cast<float>(v); };
     fyk.after = After::YieldStrength;
     fyk.enter = [this] { return static_cast<QWidget*>(il_); };
     fields_.add(fyk);
 
-    NumberField length{il_, "#0.000", FieldType::Single, 0.1, 100, " 0.1 <= L <= 100 "};
+    NumberField length = LimitedField(il_, "#0.000", FieldType::Single, input_limits::kMemberLength);
     length.get = single(&MemberSettings::MemberLength);
     length.set = [](Model& m, double v) { m.member.MemberLength = static_cast<float>(v); };
     length.enter = [this] {
@@ -622,7 +623,7 @@ void VelkonaWindow::buildFields() {
     };
     fields_.add(length);
 
-    NumberField by{ibly_, "#0.00", FieldType::Single, 0.2, HUGE_VAL, " Buckling length factor Y-axis >= 0.2 "};
+    NumberField by = LimitedField(ibly_, "#0.00", FieldType::Single, input_limits::kBucklingFactorY);
     by.get = single(&MemberSettings::BucklingFactorY);
     by.set = [](Model& m, double v) {
         m.member.BucklingFactorY = static_cast<float>(v);
@@ -631,7 +632,7 @@ void VelkonaWindow::buildFields() {
     by.enter = [this] { return static_cast<QWidget*>(iblz_); };
     fields_.add(by);
 
-    NumberField bz{iblz_, "#0.00", FieldType::Single, 0.2, HUGE_VAL, " Buckling length factor Z-axis >= 0.2 "};
+    NumberField bz = LimitedField(iblz_, "#0.00", FieldType::Single, input_limits::kBucklingFactorZ);
     bz.get = single(&MemberSettings::BucklingFactorZ);
     bz.set = [](Model& m, double v) {
         m.member.BucklingFactorZ = static_cast<float>(v);
@@ -640,13 +641,13 @@ void VelkonaWindow::buildFields() {
     bz.enter = [this] { return static_cast<QWidget*>(iproj_); };
     fields_.add(bz);
 
-    NumberField spring{ispring_, "#0", FieldType::Int16, 0, 100, " 0 <= Spring restraint <= 100 "};
+    NumberField spring = LimitedField(ispring_, "#0", FieldType::Int16, input_limits::kSpringRestraint);
     spring.get = [](const Model& m) { return double(m.member.SpringRestraintPct); };
     spring.set = [](Model& m, double v) { m.member.SpringRestraintPct = static_cast<int16_t>(v); };
     spring.enter = [this] { return static_cast<QWidget*>(il_); };
     fields_.add(spring);
 
-    NumberField deflection{idefLimit_, "#0", FieldType::Int16, 100, 1500, "100 <= Deflection <=1500 "};
+    NumberField deflection = LimitedField(idefLimit_, "#0", FieldType::Int16, input_limits::kDeflectionLimit);
     deflection.get = [](const Model& m) { return double(m.comb.DeflectionLimit); };
     deflection.set = [](Model& m, double v) { m.comb.DeflectionLimit = static_cast<int16_t>(v); };
     deflection.enter = [this] { return static_cast<QWidget*>(chModal_); };

@@ -10,6 +10,7 @@
 #include "platform/controls.h"
 #include "platform/input_box.h"
 #include "platform/picture_box.h"
+#include "ui/limited_field.h"
 
 namespace velkona::ui {
 
@@ -124,11 +125,9 @@ HsqProfileDialog::HsqProfileDialog(Session& session, int16_t code, QWidget* owne
         lf->addWidget(new QLabel("(50-90%)"), 1, 1);
         lf->setColumnStretch(2, 1);
         f4->addWidget(loadFrame_);
-        NumberField load = Dimension("##0", 50, " 50% <= Load on one flange <= 90% ",
-                                     [](const Model& m) { return m.dims.MaxFlangeLoadPct; },
-                                     [](Model& m, double v) { m.dims.MaxFlangeLoadPct = float(v); });
-        load.max = 90;
-        load.box = iload;
+        NumberField load = LimitedField(iload, "##0", FieldType::Single, input_limits::kFlangeLoadPct);
+        load.get = [](const Model& m) { return m.dims.MaxFlangeLoadPct; };
+        load.set = [](Model& m, double v) { m.dims.MaxFlangeLoadPct = float(v); };
         load.enter = [this] { return static_cast<QWidget*>(findChild<platform::InputBox*>("isth")); };
         loadField_.add(load);
         iload->setLostFocusHandler([this, iload] {

@@ -70,7 +70,7 @@ void ReportIgnoredAxialForce(Model& m, const FamilyTraits& traits, double analys
 // The step of the calculation that runs: a fault that its routine gave no cause names the
 // step and what to change. The checks also run inside the analysis (Eq 6.10a/b): they set it
 // on entry and give it back when they end; a fault leaves it at the innermost step.
-enum class Step { Inputs, Section, Analysis, Checks, Frequencies, Display };
+enum class Step { Inputs, Section, Analysis, SectionCheck, MemberCheck, Frequencies, Display };
 thread_local Step currentStep = Step::Inputs;
 
 class StepScope {
@@ -89,8 +89,9 @@ std::string StepCause(Step step, const std::string& what) {
         return "Section values: " + what + ": check the section's dimensions, fy and the setup's partial factors. ";
     case Step::Analysis:
         return "Member analysis: " + what + ": reduce the loads, or check the member length, the supports and E. ";
-    case Step::Checks:
-        return "Member checks: " + what + ": reduce the loads or the buckling length factors, or enlarge the section. ";
+    case Step::SectionCheck: return "Section check: " + what + ": reduce the loads or enlarge the section. ";
+    case Step::MemberCheck:
+        return "Member check: " + what + ": reduce the loads or the buckling length factors, or enlarge the section. ";
     case Step::Frequencies:
         return "Natural frequencies: " + what +
                ": check the member length, the section and the uniform loads, or switch the modal analysis off. ";
@@ -155,13 +156,14 @@ void RunChecks(Model& m) {
     c.MemberIRMax = 0;
     ClearMemberLines(m);
 
-    StepScope step(Step::Checks);
+    StepScope step(Step::SectionCheck);
     ProfileFamily& family = Families().Get(m.profile.ProfileType);
     const FamilyTraits traits = family.Traits();
     const double analysedNEd = m.analysis.NEd;
     if (traits.zeroAxialForceInChecks) m.analysis.NEd = 0;
 
     family.SectionCheck(m);
+    currentStep = Step::MemberCheck;
     if (!traits.memberCheckNeedsCompression || m.analysis.NEd > 0) family.BucklingCheck(m);
     ReportIgnoredAxialForce(m, traits, analysedNEd);
 

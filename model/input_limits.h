@@ -7,6 +7,7 @@
 //
 // Values that no box bounds (the loads, the end forces, the typed load level za) have no
 // entry: their size is judged where it is used.
+#include <array>
 #include <limits>
 #include <string>
 
@@ -45,7 +46,9 @@ inline constexpr Range kLoadFactor{0, 4.0, " 0 < Loadfactor < 4.0 "};
 inline constexpr Range kManualC1{0.2, 4, " 0.2 <= C1i <= 4 "};
 inline constexpr Range kManualC2{0, 4, " 0 <= C2i <= 4 "};
 inline constexpr Range kManualC3{0, 4, " 0 <= C3i <= 4 "};
+inline constexpr std::array<float, 5> kLtbOptionFactors{0, 2.0f, 1.0f, 0.7f, 0.5f};  // options 1 to 4
 inline constexpr Range kLtbLengthFactor{0.5, 2.0, " 0.5 <= k <= 2 "};
+static_assert(kLtbLengthFactor.min == kLtbOptionFactors[4] && kLtbLengthFactor.max == kLtbOptionFactors[1]);
 
 // The buckling length windows' option "5" (no buckling about this axis) stores this factor,
 // below the box's 0.2.

@@ -58,6 +58,7 @@ public:
     }
     void BucklingCheck(Model& m) override {
         log_.push_back("BucklingCheck");
+        if (memberFault) throw *memberFault;
         if (!hasMemberCheck) return;
         CControl::BucklingCurves(m);
         CControl::CriticalForces(m);
@@ -72,7 +73,7 @@ public:
     void ShowDimensions(Model&) override { log_.push_back("ShowDimensions"); }
     void ShowProperties(Model&) override { log_.push_back("ShowProperties"); }
 
-    std::unique_ptr<vb::VbError> sectionFault;
+    std::unique_ptr<vb::VbError> sectionFault, memberFault;
     bool hasMemberCheck = true;
 
 private:
@@ -189,8 +190,8 @@ TEST(Calculate, FaultsEndTheCalculationWithTheirCause) {
     // A fault that its routine gave no cause names the step and what to change.
     standIn->sectionFault = std::make_unique<vb::VbError>(vb::kOverflow);
     CControl::Calculate(m);
-    EXPECT_EQ(m.display->velkona.ErrorText, " Calculation Error. Member checks: a result too large to hold: reduce the "
-                                            "loads or the buckling length factors, or enlarge the section. ");
+    EXPECT_EQ(m.display->velkona.ErrorText,
+              " Calculation Error. Section check: a result too large to hold: reduce the loads or enlarge the section. ");
 
     // An axial force exactly at a critical force divides by zero: the axial text stands.
     standIn->sectionFault = std::make_unique<vb::VbError>(vb::kDivisionByZero, CControl::kAxialForceCause);
@@ -227,8 +228,10 @@ TEST(Calculate, FaultsWithoutACauseNameTheirStep) {
         {"analysis", vb::kOverflow,
          "Member analysis: a result too large to hold: reduce the loads, or check the member length, the supports "
          "and E. "},
-        {"checks", vb::kDivisionByZero,
-         "Member checks: a divisor of zero: reduce the loads or the buckling length factors, or enlarge the "
+        {"section check", vb::kDivisionByZero,
+         "Section check: a divisor of zero: reduce the loads or enlarge the section. "},
+        {"member check", vb::kOverflow,
+         "Member check: a result too large to hold: reduce the loads or the buckling length factors, or enlarge the "
          "section. "},
         {"frequencies", vb::kOverflow,
          "Natural frequencies: a result too large to hold: check the member length, the section and the uniform "
@@ -245,7 +248,8 @@ TEST(Calculate, FaultsWithoutACauseNameTheirStep) {
         auto fault = [number] { throw vb::VbError(number); };
         if (step == "material") steps.ApplySteelGrade = [fault](Model&, int16_t) { fault(); };
         if (step == "analysis") steps.AnalyseMember = [fault](Model&) { fault(); };
-        if (step == "checks") standIn->sectionFault = std::make_unique<vb::VbError>(number);
+        if (step == "section check") standIn->sectionFault = std::make_unique<vb::VbError>(number);
+        if (step == "member check") standIn->memberFault = std::make_unique<vb::VbError>(number);
         if (step == "frequencies") steps.NaturalFrequencies = [fault](Model&) { fault(); };
         CControl::ScopedSteps scoped(steps);
         Model m = Column(kCode);

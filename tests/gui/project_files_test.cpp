@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -19,6 +20,8 @@
 #include <map>
 
 #include "gui_test_util.h"
+#include "model/display/display.h"
+#include "model/projectfile.h"
 #include "model/setupfile.h"
 #include "platform/controls.h"
 #include "platform/desktop.h"
@@ -175,6 +178,46 @@ TEST_F(ProjectFilesTest, TypedLoadsAndEndForcesBothComeBackWhicheverModeWasSaved
         testutil::Click(Child<QAbstractButton>(endForces, "ok"));
         EXPECT_TRUE(answers.texts().isEmpty()) << answers.texts().join("|").toStdString();
     }
+}
+
+// A project file can hold a lateral-torsional buckling length factor that no option of its
+// window gives: the file opens and keeps it, the calculation names it and its limit, and the
+// user mends it by choosing an option.
+TEST_F(ProjectFilesTest, AValueBeyondItsWindowsLimitOpensNamedAndIsMendedInTheWindow) {
+    Model project = m;
+    project.member.LtbCheckOn = 1;
+    project.member.LtbLengthFactor = 5;
+    const auto text = velkonabas::ProjectFileText(project);
+    ASSERT_TRUE(text.has_value());
+    const QString path = user.documents() + "/long-factor.qdx";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text->data(), static_cast<qint64>(text->size()));
+    }
+    {
+        ScopedFileDialogResponder file([&](const FileDialogSpec&) { return path; });
+        trigger("mnuopen");
+    }
+    EXPECT_TRUE(answers.texts().isEmpty()) << answers.texts().join("|").toStdString();
+    ASSERT_EQ(m.project.ProjectFileName, path.toStdString());
+    EXPECT_EQ(m.member.LtbLengthFactor, 5.0f);
+    auto* error = w->findChild<QLabel*>("txtError");
+    ASSERT_NE(error, nullptr);
+    EXPECT_TRUE(error->isVisible());
+    EXPECT_EQ(error->text(), " Calculation Error. Lateral-torsional buckling: length factor k = 5 must not exceed 2. ");
+    screen(w.get(), "main_window_value_beyond_limit");
+
+    QWidget* ltb = open("vipping");
+    ASSERT_NE(ltb, nullptr);
+    // No option gives k = 5: none is marked, so that the one the file names mends it too.
+    for (const char* option : {"latbuckl2", "latbuckl3", "latbuckl4"})
+        EXPECT_FALSE(Child<QAbstractButton>(ltb, option)->isChecked()) << option;
+    screen(ltb, "vipping_value_beyond_limit");
+    testutil::Click(Child<QAbstractButton>(ltb, "latbuckl2"));  // k = 1.0, the option the file names
+    EXPECT_EQ(m.member.LtbLengthFactor, 1.0f);
+    EXPECT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
+    EXPECT_FALSE(error->isVisible());
 }
 
 TEST_F(ProjectFilesTest, ProjectDialogsStartInTheDocumentsFolderThenWhereTheUserLastSaved) {

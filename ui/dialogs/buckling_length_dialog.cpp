@@ -4,12 +4,13 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "model/input_limits.h"
 #include "platform/controls.h"
 
 namespace velkona::ui {
 
 float BucklingLengthDialog::factorOf(int option) {
-    static constexpr float kFactor[] = {0, 2.0f, 1.0f, 0.7f, 0.5f, 0.001f};
+    static constexpr float kFactor[] = {0, 2.0f, 1.0f, 0.7f, 0.5f, input_limits::kNoBucklingFactor};
     return option >= 1 && option <= 5 ? kFactor[option] : 0.0f;
 }
 

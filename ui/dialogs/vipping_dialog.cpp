@@ -209,10 +209,9 @@ void VippingDialog::build() {
     // Handlers.
     for (int n = 1; n <= 4; ++n) {
         latbuckl_[n]->setClickHandler([this, n] {
-            static constexpr float kFactor[] = {0, 2.0f, 1.0f, 0.7f, 0.5f};
             session_.change([n](Model& m) {
                 m.member.LtbLengthOption = static_cast<int16_t>(n);
-                m.member.LtbLengthFactor = kFactor[n];
+                m.member.LtbLengthFactor = input_limits::kLtbOptionFactors[static_cast<size_t>(n)];
             });
         });
         loadl_[n]->setClickHandler([this, n] {
@@ -299,7 +298,12 @@ void VippingDialog::activate() {
     latbuckl_[3]->setVisible(!cantilever);
     latbuckl_[4]->setVisible(!cantilever);
     c1factor_->setEnabled(!cantilever);
-    Mark(latbuckl_, s.LtbLengthOption);
+    // A factor that no option gives (a project file can hold any) marks none, so that a click
+    // on any option mends it.
+    const int option = s.LtbLengthOption;
+    const bool given = s.LtbCheckOn == 0 || (option >= 1 && option <= 4 &&
+                                             s.LtbLengthFactor == input_limits::kLtbOptionFactors[static_cast<size_t>(option)]);
+    Mark(latbuckl_, given ? option : 0);
 
     // 5: load-level pictures, those of the single-symmetric I for that type.
     for (int n = 1; n <= 4; ++n) loadl_[n]->setPicture(QString("pic_loadlevel_%1%2").arg(n).arg(type == kWeldedISingleSym ? "_22" : ""));

@@ -792,13 +792,9 @@ void VelkonaWindow::ltbClicked() {
             s.LtbLengthFactor = 0.001f;
         } else {
             s.LtbCheckOn = 1;
-            switch (s.LtbLengthOption) {
-            case 1: s.LtbLengthFactor = 2.0f; break;
-            case 2: case 5: s.LtbLengthFactor = 1.0f; break;
-            case 3: s.LtbLengthFactor = 0.7f; break;
-            case 4: s.LtbLengthFactor = 0.5f; break;
-            default: break;
-            }
+            // Option 5 of older files is k = 1.0, as option 2.
+            const int option = s.LtbLengthOption == 5 ? 2 : s.LtbLengthOption;
+            if (option >= 1 && option <= 4) s.LtbLengthFactor = input_limits::kLtbOptionFactors[static_cast<size_t>(option)];
         }
         m.display->velkona.ch_vipp = on ? 1 : 0;
         m.display->velkona.pic_vippVisible = on;

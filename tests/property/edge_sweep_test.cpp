@@ -4,6 +4,8 @@
 // plastic-axis steps), leave no inf or NaN, show no negative utilisation, no verdict that
 // contradicts its own numbers, a governing member utilisation that counts every member line,
 // and, when it fails, a cause that names the input or the step (no generic run-time text).
+// A second sweep draws the values that only a project file can hold (beyond the limits of
+// their boxes, lists and options, loads up to 1E+37) with the same checks.
 #include <gtest/gtest.h>
 
 #include <cstdio>

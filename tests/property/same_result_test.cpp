@@ -118,8 +118,9 @@ void RandomLoads(Model& m, Random& r) {
         l.AxialLoadChecked[i] = r.Chance(0.5);
         l.PartialLoadQ1[i] = r.Load(20);
         l.PartialLoadQ2[i] = r.Load(20);
-        l.PartialLoadX1[i] = r.Real(0, 1.1 * L);
-        l.PartialLoadX2[i] = r.Real(0, 1.1 * L);
+        // Now and then beyond the member, as only a file holds them.
+        l.PartialLoadX1[i] = r.Real(0, (r.Chance(0.03) ? 1.1 : 1.0) * L);
+        l.PartialLoadX2[i] = r.Real(0, (r.Chance(0.03) ? 1.1 : 1.0) * L);
         l.PartialLoadCase[i] = static_cast<float>(r.Int(0, 2));
         l.PartialLoadDir[i] = static_cast<float>(r.Int(0, 1));
         l.PartialLoadChecked[i] = r.Chance(0.5);
@@ -134,7 +135,7 @@ void RandomLoads(Model& m, Random& r) {
         if (r.Chance(0.6)) continue;
         l.PointLoadIsMoment[i] = static_cast<int16_t>(r.Int(0, 1));
         l.PointLoad[i] = r.Load(60);
-        l.PointLoadX[i] = r.Chance(0.1) ? 0.0f : r.Real(0, 1.05 * L);
+        l.PointLoadX[i] = r.Chance(0.1) ? 0.0f : r.Real(0, (r.Chance(0.03) ? 1.05 : 1.0) * L);
         l.PointLoadCase[i] = static_cast<int16_t>(r.Int(0, 2));
         l.PointLoadDir[i] = static_cast<int16_t>(r.Int(0, 1));
         l.PointLoadChecked[i] = r.Chance(0.5);

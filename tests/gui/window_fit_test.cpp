@@ -292,7 +292,10 @@ TEST_F(MainWindowSizeTest, ALongCauseWrapsInsideTheResultsBox) {
     EXPECT_TRUE(results->rect().contains(error->geometry())) << testing::PrintToString(error->geometry());
     const QFontMetrics metrics(error->font());
     EXPECT_GT(metrics.horizontalAdvance(error->text()), error->width());  // long enough to need breaking
-    EXPECT_GE(error->height(), error->heightForWidth(error->width()));
+    // Broken at words into the label's width, every line lies inside the label.
+    const QRect room = error->contentsRect();
+    const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, error->text());
+    EXPECT_LE(needed.height(), room.height());
     screen(w.get(), "velkona_long_cause");
 }
 

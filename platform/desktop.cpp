@@ -1,5 +1,6 @@
 #include "platform/desktop.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFileInfo>
@@ -57,20 +58,31 @@ double TwipsPerPixelY() { return 1440.0 / LogicalDpiY(); }
 int TwipsToPixelsX(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixelX())); }
 int TwipsToPixelsY(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixelY())); }
 
+QMargins WindowFrame(const QWidget* window) {
+    static constexpr QMargins kLeast(4, 30, 4, 4);
+    if (!window) return kLeast;
+    const QRect outer = window->frameGeometry(), inner = window->geometry();
+    const QMargins reported(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                            outer.bottom() - inner.bottom());
+    return {std::max(reported.left(), kLeast.left()), std::max(reported.top(), kLeast.top()),
+            std::max(reported.right(), kLeast.right()), std::max(reported.bottom(), kLeast.bottom())};
+}
+
 void KeepOnScreen(QWidget* window) {
     const QScreen* screen = window ? window->screen() : nullptr;
     if (!screen) return;
     const QRect area = screen->availableGeometry();
-    // The frame around the window, as the window system reports it once shown.
-    const QRect outer = window->frameGeometry(), inner = window->geometry();
-    const QSize frame = outer.size() - inner.size();
-    const QSize room = (area.size() - frame).expandedTo(window->minimumSize());
-    if (window->width() > room.width() || window->height() > room.height())
-        window->resize(window->size().boundedTo(room));
-    const QSize size = window->frameGeometry().size();
-    const int x = std::clamp(window->frameGeometry().x(), area.left(), std::max(area.left(), area.right() + 1 - size.width()));
-    const int y = std::clamp(window->frameGeometry().y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
-    if (QPoint(x, y) != window->frameGeometry().topLeft()) window->move(x, y);
+    const QMargins frame = WindowFrame(window);
+    // The room inside the frame: the window's own (client) rectangle may lie only there.
+    const QRect room = area.marginsRemoved(frame);
+    QRect inner = window->geometry();
+    inner.setSize(inner.size().boundedTo(room.size().expandedTo(window->minimumSize())));
+    const int x = std::clamp(inner.x(), room.left(), std::max(room.left(), room.right() + 1 - inner.width()));
+    const int y = std::clamp(inner.y(), room.top(), std::max(room.top(), room.bottom() + 1 - inner.height()));
+    inner.moveTopLeft(QPoint(x, y));
+    // The window's own rectangle, not its frame's: the frame the window system has yet to
+    // add is then placed round it, not pushed below it.
+    if (inner != window->geometry()) window->setGeometry(inner);
 }
 
 namespace {
@@ -83,6 +95,15 @@ public:
         setWidget(body);
     }
     QSize sizeHint() const override { return widget()->sizeHint() + QSize(barWidth(), 0); }
+    // A body that shows or hides a part asks for another size: so does the scroll area, and
+    // its window lays itself out for it at once, as it would for a body of its own.
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == widget() && e->type() == QEvent::LayoutRequest && !isHidden()) {
+            updateGeometry();
+            QCoreApplication::sendPostedEvents(window(), QEvent::LayoutRequest);
+        }
+        return QScrollArea::eventFilter(o, e);
+    }
     QSize minimumSizeHint() const override {
         const QSize body = widget()->minimumSizeHint();
         return {body.width() + barWidth(), std::min(body.height(), 120)};
@@ -93,7 +114,9 @@ private:
     // body, which keeps its width.
     int barWidth() const {
         const QScreen* s = screen();
-        const int room = s ? s->availableGeometry().height() - 60 : INT_MAX;  // less a caption and the rows below
+        const QMargins frame = WindowFrame(window());
+        // Less the window's frame and a row of buttons below the body.
+        const int room = s ? s->availableGeometry().height() - frame.top() - frame.bottom() - 50 : INT_MAX;
         return widget()->sizeHint().height() > room ? verticalScrollBar()->sizeHint().width() : 0;
     }
 };

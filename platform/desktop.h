@@ -1,6 +1,7 @@
 #pragma once
 // Services of the desktop: opening a link or a document with the user's default program,
 // and the screen's resolution.
+#include <QMargins>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -40,9 +41,16 @@ double TwipsPerPixelY();
 int TwipsToPixelsX(double twips);
 int TwipsToPixelsY(double twips);
 
-// Places a shown top-level window wholly in the available area of its screen: first made
-// smaller where it is larger than that area (not below its minimum size), then moved in by
-// as little as it takes.
+// The frame that a window manager puts round a top-level window: what the window system
+// reports, and never less than a title bar of 30 pixels and a border of 4 on the other
+// sides. A window is framed only after it is first shown, and until then the system
+// reports no frame at all: a window fitted to the bare screen would lose its bottom edge
+// (its buttons) under the screen's edge once the title bar comes.
+QMargins WindowFrame(const QWidget* window);
+
+// Places a shown top-level window, with its frame (WindowFrame), wholly in the available
+// area of its screen: first made smaller where it is larger than that area (not below its
+// minimum size), then moved in by as little as it takes.
 void KeepOnScreen(QWidget* window);
 
 // Moves what the layout of `window` holds into a scroll area that fills the window: as large

@@ -46,7 +46,7 @@ void DefineWindows(WindowRegistry& windows, Session& session) {
     windows.define("detailedresult", [&session](QWidget* o) { return new DetailedResultWindow(session, o); });
     windows.define("about", [&session](QWidget* o) { return new AboutWindow(session.model(), o); });
     windows.define("InfoVELKONA", [](QWidget* o) { return new InfoVelkonaWindow(o); });
-    windows.define("InfoPsi", [&session](QWidget* o) { return new InfoPsiWindow(session.model(), o); });
+    windows.define("InfoPsi", [&session](QWidget* o) { return new InfoPsiWindow(session, o); });
     windows.define("InfoULS", [](QWidget* o) { return new InfoUlsWindow(o); });
     windows.define("InfoVipping", [](QWidget* o) { return new InfoVippingWindow(o); });
     windows.define("bucklingy", [&session](QWidget* owner) { return new BucklingLengthDialog(session, 'y', owner); });

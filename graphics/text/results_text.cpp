@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "model/display/display.h"
 #include "model/profile_type_table.h"
 #include "model/vbformat.h"
 
@@ -190,6 +191,12 @@ std::string TypedBucklingFactorText(const Model& m) {
     return typed + " typed; the support (" + kSupport[s.SupportCase] + ") gives " + vb::Format(given, "0.00");
 }
 
+std::string InputModeNote(const Model& m) {
+    const int16_t to = m.display->velkona.InputModeChangedTo;
+    if (to < 0 || (to == 1) != (m.loads.LoadInputMode == 1)) return {};
+    return to == 1 ? "Loads from the Loading dialog (load mode)" : "Given end forces (end-force mode)";
+}
+
 void ShowResultsText(const Model& m, Canvas& pic) {
     float resultTextY = 0.3f;
     PrintSectionControl(m, pic, resultTextY, 1);
@@ -200,6 +207,12 @@ void ShowResultsText(const Model& m, Canvas& pic) {
     }
     if (TypeRules(m.profile.ProfileType).traits.hasMemberCheck) PrintBucklingControl(m, pic, resultTextY, 1);
     if (m.member.DeflectionCheckOn) PrintDeflectionControl(m, pic, resultTextY, 1);
+    // Under the blocks, on the left (the right end of the last rows holds the More Results
+    // button), and never below the box's last row.
+    if (const std::string note = InputModeNote(m); !note.empty()) {
+        At(pic, 1, std::min(11.0f, resultTextY + (m.member.DeflectionCheckOn ? 1.1f : 0.2f)));
+        pic.Print(note);
+    }
 }
 
 }  // namespace velkona::velkonabas

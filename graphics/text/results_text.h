@@ -31,6 +31,11 @@ std::string GoverningExpressionText(const Model& m);
 // buckling heading's row.
 std::string TypedBucklingFactorText(const Model& m);
 
+// After a loads or end-force dialog switched the member's input mode, and while the member
+// stays in that mode: which input the results come from ("Given end forces (end-force
+// mode)"); otherwise empty. ShowResultsText prints it under the blocks.
+std::string InputModeNote(const Model& m);
+
 // After a failed calculation: no verdict of earlier input stays beside the new input.
 void ClearResultsText(Canvas& pic);
 

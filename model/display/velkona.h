@@ -12,6 +12,11 @@ struct VelkonaDisplay {
     bool ErrorVisible = false;
     std::string ErrorText;
 
+    // The input mode that the loads or end-force dialog last switched the member to (1 loads,
+    // 0 end forces), -1 when none did since the project was made or opened: the results say
+    // which input they come from while the member stays in that mode.
+    int16_t InputModeChangedTo = -1;
+
     // Buckling-curve labels: the curve letters in use.
     std::string obcy, obcz;
 

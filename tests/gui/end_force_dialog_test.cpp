@@ -24,9 +24,9 @@ protected:
 TEST_F(EndForceDialogTest, EndForcesOfTheNewProjectAreCheckedAtOnce) {
     m.loads.LoadInputMode = 1;
     open("endforce");
-    // Becoming active switches to end forces and calculates once before the boxes are filled.
-    EXPECT_EQ(m.loads.LoadInputMode, 0);
-    EXPECT_EQ(analyses, 1);
+    // Looked at, the dialog changes nothing: the boxes show the end forces, nothing calculates.
+    EXPECT_EQ(m.loads.LoadInputMode, 1);
+    EXPECT_EQ(analyses, 0);
     EXPECT_EQ(text("ine"), "100.0");  // the new project's end forces
 
     typeEnter("ine", "100");
@@ -36,7 +36,17 @@ TEST_F(EndForceDialogTest, EndForcesOfTheNewProjectAreCheckedAtOnce) {
     key("imy2", Qt::Key_Return);
     typeEnter("ivz1", "50");
     EXPECT_TRUE(focused("ivz2"));
-    // The new project's own values typed again leave the project as it is: nothing calculates.
+    // The new project's own values typed again leave the project as it is: nothing calculates,
+    // the mode stays.
+    EXPECT_EQ(analyses, 0);
+    EXPECT_EQ(m.loads.LoadInputMode, 1);
+    // OK takes the end forces: end-force mode, one calculation. Opened again, the dialog
+    // calculates nothing more.
+    click("ok");
+    QTest::qWait(0);
+    EXPECT_EQ(m.loads.LoadInputMode, 0);
+    EXPECT_EQ(analyses, 1);
+    open("endforce");
     EXPECT_EQ(analyses, 1);
     EXPECT_FLOAT_EQ(m.loads.EndForceN, 100);
     EXPECT_FLOAT_EQ(m.loads.EndMy[1], 100);

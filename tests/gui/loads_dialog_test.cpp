@@ -24,14 +24,16 @@ protected:
 TEST_F(LoadsDialogTest, UniformLoadOnTheNewProject) {
     m.loads.LoadInputMode = 0;
     open("Loading");
-    // Becoming active switches to loads and calculates once before the tables are filled.
-    EXPECT_EQ(m.loads.LoadInputMode, 1);
-    EXPECT_EQ(analyses, 1);
+    // Looked at, the dialog changes nothing: the tables show the loads, nothing calculates.
+    EXPECT_EQ(m.loads.LoadInputMode, 0);
+    EXPECT_EQ(analyses, 0);
     EXPECT_EQ(text("iq_1"), "10.0");  // the new project's load
 
+    // A load typed puts the member into loads mode, in the one calculation of the load.
     typeEnter("iq_1", "20");
     EXPECT_TRUE(focused("iq_2"));
-    EXPECT_EQ(analyses, 2);
+    EXPECT_EQ(m.loads.LoadInputMode, 1);
+    EXPECT_EQ(analyses, 1);
     EXPECT_EQ(text("iq_1"), "20.0");
     // Eq 6.10 with a permanent load: 1.35 x 20 kN/m x (5 m)^2 / 8 = 84.375 kNm at midspan;
     // HEA 300 S355 (class 3 flange) My,Rd = Wel,y fy = 1259.3 cm3 x 355 = 447.1 kNm.
@@ -47,7 +49,7 @@ TEST_F(LoadsDialogTest, UniformLoadOnTheNewProject) {
     EXPECT_TRUE(focused("iq_2"));
     EXPECT_EQ(text("iq_2"), "2 kN");
     EXPECT_FLOAT_EQ(m.loads.UniformLoad[2], 0);
-    EXPECT_EQ(analyses, 2);
+    EXPECT_EQ(analyses, 1);
     typeEnter("iq_2", "0");
 
     // The load case and plane buttons step and recalculate.
@@ -260,7 +262,7 @@ TEST_F(LoadsDialogTest, SectionTypesRestrictTheAnalysisNotTheTables) {
             mm.loads.UniformLoad[2] = 7;
             mm.loads.UniformLoadDir[2] = 0;
         },
-        ui::After::Nothing);
+        ui::After::Calculate);  // opening the dialog calculates nothing
     open("Loading");
     EXPECT_EQ(text("iq_2"), "7.0");
     EXPECT_EQ(get<QAbstractButton>("iq_yz_2")->text(), "Y");
@@ -272,7 +274,7 @@ TEST_F(LoadsDialogTest, SectionTypesRestrictTheAnalysisNotTheTables) {
 
     // Back on the I section every load acts again and the plane buttons are offered.
     main->windows().close("Loading");
-    session->change([](Model& mm) { mm.profile.ProfileType = kHEA; }, ui::After::Nothing);
+    session->change([](Model& mm) { mm.profile.ProfileType = kHEA; }, ui::After::Calculate);
     open("Loading");
     EXPECT_TRUE(get("iq_yz_2")->isEnabled());
     EXPECT_TRUE(get("fr_n")->isVisible());

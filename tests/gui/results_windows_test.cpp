@@ -3,6 +3,7 @@
 // it starts with its default project.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -26,6 +27,7 @@
 #include "model/model.h"
 #include "model/settings_store.h"
 #include "model/vbformat.h"
+#include "platform/controls.h"
 #include "platform/desktop.h"
 #include "platform/file_dialog.h"
 #include "platform/grid.h"
@@ -82,6 +84,15 @@ protected:
         ASSERT_NE(a, nullptr) << action;
         a->trigger();
     }
+    // The OK of the open dialog of `kind`.
+    void takeDialog(const char* kind) {
+        QWidget* d = w->windows().find(kind);
+        ASSERT_NE(d, nullptr) << kind;
+        auto* ok = d->findChild<QAbstractButton*>("ok");
+        ASSERT_NE(ok, nullptr) << kind;
+        ok->click();
+        QApplication::processEvents();
+    }
     // Moves the mouse to the horizontal coordinate `x` of the box's own scale.
     QString readOut(PictureBox* box, double x) {
         const QPointF at(box->PixelX(x) + box->contentsRect().left(), box->height() / 2.0);
@@ -128,9 +139,11 @@ TEST_F(ResultsWindowsTest, ReadOutShowsTheNearestDiagramPointInBothModes) {
     EXPECT_EQ(readOut(picMy, 91), " x = 0.500 m  My = 15.2 kNm  Vz = 27.0 kN ");
     EXPECT_TRUE(readOut(picMz, 51).startsWith(" x = 2.500 m  Mz = ")) << picMz->toolTip().toStdString();
 
-    // End forces: the command sets the mode and recalculates; the member spans 16..86, so 51
-    // is the middle point 25.
+    // End forces: the command opens the dialog, whose OK sets the mode and recalculates; the
+    // member spans 16..86, so 51 is the middle point 25.
     trigger("mnuendforces");
+    EXPECT_EQ(m.loads.LoadInputMode, 1);  // looking at the dialog changes no mode
+    takeDialog("endforce");
     EXPECT_EQ(m.loads.LoadInputMode, 0);
     EXPECT_EQ(m.member.SupportCase, 0);
     EXPECT_FALSE(get("frLc")->isVisible());
@@ -140,6 +153,7 @@ TEST_F(ResultsWindowsTest, ReadOutShowsTheNearestDiagramPointInBothModes) {
     EXPECT_EQ(readOut(picMy, 16).toStdString(), point25);
     EXPECT_EQ(readOut(picMy, 86).toStdString(), point25);
     trigger("mnuload1");
+    takeDialog("Loading");
     EXPECT_EQ(m.loads.LoadInputMode, 1);
     EXPECT_TRUE(get("frLc")->isVisible());
     EXPECT_EQ(readOut(picMy, 19), " x = 0.500 m  My = 15.2 kNm  Vz = 27.0 kN ");
@@ -351,6 +365,61 @@ TEST_F(ResultsWindowsTest, InformationWindowsShowTheirPictures) {
     QTest::mouseClick(vipping, Qt::LeftButton, {}, QPoint(3, vipping->height() - 3));
     QTest::qWait(10);
     EXPECT_EQ(w->windows().find("InfoVipping"), nullptr);
+}
+
+// The psi window follows the annex chosen in Setup while it is open: caption, table and
+// size are the new annex's (Norway's table differs from the Eurocode's in size); an annex
+// without a table of its own leaves the bare window, and a table comes back after it.
+TEST_F(ResultsWindowsTest, ThePsiWindowFollowsTheAnnexWhileOpen) {
+    m.comb.AnnexIndex = 0;
+    auto* psi = qobject_cast<ui::InfoPsiWindow*>(w->windows().show("InfoPsi"));
+    ASSERT_NE(psi, nullptr);
+    EXPECT_EQ(psi->windowTitle(), "Psi-factors - Eurocode");
+    const QImage eurocode = psi->picture()->image();
+    QWidget* setup = w->windows().show("setup");
+    ASSERT_NE(setup, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(setup));  // Setup fills its lists when it becomes active
+    QTest::qWait(0);
+    auto* annexes = setup->findChild<ComboBox*>("Cbo1993");
+    ASSERT_NE(annexes, nullptr);
+    ASSERT_GT(annexes->count(), 5);
+    struct Case {
+        int16_t annex;
+        const char* title;
+    };
+    for (const Case& c : {Case{1, "Psi-factors - Norway"}, Case{4, "Psi-factors - UK"},
+                          Case{0, "Psi-factors - Eurocode"}}) {
+        SCOPED_TRACE(c.title);
+        annexes->setListIndex(c.annex);  // as the user's choice
+        QApplication::processEvents();
+        ASSERT_EQ(m.comb.AnnexIndex, c.annex);
+        EXPECT_EQ(w->windows().find("InfoPsi"), psi);  // the same window, still open
+        EXPECT_EQ(psi->windowTitle(), c.title);
+        const info::DesignSize design = info::PsiTableSize(c.annex);
+        EXPECT_EQ(psi->picture()->size(), QSize(design.width, design.height));
+        EXPECT_EQ(psi->size(), QSize(qRound(1.02 * design.width), qRound(1.08 * design.height)));
+        if (c.annex == 1) {
+            EXPECT_NE(psi->picture()->image(), eurocode);
+            Screen(psi, "InfoPsi_followed_NO");
+        }
+        if (c.annex == 0) {
+            EXPECT_EQ(psi->picture()->image(), eurocode);
+        }
+    }
+    // Past the tables (the user-defined annex): the bare window, its picture empty.
+    const int userDefined = m.comb.AnnexUpper;
+    if (userDefined > 5) {
+        annexes->setListIndex(userDefined);
+        QApplication::processEvents();
+        EXPECT_EQ(psi->windowTitle(), "Psi Factors");
+        const QImage empty = psi->picture()->image();
+        EXPECT_EQ(testutil::PixelsOf(empty, empty.pixelColor(0, 0)), empty.width() * empty.height());
+        annexes->setListIndex(0);
+        QApplication::processEvents();
+        EXPECT_EQ(psi->windowTitle(), "Psi-factors - Eurocode");
+    }
+    w->windows().close("setup");
+    w->windows().close("InfoPsi");
 }
 
 TEST_F(ResultsWindowsTest, PrintoutsReachAPdfWithTheResultsLines) {

@@ -9,7 +9,10 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTest>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "design/profile_family.h"
+#include "model/display/display.h"
 #include "model/model.h"
 #include "platform/controls.h"
 #include "platform/picture_box.h"
@@ -34,7 +38,7 @@ using velkona::platform::WholeTextLabel;
 
 class MainWindowSizeTest : public testutil::ProgramWindowTest {
 protected:
-    QWidget* surface() const { return w->centralWidget(); }
+    QWidget* surface() const { return w->findChild<QWidget*>("velkonaSurface"); }
     QRect frame(const char* name) const {
         auto* f = w->findChild<Frame*>(name);
         EXPECT_NE(f, nullptr) << name;
@@ -229,15 +233,102 @@ TEST_F(MainWindowSizeTest, ProfileListsShowTheirLongestEntryWhole) {
 
 namespace {
 
-// Every window the main window opens, on a screen of 1366 x 768: it lies wholly on the
-// screen and so does its OK button, not hidden by a scrolled part of the window. Run in a
-// process of its own with that screen (SmallScreenTest below).
-class SmallScreenWindowsTest : public testutil::ProgramWindowTest {};
+// Below the size at which every frame is readable the window scrolls its frames: they keep
+// that size, stand apart and inside their parents; the results box keeps a text row for each
+// of its 12 rows (its scale: one unit a row), the calculation data the height its frames
+// need; the results are reached by scrolling.
+TEST_F(MainWindowSizeTest, SmallerWindowsScrollTheFramesAtTheirReadableSize) {
+    auto* scroller = w->findChild<QScrollArea*>("velkonaScroll");
+    ASSERT_NE(scroller, nullptr);
+    auto* results = w->findChild<PictureBox*>("pic_result");
+    auto* data = w->findChild<Frame*>("fr5");
+    const QSize least = surface()->minimumSize();
+    // The design size itself is readable: nothing scrolls there.
+    EXPECT_LE(least.width(), 1024);
+    EXPECT_LE(least.height(), 741 - w->menuBar()->height());
+    struct Case {
+        QSize size;
+        const char* picture;
+    };
+    const Case cases[] = {{{1366, 700}, nullptr},
+                          {{1280, 600}, "velkona_1280x600"},
+                          {{1024, 646}, "velkona_1024x646"},
+                          {{800, 560}, "velkona_800x560"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size.width());
+        resizeTo(c.size);
+        EXPECT_GE(surface()->width(), least.width());
+        EXPECT_GE(surface()->height(), least.height());
+        EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
+        EXPECT_EQ(scroller->horizontalScrollBar()->isVisible(), c.size.width() < 1000);
+        ExpectFramesApartAndInside(surface(), "velkona");
+        // Rows of whole pixels, as high as the text rounded to whole pixels.
+        const double textPixels = results->TextHeight("SECTION CONTROL: Xg") / std::fabs(results->UnitsPerPixelY());
+        EXPECT_GE(results->contentsRect().height() / 12.0, std::round(textPixels));
+        EXPECT_GE(data->height(), data->minimumSizeHint().height());
+        scroller->ensureWidgetVisible(results);
+        QApplication::processEvents();
+        EXPECT_FALSE(results->visibleRegion().isEmpty());
+        if (c.picture) screen(w.get(), c.picture);
+    }
+}
 
-TEST_F(SmallScreenWindowsTest, DISABLED_EveryWindowAndItsOkButtonLieOnTheScreen) {
+// A cause too long for one line breaks into lines inside the results box, at the window's
+// first size: every word of it is shown, none beyond the box's right edge.
+TEST_F(MainWindowSizeTest, ALongCauseWrapsInsideTheResultsBox) {
+    resizeTo({1024, 741});
+    auto* error = w->findChild<QLabel*>("txtError");
+    auto* results = w->findChild<PictureBox*>("pic_result");
+    const std::string cause =
+        " Calculation Error. Lateral torsional buckling length factor k = 3.5 read from the project file is "
+        "outside 0.1 <= k <= 2.5: change the factor in the Lateral Torsional Buckling dialog ";
+    session->change([&cause](Model& mm) {
+        mm.display->velkona.ErrorText = cause;
+        mm.display->velkona.ErrorVisible = true;
+    }, velkona::ui::After::Nothing);
+    QApplication::processEvents();
+    ASSERT_TRUE(error->isVisible());
+    EXPECT_EQ(error->text().toStdString(), cause);
+    EXPECT_TRUE(results->rect().contains(error->geometry())) << testing::PrintToString(error->geometry());
+    const QFontMetrics metrics(error->font());
+    EXPECT_GT(metrics.horizontalAdvance(error->text()), error->width());  // long enough to need breaking
+    // Broken at words into the label's width, every line lies inside the label.
+    const QRect room = error->contentsRect();
+    const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, error->text());
+    EXPECT_LE(needed.height(), room.height());
+    screen(w.get(), "velkona_long_cause");
+}
+
+}  // namespace
+
+namespace {
+
+// The frame a window manager puts round a window once it is shown: a title bar of about 30
+// pixels and a thin border; the offscreen platform draws none.
+QRect Framed(const QWidget* window) {
+    return window->frameGeometry().united(window->geometry().marginsAdded(QMargins(4, 30, 4, 4)));
+}
+
+// Whether `b` lies in a part of its window that scrolls.
+bool Scrolled(const QWidget* b) {
+    for (const QWidget* p = b->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<const QScrollArea*>(p)) return true;
+    return false;
+}
+
+// Every window the main window opens, on a small screen (run in a process of its own with
+// that screen, SmallScreenTest below): it lies wholly on the screen with its frame, and so
+// does its OK button, not hidden by a scrolled part of the window, and every button that
+// does not scroll. The main window's frames stand apart and inside their parents.
+class SmallScreenWindowsTest : public MainWindowSizeTest {};
+
+TEST_F(SmallScreenWindowsTest, DISABLED_EveryWindowAndItsButtonsLieOnTheScreen) {
     const QRect area = w->screen()->availableGeometry();
-    ASSERT_EQ(area.size(), QSize(1366, 768));
-    EXPECT_TRUE(area.contains(w->frameGeometry())) << "main window";
+    const QString size = QString("%1x%2").arg(area.width()).arg(area.height());
+    QApplication::processEvents();
+    EXPECT_TRUE(area.contains(Framed(w.get()))) << "main window " << testing::PrintToString(Framed(w.get()));
+    ExpectFramesApartAndInside(surface(), "velkona");
+    screen(w.get(), "small_" + size + "_velkona");
     QStringList kinds = w->windows().kinds();
     kinds.sort();
     for (const QString& kind : kinds) {
@@ -245,31 +336,37 @@ TEST_F(SmallScreenWindowsTest, DISABLED_EveryWindowAndItsOkButtonLieOnTheScreen)
         QWidget* d = w->windows().show(kind);
         ASSERT_NE(d, nullptr);
         QApplication::processEvents();
-        EXPECT_TRUE(area.contains(d->frameGeometry())) << testing::PrintToString(d->frameGeometry());
+        EXPECT_TRUE(area.contains(Framed(d))) << testing::PrintToString(Framed(d));
         for (auto* b : d->findChildren<QAbstractButton*>()) {
-            if (QString(b->text()).remove('&').trimmed() != "OK" || !b->isVisibleTo(d)) continue;
-            EXPECT_TRUE(area.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())));
-            EXPECT_EQ(b->visibleRegion().boundingRect(), b->rect());
+            const bool ok = QString(b->text()).remove('&').trimmed() == "OK";
+            if (!b->isVisibleTo(d) || (!ok && (Scrolled(b) || !qobject_cast<QPushButton*>(b)))) continue;
+            const std::string name = (b->objectName() + " " + b->text()).toStdString();
+            EXPECT_TRUE(area.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))) << name;
+            EXPECT_EQ(b->visibleRegion().boundingRect(), b->rect()) << name;
         }
-        if (kind == "Loading" || kind == "setup") screen(d, "small_screen_" + kind);
+        screen(d, "small_" + size + "_" + kind);
         w->windows().close(kind);
     }
 }
 
-TEST(SmallScreenTest, EveryWindowFitsA1366x768Screen) {
+// A laptop's 1366 x 768, and 1280 x 720 less a panel of 40 pixels.
+TEST(SmallScreenTest, EveryWindowFitsSmallScreens) {
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", testutil::OffscreenWithScreen(folder.path(), {1366, 768}));
-    QProcess run;
-    run.setProcessEnvironment(env);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(),
-              {"--gtest_also_run_disabled_tests", "--gtest_filter=SmallScreenWindowsTest.DISABLED_*"});
-    ASSERT_TRUE(run.waitForFinished(100000));  // a guard against a hang, not a measure
-    const QString out = QString::fromUtf8(run.readAll());
-    EXPECT_EQ(run.exitCode(), 0) << out.toStdString();
-    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+    for (const QSize size : {QSize(1366, 768), QSize(1280, 680)}) {
+        SCOPED_TRACE(size.width());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", testutil::OffscreenWithScreen(folder.path(), size));
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QCoreApplication::applicationFilePath(),
+                  {"--gtest_also_run_disabled_tests", "--gtest_filter=SmallScreenWindowsTest.DISABLED_*"});
+        ASSERT_TRUE(run.waitForFinished(200000));  // a guard against a hang, not a measure
+        const QString out = QString::fromUtf8(run.readAll());
+        EXPECT_EQ(run.exitCode(), 0) << out.toStdString();
+        EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+    }
 }
 
 }  // namespace

@@ -286,7 +286,7 @@ const std::map<std::string, std::function<std::unique_ptr<QWidget>()>>& Factorie
         {"detailedresult", MoreResults},
         {"about", [] { return std::make_unique<ui::AboutWindow>(TheModel()); }},
         {"InfoVELKONA", [] { return std::make_unique<ui::InfoVelkonaWindow>(); }},
-        {"InfoPsi", [] { return std::make_unique<ui::InfoPsiWindow>(TheModel()); }},
+        {"InfoPsi", [] { return std::make_unique<ui::InfoPsiWindow>(TheSession()); }},
         {"InfoULS", [] { return std::make_unique<ui::InfoUlsWindow>(); }},
         {"InfoVipping", [] { return std::make_unique<ui::InfoVippingWindow>(); }},
         {"vipping", [] { return Opened("vipping"); }},

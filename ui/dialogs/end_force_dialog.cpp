@@ -103,12 +103,12 @@ EndForceDialog::EndForceDialog(Session& session, QWidget* owner)
 
     ok_ = new platform::CommandButton("OK");
     ok_->setObjectName("ok");
-    ok_->setClickHandler([this] { close(); });
+    ok_->setClickHandler([this] { okClicked(); });
     top->addWidget(ok_, 0, Qt::AlignHCenter);
 
     for (int i = 0; i < kBoxes; ++i) {
         auto value = kRows[i].value;
-        fields_.add(NumberField{
+        fields_.add(SwitchingTo(InputMode::EndForces, NumberField{
             .box = boxes_[i],
             .format = "#0.0",
             // Any number of either sign; a number beyond single precision is refused like text.
@@ -117,7 +117,7 @@ EndForceDialog::EndForceDialog(Session& session, QWidget* owner)
             .set = [value](Model& m, double v) { value(m) = static_cast<float>(v); },
             .after = After::Calculate,
             .enter = [this, i] { return enterTarget(i); },
-        });
+        }));
     }
 
     if (owner) move(owner->x(), static_cast<int>(1.3 * owner->y()));
@@ -127,7 +127,15 @@ EndForceDialog::EndForceDialog(Session& session, QWidget* owner)
 }
 
 void EndForceDialog::activated() {
-    session_.change([](Model& m) { m.loads.LoadInputMode = 0; }, After::Calculate);
+    // Looked at, the dialog shows the end forces as they stand and changes nothing.
+    fillEndForces();
+}
+
+void EndForceDialog::okClicked() {
+    // OK takes the end forces shown: a member in loads mode is checked for them from now on.
+    if (session_.model().loads.LoadInputMode == 1)
+        session_.change([](Model& m) { UseInputMode(m, InputMode::EndForces); }, After::Calculate);
+    close();
 }
 
 void EndForceDialog::fillEndForces() {

@@ -1,7 +1,8 @@
 #pragma once
 // The end-force dialog ("Endforce"): the member checked from given internal forces at its two
-// ends instead of from loads. Becoming the active window puts the project into end-force mode
-// and recalculates; every accepted box recalculates at once.
+// ends instead of from loads. Looking at it changes nothing; its OK, or an end force changed
+// in it, puts the member into end-force mode (UseInputMode), and every accepted box
+// recalculates at once.
 #include <QWidget>
 #include <array>
 
@@ -25,6 +26,7 @@ protected:
 
 private:
     void activated();
+    void okClicked();
     QWidget* enterTarget(int box) const;
 
     Session& session_;

@@ -395,7 +395,7 @@ void LoadsDialog::bindBoxes() {
                 // A load value: any number of either sign.
                 f.get = [value, r](const Model& m) { return value.get(m.loads, r); };
                 f.set = [value, r](Model& m, double v) { value.set(m.loads, r, v); };
-                fields_.add(std::move(f));
+                fields_.add(SwitchingTo(InputMode::Loads, std::move(f)));
                 continue;
             }
             // A position, stored in metres, shown and typed in metres or as x/L.
@@ -410,7 +410,7 @@ void LoadsDialog::bindBoxes() {
                 const float x = static_cast<float>(v);
                 value.set(m.loads, r, m.loads.*relative == 0 ? x : x * m.member.MemberLength);
             };
-            fields_.add(std::move(f));
+            fields_.add(SwitchingTo(InputMode::Loads, std::move(f)));
             // The range follows the table's mode and the member length at the time of typing.
             InputBox* b = boxes_[c][r];
             const std::string symbol = column.symbol;
@@ -528,7 +528,8 @@ bool LoadsDialog::eventFilter(QObject* o, QEvent* e) {
 // ---- activation, fill and lists -----------------------------------------------------------
 
 void LoadsDialog::activated() {
-    session_.change([](Model& m) { m.loads.LoadInputMode = 1; }, After::Calculate);
+    // Looked at, the dialog shows the loads as they stand and changes nothing.
+    fillLoadTables();
 }
 
 void LoadsDialog::store(const std::function<void(Model&)>& change, After after) {
@@ -536,7 +537,15 @@ void LoadsDialog::store(const std::function<void(Model&)>& change, After after) 
         change(session_.model());
         return;
     }
-    session_.change(change, after);
+    // A change that is calculated is one of the loads or their combination: the member is
+    // checked for the loads from now on. The rest only changes how the tables are shown.
+    if (after == After::Nothing) return session_.change(change, after);
+    session_.change(
+        [&change](Model& m) {
+            change(m);
+            UseInputMode(m, InputMode::Loads);
+        },
+        after);
 }
 
 void LoadsDialog::fillLoadTables() {
@@ -668,13 +677,18 @@ bool LoadsDialog::runCheckLoads() {
 }
 
 void LoadsDialog::okClicked() {
+    // OK takes the loads shown: a member given by its end forces is checked for them from now on.
+    if (session_.model().loads.LoadInputMode != 1)
+        session_.change([](Model& m) { UseInputMode(m, InputMode::Loads); }, After::Calculate);
     if (!runCheckLoads()) return;
     checked_ = true;  // closing runs no second check
     close();
 }
 
 void LoadsDialog::closeEvent(QCloseEvent* e) {
-    if (!checked_) runCheckLoads();  // the window closes whatever the check reports
+    // The window closes whatever the check reports; loads that are not in use (a member given
+    // by its end forces, the dialog only looked at) are not checked.
+    if (!checked_ && session_.model().loads.LoadInputMode == 1) runCheckLoads();
     checked_ = false;
     QWidget::closeEvent(e);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The loads dialog ("Loading"): the member's axial, uniform, trapezoidal and point loads by
 // load case and plane, in four fixed tables, with the choice of the EN 1990 combination
-// method and the psi factors above them. Becoming the active window puts the project into
-// loads mode and recalculates; every accepted entry recalculates at once.
+// method and the psi factors above them. Looking at it changes nothing; its OK, or a load or
+// combination changed in it, puts the member into loads mode (UseInputMode), and every
+// accepted entry recalculates at once.
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -49,7 +50,8 @@ private:
     void methodChosen();
     void showMethodFrames(int method);
     // Stores a change made by a control: inside a fill only the value (it is the one the
-    // model holds already), otherwise through the session with what follows it.
+    // model holds already), otherwise through the session with what follows it; a change that
+    // is calculated also puts the member into loads mode.
     void store(const std::function<void(Model&)>& change, After after);
 
     platform::InputBox* box(Cell c) const { return boxes_[c.column][c.row]; }

@@ -4,7 +4,26 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "model/display/display.h"
+
 namespace velkona::ui {
+
+void UseInputMode(Model& m, InputMode mode) {
+    const bool loads = mode == InputMode::Loads;
+    if ((m.loads.LoadInputMode == 1) == loads) return;
+    m.loads.LoadInputMode = loads ? 1 : 0;
+    if (!loads) m.member.SupportCase = 0;
+    m.display->velkona.InputModeChangedTo = m.loads.LoadInputMode;
+}
+
+NumberField SwitchingTo(InputMode mode, NumberField f) {
+    f.set = [mode, get = f.get, set = std::move(f.set)](Model& m, double v) {
+        const double before = get(m);
+        set(m, v);
+        if (get(m) != before) UseInputMode(m, mode);
+    };
+    return f;
+}
 
 bool CanTakeFocus(const QWidget* w) { return w && w->isVisibleTo(w->window()) && w->isEnabled(); }
 

@@ -1,10 +1,27 @@
 #pragma once
-// Pieces shared by the loads dialog and the end-force dialog: focus moves that pass over
-// hidden and disabled boxes, the fixed sketches of the member, and the dialogs' captions.
+// Pieces shared by the loads dialog and the end-force dialog: the switch of the member's
+// input mode, focus moves that pass over hidden and disabled boxes, the fixed sketches of
+// the member, and the dialogs' captions.
 #include <QWidget>
 #include <functional>
 
+#include "model/model.h"
+#include "ui/field_table.h"
+
 namespace velkona::ui {
+
+// The member's two input modes: the loads of the loads dialog, or the end forces of the
+// end-force dialog.
+enum class InputMode { Loads, EndForces };
+
+// Puts the member into `mode` when it is in the other one, and notes the switch for the
+// results text. Looking at a dialog never switches: its OK and a value changed in it do.
+// The end forces act on a member pinned at both ends: entering that mode chooses it.
+void UseInputMode(Model& m, InputMode mode);
+
+// `f` whose store also puts the member into `mode`, when the value stored differs from the
+// one the model held (a box left as it was switches nothing).
+NumberField SwitchingTo(InputMode mode, NumberField f);
 
 // Whether the focus may go to `w`: shown within its window and enabled.
 bool CanTakeFocus(const QWidget* w);

@@ -14,6 +14,7 @@
 #include "model/profile_type_table.h"
 #include "model/vbformat.h"
 #include "platform/controls.h"
+#include "platform/desktop.h"
 #include "platform/input_box.h"
 #include "ui/dialogs/stability_pictures.h"
 #include "ui/limited_field.h"
@@ -73,9 +74,11 @@ VippingDialog::VippingDialog(Session& session, WindowRegistry& windows, QWidget*
 }
 
 void VippingDialog::build() {
-    auto* outer = new QHBoxLayout(this);
-    outer->setSizeConstraint(QLayout::SetNoConstraint);  // the height follows the frames shown (fitHeight)
-    outer->setContentsMargins(6, 6, 6, 6);
+    auto* window = new QVBoxLayout(this);
+    window->setSizeConstraint(QLayout::SetNoConstraint);  // the height follows the frames shown (fitHeight)
+    window->setContentsMargins(6, 6, 6, 6);
+    auto* outer = new QHBoxLayout;
+    window->addLayout(outer);
     content_ = new QWidget;
     content_->setFixedWidth(kFrame2Width);
     auto* column = new QVBoxLayout(content_);
@@ -191,9 +194,19 @@ void VippingDialog::build() {
     fcv->addWidget(curve3_);
     column->addWidget(frLateralCase);
 
-    // 6. OK, centred.
+    // 6. OK, centred under the frames; a screen lower than the frames scrolls them, OK stays
+    // below them.
     auto* ok = Named(new platform::CommandButton("OK"), "ok");
-    column->addWidget(ok, 0, Qt::AlignHCenter);
+    auto* okPlace = new QWidget;
+    okPlace->setFixedWidth(kFrame2Width);
+    auto* okCentre = new QHBoxLayout(okPlace);
+    okCentre->setContentsMargins(0, 0, 0, 0);
+    okCentre->addWidget(ok, 0, Qt::AlignHCenter);
+    auto* okRow = new QHBoxLayout;
+    okRow->addWidget(okPlace);
+    okRow->addStretch();
+    window->addLayout(okRow);
+    platform::ScrollBody(this, okRow);
 
     // 7. The help pictures, outside the layout, to the right of the frames when shown.
     picvipping_ = Named(new QLabel(this), "picvipping");
@@ -290,7 +303,8 @@ void VippingDialog::activate() {
     piclateralrestraint_->hide();
     baseWidth_ = static_cast<int>(std::lround(1.04 * kFrame2Width));
     adjustSize();
-    resize(baseWidth_, sizeHint().height());
+    resize(baseWidth_, height());
+    fitHeight();  // as high as the frames, as far as the screen holds it
 
     // 3, 4: a cantilever has k = 2.0 and 1.0 only, and no alternative C1.
     const bool cantilever = s.SupportCase == 4;
@@ -362,10 +376,17 @@ void VippingDialog::fitHeight() {
     if (!l) return;
     const int wanted = content_->hasHeightForWidth() ? content_->heightForWidth(content_->width())
                                                       : content_->sizeHint().height();
-    const QMargins outer = l->contentsMargins();
-    const int h = wanted + outer.top() + outer.bottom();
-    setMinimumSize(l->totalMinimumSize().width(), h);
+    // With the margins and the OK row round the frames; no higher than the screen holds with
+    // the window's frame (the frames then scroll).
+    int h = wanted + l->sizeHint().height() - content_->sizeHint().height();
+    if (const QScreen* s = screen()) {
+        const QMargins frame = platform::WindowFrame(this);
+        h = std::min(h, s->availableGeometry().height() - frame.top() - frame.bottom());
+    }
+    const int before = height();
+    setMinimumSize(l->totalMinimumSize().width(), h);  // grows the window to h at once
     if (h != height()) resize(width(), h);
+    if (height() != before && isVisible()) platform::KeepOnScreen(this);  // grown near the screen's bottom: moved up
 }
 
 bool VippingDialog::event(QEvent* e) {
@@ -457,6 +478,7 @@ void VippingDialog::showHelp(QLabel* picture) {
         resize(static_cast<int>(std::lround((w + baseWidth_) * 1.02)), height());
     }
     picture->show();
+    picture->raise();  // over the scrolled frames
     placeHelp();
 }
 

@@ -57,26 +57,37 @@ InfoVelkonaWindow::InfoVelkonaWindow(QWidget* owner) : QWidget(owner, Qt::Window
     setFixedSize(pic->size());
 }
 
-InfoPsiWindow::InfoPsiWindow(const Model& m, QWidget* owner) : QWidget(owner, Qt::Window) {
-    static const char* const kCaptions[] = {"Psi-factors - Eurocode", "Psi-factors - Norway",
-                                            "Psi-factors - Sweden",   "Psi-factors - Denmark",
-                                            "Psi-factors - UK",       "Psi-factors - Finland"};
-    setWindowTitle("Psi Factors");
+InfoPsiWindow::InfoPsiWindow(Session& session, QWidget* owner) : QWidget(owner, Qt::Window), session_(session) {
     pic_ = new PictureBox(this);
     pic_->setObjectName("pic1");
     pic_->SetBorderStyle(0);
     pic_->setClickHandler([this] { close(); });
-    const int annex = m.comb.AnnexIndex;
-    if (annex < 0 || annex > 5) {
+    showAnnex();
+    // An annex chosen in Setup while the window is open: its table, not the one it opened with.
+    session_.addRefresher(this, [this] {
+        if (session_.model().comb.AnnexIndex != annex_) showAnnex();
+    });
+}
+
+void InfoPsiWindow::showAnnex() {
+    static const char* const kCaptions[] = {"Psi-factors - Eurocode", "Psi-factors - Norway",
+                                            "Psi-factors - Sweden",   "Psi-factors - Denmark",
+                                            "Psi-factors - UK",       "Psi-factors - Finland"};
+    annex_ = session_.model().comb.AnnexIndex;
+    pic_->Cls();
+    if (annex_ < 0 || annex_ > 5) {
         // No table of its own: the window as designed, its picture box empty.
+        setWindowTitle("Psi Factors");
         pic_->setFixedSize(TwipsToPixelsX(1215), TwipsToPixelsY(1215));
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         resize(TwipsToPixelsX(4800), TwipsToPixelsY(3600));
         return;
     }
-    setWindowTitle(kCaptions[annex]);
-    const info::DesignSize size = info::PsiTableSize(static_cast<int16_t>(annex));
+    setWindowTitle(kCaptions[annex_]);
+    const info::DesignSize size = info::PsiTableSize(annex_);
     pic_->setFixedSize(size.width, size.height);
-    info::PsiTable(*pic_, static_cast<int16_t>(annex));
+    info::PsiTable(*pic_, annex_);
     setFixedSize(static_cast<int>(std::lround(1.02 * pic_->width())),
                  static_cast<int>(std::lround(1.08 * pic_->height())));
 }

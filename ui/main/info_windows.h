@@ -1,8 +1,8 @@
 #pragma once
 // The windows that only show information: the about box and the four reference windows
 // (standard beams and mode shapes, psi-factors of the chosen annex, ULS load factors,
-// moment-shape factors of lateral-torsional buckling). None changes the project; each is
-// made once when opened and keeps what it showed then.
+// moment-shape factors of lateral-torsional buckling). None changes the project; the psi
+// window follows the annex chosen while it is open, the others show fixed tables.
 #include <QLabel>
 #include <QWidget>
 
@@ -20,19 +20,24 @@ public:
     explicit InfoVelkonaWindow(QWidget* owner = nullptr);
 };
 
-// Picks the annex's table when it is made: annexes 0..5 show the table sized to it (the
-// window 2 % wider and 8 % higher than the picture); any other annex the bare window.
+// Shows the table of the project's annex, and the new annex's when it changes while the
+// window is open: annexes 0..5 show the table sized to it (the window 2 % wider and 8 %
+// higher than the picture); any other annex the bare window.
 class InfoPsiWindow : public QWidget {
     Q_OBJECT
 public:
-    InfoPsiWindow(const Model& m, QWidget* owner = nullptr);
+    InfoPsiWindow(Session& session, QWidget* owner = nullptr);
     platform::PictureBox* picture() const { return pic_; }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    void showAnnex();
+
+    Session& session_;
     platform::PictureBox* pic_ = nullptr;
+    int16_t annex_ = -1;  // the annex whose table is shown
 };
 
 class InfoUlsWindow : public QWidget {

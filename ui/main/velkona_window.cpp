@@ -13,9 +13,11 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <QScrollArea>
 #include <QSet>
 #include <QFontMetrics>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -177,11 +179,19 @@ VelkonaWindow::VelkonaWindow(Session& session, QWidget* parent)
     SetMessageCaption("Velkona EC3");
     central_ = new QWidget;
     central_->setObjectName("velkonaSurface");
-    setCentralWidget(central_);
+    // The frames keep a readable size (minimumSurfaceSize): a window made smaller than that,
+    // or a screen lower than it, scrolls the surface instead of pressing the frames together.
+    auto* scroller = Named(new QScrollArea, "velkonaScroll");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setFocusPolicy(Qt::NoFocus);  // the Tab key goes through the panel's own controls
+    scroller->setWidget(central_);
+    setCentralWidget(scroller);
     buildMenus();
     buildInputFrame();
     buildFields();
     attachPopups();
+    central_->setMinimumSize(minimumSurfaceSize());
     central_->installEventFilter(this);
 
     // The design size, in pixels of the screen's resolution.
@@ -251,15 +261,9 @@ void VelkonaWindow::buildMenus() {
         profileChoices_[code].menu = act(british, p.menu, p.caption, [this, code] { openProfile(code); });
     }
 
-    top("mnuload1", "&Loading", [this] {
-        loadCommand("Loading", [](Model& m) { m.loads.LoadInputMode = 1; });
-    });
-    top("mnuendforces", "&Endforces", [this] {
-        loadCommand("endforce", [](Model& m) {
-            m.loads.LoadInputMode = 0;
-            m.member.SupportCase = 0;
-        });
-    });
+    // Opening a load dialog changes no mode: the dialog's OK or a value changed in it does.
+    top("mnuload1", "&Loading", [this] { command("Loading"); });
+    top("mnuendforces", "&Endforces", [this] { command("endforce"); });
 
     QMenu* print = bar->addMenu("P&rint");
     print->setObjectName("mnuprint");
@@ -521,6 +525,9 @@ QWidget* VelkonaWindow::buildInputFrame() {
     cmdResult_->setFixedSize(TwipsToPixelsX(1185), TwipsToPixelsY(285) + 4);
     txtError_ = Named(new QLabel(picResult_), "txtError");
     txtError_->setStyleSheet("QLabel { color: red; background: white; font-weight: bold; }");
+    // A cause names field, value and limit: a long one breaks into lines inside the box.
+    txtError_->setWordWrap(true);
+    txtError_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     txtError_->hide();
 
     // Calculation data.
@@ -683,12 +690,30 @@ QSize VelkonaWindow::designWidgetSize() const {
     return {static_cast<int>(std::lround(pixels.width() / ratio)), static_cast<int>(std::lround(pixels.height() / ratio))};
 }
 
+QSize VelkonaWindow::minimumSurfaceSize() const {
+    // Much below the design width the diagrams would narrow under their axis texts; below this
+    // height the rows of the results text (12 rows of the box's scale, see ScaleResultsBox)
+    // would print over each other, or the calculation data would press its frames together.
+    const double W = designWidgetSize().width();
+    const double unitsPerPixel = std::fabs(picResult_->UnitsPerPixelY());
+    // A row of whole pixels as high as the text (drawn on whole pixels).
+    const double textRow = std::round(unitsPerPixel > 0 ? picResult_->TextHeight("Xg") / unitsPerPixel : 14);
+    // The box takes 88 % of the frame's height less 4, and its border.
+    const int resultsFrame =
+        static_cast<int>(std::ceil((12 * textRow + 4 + 2 * picResult_->frameWidth()) / 0.88));
+    const int h4 = std::max(resultsFrame, fr5_->minimumSizeHint().height());
+    // A screen lower than the design size scrolls the window's height: the frames then give
+    // the scroll bar its width (the diagrams narrow a little) rather than scroll sideways too.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return {static_cast<int>(W) - bar, TwipsToPixelsY(7800) + 2 + h4};
+}
+
 void VelkonaWindow::layoutFrames() {
     // The frames stand where they were designed for the design width; the width that the
-    // window has more (or less) goes to the two diagram frames and the results frame, the
+    // surface has more (or less) goes to the two diagram frames and the results frame, the
     // height to the results and the calculation data. The input frame keeps its size.
     const double W = designWidgetSize().width();
-    const int extra = width() - static_cast<int>(W);
+    const int extra = central_->width() - static_cast<int>(W);
     const int ch = central_->height();
     const int w1 = TwipsToPixelsX(6555), h1 = TwipsToPixelsY(7800);
     fr1_->setGeometry(int(0.01 * W), 0, w1, h1);
@@ -709,8 +734,15 @@ void VelkonaWindow::layoutFrames() {
     picResult_->setGeometry(int(0.01 * w4), int(0.08 * h4) + 4, int(0.98 * w4), int(0.88 * h4) - 4);
     const QSize b = cmdResult_->size();
     cmdResult_->move(picResult_->width() - int(1.03 * b.width()), picResult_->height() - int(1.12 * b.height()));
-    txtError_->setGeometry(4, 2, picResult_->width() - 8, 20);
+    placeErrorLabel();
     drawResults();  // the pictures are drawn for their boxes' sizes
+}
+
+void VelkonaWindow::placeErrorLabel() {
+    // Across the top of the results box, as many lines high as its text needs there.
+    const int width = std::max(20, picResult_->width() - 8);
+    const int lines = std::max(20, txtError_->heightForWidth(width));
+    txtError_->setGeometry(4, 2, width, std::min(lines, std::max(20, picResult_->height() - 4)));
 }
 
 void VelkonaWindow::setVisible(bool visible) {
@@ -853,13 +885,6 @@ void VelkonaWindow::command(const QString& kind, const std::function<void(Model&
     windows_->show(kind);
 }
 
-void VelkonaWindow::loadCommand(const QString& kind, const std::function<void(Model&)>& mode) {
-    // The loads and end-force dialogs recalculate when they become active; until such a
-    // dialog exists the command itself recalculates once, so the diagrams follow the mode.
-    session_.change(mode, windows_->defined(kind) ? After::Nothing : After::Calculate);
-    windows_->show(kind);
-}
-
 void VelkonaWindow::print(Printout which) {
     fields_.commitTexts();
     PrintResults(session_.model(), which, this);
@@ -965,6 +990,7 @@ void VelkonaWindow::refresh() {
 
     txtError_->setText(Q(m.display->velkona.ErrorText));
     txtError_->setVisible(m.display->velkona.ErrorVisible);
+    placeErrorLabel();
     refreshRecentFiles();
     drawResults();
 }
@@ -1022,7 +1048,12 @@ bool VelkonaWindow::saveChangesFirst() {
 
 void VelkonaWindow::fileNew() {
     if (!saveChangesFirst()) return;
-    session_.change([](Model& m) { velkonabas::NewProject(m); }, After::Nothing);
+    session_.change(
+        [](Model& m) {
+            velkonabas::NewProject(m);
+            m.display->velkona.InputModeChangedTo = -1;  // the new project's mode is its own
+        },
+        After::Nothing);
     showMainData();
     session_.markUnchanged();
 }
@@ -1037,8 +1068,12 @@ void VelkonaWindow::fileOpen() {
     const std::optional<QString> path = ChooseFile(spec);
     if (!path) return;
     velkonabas::ProjectFileResult r;
-    session_.change([&](Model& m) { r = velkonabas::OpenProject(m, session_.store(), path->toStdString()); },
-                    After::Nothing);
+    session_.change(
+        [&](Model& m) {
+            r = velkonabas::OpenProject(m, session_.store(), path->toStdString());
+            if (r.ok()) m.display->velkona.InputModeChangedTo = -1;  // the file's mode is its own
+        },
+        After::Nothing);
     if (!r.ok()) {
         MsgBox(Q(r.message));
         return;
@@ -1050,7 +1085,10 @@ void VelkonaWindow::fileRecent(int k) {
     if (!saveChangesFirst()) return;
     velkonabas::ProjectFileResult r;
     session_.change(
-        [&](Model& m) { r = velkonabas::OpenRecentProject(m, session_.store(), static_cast<int16_t>(k)); },
+        [&](Model& m) {
+            r = velkonabas::OpenRecentProject(m, session_.store(), static_cast<int16_t>(k));
+            if (r.ok()) m.display->velkona.InputModeChangedTo = -1;
+        },
         After::Nothing);
     if (!r.ok()) {
         MsgBox(Q(r.message));

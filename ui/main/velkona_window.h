@@ -81,7 +81,10 @@ private:
     void buildMenus();
     QWidget* buildInputFrame();
     void buildFields();
+    // The least size of the frames' surface at which every frame is readable.
+    QSize minimumSurfaceSize() const;
     void layoutFrames();
+    void placeErrorLabel();
     void supportClicked(int n);
     void springEnter();
     void ltbClicked();
@@ -90,7 +93,6 @@ private:
     void openProfile(int code);
     void enableProfileChoices();
     void command(const QString& kind, const std::function<void(Model&)>& before = {});
-    void loadCommand(const QString& kind, const std::function<void(Model&)>& mode);
     void print(Printout which);
     void readOut(platform::PictureBox* box, QMouseEvent* e);
     void afterOpen();

@@ -80,6 +80,8 @@ void CalcLtbSegments(Model& m) {
         float Kc = 0, FMod = 0, LambdaLT = 0;
         double ChiLTmod = 0, ChiLT = 0;
     } saved;
+    std::array<int, 2> governing{0, 50};
+    bool governingLoadLevel = false;  // the energy solution applied to the governing segment
 
     for (int i = 0; i <= n; ++i) {
         const int j1 = vb::CInt16(50.0 * i / (n + 1));
@@ -146,7 +148,18 @@ void CalcLtbSegments(Model& m) {
             d.McrClosedForm = closedForm;
             d.McrLoadLevel = mcr < closedForm;
             saved = {d.Kc, d.FMod, d.LambdaLT, d.ChiLTmod, d.ChiLT};
+            governing = {j1, j2};
+            governingLoadLevel = loadLevelMcr > 0;
         }
+    }
+    // The load level of the governing segment: the loads inside it, as the energy solution
+    // takes them (each with its own direction); with loads the whole member carries only.
+    if (m.loads.LoadInputMode == 1) {
+        const double zg = LoadLevelHeights(m).zg;
+        const TransverseLoad load = TransverseLoadBetween(m, governing[0], governing[1], false, zg);
+        d.LoadSense = static_cast<int16_t>(load.sense);
+        d.LoadBothWays = static_cast<int16_t>(load.balanced ? 2 : load.bothWays ? 1 : 0);
+        d.LoadLevelUsed = governingLoadLevel;
     }
     d.Kc = saved.Kc;
     d.FMod = saved.FMod;
@@ -169,6 +182,7 @@ void FormatLtbResult(Model& m) {
     vb::FormatTo(v.ombrd, d.ChiLTmod * d.MyRdLT, "0.0", " kNm");
     v.beampartVisible = false;
     WriteMcrBasis(m);
+    v.loadeffect = LoadLevelEffectText(m);
     vb::FormatTo(v.iza, d.ZaUsed, "#0");
     vb::FormatTo(v.ic1, d.C1, "0.000");
     vb::FormatTo(v.ic2, d.C2, "0.000");
@@ -201,12 +215,61 @@ std::vector<std::string> McrBasisLines(const Model& m) {
         const double ratio = d.Mcr / d.McrClosedForm;
         const double zg = LoadLevelHeights(m).zg;
         lines.push_back("Load " + vb::Format(std::fabs(zg), "#0") + (zg >= 0 ? " mm above" : " mm below") +
-                        " the shear centre: Mcr = " + vb::Format(ratio, "0.0000") + " x " +
+                        " the shear centre, acting " + (d.LoadSense < 0 ? "upward" : "downward") + ": Mcr = " + vb::Format(ratio, "0.0000") + " x " +
                         vb::Format(d.McrClosedForm / 1e6, "0.0") + " kNm (closed form) = " +
                         vb::Format(d.Mcr / 1e6, "0.0") + " kNm, by the energy solution of the segment; C1,eff = " +
                         vb::Format(d.C1 * ratio, "0.0000"));
     }
     return lines;
+}
+
+LoadLevelEffect LoadLevelEffectOf(const Model& m) {
+    const DesignValues& d = m.design;
+    const McrRule rule = TypeRules(m.profile.ProfileType).mcr;
+    if (m.loads.LoadInputMode != 1 || !(d.Mcr > 0)) return {};
+    if (rule != McrRule::ThreeFactor && rule != McrRule::MonoSymmetricI) return {};
+    const bool segments = d.LateralRestraintCountUsed > 0;
+    const LoadHeights lh = LoadLevelHeights(m);
+    LoadLevelEffect e;
+    const auto distance = [](double z, const char* from) {
+        return vb::Format(std::fabs(z), "#0") + (z > 0 ? " mm above " : " mm below ") + from;
+    };
+    switch (m.member.LoadLevel) {
+    case 1: e.where = "load on the top flange"; break;
+    case 2: e.where = "load at the centroid"; break;
+    case 3: e.where = "load on the bottom flange"; break;
+    default: e.where = lh.za == 0 ? "load at the centroid" : "load " + distance(lh.za, "the centroid"); break;
+    }
+    if (lh.zg == 0) {
+        e.where += rule == McrRule::MonoSymmetricI ? ", at the shear centre" : " (the shear centre)";
+        e.word = "no effect";
+        return e;
+    }
+    if (rule == McrRule::MonoSymmetricI) e.where += ", " + distance(lh.zg, "the shear centre");
+    if (d.LoadSense == 0) {
+        e.direction = segments ? "no load inside the governing segment" : "no transverse load";
+        e.word = "no effect";
+        return e;
+    }
+    const char* way = d.LoadSense > 0 ? "downward" : "upward";
+    if (d.LoadBothWays == 2)
+        e.direction = "loads acting both ways, resultant about zero";
+    else if (d.LoadBothWays == 1)
+        e.direction = std::string("loads acting both ways, resultant ") + way;
+    else
+        e.direction = std::string("acting ") + way;
+    const bool destabilising = EffectiveZg(lh.zg, d.LoadSense) > 0;
+    e.word = destabilising ? "destabilising" : "stabilising";
+    if (d.LoadBothWays == 2) e.word = "taken as destabilising";
+    // Between restraints the energy solution may only lower the closed form.
+    if (segments && !destabilising) e.word += ", not counted between restraints";
+    return e;
+}
+
+std::string LoadLevelEffectText(const Model& m) {
+    const LoadLevelEffect e = LoadLevelEffectOf(m);
+    if (e.where.empty()) return {};
+    return e.where + (e.direction.empty() ? "" : ", " + e.direction) + ": " + e.word;
 }
 
 std::string SegmentText(int g, int n) {
@@ -233,6 +296,7 @@ void FormatSegmentResult(Model& m) {
     v.ic2 = "N/A";
     WriteC3Text(m, v.ic3);
     WriteMcrBasis(m);
+    v.loadeffect = LoadLevelEffectText(m);
 }
 
 }  // namespace velkona::CVipping

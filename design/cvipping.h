@@ -84,6 +84,36 @@ struct LoadHeights {
 };
 LoadHeights LoadLevelHeights(const Model& m);
 
+// The transverse load that the load level applies to, from the moment diagram of the
+// combination in hand: the loads that make the diagram between points j1 and j2 (at its inner
+// points, and at a cantilever's free end when the whole member is taken). sense is 1 for a
+// resultant acting downwards, -1 upwards, 0 for no transverse load; bothWays when loads of
+// both directions act, balanced when their resultant is within 5 % of their sum (then sense is the
+// direction that destabilises a load at zg, the safe side).
+struct TransverseLoad {
+    int sense = 0;
+    bool bothWays = false, balanced = false;
+};
+TransverseLoad TransverseLoadBetween(const Model& m, int j1, int j2, bool wholeMember, double zg);
+
+// zg as the critical moment takes it: positive when the load acts toward the shear centre
+// from where it is applied (destabilising: gravity on the top flange, uplift on the bottom
+// flange), negative when it acts away from it; 0 without a transverse load.
+inline double EffectiveZg(double zg, int sense) { return sense * zg; }
+
+// The load level of the last calculation in words: where the load acts ("load on the top
+// flange"), which way ("acting downward", or for loads of both directions their resultant)
+// and what it does to Mcr ("destabilising", "stabilising", "no effect"); all empty where the
+// check ran without a load level (end forces, a section that takes none) or did not run.
+struct LoadLevelEffect {
+    std::string where, direction, word;
+};
+LoadLevelEffect LoadLevelEffectOf(const Model& m);
+
+// The same as one text for the windows and the sheet, e.g. "load on the top flange, acting
+// downward: destabilising"; empty without a load level.
+std::string LoadLevelEffectText(const Model& m);
+
 // A segment of the segment path with its load at zg away from the shear centre: the
 // energy-method Mcr (N mm) of the diagram between points j1 and j2 over LtbLength, or 0
 // when it does not apply (load at the shear centre, no load inside the segment, a section

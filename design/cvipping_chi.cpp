@@ -106,9 +106,11 @@ void ChiLtRolled(Model& m, float M) {
     double f = 1 - 0.5 * (1 - kc) * (1 - 2 * dl * dl);
     if (f > 1) f = 1;
     d.FMod = vb::ToSingle(f);
+    // Eq 6.57 bounds chi_LT itself by 1 and by 1/lambda_LT^2, and chi_LT,mod (6.58) by the same.
+    const double cap = vb::Div(1.0, lam * lam, "Slenderness must be greater than 0. ");
+    if (chi > cap) chi = cap;
     d.ChiLT = chi;
     double chiMod = vb::Div(chi, d.FMod, "Modification factor f must not be 0. ");
-    const double cap = vb::Div(1.0, lam * lam, "Slenderness must be greater than 0. ");
     if (chiMod > cap) chiMod = cap;
     if (chiMod > 1) chiMod = 1;
     d.ChiLTmod = chiMod;

@@ -81,6 +81,44 @@ LoadHeights LoadLevelHeights(const Model& m) {
     return r;
 }
 
+TransverseLoad TransverseLoadBetween(const Model& m, int j1, int j2, bool wholeMember, double zg) {
+    TransverseLoad t;
+    if (j2 - j1 < 1) return t;
+    vb::CheckIndex(j1, 0, 50, "Segment out of range. ");
+    vb::CheckIndex(j2, 0, 50, "Segment out of range. ");
+    // The loads that make the diagram, downwards positive for sagging positive, times the
+    // spacing of the points (only their signs and ratios matter): P(j) = -(M(j+1) - 2 M(j) +
+    // M(j-1)), as the energy solution takes them. At a cantilever's free end (x = L) the
+    // diagram's last slope is the load there, which the free end carries beyond it.
+    const auto& dg = m.analysis.MyDiagram;
+    auto at = [&](int j) { return static_cast<double>(dg[static_cast<size_t>(j)]); };
+    double down = 0, up = 0, mMax = 0;
+    auto add = [&](double p) { (p > 0 ? down : up) += std::fabs(p); };
+    for (int j = j1; j <= j2; ++j) mMax = std::max(mMax, std::fabs(at(j)));
+    for (int j = j1 + 1; j < j2; ++j) add(-(at(j + 1) - 2 * at(j) + at(j - 1)));
+    if (wholeMember && m.member.SupportCase == 4 && j2 == 50) add(at(50) - at(49));
+    // Below this the diagram is straight to the digits it is stored with.
+    if (down + up <= 1e-4 * mMax || mMax == 0) return t;
+    // A moment applied in the z plane makes a pair of opposite steps in the diagram, which
+    // are not loads of both directions.
+    bool appliedMoment = false;
+    const Loads& l = m.loadsUsed;
+    for (size_t i = 1; i <= 8; ++i)
+        if (l.PointLoadIsMoment[i] != 0 && l.PointLoadDir[i] != 0 && l.PointLoad[i] != 0) appliedMoment = true;
+    const double resultant = down - up;
+    if (appliedMoment) {
+        if (std::fabs(resultant) > 1e-4 * mMax) t.sense = resultant > 0 ? 1 : -1;
+        return t;
+    }
+    t.bothWays = std::min(down, up) > 0.01 * std::max(down, up);
+    t.balanced = std::fabs(resultant) <= 0.05 * (down + up);
+    if (t.balanced)
+        t.sense = zg >= 0 ? 1 : -1;
+    else
+        t.sense = resultant > 0 ? 1 : -1;
+    return t;
+}
+
 void CriticalMoment(Model& m) {
     const McrRule rule = McrOf(m);
     const auto& mem = m.member;
@@ -91,6 +129,13 @@ void CriticalMoment(Model& m) {
     const LoadHeights lh = LoadLevelHeights(m);
     d.ZaUsed = lh.za;
     d.Zg = lh.zg;
+    // The load level acts through the loads' direction: a load acting toward the shear
+    // centre from where it is applied destabilises (C2 zg > 0), away from it stabilises.
+    const TransverseLoad load = TransverseLoadBetween(m, 0, 50, true, lh.zg);
+    d.LoadSense = static_cast<int16_t>(load.sense);
+    d.LoadBothWays = static_cast<int16_t>(load.balanced ? 2 : load.bothWays ? 1 : 0);
+    d.LoadLevelUsed = 1;
+    const double zg = EffectiveZg(lh.zg, load.sense);
 
     d.LtbLength = vb::ToSingle(static_cast<double>(mem.LtbLengthFactor) * mem.MemberLength);
     const double lmm = d.LtbLength * 1000.0;
@@ -100,14 +145,14 @@ void CriticalMoment(Model& m) {
     case McrRule::ThreeFactor:
     case McrRule::ThreeFactorTyped: {
         const McrTerms t = Terms(StiffnessOf(m, rule == McrRule::ThreeFactorTyped), lmm);
-        const double c2zg = d.C2 * d.Zg;
+        const double c2zg = d.C2 * zg;
         mcr = d.C1 * t.euler * (vb::Sqr(t.B + c2zg * c2zg) - c2zg);
         break;
     }
     case McrRule::MonoSymmetricI: {
         const McrTerms t = Terms(StiffnessOf(m, false), lmm);
         const double zj = m.analysis.MyEdGov > 0 ? m.props.ZjTop : m.props.ZjBot;
-        const double e = d.C2 * d.Zg - d.C3 * zj;
+        const double e = d.C2 * zg - d.C3 * zj;
         mcr = d.C1 * t.euler * (vb::Sqr(t.B + e * e) - e);
         break;
     }

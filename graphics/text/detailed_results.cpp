@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/display/display.h"
 #include "model/profile_type_table.h"
 #include "model/vbformat.h"
 
@@ -36,9 +37,17 @@ std::vector<ResultRow> DetailedRows(const Model& m) {
     r.push_back(Value(" lamdaLt", d.LambdaLT, "", " Ch 6.3.2"));
     r.push_back(Value(" Mcr0", d.Mcr0 / 1e6, " kNm", ""));
     r.push_back(Value(" lamda0", d.LambdaLT0Used, "", ""));
-    r.push_back(Value(" XLt", d.ChiLT, "", ch632));
+    // chi_LT with both bounds of Eq 6.57 (1 and 1/lambda_LT^2), kc as f takes it: at most 1
+    // (Table 6.6), with 1/sqrt(C1) beside it where that is more.
+    std::string chiBounds = ch632;
+    if (d.LambdaLT > 0)
+        chiBounds = " Eq 6.57: <=\u00a01 and <=\u00a0" + vb::Format(1 / (double(d.LambdaLT) * d.LambdaLT), "#0.000") +
+                    " (1/lamdaLt2)";  // no-break spaces keep each bound on one line
+    r.push_back(Value(" XLt", d.ChiLT, "", chiBounds));
     r.push_back(Value(" XLtmod", d.ChiLTmod, "", ch632));
-    r.push_back(Value(" kc", d.Kc, "", ch632));
+    const bool kcCapped = d.Kc > 1;
+    r.push_back(Value(" kc", kcCapped ? 1.0 : double(d.Kc), "",
+                      kcCapped ? " Table 6.6: <=\u00a01 (1/sqrt(C1) = " + vb::Format(d.Kc, "#0.000") + ")" : ch632));
     r.push_back(Value(" f", d.FMod, "", "  "));
     r.push_back(Group(" Buckling Factors"));
     r.push_back(Value(" Ncr,y", d.NcrY, " kN", ch6312));
@@ -93,6 +102,13 @@ std::vector<ResultRow> DetailedRows(const Model& m) {
         r.push_back({{" Governing", a.CombGoverning == 1 ? "Eq 6.10a" : "Eq 6.10b", "", " EN 1990 6.10a/b"}, false});
         r.push_back(Value(" IR Eq 6.10a", a.IRMaxEq610a, "", "", "0.00"));
         r.push_back(Value(" IR Eq 6.10b", a.IRMaxEq610b, "", "", "0.00"));
+    }
+    // What the load level does to Mcr, with where the load acts and which way.
+    const std::string& load = m.display->vipping.loadeffect;
+    if (const size_t colon = load.rfind(": "); colon != std::string::npos) {
+        const std::string effect = load.substr(colon + 2);
+        const std::string word = effect.substr(0, effect.find(','));
+        r.push_back({{" Load level", word, "", " " + load.substr(0, colon) + effect.substr(word.size())}, false});
     }
     // The basis of an Mcr that is not the closed form with the C1 above.
     const McrRule rule = TypeRules(m.profile.ProfileType).mcr;

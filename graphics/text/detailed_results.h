@@ -2,8 +2,8 @@
 // The table of intermediate design values of the "More Results" window: the moment shape,
 // the lateral-torsional buckling factors, the buckling factors, the interaction factors of
 // the chosen method and the shear areas, each with its unit and the clause it comes from;
-// below " Other" the expression that governs under Eq 6.10a/b and the basis of an Mcr that
-// is not the closed form with the C1 shown.
+// below " Other" the expression that governs under Eq 6.10a/b, what the load level does to
+// Mcr and the basis of an Mcr that is not the closed form with the C1 shown.
 #include <array>
 #include <string>
 #include <vector>

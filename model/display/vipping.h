@@ -12,6 +12,9 @@ struct VippingDisplay {
     // The basis of Mcr where it is not the closed form with the C1 shown, a line per step
     // (empty when it is): the segment path's bent-segment C1 and load-level step.
     std::string mcrbasis;
+    // The load level with the direction of the load and its effect on Mcr ("load on the top
+    // flange, acting downward: destabilising"); empty without a load level.
+    std::string loadeffect;
 };
 
 }  // namespace velkona

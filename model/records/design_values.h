@@ -83,6 +83,14 @@ struct DesignValues {
     double McrSegment = 0;     // N*mm, critical moment of the member or segment in hand
     double ZaUsed = 0;         // mm, load level above the centroid used by the LTB check
     double Zg = 0;             // mm, load level above the shear centre
+    // The transverse load the load level applies to (the governing combination's resultant
+    // over the member, or over the governing segment on the segment path): 1 downwards,
+    // -1 upwards, 0 none; LoadBothWays 1 when loads of both directions act, 2 when their
+    // resultant is also about zero (taken in the direction that destabilises).
+    int16_t LoadSense = 0, LoadBothWays = 0;
+    // 1: the load level's term entered Mcr (always on the whole-member path; on the segment
+    // path where a load acts inside the governing segment).
+    int16_t LoadLevelUsed = 0;
     std::array<double, 7> SegmentC1{};
     std::array<float, 7> SegmentC3{};
     std::array<double, 7> SegmentMcr{};  // N*mm; entry 0 also the whole-member value

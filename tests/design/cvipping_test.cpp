@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/hand_member.h"
 #include "design/cvipping.h"
 #include "design/cvipping_length.h"
+#include "graphics/text/detailed_results.h"
 #include "model/display/display.h"
+#include "model/profile_type.h"
 #include "model/vberror.h"
+#include "model/vbformat.h"
 
 using namespace velkona;
 namespace cv = velkona::CVipping;
@@ -55,6 +59,19 @@ double UniformMcr(const Model& m, double lmm) {
 void SetDiagram(Model& m, double (*shape)(double xl), double scale) {
     for (int j = 0; j <= 50; ++j) m.analysis.MyDiagram[static_cast<size_t>(j)] = static_cast<float>(scale * shape(j / 50.0));
 }
+
+// The IPE 200 under uniform moment, My = 30 kNm, with a typed C1, calculated.
+Model UniformMoment(double c1) {
+    Model m = Ipe200();
+    m.member.ManualCFactors = true;
+    m.member.ManualC1 = c1;
+    m.analysis.MyEdGov = 30;
+    cv::CalcLtb(m);
+    return m;
+}
+
+// The diagram of a uniform load on a simply supported span, 1 at mid-span.
+double Parabola(double x) { return 4 * x * (1 - x); }
 
 }  // namespace
 
@@ -225,11 +242,7 @@ TEST(CVippingFactors, ManualFactorsAndClosedFormC1) {
 // ---- Mcr and chi_LT -------------------------------------------------------------------------
 
 TEST(CVippingIpe200, UniformMomentGivesPublishedMcrAndResistance) {
-    Model m = Ipe200();
-    m.member.ManualCFactors = true;
-    m.member.ManualC1 = 1;
-    m.analysis.MyEdGov = 30;
-    cv::CalcLtb(m);
+    const Model m = UniformMoment(1);
     EXPECT_NEAR(m.design.Mcr / 1e6, 53.2, 0.001 * 53.2);
     EXPECT_NEAR(m.design.LambdaLT, 1.213, 0.005 * 1.213);
     EXPECT_NEAR(m.design.ChiLT, 0.572, 0.005 * 0.572);
@@ -249,6 +262,7 @@ TEST(CVippingIpe200, LoadOnTopFlangeLowersMcrAndOnBottomFlangeRaisesIt) {
         Model m = Ipe200();
         m.analysis.MyUniformShape = -1;
         m.analysis.MyEdGov = 30;
+        SetDiagram(m, Parabola, 30);  // downward
         m.member.LoadLevel = level;
         cv::CalcLtb(m);
         EXPECT_NEAR(m.design.Mcr / 1e6, mcr, 0.005 * mcr) << level;
@@ -259,6 +273,7 @@ TEST(CVippingIpe200, LoadOnTopFlangeLowersMcrAndOnBottomFlangeRaisesIt) {
     m.member.LoadLevel = 1;
     m.analysis.MyUniformShape = -1;
     m.analysis.MyEdGov = 30;
+    SetDiagram(m, Parabola, 30);
     m.member.Za = 55;
     cv::CalcLtb(m);
     EXPECT_EQ(m.display->vipping.iza, "100");
@@ -278,16 +293,23 @@ TEST(CVippingIpe200, LoadOnTopFlangeLowersMcrAndOnBottomFlangeRaisesIt) {
 
 TEST(CVippingMcr, SingleSymmetricSectionTakesMonoSymmetryOfTheCompressedFlange) {
     // Uniform load, pinned ends (C1 1.12, C2 0.45, C3 0.525), load at the centroid, shear
-    // centre 20 mm above it (zg = -20), zj = +-50 mm. Hand calculation, 0.5 %.
+    // centre 20 mm above it (zg = -20), zj = +-50 mm. Hand calculation, 0.5 %: with
+    // pi^2 E Iz / L^2 = 327.9 kN and B = 26313.8 mm2 (L = 3 m),
+    //   downward load (sagging, top flange compressed), e = 0.45 (-20) - 0.525 (50) = -35.25:
+    //   Mcr = 1.12 x 327.9e3 x (sqrt(26313.8 + 1242.6) + 35.25) = 73.92 kNm;
+    //   uplift (hogging): acting upward from 20 mm below the shear centre, toward it, so
+    //   C2 zg = +9 and e = 9 - 0.525 (-50) = 35.25: Mcr = 1.12 x 327.9e3 x (166.0 - 35.25)
+    //   = 48.02 kNm.
     Model m = Ipe200();
     m.profile.ProfileType = 22;
     m.props.Zs = 20;
     m.props.ZjTop = 50;
     m.props.ZjBot = -50;
     m.analysis.MyUniformShape = -1;
-    const std::pair<float, double> cases[] = {{30.0f, 73.92}, {-30.0f, 53.58}};
+    const std::pair<float, double> cases[] = {{30.0f, 73.92}, {-30.0f, 48.02}};
     for (auto [my, mcr] : cases) {
         m.analysis.MyEdGov = my;
+        SetDiagram(m, Parabola, my);
         cv::MomentFactors(m);
         cv::CriticalMoment(m);
         EXPECT_NEAR(m.design.McrSegment / 1e6, mcr, 0.005 * mcr) << my;
@@ -363,13 +385,14 @@ TEST(CVippingChi, RolledMethodLimitsAndModification) {
 // f = 1 - 0.5 (1 - kc)(1 - 2 (lambda - 0.8)^2) negative for a slender member (lambda 4:
 // 1 + 0.1 (1 - 20.48) = -0.95) and chi_LT,mod with it. f is taken with kc at most 1: f = 1.
 // By hand at lambda 4, curve b (h/b = 2), lambda0 0.4, beta 0.75: phi = 0.5 (1 + 0.34*3.6 +
-// 0.75*16) = 7.112, chi = 1/(7.112 + sqrt(7.112^2 - 12)) = 0.07506, capped at 1/16 = 0.0625.
+// 0.75*16) = 7.112, chi = 1/(7.112 + sqrt(7.112^2 - 12)) = 0.07506, capped at 1/16 = 0.0625
+// (chi_LT itself by Eq 6.57, and chi_LT,mod with it).
 TEST(CVippingChi, ModificationFactorStaysWithinItsRangeForKcAboveOne) {
     Model m = Ipe200();
     m.design.Kc = 1.2f;
     m.design.McrSegment = m.props.WyUsed * m.material.Fy / 16;
     cv::ChiLtRolled(m, 10);
-    EXPECT_NEAR(m.design.ChiLT, 0.07506, 5e-5);
+    EXPECT_NEAR(m.design.ChiLT, 0.0625, 1e-6);  // Eq 6.57: at most 1/lambda^2
     EXPECT_FLOAT_EQ(m.design.FMod, 1);
     EXPECT_NEAR(m.design.ChiLTmod, 0.0625, 1e-6);
 }
@@ -522,4 +545,244 @@ TEST(CVippingTexts, ResistanceTextOnBothPaths) {
     EXPECT_EQ(m.display->vipping.beampart, " (0 - L/4)");
     EXPECT_EQ(cv::SegmentText(1, 2), "1L/3 - 2L/3");
     EXPECT_EQ(cv::SegmentText(2, 2), "2L/3 -  L");
+}
+
+// ---- Load level by the direction of the load --------------------------------------------------
+
+TEST(CVippingLoadLevel, DirectionOfTheLoadFromTheDiagram) {
+    struct Case {
+        const char* what;
+        int16_t support;
+        double (*shape)(double);
+        double zg;
+        int sense;
+        bool bothWays, balanced;
+    };
+    // Uniform load 1 downward on a span of 1 with an upward point load P at mid-span: M =
+    // x(1 - x)/2 - P min(x, 1 - x)/2; resultant 1 - P.
+    const Case cases[] = {
+        {"gravity on a span", 0, [](double x) { return 4 * x * (1 - x); }, 150, 1, false, false},
+        {"uplift on a span", 0, [](double x) { return -4 * x * (1 - x); }, 150, -1, false, false},
+        // Cantilever fixed at x = 0, point load at the free end: a straight diagram, the load
+        // beyond its last point.
+        {"gravity at a cantilever's tip", 4, [](double x) { return -(1 - x); }, 150, 1, false, false},
+        {"uplift at a cantilever's tip", 4, [](double x) { return 1 - x; }, 150, -1, false, false},
+        {"end moments only", 0, [](double x) { return 1 - 2 * x; }, 150, 0, false, false},
+        {"both ways, resultant downward", 0,
+         [](double x) { return x * (1 - x) / 2 - 0.6 * std::min(x, 1 - x) / 2; }, 150, 1, true, false},
+        {"both ways, resultant upward", 0,
+         [](double x) { return x * (1 - x) / 2 - 1.4 * std::min(x, 1 - x) / 2; }, 150, -1, true, false},
+        // A resultant of about zero is taken in the direction that destabilises.
+        {"balanced, load above the shear centre", 0,
+         [](double x) { return x * (1 - x) / 2 - std::min(x, 1 - x) / 2; }, 150, 1, true, true},
+        {"balanced, load below the shear centre", 0,
+         [](double x) { return x * (1 - x) / 2 - std::min(x, 1 - x) / 2; }, -150, -1, true, true},
+    };
+    for (const Case& c : cases) {
+        Model m = Ipe200();
+        m.member.SupportCase = c.support;
+        SetDiagram(m, c.shape, 40);
+        const cv::TransverseLoad t = cv::TransverseLoadBetween(m, 0, 50, true, c.zg);
+        EXPECT_EQ(t.sense, c.sense) << c.what;
+        EXPECT_EQ(t.bothWays, c.bothWays) << c.what;
+        EXPECT_EQ(t.balanced, c.balanced) << c.what;
+    }
+}
+
+TEST(CVippingLoadLevel, ClosedFormTakesTheSignOfC2zgFromTheDirection) {
+    // IPE 200 over 3 m, uniform load, pinned ends: C1 = 1.12, C2 = 0.45, zg = +-100 mm
+    // (hand values of LoadOnTopFlangeLowersMcrAndOnBottomFlangeRaisesIt, 0.5 %): 45.30 kNm
+    // for a load that acts toward the shear centre from where it is applied, 78.36 kNm for
+    // one that acts away from it. A typed za is the height above the centroid under the same rule.
+    struct Case {
+        int16_t level;
+        double za;
+        double sign;  // +1 downward (sagging diagram), -1 uplift (hogging)
+        double mcr;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, 0, 1, 45.30, "load on the top flange, acting downward: destabilising"},
+        {3, 0, -1, 45.30, "load on the bottom flange, acting upward: destabilising"},
+        {1, 0, -1, 78.36, "load on the top flange, acting upward: stabilising"},
+        {3, 0, 1, 78.36, "load on the bottom flange, acting downward: stabilising"},
+        {4, 100, 1, 45.30, "load 100 mm above the centroid, acting downward: destabilising"},
+        {4, 100, -1, 78.36, "load 100 mm above the centroid, acting upward: stabilising"},
+        {4, -100, -1, 45.30, "load 100 mm below the centroid, acting upward: destabilising"},
+        {2, 0, -1, 59.58, "load at the centroid (the shear centre): no effect"},
+    };
+    for (const Case& c : cases) {
+        Model m = Ipe200();
+        m.analysis.MyUniformShape = -1;
+        m.analysis.MyEdGov = static_cast<float>(30 * c.sign);
+        SetDiagram(m, Parabola, 30 * c.sign);
+        m.member.LoadLevel = c.level;
+        m.member.Za = c.za;
+        cv::CalcLtb(m);
+        EXPECT_NEAR(m.design.Mcr / 1e6, c.mcr, 0.005 * c.mcr) << c.text;
+        EXPECT_EQ(m.display->vipping.loadeffect, c.text);
+        EXPECT_EQ(cv::LoadLevelEffectText(m), c.text);
+    }
+    // No transverse load (end moments given in the load tables): the load level does nothing.
+    Model m = Ipe200();
+    m.analysis.MyEdGov = 30;
+    SetDiagram(m, [](double x) { return 1 - x; }, 30);
+    m.member.LoadLevel = 1;
+    cv::CalcLtb(m);
+    m.member.LoadLevel = 2;
+    const double top = m.design.Mcr;
+    cv::CalcLtb(m);
+    EXPECT_DOUBLE_EQ(top, m.design.Mcr);
+    m.member.LoadLevel = 1;
+    cv::CalcLtb(m);
+    EXPECT_EQ(m.display->vipping.loadeffect, "load on the top flange, no transverse load: no effect");
+}
+
+// The segment path takes the load level by the energy solution, whose loads carry their own
+// direction: uplift on the bottom flange lowers Mcr as gravity on the top flange does, and
+// stabilising loads are not counted between restraints.
+TEST(CVippingLoadLevel, SegmentsBetweenRestraintsFollowTheDirectionToo) {
+    auto mcr = [](int16_t level, double sign, std::string* text = nullptr) {
+        Model m = Ipe200();
+        m.member.MemberLength = 6;
+        m.design.LateralRestraintCountUsed = 1;
+        SetDiagram(m, Parabola, 40 * sign);
+        m.member.LoadLevel = level;
+        cv::CalcLtb(m);
+        if (text) *text = m.display->vipping.loadeffect;
+        return m.design.Mcr;
+    };
+    const double centroid = mcr(2, 1);
+    std::string text;
+    const double topDown = mcr(1, 1), bottomUp = mcr(3, -1, &text);
+    EXPECT_LT(topDown, 0.95 * centroid);
+    EXPECT_NEAR(bottomUp, topDown, 1e-6 * topDown);
+    EXPECT_EQ(text, "load on the bottom flange, acting upward: destabilising");
+    EXPECT_DOUBLE_EQ(mcr(1, -1, &text), mcr(2, -1));
+    EXPECT_EQ(text, "load on the top flange, acting upward: stabilising, not counted between restraints");
+    EXPECT_DOUBLE_EQ(mcr(3, 1), centroid);
+}
+
+// IPE 300 S355, L = 6 m, pinned, one uniform load q taken as given ("Basic loads"), no
+// restraints, load level on a flange. Mcr by hand, closed form of EN 1993-1-1 (NCCI SN003)
+// with k = kw = 1, C1 = 1.12, C2 = 0.45, zg = 150 mm, catalogue values Iz = 603.8e4 mm4,
+// It = 20.12e4 mm4, Iw = 125.9e9 mm6, E = 210000, G = E/2.6:
+//   pi^2 E Iz / L^2 = pi^2 x 210000 x 603.8e4 / 6000^2 = 347.6 kN,
+//   B = Iw/Iz + L^2 G It / (pi^2 E Iz) = 20851 + 46749 = 67600 mm2,
+//   toward the shear centre (C2 zg = +67.5 mm): Mcr = 1.12 x 347.6e3 x (sqrt(67600 + 4556)
+//   - 67.5) = 1.12 x 347.6e3 x 201.1 = 78.3 kNm,
+//   away from it (C2 zg = -67.5 mm): Mcr = 1.12 x 347.6e3 x (268.6 + 67.5) = 130.9 kNm.
+// The member line, My,Ed = 10 x 6^2 / 8 = 45 kNm, Wpl,y fy = 628.4e3 x 355 = 223.1 kNm,
+// rolled method, curve b, lambda_LT,0 = 0.4, beta = 0.75, kc = 1/sqrt(1.12) = 0.945:
+//   destabilising: lambda = sqrt(223.1/78.3) = 1.688, phi = 1.787, chi = 0.355 bounded by
+//   1/lambda^2 = 0.351, f = 1: IR = 45 / (0.351 x 223.1) = 0.575;
+//   stabilising: lambda = 1.306, phi = 1.293, chi = 0.521, f = 1 - 0.5 x 0.055 x (1 - 2 x
+//   0.506^2) = 0.987, chi,mod = 0.528: IR = 45 / (0.528 x 223.1) = 0.382.
+// Uplift on the bottom flange is the mirror image of gravity on the top flange, uplift on the
+// top flange that of gravity on the bottom flange: the same Mcr and member utilisation (1 %).
+TEST(CVippingLoadLevel, Ipe300UpliftIsTheMirrorImageOfGravity) {
+    constexpr double kPiHand = 3.14159265358979, E = 210000, G = E / 2.6, Iz = 603.8e4, It = 20.12e4,
+                     Iw = 125.9e9, L = 6000;
+    const double euler = kPiHand * kPiHand * E * Iz / (L * L);
+    const double B = Iw / Iz + L * L * G * It / (kPiHand * kPiHand * E * Iz);
+    auto hand = [&](double c2zg) { return 1.12 * euler * (std::sqrt(B + c2zg * c2zg) - c2zg); };
+    EXPECT_NEAR(hand(67.5) / 1e6, 78.3, 0.05);
+    EXPECT_NEAR(hand(-67.5) / 1e6, 130.9, 0.05);
+
+    auto run = [](int16_t level, float q) {
+        Model m = velkona::testing::ShippedProject();
+        m.profile.ProfileType = kIPE;
+        m.profile.RowIPE = 10;  // IPE 300
+        m.material.SteelGrade = velkona::testing::GradeNamed(m, "S355");
+        m.member.MemberLength = 6;
+        m.member.LtbCheckOn = 1;
+        m.member.LoadLevel = level;
+        velkona::testing::BasicLoadsOnly(m);
+        velkona::testing::OneUniformLoad(m, q);
+        velkona::testing::CalculateOrFail(m);
+        return m;
+    };
+    struct Case {
+        int16_t level;
+        float q;
+        double mcr, ir;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, 10, hand(67.5), 0.575, "load on the top flange, acting downward: destabilising"},
+        {3, -10, hand(67.5), 0.575, "load on the bottom flange, acting upward: destabilising"},
+        {1, -10, hand(-67.5), 0.382, "load on the top flange, acting upward: stabilising"},
+        {3, 10, hand(-67.5), 0.382, "load on the bottom flange, acting downward: stabilising"},
+    };
+    for (const Case& c : cases) {
+        const Model m = run(c.level, c.q);
+        EXPECT_NEAR(m.design.Mcr, c.mcr, 0.01 * c.mcr) << c.text;
+        EXPECT_NEAR(m.checks.MemberIRMax, c.ir, 0.01 * c.ir) << c.text;
+        EXPECT_EQ(m.display->vipping.loadeffect, c.text);
+    }
+}
+
+// ---- chi_LT and kc as Eq 6.57 and Table 6.6 bound them ------------------------------------------
+
+// IPE 200 S235, L = 14 m, end moments 30 and 0 (psi = 0, C1 = 1.77), by hand:
+//   pi^2 E Iz / L^2 = pi^2 x 210000 x 142.4e4 / 14000^2 = 15.06 kN,
+//   B = 12.99e9/142.4e4 + 14000^2 x 80769 x 6.98e4 / (pi^2 x 210000 x 142.4e4) = 9122 + 374399
+//   = 383521 mm2, Mcr = 1.77 x 15.06e3 x 619.3 = 16.51 kNm,
+//   lambda_LT = sqrt(220.6e3 x 235 / 16.51e6) = sqrt(51.84/16.51) = 1.772,
+//   rolled method, curve b (h/b = 2), lambda_LT,0 = 0.4, beta = 0.75:
+//   phi = 0.5 (1 + 0.34 x 1.372 + 0.75 x 3.140) = 1.911, chi = 1/(1.911 + sqrt(1.911^2 - 2.355))
+//   = 0.328 above 1/lambda^2 = 0.3185: chi_LT = 0.3185 (Eq 6.57);
+//   kc = 1/sqrt(1.77) = 0.752, f = 1 - 0.5 x 0.248 x (1 - 2 x 0.972^2) = 1.110, taken as 1:
+//   chi_LT,mod = 0.3185, and the member's utilisation 30 / (0.3185 x 51.84) = 1.817.
+TEST(CVippingChi, ChiLtIsBoundedByOneOverLambdaSquaredAsUsedAndAsShown) {
+    Model m = Ipe200();
+    m.material.Fy = 235;
+    m.member.MemberLength = 14;
+    m.loads.LoadInputMode = 0;
+    m.design.MyRkM1 = m.design.MyRkM1Bot = m.design.MyRkM1Top = 220.6e3 * 235 / 1e6;
+    SetDiagram(m, [](double x) { return 1 - x; }, 30);
+    cv::CalcLtb(m);
+    EXPECT_NEAR(m.design.Mcr / 1e6, 16.51, 0.005 * 16.51);
+    EXPECT_NEAR(m.design.LambdaLT, 1.772, 0.002);
+    const double bound = 1 / (double(m.design.LambdaLT) * m.design.LambdaLT);
+    EXPECT_NEAR(bound, 0.3185, 0.0005);
+    EXPECT_LE(m.design.ChiLT, bound);
+    EXPECT_NEAR(m.design.ChiLT, 0.3185, 0.0005);
+    EXPECT_NEAR(m.design.ChiLTmod, 0.3185, 0.0005);
+    EXPECT_NEAR(30 / (m.design.ChiLTmod * m.design.MyRdLT), 1.817, 0.005);
+
+    const auto rows = detailed::DetailedRows(m);
+    auto row = [&](const char* name) {
+        for (const auto& r : rows)
+            if (r.cells[0] == name) return r.cells;
+        ADD_FAILURE() << "no row " << name;
+        return std::array<std::string, 4>{};
+    };
+    EXPECT_NEAR(std::stod(row(" XLt")[1]), 0.3185, 0.001);
+    EXPECT_EQ(row(" XLt")[3], " Eq 6.57: <=\u00a01 and <=\u00a0" + vb::Format(bound, "#0.000") + " (1/lamdaLt2)");
+    EXPECT_EQ(row(" kc")[1], "0.752");
+    EXPECT_EQ(row(" kc")[3], " Ch 6.3.2.3");
+}
+
+// A typed C1 = 0.5 gives 1/sqrt(C1) = 1.414; kc is at most 1 (Table 6.6), as f takes it, and
+// is shown so. With kc = 1, f = 1 and chi_LT,mod = chi_LT, both at most 1/lambda_LT^2:
+// Mcr = 0.5 x 53.20 = 26.60 kNm (the uniform-moment Mcr of UniformMomentGivesPublishedMcr...),
+// lambda_LT = sqrt(78.31/26.60) = 1.716, 1/lambda^2 = 0.3396; phi = 0.5 (1 + 0.34 x 1.316 +
+// 0.75 x 2.944) = 1.828, chi = 1/(1.828 + sqrt(1.828^2 - 2.208)) = 0.346, bounded to 0.3396.
+TEST(CVippingChi, KcIsShownAsUsed) {
+    const Model m = UniformMoment(0.5);
+    EXPECT_NEAR(m.design.Kc, 1.414, 0.001);
+    EXPECT_FLOAT_EQ(m.design.FMod, 1);
+    EXPECT_NEAR(m.design.Mcr / 1e6, 26.60, 0.005 * 26.60);
+    EXPECT_NEAR(m.design.ChiLT, 0.3396, 0.001);
+    EXPECT_NEAR(m.design.ChiLTmod, 0.3396, 0.001);
+    const auto rows = detailed::DetailedRows(m);
+    bool shown = false;
+    for (const auto& r : rows) {
+        if (r.cells[0] != " kc") continue;
+        shown = true;
+        EXPECT_EQ(r.cells[1], "1.000");
+        EXPECT_EQ(r.cells[3], " Table 6.6: <=\u00a01 (1/sqrt(C1) = 1.414)");
+    }
+    EXPECT_TRUE(shown);
 }

@@ -83,7 +83,7 @@ TEST(McrBasis, OneRestraintWithTheLoadOnTheTopFlange) {
               "C1 = 1.325: closed form for the segment's own moment diagram, which a load inside it bends "
               "(the end-moment table gives 1.770)");
     EXPECT_EQ(lines[1],
-              "Load 150 mm above the shear centre: Mcr = 0.9042 x 332.3 kNm (closed form) = 300.5 kNm, by the "
+              "Load 150 mm above the shear centre, acting downward: Mcr = 0.9042 x 332.3 kNm (closed form) = 300.5 kNm, by the "
               "energy solution of the segment; C1,eff = 1.1979");
     EXPECT_EQ(m.display->vipping.mcrbasis, lines[0] + "\n" + lines[1]);
 }

@@ -180,7 +180,7 @@ TEST_F(PrintSheetsTest, Eq610abBeamWithOneRestraint) {
     EXPECT_TRUE(sheet.contains("Lateral restraints: 1"));
     EXPECT_TRUE(sheet.contains("Governing segment: (1L/2 - L)")) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains("the end-moment table gives 1.770"));
-    EXPECT_TRUE(sheet.contains("Load 150 mm above the shear centre: Mcr = 0.9042 x 332.3 kNm"));
+    EXPECT_TRUE(sheet.contains("Load 150 mm above the shear centre, acting downward: Mcr = 0.9042 x 332.3 kNm"));
     // A label and its value on one line, where the paragraph wraps.
     EXPECT_TRUE(lines.contains(QRegularExpression("C1,eff +=  *1\\.1979"))) << lines.toStdString();
     expectResultLines(sheet);

@@ -192,7 +192,9 @@ TEST_F(ResultsWindowsTest, MoreResultsListsTheDesignValuesOfEachMethodAndExports
     // leaves the web (d/tw = 24.5) class 1.
     EXPECT_EQ(row(36), (QStringList{" Class y (member)", "3", "", " Table 6.7"}));
     EXPECT_EQ(row(37), (QStringList{" Class z (member)", "3", "", " Table 6.7"}));
-    EXPECT_EQ(row(38)[0], "");
+    // The load on the top flange acts downward, toward the shear centre.
+    EXPECT_EQ(row(38), (QStringList{" Load level", "destabilising", "", " load on the top flange, acting downward"}));
+    EXPECT_EQ(row(39)[0], "");
     Screen(win, "detailedresult");
     g.setTopRow(20);
     QApplication::processEvents();

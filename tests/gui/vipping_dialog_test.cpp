@@ -84,7 +84,7 @@ TEST_F(VippingTest, ShowsTheBasisOfASegmentMcr) {
     EXPECT_TRUE(visible(v, "mcrbasis"));
     const QString basis = label(v, "mcrbasis");
     EXPECT_TRUE(basis.contains("(the end-moment table gives 1.770)")) << basis.toStdString();
-    EXPECT_TRUE(basis.contains("Load 150 mm above the shear centre: Mcr = 0.9042 x 332.3 kNm (closed form) = 300.5 kNm"))
+    EXPECT_TRUE(basis.contains("Load 150 mm above the shear centre, acting downward: Mcr = 0.9042 x 332.3 kNm (closed form) = 300.5 kNm"))
         << basis.toStdString();
     EXPECT_TRUE(basis.contains("C1,eff = 1.1979")) << basis.toStdString();
     screen(v, "vipping_mcr_basis");
@@ -92,6 +92,29 @@ TEST_F(VippingTest, ShowsTheBasisOfASegmentMcr) {
     // No restraint: the whole member's three-factor formula, nothing to explain.
     session->change([](Model& mm) { mm.member.LateralRestraintCount = 0; });
     EXPECT_FALSE(visible(v, "mcrbasis"));
+}
+
+// The dialog says what the load level does with the load's direction: on the new project's
+// HEA 300 the 10 kN/m on the top flange acts toward the shear centre (destabilising, Mcr =
+// 735.9 kNm, Md,Rb = 380.8 kNm); on the bottom flange it acts away from it. Turned into an
+// uplift, the load on the bottom flange is the mirror image of the first: the same Md,Rb.
+TEST_F(VippingTest, SaysWhetherTheLoadLevelDestabilises) {
+    QWidget* v = openLtb();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(visible(v, "loadeffect"));
+    EXPECT_EQ(label(v, "loadeffect"), "Load level: load on the top flange, acting downward: destabilising");
+    EXPECT_EQ(label(v, "ombrd"), "380.8 kNm");
+    clickIn(v, "loadl3");
+    EXPECT_EQ(label(v, "loadeffect"), "Load level: load on the bottom flange, acting downward: stabilising");
+    const QString stabilised = label(v, "ombrd");
+    EXPECT_NE(stabilised, "380.8 kNm");
+    session->change([](Model& mm) { mm.loads.UniformLoad[1] = -10; });
+    EXPECT_EQ(label(v, "loadeffect"), "Load level: load on the bottom flange, acting upward: destabilising");
+    EXPECT_EQ(label(v, "ombrd"), "380.8 kNm");
+    screen(v, "vipping_load_effect");
+    clickIn(v, "loadl1");
+    EXPECT_EQ(label(v, "loadeffect"), "Load level: load on the top flange, acting upward: stabilising");
+    EXPECT_EQ(label(v, "ombrd"), stabilised);
 }
 
 // The dialog is as high as what it shows: hiding the load level and the hand-typed factors

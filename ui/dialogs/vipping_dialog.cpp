@@ -174,11 +174,16 @@ void VippingDialog::build() {
     note->setWordWrap(true);
     fc->addWidget(note, 2, 0, 1, 2);
     fm->addWidget(framec_, 5, 0, 1, 3);
+    // What the load level does to Mcr: where the load acts, which way, destabilising or not.
+    loadeffect_ = Named(new QLabel, "loadeffect");
+    loadeffect_->setWordWrap(true);
+    loadeffect_->hide();
+    fm->addWidget(loadeffect_, 6, 0, 1, 3);
     // Why the governing Mcr is not the closed form with the C1 above, when it is not.
     mcrbasis_ = Named(new QLabel, "mcrbasis");
     mcrbasis_->setWordWrap(true);
     mcrbasis_->hide();
-    fm->addWidget(mcrbasis_, 6, 0, 1, 3);
+    fm->addWidget(mcrbasis_, 7, 0, 1, 3);
     fm->setColumnStretch(2, 1);
     column->addWidget(frmbd_);
 
@@ -455,6 +460,11 @@ void VippingDialog::refresh() {
     beampart_->setText(Text(d.beampart));
     mcrbasis_->setText(Text(d.mcrbasis));
     mcrbasis_->setVisible(!d.mcrbasis.empty());
+    // The text starts in lower case for the lines of the sheet and More Results.
+    QString effect = Text(d.loadeffect);
+    if (!effect.isEmpty()) effect = "Load level: " + effect;
+    loadeffect_->setText(effect);
+    loadeffect_->setVisible(!effect.isEmpty());
     // The factors used by the last calculation; without one that computed LTB the typed
     // factors while they are on, else nothing. A box being edited keeps its text.
     const std::pair<platform::InputBox*, const std::string*> shown[] = {{ic1_, &d.ic1}, {ic2_, &d.ic2}, {ic3_, &d.ic3}};

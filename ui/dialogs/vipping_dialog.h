@@ -64,7 +64,8 @@ private:
     platform::ComboBox* cbo_ = nullptr;
     QWidget* picZa_ = nullptr;
     platform::InputBox *iza_ = nullptr, *ic1_ = nullptr, *ic2_ = nullptr, *ic3_ = nullptr;
-    QLabel *label0_ = nullptr, *label1_ = nullptr, *ombrd_ = nullptr, *beampart_ = nullptr, *mcrbasis_ = nullptr;
+    QLabel *label0_ = nullptr, *label1_ = nullptr, *ombrd_ = nullptr, *beampart_ = nullptr, *mcrbasis_ = nullptr,
+           *loadeffect_ = nullptr;
     platform::CheckBox *cfactor_ = nullptr, *c1factor_ = nullptr;
     platform::OptionButton *curve2_ = nullptr, *curve3_ = nullptr;
     QLabel *picvipping_ = nullptr, *piclateralrestraint_ = nullptr;

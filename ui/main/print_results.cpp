@@ -345,7 +345,11 @@ void AddMember(std::vector<PrintLine>& out, const Model& m) {
                                                   F(d.LtbLength, "#0.000") + " m"));
     out.push_back(Field("Lateral restraints: ", QString::number(d.LateralRestraintCountUsed) +
                                                     (d.LateralRestraintCountUsed > 0 ? " (equally spaced)" : "")));
-    if (m.loads.LoadInputMode == 1) out.push_back(Field("Load level: ", LoadLevelText(m)));
+    if (m.loads.LoadInputMode == 1) {
+        // With the load's direction and what it does to Mcr where the section takes a load level.
+        const std::string effect = CVipping::LoadLevelEffectText(m);
+        out.push_back(Field("Load level: ", effect.empty() ? LoadLevelText(m) : Q(effect)));
+    }
     out.push_back(Field("Method: ", d.LtbMethodUsed == 2 ? "General case (EN 1993-1-1 6.3.2.2)"
                                                          : "Rolled or equivalent welded sections (EN 1993-1-1 6.3.2.3)"));
     const VippingDisplay& v = m.display->vipping;

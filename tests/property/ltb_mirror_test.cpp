@@ -1,0 +1,164 @@
+// The mirror rule of the load level: a seeded sweep of random members of every section type
+// that is symmetric about its y axis and takes a load level, with random transverse loads in
+// the z plane. Reversing every transverse load and swapping the load level between the
+// flanges (a typed za changes sign) turns the member upside down: a load that acted toward
+// the shear centre still does, so the lateral-torsional buckling result (Mcr, chi_LT,mod and
+// the utilisation) and the member's utilisation stay the same.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "design/ccontrol.h"
+#include "design/profile_family.h"
+#include "model/display/display.h"
+#include "model/material.h"
+#include "model/model.h"
+#include "model/profile_type_table.h"
+#include "model/setupfile.h"
+#include "model/velkonabas.h"
+#include "property/random_project.h"
+
+namespace velkona {
+namespace {
+
+using testing::Random;
+
+constexpr std::uint32_t kSeed = 20261213;
+constexpr int kPerFamily = 200;
+
+// A member with a load level: no self-weight (it would not turn round), transverse loads in
+// the z plane only, with both signs.
+void RandomLoadedMember(Model& m, int16_t code, Random& r) {
+    testing::RandomRow(m, code, r);
+    MemberSettings& s = m.member;
+    s.MemberLength = r.Real(1, 12);
+    s.SupportCase = static_cast<int16_t>(r.Int(0, 5));
+    s.SpringRestraintPct = static_cast<int16_t>(r.Int(0, 100));
+    s.LtbCheckOn = 1;
+    s.LtbLengthFactor = r.Pick({0.5f, 0.7f, 1.0f});
+    s.LateralRestraintCount = static_cast<int16_t>(r.Chance(0.6) ? 0 : r.Int(1, 3));
+    s.LtbMethod = static_cast<int16_t>(r.Int(2, 3));
+    s.ManualCFactors = r.Chance(0.15);
+    s.ManualC1 = r.Real(1, 2.5);
+    s.ManualC2 = r.Real(0, 1);
+    s.AltC1 = r.Chance(0.2);
+    s.LoadLevel = r.Pick<int16_t>({1, 1, 3, 3, 4});
+    s.Za = r.Real(-300, 300);
+
+    Loads& l = m.loads;
+    l.AxialLoad = {};
+    l.UniformLoad = {};
+    l.PartialLoadQ1 = {};
+    l.PartialLoadQ2 = {};
+    l.PointLoad = {};
+    l.LoadInputMode = 1;
+    l.SelfWeightOn = 0;
+    l.AxialLoad[1] = r.Chance(0.5) ? 0.0f : r.Real(0, 300);
+    l.AxialLoadChecked[1] = true;
+    const float L = s.MemberLength;
+    for (int i = 1; i <= 2; ++i) {
+        l.UniformLoad[i] = r.Load(15) * (r.Chance(0.4) ? -1 : 1);
+        l.UniformLoadCase[i] = static_cast<int16_t>(r.Int(0, 2));
+        l.UniformLoadDir[i] = 1;
+        l.UniformLoadChecked[i] = true;
+        l.PartialLoadQ1[i] = r.Load(20);
+        l.PartialLoadQ2[i] = r.Load(20);
+        l.PartialLoadX1[i] = r.Real(0, 0.5 * L);
+        l.PartialLoadX2[i] = r.Real(0.5 * L, L);
+        l.PartialLoadCase[i] = static_cast<float>(r.Int(0, 2));
+        l.PartialLoadDir[i] = 1;
+        l.PartialLoadChecked[i] = true;
+    }
+    for (int i = 1; i <= 3; ++i) {
+        l.PointLoad[i] = r.Load(60) * (r.Chance(0.4) ? -1 : 1);
+        l.PointLoadX[i] = r.Real(0, L);
+        l.PointLoadIsMoment[i] = static_cast<int16_t>(r.Chance(0.15));
+        l.PointLoadCase[i] = static_cast<int16_t>(r.Int(0, 2));
+        l.PointLoadDir[i] = 1;
+        l.PointLoadChecked[i] = true;
+    }
+    m.comb.LoadCombination = static_cast<int16_t>(r.Int(0, 5));
+    m.comb.InteractionMethod = static_cast<int16_t>(r.Int(1, 2));
+}
+
+// The member upside down: every transverse load reversed, the load level on the other flange.
+Model Mirrored(const Model& m) {
+    Model u = m;
+    Loads& l = u.loads;
+    for (int i = 1; i <= 4; ++i) l.UniformLoad[i] = -l.UniformLoad[i];
+    for (int i = 1; i <= 3; ++i) {
+        l.PartialLoadQ1[i] = -l.PartialLoadQ1[i];
+        l.PartialLoadQ2[i] = -l.PartialLoadQ2[i];
+    }
+    for (int i = 1; i <= 8; ++i) l.PointLoad[i] = -l.PointLoad[i];
+    MemberSettings& s = u.member;
+    if (s.LoadLevel == 1 || s.LoadLevel == 3) s.LoadLevel = static_cast<int16_t>(4 - s.LoadLevel);
+    s.Za = -s.Za;
+    return u;
+}
+
+// What the windows say the load level does ("destabilising", ...).
+std::string Effect(const Model& m) {
+    const std::string& text = m.display->vipping.loadeffect;
+    const size_t colon = text.rfind(": ");
+    return colon == std::string::npos ? std::string() : text.substr(colon + 2);
+}
+
+double LtbUtilisation(const Model& m) {
+    const DesignValues& d = m.design;
+    return std::fabs(m.analysis.MyEdGov) / (d.ChiLTmod * d.MyRdLT);
+}
+
+::testing::AssertionResult Same(const char* what, double a, double b, double tol) {
+    if (std::fabs(a - b) <= tol * std::max(std::fabs(a), std::fabs(b)) + 1e-9) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << what << ": " << a << " upright, " << b << " upside down";
+}
+
+TEST(LtbMirror, ReversedLoadsOnTheOtherFlangeGiveTheSameResult) {
+    CControl::ScopedSteps scoped(testing::ProgramSteps());
+    const std::unique_ptr<Model> start = testing::StartingProject();
+    ASSERT_NE(start, nullptr);
+    std::vector<int16_t> codes;
+    for (const int16_t code : Families().Codes())
+        if (TypeRules(code).mcr == McrRule::ThreeFactor) codes.push_back(code);
+    ASSERT_FALSE(codes.empty());
+
+    Random r(kSeed);
+    int compared = 0, withLoadLevel = 0;
+    auto upright = std::make_unique<Model>(*start);
+    for (int k = 0; k < kPerFamily; ++k) {
+        for (const int16_t code : codes) {
+            *upright = *start;
+            RandomLoadedMember(*upright, code, r);
+            auto turned = std::make_unique<Model>(Mirrored(*upright));
+            CControl::Calculate(*upright);
+            CControl::Calculate(*turned);
+            const std::string what = "profile type " + std::to_string(code) + ", project " + std::to_string(k);
+            const bool failedUpright = upright->display->velkona.ErrorVisible;
+            ASSERT_EQ(failedUpright, turned->display->velkona.ErrorVisible) << what;
+            if (failedUpright || upright->design.LtbCheckOnUsed != 1 || !(upright->design.Mcr > 0)) continue;
+            ++compared;
+            if (upright->design.LoadSense != 0) ++withLoadLevel;
+            const DesignValues &a = upright->design, &b = turned->design;
+            EXPECT_EQ(a.LoadSense, -b.LoadSense) << what;
+            EXPECT_EQ(Effect(*upright), Effect(*turned)) << what;
+            EXPECT_TRUE(Same("Mcr", a.Mcr, b.Mcr, 1e-4)) << what;
+            EXPECT_TRUE(Same("chi_LT,mod", a.ChiLTmod, b.ChiLTmod, 1e-4)) << what;
+            EXPECT_TRUE(Same("LTB utilisation", LtbUtilisation(*upright), LtbUtilisation(*turned), 1e-4)) << what;
+            EXPECT_TRUE(Same("member utilisation", upright->checks.MemberIRMax, turned->checks.MemberIRMax, 1e-4))
+                << what;
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+    // Most members are compared, and most of those with a load the load level acts on.
+    EXPECT_GT(compared, kPerFamily * static_cast<int>(codes.size()) / 2);
+    EXPECT_GT(withLoadLevel, compared / 2);
+    RecordProperty("compared", compared);
+}
+
+}  // namespace
+}  // namespace velkona

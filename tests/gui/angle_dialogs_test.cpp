@@ -52,8 +52,8 @@ TEST_F(AngleDialogsTest, PickingAnEqualAngle) {
     EXPECT_EQ(m.display->velkona.obeam, "L 100x100x10");
 }
 
-// "Two bolts" chosen in p10 recalculates and is shown selected in p11: one setting serves
-// both families.
+// "Two bolts" chosen in p10 recalculates and is shown selected in p11 as "Two legs": one
+// setting serves both families.
 TEST_F(AngleDialogsTest, TheEndConnectionIsOneSettingForBothDialogs) {
     QWidget* eq = open("mnup10", "p10");
     ASSERT_NE(eq, nullptr);
@@ -70,7 +70,8 @@ TEST_F(AngleDialogsTest, TheEndConnectionIsOneSettingForBothDialogs) {
     EXPECT_EQ(un->windowTitle(), "L-unequal");
     EXPECT_EQ(un->findChild<ComboBox*>("cbo")->count(), 49);
     auto* unTwo = un->findChild<OptionButton*>("opt_l10_2");
-    EXPECT_EQ(unTwo->text(), "Two bolts");
+    EXPECT_EQ(unTwo->text(), "Two legs");
+    EXPECT_EQ(un->findChild<OptionButton*>("opt_l10_1")->text(), "One leg");
     EXPECT_TRUE(unTwo->value());
     EXPECT_FALSE(un->findChild<OptionButton*>("opt_l10_1")->value());
     EXPECT_EQ(m.profile.ProfileType, 11);

@@ -121,6 +121,7 @@ const std::vector<TableDialogKind>& TableDialogKinds() {
         TableDialogKind l11{11, "L-unequal", "p11i", angle("Dimensions && Weight"), unequalRows,
                             SingleRow<&ProfileSelection::RowLUnequal>()};
         l11.angleRecord = &DisplayRecords::P11;
+        l11.connectionCaptions = {"One leg", "Two legs"};
         k.push_back(l11);
         return k;
     }();
@@ -192,9 +193,8 @@ void TableProfileDialog::addAngleControls(int& at) {
     auto* frame = new platform::Frame("Force transfer (buckling)");
     frame->setObjectName("Frame4");
     auto* v = new QVBoxLayout(frame);
-    const QString captions[] = {"One bolt", "Two bolts"};
     for (int16_t i = 1; i <= 2; ++i) {
-        auto* b = new platform::OptionButton(captions[i - 1]);
+        auto* b = new platform::OptionButton(kind_.connectionCaptions[size_t(i - 1)]);
         b->setObjectName(QString("opt_l10_%1").arg(i));
         b->setClickHandler([this, i] { boltsChosen(i); });
         v->addWidget(b);

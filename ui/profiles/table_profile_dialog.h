@@ -5,6 +5,7 @@
 // the British I sections and channels, a series); each choice is stored in the project and
 // the member is recalculated at once. There is no Cancel: OK only closes the dialog.
 #include <QString>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -43,6 +44,9 @@ struct TableDialogKind {
     // Angles: their record (instead of `record`), with the principal-axis labels and the
     // end-connection options.
     AngleDialogDisplay DisplayRecords::*angleRecord = nullptr;
+    // The two end-connection options (one setting for both angle families): the unequal
+    // angle names them by the legs connected.
+    std::array<QString, 2> connectionCaptions{"One bolt", "Two bolts"};
 };
 
 // The table dialogs, by profile type code.

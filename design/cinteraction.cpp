@@ -6,6 +6,7 @@
 #include "design/interaction_formulae.h"
 #include "model/model.h"
 #include "model/profile_type_table.h"
+#include "model/sway_buckling.h"
 #include "model/vberror.h"
 
 namespace velkona::CInteraction {
@@ -50,6 +51,14 @@ double CmZero(const Model& m, DiagramShape s, double deflAbs, double momentAbsMa
 
 // Whether a load row takes part: under "Basic loads" only the ticked rows do.
 bool RowTakesPart(const Model& m, bool checked) { return m.comb.LoadCombination != 5 || checked; }
+
+// Cmy and Cmz of a member that buckles about an axis in a sway mode: 0.9 by Table B.3, whatever
+// its diagram gives. CmLT, set before from the diagram, stays: it concerns lateral-torsional
+// buckling between restraints, not the sway of the ends.
+void SwayMomentFactors(Model& m) {
+    if (SwayBucklingMode(m.member.BucklingFactorY)) m.design.Cmy = kSwayCm;
+    if (SwayBucklingMode(m.member.BucklingFactorZ)) m.design.Cmz = kSwayCm;
+}
 
 }  // namespace
 
@@ -213,12 +222,14 @@ void MomentFactorsMethod2(Model& m) {
         z.uniformShape = y.uniformShape;
     }
     m.design.Cmz = vb::Finite(CmTableB3(z));
+    SwayMomentFactors(m);
 }
 
 void MomentFactorsBasic(Model& m) {
     m.design.Cmy = CmLinear(m.analysis.PsiMy);
     m.design.Cmz = CmLinear(m.analysis.PsiMz);
     m.design.CmLT = static_cast<float>(m.design.Cmy);
+    SwayMomentFactors(m);
 }
 
 void InteractionMethod2(Model& m) {

@@ -29,9 +29,11 @@ void MomentFactorsLinear(Model& m);
 void InteractionMethod1(Model& m);
 
 // ---- Annex B ----
-// Cmy, Cmz and CmLT of Table B.3 from the shapes of the analysed diagrams (loads mode).
+// Cmy, Cmz and CmLT of Table B.3 from the shapes of the analysed diagrams (loads mode);
+// Cmy, Cmz = 0.9 about an axis of sway buckling (model/sway_buckling.h), CmLT from the
+// diagram all the same.
 void MomentFactorsMethod2(Model& m);
-// Cmy, Cmz and CmLT for linear moments (end-force mode).
+// Cmy, Cmz and CmLT for linear moments (end-force mode), sway as above.
 void MomentFactorsBasic(Model& m);
 // kyy, kyz, kzy, kzz of Tables B.1 and B.2.
 void InteractionMethod2(Model& m);

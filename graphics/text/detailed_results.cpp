@@ -4,6 +4,7 @@
 
 #include "model/display/display.h"
 #include "model/profile_type_table.h"
+#include "model/sway_buckling.h"
 #include "model/vbformat.h"
 
 namespace velkona::detailed {
@@ -14,6 +15,12 @@ ResultRow Group(const char* title) { return {{title, "", "", ""}, true}; }
 ResultRow Value(const char* name, double v, const char* unit, const std::string& ref,
                 const char* pattern = "#0.000") {
     return {{name, vb::Format(v, pattern), unit, ref}, false};
+}
+
+// Whether the last Method 2 check took this Cm as 0.9 for a sway buckling mode (a shift
+// moment raises it to 1 instead).
+bool SwayCm(const Model& m, double cm, float k) {
+    return m.comb.InteractionMethod != 1 && SwayBucklingMode(k) && cm == kSwayCm;
 }
 
 }  // namespace
@@ -67,9 +74,10 @@ std::vector<ResultRow> DetailedRows(const Model& m) {
     r.push_back(Value(" kyz", d.Kyz, "", method));
     r.push_back(Value(" kzz", d.Kzz, "", method));
     r.push_back(Value(" kzy", d.Kzy, "", method));
-    r.push_back(Value(" Cmy", d.Cmy, "", method));
+    const float ky = m.member.BucklingFactorY, kz = m.member.BucklingFactorZ;
+    r.push_back(Value(" Cmy", d.Cmy, "", SwayCm(m, d.Cmy, ky) ? " sway mode, ky > 1" : method));
     r.push_back(Value(" Cmy0", d.Cmy0, "", method));
-    r.push_back(Value(" Cmz", d.Cmz, "", method));
+    r.push_back(Value(" Cmz", d.Cmz, "", SwayCm(m, d.Cmz, kz) ? " sway mode, kz > 1" : method));
     r.push_back(Value(" CmLt", d.CmLT, "", method));
     if (annexA) {
         r.push_back(Value(" Cyy", d.Cyy, "", m1));
@@ -122,6 +130,19 @@ std::vector<ResultRow> DetailedRows(const Model& m) {
         r.push_back(Value(" C1,eff", d.C1 * ratio, "", " (Mcr)", "0.0000"));
     }
     return r;
+}
+
+std::string SwayMomentFactorNote(const Model& m) {
+    const DesignValues& d = m.design;
+    const CheckResults& c = m.checks;
+    const std::string cm = vb::Format(kSwayCm, "0.00");
+    std::string note;
+    // Only a factor the member lines used: the y line's My term, the z line's Mz term.
+    if (SwayCm(m, d.Cmy, m.member.BucklingFactorY) && c.BucklingYText[1].find("kyy*My") != std::string::npos)
+        note = "Cmy = " + cm + " (sway buckling mode, ky > 1)";
+    if (SwayCm(m, d.Cmz, m.member.BucklingFactorZ) && c.BucklingZText[1].find("kzz*Mz") != std::string::npos)
+        note += (note.empty() ? "" : "; ") + ("Cmz = " + cm + " (sway buckling mode, kz > 1)");
+    return note;
 }
 
 }  // namespace velkona::detailed

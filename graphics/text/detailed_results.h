@@ -27,4 +27,9 @@ std::array<std::string, kCols> HeaderRow();
 // behind them stay empty). Numbers use the user's decimal separator.
 std::vector<ResultRow> DetailedRows(const Model& m);
 
+// "Cmy = 0.90 (sway buckling mode, ky > 1)", likewise for Cmz, for each factor the last member
+// check's lines used at 0.9 because the member buckles about its axis in a sway mode; empty
+// when none.
+std::string SwayMomentFactorNote(const Model& m);
+
 }  // namespace velkona::detailed

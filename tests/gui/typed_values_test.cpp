@@ -48,10 +48,11 @@ protected:
 //     Phi = 0.5 (1 + 0.21 (2.690 - 0.2) + 2.690^2) = 4.380, chi = 1/(4.380 + sqrt(4.380^2 - 2.690^2))
 //     = 0.1276, Nb,y,Rd = 0.1276 x 3580 x 355 = 162.2 kN.
 //   ky = 1.0, Lcr,y = 6 m: lambda_y = 1.345, Phi = 1.525, chi = 0.4458, Nb,y,Rd = 566.5 kN.
-//   My,Ed = q L^2/2 = 24.3 kNm, My,Rd = 192 x 355 = 68.16 kNm; Annex B, uniform load with
-//   Ms = 0 at the free end: Cmy = max(0.2 + 0.8 x 0, 0.4) = 0.4; chi_LT = 1 (closed section).
-//   Eq 6.61 with kyy = Cmy (1 + min(lambda_y - 0.2, 0.8) n), n = NEd/Nb,y,Rd:
-//     ky = 2.0: n = 0.8325, kyy = 0.4 x 1.666 = 0.6664; 0.8325 + 0.6664 x 24.3/68.16 = 1.07
+//   My,Ed = q L^2/2 = 24.3 kNm, My,Rd = 192 x 355 = 68.16 kNm; chi_LT = 1 (closed section).
+//   Annex B: with ky = 2.0 the member sways about y and Cmy = 0.9; with ky = 1.0 it does not and
+//   Cmy comes from the diagram, uniform load with Ms = 0 at the free end: max(0.2 + 0.8 x 0, 0.4)
+//   = 0.4. Eq 6.61 with kyy = Cmy (1 + min(lambda_y - 0.2, 0.8) n), n = NEd/Nb,y,Rd:
+//     ky = 2.0: n = 0.8325, kyy = 0.9 x 1.666 = 1.4994; 0.8325 + 1.4994 x 24.3/68.16 = 1.37
 //     ky = 1.0: n = 0.2383, kyy = 0.4 x 1.1906 = 0.4763; 0.2383 + 0.4763 x 24.3/68.16 = 0.41
 TEST_F(TypedValuesTest, AFactorTheFocusPassedThroughFollowsTheSupportCase) {
     open("p06");
@@ -86,8 +87,9 @@ TEST_F(TypedValuesTest, AFactorTheFocusPassedThroughFollowsTheSupportCase) {
     typeEnter("iblz", "1");
     EXPECT_EQ(m.member.BucklingOptionZ, 6);
     ASSERT_FALSE(m.state.LastCalc.failed) << m.state.LastCalc.cause;
-    EXPECT_EQ(m.checks.BucklingYText[3], "1.07");
+    EXPECT_EQ(m.checks.BucklingYText[3], "1.37");
     EXPECT_NE(m.checks.BucklingYText[2].find("162.2"), std::string::npos) << m.checks.BucklingYText[2];
+    EXPECT_TRUE(sheet().contains("Cmy = 0.90 (sway buckling mode, ky > 1)")) << sheet().join("\n").toStdString();
     const std::string note = "kz = 1.00 typed; the support (Cantilever) gives 2.00";
     EXPECT_EQ(velkonabas::TypedBucklingFactorText(m), note);
     EXPECT_TRUE(sheet().contains(QString::fromStdString(note))) << sheet().join("\n").toStdString();
@@ -97,6 +99,7 @@ TEST_F(TypedValuesTest, AFactorTheFocusPassedThroughFollowsTheSupportCase) {
     typeEnter("ibly", "1");
     EXPECT_EQ(m.member.BucklingOptionY, 6);
     EXPECT_EQ(m.checks.BucklingYText[3], "0.41");
+    EXPECT_FALSE(sheet().join("\n").contains("sway buckling mode"));
     EXPECT_NE(m.checks.BucklingYText[2].find("566.5"), std::string::npos) << m.checks.BucklingYText[2];
     const std::string both = "ky = 1.00, kz = 1.00 typed; the support (Cantilever) gives 2.00";
     EXPECT_EQ(velkonabas::TypedBucklingFactorText(m), both);

@@ -15,6 +15,7 @@
 #include "analysis/modal.h"
 #include "design/cvipping.h"
 #include "graphics/canvas.h"
+#include "graphics/text/detailed_results.h"
 #include "graphics/text/results_text.h"
 #include "model/display/display.h"
 #include "model/profile_type.h"
@@ -495,6 +496,7 @@ void AddResults(std::vector<PrintLine>& out, const Model& m) {
         AddCheck(out, c.BucklingYText, c.BucklingYColor, true);
         AddCheck(out, c.BucklingZText, c.BucklingZColor, true);
         AddCheck(out, c.BucklingLtText, c.BucklingLtColor);
+        if (const std::string sway = detailed::SwayMomentFactorNote(m); !sway.empty()) out.push_back(Plain(Q(sway)));
     }
     const AnalysisResults& a = m.analysis;
     out.push_back(Heading("DEFLECTION (serviceability combination)"));

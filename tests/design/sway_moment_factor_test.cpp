@@ -11,12 +11,20 @@
 #include "design/cinteraction.h"
 #include "model/sway_buckling.h"
 #include "design/profile_family.h"
+#include "design/shift_moment.h"
 #include "graphics/text/detailed_results.h"
 #include "model/model.h"
 #include "model/profile_type.h"
 
 namespace velkona {
 namespace {
+
+// The reference column of a More Results row, by its name.
+std::string Reference(const Model& m, const char* name) {
+    const auto rows = detailed::DetailedRows(m);
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.cells[0] == name; });
+    return row == rows.end() ? "(no row)" : row->cells[3];
+}
 
 // The factors from the diagrams (loads mode) and from end forces, for several buckling length
 // factors. Diagrams: My a parabola with the span moment governing (alpha_h = 0, distributed
@@ -134,11 +142,27 @@ TEST(SwayMomentFactor, ShsMemberLinesByHand) {
         EXPECT_NEAR(m.checks.MemberIRMax, c.line, 0.002) << m.checks.BucklingYText[2];
         EXPECT_EQ(detailed::SwayMomentFactorNote(m), c.note);
         // The More Results row of Cmy says why it is 0.9.
-        const auto rows = detailed::DetailedRows(m);
-        const auto cmy = std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r.cells[0] == " Cmy"; });
-        ASSERT_NE(cmy, rows.end());
-        EXPECT_EQ(cmy->cells[3], *c.note ? " sway mode, ky > 1" : " Method 2");
+        EXPECT_EQ(Reference(m, " Cmy"), *c.note ? " sway mode, ky > 1" : " Method 2");
+        EXPECT_EQ(Reference(m, " Cmz"), " Method 2");
     }
+}
+
+// A shift moment of an effective section is a uniform moment: it raises Cm to 1 after the sway
+// value, and the results then give no sway reason for it.
+TEST(SwayMomentFactor, AShiftMomentStillRaisesCmToOne) {
+    Model m;
+    m.comb.InteractionMethod = 2;
+    m.loads.LoadInputMode = 0;
+    m.member.BucklingFactorY = 2;
+    m.member.BucklingFactorZ = 2;
+    m.analysis.PsiMy = m.analysis.PsiMz = 0;
+    m.design.ShiftMy = 1;
+    CInteraction::MomentFactorsBasic(m);
+    BoundShiftMomentFactors(m);
+    EXPECT_DOUBLE_EQ(m.design.Cmy, 1);
+    EXPECT_DOUBLE_EQ(m.design.Cmz, kSwayCm);
+    EXPECT_EQ(Reference(m, " Cmy"), " Method 2");
+    EXPECT_EQ(Reference(m, " Cmz"), " sway mode, kz > 1");
 }
 
 }  // namespace

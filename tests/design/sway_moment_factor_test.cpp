@@ -9,12 +9,12 @@
 
 #include "common/hand_member.h"
 #include "design/cinteraction.h"
-#include "model/sway_buckling.h"
 #include "design/profile_family.h"
 #include "design/shift_moment.h"
 #include "graphics/text/detailed_results.h"
 #include "model/model.h"
 #include "model/profile_type.h"
+#include "model/sway_buckling.h"
 
 namespace velkona {
 namespace {

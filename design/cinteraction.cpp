@@ -56,8 +56,8 @@ bool RowTakesPart(const Model& m, bool checked) { return m.comb.LoadCombination 
 // its diagram gives. CmLT, set before from the diagram, stays: it concerns lateral-torsional
 // buckling between restraints, not the sway of the ends.
 void SwayMomentFactors(Model& m) {
-    if (SwayBucklingMode(m.member.BucklingFactorY)) m.design.Cmy = kSwayCm;
-    if (SwayBucklingMode(m.member.BucklingFactorZ)) m.design.Cmz = kSwayCm;
+    if (SwayBucklingMode(m.member.BucklingFactorY)) m.design.Cmy = std::max(m.design.Cmy, kSwayCm);
+    if (SwayBucklingMode(m.member.BucklingFactorZ)) m.design.Cmz = std::max(m.design.Cmz, kSwayCm);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 namespace velkona {
 
-// About an axis whose buckling mode sways Table B.3 takes Cm = 0.9, whatever the diagram.
+// About an axis whose buckling mode sways Table B.3 takes Cm = 0.9. The sway is only inferred
+// from the buckling length factor, so a diagram that asks for more keeps its own factor: the
+// larger of the two is taken.
 inline constexpr double kSwayCm = 0.9;
 
 // Whether the buckling mode with this buckling length factor is a sway mode: a member held

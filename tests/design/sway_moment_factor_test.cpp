@@ -30,8 +30,9 @@ std::string Reference(const Model& m, const char* name) {
 // factors. Diagrams: My a parabola with the span moment governing (alpha_h = 0, distributed
 // load): Cmy = 0.95; Mz linear with psi = 0: Cmz = 0.6 + 0.4 x 0 = 0.6. A section susceptible
 // to torsional deformation: CmLT = the diagram's Cmy, 0.95. End forces psi_y = 0, psi_z = -1:
-// Cmy = 0.6, Cmz = max(0.6 - 0.4, 0.4) = 0.4, CmLT = 0.6.
-TEST(SwayMomentFactor, BucklingLengthFactorAboveOneTakesPointNine) {
+// Cmy = 0.6, Cmz = max(0.6 - 0.4, 0.4) = 0.4, CmLT = 0.6. A sway axis takes at least 0.9 (the
+// diagram's 0.95 stays).
+TEST(SwayMomentFactor, BucklingLengthFactorAboveOneTakesAtLeastPointNine) {
     struct Case {
         const char* what;
         float ky, kz;
@@ -42,9 +43,9 @@ TEST(SwayMomentFactor, BucklingLengthFactorAboveOneTakesPointNine) {
         {"pinned, k = 1", 1, 1, false, 0.95, 0.6, 0.95},
         {"held, k < 1", 0.7f, 0.5f, false, 0.95, 0.6, 0.95},
         {"no buckling option", 0.001f, 0.001f, false, 0.95, 0.6, 0.95},
-        {"cantilever about y", 2, 1, false, 0.9, 0.6, 0.95},
+        {"cantilever about y", 2, 1, false, 0.95, 0.6, 0.95},
         {"sway about z", 1, 2, false, 0.95, 0.9, 0.95},
-        {"typed 1.5 about both", 1.5f, 1.5f, false, 0.9, 0.9, 0.95},
+        {"typed 1.5 about both", 1.5f, 1.5f, false, 0.95, 0.9, 0.95},
         {"end forces, k = 1", 1, 1, true, 0.6, 0.4, 0.6},
         {"end forces, sway about y", 2, 1, true, 0.9, 0.4, 0.6},
         {"end forces, sway about z", 1, 1.2f, true, 0.6, 0.9, 0.6},
@@ -94,7 +95,8 @@ TEST(SwayMomentFactor, BucklingLengthFactorAboveOneTakesPointNine) {
 //     My,Ed = q L^2/8 = 6.075 kNm, Cmy = 0.95 (parabola): kyy = 0.95 x 1.1906 = 1.1311;
 //     0.2383 + 1.1311 x 6.075/68.16 = 0.339.
 //   Pinned with ky typed 1.5: lambda_y = 2.018, chi_y = 0.2193, Nb,y,Rd = 278.7 kN,
-//     ny = 0.4844; Cmy = 0.9: kyy = 0.9 x 1.3875 = 1.2488; 0.4844 + 1.2488 x 6.075/68.16 = 0.596.
+//     ny = 0.4844; the parabola's Cmy = 0.95 is above the sway mode's 0.9 and stays:
+//     kyy = 0.95 x 1.3875 = 1.3181; 0.4844 + 1.3181 x 6.075/68.16 = 0.602.
 //   End forces N = 135 kN, My = 10 kNm at one end and 0 at the other, ky typed 2: as the
 //     cantilever ny = 0.8325; Cmy = 0.9 (psi = 0 would give 0.6 and the line 0.979):
 //     kyy = 1.4994; 0.8325 + 1.4994 x 10/68.16 = 1.053.
@@ -110,7 +112,7 @@ TEST(SwayMomentFactor, ShsMemberLinesByHand) {
     const Case cases[] = {
         {"cantilever", 4, 2, false, 0.9, 1.367, "Cmy = 0.90 (sway buckling mode, ky > 1)"},
         {"pinned", 0, 1, false, 0.95, 0.339, ""},
-        {"pinned, ky typed 1.5", 0, 1.5f, false, 0.9, 0.596, "Cmy = 0.90 (sway buckling mode, ky > 1)"},
+        {"pinned, ky typed 1.5", 0, 1.5f, false, 0.95, 0.602, ""},
         {"end forces, ky typed 2", 0, 2, true, 0.9, 1.053, "Cmy = 0.90 (sway buckling mode, ky > 1)"},
     };
     for (const Case& c : cases) {

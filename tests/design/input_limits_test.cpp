@@ -182,7 +182,7 @@ TEST(StoredInputLimits, EachValueBeyondItsBoxEndsTheCalculationWithItsCause) {
     }
 }
 
-// The issue that made this check: a file's LTB length factor from 2.5 to 10 ended with
+// A file's LTB length factor from 2.5 to 10 once ended with
 // "Invalid procedure call or argument." from the general moment shape's C1.
 TEST(StoredInputLimits, LtbLengthFactorsOnlyAFileHoldsNameTheirLimit) {
     testing::Program program;

@@ -404,8 +404,9 @@ TEST_F(PrintSheetsTest, TheoryManualNamesTheOneBoltEccentricity) {
     help->close();
 }
 
-// No page break inside an item, and none between a heading and the item after it. Pages whose
-// content runs from 1 to 5 (heights in rows).
+// No page break inside an item, and none between a heading and the item after it; a heading
+// whose block takes at most a quarter of the page keeps the whole block. Pages whose content
+// runs from 1 to 5 (heights in rows).
 TEST(Paginate, ItemsStayWholeAndHeadingsStayWithTheirItem) {
     const ui::PrintLine line{{{"x"}}}, heading{{{"H"}}, true}, diagrams{{}, false, false, true};
     struct Case {
@@ -419,6 +420,10 @@ TEST(Paginate, ItemsStayWholeAndHeadingsStayWithTheirItem) {
          {heading, line, line, line},
          {1.3, 1, 1, 1},
          {{0, 1}, {0, 2.3}, {0, 3.3}, {1, 1}}},
+        {"a short block goes whole to the next page, not its heading and first line alone",
+         {line, line, line, heading, line, line},
+         {1, 1, 1.2, 0.4, 0.3, 0.3},
+         {{0, 1}, {0, 2}, {0, 3}, {1, 1}, {1, 1.4}, {1, 1.7}}},
         {"a heading with no room for its item goes with it",
          {line, line, line, heading, line},
          {1, 1, 1, 0.5, 0.8},

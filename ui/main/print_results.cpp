@@ -737,7 +737,15 @@ std::vector<PlacedItem> Paginate(const std::vector<PrintLine>& items, const std:
     double y = top;
     for (size_t i = 0; i < items.size() && i < heights.size(); ++i) {
         double needed = heights[i];
-        if (items[i].heading && i + 1 < heights.size()) needed += heights[i + 1];
+        if (items[i].heading) {
+            // A short block (a check group's heading and its few lines) stays whole; a long
+            // one keeps at least its first item with the heading.
+            double block = heights[i];
+            for (size_t j = i + 1; j < items.size() && j < heights.size() && !items[j].heading; ++j)
+                block += heights[j];
+            if (block <= (bottom - top) / 4) needed = block;
+            else if (i + 1 < heights.size()) needed += heights[i + 1];
+        }
         if (y + needed > bottom && y > top) {
             ++page;
             y = top;

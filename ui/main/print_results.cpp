@@ -468,7 +468,9 @@ void AddDesignForces(std::vector<PrintLine>& out, const Model& m) {
                                                F(a.MzEdGov, "#0.00") + " kNm"));
     // An angle on one bolt: the checks add NEd*e to these moments (the lines say where).
     if (const std::string e = angles::EndEccentricityText(m); !e.empty())
-        out.push_back(Field("End eccentricity (one bolt, EN 1993-1-1 BB.1.2(2)): ", Q(e)));
+        out.push_back(Field(QString("End eccentricity (%1, EN 1993-1-1 BB.1.2(2)): ")
+                                .arg(m.profile.ProfileType == kLUnequal ? "one leg" : "one bolt"),
+                            Q(e)));
 }
 
 void AddResults(std::vector<PrintLine>& out, const Model& m) {

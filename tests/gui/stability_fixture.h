@@ -43,7 +43,12 @@ protected:
         clickIn(w.get(), button);
         QWidget* win = w->windows().find(kind);
         EXPECT_NE(win, nullptr) << kind;
-        if (win) { EXPECT_TRUE(QTest::qWaitForWindowExposed(win)); }
+        // Shown and active: a dialog lays itself out again when it becomes active, so a size
+        // read before the activation has arrived is not yet the dialog's own.
+        if (win) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(win));
+            EXPECT_TRUE(QTest::qWaitForWindowActive(win));
+        }
         QTest::qWait(0);
         return win;
     }

@@ -1,5 +1,6 @@
 #include "model/input_limits.h"
 
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -12,8 +13,11 @@ namespace velkona::input_limits {
 
 namespace {
 
-// A value as the cause shows it: up to six digits, an exponent written "E".
+// A value as the cause shows it: up to six digits, an exponent written "E". A value that is
+// no finite number (only a damaged file can hold one) is named as such, never as "inf".
 std::string Shown(double v) {
+    if (std::isnan(v)) return "no number";
+    if (std::isinf(v)) return v > 0 ? "above 3.4E+38" : "below -3.4E+38";
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.6g", v);
     std::string s(buf);
@@ -22,7 +26,8 @@ std::string Shown(double v) {
     return s;
 }
 
-// A value in single precision, beyond its range as an infinity of its sign.
+// A value in single precision for the comparisons only, beyond its range as an infinity of
+// its sign (an unbounded side of a range compares as "no limit"); never stored or shown.
 float Single(double v) {
     if (v > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
     if (v < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
@@ -37,7 +42,7 @@ std::string WithUnit(double v, const char* unit) { return Shown(v) + (*unit ? st
 std::optional<std::string> Breach(const char* place, const std::string& name, double value, const Range& r,
                                   const char* unit = "") {
     const float v = Single(value);
-    const std::string head = std::string(place) + ": " + name + " = " + WithUnit(v, unit);
+    const std::string head = std::string(place) + ": " + name + " = " + WithUnit(value, unit);
     if (!(v >= Single(r.min))) return head + " must be at least " + WithUnit(r.min, unit) + ". ";
     if (!(v <= Single(r.max))) return head + " must not exceed " + WithUnit(r.max, unit) + ". ";
     return std::nullopt;

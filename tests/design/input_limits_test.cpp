@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,9 @@ const Case kCases[] = {
     {"member length above", [](Model& m) { m.member.MemberLength = 150; }, "Member: L = 150 m must not exceed 100 m. "},
     {"member length below", [](Model& m) { m.member.MemberLength = 0.05f; }, "Member: L = 0.05 m must be at least 0.1 m. "},
     {"member length at its limits", [](Model& m) { m.member.MemberLength = 0.1f; }, ""},
+    // No finite number: no box or file gives one, but the cause must never show "inf" or "nan".
+    {"member length infinite", [](Model& m) { m.member.MemberLength = std::numeric_limits<float>::infinity(); },
+     "Member: L = above 3.4E+38 m must not exceed 100 m. ", false},
     {"buckling factor y",
      [](Model& m) {
          m.member.BucklingOptionY = 6;
@@ -180,6 +184,14 @@ TEST(StoredInputLimits, EachValueBeyondItsBoxEndsTheCalculationWithItsCause) {
         EXPECT_EQ(m->member, kept.member);
         EXPECT_EQ(m->loads, loads);
     }
+}
+
+// A stored value that is no number breaks its range by name, never shown as "nan" (it cannot
+// go through the table above: a NaN equals nothing, not even the value kept).
+TEST(StoredInputLimits, ANonNumberIsNamedAsSuch) {
+    Model m;
+    m.member.MemberLength = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(input_limits::FirstBreach(m), "Member: L = no number m must be at least 0.1 m. ");
 }
 
 // A file's LTB length factor from 2.5 to 10 once ended with

@@ -140,6 +140,14 @@ struct Material {
 // frequencies and take a spring restraint in percent.
 inline bool IsSpringSupport(int supportCase) { return supportCase == 3 || supportCase == 5; }
 
+// Support case n (0..5): its name, and the flexural buckling length factor and option that
+// choosing it gives a factor the user has not typed.
+inline constexpr std::array<const char*, 6> kSupportCaseNames{"Pinned - pinned", "Fixed - pinned", "Fixed - fixed",
+                                                            "Both ends spring restrained", "Cantilever",
+                                                            "One end spring restrained"};
+inline constexpr std::array<float, 6> kSupportBucklingFactor{1.0f, 0.7f, 0.5f, 1.0f, 2.0f, 1.0f};
+inline constexpr std::array<int16_t, 6> kSupportBucklingOption{2, 3, 4, 2, 1, 2};
+
 // Member and stability settings.
 struct MemberSettings {
     float MemberLength = 0;

@@ -174,21 +174,17 @@ std::string GoverningExpressionText(const Model& m) {
 }
 
 std::string TypedBucklingFactorText(const Model& m) {
-    // Support case n: its name and the factor that choosing it gives an untyped factor.
-    static constexpr const char* kSupport[6] = {"Pinned - pinned", "Fixed - pinned", "Fixed - fixed",
-                                                "Both ends spring restrained", "Cantilever",
-                                                "One end spring restrained"};
-    static constexpr float kGiven[6] = {1.0f, 0.7f, 0.5f, 1.0f, 2.0f, 1.0f};
     const MemberSettings& s = m.member;
     if (m.loads.LoadInputMode == 0 || s.SupportCase < 0 || s.SupportCase > 5) return {};
-    const float given = kGiven[s.SupportCase];
+    const float given = kSupportBucklingFactor[static_cast<size_t>(s.SupportCase)];
     std::string typed;
     for (const auto& [name, option, factor] : {std::tuple{"ky", s.BucklingOptionY, s.BucklingFactorY},
                                                std::tuple{"kz", s.BucklingOptionZ, s.BucklingFactorZ}})
         if (option == 6 && factor != given)
             typed += (typed.empty() ? "" : ", ") + std::string(name) + " = " + vb::Format(factor, "0.00");
     if (typed.empty()) return {};
-    return typed + " typed; the support (" + kSupport[s.SupportCase] + ") gives " + vb::Format(given, "0.00");
+    return typed + " typed; the support (" + kSupportCaseNames[static_cast<size_t>(s.SupportCase)] + ") gives " +
+           vb::Format(given, "0.00");
 }
 
 std::string InputModeNote(const Model& m) {

@@ -311,9 +311,6 @@ QString LoadLevelText(const Model& m) {
 }
 
 void AddMember(std::vector<PrintLine>& out, const Model& m) {
-    static const std::array<const char*, 6> kSupports{"Pinned - pinned", "Fixed - pinned", "Fixed - fixed",
-                                                      "Both ends spring restrained", "Cantilever",
-                                                      "One end spring restrained"};
     const MemberSettings& s = m.member;
     const DesignValues& d = m.design;
     const bool endForces = m.loads.LoadInputMode == 0;
@@ -323,7 +320,8 @@ void AddMember(std::vector<PrintLine>& out, const Model& m) {
 
     out.push_back(Heading("MEMBER"));
     out.push_back(Field("Member length: L = ", F(s.MemberLength, "#0.000") + " m"));
-    QString support = endForces ? QString("End forces given") : QString(kSupports[static_cast<size_t>(std::clamp<int>(s.SupportCase, 0, 5))]);
+    QString support = endForces ? QString("End forces given")
+                                : QString(kSupportCaseNames[static_cast<size_t>(std::clamp<int>(s.SupportCase, 0, 5))]);
     if (!endForces && IsSpringSupport(s.SupportCase)) support += ", spring restraint " + QString::number(s.SpringRestraintPct) + " %";
     out.push_back(Field("Supports: ", support));
     const std::vector<double> columns{0, 32, 90};

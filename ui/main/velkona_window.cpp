@@ -130,10 +130,6 @@ const char* const kLoadCombinations[] = {"EN 1990 Eq 6.10",    "EN 1990 Eq 6.10a
                                          "EN 1990 Eq 6.10a/b", "ULS/SLS",          "Basic loads"};
 const char* const kCurves[] = {"Auto", "a0", "a", "b", "c", "d"};
 
-// Support case n: the buckling-length factor and option it gives.
-constexpr float kSupportFactor[6] = {1.0f, 0.7f, 0.5f, 1.0f, 2.0f, 1.0f};
-constexpr int16_t kSupportOption[6] = {2, 3, 4, 2, 1, 2};
-
 template <class W>
 W* Named(W* w, const char* name) {
     w->setObjectName(name);
@@ -374,12 +370,10 @@ QWidget* VelkonaWindow::buildInputFrame() {
     auto* picture1 = Named(new QWidget, "Picture1");
     auto* sg = new QGridLayout(picture1);
     Tight(sg, 0, 2);
-    const char* supportTips[] = {"Pinned - pinned", "Fixed - pinned", "Fixed - fixed",
-                                 "Both ends spring restrained", "Cantilever", "One end spring restrained"};
     for (int n = 0; n < 6; ++n) {
         auto* b = new PictureOptionButton;
         b->setObjectName(QString("cbutt%1").arg(n));
-        b->setToolTip(supportTips[n]);
+        b->setToolTip(kSupportCaseNames[size_t(n)]);
         b->setFixedSize(44, 30);
         b->setFocusPolicy(Qt::StrongFocus);  // a click takes the focus, as Enter on it needs
         b->setClickHandler([this, n] { supportClicked(n); });
@@ -785,12 +779,12 @@ void VelkonaWindow::supportClicked(int n) {
         // Spring supports have no natural frequencies: choosing one unticks the option.
         if (IsSpringSupport(n)) s.ModalAnalysisOn = 0;
         if (s.BucklingOptionY < 5) {
-            s.BucklingOptionY = kSupportOption[n];
-            s.BucklingFactorY = kSupportFactor[n];
+            s.BucklingOptionY = kSupportBucklingOption[size_t(n)];
+            s.BucklingFactorY = kSupportBucklingFactor[size_t(n)];
         }
         if (s.BucklingOptionZ < 5) {
-            s.BucklingOptionZ = kSupportOption[n];
-            s.BucklingFactorZ = kSupportFactor[n];
+            s.BucklingOptionZ = kSupportBucklingOption[size_t(n)];
+            s.BucklingFactorZ = kSupportBucklingFactor[size_t(n)];
         }
         m.display->velkona.cbuttbucklingyPicture = velkonabas::BucklingPicture(s.BucklingFactorY, s.BucklingOptionY);
         m.display->velkona.cbuttbucklingzPicture = velkonabas::BucklingPicture(s.BucklingFactorZ, s.BucklingOptionZ);

@@ -52,9 +52,9 @@ double CmZero(const Model& m, DiagramShape s, double deflAbs, double momentAbsMa
 // Whether a load row takes part: under "Basic loads" only the ticked rows do.
 bool RowTakesPart(const Model& m, bool checked) { return m.comb.LoadCombination != 5 || checked; }
 
-// Cmy and Cmz of a member that buckles about an axis in a sway mode: 0.9 by Table B.3, whatever
-// its diagram gives. CmLT, set before from the diagram, stays: it concerns lateral-torsional
-// buckling between restraints, not the sway of the ends.
+// Cmy and Cmz of a member that buckles about an axis in a sway mode: at least Table B.3's 0.9
+// (model/sway_buckling.h says why not exactly). CmLT, set before from the diagram, stays: it
+// concerns lateral-torsional buckling between restraints, not the sway of the ends.
 void SwayMomentFactors(Model& m) {
     if (SwayBucklingMode(m.member.BucklingFactorY)) m.design.Cmy = std::max(m.design.Cmy, kSwayCm);
     if (SwayBucklingMode(m.member.BucklingFactorZ)) m.design.Cmz = std::max(m.design.Cmz, kSwayCm);

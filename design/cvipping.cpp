@@ -44,6 +44,25 @@ void WriteMcrBasis(Model& m) {
     for (const std::string& line : McrBasisLines(m)) text += (text.empty() ? "" : "\n") + line;
 }
 
+// Where the load acts, which way and its effect as one text; empty without a load level.
+std::string EffectText(const LoadLevelEffect& e) {
+    if (e.where.empty()) return {};
+    return e.where + (e.direction.empty() ? "" : ", " + e.direction) + ": " + e.word;
+}
+
+// What the load level does to Mcr into the dialog's record, whole and in its two parts.
+void WriteLoadEffect(Model& m) {
+    auto& v = m.display->vipping;
+    const LoadLevelEffect e = LoadLevelEffectOf(m);
+    v.loadeffect = EffectText(e);
+    const std::size_t comma = e.word.find(',');
+    v.loadeffectword = e.word.substr(0, comma);
+    v.loadeffectbasis.clear();
+    if (e.where.empty()) return;
+    v.loadeffectbasis = e.where + (e.direction.empty() ? "" : ", " + e.direction) +
+                        (comma == std::string::npos ? "" : e.word.substr(comma));
+}
+
 // The C3 text of the dialog into `out`.
 void WriteC3Text(const Model& m, std::string& out) {
     if (TypeRules(m.profile.ProfileType).mcr == McrRule::MonoSymmetricI)
@@ -182,7 +201,7 @@ void FormatLtbResult(Model& m) {
     vb::FormatTo(v.ombrd, d.ChiLTmod * d.MyRdLT, "0.0", " kNm");
     v.beampartVisible = false;
     WriteMcrBasis(m);
-    v.loadeffect = LoadLevelEffectText(m);
+    WriteLoadEffect(m);
     vb::FormatTo(v.iza, d.ZaUsed, "#0");
     vb::FormatTo(v.ic1, d.C1, "0.000");
     vb::FormatTo(v.ic2, d.C2, "0.000");
@@ -215,7 +234,8 @@ std::vector<std::string> McrBasisLines(const Model& m) {
         const double ratio = d.Mcr / d.McrClosedForm;
         const double zg = LoadLevelHeights(m).zg;
         lines.push_back("Load " + vb::Format(std::fabs(zg), "#0") + (zg >= 0 ? " mm above" : " mm below") +
-                        " the shear centre, acting " + (d.LoadSense < 0 ? "upward" : "downward") + ": Mcr = " + vb::Format(ratio, "0.0000") + " x " +
+                        " the shear centre, acting " + (d.LoadSense < 0 ? "upward" : "downward") +
+                        ": Mcr = " + vb::Format(ratio, "0.0000") + " x " +
                         vb::Format(d.McrClosedForm / 1e6, "0.0") + " kNm (closed form) = " +
                         vb::Format(d.Mcr / 1e6, "0.0") + " kNm, by the energy solution of the segment; C1,eff = " +
                         vb::Format(d.C1 * ratio, "0.0000"));
@@ -266,11 +286,7 @@ LoadLevelEffect LoadLevelEffectOf(const Model& m) {
     return e;
 }
 
-std::string LoadLevelEffectText(const Model& m) {
-    const LoadLevelEffect e = LoadLevelEffectOf(m);
-    if (e.where.empty()) return {};
-    return e.where + (e.direction.empty() ? "" : ", " + e.direction) + ": " + e.word;
-}
+std::string LoadLevelEffectText(const Model& m) { return EffectText(LoadLevelEffectOf(m)); }
 
 std::string SegmentText(int g, int n) {
     const std::string parts = "L/" + std::to_string(n + 1);
@@ -296,7 +312,7 @@ void FormatSegmentResult(Model& m) {
     v.ic2 = "N/A";
     WriteC3Text(m, v.ic3);
     WriteMcrBasis(m);
-    v.loadeffect = LoadLevelEffectText(m);
+    WriteLoadEffect(m);
 }
 
 }  // namespace velkona::CVipping

@@ -98,7 +98,8 @@ struct SectionCheckRoutines {
     bool circular = false;
     // Sections designed about y only (flat bar): moments about z and shears in y are not
     // looked at.
-    bool strongAxisOnly = false;    // The cause a moment row names when the shear has taken its resistance whole; null: the
+    bool strongAxisOnly = false;
+    // The cause a moment row names when the shear has taken its resistance whole; null: the
     // plastic shear resistance's (" No moment resistance left: VEd >= Vpl,Rd").
     const char* noMomentCause = nullptr;
 };

@@ -112,12 +112,8 @@ std::vector<ResultRow> DetailedRows(const Model& m) {
         r.push_back(Value(" IR Eq 6.10b", a.IRMaxEq610b, "", "", "0.00"));
     }
     // What the load level does to Mcr, with where the load acts and which way.
-    const std::string& load = m.display->vipping.loadeffect;
-    if (const size_t colon = load.rfind(": "); colon != std::string::npos) {
-        const std::string effect = load.substr(colon + 2);
-        const std::string word = effect.substr(0, effect.find(','));
-        r.push_back({{" Load level", word, "", " " + load.substr(0, colon) + effect.substr(word.size())}, false});
-    }
+    if (const auto& v = m.display->vipping; !v.loadeffectbasis.empty())
+        r.push_back({{" Load level", v.loadeffectword, "", " " + v.loadeffectbasis}, false});
     // The basis of an Mcr that is not the closed form with the C1 above.
     const McrRule rule = TypeRules(m.profile.ProfileType).mcr;
     if ((rule == McrRule::PlateFlatBar || rule == McrRule::PlateStiffener) && d.Mcr > 0 && m.props.WyTop > 0)

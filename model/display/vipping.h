@@ -15,6 +15,9 @@ struct VippingDisplay {
     // The load level with the direction of the load and its effect on Mcr ("load on the top
     // flange, acting downward: destabilising"); empty without a load level.
     std::string loadeffect;
+    // The same for the More Results table: the effect's first word ("stabilising") and the
+    // rest ("load on the top flange, acting upward, not counted between restraints").
+    std::string loadeffectword, loadeffectbasis;
 };
 
 }  // namespace velkona

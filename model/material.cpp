@@ -162,7 +162,8 @@ void ApplySteelGrade(Model& m, int16_t grade) {
     // A typed fy or a gammaM0 beyond its box (from a file) derives nothing: opening the file
     // must not fail here, and the calculation refuses the value with its limit before any
     // step reads fyd or epsilon.
-    const bool fyBeyond = input_limits::TypedYieldStrength(mat) && !input_limits::Within(mat.Fy, input_limits::kYieldStrength);
+    const bool fyBeyond =
+        input_limits::TypedYieldStrength(mat) && !input_limits::Within(mat.Fy, input_limits::kYieldStrength);
     if (fyBeyond || !input_limits::Within(m.comb.GammaM0, input_limits::kGammaM0)) {
         mat.Fyd = mat.Epsilon = 0;
         vb::FormatTo(m.display->velkona.ifyk, mat.Fy, "#000");

@@ -74,7 +74,7 @@ void WriteC3Text(const Model& m, std::string& out) {
 }  // namespace
 
 void CalcLtb(Model& m) {
-    if (m.loads.LoadInputMode == 1 && m.design.LateralRestraintCountUsed == 0) {
+    if (LtbTakesLoadShape(m.loads, m.member) && m.design.LateralRestraintCountUsed == 0) {
         MomentFactors(m);
         CriticalMoment(m);
         ReductionFactor(m, m.analysis.MyEdGov);
@@ -173,7 +173,7 @@ void CalcLtbSegments(Model& m) {
     }
     // The load level of the governing segment: the loads inside it, as the energy solution
     // takes them (each with its own direction); with loads the whole member carries only.
-    if (m.loads.LoadInputMode == 1) {
+    if (LtbTakesLoadShape(m.loads, m.member)) {
         const double zg = LoadLevelHeights(m).zg;
         const TransverseLoad load = TransverseLoadBetween(m, governing[0], governing[1], false, zg);
         d.LoadSense = static_cast<int16_t>(load.sense);
@@ -246,7 +246,7 @@ std::vector<std::string> McrBasisLines(const Model& m) {
 LoadLevelEffect LoadLevelEffectOf(const Model& m) {
     const DesignValues& d = m.design;
     const McrRule rule = TypeRules(m.profile.ProfileType).mcr;
-    if (m.loads.LoadInputMode != 1 || !(d.Mcr > 0)) return {};
+    if (!LtbTakesLoadShape(m.loads, m.member) || !(d.Mcr > 0)) return {};
     if (rule != McrRule::ThreeFactor && rule != McrRule::MonoSymmetricI) return {};
     const bool segments = d.LateralRestraintCountUsed > 0;
     const LoadHeights lh = LoadLevelHeights(m);

@@ -20,10 +20,10 @@ namespace velkona::CVipping {
 
 // ---- Driver ---------------------------------------------------------------------------
 
-// Lateral-torsional buckling state of the member. With loads from the load tables and no
-// lateral restraints the whole member is treated (factors by support case and load shape,
-// Mcr with the load level); otherwise the member is cut into LateralRestraintCountUsed + 1 equal
-// segments (CalcLtbSegments). Leaves ChiLTmod, MyRdLT, MyEdGov (segment path: the governing
+// Lateral-torsional buckling state of the member. With loads from the load tables (or a
+// cantilever's end forces, LtbTakesLoadShape) and no lateral restraints the whole member is
+// treated (factors by support case and load shape, Mcr with the load level); otherwise the
+// member is cut into LateralRestraintCountUsed + 1 equal segments (CalcLtbSegments). Leaves ChiLTmod, MyRdLT, MyEdGov (segment path: the governing
 // segment's design moment), C1..C3, Kc, Mcr, LambdaLT, ChiLT, FMod and the dialog texts.
 // The caller's utilisation is |MyEdGov| / (ChiLTmod * MyRdLT).
 void CalcLtb(Model& m);
@@ -38,8 +38,8 @@ void CalcLtbSegments(Model& m);
 
 // Whole-member C1, C2, C3 by support case and load shape, interpolated on k, with C1 at most
 // the closed form of the member's own diagram unless that diagram is the row's own
-// (TabulatedShape; not for the cantilever); then the manual factors, the closed-form C1, and
-// Kc = 1/sqrt(C1).
+// (TabulatedShape; not for the cantilever, whose C1 is capped only when its free end carries
+// a moment); then the manual factors, the closed-form C1, and Kc = 1/sqrt(C1).
 void MomentFactors(Model& m);
 
 // Closed-form C1 from five moments of the diagram (ends, quarter points, mid-span) with the

@@ -66,6 +66,16 @@ void MomentFactors(Model& m) {
         const double mMax = std::fabs(a.MyEdMax) > std::fabs(a.MyEdMin) ? a.MyEdMax : static_cast<double>(a.MyEdMin);
         f.C1 = std::min(f.C1, GeneralShapeC1(mMax, QuarterPoints(a.MyDiagram, 0, 50), k));
     }
+    // The cantilever's rows hold loads along it, whose moment is 0 at the free end. A moment
+    // there (an applied one, or the end moment of given end forces) fills the diagram up to
+    // uniform moment, C1 = 1 over twice the length where the row gives 1.35: C1 is then at most
+    // the closed form of the diagram mirrored about the fixed end, or 1 outside its range of k.
+    if (m.member.SupportCase == 4 && std::fabs(a.MyEnd2) > 0.01 * std::fabs(a.MyEdAbsMax)) {
+        const double mMax = std::fabs(a.MyEdMax) > std::fabs(a.MyEdMin) ? a.MyEdMax : static_cast<double>(a.MyEdMin);
+        const auto& dg = a.MyDiagram;
+        const std::array<double, 5> mirrored{dg[50], dg[25], dg[0], dg[25], dg[50]};
+        f.C1 = std::min(f.C1, k >= 0.5 && k <= 1 ? GeneralShapeC1(mMax, mirrored, k) : 1.0);
+    }
     auto& d = m.design;
     d.C1 = f.C1;
     d.C2 = f.C2;

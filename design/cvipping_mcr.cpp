@@ -100,10 +100,10 @@ TransverseLoad TransverseLoadBetween(const Model& m, int j1, int j2, bool wholeM
     // Below this the diagram is straight to the digits it is stored with.
     if (down + up <= 1e-4 * mMax || mMax == 0) return t;
     // A moment applied in the z plane makes a pair of opposite steps in the diagram, which
-    // are not loads of both directions.
+    // are not loads of both directions. Given end forces apply none along the member.
     bool appliedMoment = false;
     const Loads& l = m.loadsUsed;
-    for (size_t i = 1; i <= 8; ++i)
+    for (size_t i = 1; i <= 8 && m.loads.LoadInputMode == 1; ++i)
         if (l.PointLoadIsMoment[i] != 0 && l.PointLoadDir[i] != 0 && l.PointLoad[i] != 0) appliedMoment = true;
     const double resultant = down - up;
     if (appliedMoment) {

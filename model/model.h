@@ -212,6 +212,15 @@ struct Loads {
     bool operator==(const Loads&) const = default;
 };
 
+// Whether lateral-torsional buckling takes the member's moment diagram as that of loads along
+// it, with the support case, the moment-shape rows and the load level (the whole-member path,
+// when there are no lateral restraints): always with the loads of the loads dialog, and for a
+// cantilever also with end forces, whose force at the free end is a load applied there (the
+// free end is no fork support).
+inline bool LtbTakesLoadShape(const Loads& l, const MemberSettings& s) {
+    return l.LoadInputMode == 1 || s.SupportCase == 4;
+}
+
 // National annex, partial and load factors, design options, combination texts.
 struct LoadCombination {
     std::string AnnexCode;

@@ -175,7 +175,7 @@ std::string GoverningExpressionText(const Model& m) {
 
 std::string TypedBucklingFactorText(const Model& m) {
     const MemberSettings& s = m.member;
-    if (m.loads.LoadInputMode == 0 || s.SupportCase < 0 || s.SupportCase > 5) return {};
+    if (s.SupportCase < 0 || s.SupportCase > 5) return {};
     const float given = kSupportBucklingFactor[static_cast<size_t>(s.SupportCase)];
     std::string typed;
     for (const auto& [name, option, factor] : {std::tuple{"ky", s.BucklingOptionY, s.BucklingFactorY},

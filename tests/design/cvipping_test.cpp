@@ -218,6 +218,35 @@ TEST(CVippingFactors, CantileverLooksUpHalfItsFactor) {
     EXPECT_EQ(m.member.LtbLengthFactor, 2.0f);
 }
 
+// A cantilever, k = 2.0 (the rows at k/2 = 1 over the span 2L), whose free end carries a
+// moment: the row's 1.35 holds only loads along it (moment 0 at the free end). The diagram
+// mirrored about the fixed end over 2L, by the closed form at k = 1 with the quarter points
+// M(L), M(L/2), M(0), M(L/2), M(L): A1 = (Mmax^2 + 5 q1^2 + 10 q2^2 + 5 q3^2) / (21 Mmax^2),
+// C1 = 1/sqrt(A1).
+//   tip load alone, M(L) = 0: the row, 1.35;
+//   uniform moment: A1 = 1, C1 = 1.000;
+//   M(L) = M(0)/2: q = 0.5, 0.75, 1, 0.75, 0.5 (of M(0)): A1 = (1 + 10 x 0.5625 + 10)/21 = 0.79167,
+//   C1 = 1.1239.
+TEST(CVippingFactors, CantileverWithAMomentAtItsFreeEndTakesAtMostItsMirroredDiagram) {
+    const std::pair<double, double> cases[] = {{0.0, 1.35}, {1.0, 1.0}, {0.5, 1.1239}};  // M(L)/M(0), C1
+    for (const auto& [tip, c1] : cases) {
+        SCOPED_TRACE(tip);
+        Model m = Ipe200();
+        m.member.SupportCase = 4;
+        m.member.LtbLengthFactor = 2.0f;
+        for (int j = 0; j <= 50; ++j) m.analysis.MyDiagram[size_t(j)] = float(-40 * (1 - (1 - tip) * j / 50.0));
+        auto& a = m.analysis;
+        a.MyEnd1 = a.MyDiagram[0];
+        a.MyMid = a.MyDiagram[25];
+        a.MyEnd2 = a.MyDiagram[50];
+        a.MyEdMin = -40;
+        a.MyEdMax = a.MyEnd2;
+        a.MyEdAbsMax = -40;
+        cv::MomentFactors(m);
+        EXPECT_NEAR(m.design.C1, c1, 1e-4);
+    }
+}
+
 TEST(CVippingFactors, ManualFactorsAndClosedFormC1) {
     Model m = Ipe200();
     m.member.ManualCFactors = true;

@@ -321,8 +321,9 @@ TEST_F(MainWindowResults, AMemberLineWithoutValuesIsNotFramed) {
 }
 
 // A typed flexural buckling length factor that differs from what the support case gives is
-// named, right-aligned on the buckling heading's row; a factor the support case set, one typed
-// as the case gives it, the "no buckling" choice and end forces (no supports) name nothing.
+// named, right-aligned on the buckling heading's row, whichever way the forces are given; a
+// factor the support case set, one typed as the case gives it and the "no buckling" choice
+// name nothing.
 TEST_F(MainWindowResults, ATypedBucklingFactorThatDiffersFromTheSupportIsNamed) {
     struct Case {
         int16_t support, optionY;
@@ -338,7 +339,7 @@ TEST_F(MainWindowResults, ATypedBucklingFactorThatDiffersFromTheSupportIsNamed) 
         {4, 6, 1.0f, 1, 2.0f, false, "ky = 1.00 typed; the support (Cantilever) gives 2.00"},
         {4, 6, 1.0f, 6, 1.0f, false, "ky = 1.00, kz = 1.00 typed; the support (Cantilever) gives 2.00"},
         {1, 3, 0.7f, 6, 0.85f, false, "kz = 0.85 typed; the support (Fixed - pinned) gives 0.70"},
-        {4, 6, 1.0f, 6, 1.0f, true, ""},
+        {4, 6, 1.0f, 6, 1.0f, true, "ky = 1.00, kz = 1.00 typed; the support (Cantilever) gives 2.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

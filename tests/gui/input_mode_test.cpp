@@ -7,6 +7,8 @@
 #include "graphics/text/results_text.h"
 #include "input_dialog_fixture.h"
 #include "model/display/display.h"
+#include "model/profile_type.h"
+#include "ui/main/print_results.h"
 
 using namespace velkona;
 
@@ -18,7 +20,7 @@ protected:
     void startIn(int16_t mode) {
         session->change([mode](Model& mm) {
             mm.loads.LoadInputMode = mode;
-            mm.member.SupportCase = 2;  // fixed - fixed: entering end forces would change it
+            mm.member.SupportCase = 2;  // fixed - fixed: no mode may change it
         });
         session->markUnchanged();
         analyses = 0;
@@ -84,7 +86,7 @@ TEST_F(InputModeTest, ADialogOnlyLookedAtChangesNothing) {
 
 // OK switches to the dialog's mode and calculates once; the results name the input they now
 // come from, and the main window shows the mode's frames (the load-combination frame only
-// with loads). Entering the end forces puts the member on pinned supports, as before.
+// with loads). The support stays as the user chose it.
 TEST_F(InputModeTest, OkSwitchesTheModeAndTheResultsSaySo) {
     for (const Dialog& d : kDialogs) {
         SCOPED_TRACE(d.kind);
@@ -94,7 +96,7 @@ TEST_F(InputModeTest, OkSwitchesTheModeAndTheResultsSaySo) {
         QTest::qWait(0);
         EXPECT_EQ(main->windows().find(d.kind), nullptr);
         EXPECT_EQ(m.loads.LoadInputMode, d.ownMode);
-        EXPECT_EQ(m.member.SupportCase, d.ownMode == 0 ? 0 : 2);
+        EXPECT_EQ(m.member.SupportCase, 2);
         EXPECT_EQ(analyses, 1);
         EXPECT_TRUE(printed(d.note));
         EXPECT_EQ(main->findChild<QWidget*>("frLc")->isVisible(), d.ownMode == 1);
@@ -125,6 +127,104 @@ TEST_F(InputModeTest, AChangedValueSwitchesTheMode) {
         session->markUnchanged();
         main->fileNew();
     }
+}
+
+// HEB 200 cantilever column, L = 3 m, fixed at x = 0, "Basic loads" (design values as typed):
+// N = 200 kN and a tip load P = 10 kN in z on the top flange at x = L; lateral-torsional
+// buckling k = 2.0 (the cantilever's), kz = 0.70 typed (ky = 2.00 from the support).
+// HEB 200 (published): A = 78.08 cm2, Iz = 2003 cm4, It = 59.28 cm4, Iw = 171.1e3 cm6, h = 200.
+//   Mcr as the cantilever model takes it: a span of k L = 6 m with the point-load row at
+//   k/2 = 1: C1 = 1.35, C2 = 0.59, zg = h/2 = 100 mm (destabilising), G = E/2.6:
+//     pi^2 E Iz / (6000)^2 = 1.1532e6 N; B = Iw/Iz + (6000)^2 G It/(pi^2 E Iz) = 50062 mm2;
+//     Mcr = 1.35 x 1.1532e6 x (sqrt(50062 + 59^2) - 59) = 268.4 kNm.
+//   Nb,z,Rd with Lcr,z = 0.7 x 3 = 2.1 m: iz = sqrt(2003e4/7808) = 50.65 mm, curve c
+//     (h/b = 1, tf = 15): lambda_z = 2100/50.65/(pi sqrt(210000/fy)); fy = 355:
+//     lambda_z = 0.5427, Phi = 0.5 (1 + 0.49 x 0.3427 + 0.5427^2) = 0.7312,
+//     chi = 1/(0.7312 + sqrt(0.7312^2 - 0.5427^2)) = 0.8188, Nb,z,Rd = 0.8188 x 7808 x 355
+//     = 2269.6 kN (gammaM1 = 1.0).
+// The same My diagram from end forces: My(x) = -P (L - x), so My1 = -30 kNm at the fixed end,
+// My2 = 0 at the free end, and the shear P = 10 kN along the whole member.
+class CantileverColumnTest : public InputModeTest {
+protected:
+    void SetUp() override {
+        InputModeTest::SetUp();
+        session->change([](Model& mm) {
+            mm.profile.ProfileType = kHEB;
+            mm.profile.RowHEB = 5;
+            mm.member.MemberLength = 3;
+            mm.member.LtbLengthOption = 1;
+            mm.member.LtbLengthFactor = 2.0f;
+            mm.comb.LoadCombination = 5;  // "Basic loads"
+            Loads& l = mm.loads;
+            l.AxialLoad[1] = 200;
+            l.UniformLoad[1] = 0;
+            l.PointLoad[1] = 10;
+            l.PointLoadX[1] = 3;
+            l.PointLoadDir[1] = 1;
+            l.PointLoadChecked[1] = true;
+            l.EndForceN = 200;
+            l.EndMy = {0, -30, 0};
+            l.EndVz = {0, 10, 10};
+            l.EndMz = l.EndVy = {};
+        });
+        dialog = main.get();
+        click("cbutt4");
+        typeEnter("iblz", "0.7");
+        ASSERT_EQ(m.member.SupportCase, 4);
+        ASSERT_FLOAT_EQ(m.member.BucklingFactorZ, 0.7f);
+        ASSERT_FALSE(m.state.LastCalc.failed) << m.state.LastCalc.cause;
+    }
+};
+
+TEST_F(CantileverColumnTest, InputModesKeepTheSupportTheLoadsAndTheCantileverModel) {
+    const std::string typed = "kz = 0.70 typed; the support (Cantilever) gives 2.00";
+    ASSERT_EQ(m.material.Fy, 355.0f);
+    EXPECT_NEAR(m.design.Mcr / 1e6, 268.4, 268.4 * 0.01);
+    EXPECT_NEAR(m.design.NbzRd, 2269.6, 0.5);
+    EXPECT_TRUE(printed(typed));
+    const double loadModeMcr = m.design.Mcr;
+    const ResultLine loadModeLtb = m.checks.BucklingLtText;
+
+    openFromMenu("mnuendforces", "endforce");
+    click("ok");
+    QTest::qWait(0);
+    ASSERT_EQ(m.loads.LoadInputMode, 0);
+    ASSERT_FALSE(m.state.LastCalc.failed) << m.state.LastCalc.cause;
+    EXPECT_EQ(m.member.SupportCase, 4);
+    EXPECT_TRUE(main->findChild<QAbstractButton*>("cbutt4")->isChecked());
+    // The same diagram on the same cantilever: the same Mcr, not that of a span on forks.
+    EXPECT_NEAR(m.design.Mcr, loadModeMcr, 0.01 * loadModeMcr);
+    EXPECT_EQ(m.checks.BucklingLtText, loadModeLtb);
+    EXPECT_TRUE(printed(typed));
+    EXPECT_NEAR(m.design.NbzRd, 2269.6, 0.5);
+    QStringList sheet;
+    for (const ui::PrintLine& l : ui::PrintoutLines(m, ui::Printout::SectionStability))
+        for (const ui::PrintPiece& p : l.pieces) sheet << p.text;
+    EXPECT_TRUE(sheet.contains("Cantilever; end forces given")) << sheet.join("|").toStdString();
+    EXPECT_TRUE(sheet.contains(QString::fromStdString(typed)));
+    const QString dir = QApplication::applicationDirPath() + "/../screens";
+    QDir().mkpath(dir);
+    EXPECT_TRUE(main->grab().save(dir + "/velkona_cantilever_end_forces.png"));
+    // The lateral-torsional buckling window offers the cantilever's load level here too.
+    dialog = main->windows().show("vipping");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    QTest::qWait(0);
+    EXPECT_TRUE(get("Frame_loadlevel")->isVisible());
+    screen("vipping_cantilever_end_forces");
+    dialog->close();
+
+    openFromMenu("mnuload1", "Loading");
+    click("ok");
+    QTest::qWait(0);
+    ASSERT_EQ(m.loads.LoadInputMode, 1);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("\n").toStdString();
+    EXPECT_EQ(m.member.SupportCase, 4);
+    EXPECT_FLOAT_EQ(m.loads.PointLoad[1], 10.0f);
+    EXPECT_FLOAT_EQ(m.loads.PointLoadX[1], 3.0f);
+    EXPECT_FLOAT_EQ(m.member.BucklingFactorZ, 0.7f);
+    EXPECT_DOUBLE_EQ(m.design.Mcr, loadModeMcr);
+    EXPECT_EQ(m.checks.BucklingLtText, loadModeLtb);
+    EXPECT_TRUE(printed(typed));
 }
 
 }  // namespace

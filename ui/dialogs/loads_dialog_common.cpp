@@ -12,7 +12,6 @@ void UseInputMode(Model& m, InputMode mode) {
     const bool loads = mode == InputMode::Loads;
     if ((m.loads.LoadInputMode == 1) == loads) return;
     m.loads.LoadInputMode = loads ? 1 : 0;
-    if (!loads) m.member.SupportCase = 0;
     m.display->velkona.InputModeChangedTo = m.loads.LoadInputMode;
 }
 

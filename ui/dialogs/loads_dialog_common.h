@@ -16,7 +16,7 @@ enum class InputMode { Loads, EndForces };
 
 // Puts the member into `mode` when it is in the other one, and notes the switch for the
 // results text. Looking at a dialog never switches: its OK and a value changed in it do.
-// The end forces act on a member pinned at both ends: entering that mode chooses it.
+// The support stays as the user chose it: it is the project's, in either mode.
 void UseInputMode(Model& m, InputMode mode);
 
 // `f` whose store also puts the member into `mode`, when the value stored differs from the

@@ -347,7 +347,8 @@ void VippingDialog::activate() {
 
     // 8, 9: load level only for a loaded member without restraints.
     picZa_->setVisible(s.LoadLevel == 4);
-    const bool levels = type != kGeneral && s.LateralRestraintCount == 0 && m.loads.LoadInputMode != 0;
+    const bool loadShape = LtbTakesLoadShape(m.loads, s);
+    const bool levels = type != kGeneral && s.LateralRestraintCount == 0 && loadShape;
     frameLoadlevel_->setVisible(levels);
     if (levels) Mark(loadl_, s.LoadLevel);
 
@@ -361,7 +362,7 @@ void VippingDialog::activate() {
     ic1_->setEnabled(false);
     ic2_->setEnabled(false);
     ic3_->setEnabled(false);
-    if (m.loads.LoadInputMode == 1 && s.LateralRestraintCount == 0) {
+    if (loadShape && s.LateralRestraintCount == 0) {
         framec_->show();
         const QSignalBlocker q1(c1factor_), q2(cfactor_);
         c1factor_->setValue(s.AltC1 ? 1 : 0);
@@ -403,7 +404,8 @@ bool VippingDialog::event(QEvent* e) {
 void VippingDialog::restraintFrames() {
     const Model& m = session_.model();
     const MemberSettings& s = m.member;
-    if (s.LateralRestraintCount != 0) {
+    // As on activation: a member of end forces (not a cantilever) has no load to place.
+    if (s.LateralRestraintCount != 0 || !LtbTakesLoadShape(m.loads, s)) {
         frameLoadlevel_->hide();
         framec_->hide();
         ic1_->setEnabled(false);
@@ -441,7 +443,7 @@ void VippingDialog::manualFactorsClicked() {
             s.ManualC3 = computed ? d.C3 : 0.0f;
         },
         After::Nothing);
-    const bool loads = session_.model().loads.LoadInputMode == 1;
+    const bool loads = LtbTakesLoadShape(session_.model().loads, session_.model().member);
     ic1_->setEnabled(true);
     if (loads) ic2_->setEnabled(true);
     ic3_->setEnabled(singleSymmetric());

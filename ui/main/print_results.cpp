@@ -320,9 +320,9 @@ void AddMember(std::vector<PrintLine>& out, const Model& m) {
 
     out.push_back(Heading("MEMBER"));
     out.push_back(Field("Member length: L = ", F(s.MemberLength, "#0.000") + " m"));
-    QString support = endForces ? QString("End forces given")
-                                : QString(kSupportCaseNames[static_cast<size_t>(std::clamp<int>(s.SupportCase, 0, 5))]);
-    if (!endForces && IsSpringSupport(s.SupportCase)) support += ", spring restraint " + QString::number(s.SpringRestraintPct) + " %";
+    QString support = kSupportCaseNames[static_cast<size_t>(std::clamp<int>(s.SupportCase, 0, 5))];
+    if (IsSpringSupport(s.SupportCase)) support += ", spring restraint " + QString::number(s.SpringRestraintPct) + " %";
+    if (endForces) support += "; end forces given";
     out.push_back(Field("Supports: ", support));
     const std::vector<double> columns{0, 32, 90};
     out.push_back(Row({"Flexural buckling", "about y-y", "about z-z"}, columns, true));
@@ -344,7 +344,7 @@ void AddMember(std::vector<PrintLine>& out, const Model& m) {
                                                   F(d.LtbLength, "#0.000") + " m"));
     out.push_back(Field("Lateral restraints: ", QString::number(d.LateralRestraintCountUsed) +
                                                     (d.LateralRestraintCountUsed > 0 ? " (equally spaced)" : "")));
-    if (m.loads.LoadInputMode == 1) {
+    if (LtbTakesLoadShape(m.loads, s)) {
         // With the load's direction and what it does to Mcr where the section takes a load level.
         const std::string effect = CVipping::LoadLevelEffectText(m);
         out.push_back(Field("Load level: ", effect.empty() ? LoadLevelText(m) : Q(effect)));

@@ -142,8 +142,9 @@ TEST_F(InputModeTest, AChangedValueSwitchesTheMode) {
 //     lambda_z = 0.5427, Phi = 0.5 (1 + 0.49 x 0.3427 + 0.5427^2) = 0.7312,
 //     chi = 1/(0.7312 + sqrt(0.7312^2 - 0.5427^2)) = 0.8188, Nb,z,Rd = 0.8188 x 7808 x 355
 //     = 2269.6 kN (gammaM1 = 1.0).
-// The same My diagram from end forces: My(x) = -P (L - x), so My1 = -30 kNm at the fixed end,
-// My2 = 0 at the free end, and the shear P = 10 kN along the whole member.
+// The same diagrams from end forces: My(x) = -P (L - x), so My1 = -30 kNm at the fixed end and
+// My2 = 0 at the free end; the shear is -dMy/dx = -10 kN along the whole member (the program's
+// sign of Vz, as its diagram of the tip load shows).
 class CantileverColumnTest : public InputModeTest {
 protected:
     void SetUp() override {
@@ -164,7 +165,7 @@ protected:
             l.PointLoadChecked[1] = true;
             l.EndForceN = 200;
             l.EndMy = {0, -30, 0};
-            l.EndVz = {0, 10, 10};
+            l.EndVz = {0, -10, -10};
             l.EndMz = l.EndVy = {};
         });
         dialog = main.get();
@@ -182,8 +183,12 @@ TEST_F(CantileverColumnTest, InputModesKeepTheSupportTheLoadsAndTheCantileverMod
     EXPECT_NEAR(m.design.Mcr / 1e6, 268.4, 268.4 * 0.01);
     EXPECT_NEAR(m.design.NbzRd, 2269.6, 0.5);
     EXPECT_TRUE(printed(typed));
-    const double loadModeMcr = m.design.Mcr;
+    const double loadModeMcr = m.design.Mcr, loadModeIR = m.checks.MemberIRMax;
     const ResultLine loadModeLtb = m.checks.BucklingLtText;
+    const AnalysisResults loadMode = m.analysis;
+    const QString dir = QApplication::applicationDirPath() + "/../screens";
+    QDir().mkpath(dir);
+    EXPECT_TRUE(main->grab().save(dir + "/velkona_cantilever_loads.png"));
 
     openFromMenu("mnuendforces", "endforce");
     click("ok");
@@ -192,6 +197,10 @@ TEST_F(CantileverColumnTest, InputModesKeepTheSupportTheLoadsAndTheCantileverMod
     ASSERT_FALSE(m.state.LastCalc.failed) << m.state.LastCalc.cause;
     EXPECT_EQ(m.member.SupportCase, 4);
     EXPECT_TRUE(main->findChild<QAbstractButton*>("cbutt4")->isChecked());
+    for (size_t j = 0; j <= 50; ++j) {
+        EXPECT_NEAR(m.analysis.MyDiagram[j], loadMode.MyDiagram[j], 1e-4) << j;
+        EXPECT_NEAR(m.analysis.VzDiagram[j], loadMode.VzDiagram[j], 1e-4) << j;
+    }
     // The same diagram on the same cantilever: the same Mcr, not that of a span on forks.
     EXPECT_NEAR(m.design.Mcr, loadModeMcr, 0.01 * loadModeMcr);
     EXPECT_EQ(m.checks.BucklingLtText, loadModeLtb);
@@ -202,8 +211,6 @@ TEST_F(CantileverColumnTest, InputModesKeepTheSupportTheLoadsAndTheCantileverMod
         for (const ui::PrintPiece& p : l.pieces) sheet << p.text;
     EXPECT_TRUE(sheet.contains("Cantilever; end forces given")) << sheet.join("|").toStdString();
     EXPECT_TRUE(sheet.contains(QString::fromStdString(typed)));
-    const QString dir = QApplication::applicationDirPath() + "/../screens";
-    QDir().mkpath(dir);
     EXPECT_TRUE(main->grab().save(dir + "/velkona_cantilever_end_forces.png"));
     // The lateral-torsional buckling window offers the cantilever's load level here too.
     dialog = main->windows().show("vipping");
@@ -224,6 +231,7 @@ TEST_F(CantileverColumnTest, InputModesKeepTheSupportTheLoadsAndTheCantileverMod
     EXPECT_FLOAT_EQ(m.member.BucklingFactorZ, 0.7f);
     EXPECT_DOUBLE_EQ(m.design.Mcr, loadModeMcr);
     EXPECT_EQ(m.checks.BucklingLtText, loadModeLtb);
+    EXPECT_DOUBLE_EQ(m.checks.MemberIRMax, loadModeIR);
     EXPECT_TRUE(printed(typed));
 }
 

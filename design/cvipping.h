@@ -23,8 +23,9 @@ namespace velkona::CVipping {
 // Lateral-torsional buckling state of the member. With loads from the load tables (or a
 // cantilever's end forces, LtbTakesLoadShape) and no lateral restraints the whole member is
 // treated (factors by support case and load shape, Mcr with the load level); otherwise the
-// member is cut into LateralRestraintCountUsed + 1 equal segments (CalcLtbSegments). Leaves ChiLTmod, MyRdLT, MyEdGov (segment path: the governing
-// segment's design moment), C1..C3, Kc, Mcr, LambdaLT, ChiLT, FMod and the dialog texts.
+// member is cut into LateralRestraintCountUsed + 1 equal segments (CalcLtbSegments). Leaves
+// ChiLTmod, MyRdLT, MyEdGov (segment path: the governing segment's design moment), C1..C3,
+// Kc, Mcr, LambdaLT, ChiLT, FMod and the dialog texts.
 // The caller's utilisation is |MyEdGov| / (ChiLTmod * MyRdLT).
 void CalcLtb(Model& m);
 

@@ -61,17 +61,15 @@ void MomentFactors(Model& m) {
     // about 1.30), loads at the quarter points the uniform row's 1.12 (about 1.04), end
     // moments alone 1.35 even for uniform moment (1.0). The closed form lies up to 8 % below
     // the rows' values for their own diagrams, so those keep the rows. The cantilever's rows
-    // are read at k/2 and the closed form does not hold for it.
-    if (m.member.SupportCase != 4 && k > 0 && a.MyEdAbsMax != 0 && !TabulatedShape(m, uniform)) {
-        const double mMax = std::fabs(a.MyEdMax) > std::fabs(a.MyEdMin) ? a.MyEdMax : static_cast<double>(a.MyEdMin);
+    // are read at k/2 and the closed form of its own diagram does not hold for it.
+    const double mMax = std::fabs(a.MyEdMax) > std::fabs(a.MyEdMin) ? a.MyEdMax : static_cast<double>(a.MyEdMin);
+    if (m.member.SupportCase != 4 && k > 0 && a.MyEdAbsMax != 0 && !TabulatedShape(m, uniform))
         f.C1 = std::min(f.C1, GeneralShapeC1(mMax, QuarterPoints(a.MyDiagram, 0, 50), k));
-    }
     // The cantilever's rows hold loads along it, whose moment is 0 at the free end. A moment
     // there (an applied one, or the end moment of given end forces) fills the diagram up to
     // uniform moment, C1 = 1 over twice the length where the row gives 1.35: C1 is then at most
     // the closed form of the diagram mirrored about the fixed end, or 1 outside its range of k.
     if (m.member.SupportCase == 4 && std::fabs(a.MyEnd2) > 0.01 * std::fabs(a.MyEdAbsMax)) {
-        const double mMax = std::fabs(a.MyEdMax) > std::fabs(a.MyEdMin) ? a.MyEdMax : static_cast<double>(a.MyEdMin);
         const auto& dg = a.MyDiagram;
         const std::array<double, 5> mirrored{dg[50], dg[25], dg[0], dg[25], dg[50]};
         f.C1 = std::min(f.C1, k >= 0.5 && k <= 1 ? GeneralShapeC1(mMax, mirrored, k) : 1.0);

@@ -66,10 +66,13 @@ void StorePointMomentResults(Model& m, int16_t row, bool solved = true);  // row
 // ---- load combinations -------------------------------------------------------------------
 // Each superposes every load row from the plane tables with the factor of its load case
 // and writes the design diagrams, the station values, NEd, QEdTotal and the serviceability
-// deflection lines DeflY/DeflZ, all from zero.
-void CombineEq610(Model& m);        // EN 1990 Eq 6.10 (SLS: G + Q1 + psi2*Q2)
-void CombineEq610a(Model& m);       // EN 1990 Eq 6.10a
-void CombineEq610b(Model& m);       // EN 1990 Eq 6.10b (variable loads with 1.5)
+// deflection lines DeflY/DeflZ, all from zero. The expressions of EN 1990 take the permanent
+// loads (the G rows and the self-weight, as one) unfavourable or, with gamma_G,inf and
+// neither xi nor a reliability factor, favourable; the deflection lines are the same.
+enum class PermanentLoads { Unfavourable, Favourable };
+void CombineEq610(Model& m, PermanentLoads g = PermanentLoads::Unfavourable);   // EN 1990 Eq 6.10 (SLS: G + Q1 + psi2*Q2)
+void CombineEq610a(Model& m, PermanentLoads g = PermanentLoads::Unfavourable);  // EN 1990 Eq 6.10a
+void CombineEq610b(Model& m, PermanentLoads g = PermanentLoads::Unfavourable);  // EN 1990 Eq 6.10b (variable loads with 1.5)
 void CombineUserFactors(Model& m);  // user's ULS and SLS factors
 void CombineUnfactored(Model& m);   // "Basic loads": the ticked rows, factor 1
 

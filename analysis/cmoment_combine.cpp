@@ -176,30 +176,35 @@ void Combine(Model& m, const Factors& fs) {
 // Serviceability combination of Eq 6.10, 6.10a and 6.10b (Eq 6.14a): G + Q1 + psi2*Q2.
 std::array<double, 3> Sls614a(const LoadCombination& c) { return {1.0, 1.0, c.PsiQ2}; }
 
+// The ULS factor on G: the expression's own where the permanent loads are unfavourable.
+double FactorOnG(const LoadCombination& c, PermanentLoads g, double unfavourable) {
+    return g == PermanentLoads::Favourable ? double(c.GammaGInf) : unfavourable;
+}
+
 }  // namespace
 
-void CombineEq610(Model& m) {
+void CombineEq610(Model& m, PermanentLoads g) {
     const auto& c = m.comb;
     Factors fs;
-    fs.f = {double(c.GammaG610) * c.KfiText, double(c.GammaQ1610) * c.KFI, double(c.GammaQ2610) * c.KFI * c.PsiQ2};
+    fs.f = {FactorOnG(c, g, double(c.GammaG610) * c.KfiText), double(c.GammaQ1610) * c.KFI, double(c.GammaQ2610) * c.KFI * c.PsiQ2};
     fs.s = Sls614a(c);
     Combine(m, fs);
 }
 
-void CombineEq610a(Model& m) {
+void CombineEq610a(Model& m, PermanentLoads g) {
     const auto& c = m.comb;
     Factors fs;
-    fs.f = {double(c.GammaG610a) * c.KfiText, double(c.GammaQ1610a) * c.KFI * c.PsiQ1,
+    fs.f = {FactorOnG(c, g, double(c.GammaG610a) * c.KfiText), double(c.GammaQ1610a) * c.KFI * c.PsiQ1,
             double(c.GammaQ2610a) * c.KFI * c.PsiQ2};
     fs.s = Sls614a(c);
     Combine(m, fs);
 }
 
-void CombineEq610b(Model& m) {
+void CombineEq610b(Model& m, PermanentLoads g) {
     const auto& c = m.comb;
     Factors fs;
     // The variable loads take 1.5 whatever the annex; xi reduces the permanent loads only.
-    fs.f = {double(c.Xi) * c.KfiText * c.GammaG610b, 1.5 * c.KFI, 1.5 * c.KFI * c.PsiQ2};
+    fs.f = {FactorOnG(c, g, double(c.Xi) * c.KfiText * c.GammaG610b), 1.5 * c.KFI, 1.5 * c.KFI * c.PsiQ2};
     fs.s = Sls614a(c);
     Combine(m, fs);
 }

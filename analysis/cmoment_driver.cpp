@@ -1,6 +1,8 @@
 // The analysis driver: the one entry into the member analysis.
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -240,6 +242,12 @@ public:
           nEd_(m.analysis.NEd), myEdGov_(m.analysis.MyEdGov), ignored_(m.analysis.IgnoredLoadText),
           ignoredColor_(m.analysis.IgnoredLoadColor), ltbGoverningIndex_(m.member.LtbGoverningIndex) {}
 
+    // Sets the results back to these, which stay (the start of the next trial).
+    void CopyTo(Model& m) const {
+        CheckedTrial copy(*this);
+        copy.PutBack(m);
+    }
+
     // Puts the results back over the analysis of the same expression run again.
     void PutBack(Model& m) {
         m.design = std::move(design_);
@@ -269,12 +277,30 @@ private:
 // NEd and QEdTotal), kept from each trial so that the governing expression's are put back
 // instead of combined a third time.
 class Combined {
+    template <class T>
+    static bool Between(T v, T bound) {
+        return bound >= 0 ? v >= 0 && v <= bound : v <= 0 && v >= bound;
+    }
+
 public:
     void Take(const AnalysisResults& a) {
         my_ = a.MyDiagram, vz_ = a.VzDiagram, mz_ = a.MzDiagram, vy_ = a.VyDiagram;
         myEdSt_ = a.MyEdSt, vyEdSt_ = a.VyEdSt, vzEdSt_ = a.VzEdSt, mzEdSt_ = a.MzEdSt;
         deflY_ = a.DeflY, deflZ_ = a.DeflZ;
         nEd_ = a.NEd, qEdTotal_ = a.QEdTotal;
+    }
+    // Whether every kept design value lies between 0 and the one in `a` (both ends included):
+    // of the same sign and no larger.
+    bool LiesWithin(const AnalysisResults& a) const {
+        const auto within = [](const auto& kept, const auto& bound) {
+            for (std::size_t j = 0; j < kept.size(); ++j)
+                if (!Between(kept[j], bound[j])) return false;
+            return true;
+        };
+        return within(my_, a.MyDiagram) && within(vz_, a.VzDiagram) && within(mz_, a.MzDiagram) &&
+               within(vy_, a.VyDiagram) && within(myEdSt_, a.MyEdSt) && within(vyEdSt_, a.VyEdSt) &&
+               within(vzEdSt_, a.VzEdSt) && within(mzEdSt_, a.MzEdSt) && Between(nEd_, a.NEd) &&
+               Between(qEdTotal_, a.QEdTotal);
     }
     void PutBack(AnalysisResults& a) const {
         a.MyDiagram = my_, a.VzDiagram = vz_, a.MzDiagram = mz_, a.VyDiagram = vy_;
@@ -291,52 +317,113 @@ private:
     double nEd_ = 0, qEdTotal_ = 0;
 };
 
-// One trial of an expression under Eq 6.10a/b: its design values (kept in `combined`),
-// maxima and governing moments, then the check dispatch. False when an axial force reached
-// a critical force.
-bool TrialRun(Model& m, void (*combine)(Model&), Combined& combined) {
-    combine(m);
-    combined.Take(m.analysis);
-    m.checks.SectionIRMax = 0;
-    m.checks.MemberIRMax = 0;
-    FindMaxima(m);
-    SetGoverningMoments(m);
-    RunCheckDispatch(m);
-    return !m.state.CalcError;
+// An expression of EN 1990: its number in CombGoverning (0 where it is the only one, 1 Eq
+// 6.10a, 2 Eq 6.10b) and its combination.
+struct Expression {
+    int16_t number;
+    void (*combine)(Model&, PermanentLoads);
+};
+
+// An expression with the permanent loads unfavourable or favourable: its design values,
+// kept so that the governing one's are put back instead of combined again.
+struct Trial {
+    int16_t expression = 0;  // CombGoverning: 0 a single expression, 1 Eq 6.10a, 2 Eq 6.10b
+    CMoment::PermanentLoads g = CMoment::PermanentLoads::Unfavourable;
+    Combined combined;
+};
+
+// Whether a utilisation beats the best so far: the larger governs; of equal ones the
+// permanent loads unfavourable before favourable, then Eq 6.10b before Eq 6.10a.
+int TieRank(const Trial& t) { return (t.g == CMoment::PermanentLoads::Unfavourable ? 2 : 0) + (t.expression == 2 ? 1 : 0); }
+
+// The design values of each expression with G unfavourable, and with G favourable where
+// that is not bounded by them: a favourable trial runs only when some design value (a
+// moment, a shear or NEd anywhere along the member) is larger with gamma_G,inf or changes
+// its sign, that is where the permanent loads relieve the variable ones somewhere. Where
+// every value with gamma_G,inf lies between 0 and its value with G unfavourable, no check
+// can give more (each grows with the magnitudes of the forces of one sign), and that trial
+// is left out. Returns the number of trials in `trials`.
+int PrepareTrials(Model& m, std::span<const Expression> expressions, std::array<Trial, 4>& trials) {
+    int n = 0;
+    for (const auto& [e, combine] : expressions) {
+        Trial& favourable = trials[static_cast<std::size_t>(n)];
+        favourable.expression = e;
+        favourable.g = PermanentLoads::Favourable;
+        combine(m, PermanentLoads::Favourable);
+        favourable.combined.Take(m.analysis);
+        combine(m, PermanentLoads::Unfavourable);
+        // The unfavourable values stay in the design values when the favourable are bounded.
+        const bool bounded = favourable.combined.LiesWithin(m.analysis);
+        if (!bounded) trials[static_cast<std::size_t>(n + 1)] = std::move(favourable);
+        Trial& unfavourable = trials[static_cast<std::size_t>(n)];
+        unfavourable.expression = e;
+        unfavourable.g = PermanentLoads::Unfavourable;
+        unfavourable.combined.Take(m.analysis);
+        n += bounded ? 1 : 2;
+    }
+    return n;
 }
 
-// Eq 6.10a/b: the expression with the larger governing utilisation governs, a tie goes to
-// Eq 6.10b; its design values, kept from its trial, are the ones left. The results of the governing expression's
-// checks are those of its own trial (kept in `governing`, to be put back when the analysis
-// ends), so no check runs a third time; a result that its checks do not set holds what the
-// calculation started with, never the other trial's value. Both utilisations are compared
-// at 32 bits, so that equal results are a tie whatever precision the checks worked in.
-// False when a trial ended with CalcError (the values of that trial stay).
-bool SelectEq610ab(Model& m, std::optional<CheckedTrial>& governing) {
+// Eq 6.10, 6.10a, 6.10b, 6.10a/b: each trial's design values, maxima and governing moments,
+// then the check dispatch; the trial with the larger governing utilisation governs (see
+// TieRank); its design values are the ones left, and the results of its checks are those of
+// its own trial (kept in `governing`, to be put back when the analysis ends), so no check
+// runs again. Every trial starts from the results the calculation started with, never
+// another trial's. Utilisations are compared at 32 bits, so that equal results are a tie
+// whatever precision the checks worked in. A single expression with no favourable trial
+// leaves its design values for the driver's checks. False when a trial ended with CalcError
+// (the values of that trial stay).
+bool SelectGoverning(Model& m, std::span<const Expression> expressions, std::optional<CheckedTrial>& governing) {
     auto& a = m.analysis;
     const auto& c = m.checks;
-    Combined combinedA, combinedB;
-    if (!TrialRun(m, &CombineEq610a, combinedA)) return false;
-    a.IRMaxEq610a = c.MemberIRMax > c.SectionIRMax ? c.MemberIRMax : c.SectionIRMax;
-    CheckedTrial trialA(m);
-    if (!TrialRun(m, &CombineEq610b, combinedB)) return false;
-    a.IRMaxEq610b = detail::Store(c.MemberIRMax > c.SectionIRMax ? c.MemberIRMax : c.SectionIRMax);
-    if (detail::Store(a.IRMaxEq610a) > a.IRMaxEq610b) {
-        a.CombGoverning = 1;
-        governing.emplace(std::move(trialA));
-        combinedA.PutBack(a);
-    } else {
-        a.CombGoverning = 2;
-        governing.emplace(m);
-        combinedB.PutBack(a);
+    std::array<Trial, 4> trials;
+    const int n = PrepareTrials(m, expressions, trials);
+    if (n == 1) return true;
+    a.GFavourableTried = n > static_cast<int>(expressions.size());
+    const CheckedTrial start(m);
+    int best = -1;
+    float bestIr = 0;
+    double irA = 0, irB = 0;
+    for (int i = 0; i < n; ++i) {
+        const Trial& t = trials[static_cast<std::size_t>(i)];
+        if (i > 0) start.CopyTo(m);
+        t.combined.PutBack(a);
+        m.checks.SectionIRMax = 0;
+        m.checks.MemberIRMax = 0;
+        FindMaxima(m);
+        SetGoverningMoments(m);
+        RunCheckDispatch(m);
+        if (m.state.CalcError) return false;
+        const double ir = c.MemberIRMax > c.SectionIRMax ? c.MemberIRMax : c.SectionIRMax;
+        const float ir32 = detail::Store(ir);
+        (t.expression == 1 ? irA : irB) = std::max(t.expression == 1 ? irA : irB, ir);
+        float& byG = t.g == PermanentLoads::Favourable ? a.IRMaxGFavourable : a.IRMaxGUnfavourable;
+        byG = std::max(byG, ir32);
+        if (best < 0 || ir32 > bestIr ||
+            (ir32 == bestIr && TieRank(t) > TieRank(trials[static_cast<std::size_t>(best)]))) {
+            best = i;
+            bestIr = ir32;
+            governing.emplace(m);
+        }
     }
+    const Trial& chosen = trials[static_cast<std::size_t>(best)];
+    a.CombGoverning = chosen.expression;
+    a.GFavourableGoverns = chosen.g == PermanentLoads::Favourable;
+    if (expressions.size() > 1) {
+        a.IRMaxEq610a = irA;
+        a.IRMaxEq610b = detail::Store(irB);
+    }
+    chosen.combined.PutBack(a);
     return true;
 }
 
 }  // namespace
 
 void AnalyseMember(Model& m) {
-    m.analysis.CombGoverning = 0;  // set again when the checks of an expression are left in place
+    // Set again when the checks of an expression are left in place.
+    m.analysis.CombGoverning = 0;
+    m.analysis.GFavourableTried = m.analysis.GFavourableGoverns = false;
+    m.analysis.IRMaxGUnfavourable = m.analysis.IRMaxGFavourable = 0;
     SetCheckStations(m);
     WorkingLoads working(m);
     Loads& l = m.loads;  // the working copy from here on
@@ -358,12 +445,21 @@ void AnalyseMember(Model& m) {
     m.loadsUsed = l;
 
     std::optional<CheckedTrial> governing;
+    static constexpr std::array<Expression, 1> kEq610{{{0, &CombineEq610}}}, kEq610a{{{0, &CombineEq610a}}},
+                                               kEq610b{{{0, &CombineEq610b}}};
+    static constexpr std::array<Expression, 2> kEq610ab{{{1, &CombineEq610a}, {2, &CombineEq610b}}};
     switch (m.comb.LoadCombination) {
-    case 0: CombineEq610(m); break;
-    case 1: CombineEq610a(m); break;
-    case 2: CombineEq610b(m); break;
+    case 0:
+        if (!SelectGoverning(m, kEq610, governing)) return;
+        break;
+    case 1:
+        if (!SelectGoverning(m, kEq610a, governing)) return;
+        break;
+    case 2:
+        if (!SelectGoverning(m, kEq610b, governing)) return;
+        break;
     case 3:
-        if (!SelectEq610ab(m, governing)) return;
+        if (!SelectGoverning(m, kEq610ab, governing)) return;
         break;
     case 4: CombineUserFactors(m); break;
     case 5: CombineUnfactored(m); break;

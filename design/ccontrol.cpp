@@ -209,9 +209,9 @@ CalcReport Calculate(Model& m) {
         steps.AnalyseMember(m);
         report.reached = CalcStage::Analysis;
         if (!m.state.CalcError) {
-            // Under "EN 1990 Eq 6.10a/b" the analysis has left the checks of the governing
-            // expression in place (it names that expression).
-            if (m.analysis.CombGoverning == 0) RunChecks(m);
+            // Where the analysis ran the checks of more than one combination (Eq 6.10a/b, or
+            // the permanent loads favourable) it has left the governing one's in place.
+            if (m.analysis.CombGoverning == 0 && !m.analysis.GFavourableTried) RunChecks(m);
             report.reached = CalcStage::Checks;
         }
         if (!m.state.CalcError) {

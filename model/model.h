@@ -250,6 +250,9 @@ struct LoadCombination {
           GammaG610b = 0;
     float Xi = 0, KFI = 0;
     double KfiText = 0;
+    // gamma_G,inf of Eq 6.10, 6.10a and 6.10b: the factor on the permanent loads where they
+    // are favourable, set by the annex; neither xi nor a reliability factor applies to it.
+    float GammaGInf = 1.0f;
     std::string LoadCombText610, LoadCombText610a, LoadCombText610b, LoadCombTextSls, UlsFactorText,
         SlsFactorText, BasicLoadText;
     float IRLimit = 0;

@@ -55,22 +55,24 @@ constexpr std::array<AnnexParameters, 8> kParameters = {{
 float EtaByFy(float fy) { return fy <= 460.0f ? 1.2f : 1.0f; }
 
 // EN 1990 factors by annex (indices 0..8): G, Q1 = Q2 in Eq 6.10; G, Q1 = Q2 in Eq 6.10a;
-// G in Eq 6.10b; ξ. Eq 6.10a under DK and FI carries the permanent load only. Under the
-// user-defined setting Eq 6.10a takes the recommended 1.35 on G, the value its text shows.
+// G in Eq 6.10b; ξ; γG,inf, the factor on G where it is favourable (Table A1.2(B)). Eq 6.10a
+// under DK and FI carries the permanent load only. Under the user-defined setting Eq 6.10a
+// takes the recommended 1.35 on G, the value its text shows. γG,inf is the recommended 1.00
+// but 0.90 under FI; the DK value was not confirmed and 0.90 is taken there (README).
 struct LoadFactors {
-    float g610, q610, g610a, q610a, g610b, xi;
+    float g610, q610, g610a, q610a, g610b, xi, gInf;
 };
 
 constexpr std::array<LoadFactors, kAnnexCount> kLoadFactors = {{
-    {1.35f, 1.5f, 1.35f, 1.5f, 1.35f, 0.85f},   // EU
-    {1.35f, 1.5f, 1.35f, 1.5f, 1.35f, 0.89f},   // NO
-    {1.35f, 1.5f, 1.35f, 1.5f, 1.35f, 0.89f},   // SW
-    {1.1f, 1.5f, 1.2f, 0.0f, 1.0f, 1.0f},       // DK
-    {1.35f, 1.5f, 1.35f, 1.5f, 1.35f, 0.925f},  // UK
-    {1.1f, 1.5f, 1.35f, 0.0f, 1.15f, 1.0f},     // FI
-    {1.35f, 1.5f, 1.35f, 1.5f, 1.35f, 0.85f},   // GE
-    {1.35f, 1.5f, 1.35f, 1.5f, 1.35f, 0.89f},   // NK
-    {1.35f, 1.5f, 1.35f, 1.5f, 1.35f, 0.85f},   // UD
+    {1.35f, 1.5f, 1.35f, 1.5f, 1.35f, 0.85f, 1.0f},   // EU
+    {1.35f, 1.5f, 1.35f, 1.5f, 1.35f, 0.89f, 1.0f},   // NO
+    {1.35f, 1.5f, 1.35f, 1.5f, 1.35f, 0.89f, 1.0f},   // SW
+    {1.1f, 1.5f, 1.2f, 0.0f, 1.0f, 1.0f, 0.9f},       // DK
+    {1.35f, 1.5f, 1.35f, 1.5f, 1.35f, 0.925f, 1.0f},  // UK
+    {1.1f, 1.5f, 1.35f, 0.0f, 1.15f, 1.0f, 0.9f},     // FI
+    {1.35f, 1.5f, 1.35f, 1.5f, 1.35f, 0.85f, 1.0f},   // GE
+    {1.35f, 1.5f, 1.35f, 1.5f, 1.35f, 0.89f, 1.0f},   // NK
+    {1.35f, 1.5f, 1.35f, 1.5f, 1.35f, 0.85f, 1.0f},   // UD
 }};
 
 // Reliability factors: `variable` on Q1 and Q2 (KFI), `permanent` on G (KfiText).
@@ -147,6 +149,9 @@ void BuildCombinationTexts(LoadCombination& c, int16_t index) {
         c.LoadCombText610b = "ULS: Eq 6.10b: LC = " + xi + "*" + gb + "*G + 1.5*Q1 + 1.5*" + p2 + "*Q2";
         break;
     }
+    // Each expression is also checked with the permanent loads favourable.
+    const std::string favourable = " (G favourable: " + F(c.GammaGInf, "0.0#") + "*G)";
+    for (std::string* text : {&c.LoadCombText610, &c.LoadCombText610a, &c.LoadCombText610b}) *text += favourable;
 }
 
 }  // namespace
@@ -230,6 +235,7 @@ void ComputeLoadFactors(Model& m, int16_t index) {
     c.GammaQ1610a = c.GammaQ2610a = f.q610a;
     c.GammaG610b = f.g610b;
     c.Xi = f.xi;
+    c.GammaGInf = f.gInf;
     const Reliability r = ReliabilityFactors(index, c.SafetyClass, c.LoadCombination);
     c.KFI = static_cast<float>(r.variable);
     c.KfiText = r.permanent;

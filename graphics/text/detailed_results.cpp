@@ -111,6 +111,12 @@ std::vector<ResultRow> DetailedRows(const Model& m) {
         r.push_back(Value(" IR Eq 6.10a", a.IRMaxEq610a, "", "", "0.00"));
         r.push_back(Value(" IR Eq 6.10b", a.IRMaxEq610b, "", "", "0.00"));
     }
+    // Which factor on G governs, where the checks also ran with the permanent loads favourable.
+    if (m.loads.LoadInputMode == 1 && a.GFavourableTried) {
+        r.push_back({{" Factor on G", a.GFavourableGoverns ? "favourable" : "unfavourable", "", " EN 1990 A1.2(B)"}, false});
+        r.push_back(Value(" IR G unfav.", a.IRMaxGUnfavourable, "", "", "0.00"));
+        r.push_back(Value(" IR G fav.", a.IRMaxGFavourable, "", " \u03b3G,inf = " + vb::Format(m.comb.GammaGInf, "0.00"), "0.00"));
+    }
     // What the load level does to Mcr, with where the load acts and which way.
     if (const auto& v = m.display->vipping; !v.loadeffectbasis.empty())
         r.push_back({{" Load level", v.loadeffectword, "", " " + v.loadeffectbasis}, false});

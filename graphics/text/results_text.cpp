@@ -162,15 +162,38 @@ void PrintDeflectionControl(const Model& m, Canvas& pic, float& rowY, double mar
     }
 }
 
+// The factor on G that governs, where the checks also ran with the permanent loads
+// favourable: ", G favourable, γG,inf = 1.00" or ", G unfavourable"; empty otherwise.
+std::string GoverningFactorOnG(const Model& m) {
+    const AnalysisResults& a = m.analysis;
+    if (!a.GFavourableTried) return {};
+    return a.GFavourableGoverns ? ", G favourable, \u03b3G,inf = " + vb::Format(m.comb.GammaGInf, "0.00")
+                                : ", G unfavourable";
+}
+
 std::string GoverningExpressionText(const Model& m) {
     const AnalysisResults& a = m.analysis;
-    if (m.comb.LoadCombination != 3 || m.loads.LoadInputMode != 1 || (a.CombGoverning != 1 && a.CombGoverning != 2))
-        return {};
+    if (m.loads.LoadInputMode != 1) return {};
+    const int16_t method = m.comb.LoadCombination;
+    if (method >= 0 && method <= 2 && a.GFavourableTried) {
+        // One expression, run with G unfavourable and favourable.
+        const std::string ir = vb::Format(a.GFavourableGoverns ? a.IRMaxGFavourable : a.IRMaxGUnfavourable, "0.00");
+        const std::string other =
+            a.GFavourableGoverns
+                ? "G unfavourable: IR = " + vb::Format(a.IRMaxGUnfavourable, "0.00")
+                : "G favourable, \u03b3G,inf = " + vb::Format(m.comb.GammaGInf, "0.00") +
+                      ": IR = " + vb::Format(a.IRMaxGFavourable, "0.00");
+        const char* names[] = {"Eq 6.10", "Eq 6.10a", "Eq 6.10b"};
+        return "Governing: EN 1990 " + std::string(names[method]) + GoverningFactorOnG(m) + " (IR = " + ir + "; " +
+               other + ")";
+    }
+    if (method != 3 || (a.CombGoverning != 1 && a.CombGoverning != 2)) return {};
     // Nothing checked (no line gave a utilisation under either expression): none governs.
     if (!(a.IRMaxEq610a > 0) && !(a.IRMaxEq610b > 0)) return {};
     const std::string irA = vb::Format(a.IRMaxEq610a, "0.00"), irB = vb::Format(a.IRMaxEq610b, "0.00");
-    return a.CombGoverning == 1 ? "Governing: EN 1990 Eq 6.10a (IR = " + irA + "; Eq 6.10b: IR = " + irB + ")"
-                                : "Governing: EN 1990 Eq 6.10b (IR = " + irB + "; Eq 6.10a: IR = " + irA + ")";
+    const std::string g = GoverningFactorOnG(m);
+    return a.CombGoverning == 1 ? "Governing: EN 1990 Eq 6.10a" + g + " (IR = " + irA + "; Eq 6.10b: IR = " + irB + ")"
+                                : "Governing: EN 1990 Eq 6.10b" + g + " (IR = " + irB + "; Eq 6.10a: IR = " + irA + ")";
 }
 
 std::string TypedBucklingFactorText(const Model& m) {

@@ -20,7 +20,10 @@ void ScaleResultsBox(Canvas& pic);
 void ShowResultsText(const Model& m, Canvas& pic);
 
 // Under "EN 1990 Eq 6.10a/b" with loads: the expression that governs, with the governing
-// utilisation of each ("Governing: EN 1990 Eq 6.10b (IR = 0.55; Eq 6.10a: IR = 0.52)");
+// utilisation of each ("Governing: EN 1990 Eq 6.10b (IR = 0.55; Eq 6.10a: IR = 0.52)"). Where
+// the checks also ran with the permanent loads favourable (Eq 6.10, 6.10a, 6.10b, 6.10a/b),
+// the factor on G that governs follows the expression ("..., G favourable, γG,inf = 1.00"),
+// and under one expression the other factor's utilisation stands in the brackets;
 // otherwise, and when nothing was checked, empty. ShowResultsText prints it right-aligned on
 // the section heading's row.
 std::string GoverningExpressionText(const Model& m);

@@ -81,6 +81,13 @@ struct AnalysisValues {
     double IRMaxEq610a = 0;
     float IRMaxEq610b = 0;
 
+    // ---- permanent loads favourable: under Eq 6.10, 6.10a, 6.10b and 6.10a/b the checks
+    // also run with gamma_G,inf on every permanent load where that can matter; the larger
+    // utilisation governs. IRMaxG...: the governing utilisation with each factor on G.
+    bool GFavourableTried = false;
+    bool GFavourableGoverns = false;
+    float IRMaxGUnfavourable = 0, IRMaxGFavourable = 0;
+
     // ---- loads the analysis did not apply because the section type cannot carry them ----
     // The analysis restricts its own copy of the loads, never the user's tables; when that
     // drops a load the user entered, this line (shown in red, colour 4) says so. Item 1 is

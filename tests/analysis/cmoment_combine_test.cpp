@@ -67,7 +67,12 @@ TEST(Combination, EachFactoredMethodAgainstHandSums) {
     };
     for (const MethodCase& c : cases) {
         auto m = LoadedMember(c.method);
-        CMoment::AnalyseMember(*m);
+        {
+            // The point moment (Q1) relieves G somewhere, so Eq 6.10/a/b also try G
+            // favourable; equal utilisations leave G unfavourable.
+            ScopedCheckDispatch dispatch([](Model&) {});
+            CMoment::AnalyseMember(*m);
+        }
         const auto& a = m->analysis;
         const double tol = 1e-4;
         EXPECT_NEAR(a.MyDiagram[25], c.fG * 8 + c.fQ1 * (2 + 4) + c.fQ2 * 6, tol * 30) << c.method;
@@ -186,6 +191,54 @@ TEST(Combination, Eq610abTakesTheLargerUtilisationAndATieGoesTo610b) {
         EXPECT_NEAR(a.MyEdGov, c.my, 1e-3);
         // The deflection lines and check are those of the governing expression's SLS.
         EXPECT_FALSE(a.DeflZText[1].empty());
+    }
+}
+
+// Eq 6.10 with the permanent loads favourable (gamma_G,inf = 1.0, no reliability factor):
+// G = 8 kNm at mid-span, Q1 = 2 + 4 (the point moment), Q2 = 6:
+//   My = 1.0*8 + 1.65*6 + 0.99*6 = 23.84 kNm (G unfavourable: 1.485*8 + 15.84 = 27.72);
+//   NEd = 10 + 1.65*20 + 0.99*40 = 82.6 kN; QEdTotal = 1 + 3*1.65 + 0.99 = 6.94 kN/m.
+// The point moment's shear (-2 kN throughout, Q1) runs against G's left of mid-span, so the
+// favourable trial runs; without it G and the variable loads act alike everywhere and no
+// trial runs (the driver's checks follow the analysis).
+TEST(Combination, PermanentLoadsFavourableWhereTheyRelieveSomewhere) {
+    struct Case {
+        bool pointMoment;
+        double irUnfavourable, irFavourable;
+        int calls;
+        bool favourableGoverns;
+        double my;
+    } cases[] = {
+        {true, 0.5, 0.6, 2, true, 23.84},
+        {true, 0.6, 0.6, 2, false, 27.72},  // a tie: G unfavourable
+        {false, 0.5, 0.6, 0, false, 27.72 - 4 * 1.65},
+    };
+    for (const auto& c : cases) {
+        auto m = LoadedMember(0);
+        if (!c.pointMoment) m->loads.PointLoad[2] = 0;
+        int calls = 0;
+        {
+            ScopedCheckDispatch dispatch([&](Model& mm) {
+                mm.checks.SectionIRMax = ++calls == 1 ? c.irUnfavourable : c.irFavourable;
+                if (calls == 1) mm.checks.SectionIR3 = 99;  // set by the first trial only
+            });
+            CMoment::AnalyseMember(*m);
+        }
+        const auto& a = m->analysis;
+        EXPECT_EQ(calls, c.calls) << c.pointMoment;
+        EXPECT_EQ(a.GFavourableTried, c.calls == 2);
+        EXPECT_EQ(a.GFavourableGoverns, c.favourableGoverns);
+        EXPECT_EQ(a.CombGoverning, 0);
+        EXPECT_NEAR(a.MyDiagram[25], c.my, 1e-3);
+        if (c.favourableGoverns) {
+            EXPECT_NEAR(a.NEd, 82.6, 1e-3);
+            EXPECT_NEAR(a.QEdTotal, 6.94, 1e-4);
+            EXPECT_FLOAT_EQ(a.IRMaxGUnfavourable, 0.5f);
+            EXPECT_FLOAT_EQ(a.IRMaxGFavourable, 0.6f);
+            EXPECT_EQ(m->checks.SectionIR3, 0.0f);  // the governing trial's own results
+        }
+        // The serviceability lines do not depend on the factor on G.
+        EXPECT_NEAR(a.DeflZ[25], kWq + kWtrap + (kWq + (c.pointMoment ? kWm : 0)) + 0.6 * (kWq + kWp), 1e-3);
     }
 }
 

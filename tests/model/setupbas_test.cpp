@@ -143,52 +143,54 @@ TEST(Annexes, EtaAtTheLimitUserDefinedAndNorsok) {
     EXPECT_EQ(eu.comb.LoadCombination, 2);
 }
 
-// Factors of Eq 6.10, 6.10a, 6.10b, ξ, the reliability factors and the four combination texts
-// of every annex, with ψ0 of Q1 = 0.7 and of Q2 = 0.5 (list positions 6 and 4).
+// Factors of Eq 6.10, 6.10a, 6.10b, ξ, γG,inf, the reliability factors and the four
+// combination texts of every annex, with ψ0 of Q1 = 0.7 and of Q2 = 0.5 (list positions 6 and
+// 4). γG,inf (EN 1990 Table A1.2(B)): 1.0 recommended, 0.9 under FI, 0.9 taken under DK; each
+// ULS text names it, without the reliability factor.
 TEST(LoadFactors, FactorsAndTextsOfEveryAnnex) {
     struct Row {
         int16_t index, safetyClass;
-        float g610, q610, g610a, q610a, g610b, xi, kfi;
+        float g610, q610, g610a, q610a, g610b, xi, gInf, kfi;
         double kfiText;
         const char* t610;
         const char* t610a;
         const char* t610b;
     };
     const Row rows[] = {
-        {0, 3, 1.35f, 1.5f, 1.35f, 1.5f, 1.35f, 0.85f, 1.0f, 1.0,
+        {0, 3, 1.35f, 1.5f, 1.35f, 1.5f, 1.35f, 0.85f, 1.0f, 1.0f, 1.0,
          "ULS: Eq 6.10: LC = 1.35*G + 1.5*Q1 + 1.5*0.5*Q2",
          "ULS: Eq 6.10a: LC = 1.35*G + 1.5*0.7*Q1 + 1.5*0.5*Q2",
          "ULS: Eq 6.10b: LC = 0.85*1.35*G + 1.5*Q1 + 1.5*0.5*Q2"},
-        {1, 1, 1.35f, 1.5f, 1.35f, 1.5f, 1.35f, 0.89f, 0.9f, 1.0,
+        {1, 1, 1.35f, 1.5f, 1.35f, 1.5f, 1.35f, 0.89f, 1.0f, 0.9f, 1.0,
          "ULS: Eq 6.10: LC = 1.35*G + 0.9*1.5*Q1 + 0.9*1.5*0.5*Q2",
          "ULS: Eq 6.10a: LC = 1.35*G +0.9*1.5*0.7*Q1 + 0.9*1.5*0.5*Q2",
          "ULS: Eq 6.10b: LC = 0.89*1.35*G + 0.9*1.5*Q1 + 0.9*1.5*0.5*Q2"},
-        {2, 2, 1.35f, 1.5f, 1.35f, 1.5f, 1.35f, 0.89f, 0.91f, 0.91,
+        {2, 2, 1.35f, 1.5f, 1.35f, 1.5f, 1.35f, 0.89f, 1.0f, 0.91f, 0.91,
          "ULS: Eq 6.10: LC = 0.91*(1.35*G + 1.5*Q1 + 1.5*0.5*Q2)",
          "ULS: Eq 6.10a: LC = 0.91*(1.35*G + 1.5*0.7*Q1 + 1.5*0.5*Q2)",
          "ULS: Eq 6.10b: LC = 0.91*(0.89*1.35*G + 1.5*Q1 + 1.5*0.5*Q2)"},
-        {3, 3, 1.1f, 1.5f, 1.2f, 0.0f, 1.0f, 1.0f, 1.1f, 1.1,
+        {3, 3, 1.1f, 1.5f, 1.2f, 0.0f, 1.0f, 1.0f, 0.9f, 1.1f, 1.1,
          "ULS: Eq 6.10: LC = 1.1(1.1*G + 1.5*Q1 + 1.5*0.5*Q2)",
          "ULS: Eq 6.10a: LC = 1.1*1.2*G",
          "ULS: Eq 6.10b: LC = 1.1*(1.0*1.0*G + 1.5*Q1 + 1.5*0.5*Q2)"},
-        {4, 1, 1.35f, 1.5f, 1.35f, 1.5f, 1.35f, 0.925f, 1.0f, 1.0,
+        {4, 1, 1.35f, 1.5f, 1.35f, 1.5f, 1.35f, 0.925f, 1.0f, 1.0f, 1.0,
          "ULS: Eq 6.10: LC = 1.35*G + 1.5*Q1 + 1.5*0.5*Q2",
          "ULS: Eq 6.10a: LC = 1.35*G + 1.5*0.7*Q1 + 1.5*0.5*Q2",
          "ULS: Eq 6.10b: LC = 0.925*1.35*G + 1.5*Q1 + 1.5*0.5*Q2"},
-        {5, 1, 1.1f, 1.5f, 1.35f, 0.0f, 1.15f, 1.0f, 0.9f, 0.9,
+        {5, 1, 1.1f, 1.5f, 1.35f, 0.0f, 1.15f, 1.0f, 0.9f, 0.9f, 0.9,
          "ULS: Eq 6.10: LC =  0.9 (1.1*G + 1.5*Q1 + 1.5*0.5*Q2)",
          "ULS: Eq 6.10a: LC = 0.9*1.35*G",
          "ULS: Eq 6.10b: LC = 0.9*(1.15*G + 1.5*Q1 +1.5*0.5*Q2)"},
-        {6, 2, 1.35f, 1.5f, 1.35f, 1.5f, 1.35f, 0.85f, 1.0f, 1.0,
+        {6, 2, 1.35f, 1.5f, 1.35f, 1.5f, 1.35f, 0.85f, 1.0f, 1.0f, 1.0,
          "ULS: Eq 6.10: LC = 1.35*G + 1.5*Q1 + 1.5*0.5*Q2",
          "ULS: Eq 6.10a: LC = 1.35*G + 1.5*0.7*Q1 + 1.5*0.5*Q2",
          "ULS: Eq 6.10b: LC = 0.85*1.35*G + 1.5*Q1 + 1.5*0.5*Q2"},
-        {7, 2, 1.35f, 1.5f, 1.35f, 1.5f, 1.35f, 0.89f, 1.0f, 1.0,
+        {7, 2, 1.35f, 1.5f, 1.35f, 1.5f, 1.35f, 0.89f, 1.0f, 1.0f, 1.0,
          "ULS: Eq 6.10: LC = 1.35*G + 1.0*1.5*Q1 + 1.0*1.5*0.5*Q2",
          "ULS: Eq 6.10a: LC = 1.35*G +1.0*1.5*0.7*Q1 + 1.0*1.5*0.5*Q2",
          "ULS: Eq 6.10b: LC = 0.89*1.35*G + 1.0*1.5*Q1 + 1.0*1.5*0.5*Q2"},
         // User defined: Eq 6.10a takes the recommended 1.35 on G, which its text shows.
-        {8, 1, 1.35f, 1.5f, 1.35f, 1.5f, 1.35f, 0.85f, 1.0f, 1.0,
+        {8, 1, 1.35f, 1.5f, 1.35f, 1.5f, 1.35f, 0.85f, 1.0f, 1.0f, 1.0,
          "ULS: Eq 6.10: LC = 1.35*G + 1.5*Q1 + 1.5*0.5*Q2",
          "ULS: Eq 6.10a: LC = 1.35*G + 1.5*0.7*Q1 + 1.5*0.5*Q2",
          "ULS: Eq 6.10b: LC = 0.85*1.35*G + 1.5*Q1 + 1.5*0.5*Q2"},
@@ -209,11 +211,13 @@ TEST(LoadFactors, FactorsAndTextsOfEveryAnnex) {
         EXPECT_EQ(c.GammaQ2610a, r.q610a);
         EXPECT_EQ(c.GammaG610b, r.g610b);
         EXPECT_EQ(c.Xi, r.xi);
+        EXPECT_EQ(c.GammaGInf, r.gInf);
         EXPECT_EQ(c.KFI, r.kfi);
         EXPECT_EQ(c.KfiText, r.kfiText);
-        EXPECT_EQ(c.LoadCombText610, r.t610);
-        EXPECT_EQ(c.LoadCombText610a, r.t610a);
-        EXPECT_EQ(c.LoadCombText610b, r.t610b);
+        const std::string favourable = r.gInf == 1.0f ? " (G favourable: 1.0*G)" : " (G favourable: 0.9*G)";
+        EXPECT_EQ(c.LoadCombText610, r.t610 + favourable);
+        EXPECT_EQ(c.LoadCombText610a, r.t610a + favourable);
+        EXPECT_EQ(c.LoadCombText610b, r.t610b + favourable);
         EXPECT_EQ(c.LoadCombTextSls, "SLS: Eq 6.14a: LC = G + Q1 + 0.5*Q2");
     }
 }
@@ -246,8 +250,8 @@ TEST(LoadFactors, ReliabilityFactorsByClass) {
     SetPsi(dk, 0, 0);
     dk.comb.SafetyClass = 1;
     SetupBas::ComputeLoadFactors(dk, 3);
-    EXPECT_EQ(dk.comb.LoadCombText610, "ULS: Eq 6.10: LC = 1.0(1.1*G + 1.5*Q1 + 1.5*0.1*Q2)");
-    EXPECT_EQ(dk.comb.LoadCombText610a, "ULS: Eq 6.10a: LC = 1.0*1.2*G");
+    EXPECT_EQ(dk.comb.LoadCombText610, "ULS: Eq 6.10: LC = 1.0(1.1*G + 1.5*Q1 + 1.5*0.1*Q2) (G favourable: 0.9*G)");
+    EXPECT_EQ(dk.comb.LoadCombText610a, "ULS: Eq 6.10a: LC = 1.0*1.2*G (G favourable: 0.9*G)");
 }
 
 // Design value of one combination as the member analysis forms it from the factors: per load
@@ -322,7 +326,7 @@ TEST(LoadFactors, DecimalCommaLocale) {
     SetPsi(m, 6, 4);
     m.comb.SafetyClass = 2;
     SetupBas::ComputeLoadFactors(m, 2);
-    EXPECT_EQ(m.comb.LoadCombText610b, "ULS: Eq 6.10b: LC = 0,91*(0,89*1,35*G + 1.5*Q1 + 1.5*0,5*Q2)");
+    EXPECT_EQ(m.comb.LoadCombText610b, "ULS: Eq 6.10b: LC = 0,91*(0,89*1,35*G + 1.5*Q1 + 1.5*0,5*Q2) (G favourable: 1,0*G)");
     m.comb.UlsFactorG = 1.35f;
     m.comb.UlsFactorQ1 = 1.5f;
     m.comb.UlsFactorQ2 = 0.75f;

@@ -372,6 +372,58 @@ TEST_F(PrintSheetsTest, MoreResultsShowsTheGoverningExpressionAndTheMcrBasis) {
     screen(win, "detailedresult_mcr_basis");
 }
 
+// The roof beam whose wind uplift G relieves (IPE 330, L = 7.5 m, one restraint, G 4.0 kN/m
+// down plus self-weight, wind Q1 9.0 kN/m up, Eq 6.10): gamma_G,inf governs. By hand My,Ed =
+// (1.0*4.4915 - 1.5*9)*7.5^2/8 = -63.34 kNm (with 1.35*G: 52.29 kNm). The main window's
+// governing line, the sheet and More Results name the factor on G; the sheet shows the
+// combination text with both factors.
+TEST_F(PrintSheetsTest, WindUpliftNamesTheFavourableFactorOnG) {
+    session->change([](Model& mm) {
+        mm.profile.ProfileType = kIPE;
+        mm.profile.RowIPE = 11;  // IPE 330
+        mm.member.MemberLength = 7.5f;
+        mm.member.LateralRestraintCount = 1;
+        mm.comb.LoadCombination = 0;
+        auto& l = mm.loads;
+        l.AxialLoad = {};  // the new project's loads
+        l.UniformLoad = {};
+        l.LoadInputMode = 1;
+        l.SelfWeightOn = 1;
+        l.UniformLoad[1] = 4.0f;
+        l.UniformLoadCase[1] = 0;
+        l.UniformLoadDir[1] = 1;
+        l.UniformLoad[2] = -9.0f;
+        l.UniformLoadCase[2] = 1;
+        l.UniformLoadDir[2] = 1;
+    });
+    ASSERT_TRUE(m.analysis.GFavourableGoverns);
+    EXPECT_NEAR(m.analysis.MyEdGov, -63.34, 0.05);
+    screen(w.get(), "main_window_g_favourable");
+    const QString sheet = print("mnuprint2", "sheet_g_favourable");
+    EXPECT_TRUE(sheet.contains("ULS: Eq 6.10: LC = 1.35*G + 1.5*Q1 + 1.5*")) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("(G favourable: 1.0*G)"));
+    EXPECT_TRUE(sheet.contains(QRegularExpression(
+        "Governing: EN 1990 Eq 6\\.10, G favourable, \u03b3G,inf = 1\\.00 \\(IR = [0-9.]+; G unfavourable: IR = [0-9.]+\\)")))
+        << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("My,Ed -63.34 kNm")) << sheet.toStdString();
+
+    QWidget* win = open("detailedresult");
+    ASSERT_NE(win, nullptr);
+    platform::Grid* g = win->findChild<platform::Grid*>("MSFlexGrid1");
+    ASSERT_NE(g, nullptr);
+    QStringList names, values;
+    for (int r = 0; r < g->rows(); ++r) {
+        names << g->text(r, 0);
+        values << g->text(r, 1);
+    }
+    const int factor = int(names.indexOf(" Factor on G"));
+    ASSERT_GT(factor, 0) << names.join("|").toStdString();
+    EXPECT_EQ(values[factor], "favourable");
+    g->scrollToBottom();
+    QApplication::processEvents();
+    screen(win, "detailedresult_g_favourable");
+}
+
 // The theory manual's section on the segments' Mcr, with its worked example, as the help
 // window shows it.
 TEST_F(PrintSheetsTest, TheoryManualExplainsTheSegmentMcr) {

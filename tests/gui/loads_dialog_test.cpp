@@ -199,6 +199,7 @@ TEST_F(LoadsDialogTest, MethodsFormulasAndPsi) {
     EXPECT_EQ(formulas(), (QStringList{"ULS: Eq 6.10a: LC = 1.35*G + 1.5*0.7*Q1 + 1.5*0.7*Q2 (G favourable: 1.0*G)",
                                        "ULS: Eq 6.10b: LC = 0.85*1.35*G + 1.5*Q1 + 1.5*0.7*Q2 (G favourable: 1.0*G)",
                                        "SLS: Eq 6.14a: LC = G + Q1 + 0.7*Q2"}));
+    screen("loading_eq610ab");
     EXPECT_TRUE(get("frPsi")->isVisible());
     EXPECT_FALSE(get("frN")->isVisible());
 

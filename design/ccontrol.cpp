@@ -227,6 +227,7 @@ CalcReport Calculate(Model& m) {
         }
     } catch (const vb::VbError& e) {
         failure = CauseOf(e);
+        report.fault = e.number();
     } catch (const std::exception& e) {
         failure = std::string(e.what()) + ". ";
     }

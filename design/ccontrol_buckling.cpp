@@ -90,7 +90,7 @@ void AngleTorsionalFlexural(Model& m, double i0sq, double area) {
         const double beta = 1.0 - u0 * u0 / i0sq;
         const double sum = nu + nt;
         const double root = vb::Sqr(sum * sum - 4.0 * beta * nu * nt);
-        ncrTF = vb::Div(sum - root, 2.0 * beta, "Polar radius of gyration is zero. ");
+        ncrTF = vb::Div(sum - root, 2.0 * beta, "Torsional-flexural buckling: the shear centre lies at the polar radius of gyration (beta = 0). ");
     } else {
         auto f = [&](double n) {
             return i0sq * (nu - n) * (nv - n) * (nt - n) - n * n * u0 * u0 * (nv - n) - n * n * v0 * v0 * (nu - n);

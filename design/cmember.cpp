@@ -159,7 +159,7 @@ void BucklingCheck(Model& m, const MemberLineStyle& style) {
             // Bending and axial compression (6.3.3), expressions 6.61 and 6.62.
             if (!InteractionFactors(m)) return;
             if (myEd != 0) {
-                const double term = vb::Div(myAbs, d.ChiLTmod * myRk, "Bending resistance My,Rd is zero. ");
+                const double term = vb::Div(myAbs, d.ChiLTmod * myRk, "Lateral-torsional buckling resistance xLT*My,Rd is zero. ");
                 std::string values;
                 vb::AppendText(values, '*', F0_0(myAbs), "/(", F0_00(d.ChiLTmod), '*', F0_0(myRk), ')');
                 if (lineY) {
@@ -196,7 +196,7 @@ void BucklingCheck(Model& m, const MemberLineStyle& style) {
     // Bending about both axes without axial force.
     if (NEd == 0 && myEd != 0 && mzEd != 0) {
         if (!InteractionFactors(m)) return;
-        const double termY = vb::Div(myAbs, myRk * d.ChiLTmod, "Bending resistance My,Rd is zero. ");
+        const double termY = vb::Div(myAbs, myRk * d.ChiLTmod, "Lateral-torsional buckling resistance xLT*My,Rd is zero. ");
         const double termZ = vb::Div(mzEd, mzRk, "Bending resistance Mz,Rd is zero. ");
         std::string myValues, mzValues;
         vb::AppendText(myValues, '*', F0_0(myAbs), "/(", F0_00(d.ChiLTmod), '*', F0_0(myRk), ')');

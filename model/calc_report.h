@@ -13,6 +13,7 @@ struct CalcReport {
     bool failed = false;                  // the calculation ended in an error
     bool axialForce = false;              // the error is the axial force at a critical force (CalcError)
     std::string cause;                    // the error label's text when failed
+    int fault = 0;                        // the run-time fault's number (vb::ErrorNumber) that ended it, 0 if none
 };
 
 }  // namespace velkona

@@ -169,7 +169,7 @@ void ApplySteelGrade(Model& m, int16_t grade) {
         vb::FormatTo(m.display->velkona.ifyk, mat.Fy, "#000");
         return;
     }
-    mat.Fyd = vb::ToSingle(vb::Div(static_cast<double>(mat.Fy), m.comb.GammaM0, "Yield strength or gamma M0 is 0. "));
+    mat.Fyd = vb::ToSingle(vb::Div(static_cast<double>(mat.Fy), m.comb.GammaM0, "Partial factor gammaM0 must be greater than 0. "));
     mat.Epsilon = vb::ToSingle(vb::Sqr(vb::Div(235.0, static_cast<double>(mat.Fy), "Yield strength is 0. ")));
     vb::FormatTo(m.display->velkona.ifyk, mat.Fy, "#000");
 }

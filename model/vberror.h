@@ -69,11 +69,15 @@ private:
     throw VbError(number, cause ? cause : "");
 }
 
-// a / b, raising division by zero when b is 0 and overflow when the quotient is not finite.
-inline double Div(double a, double b, const char* cause = nullptr) {
-    if (b == 0.0) Raise(kDivisionByZero, cause);
+// a / b. A divisor of 0 raises division by zero with `zeroCause`, the text that names the
+// divisor ("Bending resistance Mz,Rd is zero. "). A quotient that is not finite while the
+// divisor is not 0 (a huge load over a resistance that is there) raises overflow without a
+// cause: the driver then names its step and says that a result was too large to hold, never
+// that the divisor is zero.
+inline double Div(double a, double b, const char* zeroCause = nullptr) {
+    if (b == 0.0) Raise(kDivisionByZero, zeroCause);
     const double r = a / b;
-    if (!std::isfinite(r)) Raise(kOverflow, cause);
+    if (!std::isfinite(r)) Raise(kOverflow, nullptr);
     return r;
 }
 

@@ -321,7 +321,7 @@ void MemberLines(Model& m, const EndEccentricity& ecc) {
             }
             const char* zeroM = "Bending resistance is zero. ";
             if (myAbs != 0) {
-                const double term = vb::Div(myAbs, d.ChiLTmod * d.MyRkM1, zeroM);
+                const double term = vb::Div(myAbs, d.ChiLTmod * d.MyRkM1, "Lateral-torsional buckling resistance xLT*My,Rk is zero. ");
                 const std::string values = "*" + F1(myAbs) + "/(" + F2(d.ChiLTmod) + "*" + F1(d.MyRkM1) + ")";
                 if (ky > kNoBuckling) {
                     irY += d.Kyy * term;

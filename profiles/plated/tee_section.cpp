@@ -434,7 +434,7 @@ void BucklingCheck(Model& m) {
         std::string values = F1(NEd) + "/" + F1(nb);
         const char* clause = " (Ch 6.3.1)";
         if (dm != 0) {
-            u += k * vb::Div(dm, chiLT * myRk, "Bending resistance My,Rd is zero. ");
+            u += k * vb::Div(dm, chiLT * myRk, "Lateral-torsional buckling resistance xLT*My,Rd is zero. ");
             formula += std::string("+") + kName + "*My,Ed/(xLT*My,Rd)";
             values += "+" + F2(k) + "*" + F1(dm) + "/(" + F2(chiLT) + "*" + F1(myRk) + ")";
             clause = " (Ch 6.3.3)";

@@ -111,6 +111,14 @@ TEST(VbError, CheckedHelpersRaiseNumberedErrors) {
         EXPECT_EQ(e.number(), kDivisionByZero);
         EXPECT_EQ(e.cause(), "Member length must be greater than 0. ");
     }
+    // A divisor that is there, a quotient too large: overflow, and the zero text is not given.
+    try {
+        Div(1e300, 1e-300, "Member length must be greater than 0. ");
+        ADD_FAILURE() << "no overflow";
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), kOverflow);
+        EXPECT_EQ(e.cause(), "");
+    }
 }
 
 // Away from a half, rounding on the (15) decimal digits and correct rounding of the binary

@@ -148,6 +148,25 @@ TEST(WeldedI, DimensionsWithoutASectionEndWithACause) {
 }
 
 
+// A moment of 3E+38 kNm is within what the load boxes take. On a welded I 1000x1000x20x50
+// (Wpl,z = 2*50*1000^2/4 + 900*20^2/4 = 2.509E+7 mm3, Mz,Rd = 5896 kNm at fy 235) with
+// NEd 30000 kN the section check still holds its ratios, but kzz*Mz,Ed of the member check
+// (kzz above 1.14) is too large for a Single. The cause says that a result was too large
+// and names the step; it never calls the resistance zero.
+TEST(WeldedI, HugeLoadsNameTheOverflowNotAZeroResistance) {
+    Model m = Project(kWeldedI);
+    m.member.MemberLength = 8;
+    m.dims.WeldIH = 1000, m.dims.WeldIB = 1000, m.dims.WeldITw = 20, m.dims.WeldITf = 50;
+    testing::BasicEndForces(m, 30000, 0, 3e38f);
+    const CalcReport report = CControl::Calculate(m);
+    const std::string& text = m.display->velkona.ErrorText;
+    ASSERT_TRUE(m.display->velkona.ErrorVisible);
+    EXPECT_EQ(text.find("is zero"), std::string::npos) << text;
+    EXPECT_EQ(text, " Calculation Error. Member check: a result too large to hold: reduce the loads or the buckling length "
+                    "factors, or enlarge the section. ");
+    EXPECT_EQ(report.fault, vb::kOverflow) << text;
+}
+
 // The new project's single-symmetric welded I with its properties, in S235.
 Model MonoDefaults() {
     Model m;

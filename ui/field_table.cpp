@@ -128,8 +128,17 @@ void FieldTable::commitTexts() {
 
 void FieldTable::show() const {
     const Model& m = session_.model();
-    for (const NumberField& f : numbers_)
-        if (!f.box->hasFocus()) f.box->setText(Text(vb::Format(f.get(m), f.format)));
+    // The box the focus has just come to shows a value that the change moved (the webs' c
+    // after a flange width), until the user types in it; then it is the user's text.
+    for (const NumberField& f : numbers_) {
+        const QString text = Text(vb::Format(f.get(m), f.format));
+        if (!f.box->hasFocus()) {
+            f.box->setText(text);
+        } else if (!f.box->isModified() && f.box->text() != text) {
+            f.box->setText(text);
+            f.box->selectAll();
+        }
+    }
     for (const TextField& t : texts_)
         if (!t.box->hasFocus()) t.box->setText(Text(t.field(const_cast<Model&>(m))));
 }

@@ -5,9 +5,10 @@
 // member check); its bending resistance depends on which flange is in compression, and its
 // check is the built-up beams' section check (design/built_up_beam_check.h).
 //
-// Dimensions that describe no box (a dimension not above 0, a negative c, flanges that leave
-// no web, webs that leave no flange width between them) end the calculation with a cause:
-// the dialog refuses most of them, but a project file may still hold them.
+// Dimensions that describe no box (a dimension not above 0, a negative c, webs that stand
+// beside a narrower bottom flange, flanges that leave no web, webs that leave no flange width
+// between them) end the calculation with a cause: the dialog refuses most of them, but a
+// project file may still hold them.
 #include "design/profile_family.h"
 #include "model/model.h"
 
@@ -16,6 +17,10 @@ namespace velkona {
 struct BoxUnequalDialogDisplay;
 
 namespace p27bas {
+// The least c that stands the webs on a bottom flange narrower than the top one:
+// (b1 - b2)/2 as a Single (c is one), below 0 when the bottom flange is the wider. The dialog
+// and the calculation compare c with this one value.
+inline float LeastWebDistance(double b1, double b2) { return static_cast<float>((b1 - b2) / 2); }
 // Geometry, gross properties, plastic neutral axis, the widths of the plate parts that the
 // classes test, the designation ("Box 600x600/600x10x20/20 (Single sym)") and the figure
 // from Box2H, Box2B1, Box2B2, Box2C, Box2Tw, Box2Tf1, Box2Tf2.

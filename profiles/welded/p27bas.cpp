@@ -43,6 +43,9 @@ void CalcProperties(Model& m) {
     // A project file may hold what the dialog refuses: such a box has no properties.
     Require(h > 0 && b1 > 0 && b2 > 0 && tw > 0 && tf1 > 0 && tf2 > 0, "Box dimensions must be greater than 0. ");
     Require(c >= 0, "Distance c of the webs must not be negative. ");
+    // Webs outside a narrower bottom flange stand on nothing: no section, whatever it would give.
+    Require(c >= LeastWebDistance(b1, b2),
+            "Webs must stand on the bottom flange: c must be at least (b1 - b2)/2 (the webs stand c in from the edges of b1). ");
     Require(tf1 + tf2 < h, "Flanges leave no web: tf1 + tf2 must be less than h. ");
     const float inner = b1 - 2 * (tw + c);
     Require(inner > 0, "Webs leave no flange between them: b1 - 2*(tw + c) must be greater than 0. ");

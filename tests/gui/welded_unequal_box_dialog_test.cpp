@@ -1,6 +1,6 @@
 // The dialog of the box with unequal flanges ("p27") as the user meets it: opened from the
 // Profiles menu it designs the box and shows its values; b1 wider than b2 moves the webs in
-// (" c adjusted "); b2 must reach c + tw; refused values are not stored and the box stays
+// (" c adjusted "), and so does b2 narrower than b1; b2 must reach c + tw; refused values are not stored and the box stays
 // green; the figure toggles to scale.
 #include <gtest/gtest.h>
 
@@ -92,7 +92,8 @@ TEST_F(WeldedUnequalBoxDialogTest, BoxesTestTheirLimitsAndTheWebsFollowAWideTopF
     EXPECT_TRUE(b1->isHighlighted());
     type(b1, "600");
 
-    // c 60 + tw 10: b2 from 70. With c 25: 34 refused, 35 accepted.
+    // c 25 + tw 10: b2 from 35; and the webs, 25 in from the edges of b1 600, stand on the
+    // bottom flange only when it is at least 600 - 2*25 = 550 wide.
     type(c, "25");
     type(b2, "34");
     EXPECT_EQ(answers.texts().last(), " b2 >= (a+tw) ");
@@ -100,10 +101,16 @@ TEST_F(WeldedUnequalBoxDialogTest, BoxesTestTheirLimitsAndTheWebsFollowAWideTopF
     EXPECT_TRUE(b2->hasFocus());
     EXPECT_TRUE(b2->isHighlighted());  // a refused box stays green
     EXPECT_EQ(b2->text(), "34");
-    type(b2, "35");
-    EXPECT_FLOAT_EQ(m.dims.Box2B2, 35);
+    type(b2, "550");
+    EXPECT_FLOAT_EQ(m.dims.Box2B2, 550);
+    EXPECT_EQ(answers.texts().size(), 3);  // c 25 reaches: no message
     EXPECT_FALSE(b2->isHighlighted());
     EXPECT_TRUE(c->hasFocus());  // b2 -> c
+    // Narrower still: the webs move in to (600 - 540)/2 = 30, as for a wider b1.
+    type(b2, "540");
+    EXPECT_EQ(answers.texts().last(), " c adjusted ");
+    EXPECT_FLOAT_EQ(m.dims.Box2C, 30);
+    EXPECT_EQ(c->text(), "30");
 
     type(tw, "abc");
     EXPECT_EQ(answers.texts().last(), "Input string mismatch ");
@@ -115,7 +122,36 @@ TEST_F(WeldedUnequalBoxDialogTest, BoxesTestTheirLimitsAndTheWebsFollowAWideTopF
     type(tw, "12");
     type(tf2, "25");
     EXPECT_TRUE(h->hasFocus());  // tf2 -> h closes the cycle
-    EXPECT_EQ(answers.texts().size(), 5);
+    EXPECT_EQ(answers.texts().size(), 6);
+}
+
+// The box of a sweep's finding: h 546, b1 1000, b2 366, tw 8, tf 14. The webs must stand on
+// the bottom flange: c at least (1000 - 366)/2 = 317. Typed b2 (under b1 600) and then b1 move
+// c out to 117 and 317; a c typed below 317 afterwards is refused with its limit, not stored.
+TEST_F(WeldedUnequalBoxDialogTest, TheCBoxKeepsTheWebsOnTheBottomFlange) {
+    QWidget* d = open("p27");
+    ASSERT_NE(d, nullptr);
+    auto* c = d->findChild<InputBox*>("istc");
+    RecordingResponder answers;
+    ScopedMessageResponder scope(std::ref(answers));
+    const std::pair<const char*, const char*> typed[] = {{"isth", "546"}, {"isttw", "8"}, {"isttf1", "14"},
+                                                        {"isttf2", "14"}, {"istb2", "366"}, {"istb1", "1000"}};
+    for (const auto& [box, text] : typed) type(d->findChild<InputBox*>(box), text);
+    EXPECT_EQ(answers.texts(), (QStringList{" c adjusted ", " c adjusted "}));
+    EXPECT_FLOAT_EQ(m.dims.Box2C, 317);
+    type(c, "15");
+    EXPECT_EQ(answers.texts().last(), " c >= (b1-b2)/2 ");
+    EXPECT_FLOAT_EQ(m.dims.Box2C, 317);  // not stored
+    EXPECT_TRUE(c->hasFocus());
+    screen(d, "p27_c_refused");
+    type(c, "316.9");
+    EXPECT_EQ(answers.texts().last(), " c >= (b1-b2)/2 ");
+    type(c, "317");
+    EXPECT_FLOAT_EQ(m.dims.Box2C, 317);
+    EXPECT_FALSE(m.state.LastCalc.failed) << m.state.LastCalc.cause;
+    // b2 < b1: below c 0 the plain limit speaks.
+    type(c, "-1");
+    EXPECT_EQ(answers.texts().last(), " c >= 0 ");
 }
 
 }  // namespace

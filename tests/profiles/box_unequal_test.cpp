@@ -305,6 +305,25 @@ TEST(BoxUnequal, ABoxThatIsNoneEndsTheCalculationWithACause) {
     }
 }
 
+// The sweep's box from a project file: h 546, b1 1000, b2 366, tw 8, tf 14. With c 15 the webs
+// stand 15 in from the edges of b1 while the bottom flange begins (1000 - 366)/2 = 317 in: no
+// section, and the cause names c, b1 and b2. At c = 317 the webs stand on the flange's edges.
+TEST(BoxUnequal, WebsBesideTheBottomFlangeAreRefused) {
+    for (const float c : {15.0f, 316.5f, 317.0f}) {
+        Model m = Project(20);
+        auto& d = m.dims;
+        d.Box2H = 546, d.Box2B1 = 1000, d.Box2B2 = 366, d.Box2Tw = 8, d.Box2Tf1 = 14, d.Box2Tf2 = 14, d.Box2C = c;
+        const CalcReport r = CControl::Calculate(m);
+        if (c < 317) {
+            EXPECT_TRUE(r.failed) << c;
+            EXPECT_EQ(r.cause, " Calculation Error. Webs must stand on the bottom flange: c must be at least (b1 - b2)/2 "
+                               "(the webs stand c in from the edges of b1). ");
+        } else {
+            EXPECT_FALSE(r.failed) << r.cause;
+        }
+    }
+}
+
 // The box carries My and Vz only: an axial end force is reported red as not taken into
 // account; no member check, no lateral-torsional buckling, one My resistance for each sign.
 TEST(BoxUnequal, RulesAndTheIgnoredAxialForce) {

@@ -9,6 +9,7 @@
 #include "model/display/display.h"
 #include "model/profile_type.h"
 #include "platform/messages.h"
+#include "profiles/welded/box_unequal.h"
 
 namespace velkona::ui {
 
@@ -34,6 +35,17 @@ NumberField Dimension(double FamilyDimensions::*field, const char* format, doubl
     return f;
 }
 
+// The webs stand c in from the edges of b1: under a top flange wider than the bottom one, c
+// is moved out to (b1 - b2)/2 so that they stand on the bottom flange, and the user is told.
+void KeepWebsOnBottomFlange(Model& m) {
+    auto& d = m.dims;
+    const float least = p27bas::LeastWebDistance(d.Box2B1, d.Box2B2);
+    if (d.Box2B1 > d.Box2B2 && d.Box2C < least) {
+        platform::MsgBox(" c adjusted ");
+        d.Box2C = least;
+    }
+}
+
 QFrame* Line(QFrame::Shape shape) {
     auto* line = new QFrame;
     line->setFrameShape(shape);
@@ -56,25 +68,31 @@ WeldedUnequalBoxDialog::WeldedUnequalBoxDialog(Session& session, QWidget* owner)
         return b <= float(m.dims.Box2B2) && b < 20 ? std::string(" b1 >= 20 ") : std::string();
     };
     b1.set = [](Model& m, double v) {
-        auto& d = m.dims;
-        d.Box2B1 = float(v);
-        const double reach = (d.Box2B1 - d.Box2B2) / 2;
-        if (d.Box2B1 > d.Box2B2 && d.Box2C < reach) {
-            platform::MsgBox(" c adjusted ");
-            d.Box2C = float(reach);
-        }
+        m.dims.Box2B1 = float(v);
+        KeepWebsOnBottomFlange(m);
     };
     addDimensionBox("istb1", "b1=", b1);
 
+    // A bottom flange made narrower than the top one moves the webs in as a wider top flange does.
     NumberField b2 = Dimension(&FamilyDimensions::Box2B2, "##0", -std::numeric_limits<double>::infinity(), " b2 >= (a+tw) ");
     b2.relation = [](const Model& m, double v) {
         return float(v) < m.dims.Box2C + float(m.dims.Box2Tw) ? std::string(" b2 >= (a+tw) ") : std::string();
     };
+    b2.set = [](Model& m, double v) {
+        m.dims.Box2B2 = float(v);
+        KeepWebsOnBottomFlange(m);
+    };
     addDimensionBox("istb2", "b2=", b2);
 
+    // c at least 0, and at least (b1 - b2)/2 under a wider top flange: the webs stand on the
+    // bottom flange.
     NumberField c{nullptr, "##0", FieldType::Single, 0, std::numeric_limits<double>::infinity(), " c >= 0 "};
     c.get = [](const Model& m) { return double(m.dims.Box2C); };
     c.set = [](Model& m, double v) { m.dims.Box2C = float(v); };
+    c.relation = [](const Model& m, double v) {
+        return float(v) < p27bas::LeastWebDistance(m.dims.Box2B1, m.dims.Box2B2) ? std::string(" c >= (b1-b2)/2 ")
+                                                                                 : std::string();
+    };
     addDimensionBox("istc", "c =", c);
     addDimensionBox("isttw", "tw =", Dimension(&FamilyDimensions::Box2Tw, "##0.0", 0.1, " tw >= 0.1 "));
     addDimensionBox("isttf1", "tf1 =", Dimension(&FamilyDimensions::Box2Tf1, "##0.0", 0.1, " tf1 >= 0.1 "));

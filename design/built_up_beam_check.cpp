@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "design/shear_reduction.h"
 #include "model/vberror.h"
 #include "model/vbformat.h"
 
@@ -15,6 +16,18 @@ constexpr double kSqrt3 = 1.7320508075688772;
 
 std::string F1(double v) { return vb::Format(v, "0.0"); }
 std::string F2(double v) { return vb::Format(v, "0.00"); }
+
+// Why a station's moment finds no resistance: the shear has taken it whole (rho = 1 of 6.2.8,
+// Vz,Ed at Vpl,z,Rd or above), or the section has none in that direction.
+std::string NoBendingResistanceCause(const Model& m) {
+    const auto& d = m.design;
+    const double full = d.MyEd > 0 ? d.twoFlange.MyRdBot : d.twoFlange.MyRdTop;
+    if (full > 0)
+        return "Section check, bending and shear (Ch 6.2.8): Vz,Ed = " + F1(d.VzEd) + " kN at Vpl,z,Rd = " + F1(d.VplzRd) +
+               " kN or above leaves no bending resistance for My,Ed = " + F1(d.MyEd) +
+               " kNm: reduce Vz,Ed or My,Ed, or enlarge the webs. ";
+    return "Section check, bending (Ch 6.2.5): My,Rd is not greater than 0: check the section's dimensions. ";
+}
 
 }  // namespace
 
@@ -85,7 +98,7 @@ float ShearReducedMomentY(const Model& m, int cls, double myEd) {
     const double base = myEd > 0 ? d.twoFlange.MyRdBot : d.twoFlange.MyRdTop;
     const double webs = 2 * g.SecTw * g.SecHw * g.SecHw * m.material.Fy / 1e6 / m.comb.GammaM0;
     const bool elastic = cls == 4 || cls == 3 || m.comb.ElasticCheck;
-    return static_cast<float>(base - rho * webs / (elastic ? 6 : 4));
+    return static_cast<float>(ShearReducedResistance(base, rho, webs / (elastic ? 6 : 4)));
 }
 
 void SectionCheck(Model& m) {
@@ -106,7 +119,7 @@ void SectionCheck(Model& m) {
         const std::string at = " (" + F2(a.StationXL[s]) + "L; Ch 6.2.";
         if (d.MyEd != 0) {
             d.MVyRd = ShearReducedMomentY(m, d.MyEd > 0 ? tf.ClassMyTop : tf.ClassMyBot, d.MyEd);
-            if (!(d.MVyRd > 0)) throw vb::VbError(vb::kInvalidArgument, "Bending resistance must be greater than 0. ");
+            if (!(d.MVyRd > 0)) throw vb::VbError(vb::kInvalidArgument, NoBendingResistanceCause(m));
             const float ir = static_cast<float>(std::abs(d.MyEd) / d.MVyRd);
             if (ir > c.SectionIR1) {
                 c.SectionIR1 = ir;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "design/isection.h"
+#include "design/shear_reduction.h"
 #include "model/profile_type.h"
 #include "model/vberror.h"
 
@@ -38,21 +39,21 @@ void ShearReducedMomentY(Model& m) {
     auto& p = m.props;
     const auto& g = m.geom;
     const double rho = ShearRho(d.VzEd, d.VplzRd);
-    // Without shear reduction the term is 0 (its other factors are finite; gammaM0 > 0 was
-    // checked with the resistances): most stations, and this runs several times at each.
-    const double webTerm =
-        rho == 0 ? 0.0 : rho * double(g.SecHw) * g.SecHw * g.SecTw * vb::Div(m.material.Fy, m.comb.GammaM0) / 1e6;
+    // Without shear reduction the share is not needed (its other factors are finite; gammaM0
+    // > 0 was checked with the resistances): most stations, and this runs several times at each.
+    const double web =
+        rho == 0 ? 0.0 : double(g.SecHw) * g.SecHw * g.SecTw * vb::Div(m.material.Fy, m.comb.GammaM0) / 1e6;
     if (d.SectionClass > 2 || m.comb.ElasticCheck) {
         if (d.SectionClass == 4) {
             p.WyUsed = vb::ToSingle(p.Weffy);
-            d.MVyRd = d.MeffyRd - webTerm / 6;
+            d.MVyRd = ShearReducedResistance(d.MeffyRd, rho, web / 6);
         } else {
             p.WyUsed = p.Wely;
-            d.MVyRd = d.MelyRd - webTerm / 6;
+            d.MVyRd = ShearReducedResistance(d.MelyRd, rho, web / 6);
         }
     } else {
         p.WyUsed = p.Wply;
-        d.MVyRd = d.MplyRd - webTerm / 4;
+        d.MVyRd = ShearReducedResistance(d.MplyRd, rho, web / 4);
     }
     d.MVyRd = vb::Finite(std::max(0.0, std::min(d.MVyRd, d.MyRd)));
 }
@@ -62,23 +63,23 @@ void ShearReducedMomentZ(Model& m) {
     auto& p = m.props;
     const auto& g = m.geom;
     const double rho = ShearRho(d.VyEd, d.VplyRd);
-    const double flangeTerm =  // 0 without shear reduction, as for My
-        rho == 0 ? 0.0 : rho * double(g.SecB) * g.SecB * g.SecTf * vb::Div(m.material.Fy, m.comb.GammaM0) / 1e6;
+    const double flange =  // not needed without shear reduction, as for My
+        rho == 0 ? 0.0 : double(g.SecB) * g.SecB * g.SecTf * vb::Div(m.material.Fy, m.comb.GammaM0) / 1e6;
     if (d.SectionClass > 2 || m.comb.ElasticCheck) {
         // Elastic: Vy is shared by both flanges, so the reduced strength (1 - rho) fy acts in
         // both, and each flange gives tf b^2/6 of Wel,z. Counting one flange only would leave
         // half the flanges' moment resistance at rho = 1, where the shear uses them up.
         if (d.SectionClass == 4) {
             p.WzUsed = p.Weffz;
-            d.MVzRd = d.MeffzRd - 2 * flangeTerm / 6;
+            d.MVzRd = ShearReducedResistance(d.MeffzRd, rho, 2 * flange / 6);
         } else {
             p.WzUsed = p.Welz;
-            d.MVzRd = d.MelzRd - 2 * flangeTerm / 6;
+            d.MVzRd = ShearReducedResistance(d.MelzRd, rho, 2 * flange / 6);
         }
     } else {
         // Plastic: both flanges.
         p.WzUsed = p.Wplz;
-        d.MVzRd = d.MplzRd - 2 * flangeTerm / 4;
+        d.MVzRd = ShearReducedResistance(d.MplzRd, rho, 2 * flange / 4);
     }
     // The flanges' share from their mean thickness can exceed a tabulated Wpl,z (sloped
     // flanges): once the shear takes them whole, no resistance is left, never a negative one.

@@ -5,6 +5,7 @@
 
 #include "design/cmember.h"
 #include "design/isection.h"
+#include "design/shear_reduction.h"
 #include "model/profile_type.h"
 #include "model/vberror.h"
 #include "profiles/hollow/hollow.h"
@@ -162,13 +163,13 @@ double ShearReduced(const Model& m, double vEd, double vplRd, double d, double t
     double r;
     if (cls <= 2 && !m.comb.ElasticCheck) {
         wUsed = wpl;
-        r = plastic - rho * 2 * t * d * d / 4 * fyd / 1e6;
+        r = ShearReducedResistance(plastic, rho, 2 * t * d * d / 4 * fyd / 1e6);
     } else if (cls == 4) {
         wUsed = weff;
-        r = effective - rho * 2 * t * d * d / 6 * fyd / 1e6;
+        r = ShearReducedResistance(effective, rho, 2 * t * d * d / 6 * fyd / 1e6);
     } else {
         wUsed = wel;
-        r = elastic - rho * 2 * t * d * d / 6 * fyd / 1e6;
+        r = ShearReducedResistance(elastic, rho, 2 * t * d * d / 6 * fyd / 1e6);
     }
     return std::min(r, cap);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "design/cvipping.h"
+#include "design/shear_reduction.h"
 #include "model/display/display.h"
 #include "model/vberror.h"
 #include "model/vbformat.h"
@@ -202,10 +203,9 @@ double ShearReducedMomentY(Model& m, int16_t cls, double My) {
         rho = std::min(1.0, double(vb::ToSingle(r * r, "Shear check: VEd/Vpl,Rd is too large to compute: reduce the shear force or enlarge the stiffener. ")));
     }
     const double web = double(g.SecHw) * g.SecHw * g.SecTw * m.material.Fy / 1e6 / m.comb.GammaM0;
-    const double r6 = rho * web / 6, r4 = rho * web / 4;
-    if (cls == 4) return (My > 0 ? d.MeffyRdTop : d.MeffyRdBot) - r6;
-    if (cls <= 2 && !m.comb.ElasticCheck) return d.MplyRd - r4;
-    return d.MelyRd - r6;
+    if (cls == 4) return ShearReducedResistance(My > 0 ? d.MeffyRdTop : d.MeffyRdBot, rho, web / 6);
+    if (cls <= 2 && !m.comb.ElasticCheck) return ShearReducedResistance(d.MplyRd, rho, web / 4);
+    return ShearReducedResistance(d.MelyRd, rho, web / 6);
 }
 
 namespace {
@@ -232,7 +232,7 @@ void SectionCheck(Model& m) {
         if (d.MyEd != 0) {
             const int16_t cls = d.MyEd > 0 ? d.ClassMyTop : d.ClassMyBot;
             d.MVyRd = vb::ToSingle(ShearReducedMomentY(m, cls, d.MyEd));
-            const float ir = vb::ToSingle(std::fabs(vb::Div(d.MyEd, d.MVyRd, "Moment resistance is zero. ")));
+            const float ir = vb::ToSingle(std::fabs(vb::Div(d.MyEd, d.MVyRd, "Section check, bending and shear (Ch 6.2.8): MV,y,Rd is zero, Vz,Ed at Vpl,z,Rd or above: reduce Vz,Ed or My,Ed, or enlarge the stiffener. ")));
             if (ir > c.SectionIR1) {
                 c.SectionIR1 = ir;
                 const bool low = d.VzEd < 0.5 * d.VplzRd;

@@ -12,6 +12,7 @@
 #include "design/cmember.h"
 #include "design/isection.h"
 #include "design/shift_moment.h"
+#include "design/shear_reduction.h"
 #include "model/display/display.h"
 #include "model/vberror.h"
 #include "model/vbformat.h"
@@ -179,7 +180,7 @@ double ShearReducedMomentY(const Model& m, int16_t cls, float my) {
         base = d.MplyRd;
         k = 4;
     }
-    return vb::Finite(base - rho * double(g.SecHw) * g.SecHw * g.SecTw * DesignStrength(m) / k / 1e6);
+    return vb::Finite(ShearReducedResistance(base, rho, double(g.SecHw) * g.SecHw * g.SecTw * DesignStrength(m) / k / 1e6));
 }
 
 void ShearReducedMomentZ(Model& m) {
@@ -193,10 +194,10 @@ void ShearReducedMomentZ(Model& m) {
     if (d.SectionClass > 2 || m.comb.ElasticCheck) {
         const bool effective = d.SectionClass == 4;
         p.WzUsed = effective ? p.Weffz : p.Welz;
-        d.MVzRd = (effective ? d.MeffzRd : d.MelzRd) - rho * flanges / 6 * fyd / 1e6;
+        d.MVzRd = ShearReducedResistance(effective ? d.MeffzRd : d.MelzRd, rho, flanges / 6 * fyd / 1e6);
     } else {
         p.WzUsed = p.Wplz;
-        d.MVzRd = d.MplzRd - rho * flanges / 4 * fyd / 1e6;
+        d.MVzRd = ShearReducedResistance(d.MplzRd, rho, flanges / 4 * fyd / 1e6);
     }
     // Once the shear takes the flanges whole no resistance is left, never a negative one.
     d.MVzRd = vb::Finite(std::max(0.0, std::min(d.MVzRd, double(d.MzRd))));

@@ -324,6 +324,39 @@ TEST(BoxUnequal, WebsBesideTheBottomFlangeAreRefused) {
     }
 }
 
+// A deep box with thin webs, elastic design: h 4034, b1 = b2 = 200, c 25, tw 3.5, tf 10, fy
+// 235. hw = 4014, lambda_w = 4014/(86.4*3.5) = 13.2738, chi_w = 0.83/13.2738 = 0.062529,
+// Vpl,z,Rd = 2*4014*3.5*0.062529*235/sqrt3 = 238.38 kN. The webs' elastic share at fy is
+// 2*3.5*4014^2/6*235 = 4417.4 kNm, more than the class 4 My,Rd of the box: taking rho of it
+// from My,Rd would leave less than nothing. 6.2.8 reduces fy on the webs only, which leaves
+// at least (1 - rho) My,Rd. With Vz,Ed 230 kN, rho = (2*230/238.38 - 1)^2 = 0.86437,
+// MV,y,Rd = 0.13563 My,Rd. From Vz,Ed 238.38 kN (rho 1) no bending resistance is left, and
+// the cause names the shear check and the forces.
+TEST(BoxUnequal, ShearLeavesAtLeastWhatTheWebsReducedStrengthLeaves) {
+    const auto box = [](float vz) {
+        Model m = Project();
+        auto& d = m.dims;
+        d.Box2H = 4034, d.Box2B1 = 200, d.Box2B2 = 200, d.Box2C = 25, d.Box2Tw = 3.5f, d.Box2Tf1 = 10, d.Box2Tf2 = 10;
+        m.comb.ElasticCheck = true;
+        testing::EndForces(m, 0, 100);
+        m.loads.EndVz[1] = m.loads.EndVz[2] = vz;
+        return m;
+    };
+    Model m = box(230);
+    Calc(m);
+    EXPECT_NEAR(m.design.VplzRd, 238.38, 0.01);
+    const double myRd = m.design.twoFlange.MyRdBot;
+    EXPECT_LT(myRd, 0.86437 * 4417.4);  // the case where the webs' share exceeded it
+    EXPECT_NEAR(m.design.MVyRd, 0.13563 * myRd, 1e-4 * myRd);
+    EXPECT_EQ(m.checks.SectionText1[1], "IR = My,Ed/MV,y,Rd = ");
+
+    Model none = box(240);
+    const CalcReport r = CControl::Calculate(none);
+    EXPECT_TRUE(r.failed);
+    EXPECT_EQ(r.cause, " Calculation Error. Section check, bending and shear (Ch 6.2.8): Vz,Ed = 240.0 kN at Vpl,z,Rd = 238.4 kN "
+                       "or above leaves no bending resistance for My,Ed = 100.0 kNm: reduce Vz,Ed or My,Ed, or enlarge the webs. ");
+}
+
 // The box carries My and Vz only: an axial end force is reported red as not taken into
 // account; no member check, no lateral-torsional buckling, one My resistance for each sign.
 TEST(BoxUnequal, RulesAndTheIgnoredAxialForce) {

@@ -73,15 +73,22 @@ void NaturalFrequencies(Model& m) {
     const double L = m.member.MemberLength;
     const double stiffness = static_cast<double>(m.material.EModulus) * m.props.Iy * 1e-6;  // N*m^2
     std::array<double, 3> c{};
-    bool computable = Coefficients(m.member.SupportCase, c) && a.ModalMass > 0 && stiffness > 0 && L > 0;
-    if (computable) {
+    // Each case without frequencies names its reason, for the window and the sheet.
+    std::string reason;
+    if (!Coefficients(m.member.SupportCase, c)) reason = kSpringSupports;
+    else if (!(a.ModalMass > 0))
+        reason = "No downward mass: m = " + vb::Format(a.ModalMass, "#0") + " kg/m (own mass and uniform loads)";
+    else if (!(stiffness > 0)) reason = "No bending stiffness: E*Iy must be greater than 0";
+    else if (!(L > 0)) reason = "Member length must be greater than 0";
+    if (reason.empty()) {
         const double k = std::sqrt(stiffness / (L * L * L * L * a.ModalMass));
         for (int n = 1; n <= 3; ++n) a.ModalFreq[n] = static_cast<float>(c[n - 1] * k);
         // A frequency outside the float range (absurd input) is not shown either.
-        for (int n = 1; n <= 3; ++n) computable = computable && std::isfinite(a.ModalFreq[n]) && a.ModalFreq[n] > 0;
+        for (int n = 1; n <= 3; ++n)
+            if (!(std::isfinite(a.ModalFreq[n]) && a.ModalFreq[n] > 0)) reason = kFrequencyOutOfRange;
     }
-    if (!computable) {
-        ClearFrequencies(m, "");
+    if (!reason.empty()) {
+        ClearFrequencies(m, reason);
         return;
     }
     a.ModalValid = true;

@@ -16,8 +16,12 @@ double MassPerLength(const Model& m);
 // What the natural-frequency window and the printout show when the member has none.
 inline constexpr const char* kNoFrequencies = "No natural frequencies for this member";
 
-// What the natural-frequency window shows instead of the mass when the mass overflows.
+// Why there are none, shown below kNoFrequencies in the window and on the sheet: the mass
+// overflows, the supports are spring-restrained, a frequency overflows. (No downward mass, no
+// stiffness and no length name their values.)
 inline constexpr const char* kMassOutOfRange = "Mass out of range: no natural frequencies";
+inline constexpr const char* kSpringSupports = "Spring-restrained supports: frequencies for rigid supports only";
+inline constexpr const char* kFrequencyOutOfRange = "Frequencies too large to hold: check E, Iy and the length";
 
 // A period in seconds with three significant digits and at least two decimals ("0.0856",
 // "0.00953", "2.50", "12.50"), without its unit.
@@ -27,7 +31,7 @@ std::string PeriodText(double seconds);
 // support case, ModalValid, and the texts of the natural-frequency window
 // (m.display->modalns). Frequencies exist only for a positive mass, a positive bending
 // stiffness and length and a support case with coefficients (0, 1, 2, 4); otherwise none are
-// shown (the texts are empty, or name the reason) and the calculation goes on.
+// shown, the text in the place of the mass names the reason, and the calculation goes on.
 void NaturalFrequencies(Model& m);
 
 // No frequencies: ModalValid false, mass and frequencies 0, the window's texts empty but

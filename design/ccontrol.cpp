@@ -215,9 +215,10 @@ CalcReport Calculate(Model& m) {
             report.reached = CalcStage::Checks;
         }
         if (!m.state.CalcError) {
-            // Spring supports have no natural frequencies (the user's option stays as set).
+            // Spring supports have no natural frequencies: the step says so (the user's option
+            // stays as set).
             currentStep = Step::Frequencies;
-            if (m.member.ModalAnalysisOn == 1 && !IsSpringSupport(m.member.SupportCase) && steps.NaturalFrequencies)
+            if (m.member.ModalAnalysisOn == 1 && steps.NaturalFrequencies)
                 steps.NaturalFrequencies(m);
             currentStep = Step::Display;
             RefreshPanel(m);

@@ -23,12 +23,14 @@ ReadResult ReadWholeFile(const std::string& path, std::string& content);
 // step fails.
 //
 // A save that is stopped before its rename (the program killed, the machine off) cannot
-// remove its temporary file. The next successful save of the same file removes such files in
-// that folder: only names of exactly the form above, only plain files of this user, and only
-// those that no other save is writing (a save holds its temporary file locked until the
-// rename). A save never removes a file it did not write: names of the form earlier versions
-// of the program used ("<name>.XXXXXX", visible) are never removed, as the user's own
-// "beam.qdx.backup" or "beam.qdx.241231" might be one of them.
+// remove its temporary file. The next successful save of the same file removes, in that
+// folder, every file whose name has exactly the form above for that file (".<name>.saving-"
+// and six letters or digits), that is a plain file (not a link) owned by this user, and that
+// nobody holds locked (a save holds its temporary file locked until the rename). Whoever
+// wrote such a file, this program or not, it is removed: the form is what is recognised, not
+// the writer. Any other name stays, also the form earlier versions of the program used
+// ("<name>.XXXXXX", visible), as the user's own "beam.qdx.backup" or "beam.qdx.241231" might
+// be one of them.
 bool WriteFileAtomic(const std::string& path, const std::string& content);
 
 // Joins a folder and a file name ("" folder gives the bare name).

@@ -194,12 +194,16 @@ TEST(Modal, PeriodsWithTheDigitsTheyNeed) {
 }
 
 // Without positive mass and stiffness, or on spring supports, there are no frequencies:
-// nothing is shown and nothing fails.
-TEST(Modal, NotShownWithoutMassStiffnessOrCoefficients) {
+// nothing fails, and the text in the place of the mass says why.
+TEST(Modal, NoneWithoutMassStiffnessOrCoefficientsAndTheReasonSaid) {
     struct Case {
         int16_t support;
         float load, iy;
-    } cases[] = {{0, -1, 1e7f}, {0, 0, 0}, {3, 0, 1e7f}, {5, 0, 1e7f}};
+        const char* reason;
+    } cases[] = {{0, -1, 1e7f, "No downward mass: m = -52 kg/m (own mass and uniform loads)"},  // 50 - 102 kg/m
+                 {0, 0, 0, "No bending stiffness: E*Iy must be greater than 0"},
+                 {3, 0, 1e7f, Modal::kSpringSupports},
+                 {5, 0, 1e7f, Modal::kSpringSupports}};
     for (const auto& c : cases) {
         auto m = MakeMember();
         m->member.SupportCase = 0;
@@ -208,12 +212,12 @@ TEST(Modal, NotShownWithoutMassStiffnessOrCoefficients) {
         Modal::NaturalFrequencies(*m);  // an earlier result on view
         m->member.SupportCase = c.support;
         m->props.Iy = c.iy;
-        m->loads.UniformLoad[1] = c.load;  // -1 kN/m: 50 - 102 kg/m
+        m->loads.UniformLoad[1] = c.load;
         EXPECT_NO_THROW(Modal::NaturalFrequencies(*m));
         EXPECT_FALSE(m->analysis.ModalValid) << c.support;
         EXPECT_EQ(m->analysis.ModalFreq[1], 0);
         EXPECT_EQ(m->display->modalns.mod1, "");
-        EXPECT_EQ(m->display->modalns.massa, "");
+        EXPECT_EQ(m->display->modalns.massa, c.reason);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/modal.h"
 #include "common/program_fixture.h"
 #include "design/ccontrol.h"
 #include "model/display/display.h"
@@ -190,22 +191,22 @@ TEST(InputPanel, StiffenerSpacingLongerThanTheMemberIsCutForTheCalculationOnly) 
     EXPECT_EQ(m->display->velkona.ia, "c/c=2500 mm");
 }
 
-// Spring supports have no natural frequencies: the calculation computes none while the
-// user's option stays ticked.
+// Spring supports have no natural frequencies: the calculation computes none, says why, and
+// the user's option stays ticked.
 TEST(InputPanel, SpringSupportCalculatesNoFrequenciesAndKeepsTheOption) {
     velkona::testing::Program program;
     auto m = program.NewProject();
     m->member.ModalAnalysisOn = 1;
     m->member.SupportCase = 3;
     m->member.SpringRestraintPct = 50;
-    int runs = 0;
     CControl::CalcSteps steps = CControl::Steps();
-    steps.NaturalFrequencies = [&runs](Model&) { ++runs; };
+    steps.NaturalFrequencies = &Modal::NaturalFrequencies;
     CControl::ScopedSteps scoped(steps);
     ASSERT_FALSE(CControl::Calculate(*m).failed);
-    EXPECT_EQ(runs, 0);
+    EXPECT_FALSE(m->analysis.ModalValid);
+    EXPECT_EQ(m->display->modalns.massa, Modal::kSpringSupports);
     EXPECT_EQ(m->member.ModalAnalysisOn, 1);
     m->member.SupportCase = 0;
     ASSERT_FALSE(CControl::Calculate(*m).failed);
-    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(m->analysis.ModalValid);
 }

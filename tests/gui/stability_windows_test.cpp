@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "platform/controls.h"
+#include "ui/main/print_results.h"
 #include "stability_fixture.h"
 
 using namespace velkona;
@@ -80,6 +81,25 @@ TEST_F(StabilityWindowTest, NaturalFrequenciesOfTheNewProject) {
     session->change([](Model& mm) { mm.loads.UniformLoad[1] = 0; });
     modal = open("cmd_modresult", "Modal_ns");
     EXPECT_EQ(label(modal, "massa"), "Mass: m = 88 kg/m");
+}
+
+// Only an upward load of 2 kN/m on the HEA 300: m = 88.3 - 2 * 102 = -115.7 kg/m, no mass to
+// vibrate downward. The window and the sheet say so, with the mass.
+TEST_F(StabilityWindowTest, NoNaturalFrequenciesWithoutDownwardMassAndTheReasonSaid) {
+    clickIn(w.get(), "ch_modal");
+    session->change([](Model& mm) { mm.loads.UniformLoad[1] = -2; });
+    QWidget* modal = open("cmd_modresult", "Modal_ns");
+    ASSERT_NE(modal, nullptr);
+    const char* reason = "No downward mass: m = -116 kg/m (own mass and uniform loads)";
+    EXPECT_EQ(label(modal, "massa"), "No natural frequencies for this member");
+    EXPECT_EQ(label(modal, "mod1"), reason);
+    screen(modal, "modal_ns_uplift");
+    QStringList sheet;
+    for (const ui::PrintLine& line : ui::PrintoutLines(m, ui::Printout::SectionStability))
+        for (const ui::PrintPiece& piece : line.pieces) sheet << piece.text;
+    const qsizetype heading = sheet.indexOf("NATURAL FREQUENCIES");
+    ASSERT_GE(heading, 0);
+    EXPECT_EQ(sheet.mid(heading + 1, 2), (QStringList{"No natural frequencies for this member", reason}));
 }
 
 TEST_F(StabilityWindowTest, NoNaturalFrequenciesWhileTheAnalysisIsOff) {

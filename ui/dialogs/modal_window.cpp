@@ -55,11 +55,17 @@ void ModalWindow::refresh() {
         picture_->setPixmap(pictures::ModeStrip(strip));
         shownStrip_ = strip;
     }
-    if (!m.analysis.ModalValid) {
+    // Without frequencies the headline comes first and the reason below it, where the first
+    // mode stands otherwise.
+    const bool valid = m.analysis.ModalValid;
+    massa_->move(Px(405), Px(valid ? 1980 : 1125));
+    mod1_->move(Px(405), Px(valid ? 1125 : 1440));
+    if (!valid) {
         massa_->setText(kNoFrequencies);
         mod1_->setText(QString::fromStdString(d.massa));  // why, when the engine says so
         mod2_->clear();
         mod3_->clear();
+        fitTexts();
         return;
     }
     massa_->setText(QString::fromStdString(d.massa));

@@ -3,7 +3,8 @@
 // through a project file and one calculation, which must end (with a bounded number of
 // plastic-axis steps), leave no inf or NaN, show no negative utilisation, no verdict that
 // contradicts its own numbers, a governing member utilisation that counts every member line,
-// and, when it fails, a cause that names the input or the step (no generic run-time text).
+// no result for a built-up section whose parts stand apart, and, when it fails, a cause that
+// names the input or the step (no generic run-time text, no divisor called zero that is not).
 // A second sweep draws the values that only a project file can hold (beyond the limits of
 // their boxes, lists and options, loads up to 1E+37) with the same checks.
 #include <gtest/gtest.h>
@@ -26,6 +27,8 @@
 #include "design/profile_family.h"
 #include "model/display/display.h"
 #include "model/model.h"
+#include "model/profile_type.h"
+#include "model/vberror.h"
 #include "model/projectfile.h"
 #include "model/material.h"
 #include "model/setupbas.h"
@@ -191,6 +194,24 @@ void FileOnlyValues(Model& m, Random& r) {
     }
 }
 
+// Whether the plates of a built-up section stand apart as its dimensions place them: webs
+// beside the flange they stand on, a web wider than the flange it carries. Such a section
+// does not exist and must never get a result.
+bool PartsStandApart(const Model& m) {
+    const FamilyDimensions& d = m.dims;
+    switch (m.profile.ProfileType) {
+    case kBox: return d.BoxA < 0 || !(d.BoxA < d.BoxB / 2 - d.BoxTw);
+    case kHSQ: return !(float(d.HsqB1) + 2 * float(d.HsqTw) <= float(d.HsqB2));
+    case kHSQNonSym: return d.Hsq2C < 0 || !(float(d.Hsq2B1) + d.Hsq2C + 2 * float(d.Hsq2Tw) <= float(d.Hsq2B2));
+    case kTee: return !(d.TeeB >= d.TeeTw);
+    case kBoxNonSym: {
+        const float b1 = float(d.Box2B1), b2 = float(d.Box2B2), tw = float(d.Box2Tw);
+        return d.Box2C < 0 || d.Box2C < float((double(b1) - b2) / 2) || !(b1 - 2 * (tw + d.Box2C) > 0);
+    }
+    default: return false;
+    }
+}
+
 // The number that a line shows as its utilisation, and its limit after " < " or " > ".
 double Shown(const std::string& s) { return std::atof(s.c_str() + (s.rfind(" = ", 0) == 0 ? 3 : 0)); }
 
@@ -258,13 +279,18 @@ void Sweep(std::uint32_t seed, int perFamily, const std::function<void(Model&, i
             if (!read.ok()) continue;  // refused by the reader: nothing to calculate
             velkonabas::ApplySteelGrade(*opened, opened->material.SteelGrade);
             const long before = builtup::PlasticAxisStepsSoFar();
-            CControl::Calculate(*opened);
+            const CalcReport report = CControl::Calculate(*opened);
             ++projects;
             EXPECT_LE(builtup::PlasticAxisStepsSoFar() - before, kMostPlasticAxisSteps) << what;
             EXPECT_EQ(testing::NonFiniteCount(*opened), 0) << what;
-            if (!opened->display->velkona.ErrorVisible) CheckLines(*opened, what);
-            else {
+            if (!opened->display->velkona.ErrorVisible) {
+                EXPECT_FALSE(PartsStandApart(*opened)) << what << ": a section whose parts stand apart got a result";
+                CheckLines(*opened, what);
+            } else {
                 const std::string& text = opened->display->velkona.ErrorText;
+                // A divisor named zero is zero: a quotient too large is an overflow, said so.
+                if (text.find(" is zero") != std::string::npos || text.find(" is 0. ") != std::string::npos)
+                    EXPECT_EQ(report.fault, vb::kDivisionByZero) << what << ": \"" << text << "\"";
                 ++causes[text];
                 for (const char* g : kGeneric)
                     if (text.find(g) != std::string::npos) generic[text] = what;

@@ -39,9 +39,20 @@ void Require(bool ok, const char* cause) {
 
 }  // namespace
 
+namespace {
+// The projection of the symmetric beam's bottom flange beyond each web.
+float SymmetricProjection(float b1, float b2, float tw) { return (b2 - b1 - 2 * tw) / 2; }
+}  // namespace
+
 Dimensions SymmetricDimensions(const Model& m) {
     const auto& d = m.dims;
-    return {d.HsqH, (d.HsqB2 - d.HsqB1 - 2 * d.HsqTw) / 2, d.HsqB1, d.HsqB2, d.HsqTw, d.HsqTf1, d.HsqTf2};
+    return {d.HsqH, SymmetricProjection(d.HsqB1, d.HsqB2, d.HsqTw), d.HsqB1, d.HsqB2, d.HsqTw, d.HsqTf1, d.HsqTf2};
+}
+
+bool WebsStandOnBottomFlange(Dimensions s, bool symmetric) {
+    if (symmetric) s.c = SymmetricProjection(s.b1, s.b2, s.tw);
+    const float cr = s.b2 - s.b1 - s.c - 2 * s.tw;  // as CalcProperties
+    return s.c >= 0 && cr >= 0;
 }
 
 Dimensions NonSymmetricDimensions(const Model& m) {

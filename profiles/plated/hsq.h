@@ -22,6 +22,11 @@ struct Dimensions {
 Dimensions SymmetricDimensions(const Model& m);     // type 24: equal projections
 Dimensions NonSymmetricDimensions(const Model& m);  // type 25: c as typed
 
+// Whether both webs stand on the bottom flange (c >= 0, b1 + c + 2 tw <= b2), judged as the
+// section's properties judge it; of the symmetric beam (`symmetric`) c follows from b1, b2
+// and tw. The dialogs test a typed width with it.
+bool WebsStandOnBottomFlange(Dimensions s, bool symmetric);
+
 // Geometry, gross properties, plastic axis, designation and figure of type 24 or 25.
 void CalcProperties(Model& m, int16_t code);
 // Class 4 effective moduli for both directions (EN 1993-1-5 4.4); `outstands` is the number

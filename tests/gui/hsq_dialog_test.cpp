@@ -90,6 +90,15 @@ TEST_F(HsqDialogTest, SymmetricDialogStoresHeightsAndRefusesWhatNoSectionHas) {
     EXPECT_FLOAT_EQ(m.dims.HsqB2, 540);
     type(d, "istb2", "312");
     EXPECT_FLOAT_EQ(m.dims.HsqB2, 312);
+    // ... and b1 or tw typed wider puts them beside it: refused, not stored.
+    type(d, "istb1", "301");
+    EXPECT_EQ(answers.texts().last(), " b1 <= b2-2*tw ");
+    EXPECT_FLOAT_EQ(m.dims.HsqB1, 300);
+    type(d, "istb1", "300");
+    type(d, "isttw", "6.5");
+    EXPECT_EQ(answers.texts().last(), " tw <= (b2-b1)/2 ");
+    EXPECT_FLOAT_EQ(m.dims.HsqTw, 6);
+    type(d, "isttw", "6");
 
     const int before = answers.texts().size();
     for (const char* refused : {"49", "91"}) {
@@ -162,16 +171,31 @@ TEST_F(HsqDialogTest, NonSymmetricDialogTestsWidthsAgainstTheOtherDimensions) {
 
     RecordingResponder answers;
     ScopedMessageResponder scope(std::ref(answers));
-    type(d, "istb1", "416");
-    EXPECT_EQ(answers.texts().last(), " 5 < b1 < (b2-c) ");
+    // b2 430, c 15, tw 6: the webs stand on the bottom flange while b1 + c + 2 tw <= b2, so b1
+    // up to 403, c up to 118 (and b1/2), tw up to 57.5, b2 from 327 with b1 300.
+    type(d, "istb1", "404");
+    EXPECT_EQ(answers.texts().last(), " 5 < b1 <= (b2-c-2*tw) ");
     EXPECT_FLOAT_EQ(m.dims.Hsq2B1, 300);
-    type(d, "istb1", "415");
-    EXPECT_FLOAT_EQ(m.dims.Hsq2B1, 415);
+    type(d, "istb1", "403");
+    EXPECT_FLOAT_EQ(m.dims.Hsq2B1, 403);
+    EXPECT_FALSE(m.state.LastCalc.failed) << m.state.LastCalc.cause;
     type(d, "istb1", "300");
     type(d, "istc", "151");
     EXPECT_EQ(answers.texts().last(), " 0 <= c <= b1/2 ");
     EXPECT_FLOAT_EQ(m.dims.Hsq2C, 15);
-    EXPECT_EQ(answers.texts().size(), 2);
+    type(d, "istc", "119");
+    EXPECT_EQ(answers.texts().last(), " c <= b2-b1-2*tw ");
+    EXPECT_FLOAT_EQ(m.dims.Hsq2C, 15);
+    type(d, "istc", "15");
+    type(d, "istb2", "326");
+    EXPECT_EQ(answers.texts().last(), " b2 >= b1+c+2*tw ");
+    EXPECT_FLOAT_EQ(m.dims.Hsq2B2, 430);
+    type(d, "istb2", "430");
+    type(d, "isttw", "57.6");
+    EXPECT_EQ(answers.texts().last(), " tw <= (b2-b1-c)/2 ");
+    EXPECT_FLOAT_EQ(m.dims.Hsq2Tw, 6);
+    screen(d, "p25_tw_refused");
+    EXPECT_EQ(answers.texts().size(), 5);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/controls.h"
 #include "platform/input_box.h"
 #include "platform/picture_box.h"
+#include "profiles/plated/hsq.h"
 #include "ui/limited_field.h"
 
 namespace velkona::ui {
@@ -41,6 +42,20 @@ NumberField Dimension(const char* format, double min, const char* limitText, std
     return f;
 }
 
+// A relation that refuses a typed dimension (`field`) with which the webs would no longer
+// stand on the bottom flange, with the box's limit `text`; `other` tests first what the box
+// tested before.
+std::function<std::string(const Model&, double)> WebsOnFlange(bool sym, float hsq::Dimensions::*field, const char* text,
+                                                              std::function<std::string(const Model&, double)> other = {}) {
+    return [=](const Model& m, double v) {
+        if (other)
+            if (std::string broken = other(m, v); !broken.empty()) return broken;
+        hsq::Dimensions s = sym ? hsq::SymmetricDimensions(m) : hsq::NonSymmetricDimensions(m);
+        s.*field = float(v);
+        return hsq::WebsStandOnBottomFlange(s, sym) ? std::string() : std::string(text);
+    };
+}
+
 }  // namespace
 
 HsqProfileDialog::HsqProfileDialog(Session& session, int16_t code, QWidget* owner)
@@ -53,17 +68,19 @@ HsqProfileDialog::HsqProfileDialog(Session& session, int16_t code, QWidget* owne
     if (sym) {
         addDimensionBox("isth", "h =", Dimension("##0", 20, " h >= 20 ", [](const Model& m) { return m.dims.HsqH - m.dims.HsqTf2; },
                                                  [](Model& m, double v) { m.dims.HsqH = float(v) + m.dims.HsqTf2; }));
-        addDimensionBox("istb1", "b1 =", Dimension("##0", 5, " b >= 5 ", [](const Model& m) { return m.dims.HsqB1; },
-                                                   [](Model& m, double v) { m.dims.HsqB1 = float(v); }));
-        // The webs stand on the bottom flange: b2 >= b1 + 2 tw.
+        // The webs stand on the bottom flange: b2 >= b1 + 2 tw, whichever of the three is typed.
+        NumberField b1 = Dimension("##0", 5, " b >= 5 ", [](const Model& m) { return m.dims.HsqB1; },
+                                   [](Model& m, double v) { m.dims.HsqB1 = float(v); });
+        b1.relation = WebsOnFlange(true, &hsq::Dimensions::b1, " b1 <= b2-2*tw ");
+        addDimensionBox("istb1", "b1 =", b1);
         NumberField b2 = Dimension("##0", std::nextafter(50.0f, 100.0f), " b2 > 50 ",
                                    [](const Model& m) { return m.dims.HsqB2; }, [](Model& m, double v) { m.dims.HsqB2 = float(v); });
-        b2.relation = [](const Model& m, double v) {
-            return float(v) < m.dims.HsqB1 + 2 * m.dims.HsqTw ? std::string(" b2 >= b1+2*tw ") : std::string();
-        };
+        b2.relation = WebsOnFlange(true, &hsq::Dimensions::b2, " b2 >= b1+2*tw ");
         addDimensionBox("istb2", "b2 =", b2);
-        addDimensionBox("isttw", "tw =", Dimension("##0.0", kTenth, " tw >= 0.1 ", [](const Model& m) { return m.dims.HsqTw; },
-                                                   [](Model& m, double v) { m.dims.HsqTw = float(v); }));
+        NumberField tw = Dimension("##0.0", kTenth, " tw >= 0.1 ", [](const Model& m) { return m.dims.HsqTw; },
+                                   [](Model& m, double v) { m.dims.HsqTw = float(v); });
+        tw.relation = WebsOnFlange(true, &hsq::Dimensions::tw, " tw <= (b2-b1)/2 ");
+        addDimensionBox("isttw", "tw =", tw);
         addDimensionBox("isttf1", "tf1 =", Dimension("##0.0", kTenth, " tf1 >= 0.1 ", [](const Model& m) { return m.dims.HsqTf1; },
                                                      [](Model& m, double v) { m.dims.HsqTf1 = float(v); }));
         addDimensionBox("isttf2", "tf2 =", Dimension("##0.0", kTenth, " tf2 >= 0.1 ", [](const Model& m) { return m.dims.HsqTf2; },
@@ -71,22 +88,25 @@ HsqProfileDialog::HsqProfileDialog(Session& session, int16_t code, QWidget* owne
     } else {
         addDimensionBox("isth", "h =", Dimension("##0", 20, " h >= 20 ", [](const Model& m) { return m.dims.Hsq2H - m.dims.Hsq2Tf2; },
                                                  [](Model& m, double v) { m.dims.Hsq2H = float(v) + m.dims.Hsq2Tf2; }));
-        NumberField b1 = Dimension("##0", 5, " 5 < b1 < (b2-c) ", [](const Model& m) { return m.dims.Hsq2B1; },
+        // The webs stand on the bottom flange: b1 + c + 2 tw <= b2, whichever of the four is typed.
+        NumberField b1 = Dimension("##0", 5, " 5 < b1 <= (b2-c-2*tw) ", [](const Model& m) { return m.dims.Hsq2B1; },
                                    [](Model& m, double v) { m.dims.Hsq2B1 = float(v); });
-        b1.relation = [](const Model& m, double v) {
-            return float(v) > m.dims.Hsq2B2 - m.dims.Hsq2C ? std::string(" 5 < b1 < (b2-c) ") : std::string();
-        };
+        b1.relation = WebsOnFlange(false, &hsq::Dimensions::b1, " 5 < b1 <= (b2-c-2*tw) ");
         addDimensionBox("istb1", "b1=", b1);
-        addDimensionBox("istb2", "b2=", Dimension("##0", 5, " b2 >= 5 ", [](const Model& m) { return m.dims.Hsq2B2; },
-                                                  [](Model& m, double v) { m.dims.Hsq2B2 = float(v); }));
+        NumberField b2 = Dimension("##0", 5, " b2 >= 5 ", [](const Model& m) { return m.dims.Hsq2B2; },
+                                   [](Model& m, double v) { m.dims.Hsq2B2 = float(v); });
+        b2.relation = WebsOnFlange(false, &hsq::Dimensions::b2, " b2 >= b1+c+2*tw ");
+        addDimensionBox("istb2", "b2=", b2);
         NumberField c = Dimension("##0.0", 0, " 0 <= c <= b1/2 ", [](const Model& m) { return m.dims.Hsq2C; },
                                   [](Model& m, double v) { m.dims.Hsq2C = float(v); });
-        c.relation = [](const Model& m, double v) {
+        c.relation = WebsOnFlange(false, &hsq::Dimensions::c, " c <= b2-b1-2*tw ", [](const Model& m, double v) {
             return float(v) > m.dims.Hsq2B1 / 2 ? std::string(" 0 <= c <= b1/2 ") : std::string();
-        };
+        });
         addDimensionBox("istc", "c =", c);
-        addDimensionBox("isttw", "tw =", Dimension("##0.0", kTenth, " tw >= 0.1 ", [](const Model& m) { return m.dims.Hsq2Tw; },
-                                                   [](Model& m, double v) { m.dims.Hsq2Tw = float(v); }));
+        NumberField tw = Dimension("##0.0", kTenth, " tw >= 0.1 ", [](const Model& m) { return m.dims.Hsq2Tw; },
+                                   [](Model& m, double v) { m.dims.Hsq2Tw = float(v); });
+        tw.relation = WebsOnFlange(false, &hsq::Dimensions::tw, " tw <= (b2-b1-c)/2 ");
+        addDimensionBox("isttw", "tw =", tw);
         addDimensionBox("isttf1", "tf1 =", Dimension("##0.0", kTenth, " tf1 >= 0.1 ", [](const Model& m) { return m.dims.Hsq2Tf1; },
                                                      [](Model& m, double v) { m.dims.Hsq2Tf1 = float(v); }));
         addDimensionBox("isttf2", "tf2 =", Dimension("##0.0", kTenth, " tf2 >= 0.1 ", [](const Model& m) { return m.dims.Hsq2Tf2; },

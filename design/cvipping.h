@@ -48,7 +48,8 @@ void MomentFactors(Model& m);
 float AlternativeC1(Model& m);
 
 // The closed form behind AlternativeC1 for any diagram: its largest moment mMax (signed) and
-// its values at the ends and quarter points q[0..4], with the factor k at both ends.
+// its values at the ends and quarter points q[0..4], with the factor k at both ends; a k above
+// 1, outside the formula's range, is read as 1 (the length k L stays the caller's).
 double GeneralShapeC1(double mMax, const std::array<double, 5>& q, double k);
 
 // The diagram between points j1 and j2 at its ends and quarter points, interpolated between

@@ -88,7 +88,10 @@ void MomentFactors(Model& m) {
     d.Kc = vb::ToSingle(vb::Div(1.0, vb::Sqr(d.C1, "C1 must be positive. "), "C1 must be positive. "));
 }
 
-double GeneralShapeC1(double mMax, const std::array<double, 5>& q, double k) {
+double GeneralShapeC1(double mMax, const std::array<double, 5>& q, double kGiven) {
+    // The formula holds for 0.5 <= k <= 1; beyond 1 its weights turn negative and it fails.
+    // A longer buckling length takes k = 1 over the length k L, as the tables do.
+    const double k = std::min(kGiven, 1.0);
     const char* zeroK = "Buckling length factor must not be 0. ";
     const double a1 = 1 - k;
     const double a2 = vb::Div(5 * k * k * k, k * k, zeroK);

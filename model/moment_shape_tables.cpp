@@ -1,5 +1,6 @@
 #include "model/moment_shape_tables.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -24,8 +25,15 @@ RowValues Row(BaseRow row) {
     return {};
 }
 
+// The tables end at k = 1. A longer buckling length (k = 2.0 kept on a support that is no
+// cantilever) takes the factors of k = 1 over the length k L: that is the fork-supported beam
+// of length k L with the member's diagram, whose Mcr falls with its length and so lies below
+// the member's own at k = 1, on the safe side. The straight line beyond k = 1 has no basis
+// and raises C1 for some rows.
+double TableK(double k) { return std::min(k, 1.0); }
+
 // Straight line in k through the values at k = 1.0 and k = 0.5.
-double OnK(double v1, double v05, double k) { return v1 - ((1.0 - k) / 0.5) * (v1 - v05); }
+double OnK(double v1, double v05, double k) { return v1 - ((1.0 - TableK(k)) / 0.5) * (v1 - v05); }
 
 // The end-moment ratios at the band ends of the segment table, from psi = 1 down to -1.
 constexpr std::array<double, 9> kPsiNodes{1.0, 0.75, 0.5, 0.25, 0.0, -0.25, -0.5, -0.75, -1.0};
@@ -63,7 +71,7 @@ EndMomentFactors EndMomentTable(double psi, double psiF, double k) {
     const double c1At05 = InBand(kC1At05, psi);
     const double c3At1 = InBand(C3At1(psiF), psi);
     const double c3At05 = static_cast<float>(InBand(C3At05(psiF), psi));
-    const double w = (k - 0.5) / 0.5;
+    const double w = (TableK(k) - 0.5) / 0.5;
     EndMomentFactors r;
     r.C1 = c1At05 + w * (c1At1 - c1At05);
     r.C3 = vb::ToSingle(c3At05 + w * (c3At1 - c3At05));

@@ -100,7 +100,8 @@ void CalcLtbSegments(Model& m) {
         double ChiLTmod = 0, ChiLT = 0;
     } saved;
     std::array<int, 2> governing{0, 50};
-    bool governingLoadLevel = false;  // the energy solution applied to the governing segment
+    // The governing segment's closed form and energy solution (0 where none applied).
+    double governingClosedForm = 0, governingLoadLevel = 0;
 
     for (int i = 0; i <= n; ++i) {
         const int j1 = vb::CInt16(50.0 * i / (n + 1));
@@ -168,17 +169,29 @@ void CalcLtbSegments(Model& m) {
             d.McrLoadLevel = mcr < closedForm;
             saved = {d.Kc, d.FMod, d.LambdaLT, d.ChiLTmod, d.ChiLT};
             governing = {j1, j2};
-            governingLoadLevel = loadLevelMcr > 0;
+            governingClosedForm = closedForm;
+            governingLoadLevel = loadLevelMcr;
         }
     }
     // The load level of the governing segment: the loads inside it, as the energy solution
     // takes them (each with its own direction); with loads the whole member carries only.
+    // What it did is the energy solution's against the same loads at the shear centre; a
+    // raise above the closed form is not counted.
+    d.McrEnergyMember = 0;
+    d.LoadLevelSign = 0;
+    d.LoadLevelNotCounted = 0;
+    d.McrShearCentre = d.Mcr;
     if (LtbTakesLoadShape(m.loads, m.member)) {
-        const double zg = LoadLevelHeights(m).zg;
-        const TransverseLoad load = TransverseLoadBetween(m, governing[0], governing[1], false, zg);
+        const TransverseLoad load = TransverseLoadBetween(m, governing[0], governing[1], false);
         d.LoadSense = static_cast<int16_t>(load.sense);
-        d.LoadBothWays = static_cast<int16_t>(load.balanced ? 2 : load.bothWays ? 1 : 0);
-        d.LoadLevelUsed = governingLoadLevel;
+        d.LoadBothWays = load.bothWays;
+        d.LoadLevelUsed = governingLoadLevel > 0;
+        const double atCentre = governingLoadLevel > 0 ? SegmentLoadLevelMcr(m, governing[0], governing[1], true) : 0;
+        if (atCentre > 0) {
+            d.McrShearCentre = std::min(governingClosedForm, atCentre);
+            d.LoadLevelSign = static_cast<int16_t>(LoadLevelSignOf(governingLoadLevel, atCentre));
+            d.LoadLevelNotCounted = d.LoadLevelSign > 0 && d.Mcr <= d.McrShearCentre;
+        }
     }
     d.Kc = saved.Kc;
     d.FMod = saved.FMod;
@@ -233,11 +246,17 @@ std::vector<std::string> McrBasisLines(const Model& m) {
     if (d.McrLoadLevel != 0 && d.McrClosedForm > 0) {
         const double ratio = d.Mcr / d.McrClosedForm;
         const double zg = LoadLevelHeights(m).zg;
+        const std::string way = d.LoadBothWays != 0 ? "loads acting both ways"
+                                                    : std::string("acting ") + (d.LoadSense < 0 ? "upward" : "downward");
+        const char* basis = d.McrEnergyMember == 0 ? ", by the energy solution of the segment"
+                            : d.McrEnergyMember == 1
+                                ? ", by the energy solution of the member with each load at its own place and direction"
+                                : ", the ratio by the energy solution of the member with each load at its own place and "
+                                  "direction, against the loads at the shear centre";
         lines.push_back("Load " + vb::Format(std::fabs(zg), "#0") + (zg >= 0 ? " mm above" : " mm below") +
-                        " the shear centre, acting " + (d.LoadSense < 0 ? "upward" : "downward") +
-                        ": Mcr = " + vb::Format(ratio, "0.0000") + " x " +
+                        " the shear centre, " + way + ": Mcr = " + vb::Format(ratio, "0.0000") + " x " +
                         vb::Format(d.McrClosedForm / 1e6, "0.0") + " kNm (closed form) = " +
-                        vb::Format(d.Mcr / 1e6, "0.0") + " kNm, by the energy solution of the segment; C1,eff = " +
+                        vb::Format(d.Mcr / 1e6, "0.0") + " kNm" + basis + "; C1,eff = " +
                         vb::Format(d.C1 * ratio, "0.0000"));
     }
     return lines;
@@ -266,23 +285,20 @@ LoadLevelEffect LoadLevelEffectOf(const Model& m) {
         return e;
     }
     if (rule == McrRule::MonoSymmetricI) e.where += ", " + distance(lh.zg, "the shear centre");
-    if (d.LoadSense == 0) {
+    if (d.LoadSense == 0 && d.LoadBothWays == 0) {
         e.direction = segments ? "no load inside the governing segment" : "no transverse load";
         e.word = "no effect";
         return e;
     }
-    const char* way = d.LoadSense > 0 ? "downward" : "upward";
-    if (d.LoadBothWays == 2)
-        e.direction = "loads acting both ways, resultant about zero";
-    else if (d.LoadBothWays == 1)
-        e.direction = std::string("loads acting both ways, resultant ") + way;
+    if (d.LoadBothWays == 0)
+        e.direction = std::string("acting ") + (d.LoadSense > 0 ? "downward" : "upward");
+    else if (!segments && m.member.SupportCase == 4)
+        e.direction = "loads acting both ways, on a cantilever taken on the safe side";
     else
-        e.direction = std::string("acting ") + way;
-    const bool destabilising = EffectiveZg(lh.zg, d.LoadSense) > 0;
-    e.word = destabilising ? "destabilising" : "stabilising";
-    if (d.LoadBothWays == 2) e.word = "taken as destabilising";
-    // Between restraints the energy solution may only lower the closed form.
-    if (segments && !destabilising) e.word += ", not counted between restraints";
+        e.direction = "loads acting both ways";
+    // What the load level did to Mcr against the same loads at the shear centre.
+    e.word = d.LoadLevelSign < 0 ? "destabilising" : d.LoadLevelSign > 0 ? "stabilising" : "no effect";
+    if (d.LoadLevelNotCounted != 0) e.word += ", not counted between restraints";
     return e;
 }
 

@@ -71,7 +71,8 @@ using MomentShapeTables::ShapeFactors;
 // ---- Elastic critical moment -------------------------------------------------------------
 
 // Whole-member Mcr (N mm) with C1, C2, C3 and the load level: sets Za, Zg, LtbLength,
-// SegmentMcr(0) and McrSegment.
+// SegmentMcr(0) and McrSegment, and what the load level did against the load at the shear
+// centre. With loads of both directions (not on a cantilever) by the energy solution.
 void CriticalMoment(Model& m);
 
 // Mcr (N mm) of a segment of length LtbLength with the segment's C1 and C3 and the sign of
@@ -88,15 +89,18 @@ LoadHeights LoadLevelHeights(const Model& m);
 
 // The transverse load that the load level applies to, from the moment diagram of the
 // combination in hand: the loads that make the diagram between points j1 and j2 (at its inner
-// points, and at a cantilever's free end when the whole member is taken). sense is 1 for a
-// resultant acting downwards, -1 upwards, 0 for no transverse load; bothWays when loads of
-// both directions act, balanced when their resultant is within 5 % of their sum (then sense is the
-// direction that destabilises a load at zg, the safe side).
+// points, and at a cantilever's free end when the whole member is taken; the step of a moment
+// applied in the z plane is no load). sense is 1 for loads acting downwards, -1 upwards, 0
+// for no transverse load or loads of both directions (bothWays).
 struct TransverseLoad {
     int sense = 0;
-    bool bothWays = false, balanced = false;
+    bool bothWays = false;
 };
-TransverseLoad TransverseLoadBetween(const Model& m, int j1, int j2, bool wholeMember, double zg);
+TransverseLoad TransverseLoadBetween(const Model& m, int j1, int j2, bool wholeMember);
+
+// What the load level did to Mcr against the same loads at the shear centre: -1 lowered it
+// (destabilising), 1 raised it (stabilising), 0 left it.
+int LoadLevelSignOf(double withLevel, double atShearCentre);
 
 // zg as the critical moment takes it: positive when the load acts toward the shear centre
 // from where it is applied (destabilising: gravity on the top flange, uplift on the bottom
@@ -117,10 +121,11 @@ LoadLevelEffect LoadLevelEffectOf(const Model& m);
 std::string LoadLevelEffectText(const Model& m);
 
 // A segment of the segment path with its load at zg away from the shear centre: the
-// energy-method Mcr (N mm) of the diagram between points j1 and j2 over LtbLength, or 0
-// when it does not apply (load at the shear centre, no load inside the segment, a section
-// without a load level). The caller takes the lower of this and the closed form.
-double SegmentLoadLevelMcr(const Model& m, int j1, int j2);
+// energy-method Mcr (N mm) of the diagram between points j1 and j2 over LtbLength, with the
+// loads at zg or, atShearCentre, at the shear centre; 0 when it does not apply (load at the
+// shear centre, no load inside the segment, a section without a load level). The caller
+// takes the lower of this and the closed form.
+double SegmentLoadLevelMcr(const Model& m, int j1, int j2, bool atShearCentre = false);
 
 // Stiffnesses (N mm2, N mm4) and heights (mm) of a fork-supported beam for the energy
 // method; zjTop, zjBot are the mono-symmetry distances with the top or bottom flange in
@@ -132,8 +137,11 @@ struct EnergyBeam {
 // Lowest positive factor on the moment diagram (moments at equally spaced points over
 // length, ends at the forks, in N mm; the loads are those that make the straight-sided
 // diagram, at zg) at which the beam buckles laterally-torsionally, by a Rayleigh-Ritz sine
-// series; 0 when there is none.
-double EnergyCriticalFactor(const EnergyBeam& b, double length, std::span<const double> moments);
+// series; 0 when there is none. kinks, when given (one for each moment), are those loads
+// times the spacing, in N mm, where the diagram's second differences are not the loads (the
+// step of an applied moment).
+double EnergyCriticalFactor(const EnergyBeam& b, double length, std::span<const double> moments,
+                            std::span<const double> kinks = {});
 
 // While one lives (the calculation driver holds one for each recalculation), the energy
 // method keeps the cosines of the integration points of the segments it has met, for the

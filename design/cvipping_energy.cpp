@@ -123,9 +123,11 @@ const CosineTable& CosineTableFor(double length, int intervals, CosineTable& own
 
 }  // namespace
 
-double EnergyCriticalFactor(const EnergyBeam& b, double length, std::span<const double> moments) {
+double EnergyCriticalFactor(const EnergyBeam& b, double length, std::span<const double> moments,
+                            std::span<const double> kinks) {
     const int intervals = static_cast<int>(moments.size()) - 1;
     if (intervals < 1 || !(length > 0) || !(b.EIz > 0) || !(b.GIt > 0 || b.EIw > 0)) return 0;
+    if (!kinks.empty() && kinks.size() != moments.size()) return 0;
     const double h = length / intervals;
     std::array<double, kTerms> k{};
     for (int n = 0; n < kTerms; ++n) k[static_cast<size_t>(n)] = (n + 1) * kPi / length;
@@ -168,11 +170,14 @@ double EnergyCriticalFactor(const EnergyBeam& b, double length, std::span<const 
         }
     }
     // The loads that make the straight-sided diagram act at its inner points:
-    // P = -(M(j+1) - 2 M(j) + M(j-1)) / h, downwards positive for sagging positive.
+    // P = -(M(j+1) - 2 M(j) + M(j-1)) / h, downwards positive for sagging positive, unless
+    // the caller gives them (kinks: P h).
     if (b.zg != 0) {
         for (int j = 1; j < intervals; ++j) {
             const auto jj = static_cast<size_t>(j);
-            const double p = -(moments[jj + 1] - 2 * moments[jj] + moments[jj - 1]) / h;
+            const double kink =
+                kinks.empty() ? -(moments[jj + 1] - 2 * moments[jj] + moments[jj - 1]) : kinks[jj];
+            const double p = kink / h;
             const double weight = p * b.zg;
             AddCosines(table.nodes[jj], weight, height);
         }

@@ -81,41 +81,102 @@ LoadHeights LoadLevelHeights(const Model& m) {
     return r;
 }
 
-TransverseLoad TransverseLoadBetween(const Model& m, int j1, int j2, bool wholeMember, double zg) {
+namespace {
+
+// The mean shear (kN) over the interval from point i to i + 1. At the member's ends the shear
+// of the end point may hold a load standing on the support, which does nothing to the
+// diagram: there the shear of the two inner points is carried out to the interval's middle.
+double MeanShear(const std::array<float, 51>& vz, int i) {
+    auto v = [&](int j) { return static_cast<double>(vz[static_cast<size_t>(j)]); };
+    if (i == 0) return 1.5 * v(1) - 0.5 * v(2);
+    if (i == 49) return 1.5 * v(49) - 0.5 * v(48);
+    return (v(i) + v(i + 1)) / 2;
+}
+
+// The drop of the diagram's slope at each point j1 < j < j2 (kNm): the transverse load there
+// times the spacing, downwards positive for sagging positive. Across an interval that holds a
+// moment applied in the z plane the diagram steps, which is no load: there the slope is the
+// interval's mean shear, which a moment leaves as it is.
+std::array<double, 51> Kinks(const Model& m, int j1, int j2) {
+    const auto& dg = m.analysis.MyDiagram;
+    const auto& vz = m.analysis.VzDiagram;
+    std::array<double, 50> slope{};
+    for (int i = j1; i < j2; ++i) slope[static_cast<size_t>(i)] = double(dg[static_cast<size_t>(i) + 1]) - dg[static_cast<size_t>(i)];
+    const double length = m.member.MemberLength;
+    const Loads& l = m.loadsUsed;
+    for (size_t r = 1; r <= 8 && length > 0; ++r) {
+        if (l.PointLoadIsMoment[r] == 0 || l.PointLoadDir[r] == 0 || l.PointLoad[r] == 0) continue;
+        const double at = std::clamp(50.0 * l.PointLoadX[r] / length, 0.0, 50.0);
+        const int upper = std::min(static_cast<int>(std::floor(at)), 49);
+        // On a point the step may lie on either side of it.
+        const int lower = at == std::floor(at) ? std::max(upper - 1, 0) : upper;
+        for (int i = std::max(lower, j1); i <= upper && i < j2; ++i)
+            slope[static_cast<size_t>(i)] = length / 50 * MeanShear(vz, i);
+    }
+    std::array<double, 51> kinks{};
+    for (int j = j1 + 1; j < j2; ++j) kinks[static_cast<size_t>(j)] = slope[static_cast<size_t>(j) - 1] - slope[static_cast<size_t>(j)];
+    return kinks;
+}
+
+EnergyBeam EnergyBeamOf(const Model& m, double zg) {
+    const Stiffness s = StiffnessOf(m, false);
+    EnergyBeam b;
+    b.EIz = s.E * s.Iz;
+    b.EIw = s.E * s.Iw;
+    b.GIt = s.G * s.It;
+    b.zg = zg;
+    if (McrOf(m) == McrRule::MonoSymmetricI) {
+        b.zjTop = m.props.ZjTop;
+        b.zjBot = m.props.ZjBot;
+    }
+    return b;
+}
+
+// The energy-method Mcr (N mm) of the fork-supported beam of length lmm with the diagram
+// between points j1 and j2 and its loads at zg above the shear centre; 0 when it has none.
+double EnergyMcr(const Model& m, int j1, int j2, double lmm, double zg) {
+    const auto& diagram = m.analysis.MyDiagram;
+    const std::array<double, 51> kinks = Kinks(m, j1, j2);
+    std::array<double, 51> moments{}, loads{};
+    double mMax = 0;
+    for (int j = j1; j <= j2; ++j) {
+        const auto at = static_cast<size_t>(j - j1);
+        moments[at] = diagram[static_cast<size_t>(j)] * 1e6;  // N mm
+        loads[at] = kinks[static_cast<size_t>(j)] * 1e6;
+        mMax = std::max(mMax, std::fabs(moments[at]));
+    }
+    const auto points = static_cast<size_t>(j2 - j1 + 1);
+    const double factor = EnergyCriticalFactor(EnergyBeamOf(m, zg), lmm, std::span<const double>(moments.data(), points),
+                                               std::span<const double>(loads.data(), points));
+    return factor > 0 ? vb::Finite(factor * mMax) : 0;
+}
+
+}  // namespace
+
+int LoadLevelSignOf(double withLevel, double atShearCentre) {
+    const double tolerance = 1e-9 * std::fabs(atShearCentre);
+    return withLevel < atShearCentre - tolerance ? -1 : withLevel > atShearCentre + tolerance ? 1 : 0;
+}
+
+TransverseLoad TransverseLoadBetween(const Model& m, int j1, int j2, bool wholeMember) {
     TransverseLoad t;
     if (j2 - j1 < 1) return t;
     vb::CheckIndex(j1, 0, 50, "Segment out of range. ");
     vb::CheckIndex(j2, 0, 50, "Segment out of range. ");
-    // The loads that make the diagram, downwards positive for sagging positive, times the
-    // spacing of the points (only their signs and ratios matter): P(j) = -(M(j+1) - 2 M(j) +
-    // M(j-1)), as the energy solution takes them. At a cantilever's free end (x = L) the
-    // diagram's last slope is the load there, which the free end carries beyond it.
+    // The loads that make the diagram, as the energy solution takes them. At a cantilever's
+    // free end (x = L) the diagram's last slope is the load there, which the free end carries
+    // beyond it.
     const auto& dg = m.analysis.MyDiagram;
-    auto at = [&](int j) { return static_cast<double>(dg[static_cast<size_t>(j)]); };
+    const std::array<double, 51> kinks = Kinks(m, j1, j2);
     double down = 0, up = 0, mMax = 0;
     auto add = [&](double p) { (p > 0 ? down : up) += std::fabs(p); };
-    for (int j = j1; j <= j2; ++j) mMax = std::max(mMax, std::fabs(at(j)));
-    for (int j = j1 + 1; j < j2; ++j) add(-(at(j + 1) - 2 * at(j) + at(j - 1)));
-    if (wholeMember && m.member.SupportCase == 4 && j2 == 50) add(at(50) - at(49));
+    for (int j = j1; j <= j2; ++j) mMax = std::max(mMax, std::fabs(double(dg[static_cast<size_t>(j)])));
+    for (int j = j1 + 1; j < j2; ++j) add(kinks[static_cast<size_t>(j)]);
+    if (wholeMember && m.member.SupportCase == 4 && j2 == 50) add(double(dg[50]) - dg[49]);
     // Below this the diagram is straight to the digits it is stored with.
     if (down + up <= 1e-4 * mMax || mMax == 0) return t;
-    // A moment applied in the z plane makes a pair of opposite steps in the diagram, which
-    // are not loads of both directions. Given end forces apply none along the member.
-    bool appliedMoment = false;
-    const Loads& l = m.loadsUsed;
-    for (size_t i = 1; i <= 8 && m.loads.LoadInputMode == 1; ++i)
-        if (l.PointLoadIsMoment[i] != 0 && l.PointLoadDir[i] != 0 && l.PointLoad[i] != 0) appliedMoment = true;
-    const double resultant = down - up;
-    if (appliedMoment) {
-        if (std::fabs(resultant) > 1e-4 * mMax) t.sense = resultant > 0 ? 1 : -1;
-        return t;
-    }
     t.bothWays = std::min(down, up) > 0.01 * std::max(down, up);
-    t.balanced = std::fabs(resultant) <= 0.05 * (down + up);
-    if (t.balanced)
-        t.sense = zg >= 0 ? 1 : -1;
-    else
-        t.sense = resultant > 0 ? 1 : -1;
+    if (!t.bothWays) t.sense = down > up ? 1 : -1;
     return t;
 }
 
@@ -131,37 +192,70 @@ void CriticalMoment(Model& m) {
     d.Zg = lh.zg;
     // The load level acts through the loads' direction: a load acting toward the shear
     // centre from where it is applied destabilises (C2 zg > 0), away from it stabilises.
-    const TransverseLoad load = TransverseLoadBetween(m, 0, 50, true, lh.zg);
+    const TransverseLoad load = TransverseLoadBetween(m, 0, 50, true);
+    const bool cantilever = mem.SupportCase == 4;
     d.LoadSense = static_cast<int16_t>(load.sense);
-    d.LoadBothWays = static_cast<int16_t>(load.balanced ? 2 : load.bothWays ? 1 : 0);
+    d.LoadBothWays = load.bothWays;
     d.LoadLevelUsed = 1;
-    const double zg = EffectiveZg(lh.zg, load.sense);
+    // Loads of both directions on a cantilever, which the energy solution between forks does
+    // not hold: the load level on the side that lowers Mcr.
+    const int sense = load.bothWays && cantilever ? (lh.zg >= 0 ? 1 : -1) : load.sense;
+    const double zg = EffectiveZg(lh.zg, sense);
 
     d.LtbLength = vb::ToSingle(static_cast<double>(mem.LtbLengthFactor) * mem.MemberLength);
     const double lmm = d.LtbLength * 1000.0;
 
-    double mcr;
+    double mcr, atShearCentre = 0;
     switch (rule) {
     case McrRule::ThreeFactor:
     case McrRule::ThreeFactorTyped: {
         const McrTerms t = Terms(StiffnessOf(m, rule == McrRule::ThreeFactorTyped), lmm);
         const double c2zg = d.C2 * zg;
         mcr = d.C1 * t.euler * (vb::Sqr(t.B + c2zg * c2zg) - c2zg);
+        atShearCentre = d.C1 * t.euler * vb::Sqr(t.B);
         break;
     }
     case McrRule::MonoSymmetricI: {
         const McrTerms t = Terms(StiffnessOf(m, false), lmm);
         const double zj = m.analysis.MyEdGov > 0 ? m.props.ZjTop : m.props.ZjBot;
         const double e = d.C2 * zg - d.C3 * zj;
+        const double e0 = -d.C3 * zj;
         mcr = d.C1 * t.euler * (vb::Sqr(t.B + e * e) - e);
+        atShearCentre = d.C1 * t.euler * (vb::Sqr(t.B + e0 * e0) - e0);
         break;
     }
     case McrRule::PlateFlatBar:
-    case McrRule::PlateStiffener: mcr = PlateMcr(m, lmm); break;
+    case McrRule::PlateStiffener: mcr = atShearCentre = PlateMcr(m, lmm); break;
     default: throw vb::VbError(vb::kInvalidArgument, "No lateral-torsional buckling check for this section. ");
+    }
+
+    // Loads of both directions: no one direction of the load level holds, and a load near a
+    // support does little work as the section twists. The energy solution takes each load at
+    // its own place, direction and level. Over k L >= 1 with the program's own moment
+    // factors it is the member's Mcr; a k below 1 (end fixity the forks do not hold), typed or
+    // alternative factors and a shifted centroid keep their closed form at the shear centre,
+    // and the energy solution gives what the load level does to it.
+    d.McrBentSegment = 0;
+    d.McrLoadLevel = 0;
+    d.McrClosedForm = 0;
+    d.McrEnergyMember = 0;
+    if (load.bothWays && !cantilever && lh.zg != 0 &&
+        (rule == McrRule::ThreeFactor || rule == McrRule::MonoSymmetricI)) {
+        const double withLevel = EnergyMcr(m, 0, 50, lmm, lh.zg), atCentre = EnergyMcr(m, 0, 50, lmm, 0);
+        if (withLevel > 0 && atCentre > 0) {
+            const bool own = mem.LtbLengthFactor >= 1 && !mem.ManualCFactors && !mem.AltC1 && d.ShiftMy == 0;
+            d.McrClosedForm = atShearCentre;
+            mcr = own ? withLevel : atShearCentre * withLevel / atCentre;
+            if (own) atShearCentre = atCentre;
+            d.McrLoadLevel = 1;
+            d.McrEnergyMember = static_cast<int16_t>(own ? 1 : 2);
+        }
     }
     d.SegmentMcr[0] = vb::Finite(mcr);
     d.McrSegment = d.SegmentMcr[0];
+    d.McrShearCentre = vb::Finite(atShearCentre);
+    d.LoadLevelSign = static_cast<int16_t>(LoadLevelSignOf(mcr, atShearCentre));
+    d.LoadLevelNotCounted = 0;
 }
 
 double SegmentCriticalMoment(const Model& m, double c1, float c3, double mDesign) {
@@ -188,7 +282,7 @@ double SegmentCriticalMoment(const Model& m, double c1, float c3, double mDesign
     return vb::Finite(mcr);
 }
 
-double SegmentLoadLevelMcr(const Model& m, int j1, int j2) {
+double SegmentLoadLevelMcr(const Model& m, int j1, int j2, bool atShearCentre) {
     const McrRule rule = McrOf(m);
     if (rule == McrRule::ThreeFactorTyped) return 0;  // loaded at its shear centre
     const LoadHeights lh = LoadLevelHeights(m);
@@ -196,39 +290,21 @@ double SegmentLoadLevelMcr(const Model& m, int j1, int j2) {
     vb::CheckIndex(j1, 0, 50, "Segment out of range. ");
     vb::CheckIndex(j2, 0, 50, "Segment out of range. ");
 
-    // The segment's own diagram; with no load inside it (a straight diagram) the load level
-    // does no work and the closed form stands.
+    // With no load inside the segment (a straight diagram) the load level does no work and
+    // the closed form stands.
     const auto& diagram = m.analysis.MyDiagram;
-    std::array<double, 51> moments{};
     double mMax = 0;
+    for (int j = j1; j <= j2; ++j) mMax = std::max(mMax, std::fabs(double(diagram[static_cast<size_t>(j)])));
     bool loaded = false;
-    for (int j = j1; j <= j2; ++j) {
-        const double v = diagram[static_cast<size_t>(j)] * 1e6;  // N mm
-        moments[static_cast<size_t>(j - j1)] = v;
-        mMax = std::max(mMax, std::fabs(v));
-    }
     for (int j = j1 + 1; j < j2 && mMax > 0; ++j) {
-        const double chord = moments[0] + (moments[static_cast<size_t>(j2 - j1)] - moments[0]) * (j - j1) / (j2 - j1);
-        if (std::fabs(moments[static_cast<size_t>(j - j1)] - chord) > 1e-3 * mMax) loaded = true;
+        const double chord = diagram[static_cast<size_t>(j1)] +
+                             (double(diagram[static_cast<size_t>(j2)]) - diagram[static_cast<size_t>(j1)]) * (j - j1) / (j2 - j1);
+        if (std::fabs(diagram[static_cast<size_t>(j)] - chord) > 1e-3 * mMax) loaded = true;
     }
     if (!loaded) return 0;
-
-    const Stiffness s = StiffnessOf(m, false);
-    EnergyBeam b;
-    b.EIz = s.E * s.Iz;
-    b.EIw = s.E * s.Iw;
-    b.GIt = s.G * s.It;
-    b.zg = lh.zg;
-    if (rule == McrRule::MonoSymmetricI) {
-        b.zjTop = m.props.ZjTop;
-        b.zjBot = m.props.ZjBot;
-    }
     // Over the segment's buckling length k l: a k below 1 shortens the fork-supported beam
     // with the same diagram, as the closed form does.
-    const double lmm = m.design.LtbLength * 1000.0;
-    const double factor =
-        EnergyCriticalFactor(b, lmm, std::span<const double>(moments.data(), static_cast<size_t>(j2 - j1 + 1)));
-    return factor > 0 ? vb::Finite(factor * mMax) : 0;
+    return EnergyMcr(m, j1, j2, m.design.LtbLength * 1000.0, atShearCentre ? 0 : lh.zg);
 }
 
 }  // namespace velkona::CVipping

@@ -83,14 +83,19 @@ struct DesignValues {
     double McrSegment = 0;     // N*mm, critical moment of the member or segment in hand
     double ZaUsed = 0;         // mm, load level above the centroid used by the LTB check
     double Zg = 0;             // mm, load level above the shear centre
-    // The transverse load the load level applies to (the governing combination's resultant
-    // over the member, or over the governing segment on the segment path): 1 downwards,
-    // -1 upwards, 0 none; LoadBothWays 1 when loads of both directions act, 2 when their
-    // resultant is also about zero (taken in the direction that destabilises).
+    // The transverse load the load level applies to (over the member, or over the governing
+    // segment on the segment path): LoadSense 1 downwards, -1 upwards, 0 none or both ways;
+    // LoadBothWays 1 when loads of both directions act.
     int16_t LoadSense = 0, LoadBothWays = 0;
     // 1: the load level's term entered Mcr (always on the whole-member path; on the segment
     // path where a load acts inside the governing segment).
     int16_t LoadLevelUsed = 0;
+    // What the load level did to Mcr against the same loads at the shear centre: -1 lowered
+    // (destabilising), 1 raised (stabilising), 0 nothing; LoadLevelNotCounted 1 where a
+    // raise is not counted (between restraints). McrShearCentre (N*mm) is that Mcr with the
+    // loads at the shear centre.
+    int16_t LoadLevelSign = 0, LoadLevelNotCounted = 0;
+    double McrShearCentre = 0;
     std::array<double, 7> SegmentC1{};
     std::array<float, 7> SegmentC3{};
     std::array<double, 7> SegmentMcr{};  // N*mm; entry 0 also the whole-member value
@@ -101,7 +106,9 @@ struct DesignValues {
     int16_t McrBentSegment = 0;   // 1: a load inside the segment bends its diagram, and the
                                   // closed-form C1 of that diagram, lower than the table's, is used
     double McrClosedForm = 0;     // N*mm, the closed form with C1, before the load-level step
-    int16_t McrLoadLevel = 0;     // 1: a load above the shear centre lowered Mcr (energy solution)
+    int16_t McrLoadLevel = 0;     // 1: the load level's Mcr is the energy solution's
+    int16_t McrEnergyMember = 0;  // whole member, loads of both directions: 1 Mcr is the energy
+                                  // solution, 2 the closed form at the shear centre times its ratio
 
     // Classification and cross-section resistances of I and channel sections (kN, kNm).
     int16_t ClassMy = 0, ClassMz = 0;

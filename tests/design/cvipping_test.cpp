@@ -583,38 +583,32 @@ TEST(CVippingLoadLevel, DirectionOfTheLoadFromTheDiagram) {
         const char* what;
         int16_t support;
         double (*shape)(double);
-        double zg;
         int sense;
-        bool bothWays, balanced;
+        bool bothWays;
     };
     // Uniform load 1 downward on a span of 1 with an upward point load P at mid-span: M =
-    // x(1 - x)/2 - P min(x, 1 - x)/2; resultant 1 - P.
+    // x(1 - x)/2 - P min(x, 1 - x)/2; loads of both directions, whatever their resultant.
     const Case cases[] = {
-        {"gravity on a span", 0, [](double x) { return 4 * x * (1 - x); }, 150, 1, false, false},
-        {"uplift on a span", 0, [](double x) { return -4 * x * (1 - x); }, 150, -1, false, false},
+        {"gravity on a span", 0, [](double x) { return 4 * x * (1 - x); }, 1, false},
+        {"uplift on a span", 0, [](double x) { return -4 * x * (1 - x); }, -1, false},
         // Cantilever fixed at x = 0, point load at the free end: a straight diagram, the load
         // beyond its last point.
-        {"gravity at a cantilever's tip", 4, [](double x) { return -(1 - x); }, 150, 1, false, false},
-        {"uplift at a cantilever's tip", 4, [](double x) { return 1 - x; }, 150, -1, false, false},
-        {"end moments only", 0, [](double x) { return 1 - 2 * x; }, 150, 0, false, false},
+        {"gravity at a cantilever's tip", 4, [](double x) { return -(1 - x); }, 1, false},
+        {"uplift at a cantilever's tip", 4, [](double x) { return 1 - x; }, -1, false},
+        {"end moments only", 0, [](double x) { return 1 - 2 * x; }, 0, false},
         {"both ways, resultant downward", 0,
-         [](double x) { return x * (1 - x) / 2 - 0.6 * std::min(x, 1 - x) / 2; }, 150, 1, true, false},
+         [](double x) { return x * (1 - x) / 2 - 0.6 * std::min(x, 1 - x) / 2; }, 0, true},
         {"both ways, resultant upward", 0,
-         [](double x) { return x * (1 - x) / 2 - 1.4 * std::min(x, 1 - x) / 2; }, 150, -1, true, false},
-        // A resultant of about zero is taken in the direction that destabilises.
-        {"balanced, load above the shear centre", 0,
-         [](double x) { return x * (1 - x) / 2 - std::min(x, 1 - x) / 2; }, 150, 1, true, true},
-        {"balanced, load below the shear centre", 0,
-         [](double x) { return x * (1 - x) / 2 - std::min(x, 1 - x) / 2; }, -150, -1, true, true},
+         [](double x) { return x * (1 - x) / 2 - 1.4 * std::min(x, 1 - x) / 2; }, 0, true},
+        {"both ways, balanced", 0, [](double x) { return x * (1 - x) / 2 - std::min(x, 1 - x) / 2; }, 0, true},
     };
     for (const Case& c : cases) {
         Model m = Ipe200();
         m.member.SupportCase = c.support;
         SetDiagram(m, c.shape, 40);
-        const cv::TransverseLoad t = cv::TransverseLoadBetween(m, 0, 50, true, c.zg);
+        const cv::TransverseLoad t = cv::TransverseLoadBetween(m, 0, 50, true);
         EXPECT_EQ(t.sense, c.sense) << c.what;
         EXPECT_EQ(t.bothWays, c.bothWays) << c.what;
-        EXPECT_EQ(t.balanced, c.balanced) << c.what;
     }
 }
 

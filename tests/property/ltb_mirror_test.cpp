@@ -3,7 +3,8 @@
 // the z plane. Reversing every transverse load and swapping the load level between the
 // flanges (a typed za changes sign) turns the member upside down: a load that acted toward
 // the shear centre still does, so the lateral-torsional buckling result (Mcr, chi_LT,mod and
-// the utilisation) and the member's utilisation stay the same.
+// the utilisation) and the member's utilisation stay the same. And a point load added exactly
+// at a support does no work as the section twists: Mcr and the word stay the same.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -39,7 +40,7 @@ void RandomLoadedMember(Model& m, int16_t code, Random& r) {
     s.SupportCase = static_cast<int16_t>(r.Int(0, 5));
     s.SpringRestraintPct = static_cast<int16_t>(r.Int(0, 100));
     s.LtbCheckOn = 1;
-    s.LtbLengthFactor = r.Pick({0.5f, 0.7f, 1.0f});
+    s.LtbLengthFactor = r.Pick({0.5f, 0.7f, 1.0f, 2.0f});
     s.LateralRestraintCount = static_cast<int16_t>(r.Chance(0.6) ? 0 : r.Int(1, 3));
     s.LtbMethod = static_cast<int16_t>(r.Int(2, 3));
     s.ManualCFactors = r.Chance(0.15);
@@ -101,6 +102,21 @@ Model Mirrored(const Model& m) {
     return u;
 }
 
+// The member with a point load of either direction added at a support (a cantilever's is at
+// x = 0), in a row the random member leaves empty.
+Model WithLoadAtSupport(const Model& m, Random& r) {
+    Model s = m;
+    Loads& l = s.loads;
+    const bool end = s.member.SupportCase != 4 && r.Chance(0.5);
+    l.PointLoad[4] = r.Real(5, 80) * (r.Chance(0.5) ? -1 : 1);
+    l.PointLoadX[4] = end ? s.member.MemberLength : 0.0f;
+    l.PointLoadIsMoment[4] = 0;
+    l.PointLoadCase[4] = static_cast<int16_t>(r.Int(0, 2));
+    l.PointLoadDir[4] = 1;
+    l.PointLoadChecked[4] = true;
+    return s;
+}
+
 // What the windows say the load level does ("destabilising", ...).
 std::string Effect(const Model& m) {
     const std::string& text = m.display->vipping.loadeffect;
@@ -135,14 +151,17 @@ TEST(LtbMirror, ReversedLoadsOnTheOtherFlangeGiveTheSameResult) {
             *upright = *start;
             RandomLoadedMember(*upright, code, r);
             auto turned = std::make_unique<Model>(Mirrored(*upright));
+            auto supported = std::make_unique<Model>(WithLoadAtSupport(*upright, r));
             CControl::Calculate(*upright);
             CControl::Calculate(*turned);
+            CControl::Calculate(*supported);
             const std::string what = "profile type " + std::to_string(code) + ", project " + std::to_string(k);
             const bool failedUpright = upright->display->velkona.ErrorVisible;
             ASSERT_EQ(failedUpright, turned->display->velkona.ErrorVisible) << what;
+            ASSERT_EQ(failedUpright, supported->display->velkona.ErrorVisible) << what;
             if (failedUpright || upright->design.LtbCheckOnUsed != 1 || !(upright->design.Mcr > 0)) continue;
             ++compared;
-            if (upright->design.LoadSense != 0) ++withLoadLevel;
+            if (upright->design.LoadSense != 0 || upright->design.LoadBothWays != 0) ++withLoadLevel;
             const DesignValues &a = upright->design, &b = turned->design;
             EXPECT_EQ(a.LoadSense, -b.LoadSense) << what;
             EXPECT_EQ(Effect(*upright), Effect(*turned)) << what;
@@ -151,6 +170,14 @@ TEST(LtbMirror, ReversedLoadsOnTheOtherFlangeGiveTheSameResult) {
             EXPECT_TRUE(Same("LTB utilisation", LtbUtilisation(*upright), LtbUtilisation(*turned), 1e-4)) << what;
             EXPECT_TRUE(Same("member utilisation", upright->checks.MemberIRMax, turned->checks.MemberIRMax, 1e-4))
                 << what;
+            // Under Eq 6.10a/b the shear that load adds may make the other expression govern,
+            // with a diagram of its own, and a check station at a support may read another
+            // moment there: the comparison holds for the same diagram and extreme moments.
+            const AnalysisResults &ua = upright->analysis, &sa = supported->analysis;
+            if (ua.MyDiagram == sa.MyDiagram && ua.MyEdMax == sa.MyEdMax && ua.MyEdMin == sa.MyEdMin) {
+                EXPECT_TRUE(Same("Mcr with a load at a support", a.Mcr, supported->design.Mcr, 1e-5)) << what;
+                EXPECT_EQ(Effect(*upright), Effect(*supported)) << what << ", load at a support";
+            }
             if (::testing::Test::HasFailure()) return;
         }
     }

@@ -1,0 +1,132 @@
+#pragma once
+// A small energy solution of lateral-torsional buckling written for the tests, independent of
+// the program's: a fork-supported beam of length L (mm) with loads as entered (uniform loads
+// over a stretch and point loads, N/mm and N, downward positive) at zg above the shear centre
+// (mm, upward positive), its moment diagram by statics, and the total potential
+//   Pi = 1/2 Int(EIz u''^2 + EIw phi''^2 + GIt phi'^2) dx
+//        + lambda [Int M u'' phi dx - 1/2 Int q zg phi^2 dx - 1/2 Sum P zg phi(xp)^2]
+// with u = Sum a_n sin(n pi x/L), phi = Sum b_n sin(n pi x/L), n = 1..N. The integrals by
+// Simpson's rule on a fine grid, the eigenvalue by cyclic Jacobi rotations; lambda is the
+// lowest positive factor on the loads, and Mcr = lambda times the largest |M|.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace velkona::testing {
+
+struct HandBeam {
+    double EIz = 0, EIw = 0, GIt = 0;  // N mm2, N mm4, N mm2
+    double L = 0;                      // mm, between the forks
+    double zg = 0;                     // mm above the shear centre
+    // A segment between lateral restraints: the simply supported span (mm) whose statics give
+    // the moments, and where along it the segment starts; span 0 for the whole span.
+    double span = 0, from = 0;
+};
+
+struct HandLoads {
+    struct Uniform {
+        double q, from, to;  // N/mm downward, mm
+    };
+    struct Point {
+        double p, at;  // N downward, mm
+    };
+    std::vector<Uniform> uniform;
+    std::vector<Point> points;
+
+    // Sagging moment (N mm) of the simply supported span at x, by statics.
+    double Moment(double x, double L) const {
+        double m = 0;
+        for (const Uniform& u : uniform) {
+            const double w = u.q * (u.to - u.from), c = (u.from + u.to) / 2;
+            m += w * (L - c) / L * x;  // left reaction times x
+            if (x > u.from) {
+                const double e = std::min(x, u.to);
+                m -= u.q * (e - u.from) * (x - (u.from + e) / 2);
+            }
+        }
+        for (const Point& p : points) m += p.p * (x <= p.at ? (L - p.at) * x / L : p.at * (L - x) / L);
+        return m;
+    }
+    double Intensity(double x) const {
+        double q = 0;
+        for (const Uniform& u : uniform)
+            if (x >= u.from && x <= u.to) q += u.q;
+        return q;
+    }
+};
+
+// Largest eigenvalue of the symmetric matrix a, by cyclic Jacobi rotations.
+inline double HandLargestEigenvalue(std::vector<std::vector<double>> a) {
+    const size_t n = a.size();
+    for (int sweep = 0; sweep < 100; ++sweep) {
+        double off = 0;
+        for (size_t p = 0; p < n; ++p)
+            for (size_t q = p + 1; q < n; ++q) off += a[p][q] * a[p][q];
+        if (off < 1e-26) break;
+        for (size_t p = 0; p < n; ++p)
+            for (size_t q = p + 1; q < n; ++q) {
+                if (a[p][q] == 0) continue;
+                const double theta = (a[q][q] - a[p][p]) / (2 * a[p][q]);
+                const double t = (theta >= 0 ? 1 : -1) / (std::fabs(theta) + std::sqrt(theta * theta + 1));
+                const double c = 1 / std::sqrt(t * t + 1), s = t * c;
+                for (size_t k = 0; k < n; ++k) {
+                    const double akp = a[k][p], akq = a[k][q];
+                    a[k][p] = c * akp - s * akq;
+                    a[k][q] = s * akp + c * akq;
+                }
+                for (size_t k = 0; k < n; ++k) {
+                    const double apk = a[p][k], aqk = a[q][k];
+                    a[p][k] = c * apk - s * aqk;
+                    a[q][k] = s * apk + c * aqk;
+                }
+            }
+    }
+    double largest = a[0][0];
+    for (size_t i = 1; i < n; ++i) largest = std::max(largest, a[i][i]);
+    return largest;
+}
+
+// Mcr (N mm): the critical value of the largest |M| between the forks.
+inline double HandEnergyMcr(const HandBeam& b, const HandLoads& loads, int terms = 16, int intervals = 4000) {
+    const double pi = 3.14159265358979323846, L = b.L, span = b.span > 0 ? b.span : L;
+    const size_t n = static_cast<size_t>(terms);
+    std::vector<std::vector<double>> h(2 * n, std::vector<double>(2 * n, 0.0));
+    const double dx = L / intervals;
+    double mMax = 0;
+    for (int i = 0; i <= intervals; ++i) {
+        const double x = i * dx;
+        const double w = (i == 0 || i == intervals ? 1.0 : i % 2 ? 4.0 : 2.0) * dx / 3;
+        const double m = loads.Moment(b.from + x, span), q = loads.Intensity(b.from + x);
+        mMax = std::max(mMax, std::fabs(m));
+        for (size_t r = 0; r < n; ++r) {
+            const double kr = (r + 1.0) * pi / L, sr = std::sin(kr * x);
+            for (size_t c = 0; c < n; ++c) {
+                const double sc = std::sin((c + 1.0) * pi / L * x);
+                h[r][n + c] += w * m * kr * kr * sr * sc;  // from M u'' phi, u'' = -k^2 u
+                h[n + r][n + c] += w * q * b.zg * sr * sc;
+            }
+        }
+    }
+    for (const HandLoads::Point& p : loads.points) {
+        const double at = p.at - b.from;
+        if (at <= 0 || at >= L) continue;  // at or beyond a fork: no twist, no work
+        for (size_t r = 0; r < n; ++r)
+            for (size_t c = 0; c < n; ++c)
+                h[n + r][n + c] += p.p * b.zg * std::sin((r + 1.0) * pi * at / L) * std::sin((c + 1.0) * pi * at / L);
+    }
+    for (size_t r = 0; r < n; ++r)
+        for (size_t c = 0; c < n; ++c) h[n + c][r] = h[r][n + c];
+    // K is diagonal: scaled by its inverse square root on both sides.
+    std::vector<double> scale(2 * n);
+    for (size_t r = 0; r < n; ++r) {
+        const double k = (r + 1.0) * pi / L;
+        scale[r] = 1 / std::sqrt(b.EIz * std::pow(k, 4) * L / 2);
+        scale[n + r] = 1 / std::sqrt((b.EIw * std::pow(k, 4) + b.GIt * k * k) * L / 2);
+    }
+    for (size_t r = 0; r < 2 * n; ++r)
+        for (size_t c = 0; c < 2 * n; ++c) h[r][c] *= scale[r] * scale[c];
+    const double mu = HandLargestEigenvalue(h);
+    return mu > 0 ? mMax / mu : 0;
+}
+
+}  // namespace velkona::testing

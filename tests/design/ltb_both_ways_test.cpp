@@ -1,0 +1,188 @@
+// The load level with loads of both directions: Mcr by the energy solution with each load at
+// its own place, direction and level, for the whole member and between restraints, and the
+// word shown from what the load level did to Mcr against the loads at the shear centre.
+// Hand values from the tests' own energy solution (common/hand_energy.h), itself checked
+// against published C1, C2.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "common/hand_energy.h"
+#include "common/hand_member.h"
+#include "design/cvipping.h"
+#include "model/display/display.h"
+#include "model/profile_type.h"
+
+using namespace velkona;
+using velkona::testing::HandBeam;
+using velkona::testing::HandEnergyMcr;
+using velkona::testing::HandLoads;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The hand solution against the published factors of a fork-supported span with the closed
+// form Mcr = C1 pi^2 EIz/L^2 (sqrt(Iw/Iz + L^2 GIt/(pi^2 EIz) + (C2 zg)^2) - C2 zg), IPE 300
+// (Iz 603.8e4, It 20.12e4, Iw 125.9e9), L = 6 m, zg = 0 and +-150 mm: uniform load C1 =
+// 1.127, C2 = 0.454 (NCCI SN003), 1 %; point load at mid-span C1 = 1.365, C2 = 0.553 (ENV
+// 1993-1-1 Annex F), 1.5 % (the closed form with one C2 for every section is itself
+// approximate: SN003's C2 = 0.630 for this case lies 4 % off either way).
+TEST(LtbBothWaysHand, EnergySolutionOfTheTestsFollowsThePublishedFactors) {
+    const double E = 210000, G = E / 2.6, Iz = 603.8e4, It = 20.12e4, Iw = 125.9e9, L = 6000;
+    const double euler = kPi * kPi * E * Iz / (L * L), B = Iw / Iz + L * L * G * It / (kPi * kPi * E * Iz);
+    const auto closed = [&](double c1, double c2, double zg) {
+        return c1 * euler * (std::sqrt(B + c2 * zg * c2 * zg) - c2 * zg);
+    };
+    HandLoads uniform, point;
+    uniform.uniform.push_back({10, 0, L});
+    point.points.push_back({10000, L / 2});
+    for (const double zg : {0.0, 150.0, -150.0}) {
+        const HandBeam b{E * Iz, E * Iw, G * It, L, zg};
+        SCOPED_TRACE(zg);
+        EXPECT_NEAR(HandEnergyMcr(b, uniform), closed(1.127, 0.454, zg), 0.01 * closed(1.127, 0.454, zg));
+        EXPECT_NEAR(HandEnergyMcr(b, point), closed(1.365, 0.553, zg), 0.015 * closed(1.365, 0.553, zg));
+    }
+}
+
+// HEA 240 S355 (S355 for the record; Mcr is elastic), simply supported, loads as given, the
+// load level on the top flange (zg = h/2 = 115 mm) unless said otherwise.
+Model Hea240(float length) {
+    Model m = velkona::testing::ShippedProject();
+    m.profile.ProfileType = kHEA;
+    m.profile.RowHEA = 7;  // HEA 240
+    m.material.SteelGrade = velkona::testing::GradeNamed(m, "S355");
+    velkona::testing::MakeHandMember(m, length);
+    m.member.LtbCheckOn = 1;
+    m.member.LtbLengthFactor = 1;
+    m.member.LoadLevel = 1;
+    velkona::testing::BasicLoadsOnly(m);
+    return m;
+}
+
+void Uniform(Model& m, size_t row, float q) {
+    m.loads.UniformLoad[row] = q;
+    m.loads.UniformLoadDir[row] = 1;
+    m.loads.UniformLoadChecked[row] = true;
+}
+
+void Point(Model& m, size_t row, float p, float x) {
+    auto& l = m.loads;
+    l.PointLoad[row] = p;
+    l.PointLoadX[row] = x;
+    l.PointLoadDir[row] = 1;
+    l.PointLoadChecked[row] = true;
+}
+
+// The program's section values into the hand beam (the section is not what is checked here).
+HandBeam HandOf(const Model& m, double L, double zg) {
+    const double E = m.material.EModulus;
+    return {E * m.props.Iz, E * m.props.Iw, E / 2.6 * m.props.It, L, zg};
+}
+
+std::string Word(const Model& m) {
+    const std::string& t = m.display->vipping.loadeffect;
+    return t.substr(t.rfind(": ") + 2);
+}
+
+// The loads of the issue: 8 kN/m gravity over the span and 2 x 40 kN uplift 0.5 m from each
+// support, L = 8 m. My,max = 8 x 8^2/8 - 40 x 0.5 = 44 kNm at mid-span; the resultant is
+// 16 kN upward, yet the uplift near the supports does little work as the section twists and
+// the span load on the top flange lowers Mcr: the hand energy solution gives a lower Mcr with
+// the loads at 115 mm above the shear centre than at the shear centre (destabilising).
+// Near-balanced: 10 kN/m gravity and 78 kN uplift at mid-span (resultant 2 kN, 1 % of the
+// loads): the point load at mid-span, where the twist is largest, outweighs the spread load,
+// and the load level on the top flange raises Mcr (stabilising).
+TEST(LtbBothWays, WholeMemberTakesEachLoadAtItsOwnPlaceAndLevel) {
+    struct Case {
+        const char* what;
+        void (*loads)(Model&);
+        HandLoads hand;
+        const char* word;
+    };
+    const Case cases[] = {
+        {"HEA 240, uplift near the supports",
+         [](Model& m) {
+             Uniform(m, 1, 8);
+             Point(m, 1, -40, 0.5f);
+             Point(m, 2, -40, 7.5f);
+         },
+         {{{8, 0, 8000}}, {{-40000, 500}, {-40000, 7500}}},
+         "destabilising"},
+        {"near-balanced, uplift at mid-span",
+         [](Model& m) {
+             Uniform(m, 1, 10);
+             Point(m, 1, -78, 4);
+         },
+         {{{10, 0, 8000}}, {{-78000, 4000}}},
+         "stabilising"},
+    };
+    for (const Case& c : cases) {
+        Model m = Hea240(8);
+        c.loads(m);
+        velkona::testing::CalculateOrFail(m);
+        ASSERT_EQ(m.geom.SecH, 230) << c.what;
+        const double withLevel = HandEnergyMcr(HandOf(m, 8000, 115), c.hand);
+        const double atCentre = HandEnergyMcr(HandOf(m, 8000, 0), c.hand);
+        // The hand solution says which way the load level acts.
+        EXPECT_EQ(withLevel < atCentre ? "destabilising" : "stabilising", std::string(c.word)) << c.what;
+        EXPECT_NEAR(m.design.Mcr, withLevel, 0.01 * withLevel) << c.what;
+        EXPECT_EQ(m.display->vipping.loadeffect, "load on the top flange, loads acting both ways: " + std::string(c.word))
+            << c.what;
+        EXPECT_EQ(Word(m), c.word) << c.what;
+    }
+}
+
+// The loads of the issue with one restraint at mid-span, L = 8 m: each segment is 4 m between
+// forks with its own part of the diagram (reactions 8 x 4 - 40 = -8 kN: M = -8 x - 4 x^2 +
+// 40 <x - 0.5> kNm from the left support, 49 kNm at the restraint) and its own loads: 32 kN
+// gravity spread over it and 40 kN uplift 0.5 m from the support, a resultant of 8 kN
+// upward. The hand energy solution of the segment 0 - 4 m, loads 115 mm above the shear
+// centre against the same loads at the shear centre: the load level lowers Mcr
+// (destabilising), which the program counts, and so says.
+TEST(LtbBothWays, BetweenRestraintsTheWordFollowsTheEnergySolution) {
+    Model m = Hea240(8);
+    m.member.LateralRestraintCount = 1;
+    Uniform(m, 1, 8);
+    Point(m, 1, -40, 0.5f);
+    Point(m, 2, -40, 7.5f);
+    velkona::testing::CalculateOrFail(m);
+    ASSERT_EQ(m.design.LateralRestraintCountUsed, 1);
+    HandLoads hand{{{8, 0, 8000}}, {{-40000, 500}, {-40000, 7500}}};
+    HandBeam top = HandOf(m, 4000, 115), centre = HandOf(m, 4000, 0);
+    top.span = centre.span = 8000;
+    const double withLevel = HandEnergyMcr(top, hand), atCentre = HandEnergyMcr(centre, hand);
+    ASSERT_LT(withLevel, atCentre);
+    EXPECT_EQ(m.display->vipping.loadeffect, "load on the top flange, loads acting both ways: destabilising");
+    EXPECT_EQ(m.design.McrLoadLevel, 1);
+    EXPECT_NEAR(m.design.Mcr, withLevel, 0.01 * withLevel);
+}
+
+}  // namespace
+
+// A moment applied in the z plane steps the diagram; the step is no transverse load, so it
+// neither makes the loads act both ways nor does work at the load level. HEA 240, L = 8 m,
+// 30 kNm at 2 m: with 8 kN/m gravity the loads act downward only; alone, between restraints,
+// the load level does nothing (the Mcr of the top flange is that of the centroid).
+TEST(LtbBothWays, AppliedMomentIsNoLoad) {
+    Model withGravity = Hea240(8);
+    Uniform(withGravity, 1, 8);
+    Point(withGravity, 1, 30, 2);
+    withGravity.loads.PointLoadIsMoment[1] = 1;
+    velkona::testing::CalculateOrFail(withGravity);
+    EXPECT_EQ(withGravity.display->vipping.loadeffect, "load on the top flange, acting downward: destabilising");
+
+    auto alone = [](int16_t level) {
+        Model m = Hea240(8);
+        m.member.LateralRestraintCount = 1;
+        m.member.LoadLevel = level;
+        Point(m, 1, 30, 2);
+        m.loads.PointLoadIsMoment[1] = 1;
+        velkona::testing::CalculateOrFail(m);
+        return m;
+    };
+    const Model top = alone(1), centroid = alone(2);
+    EXPECT_NEAR(top.design.Mcr, centroid.design.Mcr, 1e-6 * centroid.design.Mcr);
+    EXPECT_EQ(top.display->vipping.loadeffect, "load on the top flange, no load inside the governing segment: no effect");
+}

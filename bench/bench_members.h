@@ -84,6 +84,19 @@ inline std::unique_ptr<Model> WeldedMonoIEndForces() {
     return m;
 }
 
+// The same member with loads of both directions over the span (the span loads downward, an
+// uplift near each support): the whole member's Mcr by the energy solution.
+inline std::unique_ptr<Model> Ipe300BothWays() {
+    auto m = Ipe300BeamColumn(0);
+    if (!m) return m;
+    Loads& l = m->loads;
+    l.PointLoad[1] = -12;
+    l.PointLoad[7] = -12;
+    l.PointLoadCase[1] = l.PointLoadCase[7] = 0;
+    l.PointLoadDir[1] = l.PointLoadDir[7] = 1;
+    return m;
+}
+
 struct Member {
     const char* name;
     std::unique_ptr<Model> (*build)();
@@ -94,6 +107,7 @@ inline const std::vector<Member>& Members() {
         {"NewProject", [] { return NewProject(); }},
         {"Ipe300BeamColumn", [] { return Ipe300BeamColumn(0); }},
         {"Ipe300BeamColumn3Restraints", [] { return Ipe300BeamColumn(3); }},
+        {"Ipe300BothWays", [] { return Ipe300BothWays(); }},
         {"Ipe300EndForces", [] { return Ipe300EndForces(); }},
         {"WeldedMonoIEndForces", [] { return WeldedMonoIEndForces(); }},
     };

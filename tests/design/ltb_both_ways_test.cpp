@@ -186,3 +186,45 @@ TEST(LtbBothWays, AppliedMomentIsNoLoad) {
     EXPECT_NEAR(top.design.Mcr, centroid.design.Mcr, 1e-6 * centroid.design.Mcr);
     EXPECT_EQ(top.display->vipping.loadeffect, "load on the top flange, no load inside the governing segment: no effect");
 }
+
+// A cantilever, which the energy solution between forks does not hold: with loads of both
+// directions the load level is taken on the side that lowers Mcr. HEA 240, L = 3 m fixed at
+// x = 0, k = 2.0, 8 kN/m gravity and 10 kN uplift at the tip, load on the top flange: M(0) =
+// -8 x 3^2/2 + 10 x 3 = -6 kNm, M(1.5) = -9 + 15 = +6 kNm, so the span-like row at k/2 = 1:
+// C1 = 1.12, C2 = 0.45, and Mcr = C1 pi^2 EIz/(kL)^2 (sqrt(Iw/Iz + (kL)^2 GIt/(pi^2 EIz) +
+// (C2 zg)^2) - C2 zg) with kL = 6 m, zg = +115 mm (destabilising).
+TEST(LtbBothWays, CantileverTakesTheLoadLevelOnTheSafeSide) {
+    Model m = Hea240(3);
+    m.member.SupportCase = 4;
+    m.member.LtbLengthFactor = 2;
+    Uniform(m, 1, 8);
+    Point(m, 1, -10, 3);
+    velkona::testing::CalculateOrFail(m);
+    const double E = m.material.EModulus, G = E / 2.6, Iz = m.props.Iz, It = m.props.It, Iw = m.props.Iw;
+    const double L = 6000, euler = kPi * kPi * E * Iz / (L * L), B = Iw / Iz + L * L * G * It / (kPi * kPi * E * Iz);
+    const double c2zg = 0.45 * 115;
+    const double hand = 1.12 * euler * (std::sqrt(B + c2zg * c2zg) - c2zg);
+    EXPECT_NEAR(m.design.Mcr, hand, 0.005 * hand);
+    EXPECT_EQ(m.display->vipping.loadeffect,
+              "load on the top flange, loads acting both ways, on a cantilever taken on the safe side: destabilising");
+}
+
+// k below 1 holds an end fixity that the forks do not: the closed form at the shear centre
+// (the tables' C1 for k) times the ratio the energy solution gives for the load level. The
+// loads of the issue with k = 0.5: the fork-supported beam of k L = 4 m with the member's
+// diagram carries 8/0.5^2 = 32 kN/m and 2 x 40/0.5 = 80 kN uplift at 0.25 m from the forks;
+// the hand ratio is its Mcr at zg = 115 mm over that at the shear centre.
+TEST(LtbBothWays, FactorBelowOneTakesTheEnergyRatioOnTheClosedForm) {
+    Model m = Hea240(8);
+    m.member.LtbLengthFactor = 0.5f;
+    Uniform(m, 1, 8);
+    Point(m, 1, -40, 0.5f);
+    Point(m, 2, -40, 7.5f);
+    velkona::testing::CalculateOrFail(m);
+    const HandLoads hand{{{32, 0, 4000}}, {{-80000, 250}, {-80000, 3750}}};
+    const double ratio = HandEnergyMcr(HandOf(m, 4000, 115), hand) / HandEnergyMcr(HandOf(m, 4000, 0), hand);
+    ASSERT_LT(ratio, 1);
+    EXPECT_EQ(m.design.McrEnergyMember, 2);
+    EXPECT_NEAR(m.design.Mcr / m.design.McrClosedForm, ratio, 0.01 * ratio);
+    EXPECT_EQ(m.display->vipping.loadeffect, "load on the top flange, loads acting both ways: destabilising");
+}

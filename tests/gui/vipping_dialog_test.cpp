@@ -117,6 +117,34 @@ TEST_F(VippingTest, SaysWhetherTheLoadLevelDestabilises) {
     EXPECT_EQ(label(v, "ombrd"), stabilised);
 }
 
+// Loads of both directions: the new project's 10 kN/m on the top flange with an uplift near
+// each support. The dialog does not judge by the resultant (upward here) but by what the load
+// level did to Mcr against the loads at the shear centre, and says that the whole member's Mcr
+// is the energy solution's.
+TEST_F(VippingTest, LoadsOfBothDirectionsAreJudgedByTheEnergySolution) {
+    session->change([](Model& mm) {
+        auto& l = mm.loads;
+        const float L = mm.member.MemberLength;
+        for (size_t i = 1; i <= 8; ++i) l.PointLoad[i] = 0;
+        for (size_t i : {1u, 2u}) {
+            l.PointLoad[i] = -0.7f * L * l.UniformLoad[1];
+            l.PointLoadX[i] = i == 1 ? 0.05f * L : 0.95f * L;
+            l.PointLoadIsMoment[i] = 0;
+            l.PointLoadDir[i] = 1;
+            l.PointLoadChecked[i] = true;
+            l.PointLoadCase[i] = l.UniformLoadCase[1];
+        }
+    });
+    QWidget* v = openLtb();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(label(v, "loadeffect"), "Load level: load on the top flange, loads acting both ways: destabilising");
+    const QString basis = label(v, "mcrbasis");
+    EXPECT_TRUE(basis.contains("loads acting both ways: Mcr = ")) << basis.toStdString();
+    EXPECT_TRUE(basis.contains("by the energy solution of the member with each load at its own place and direction"))
+        << basis.toStdString();
+    screen(v, "vipping_both_ways");
+}
+
 // The dialog is as high as what it shows: hiding the load level and the hand-typed factors
 // (a restraint) leaves no empty room under the OK button, showing them again brings the
 // dialog back to its height.

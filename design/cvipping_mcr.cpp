@@ -102,7 +102,9 @@ std::array<double, 51> Kinks(const Model& m, int j1, int j2) {
     const auto& vz = m.analysis.VzDiagram;
     std::array<double, 50> slope{};
     for (int i = j1; i < j2; ++i) slope[static_cast<size_t>(i)] = double(dg[static_cast<size_t>(i) + 1]) - dg[static_cast<size_t>(i)];
-    const double length = m.member.MemberLength;
+    // Only the load tables apply moments; typed end forces make a straight diagram whose
+    // shear the user types apart from it.
+    const double length = m.loads.LoadInputMode == 1 ? m.member.MemberLength : 0.0;
     const Loads& l = m.loadsUsed;
     for (size_t r = 1; r <= 8 && length > 0; ++r) {
         if (l.PointLoadIsMoment[r] == 0 || l.PointLoadDir[r] == 0 || l.PointLoad[r] == 0) continue;

@@ -246,13 +246,15 @@ std::vector<std::string> McrBasisLines(const Model& m) {
     if (d.McrLoadLevel != 0 && d.McrClosedForm > 0) {
         const double ratio = d.Mcr / d.McrClosedForm;
         const double zg = LoadLevelHeights(m).zg;
-        const std::string way = d.LoadBothWays != 0 ? "loads acting both ways"
-                                                    : std::string("acting ") + (d.LoadSense < 0 ? "upward" : "downward");
-        const char* basis = d.McrEnergyMember == 0 ? ", by the energy solution of the segment"
-                            : d.McrEnergyMember == 1
-                                ? ", by the energy solution of the member with each load at its own place and direction"
-                                : ", the ratio by the energy solution of the member with each load at its own place and "
-                                  "direction, against the loads at the shear centre";
+        const std::string way = d.LoadBothWays != 0
+                                    ? "loads acting both ways"
+                                    : std::string("acting ") + (d.LoadSense < 0 ? "upward" : "downward");
+        const char* basis =
+            d.McrEnergyMember == 0 ? ", by the energy solution of the segment"
+            : d.McrEnergyMember == 1
+                ? ", by the energy solution of the member with each load at its own place and direction"
+                : ", the ratio by the energy solution of the member with each load at its own place and "
+                  "direction, against the loads at the shear centre";
         lines.push_back("Load " + vb::Format(std::fabs(zg), "#0") + (zg >= 0 ? " mm above" : " mm below") +
                         " the shear centre, " + way + ": Mcr = " + vb::Format(ratio, "0.0000") + " x " +
                         vb::Format(d.McrClosedForm / 1e6, "0.0") + " kNm (closed form) = " +

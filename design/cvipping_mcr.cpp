@@ -98,10 +98,10 @@ double MeanShear(const std::array<float, 51>& vz, int i) {
 // moment applied in the z plane the diagram steps, which is no load: there the slope is the
 // interval's mean shear, which a moment leaves as it is.
 std::array<double, 51> Kinks(const Model& m, int j1, int j2) {
-    const auto& dg = m.analysis.MyDiagram;
     const auto& vz = m.analysis.VzDiagram;
+    auto M = [&](int j) { return static_cast<double>(m.analysis.MyDiagram[static_cast<size_t>(j)]); };
     std::array<double, 50> slope{};
-    for (int i = j1; i < j2; ++i) slope[static_cast<size_t>(i)] = double(dg[static_cast<size_t>(i) + 1]) - dg[static_cast<size_t>(i)];
+    for (int i = j1; i < j2; ++i) slope[static_cast<size_t>(i)] = M(i + 1) - M(i);
     // Only the load tables apply moments; typed end forces make a straight diagram whose
     // shear the user types apart from it.
     const double length = m.loads.LoadInputMode == 1 ? m.member.MemberLength : 0.0;
@@ -116,7 +116,10 @@ std::array<double, 51> Kinks(const Model& m, int j1, int j2) {
             slope[static_cast<size_t>(i)] = length / 50 * MeanShear(vz, i);
     }
     std::array<double, 51> kinks{};
-    for (int j = j1 + 1; j < j2; ++j) kinks[static_cast<size_t>(j)] = slope[static_cast<size_t>(j) - 1] - slope[static_cast<size_t>(j)];
+    for (int j = j1 + 1; j < j2; ++j) {
+        const auto jj = static_cast<size_t>(j);
+        kinks[jj] = slope[jj - 1] - slope[jj];
+    }
     return kinks;
 }
 
@@ -148,7 +151,8 @@ double EnergyMcr(const Model& m, int j1, int j2, double lmm, double zg) {
         mMax = std::max(mMax, std::fabs(moments[at]));
     }
     const auto points = static_cast<size_t>(j2 - j1 + 1);
-    const double factor = EnergyCriticalFactor(EnergyBeamOf(m, zg), lmm, std::span<const double>(moments.data(), points),
+    const double factor = EnergyCriticalFactor(EnergyBeamOf(m, zg), lmm,
+                                               std::span<const double>(moments.data(), points),
                                                std::span<const double>(loads.data(), points));
     return factor > 0 ? vb::Finite(factor * mMax) : 0;
 }
@@ -294,14 +298,13 @@ double SegmentLoadLevelMcr(const Model& m, int j1, int j2, bool atShearCentre) {
 
     // With no load inside the segment (a straight diagram) the load level does no work and
     // the closed form stands.
-    const auto& diagram = m.analysis.MyDiagram;
+    auto M = [&](int j) { return static_cast<double>(m.analysis.MyDiagram[static_cast<size_t>(j)]); };
     double mMax = 0;
-    for (int j = j1; j <= j2; ++j) mMax = std::max(mMax, std::fabs(double(diagram[static_cast<size_t>(j)])));
+    for (int j = j1; j <= j2; ++j) mMax = std::max(mMax, std::fabs(M(j)));
     bool loaded = false;
     for (int j = j1 + 1; j < j2 && mMax > 0; ++j) {
-        const double chord = diagram[static_cast<size_t>(j1)] +
-                             (double(diagram[static_cast<size_t>(j2)]) - diagram[static_cast<size_t>(j1)]) * (j - j1) / (j2 - j1);
-        if (std::fabs(diagram[static_cast<size_t>(j)] - chord) > 1e-3 * mMax) loaded = true;
+        const double chord = M(j1) + (M(j2) - M(j1)) * (j - j1) / (j2 - j1);
+        if (std::fabs(M(j) - chord) > 1e-3 * mMax) loaded = true;
     }
     if (!loaded) return 0;
     // Over the segment's buckling length k l: a k below 1 shortens the fork-supported beam

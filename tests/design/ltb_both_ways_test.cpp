@@ -128,7 +128,8 @@ TEST(LtbBothWays, WholeMemberTakesEachLoadAtItsOwnPlaceAndLevel) {
         // The hand solution says which way the load level acts.
         EXPECT_EQ(withLevel < atCentre ? "destabilising" : "stabilising", std::string(c.word)) << c.what;
         EXPECT_NEAR(m.design.Mcr, withLevel, 0.01 * withLevel) << c.what;
-        EXPECT_EQ(m.display->vipping.loadeffect, "load on the top flange, loads acting both ways: " + std::string(c.word))
+        EXPECT_EQ(m.display->vipping.loadeffect,
+                  "load on the top flange, loads acting both ways: " + std::string(c.word))
             << c.what;
         EXPECT_EQ(Word(m), c.word) << c.what;
     }
@@ -184,7 +185,8 @@ TEST(LtbBothWays, AppliedMomentIsNoLoad) {
     };
     const Model top = alone(1), centroid = alone(2);
     EXPECT_NEAR(top.design.Mcr, centroid.design.Mcr, 1e-6 * centroid.design.Mcr);
-    EXPECT_EQ(top.display->vipping.loadeffect, "load on the top flange, no load inside the governing segment: no effect");
+    EXPECT_EQ(top.display->vipping.loadeffect,
+              "load on the top flange, no load inside the governing segment: no effect");
 }
 
 // A cantilever, which the energy solution between forks does not hold: with loads of both

@@ -1,6 +1,7 @@
 // The analysis driver: the one entry into the member analysis.
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <optional>
 #include <span>
 #include <string>
@@ -132,6 +133,34 @@ void ReportDroppedLoads(Model& m, const Loads& user, const Loads& used) {
 void DropPointLoadsBeyondMember(Loads& l, float L) {
     for (int i = 1; i <= 8; ++i)
         if (l.PointLoadX[i] < 0 || l.PointLoadX[i] > L) l.PointLoad[i] = 0;
+}
+
+// The loads of the working copy that lie beyond the member ends, named in one red line: a
+// trapezoid that runs past an end acts up to it ("part of"), anything else beyond does not
+// act. The user's tables keep them, so that lengthening the member brings them back. End
+// forces have no such loads.
+void ReportLoadsBeyondMember(Model& m, const Loads& l) {
+    auto& a = m.analysis;
+    ClearResultLine(a.BeyondEndText);
+    a.BeyondEndColor = kColorWithinLimit;
+    if (l.LoadInputMode != 1) return;
+    const float L = m.member.MemberLength;
+    std::string names;
+    const auto name = [&names](const std::string& load) { names += (names.empty() ? "" : ", ") + load; };
+    for (int i = 1; i <= 3; ++i) {
+        if (l.PartialLoadQ1[i] == 0 && l.PartialLoadQ2[i] == 0) continue;
+        const float lo = std::min(l.PartialLoadX1[i], l.PartialLoadX2[i]);
+        const float hi = std::max(l.PartialLoadX1[i], l.PartialLoadX2[i]);
+        if (!(lo < 0 || hi > L)) continue;
+        const bool wholly = lo >= L || hi <= 0;
+        name((wholly ? "" : "part of ") + std::string("trapezoidal load ") + std::to_string(i));
+    }
+    for (int i = 1; i <= 8; ++i)
+        if (l.PointLoad[i] != 0 && (l.PointLoadX[i] < 0 || l.PointLoadX[i] > L)) name("point load " + std::to_string(i));
+    if (names.empty()) return;
+    names[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(names[0])));
+    a.BeyondEndText = {"", names + ": ", "", "not taken into account", " (beyond the member end)"};
+    a.BeyondEndColor = kColorExceeded;
 }
 
 void SetSelfWeightRow(Model& m) {
@@ -429,6 +458,7 @@ void AnalyseMember(Model& m) {
     Loads& l = m.loads;  // the working copy from here on
     Restrict(l, TypeRules(m.profile.ProfileType).loads, l.LoadInputMode == 1);
     ReportDroppedLoads(m, working.User(), l);
+    ReportLoadsBeyondMember(m, l);
     if (l.LoadInputMode != 1) {
         InterpolateEndForces(m);
         DiagramsFromEndForces(m);

@@ -48,11 +48,14 @@ std::optional<std::string> Breach(const char* place, const std::string& name, do
     return std::nullopt;
 }
 
-// A position on the member: from 0 to the member length.
-std::optional<std::string> Position(const char* place, const std::string& name, float x, float length) {
+// A position on the member: from 0 to the member length; for a load, from 0 on (what lies
+// beyond the end does not act).
+std::optional<std::string> Position(const char* place, const std::string& name, float x, float length,
+                                    bool beyondEndActsNot = false) {
     const std::string head = std::string(place) + ": " + name + " = " + WithUnit(x, "m");
     if (!(x >= 0)) return head + " must be at least 0 m. ";
-    if (!(x <= length)) return head + " must not exceed the member length " + WithUnit(length, "m") + ". ";
+    if (!beyondEndActsNot && !(x <= length))
+        return head + " must not exceed the member length " + WithUnit(length, "m") + ". ";
     return std::nullopt;
 }
 
@@ -117,15 +120,18 @@ std::optional<std::string> PositionBreach(const Model& m) {
     const float L = m.member.MemberLength;
     const Loads& l = m.loads;
     if (l.LoadInputMode == 1) {
-        // An empty row's position is no load's.
+        // An empty row's position is no load's. A load beyond the end (the member shortened
+        // after the loads were entered) calculates: the analysis leaves out what lies beyond
+        // and the results name it.
         for (int i = 1; i <= 8; ++i)
             if (l.PointLoad[i] != 0)
-                if (auto b = Position("Loads", "point load " + std::to_string(i) + " at x", l.PointLoadX[i], L)) return b;
+                if (auto b = Position("Loads", "point load " + std::to_string(i) + " at x", l.PointLoadX[i], L, true))
+                    return b;
         for (int i = 1; i <= 3; ++i) {
             if (l.PartialLoadQ1[i] == 0 && l.PartialLoadQ2[i] == 0) continue;
             const std::string row = "trapezoidal load " + std::to_string(i);
-            if (auto b = Position("Loads", row + " x1", l.PartialLoadX1[i], L)) return b;
-            if (auto b = Position("Loads", row + " x2", l.PartialLoadX2[i], L)) return b;
+            if (auto b = Position("Loads", row + " x1", l.PartialLoadX1[i], L, true)) return b;
+            if (auto b = Position("Loads", row + " x2", l.PartialLoadX2[i], L, true)) return b;
         }
     }
     const MemberSettings& s = m.member;

@@ -1,12 +1,15 @@
 #pragma once
 // The limits of the values that the boxes, lists and options of the windows bound, kept in
 // one place: the boxes refuse a typed value outside them with their limit text, and a
-// calculation refuses a stored one (a project or setup file can hold any number) with a
-// cause that names the value, what it holds and the limit. The file keeps such a value, so
-// that the user can mend it in its window.
+// calculation refuses a stored one with a cause that names the value, what it holds and the
+// limit. A stored value lies outside when a project or setup file holds it (a file can hold
+// any number), or when the member was shortened in the window after calculation points were
+// placed beyond the new end (the loads dialog's OK moves them to the end). The model keeps
+// such a value, so that the user can mend it in its window.
 //
 // Values that no box bounds (the loads, the end forces, the typed load level za) have no
-// entry: their size is judged where it is used.
+// entry: their size is judged where it is used. A load beyond the member end is not refused:
+// the part beyond does not act, and the results name the load.
 #include <array>
 #include <limits>
 #include <string>

@@ -95,6 +95,12 @@ struct AnalysisValues {
     std::array<std::string, 5> IgnoredLoadText{};
     int16_t IgnoredLoadColor = 0;
 
+    // ---- loads that lie beyond the member end (a member shortened after they were entered) --
+    // The part beyond the end does not act; this line (in red) names each such load, "part of"
+    // one that acts up to the end. Item 1 is empty when every load lies on the member.
+    std::array<std::string, 5> BeyondEndText{};
+    int16_t BeyondEndColor = 0;
+
     // ---- natural frequencies (bending about y) --------------------------------------------
     float ModalMass = 0;                // kg/m used in the last computation
     std::array<float, 4> ModalFreq{};   // Hz, modes 1..3

@@ -1,6 +1,7 @@
-// Values that a window's box, list or option bounds, held beyond that bound by a project or
-// setup file: the calculation ends with a cause that names the value, what it holds and the
-// limit, and the value stays stored for the user to mend in the window.
+// Values that a window's box, list or option bounds, held beyond that bound (by a project or
+// setup file, or a calculation point beyond the end of a shortened member): the calculation
+// ends with a cause that names the value, what it holds and the limit, and the value stays
+// stored for the user to mend in the window. Loads beyond the member end calculate.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,7 +26,8 @@ struct Case {
     std::function<void(Model&)> set;
     const char* cause;  // "" for a value at its limit: the calculation does not end for it
     // Whether a project file holds the value (else it comes from the setup file or from a
-    // file field that the reader bounds more widely elsewhere): tested on the model directly.
+    // file field that the reader bounds otherwise, or the reader refuses it and the check
+    // stands guard): tested on the model directly.
     bool inFile = true;
 };
 
@@ -117,18 +119,31 @@ const Case kCases[] = {
          m.member.ManualC2 = -1;
      },
      "Lateral-torsional buckling: C2 = -1 must be at least 0. "},
-    {"point load position", [](Model& m) {
+    {"point load position below 0", [](Model& m) {
+         m.loads.PointLoad[2] = 10;
+         m.loads.PointLoadX[2] = -1;
+     },
+     "Loads: point load 2 at x = -1 m must be at least 0 m. ", false},
+    {"an empty row's position", [](Model& m) { m.loads.PointLoadX[3] = -12; }, "", false},
+    {"trapezoidal load position below 0", [](Model& m) {
+         m.loads.PartialLoadQ1[1] = m.loads.PartialLoadQ2[1] = 5;
+         m.loads.PartialLoadX1[1] = -0.5f;
+         m.loads.PartialLoadX2[1] = 3;
+     },
+     "Loads: trapezoidal load 1 x1 = -0.5 m must be at least 0 m. ", false},
+    // Beyond the end of the member (shortened after the loads were entered, in the window or
+    // in the file) the loads calculate: what lies beyond does not act.
+    {"point load beyond the end", [](Model& m) {
          m.loads.PointLoad[2] = 10;
          m.loads.PointLoadX[2] = 12;
      },
-     "Loads: point load 2 at x = 12 m must not exceed the member length 6 m. "},
-    {"an empty row's position", [](Model& m) { m.loads.PointLoadX[3] = 12; }, ""},
-    {"trapezoidal load position", [](Model& m) {
+     ""},
+    {"trapezoidal load running past the end", [](Model& m) {
          m.loads.PartialLoadQ1[1] = m.loads.PartialLoadQ2[1] = 5;
          m.loads.PartialLoadX1[1] = 1;
          m.loads.PartialLoadX2[1] = 7.5f;
      },
-     "Loads: trapezoidal load 1 x2 = 7.5 m must not exceed the member length 6 m. "},
+     ""},
     {"calculation point", [](Model& m) {
          m.member.CalcPointsOn = 1;
          m.member.CalcPointsCount = 2;

@@ -26,6 +26,7 @@ void SetCheckStations(Model& m) {
     auto& a = m.analysis;
     const auto& mem = m.member;
     const float L = mem.MemberLength;
+    a.PeakStations = 0;
     if (mem.CalcPointsOn != 1) {
         a.LastStation = 10;
         for (int i = 0; i <= 10; ++i) a.StationXL[static_cast<std::size_t>(i)] = static_cast<float>(i / 10.0);

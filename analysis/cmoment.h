@@ -76,6 +76,14 @@ void CombineEq610b(Model& m, PermanentLoads g = PermanentLoads::Unfavourable);  
 void CombineUserFactors(Model& m);  // user's ULS and SLS factors
 void CombineUnfactored(Model& m);   // "Basic loads": the ticked rows, factor 1
 
+// Check stations at the extremes of the combined moment diagrams, after the stations the
+// solutions evaluated (not with the user's calculation points): where the shear of a plane
+// changes sign between them, found on the cubic through the moments and shears either side
+// (exact under a line load that varies linearly there), or at the point load across which
+// it changes. Both planes' design values are stored there; the largest moments first while
+// the 41 stations last. Each combination runs it at its end (PeakStations).
+void AddPeakStations(Model& m);
+
 // Extremes with their positions, end and mid-span moments, zero crossings, end-moment
 // ratios and the moment-shape values of EN 1993-1-1 Table B.3.
 void FindMaxima(Model& m);

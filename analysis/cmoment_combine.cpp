@@ -126,6 +126,9 @@ void AddRow(AnalysisResults& a, const detail::PlaneTables<Rows>& t, std::size_t 
 void Combine(Model& m, const Factors& fs) {
     auto& a = m.analysis;
     const auto& l = m.loads;
+    // The stations at the extremes of an earlier combination are not this one's.
+    a.LastStation = static_cast<int16_t>(a.LastStation - a.PeakStations);
+    a.PeakStations = 0;
     vb::CheckIndex(a.LastStation, -1, 50, "Too many check stations. ");
     a.VzDiagram.fill(0);
     a.VyDiagram.fill(0);
@@ -171,6 +174,7 @@ void Combine(Model& m, const Factors& fs) {
         if (rf.take && l.PointLoad[i] != 0.0f)
             AddRow(a, l.PointLoadIsMoment[i] != 0 ? moment : force, i, l.PointLoadDir[i] != 0, rf);
     }
+    AddPeakStations(m);
 }
 
 // Serviceability combination of Eq 6.10, 6.10a and 6.10b (Eq 6.14a): G + Q1 + psi2*Q2.

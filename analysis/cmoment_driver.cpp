@@ -302,9 +302,9 @@ private:
     int16_t ltbGoverningIndex_;
 };
 
-// What a combination writes (the design diagrams, the station values, the deflection lines,
-// NEd and QEdTotal), kept from each trial so that the governing expression's are put back
-// instead of combined a third time.
+// What a combination writes (the design diagrams, the stations with their values, the
+// deflection lines, NEd and QEdTotal), kept from each trial so that the governing
+// expression's are put back instead of combined a third time.
 class Combined {
     template <class T>
     static bool Between(T v, T bound) {
@@ -313,6 +313,7 @@ class Combined {
 
 public:
     void Take(const AnalysisResults& a) {
+        stationXL_ = a.StationXL, lastStation_ = a.LastStation, peakStations_ = a.PeakStations;
         my_ = a.MyDiagram, vz_ = a.VzDiagram, mz_ = a.MzDiagram, vy_ = a.VyDiagram;
         myEdSt_ = a.MyEdSt, vyEdSt_ = a.VyEdSt, vzEdSt_ = a.VzEdSt, mzEdSt_ = a.MzEdSt;
         deflY_ = a.DeflY, deflZ_ = a.DeflZ;
@@ -332,6 +333,7 @@ public:
                Between(qEdTotal_, a.QEdTotal);
     }
     void PutBack(AnalysisResults& a) const {
+        a.StationXL = stationXL_, a.LastStation = lastStation_, a.PeakStations = peakStations_;
         a.MyDiagram = my_, a.VzDiagram = vz_, a.MzDiagram = mz_, a.VyDiagram = vy_;
         a.MyEdSt = myEdSt_, a.VyEdSt = vyEdSt_, a.VzEdSt = vzEdSt_, a.MzEdSt = mzEdSt_;
         a.DeflY = deflY_, a.DeflZ = deflZ_;
@@ -339,6 +341,8 @@ public:
     }
 
 private:
+    std::array<float, 41> stationXL_{};
+    int16_t lastStation_ = 0, peakStations_ = 0;
     std::array<float, 51> my_{}, vz_{}, mz_{}, vy_{};
     std::array<double, 51> myEdSt_{}, vyEdSt_{}, vzEdSt_{};
     std::array<float, 51> mzEdSt_{};

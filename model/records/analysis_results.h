@@ -19,6 +19,9 @@ struct AnalysisValues {
     // ---- check stations ----------------------------------------------------------------
     std::array<float, 41> StationXL{};  // x/L, indices 0..40, in the order they were set (not sorted)
     int16_t LastStation = 0;            // index of the last station in use
+    // How many of the last stations the combination added at the extremes of its diagrams
+    // (after those the solutions evaluated); each combination sets them anew.
+    int16_t PeakStations = 0;
 
     // ---- design diagrams at x = j*L/50, j = 0..50 ---------------------------------------
     std::array<float, 51> MyDiagram{};  // kNm, from the z-plane loads, sagging positive

@@ -1,0 +1,192 @@
+// Check stations at the extremes of the combined moment diagrams: where the shear changes
+// sign between two of the stations that the solutions evaluated, so that the section check
+// reads the peak and not the stations either side of it.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "analysis/cmoment.h"
+#include "analysis/cmoment_internal.h"
+
+namespace velkona::CMoment {
+
+namespace {
+
+constexpr int kMaxStation = 40;
+
+// A place where the combined moment M and shear V of one plane are known.
+struct Knot {
+    double x, M, V;
+};
+
+// What is known of one plane: the diagram points and the solved stations in order of x, the
+// places of the point loads (where V or M jumps), and the slope of M: +V, or -V for the
+// cantilever, whose shear is reported as -dM/dx.
+struct Plane {
+    std::vector<Knot> knots;
+    const std::vector<double>* jumps = nullptr;
+    double slope = 1;
+};
+
+bool Near(double a, double b, double tol) { return std::fabs(a - b) <= tol; }
+
+// The first point load strictly between u and w, or NaN.
+double JumpBetween(const Plane& p, double u, double w) {
+    for (const double x : *p.jumps)
+        if (x > u && x < w) return x;
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+template <class MSt, class VSt>
+Plane MakePlane(const AnalysisResults& a, const std::array<float, 51>& M, const std::array<float, 51>& V,
+                const std::array<MSt, 51>& mSt, const std::array<VSt, 51>& vSt, double L,
+                const std::vector<double>& jumps, double slope, double tol) {
+    Plane p;
+    p.jumps = &jumps;
+    p.slope = slope;
+    // A diagram point at a point load holds the shear of one side only: the stations just
+    // either side of the load stand in for it.
+    const auto atJump = [&](double x) {
+        return std::any_of(jumps.begin(), jumps.end(), [&](double j) { return Near(x, j, tol); });
+    };
+    for (int j = 0; j <= 50; ++j) {
+        const double x = detail::DiagramX(j, L);
+        if (!atJump(x)) p.knots.push_back({x, M[static_cast<std::size_t>(j)], V[static_cast<std::size_t>(j)]});
+    }
+    for (int k = 0; k <= a.LastStation; ++k) {
+        const auto kk = static_cast<std::size_t>(k);
+        const double x = static_cast<double>(a.StationXL[kk]) * L;
+        if (x >= 0 && x <= L && !atJump(x)) p.knots.push_back({x, double(mSt[kk]), double(vSt[kk])});
+    }
+    std::stable_sort(p.knots.begin(), p.knots.end(), [](const Knot& l, const Knot& r) { return l.x < r.x; });
+    p.knots.erase(std::unique(p.knots.begin(), p.knots.end(), [&](const Knot& l, const Knot& r) { return Near(l.x, r.x, tol); }),
+                  p.knots.end());
+    return p;
+}
+
+// The cubic through M and dM/dx at both ends of [u, w], at t = (x - u)/h: exact where the line
+// load between them varies linearly (M is then a cubic).
+struct Hermite {
+    double M0, M1, d0, d1, h;  // d: dM/dx times h
+    Hermite(const Knot& u, const Knot& w, double slope)
+        : M0(u.M), M1(w.M), d0(slope * u.V * (w.x - u.x)), d1(slope * w.V * (w.x - u.x)), h(w.x - u.x) {}
+    double M(double t) const {
+        const double t2 = t * t, t3 = t2 * t;
+        return (2 * t3 - 3 * t2 + 1) * M0 + (t3 - 2 * t2 + t) * d0 + (-2 * t3 + 3 * t2) * M1 + (t3 - t2) * d1;
+    }
+    double dM(double t) const {  // dM/dx
+        const double t2 = t * t;
+        return ((6 * t2 - 6 * t) * (M0 - M1) + (3 * t2 - 4 * t + 1) * d0 + (3 * t2 - 2 * t) * d1) / h;
+    }
+    // The t in [0, 1] where dM/dx is 0, its ends of opposite signs.
+    double Root() const {
+        double lo = 0, hi = 1;
+        const bool rising = dM(0) > 0;
+        for (int i = 0; i < 64; ++i) {
+            const double mid = (lo + hi) / 2;
+            ((dM(mid) > 0) == rising ? lo : hi) = mid;
+        }
+        return (lo + hi) / 2;
+    }
+};
+
+// M and V of the plane at x. Across a point load M is taken on from the side of x (at the
+// load itself from the left, where M is continuous) and V is that side's; at the load V is
+// the larger of the two sides.
+Knot At(const Plane& p, double x) {
+    const auto& k = p.knots;
+    if (k.empty()) return {x, 0, 0};
+    if (x <= k.front().x) return {x, k.front().M, k.front().V};
+    if (x >= k.back().x) return {x, k.back().M, k.back().V};
+    const auto w = std::upper_bound(k.begin(), k.end(), x, [](double v, const Knot& n) { return v < n.x; });
+    const Knot& u = *(w - 1);
+    if (const double jump = JumpBetween(p, u.x, w->x); !std::isnan(jump)) {
+        if (x < jump) return {x, u.M + p.slope * u.V * (x - u.x), u.V};
+        if (x > jump) return {x, w->M - p.slope * w->V * (w->x - x), w->V};
+        return {x, u.M + p.slope * u.V * (x - u.x), std::fabs(w->V) > std::fabs(u.V) ? w->V : u.V};
+    }
+    const Hermite c(u, *w, p.slope);
+    const double t = (x - u.x) / c.h;
+    return {x, c.M(t), c.dM(t) * p.slope};
+}
+
+// Where the shear changes sign: between two knots in a row, the root of the cubic, or the
+// point load between them; across knots whose shear is 0, the one of the largest moment.
+void Extremes(const Plane& p, std::vector<Knot>& out) {
+    const auto& k = p.knots;
+    double vMax = 0;
+    for (const Knot& n : k) vMax = std::max(vMax, std::fabs(n.V));
+    const double zero = 1e-6 * vMax;  // the rounding of the 32-bit tables
+    const auto sign = [zero](double v) { return v > zero ? 1 : v < -zero ? -1 : 0; };
+    int prev = -1, prevSign = 0;
+    for (int i = 0; i < static_cast<int>(k.size()); ++i) {
+        const int s = sign(k[static_cast<std::size_t>(i)].V);
+        if (s == 0) continue;
+        if (prev >= 0 && s != prevSign) {
+            const Knot& u = k[static_cast<std::size_t>(prev)];
+            const Knot& w = k[static_cast<std::size_t>(i)];
+            double x = 0;
+            if (i == prev + 1) {
+                const double jump = JumpBetween(p, u.x, w.x);
+                x = std::isnan(jump) ? u.x + Hermite(u, w, p.slope).Root() * (w.x - u.x) : jump;
+            } else {
+                const auto top = std::max_element(k.begin() + prev + 1, k.begin() + i, [](const Knot& l, const Knot& r) {
+                    return std::fabs(l.M) < std::fabs(r.M);
+                });
+                x = top->x;
+            }
+            out.push_back(At(p, x));
+        }
+        prev = i;
+        prevSign = s;
+    }
+}
+
+bool Representable(double v) { return std::fabs(v) <= std::numeric_limits<float>::max(); }
+
+}  // namespace
+
+void AddPeakStations(Model& m) {
+    auto& a = m.analysis;
+    a.PeakStations = 0;
+    // The user's calculation points are where the user asked for the check.
+    if (m.member.CalcPointsOn == 1 || a.LastStation < 0 || a.LastStation >= kMaxStation) return;
+    const double L = m.member.MemberLength;
+    if (!(L > 0) || !std::isfinite(L)) return;
+    const double tol = 1e-6 * L;
+    std::vector<double> jumps;
+    const Loads& l = m.loads;
+    for (std::size_t i = 1; i <= 8; ++i)
+        if (l.PointLoad[i] != 0 && l.PointLoadX[i] > 0 && l.PointLoadX[i] < L) jumps.push_back(l.PointLoadX[i]);
+    const double slope = m.member.SupportCase == 4 ? -1 : 1;
+    const Plane z = MakePlane(a, a.MyDiagram, a.VzDiagram, a.MyEdSt, a.VzEdSt, L, jumps, slope, tol);
+    const Plane y = MakePlane(a, a.MzDiagram, a.VyDiagram, a.MzEdSt, a.VyEdSt, L, jumps, slope, tol);
+
+    std::vector<Knot> peaks;
+    Extremes(z, peaks);
+    Extremes(y, peaks);
+    // The largest moments first, while there is room for them.
+    std::stable_sort(peaks.begin(), peaks.end(), [](const Knot& l, const Knot& r) { return std::fabs(l.M) > std::fabs(r.M); });
+    const int solved = a.LastStation;
+    for (const Knot& peak : peaks) {
+        if (a.LastStation >= kMaxStation) break;
+        const double x = peak.x;
+        if (!(x > tol && x < L - tol)) continue;  // the ends are stations
+        bool known = false;
+        for (int k = 0; k <= a.LastStation && !known; ++k)
+            known = Near(static_cast<double>(a.StationXL[static_cast<std::size_t>(k)]) * L, x, tol);
+        if (known) continue;
+        const Knot my = At(z, x), mz = At(y, x);
+        if (!Representable(my.M) || !Representable(my.V) || !Representable(mz.M) || !Representable(mz.V)) continue;
+        const auto k = static_cast<std::size_t>(++a.LastStation);
+        a.StationXL[k] = static_cast<float>(x / L);
+        a.MyEdSt[k] = my.M;
+        a.VzEdSt[k] = my.V;
+        a.MzEdSt[k] = static_cast<float>(mz.M);
+        a.VyEdSt[k] = mz.V;
+    }
+    a.PeakStations = static_cast<int16_t>(a.LastStation - solved);
+}
+
+}  // namespace velkona::CMoment

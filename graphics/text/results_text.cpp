@@ -4,9 +4,12 @@
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "model/display/display.h"
+#include "model/input_limits.h"
+#include "model/profile_type.h"
 #include "model/profile_type_table.h"
 #include "model/vbformat.h"
 
@@ -138,6 +141,11 @@ void PrintBucklingControl(const Model& m, Canvas& pic, float& rowY, double margi
         // The two flexural lines stand a little further apart than the rows of the left column.
         rowY += row.framedValues ? 1.1f : 1.0f;
     }
+    if (const std::string bolt = OneBoltLengthText(m); !bolt.empty()) {
+        At(pic, marginX, rowY);
+        pic.Print(bolt);
+        rowY += 1;
+    }
 }
 
 void PrintDeflectionControl(const Model& m, Canvas& pic, float& rowY, double marginX) {
@@ -210,6 +218,19 @@ std::string TypedBucklingFactorText(const Model& m) {
     if (typed.empty()) return {};
     return typed + " typed; the support (" + kSupportCaseNames[static_cast<size_t>(s.SupportCase)] + ") gives " +
            vb::Format(given, "0.00");
+}
+
+std::string OneBoltLengthText(const Model& m) {
+    const CheckResults& c = m.checks;
+    const int16_t type = m.profile.ProfileType;
+    if (!IsAngle(type) || m.profile.AngleBolts == 2) return {};
+    if (!Present(c.BucklingYText) && !Present(c.BucklingZText) && !Present(c.BucklingLtText)) return {};
+    std::string below;
+    for (const auto& [name, factor] : {std::pair{"ky", m.member.BucklingFactorY}, std::pair{"kz", m.member.BucklingFactorZ}})
+        if (factor < 1 && factor != input_limits::kNoBucklingFactor)
+            below += (below.empty() ? "" : ", ") + std::string(name) + " = " + vb::Format(factor, "0.00");
+    if (below.empty()) return {};
+    return below + " kept; EN 1993-1-1 BB.1.2(2) takes Lcr = L for " + (type == kLUnequal ? "one leg" : "one bolt");
 }
 
 std::string InputModeNote(const Model& m) {

@@ -34,6 +34,12 @@ std::string GoverningExpressionText(const Model& m);
 // buckling heading's row.
 std::string TypedBucklingFactorText(const Model& m);
 
+// An angle on one bolt (one leg) checked with a flexural buckling length factor below 1: the
+// factor is used as given, and this line says that EN 1993-1-1 BB.1.2(2) takes Lcr = L ("kz =
+// 0.70 kept; EN 1993-1-1 BB.1.2(2) takes Lcr = L for one bolt"); otherwise empty.
+// ShowResultsText prints it under the buckling lines.
+std::string OneBoltLengthText(const Model& m);
+
 // After a loads or end-force dialog switched the member's input mode, and while the member
 // stays in that mode: which input the results come from ("Given end forces (end-force
 // mode)"); otherwise empty. ShowResultsText prints it under the blocks.

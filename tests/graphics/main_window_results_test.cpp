@@ -364,3 +364,47 @@ TEST_F(MainWindowResults, ATypedBucklingFactorThatDiffersFromTheSupportIsNamed) 
         EXPECT_GT(note.x1, RightEdge(pic, heading) + 1);
     }
 }
+
+// An angle on one bolt buckles over the system length (EN 1993-1-1 BB.1.2(2): Lcr = L). A
+// length factor below 1 is kept as given, and a line under the buckling lines says that the
+// rule takes 1; a factor of 1 or more, two bolts or "no buckling" about an axis say nothing.
+TEST_F(MainWindowResults, AOneBoltAngleWithALengthFactorBelowOneIsNamed) {
+    struct Case {
+        int16_t code, bolts;
+        float ky, kz;
+        const char* text;
+    } cases[] = {
+        {kLEqual, 1, 1.0f, 0.7f, "kz = 0.70 kept; EN 1993-1-1 BB.1.2(2) takes Lcr = L for one bolt"},
+        {kLEqual, 1, 0.7f, 0.7f, "ky = 0.70, kz = 0.70 kept; EN 1993-1-1 BB.1.2(2) takes Lcr = L for one bolt"},
+        {kLUnequal, 1, 0.5f, 1.0f, "ky = 0.50 kept; EN 1993-1-1 BB.1.2(2) takes Lcr = L for one leg"},
+        {kLEqual, 1, 1.0f, 1.0f, ""},
+        {kLEqual, 1, 1.0f, 2.0f, ""},
+        {kLEqual, 2, 0.7f, 0.7f, ""},
+        {kLEqual, 1, 0.001f, 1.0f, ""},  // no buckling about y
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " " + c.text);
+        auto m = members.DefaultProject();
+        m->profile.ProfileType = c.code;
+        m->profile.AngleBolts = c.bolts;
+        MemberSettings& s = m->member;
+        s.BucklingOptionY = c.ky == 0.001f ? 5 : 6;
+        s.BucklingFactorY = c.ky;
+        s.BucklingOptionZ = 6;
+        s.BucklingFactorZ = c.kz;
+        members.Calculate(*m);
+        ASSERT_FALSE(m->checks.BucklingZText[1].empty());  // the 100 kN strut is checked
+        EXPECT_EQ(velkonabas::OneBoltLengthText(*m), c.text);
+        const std::vector<CanvasOp> shown = ResultsText(*m);
+        if (*c.text == 0) {
+            for (const CanvasOp& op : shown) EXPECT_EQ(op.text.find("BB.1.2"), std::string::npos) << op.text;
+            continue;
+        }
+        // Under the last buckling line, from the left margin.
+        const CanvasOp* note = Find(shown, c.text);
+        const CanvasOp* last = Find(shown, m->checks.BucklingLtText[1]);
+        ASSERT_TRUE(note && last);
+        EXPECT_GT(note->y1, last->y1);
+        EXPECT_DOUBLE_EQ(note->x1, 1);
+    }
+}

@@ -272,6 +272,29 @@ TEST_F(PrintSheetsTest, OneBoltAngleNamesItsEccentricity) {
     expectResultLines(sheet);
 }
 
+// The same angle with kz = 0.70 typed: kept, and the results box and the sheet say that
+// EN 1993-1-1 BB.1.2(2) takes Lcr = L for one bolt; at kz = 1.00 neither says it.
+TEST_F(PrintSheetsTest, OneBoltAngleWithALengthFactorBelowOneNamesTheRule) {
+    const QString note = "kz = 0.70 kept; EN 1993-1-1 BB.1.2(2) takes Lcr = L for one bolt";
+    session->change([](Model& mm) {
+        mm.profile.ProfileType = kLEqual;
+        const auto list = Families().Get(kLEqual).FillList(mm);
+        mm.profile.RowLEqual = int16_t(std::find(list.begin(), list.end(), "L 100x100x10") - list.begin());
+        mm.profile.AngleBolts = 1;
+        mm.loads.UniformLoad[1] = 0;
+        mm.member.BucklingOptionZ = 6;
+        mm.member.BucklingFactorZ = 0.7f;
+    });
+    ASSERT_FALSE(m.state.LastCalc.failed) << m.state.LastCalc.cause;
+    EXPECT_FLOAT_EQ(m.member.BucklingFactorZ, 0.7f);
+    screen(w.get(), "main_window_angle_one_bolt_kz_070");
+    EXPECT_TRUE(print("mnuprint2", "sheet_angle_one_bolt_kz_070").contains(note));
+    EXPECT_TRUE(lines.contains("kz = 0.70")) << lines.toStdString();
+
+    session->change([](Model& mm) { mm.member.BucklingFactorZ = 1.0f; });
+    EXPECT_FALSE(print("mnuprint2", "sheet_angle_one_bolt_kz_100").contains("BB.1.2(2) takes Lcr"));
+}
+
 // HEB 200 column with end forces N = 800 kN, My = 40 kNm at both ends: the nine end values.
 TEST_F(PrintSheetsTest, EndForceColumn) {
     session->change([](Model& mm) {

@@ -332,6 +332,7 @@ void AddMember(std::vector<PrintLine>& out, const Model& m) {
                        "Lcr,z = " + F(double(s.BucklingFactorZ) * s.MemberLength, "#0.000") + " m"},
                       columns));
     if (const std::string typed = velkonabas::TypedBucklingFactorText(m); !typed.empty()) out.push_back(Plain(Q(typed)));
+    if (const std::string bolt = velkonabas::OneBoltLengthText(m); !bolt.empty()) out.push_back(Plain(Q(bolt)));
     out.push_back(Row({"Buckling curve", "curve " + Q(d.CurveY), "curve " + Q(d.CurveZ)}, columns));
     out.push_back(Field("Calculation points: ", CalculationPoints(s)));
 

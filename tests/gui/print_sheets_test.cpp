@@ -295,6 +295,29 @@ TEST_F(PrintSheetsTest, OneBoltAngleWithALengthFactorBelowOneNamesTheRule) {
     EXPECT_FALSE(print("mnuprint2", "sheet_angle_one_bolt_kz_100").contains("BB.1.2(2) takes Lcr"));
 }
 
+// The new project with a point force at 4.5 m and a trapezoid over 3..6 m, then shortened to
+// 4 m in the main window: it calculates, and the results box and the sheet name the point
+// force (beyond the end) and the trapezoid (acting up to the end) in one red line.
+TEST_F(PrintSheetsTest, LoadsBeyondTheEndOfAShortenedMemberAreNamed) {
+    session->change([](Model& mm) {
+        Loads& l = mm.loads;
+        l.PointLoad[1] = 20, l.PointLoadX[1] = 4.5f, l.PointLoadDir[1] = 1;
+        l.PartialLoadQ1[2] = 5, l.PartialLoadQ2[2] = 8, l.PartialLoadX1[2] = 3, l.PartialLoadX2[2] = 6;
+        l.PartialLoadDir[2] = 1;
+    });
+    type(w->findChild<platform::InputBox*>("il"), "4");
+    ASSERT_FLOAT_EQ(m.member.MemberLength, 4.0f);
+    ASSERT_FALSE(m.state.LastCalc.failed) << m.state.LastCalc.cause;
+    EXPECT_FLOAT_EQ(m.loads.PointLoadX[1], 4.5f);  // as entered
+    EXPECT_FLOAT_EQ(m.loads.PartialLoadX2[2], 6.0f);
+    const QString line = "Part of trapezoidal load 2, point load 1: not taken into account (beyond the member end)";
+    EXPECT_EQ(QString::fromStdString(m.analysis.BeyondEndText[1] + m.analysis.BeyondEndText[3] +
+                                     m.analysis.BeyondEndText[4]),
+              line);
+    screen(w.get(), "main_window_loads_beyond_the_end");
+    EXPECT_TRUE(print("mnuprint2", "sheet_loads_beyond_the_end").contains(line)) << lines.toStdString();
+}
+
 // HEB 200 column with end forces N = 800 kN, My = 40 kNm at both ends: the nine end values.
 TEST_F(PrintSheetsTest, EndForceColumn) {
     session->change([](Model& mm) {

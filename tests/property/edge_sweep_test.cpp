@@ -6,7 +6,9 @@
 // no result for a built-up section whose parts stand apart, and, when it fails, a cause that
 // names the input or the step (no generic run-time text, no divisor called zero that is not).
 // A second sweep draws the values that only a project file can hold (beyond the limits of
-// their boxes, lists and options, loads up to 1E+37) with the same checks.
+// their boxes, lists and options, loads up to 1E+37, loads beyond the member end) with the
+// same checks; a share of its projects must be refused by the limits check by name, and a
+// larger share calculate to the end.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -254,9 +256,16 @@ void CheckLines(const Model& m, const std::string& what) {
     }
 }
 
+// How the projects of a sweep ended: calculated to the end, or stopped by the limits check
+// with a value beyond its box (" must be at least " or " must not exceed ").
+struct Tally {
+    int projects = 0, calculated = 0, refused = 0;
+};
+
 // Draws a project of each registered section type `perFamily` times, takes it through a
 // project file and one calculation, and checks what it shows (see the top of this file).
-void Sweep(std::uint32_t seed, int perFamily, const std::function<void(Model&, int16_t, Random&)>& draw) {
+void Sweep(std::uint32_t seed, int perFamily, const std::function<void(Model&, int16_t, Random&)>& draw,
+           Tally* tally = nullptr) {
     CControl::ScopedSteps scoped(testing::ProgramSteps());
     const std::unique_ptr<Model> start = testing::StartingProject();
     ASSERT_NE(start, nullptr);
@@ -286,12 +295,16 @@ void Sweep(std::uint32_t seed, int perFamily, const std::function<void(Model&, i
             if (!opened->display->velkona.ErrorVisible) {
                 EXPECT_FALSE(PartsStandApart(*opened)) << what << ": a section whose parts stand apart got a result";
                 CheckLines(*opened, what);
+                if (tally) ++tally->calculated;
             } else {
                 const std::string& text = opened->display->velkona.ErrorText;
                 // A divisor named zero is zero: a quotient too large is an overflow, said so.
                 if (text.find(" is zero") != std::string::npos || text.find(" is 0. ") != std::string::npos)
                     EXPECT_EQ(report.fault, vb::kDivisionByZero) << what << ": \"" << text << "\"";
                 ++causes[text];
+                if (tally && (text.find(" must be at least ") != std::string::npos ||
+                              text.find(" must not exceed ") != std::string::npos))
+                    ++tally->refused;
                 for (const char* g : kGeneric)
                     if (text.find(g) != std::string::npos) generic[text] = what;
             }
@@ -303,6 +316,7 @@ void Sweep(std::uint32_t seed, int perFamily, const std::function<void(Model&, i
     EXPECT_TRUE(generic.empty()) << "labels that name no input or step:" << list;
     if (getenv("EDGE_SWEEP_CAUSES"))
         for (const auto& [text, n] : causes) std::printf("%5d %s\n", n, text.c_str());
+    if (tally) tally->projects = projects;
     ::testing::Test::RecordProperty("projects", projects);
     int failed = 0;
     for (const auto& [text, n] : causes) failed += n;
@@ -321,6 +335,7 @@ TEST(EdgeProjects, SeededSweepEndsAndShowsNoNegativeOrGenericResult) {
 // The same sweep over the values only a file can hold: a failure names its value and the
 // limit of its box, or its step and what to change.
 TEST(EdgeProjects, FileOnlyValuesEndWithACauseThatNamesTheValueOrTheStep) {
+    Tally tally;
     Sweep(kSeed + 1, kPerFamily / 2, [](Model& m, int16_t code, Random& r) {
         testing::RandomRow(m, code, r);
         EdgeMember(m, r);
@@ -328,7 +343,14 @@ TEST(EdgeProjects, FileOnlyValuesEndWithACauseThatNamesTheValueOrTheStep) {
         m.loads.LoadInputMode = static_cast<int16_t>(r.Int(0, 1));
         if (m.material.SteelGrade != m.material.MaterialCount)
             velkonabas::ApplySteelGrade(m, static_cast<int16_t>(r.Int(0, m.material.MaterialCount - 1)));
-    });
+    }, &tally);
+    // Each value beyond its box is drawn now and then, so that most projects pass the limits
+    // check: a check that refused in-range values (or a file reader that lost them) would stop
+    // them all with a cause that still names a value. A share is refused by name, and a larger
+    // share calculates to the end; the loads beyond a member end among them.
+    ASSERT_GT(tally.projects, 0);
+    EXPECT_GT(tally.refused, tally.projects / 20) << tally.refused << " of " << tally.projects;
+    EXPECT_GT(tally.calculated, tally.projects / 3) << tally.calculated << " of " << tally.projects;
 }
 
 }  // namespace

@@ -137,9 +137,11 @@ std::optional<std::string> PositionBreach(const Model& m) {
     const MemberSettings& s = m.member;
     if (s.CalcPointsOn != 0) {
         const int count = (s.CalcPointsCount == 1 || s.CalcPointsCount == 2) ? s.CalcPointsCount : 3;
-        for (int k = 1; k <= count; ++k)
-            if (auto b = Position("Calculation points", "x" + std::to_string(k), s.CalcPointX[static_cast<size_t>(k)], L))
-                return b;
+        for (int k = 1; k <= count; ++k) {
+            std::string name = "x";
+            name += std::to_string(k);
+            if (auto b = Position("Calculation points", name, s.CalcPointX[static_cast<size_t>(k)], L)) return b;
+        }
     }
     return std::nullopt;
 }

@@ -227,7 +227,7 @@ std::string OneBoltLengthText(const Model& m) {
     if (!Present(c.BucklingYText) && !Present(c.BucklingZText) && !Present(c.BucklingLtText)) return {};
     std::string below;
     for (const auto& [name, factor] : {std::pair{"ky", m.member.BucklingFactorY}, std::pair{"kz", m.member.BucklingFactorZ}})
-        if (factor < 1 && factor != input_limits::kNoBucklingFactor)
+        if (factor < 1 && factor > input_limits::kNoBucklingFactor)  // "no buckling" stores 0.001
             below += (below.empty() ? "" : ", ") + std::string(name) + " = " + vb::Format(factor, "0.00");
     if (below.empty()) return {};
     return below + " kept; EN 1993-1-1 BB.1.2(2) takes Lcr = L for " + (type == kLUnequal ? "one leg" : "one bolt");

@@ -22,6 +22,7 @@ struct Case {
     double peak;          // kNm, by hand
     const char* at;       // the station of the peak, x/L
     double wpl;           // mm3, the plastic modulus of that plane
+    double tolerance = 0.001;
 };
 
 // IPE 270 S235, L = 5 m pinned, "Basic loads", self-weight off, gammaM0 = 1.
@@ -33,9 +34,13 @@ struct Case {
 // load V = -2 - 4x + 15 = 0 at x = 3.25 m (0.65L, midway between stations); M = -2*3.25 -
 // 4*3.25^2/2 + 15*2.25 = 6.125 kNm (the stations at 0.6L and 0.7L give 6.0, 2 % low).
 // Wpl,z = 10.2*135^2/2 + 249.6*6.6^2/4 + 4 fillets 48.3 mm2 at 3.3 + 3.35 mm = 96.95E3 mm3.
+// z, at a load: q = 20 kN/m and P = 30 kN, both down, P at 2.3 m: the shear changes sign at
+// the load, M = 20*2.3*2.7/2 + 30*2.3*2.7/5 = 99.36 kNm, at the load itself (the stations just
+// either side of it give 0.05 % less): within 0.01 %.
 const Case kCases[] = {
     {"IPE 270, z plane", true, 20, -60, 2.0f, 16.9, "(0.74L", 484.0e3},
     {"IPE 270, y plane", false, 4, -15, 1.0f, 6.125, "(0.65L", 96.95e3},
+    {"IPE 270, z plane, at a point load", true, 20, 30, 2.3f, 99.36, "(0.46L", 484.0e3, 0.0001},
 };
 
 TEST(PeakStations, TheSectionCheckReadsThePeakBetweenStations) {
@@ -64,11 +69,11 @@ TEST(PeakStations, TheSectionCheckReadsThePeakBetweenStations) {
         double largest = 0;
         for (int k = 0; k <= a.LastStation; ++k)
             largest = std::max(largest, c.zPlane ? a.MyEdSt[k] : double(a.MzEdSt[k]));
-        EXPECT_NEAR(largest, c.peak, 0.001 * c.peak);
-        EXPECT_NEAR(c.zPlane ? a.MyEdMax : a.MzEdMax, c.peak, 0.001 * c.peak);
+        EXPECT_NEAR(largest, c.peak, c.tolerance * c.peak);
+        EXPECT_NEAR(c.zPlane ? a.MyEdMax : a.MzEdMax, c.peak, c.tolerance * c.peak);
         // The governing section line: the moment alone, M/(Wpl fy), at the peak's station.
         const double ir = c.peak / (c.wpl * 235 / 1e6);
-        EXPECT_NEAR(m->checks.SectionIRMax, ir, 0.001 * ir);
+        EXPECT_NEAR(m->checks.SectionIRMax, ir, c.tolerance * ir);
         const ResultLine& moment = m->checks.SectionText1;  // no axial force: the first line
         EXPECT_NE(moment[4].find(c.at), std::string::npos) << moment[1] << moment[2] << moment[4];
     }

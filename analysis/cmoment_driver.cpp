@@ -320,17 +320,20 @@ public:
         nEd_ = a.NEd, qEdTotal_ = a.QEdTotal;
     }
     // Whether every kept design value lies between 0 and the one in `a` (both ends included):
-    // of the same sign and no larger.
+    // of the same sign and no larger. Compared at the diagram points and at the stations the
+    // solutions evaluated, which both hold at the same places; the stations at the extremes
+    // of each combination lie where its own diagrams have them, so they are not compared.
     bool LiesWithin(const AnalysisResults& a) const {
-        const auto within = [](const auto& kept, const auto& bound) {
-            for (std::size_t j = 0; j < kept.size(); ++j)
+        const auto within = [](const auto& kept, const auto& bound, std::size_t n) {
+            for (std::size_t j = 0; j < n; ++j)
                 if (!Between(kept[j], bound[j])) return false;
             return true;
         };
-        return within(my_, a.MyDiagram) && within(vz_, a.VzDiagram) && within(mz_, a.MzDiagram) &&
-               within(vy_, a.VyDiagram) && within(myEdSt_, a.MyEdSt) && within(vyEdSt_, a.VyEdSt) &&
-               within(vzEdSt_, a.VzEdSt) && within(mzEdSt_, a.MzEdSt) && Between(nEd_, a.NEd) &&
-               Between(qEdTotal_, a.QEdTotal);
+        const std::size_t stations = static_cast<std::size_t>(std::max(0, lastStation_ - peakStations_ + 1));
+        return within(my_, a.MyDiagram, 51) && within(vz_, a.VzDiagram, 51) && within(mz_, a.MzDiagram, 51) &&
+               within(vy_, a.VyDiagram, 51) && within(myEdSt_, a.MyEdSt, stations) &&
+               within(vyEdSt_, a.VyEdSt, stations) && within(vzEdSt_, a.VzEdSt, stations) &&
+               within(mzEdSt_, a.MzEdSt, stations) && Between(nEd_, a.NEd) && Between(qEdTotal_, a.QEdTotal);
     }
     void PutBack(AnalysisResults& a) const {
         a.StationXL = stationXL_, a.LastStation = lastStation_, a.PeakStations = peakStations_;

@@ -10,10 +10,11 @@ namespace velkona {
 
 // The application name under which the program keeps its settings, and so the name of the
 // user's settings folder (the recent files, the last project folder, the user's setup file).
-inline constexpr const char* kSettingsApp = "VelkonaEC3";
-// The name earlier versions kept their settings under. Its folder is read once, when the
-// program's own settings folder does not exist yet, and is never changed or removed.
-inline constexpr const char* kOldSettingsApp = "Velkona_ns";
+inline constexpr const char* kSettingsApp = "Velkona_ns";
+// The name one version kept its settings under instead. What its folder holds is carried
+// over once, while the program's own settings hold no recent-file list yet; that folder is
+// never changed or removed.
+inline constexpr const char* kInterimSettingsApp = "VelkonaEC3";
 
 class SettingsStore {
 public:

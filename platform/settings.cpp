@@ -6,7 +6,8 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
+
+#include "model/recentfiles.h"
 
 namespace velkona::platform {
 
@@ -31,9 +32,10 @@ QString IniFile(const QString& configFolder, const QString& app) {
 }
 
 // Copies the files under `from` (sub-folders too, hidden files too) to the same places under
-// `to`, leaving a file that is already there as it is.
-bool CopyFilesMissingIn(const QString& from, const QString& to, const QStringList& skip = {}) {
-    bool ok = true;
+// `to`, leaving a file that is already there as it is, and those whose first folder or name is
+// in `skip`. Returns how many it copied.
+int CopyFilesMissingIn(const QString& from, const QString& to, const QStringList& skip) {
+    int copied = 0;
     QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
@@ -41,9 +43,9 @@ bool CopyFilesMissingIn(const QString& from, const QString& to, const QStringLis
         if (skip.contains(rel.section('/', 0, 0))) continue;
         const QString target = to + "/" + rel;
         if (QFileInfo::exists(target)) continue;
-        ok = QDir().mkpath(QFileInfo(target).absolutePath()) && QFile::copy(file, target) && ok;
+        if (QDir().mkpath(QFileInfo(target).absolutePath()) && QFile::copy(file, target)) ++copied;
     }
-    return ok;
+    return copied;
 }
 
 }  // namespace
@@ -77,29 +79,31 @@ void QtSettingsStore::DeleteSetting(const std::string& app, const std::string& s
 
 QString SettingsFolder(const QString& configFolder) { return AppFolder(configFolder, Q(kSettingsApp)); }
 
-bool CarryOverOldSettings(const QString& configFolder) {
-    const QString app = Q(kSettingsApp), oldApp = Q(kOldSettingsApp);
-    const QString target = AppFolder(configFolder, app), old = AppFolder(configFolder, oldApp);
-    if (QFileInfo::exists(target) || !QFileInfo(old).isDir()) return false;
+bool CarryOverSettings(const QString& configFolder) {
+    const QString app = Q(kSettingsApp), interimApp = Q(kInterimSettingsApp);
+    const QString folder = AppFolder(configFolder, app), interim = AppFolder(configFolder, interimApp);
+    bool carried = false;
+    // Earliest versions kept the user's setup file one folder deeper.
+    const QString nested = folder + "/" + app;
+    if (QFileInfo(nested).isDir()) carried = CopyFilesMissingIn(nested, folder, {}) > 0;
 
-    // Made complete in a hidden folder beside it, then renamed to its name: a start that is
-    // stopped half-way carries everything over at the next start.
-    QTemporaryDir made(ConfigBase(configFolder) + "/." + app + ".carrying-XXXXXX");
-    if (!made.isValid()) return false;
-    {
-        const QSettings from(IniFile(configFolder, oldApp), QSettings::IniFormat);
-        QSettings to(made.path() + "/" + app + ".ini", QSettings::IniFormat);
-        for (const QString& key : from.allKeys()) to.setValue(key, from.value(key));
-        to.sync();
-        if (to.status() != QSettings::NoError) return false;
+    QSettings own(IniFile(configFolder, app), QSettings::IniFormat);
+    own.beginGroup(Q(velkonabas::kRecentSection));
+    const bool hasList = !own.childKeys().isEmpty();
+    own.endGroup();
+    if (hasList || !QFileInfo(interim).isDir()) return carried;
+    // The files first and the list last: a start stopped half-way finds no list and carries
+    // over again what is still missing.
+    const QStringList interimIni = {interimApp + ".ini", interimApp + ".ini.lock"};
+    carried = CopyFilesMissingIn(interim, folder, interimIni) > 0 || carried;
+    const QSettings from(IniFile(configFolder, interimApp), QSettings::IniFormat);
+    for (const QString& key : from.allKeys()) {
+        if (own.contains(key)) continue;
+        own.setValue(key, from.value(key));
+        carried = true;
     }
-    // The per-user folder of earlier versions was a folder of the same name inside (the
-    // user's setup file); anything else beside the INI file comes along too.
-    bool ok = CopyFilesMissingIn(old + "/" + oldApp, made.path());
-    ok = CopyFilesMissingIn(old, made.path(), {oldApp, oldApp + ".ini", oldApp + ".ini.lock"}) && ok;
-    if (!ok || !QDir().rename(made.path(), target)) return false;  // another start may have made it first
-    made.setAutoRemove(false);
-    return true;
+    own.sync();
+    return carried;
 }
 
 }  // namespace velkona::platform

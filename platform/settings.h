@@ -1,8 +1,8 @@
 #pragma once
 // The per-user settings store of the program over QSettings: one INI file per application
-// name in a folder of that name in the user's configuration folder (for "VelkonaEC3":
-// ~/.config/VelkonaEC3/VelkonaEC3.ini, or under $XDG_CONFIG_HOME), sections as groups. The
-// program's settings folder also holds the user's setup file. Tests give the store a
+// name in a folder of that name in the user's configuration folder (for "Velkona_ns":
+// ~/.config/Velkona_ns/Velkona_ns.ini, or under $XDG_CONFIG_HOME), sections as groups. The
+// program's settings folder also holds the user's setup file, beside the INI file. Tests give the store a
 // configuration folder of their own, or set XDG_CONFIG_HOME.
 #include <QString>
 
@@ -34,12 +34,15 @@ private:
 // configuration folder): its INI file and the user's setup file.
 QString SettingsFolder(const QString& configFolder = {});
 
-// Carries the settings of earlier versions over to the program's settings folder, once: when
-// that folder does not exist yet and the earlier folder (kOldSettingsApp) does. Every value of
-// the earlier INI file (the recent files and any other) goes into the program's INI file, and
-// the files of the earlier per-user folder (the user's setup file and any other) are copied
-// beside it. The new folder appears whole or not at all; the earlier folder is left as it was.
-// Returns true when it carried the settings over.
-bool CarryOverOldSettings(const QString& configFolder = {});
+// Carries over what other versions kept elsewhere, so that nothing saved with them is lost:
+// - while the program's INI file holds no recent-file list, the interim folder
+//   (kInterimSettingsApp), when there is one: every value of its INI file that the program's
+//   lacks (the recent files and any other), and every file beside it (the user's setup file
+//   and any other) that the program's folder lacks. The list carried over ends this: later
+//   starts do not read that folder again.
+// - the files of the folder inside the settings folder that earliest versions kept the user's
+//   setup file in, where the settings folder lacks them.
+// The folders carried from are left as they were. Returns true when it carried anything over.
+bool CarryOverSettings(const QString& configFolder = {});
 
 }  // namespace velkona::platform

@@ -131,19 +131,19 @@ TEST(Settings, QSettingsStoreKeepsTextsPerApplicationAndSectionInATemporaryFolde
     ASSERT_TRUE(dir.isValid());
     QtSettingsStore s(dir.path());
     const std::string path = "/home/engineer/beams/b1 & \xc3\xa5 \"x\".qdx";  // & and UTF-8
-    s.SaveSetting("VelkonaEC3", "Recent Files", "RecentFile1", path);
-    s.SaveSetting("VelkonaEC3", "Recent Files", "RecentFile2", "");
-    EXPECT_EQ(QtSettingsStore(dir.path()).GetSetting("VelkonaEC3", "Recent Files", "RecentFile1"), path);
-    EXPECT_TRUE(s.HasSetting("VelkonaEC3", "Recent Files", "RecentFile2"));
-    EXPECT_FALSE(s.HasSetting("VelkonaEC3", "Recent Files", "RecentFile3"));
-    EXPECT_EQ(s.GetSetting("VelkonaEC3", "Recent Files", "RecentFile3", "none"), "none");
-    EXPECT_TRUE(QFile::exists(dir.filePath("VelkonaEC3/VelkonaEC3.ini")));
-    EXPECT_EQ(SettingsFolder(dir.path()), dir.filePath("VelkonaEC3"));
+    s.SaveSetting("Velkona_ns", "Recent Files", "RecentFile1", path);
+    s.SaveSetting("Velkona_ns", "Recent Files", "RecentFile2", "");
+    EXPECT_EQ(QtSettingsStore(dir.path()).GetSetting("Velkona_ns", "Recent Files", "RecentFile1"), path);
+    EXPECT_TRUE(s.HasSetting("Velkona_ns", "Recent Files", "RecentFile2"));
+    EXPECT_FALSE(s.HasSetting("Velkona_ns", "Recent Files", "RecentFile3"));
+    EXPECT_EQ(s.GetSetting("Velkona_ns", "Recent Files", "RecentFile3", "none"), "none");
+    EXPECT_TRUE(QFile::exists(dir.filePath("Velkona_ns/Velkona_ns.ini")));
+    EXPECT_EQ(SettingsFolder(dir.path()), dir.filePath("Velkona_ns"));
 
-    s.DeleteSetting("VelkonaEC3", "Recent Files", "RecentFile1");
-    EXPECT_FALSE(s.HasSetting("VelkonaEC3", "Recent Files", "RecentFile1"));
-    s.DeleteSetting("VelkonaEC3", "Recent Files");
-    EXPECT_FALSE(s.HasSetting("VelkonaEC3", "Recent Files", "RecentFile2"));
+    s.DeleteSetting("Velkona_ns", "Recent Files", "RecentFile1");
+    EXPECT_FALSE(s.HasSetting("Velkona_ns", "Recent Files", "RecentFile1"));
+    s.DeleteSetting("Velkona_ns", "Recent Files");
+    EXPECT_FALSE(s.HasSetting("Velkona_ns", "Recent Files", "RecentFile2"));
 }
 
 namespace {

@@ -272,7 +272,7 @@ TEST_F(ProjectFilesTest, SaveAsDefaultWithAReadOnlyProgramFolderGoesToTheUsersFo
     EXPECT_TRUE(answers.texts().isEmpty()) << answers.texts().join("|").toStdString();
     screen(setup, "setup_save_as_default");
     // In the settings folder named after the program.
-    const QString userFile = user.home() + "/.config/VelkonaEC3/" + SetupBas::kSetupFileName;
+    const QString userFile = user.home() + "/.config/Velkona_ns/" + SetupBas::kSetupFileName;
     EXPECT_TRUE(QFile::exists(userFile)) << userFile.toStdString();
     // The program folder is as it was installed.
     EXPECT_EQ(QDir(program).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), installed);

@@ -1,7 +1,6 @@
-// The settings live in a folder named after the program. A user of an earlier version, whose
-// settings are in "Velkona_ns", finds the recent files, the last project folder and the setup
-// file saved as default at the first start, and the earlier folder untouched; later starts do
-// not read it again.
+// The settings live in one folder "Velkona_ns". A user of the interim version that kept them in
+// "VelkonaEC3" finds there the recent files, the last project folder and the setup file saved
+// as default, and that folder untouched; later starts do not read it again.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +11,7 @@
 #include <optional>
 
 #include "model/model.h"
+#include "model/recentfiles.h"
 #include "model/setupbas.h"
 #include "model/setupfile.h"
 #include "platform/settings.h"
@@ -63,85 +63,111 @@ Model Start() {
     return m;
 }
 
-// What an earlier version left: its INI file as QSettings wrote it (a blank in a section name
-// is written %20), and its per-user folder inside with the setup file saved as default
-// (annex Finland) and a file of the user's.
-QByteArray OldIni(const char* newest) {
+// What the interim version left in its "VelkonaEC3" folder: its INI file as QSettings wrote it
+// (a blank in a section name is written %20), the setup file saved as default (annex Finland)
+// and a file of the user's beside it.
+QByteArray InterimIni(const char* newest) {
     return QByteArray("[Folders]\nProjectFolder=/home/engineer/beams\n\n[Recent%20Files]\nRecentFile1=") + newest +
            "\nRecentFile2=/home/engineer/beams/b1.qdx\nRecentFile3=\n";
 }
 
-void MakeOldFolder(const ScopedConfigFolder& config) {
+void MakeInterimFolder(const ScopedConfigFolder& config) {
     Model finland = Start();  // the shipped settings, Finland chosen
     finland.comb.AnnexIndex = kFinland;
     finland.comb.AnnexCode = SetupBas::AnnexCodeFromIndex(kFinland);
-    ASSERT_TRUE(QDir().mkpath(config.path("Velkona_ns/Velkona_ns")));
-    ASSERT_TRUE(SetupBas::WriteSetupFileTo(finland, config.path("Velkona_ns/Velkona_ns/VelkonaEC3Setup.dat")
-                                                        .toStdString()));
-    Put(config.path("Velkona_ns/Velkona_ns/notes.txt"), "the user's");
-    Put(config.path("Velkona_ns/Velkona_ns.ini"), OldIni("/home/engineer/beams/b2.qdx"));
-    QDir(config.path("VelkonaEC3")).removeRecursively();  // made by the start above
+    ASSERT_TRUE(QDir().mkpath(config.path("VelkonaEC3")));
+    ASSERT_TRUE(SetupBas::WriteSetupFileTo(finland, config.path("VelkonaEC3/VelkonaEC3Setup.dat").toStdString()));
+    Put(config.path("VelkonaEC3/notes.txt"), "the user's");
+    Put(config.path("VelkonaEC3/VelkonaEC3.ini"), InterimIni("/home/engineer/beams/b2.qdx"));
 }
 
-TEST(SettingsCarryOver, TheFirstStartCarriesTheEarlierFolderOverAndLeavesItAsItWas) {
+// The program's settings: one folder "Velkona_ns" with the INI file and the user's setup file.
+TEST(SettingsCarryOver, TheListIsKeptUnderTheProgramsNameInOneFolder) {
     ScopedConfigFolder config;
-    MakeOldFolder(config);
-    ASSERT_FALSE(QFileInfo::exists(config.path("VelkonaEC3")));
-    const QByteArray oldIni = Slurp(config.path("Velkona_ns/Velkona_ns.ini"));
-    const QByteArray oldSetup = Slurp(config.path("Velkona_ns/Velkona_ns/VelkonaEC3Setup.dat"));
-    ASSERT_FALSE(oldSetup.isEmpty());
+    Model m = Start();
+    EXPECT_EQ(m.state.UserConfigFolder, config.path("Velkona_ns").toStdString());
+    QtSettingsStore store;
+    store.SaveSetting(velkonabas::kRecentApp, velkonabas::kRecentSection, velkonabas::RecentFileKey(1), "/p/a.qdx");
+    EXPECT_EQ(Slurp(config.path("Velkona_ns/Velkona_ns.ini")), "[Recent%20Files]\nRecentFile1=/p/a.qdx\n");
+    ASSERT_TRUE(SetupBas::WriteSetupFile(m).ok);
+    EXPECT_TRUE(QFileInfo::exists(config.path("Velkona_ns/VelkonaEC3Setup.dat")));
+    EXPECT_EQ(QDir(config.path("Velkona_ns")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({"Velkona_ns.ini", "VelkonaEC3Setup.dat"}));
+}
+
+TEST(SettingsCarryOver, TheInterimFolderIsCarriedOverOnceAndLeftAsItWas) {
+    ScopedConfigFolder config;
+    MakeInterimFolder(config);
+    const QByteArray interimIni = Slurp(config.path("VelkonaEC3/VelkonaEC3.ini"));
+    const QByteArray interimSetup = Slurp(config.path("VelkonaEC3/VelkonaEC3Setup.dat"));
+    ASSERT_FALSE(interimSetup.isEmpty());
 
     const Model m = Start();
-    // The setup file saved as default with the earlier version is the user's setup file now.
+    // The setup file saved as default with the interim version is the user's setup file now.
     EXPECT_EQ(m.comb.AnnexIndex, kFinland);
-    EXPECT_EQ(m.state.UserConfigFolder, config.path("VelkonaEC3").toStdString());
-    EXPECT_EQ(SetupBas::SetupFilePath(m), config.path("VelkonaEC3/VelkonaEC3Setup.dat").toStdString());
-    EXPECT_EQ(Slurp(config.path("VelkonaEC3/VelkonaEC3Setup.dat")), oldSetup);
-    EXPECT_EQ(Slurp(config.path("VelkonaEC3/notes.txt")), "the user's");
-    // The values of the earlier INI file, under the program's name, in the same sections.
-    const QtSettingsStore store;
-    EXPECT_EQ(store.GetSetting("VelkonaEC3", "Recent Files", "RecentFile1"), "/home/engineer/beams/b2.qdx");
-    EXPECT_EQ(store.GetSetting("VelkonaEC3", "Recent Files", "RecentFile2"), "/home/engineer/beams/b1.qdx");
-    EXPECT_TRUE(store.HasSetting("VelkonaEC3", "Recent Files", "RecentFile3"));
-    EXPECT_FALSE(store.HasSetting("VelkonaEC3", "Recent Files", "RecentFile4"));
-    EXPECT_EQ(store.GetSetting("VelkonaEC3", "Folders", "ProjectFolder"), "/home/engineer/beams");
-    EXPECT_TRUE(QFileInfo::exists(config.path("VelkonaEC3/VelkonaEC3.ini")));
-    // The earlier folder is as it was, and nothing else was made beside the two.
-    EXPECT_EQ(Slurp(config.path("Velkona_ns/Velkona_ns.ini")), oldIni);
-    EXPECT_EQ(Slurp(config.path("Velkona_ns/Velkona_ns/VelkonaEC3Setup.dat")), oldSetup);
-    EXPECT_EQ(Slurp(config.path("Velkona_ns/Velkona_ns/notes.txt")), "the user's");
-    EXPECT_EQ(QDir(config.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList({"Velkona_ns", "VelkonaEC3"}));
-}
-
-TEST(SettingsCarryOver, TheEarlierFolderIsReadOnce) {
-    ScopedConfigFolder config;
-    MakeOldFolder(config);
-    (void)Start();
+    EXPECT_EQ(SetupBas::SetupFilePath(m), config.path("Velkona_ns/VelkonaEC3Setup.dat").toStdString());
+    EXPECT_EQ(Slurp(config.path("Velkona_ns/notes.txt")), "the user's");
+    // The values of the interim INI file, under the program's name, in the same sections.
     QtSettingsStore store;
-    ASSERT_EQ(store.GetSetting("VelkonaEC3", "Recent Files", "RecentFile1"), "/home/engineer/beams/b2.qdx");
-    // The user works on: a new recent file and a setup file saved as default with another annex.
-    store.SaveSetting("VelkonaEC3", "Recent Files", "RecentFile1", "/home/engineer/beams/b3.qdx");
-    Model m = Start();
-    m.comb.AnnexIndex = 0;
-    ASSERT_TRUE(SetupBas::WriteSetupFile(m).ok);
-    // An earlier version run again changes its own folder.
-    Put(config.path("Velkona_ns/Velkona_ns.ini"), OldIni("/home/engineer/beams/old.qdx"));
+    EXPECT_EQ(store.GetSetting("Velkona_ns", "Recent Files", "RecentFile1"), "/home/engineer/beams/b2.qdx");
+    EXPECT_EQ(store.GetSetting("Velkona_ns", "Recent Files", "RecentFile2"), "/home/engineer/beams/b1.qdx");
+    EXPECT_TRUE(store.HasSetting("Velkona_ns", "Recent Files", "RecentFile3"));
+    EXPECT_FALSE(store.HasSetting("Velkona_ns", "Recent Files", "RecentFile4"));
+    EXPECT_EQ(store.GetSetting("Velkona_ns", "Folders", "ProjectFolder"), "/home/engineer/beams");
+    EXPECT_EQ(QDir(config.path("Velkona_ns")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({"notes.txt", "Velkona_ns.ini", "VelkonaEC3Setup.dat"}));
+    // The interim folder is as it was.
+    EXPECT_EQ(Slurp(config.path("VelkonaEC3/VelkonaEC3.ini")), interimIni);
+    EXPECT_EQ(Slurp(config.path("VelkonaEC3/VelkonaEC3Setup.dat")), interimSetup);
 
+    // The user works on: a new recent file and a setup file saved as default with another annex;
+    // the interim version, run again, changes its own folder. It is not read again.
+    store.SaveSetting("Velkona_ns", "Recent Files", "RecentFile1", "/home/engineer/beams/b3.qdx");
+    Model on = Start();
+    on.comb.AnnexIndex = 0;
+    ASSERT_TRUE(SetupBas::WriteSetupFile(on).ok);
+    Put(config.path("VelkonaEC3/VelkonaEC3.ini"), InterimIni("/home/engineer/beams/old.qdx"));
+    Put(config.path("VelkonaEC3/more.txt"), "later");
     const Model again = Start();
     EXPECT_EQ(again.comb.AnnexIndex, 0);
-    EXPECT_EQ(store.GetSetting("VelkonaEC3", "Recent Files", "RecentFile1"), "/home/engineer/beams/b3.qdx");
-    EXPECT_EQ(Slurp(config.path("Velkona_ns/Velkona_ns.ini")), OldIni("/home/engineer/beams/old.qdx"));
+    EXPECT_EQ(store.GetSetting("Velkona_ns", "Recent Files", "RecentFile1"), "/home/engineer/beams/b3.qdx");
+    EXPECT_FALSE(QFileInfo::exists(config.path("Velkona_ns/more.txt")));
 }
 
-TEST(SettingsCarryOver, WithoutAnEarlierFolderTheStartMakesNoFolder) {
+// A list under the program's name (a version that kept it there ran in between) is the
+// user's: the interim folder adds nothing to it.
+TEST(SettingsCarryOver, AListUnderTheProgramsNameKeepsTheInterimFolderOut) {
     ScopedConfigFolder config;
-    Model m = Start();
-    EXPECT_EQ(m.state.UserConfigFolder, config.path("VelkonaEC3").toStdString());
+    MakeInterimFolder(config);
+    Put(config.path("Velkona_ns/Velkona_ns.ini"), "[Recent%20Files]\nRecentFile1=/home/engineer/mine.qdx\n");
+    const Model m = Start();
+    EXPECT_NE(m.comb.AnnexIndex, kFinland);
+    const QtSettingsStore store;
+    EXPECT_EQ(store.GetSetting("Velkona_ns", "Recent Files", "RecentFile1"), "/home/engineer/mine.qdx");
+    EXPECT_FALSE(store.HasSetting("Velkona_ns", "Recent Files", "RecentFile2"));
+    EXPECT_FALSE(store.HasSetting("Velkona_ns", "Folders", "ProjectFolder"));
+}
+
+// Earliest versions kept the setup file saved as default in "Velkona_ns/Velkona_ns": it is read
+// from the one settings folder, the deeper one left as it was.
+TEST(SettingsCarryOver, TheSetupFileOfTheDeeperFolderComesUp) {
+    ScopedConfigFolder config;
+    Model finland = Start();
+    finland.comb.AnnexIndex = kFinland;
+    finland.comb.AnnexCode = SetupBas::AnnexCodeFromIndex(kFinland);
+    ASSERT_TRUE(QDir().mkpath(config.path("Velkona_ns/Velkona_ns")));
+    ASSERT_TRUE(SetupBas::WriteSetupFileTo(finland, config.path("Velkona_ns/Velkona_ns/VelkonaEC3Setup.dat").toStdString()));
+    Put(config.path("Velkona_ns/Velkona_ns.ini"), "[Recent%20Files]\nRecentFile1=/home/engineer/mine.qdx\n");
+    const Model m = Start();
+    EXPECT_EQ(m.comb.AnnexIndex, kFinland);
+    EXPECT_EQ(Slurp(config.path("Velkona_ns/VelkonaEC3Setup.dat")),
+              Slurp(config.path("Velkona_ns/Velkona_ns/VelkonaEC3Setup.dat")));
+}
+
+TEST(SettingsCarryOver, WithoutAnotherFolderTheStartMakesNoFolder) {
+    ScopedConfigFolder config;
+    (void)Start();
     EXPECT_TRUE(QDir(config.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
-    // The first "Save as default" makes the program's folder.
-    ASSERT_TRUE(SetupBas::WriteSetupFile(m).ok);
-    EXPECT_TRUE(QFileInfo::exists(config.path("VelkonaEC3/VelkonaEC3Setup.dat")));
 }
 
 }  // namespace

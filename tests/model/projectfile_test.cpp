@@ -648,8 +648,8 @@ TEST_F(ProjectFile, FailedReadsLeaveModelFileNameAndRecentListAsTheyWere) {
         else EXPECT_EQ(r.message, "Input file not compatible with this version ");
 
         EXPECT_EQ(m.project.ProjectFileName, Path("current.qdx"));
-        EXPECT_EQ(store.GetSetting("VelkonaEC3", "Recent Files", "RecentFile1"), Path("current.qdx"));
-        EXPECT_FALSE(store.HasSetting("VelkonaEC3", "Recent Files", "RecentFile2"));
+        EXPECT_EQ(store.GetSetting("Velkona_ns", "Recent Files", "RecentFile1"), Path("current.qdx"));
+        EXPECT_FALSE(store.HasSetting("Velkona_ns", "Recent Files", "RecentFile2"));
         EXPECT_EQ(m.comb.PsiQ1, 0.123f);  // step 6 did not run either
         const std::string after = Path("after.qdx");
         ASSERT_TRUE(vk::WriteProject(m, after).ok());
@@ -677,8 +677,8 @@ TEST_F(ProjectFile, OpenAndSaveAsUpdateFileNameTitleAndRecentListOnlyOnSuccess) 
     EXPECT_EQ(other.project.ProjectFileName, a);
     EXPECT_EQ(other.state.TitleText, "Velkona EC3 + NA/Norway");
     EXPECT_EQ(other.comb.GammaM0, 1.05);  // Norwegian annex defaults
-    EXPECT_EQ(store.GetSetting("VelkonaEC3", "Recent Files", "RecentFile1"), a);
-    EXPECT_FALSE(store.HasSetting("VelkonaEC3", "Recent Files", "RecentFile2"));
+    EXPECT_EQ(store.GetSetting("Velkona_ns", "Recent Files", "RecentFile1"), a);
+    EXPECT_FALSE(store.HasSetting("Velkona_ns", "Recent Files", "RecentFile2"));
 
     const std::string b = Path("b.qdx");
     ASSERT_TRUE(vk::SaveProjectAs(m, store, b).ok());
@@ -686,8 +686,8 @@ TEST_F(ProjectFile, OpenAndSaveAsUpdateFileNameTitleAndRecentListOnlyOnSuccess) 
     r = vk::OpenRecentProject(other, store, 2);  // item 2 is a
     ASSERT_TRUE(r.ok()) << r.detail;
     EXPECT_EQ(other.project.ProjectFileName, a);
-    EXPECT_EQ(store.GetSetting("VelkonaEC3", "Recent Files", "RecentFile1"), a);
-    EXPECT_EQ(store.GetSetting("VelkonaEC3", "Recent Files", "RecentFile2"), b);
+    EXPECT_EQ(store.GetSetting("Velkona_ns", "Recent Files", "RecentFile1"), a);
+    EXPECT_EQ(store.GetSetting("Velkona_ns", "Recent Files", "RecentFile2"), b);
 
     fs::remove(b);  // a recent file that has gone: nothing changes
     vk::LoadRecentFiles(other, store);
@@ -695,7 +695,7 @@ TEST_F(ProjectFile, OpenAndSaveAsUpdateFileNameTitleAndRecentListOnlyOnSuccess) 
     EXPECT_EQ(r.status, Status::NotFound);
     EXPECT_EQ(r.message, "can't find file - " + b);
     EXPECT_EQ(other.project.ProjectFileName, a);
-    EXPECT_EQ(store.GetSetting("VelkonaEC3", "Recent Files", "RecentFile1"), a);
+    EXPECT_EQ(store.GetSetting("Velkona_ns", "Recent Files", "RecentFile1"), a);
 }
 
 TEST_F(ProjectFile, FailedWriteLeavesTheOldFileAndIsReported) {

@@ -16,14 +16,14 @@ namespace {
 
 std::vector<std::string> Entries(const MemorySettingsStore& s) {
     std::vector<std::string> out;
-    for (int k = 1; k <= 4; ++k) out.push_back(s.GetSetting("VelkonaEC3", "Recent Files", vk::RecentFileKey(k)));
+    for (int k = 1; k <= 4; ++k) out.push_back(s.GetSetting("Velkona_ns", "Recent Files", vk::RecentFileKey(k)));
     return out;
 }
 
 // Store with entries a..d (1 newest), shown in the menu.
 void Seed(Model& m, MemorySettingsStore& s) {
     for (int k = 1; k <= 4; ++k)
-        s.SaveSetting("VelkonaEC3", "Recent Files", vk::RecentFileKey(k), std::string("/p/") + char('a' + k - 1));
+        s.SaveSetting("Velkona_ns", "Recent Files", vk::RecentFileKey(k), std::string("/p/") + char('a' + k - 1));
     vk::LoadRecentFiles(m, s);
 }
 

@@ -12,8 +12,8 @@ namespace velkona::ui {
 
 std::vector<std::string> StartUp(Model& m, const QString& appPath) {
     m.state.AppPath = appPath.toStdString();
-    // An earlier version's settings ("Velkona_ns") come over to the program's folder at its first start.
-    platform::CarryOverOldSettings();
+    // What other versions saved elsewhere comes over to the settings folder (platform/settings.h).
+    platform::CarryOverSettings();
     // "Save as default" writes the user's setup file into the settings folder, and a start reads
     // it from there first; the program folder's setup file is read when the user has none.
     m.state.UserConfigFolder = platform::SettingsFolder().toStdString();

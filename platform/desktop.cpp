@@ -85,6 +85,57 @@ void KeepOnScreen(QWidget* window) {
     if (inner != window->geometry()) window->setGeometry(inner);
 }
 
+QRect FramedGeometry(const QWidget* window) { return window->geometry().marginsAdded(WindowFrame(window)); }
+
+namespace {
+
+double Area(const QRect& r) { return r.isEmpty() ? 0.0 : double(r.width()) * double(r.height()); }
+
+// The share of `r` that `by` covers.
+double Covered(const QRect& r, const QRect& by) { return Area(r) > 0 ? Area(r.intersected(by)) / Area(r) : 0.0; }
+
+}  // namespace
+
+void PlaceBeside(QWidget* window, const QWidget* owner, const QRect& keepSeen, const QList<QRect>& others) {
+    const QScreen* screen = owner ? owner->screen() : window->screen();
+    if (!screen || !owner) return KeepOnScreen(window);
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = WindowFrame(window);
+    const QSize size = FramedGeometry(window).size().boundedTo(area.size());
+    const QRect main = FramedGeometry(owner);
+    // Edges to lay the window against: the owner's sides, the screen's, the part kept seen and
+    // the other windows'. The owner's right and its top come first: of places alike, the
+    // first is taken.
+    QList<QRect> beside = {main};
+    if (keepSeen.isValid()) beside << keepSeen;
+    beside << others;
+    QList<int> xs{main.right() + 1, main.left() - size.width(), area.right() + 1 - size.width(), area.left()};
+    QList<int> ys{main.top(), area.top(), area.bottom() + 1 - size.height(), main.bottom() + 1, main.top() - size.height()};
+    for (const QRect& r : beside) {
+        xs << r.right() + 1 << r.left() - size.width();
+        ys << r.bottom() + 1 << r.top() - size.height();
+    }
+    QRect best;
+    double bestSeen = 0, bestOthers = 0;
+    for (const int x0 : xs)
+        for (const int y0 : ys) {
+            const int x = std::clamp(x0, area.left(), area.right() + 1 - size.width());
+            const int y = std::clamp(y0, area.top(), area.bottom() + 1 - size.height());
+            const QRect r(QPoint(x, y), size);
+            const double seen = Area(r.intersected(keepSeen));
+            double covered = Covered(main, r);
+            for (const QRect& o : others) covered += Covered(o, r);
+            if (best.isNull() || seen < bestSeen || (seen == bestSeen && covered < bestOthers - 1e-9)) {
+                best = r;
+                bestSeen = seen;
+                bestOthers = covered;
+            }
+        }
+    // The window's own rectangle inside the frame (as KeepOnScreen places it).
+    window->setGeometry(QRect(best.topLeft() + QPoint(frame.left(), frame.top()), window->size()));
+    KeepOnScreen(window);
+}
+
 namespace {
 
 class BodyScroller final : public QScrollArea {

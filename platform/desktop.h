@@ -1,7 +1,9 @@
 #pragma once
 // Services of the desktop: opening a link or a document with the user's default program,
 // and the screen's resolution.
+#include <QList>
 #include <QMargins>
+#include <QRect>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -52,6 +54,17 @@ QMargins WindowFrame(const QWidget* window);
 // area of its screen: first made smaller where it is larger than that area (not below its
 // minimum size), then moved in by as little as it takes.
 void KeepOnScreen(QWidget* window);
+
+// The rectangle a shown top-level window takes on the screen with its frame (WindowFrame).
+QRect FramedGeometry(const QWidget* window);
+
+// Places a shown top-level window for the first time where the user still sees what it is
+// opened for: beside `owner` where the screen has room, otherwise against the side of the
+// screen with the most room, always wholly on the screen (KeepOnScreen). Of the places that
+// give, it takes the one that covers least of `keepSeen` (a part of the owner, global
+// coordinates), then least of the owner and of the frames in `others` (the program's other
+// open windows) together, each counted as the share of it covered.
+void PlaceBeside(QWidget* window, const QWidget* owner, const QRect& keepSeen, const QList<QRect>& others);
 
 // Moves what the layout of `window` holds into a scroll area that fills the window: as large
 // as the body wants, so that a window whose screen has room looks as it did, and scrolling

@@ -25,13 +25,40 @@ QWidget* WindowRegistry::show(const QString& kind) {
         w->setWindowFlag(Qt::Window, true);
         w->setAttribute(Qt::WA_DeleteOnClose, true);
         w->setObjectName(kind);
+        w->installEventFilter(this);
         open_.insert(kind, w);
+        w->show();
+        place(kind, w);
+    } else {
+        w->show();
+        platform::KeepOnScreen(w);
     }
-    w->show();
-    platform::KeepOnScreen(w);
     w->raise();
     w->activateWindow();
     return w;
+}
+
+void WindowRegistry::place(const QString& kind, QWidget* w) {
+    const auto at = places_.constFind(kind);
+    if (at != places_.constEnd()) {
+        w->setGeometry(QRect(*at, w->size()));
+        platform::KeepOnScreen(w);
+        return;
+    }
+    QList<QRect> others;
+    for (const QPointer<QWidget>& o : std::as_const(open_))
+        if (o && o != w && o->isVisible()) others << platform::FramedGeometry(o);
+    const QRect seen = keepSeen_ && keepSeen_->isVisible() ? QRect(keepSeen_->mapToGlobal(QPoint(0, 0)), keepSeen_->size())
+                                                           : QRect();
+    platform::PlaceBeside(w, owner_, seen, others);
+}
+
+bool WindowRegistry::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Hide && o->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(o);
+        if (w->isWindow() && open_.value(w->objectName()) == w) places_.insert(w->objectName(), w->geometry().topLeft());
+    }
+    return QObject::eventFilter(o, e);
 }
 
 QWidget* WindowRegistry::find(const QString& kind) const {

@@ -2,6 +2,9 @@
 // The windows that the main window opens: one instance per kind, created on first use from
 // the factory defined for the kind, shown modeless with the main window as owner, brought to
 // the front when already open, and unloaded when closed (the next use creates it anew).
+// A window opens where the user still sees the owner's part kept seen (the main window's input
+// panel) and the program's other open windows, as far as the screen allows
+// (platform::PlaceBeside); opened again in the run, it opens where it was last.
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -18,6 +21,9 @@ public:
     using Factory = std::function<QWidget*(QWidget* owner)>;
 
     explicit WindowRegistry(QWidget* owner);
+
+    // The part of the owner that the windows leave seen where they can.
+    void keepSeen(QWidget* part) { keepSeen_ = part; }
 
     // Defines how a kind of window is made ("Loading", "setup", "p01", ...).
     void define(const QString& kind, Factory make);
@@ -38,8 +44,16 @@ public:
     // Profile dialog name of a type code: "p" and the code with at least two digits.
     static QString profileDialogName(int code);
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
+    void place(const QString& kind, QWidget* w);
+
     QWidget* owner_;
+    QPointer<QWidget> keepSeen_;
+    // Where each kind of window was when it was last hidden (its own rectangle's corner).
+    QHash<QString, QPoint> places_;
     QHash<QString, Factory> factories_;
     QHash<QString, QPointer<QWidget>> open_;
 };

@@ -43,10 +43,6 @@ TEST_F(WeldedUnequalBoxDialogTest, OpeningDesignsTheBoxAndShowsItsValues) {
     EXPECT_FALSE(label(d, "ovrzd").isEmpty());  // from the check, shown after it
     EXPECT_EQ(d->findChild<InputBox*>("istc")->text(), "25");
     EXPECT_EQ(d->findChild<InputBox*>("isttf1")->text(), "20.0");
-    // Centred on the screen when created.
-    const QRect area = d->screen()->geometry();
-    EXPECT_NEAR(d->x() + d->width() / 2, area.center().x(), 2);
-    EXPECT_NEAR(d->y() + d->height() / 2, area.center().y(), 2);
     screen(d, "p27");
     auto* pic = d->findChild<PictureBox*>("pic1");
     QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(50, 50));

@@ -47,10 +47,6 @@ DetailedResultWindow::DetailedResultWindow(Session& session, QWidget* owner)
     ok->setGeometry(TwipsToPixelsX(5040), TwipsToPixelsY(7605), TwipsToPixelsX(1050), TwipsToPixelsY(405));
     ok->setClickHandler([this] { close(); });
 
-    if (const QScreen* s = screen()) {
-        const QRect r = s->geometry();
-        move(r.center() - QPoint(width() / 2, height() / 2));
-    }
     // Made as it is first activated: filled at once, then again on each activation.
     hookWheel();
     fill();

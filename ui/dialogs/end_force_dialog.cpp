@@ -120,7 +120,6 @@ EndForceDialog::EndForceDialog(Session& session, QWidget* owner)
         }));
     }
 
-    if (owner) move(owner->x(), static_cast<int>(1.3 * owner->y()));
     fillEndForces();
     session_.addRefresher(this, [this] { fillEndForces(); });
     OnActivatedWithinProgram(this, [this] { activated(); });

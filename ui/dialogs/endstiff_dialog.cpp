@@ -107,7 +107,7 @@ EndstiffDialog::EndstiffDialog(Session& session, WindowRegistry& windows, QWidge
 
     session_.addRefresher(this, [this] { refresh(); });
     refresh();
-    place(owner);
+    adjustSize();
 }
 
 NumberField EndstiffDialog::spacingField() const {
@@ -138,15 +138,6 @@ void EndstiffDialog::refresh() {
     ovbrzd_->setText(Text(d.ovbrzd));
 }
 
-void EndstiffDialog::place(QWidget* owner) {
-    adjustSize();
-    const QScreen* screen = owner ? owner->screen() : nullptr;
-    const int screenHeight = screen ? screen->availableGeometry().height() : 768;
-    int left = 0;
-    if (QWidget* fr1 = owner ? owner->findChild<QWidget*>("fr1") : nullptr)
-        left = fr1->mapToGlobal(QPoint(0, 0)).x() + (fr1->width() - width()) / 2;
-    move(std::max(0, left), std::max(0, (screenHeight - height()) / 2));
-}
 
 EndSupportInfo::EndSupportInfo(QWidget* owner) : QWidget(owner, Qt::Window) {
     setWindowTitle("End Support");

@@ -26,7 +26,6 @@ public:
 private:
     NumberField spacingField() const;
     void refresh();
-    void place(QWidget* owner);
 
     Session& session_;
     FieldTable fields_;

@@ -1,8 +1,10 @@
 #pragma once
 // The natural-frequency window ("Modal_ns"): the mode-shape strip of the support case, the
 // first three frequencies with their periods and the vibrating mass, as the last
-// calculation left them (it computes them whenever modal analysis is on, so they are the
-// current member's); a click anywhere closes it.
+// calculation left them. Each calculation clears them first and computes them only when it
+// gets through the checks with modal analysis on and supports that are not springs; after a
+// failed calculation the window says there are none, never showing an earlier member's. A
+// click anywhere closes it.
 #include <QWidget>
 
 #include "analysis/modal.h"

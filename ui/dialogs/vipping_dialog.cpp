@@ -63,14 +63,6 @@ VippingDialog::VippingDialog(Session& session, WindowRegistry& windows, QWidget*
     OnActivatedWithinProgram(this, [this] { activate(); });
     refresh();
     activate();
-
-    // Right edge on the right edge of the main window's input frame, vertically centred.
-    const QScreen* screen = owner ? owner->screen() : nullptr;
-    const int screenHeight = screen ? screen->availableGeometry().height() : 768;
-    int left = 0;
-    if (QWidget* fr1 = owner ? owner->findChild<QWidget*>("fr1") : nullptr)
-        left = fr1->mapToGlobal(QPoint(fr1->width(), 0)).x() - width();
-    move(std::max(0, left), std::max(0, (screenHeight - height()) / 2));
 }
 
 void VippingDialog::build() {

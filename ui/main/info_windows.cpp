@@ -36,13 +36,6 @@ PictureBox* PictureOf(QWidget* parent, info::DesignSize size, const std::functio
     return pic;
 }
 
-void CenterOnScreen(QWidget* w) {
-    if (const QScreen* s = w->screen()) {
-        const QRect r = s->availableGeometry();
-        w->move(r.center() - QPoint(w->width() / 2, w->height() / 2));
-    }
-}
-
 const char* const kBrowserError = " There was an error when trying to open a default browser ";
 
 }  // namespace
@@ -244,7 +237,6 @@ AboutWindow::AboutWindow(const Model& m, QWidget* owner) : QWidget(owner, Qt::Wi
     const int w = std::max(width, x + ab4_->width() + 16);
     line->setGeometry(8, lineY, w - 16, 4);
     setFixedSize(w, std::max(y, lineY + 14 + icon) + 16);
-    CenterOnScreen(this);
 }
 
 void AboutWindow::underline(QLabel* label, bool on) {

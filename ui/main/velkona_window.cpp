@@ -194,6 +194,8 @@ VelkonaWindow::VelkonaWindow(Session& session, QWidget* parent)
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) resize(designWidgetSize());
 
     DefineWindows(*windows_, session_);
+    // The dialogs open where the input panel stays in sight.
+    windows_->keepSeen(fr1_);
     enableProfileChoices();
     session_.addRefresher(this, [this] { refresh(); });
     velkonabas::LoadRecentFiles(session_.model(), session_.store());

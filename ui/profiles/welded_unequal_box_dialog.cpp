@@ -120,11 +120,6 @@ WeldedUnequalBoxDialog::WeldedUnequalBoxDialog(Session& session, QWidget* owner)
     }
     addValueRow(cap, 6, 0, "Vc,z,Rd =", "ovrzd");
 
-    // Created centred on the screen.
-    if (const QScreen* s = screen()) {
-        const QRect r = s->geometry();
-        move(r.x() + r.width() / 2 - width() / 2, r.y() + r.height() / 2 - height() / 2);
-    }
     showRecord();
 }
 

@@ -30,8 +30,8 @@ void InteractionMethod1(Model& m);
 
 // ---- Annex B ----
 // Cmy, Cmz and CmLT of Table B.3 from the shapes of the analysed diagrams (loads mode);
-// Cmy, Cmz = 0.9 about an axis of sway buckling (model/sway_buckling.h), CmLT from the
-// diagram all the same.
+// Cmy, Cmz at least 0.9 about an axis of sway buckling (model/sway_buckling.h), CmLT from
+// the diagram all the same.
 void MomentFactorsMethod2(Model& m);
 // Cmy, Cmz and CmLT for linear moments (end-force mode), sway as above.
 void MomentFactorsBasic(Model& m);

@@ -81,6 +81,13 @@ TEST_F(StabilityWindowTest, NaturalFrequenciesOfTheNewProject) {
     session->change([](Model& mm) { mm.loads.UniformLoad[1] = 0; });
     modal = open("cmd_modresult", "Modal_ns");
     EXPECT_EQ(label(modal, "massa"), "Mass: m = 88 kg/m");
+
+    // A calculation that fails (a member length that a file may hold, beyond the box's limits)
+    // leaves no frequencies: the window shows none, not the member's before.
+    session->change([](Model& mm) { mm.member.MemberLength = -5; });
+    ASSERT_TRUE(m.state.LastCalc.failed);
+    EXPECT_EQ(label(modal, "massa"), "No natural frequencies for this member");
+    EXPECT_EQ(label(modal, "mod2"), "");
 }
 
 // Only an upward load of 2 kN/m on the HEA 300: m = 88.3 - 2 * 102 = -115.7 kg/m, no mass to

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "graphics/text/detailed_results.h"
 #include "model/display/display.h"
 #include "model/input_limits.h"
 #include "model/profile_type.h"
@@ -123,14 +124,23 @@ void PrintBucklingControl(const Model& m, Canvas& pic, float& rowY, double margi
                                    {c.BucklingZText, c.BucklingZColor, true},
                                    {c.BucklingLtText, c.BucklingLtColor}};
     At(pic, marginX, y0 + 0.2);
-    if (Present(c.BucklingYText) || Present(c.BucklingZText) || Present(c.BucklingLtText)) {
+    const bool headed = Present(c.BucklingYText) || Present(c.BucklingZText) || Present(c.BucklingLtText);
+    if (headed) {
         Heading(pic, "BUCKLING CONTROL:");
         // Only when it ran: an angle or a hollow section never takes it, whatever the box says.
         if (m.design.LtbCheckOnUsed != 0) pic.Print(" (incl Lateral Torsional Buckling)");
-        if (const std::string typed = TypedBucklingFactorText(m); !typed.empty()) {
-            At(pic, std::max(pic.CurrentX() + 2, 99 - pic.TextWidth(typed)), y0 + 0.2);
-            pic.Print(typed);
-        }
+    }
+    // Why the lines take factors that the inputs do not show, right-aligned on the heading's
+    // row: a typed buckling length factor, and Cm raised for a sway mode (where both do not fit
+    // there, the second goes under the lines).
+    const std::string typed = headed ? TypedBucklingFactorText(m) : "";
+    const std::string sway = headed ? detailed::SwayMomentFactorNote(m) : "";
+    const std::string both = typed.empty() || sway.empty() ? typed + sway : typed + "; " + sway;
+    const bool together = pic.CurrentX() + 2 <= 99 - pic.TextWidth(both);
+    const std::string onHeading = together ? both : typed;
+    if (!onHeading.empty()) {
+        At(pic, std::max(pic.CurrentX() + 2, 99 - pic.TextWidth(onHeading)), y0 + 0.2);
+        pic.Print(onHeading);
     }
     rowY = y0 + 1.3f;
     const double right = LeftColumn(pic, rows, marginX, rowY);
@@ -145,6 +155,10 @@ void PrintBucklingControl(const Model& m, Canvas& pic, float& rowY, double margi
         At(pic, marginX, rowY);
         pic.Print(bolt);
         rowY += 1;
+    }
+    if (!together && !sway.empty()) {
+        At(pic, 99 - pic.TextWidth(sway), rowY);
+        pic.Print(sway);
     }
 }
 

@@ -11,7 +11,10 @@
 #include "design/cinteraction.h"
 #include "design/profile_family.h"
 #include "design/shift_moment.h"
+#include "graphics/canvas_recording.h"
+#include "graphics/recorded.h"
 #include "graphics/text/detailed_results.h"
+#include "graphics/text/results_text.h"
 #include "model/model.h"
 #include "model/profile_type.h"
 #include "model/sway_buckling.h"
@@ -143,9 +146,19 @@ TEST(SwayMomentFactor, ShsMemberLinesByHand) {
         EXPECT_NEAR(m.design.Cmy, c.cmy, 1e-6);
         EXPECT_NEAR(m.checks.MemberIRMax, c.line, 0.002) << m.checks.BucklingYText[2];
         EXPECT_EQ(detailed::SwayMomentFactorNote(m), c.note);
-        // The More Results row of Cmy says why it is 0.9.
+        // The More Results row of Cmy says why it is 0.9, and so does the results panel, on the
+        // buckling heading's row at its right.
         EXPECT_EQ(Reference(m, " Cmy"), *c.note ? " sway mode, ky > 1" : " Method 2");
         EXPECT_EQ(Reference(m, " Cmz"), " Method 2");
+        RecordingCanvas panel(772, 149);
+        velkonabas::ScaleResultsBox(panel);
+        velkonabas::ShowResultsText(m, panel);
+        EXPECT_EQ(testing::TextsNamed(panel, "Cmy = 0.90 (sway buckling mode, ky > 1)").size(), *c.note ? 1u : 0u);
+        if (*c.note) {
+            const CanvasOp note = testing::TextNamed(panel, c.note);
+            EXPECT_DOUBLE_EQ(note.y1, testing::TextNamed(panel, "BUCKLING CONTROL:").y1);
+            EXPECT_NEAR(testing::RightEdge(panel, note), 99, 1e-9);
+        }
     }
 }
 

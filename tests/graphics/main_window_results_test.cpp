@@ -408,3 +408,49 @@ TEST_F(MainWindowResults, AOneBoltAngleWithALengthFactorBelowOneIsNamed) {
         EXPECT_DOUBLE_EQ(note->x1, 1);
     }
 }
+
+// The reasons beside the buckling heading, a typed factor and Cm raised to 0.9 for a sway mode
+// (Method 2; the cantilever's ky = 2), share its row where they fit; where they do not (the
+// lateral-torsional heading is long), the sway reason stands under the lines. Every text lies
+// inside the box, none over another.
+TEST_F(MainWindowResults, TheBucklingReasonsStandApartInsideTheBox) {
+    const std::string sway = "Cmy = 0.90 (sway buckling mode, ky > 1)";
+    struct Case {
+        int16_t ltb;
+        float kz;
+        const char* typed;
+    } cases[] = {
+        {0, 2.0f, ""},
+        {0, 1.0f, "kz = 1.00 typed; the support (Cantilever) gives 2.00"},
+        {1, 1.0f, "kz = 1.00 typed; the support (Cantilever) gives 2.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto m = members.DefaultProject();
+        MemberSettings& s = m->member;
+        s.SupportCase = 4;
+        s.BucklingOptionY = 1, s.BucklingFactorY = 2.0f;
+        s.BucklingOptionZ = c.kz == 2.0f ? 1 : 6, s.BucklingFactorZ = c.kz;
+        s.LtbCheckOn = c.ltb;
+        m->comb.InteractionMethod = 2;
+        members.Calculate(*m);
+        ASSERT_EQ(m->design.LtbCheckOnUsed, c.ltb);
+        RecordingCanvas pic(772, 149);
+        velkonabas::ScaleResultsBox(pic);
+        velkonabas::ShowResultsText(*m, pic);
+        const auto ops = pic.Shown(CanvasOp::Kind::Print);
+        std::string all;
+        for (const CanvasOp& op : ops) all += op.text + "|";
+        EXPECT_NE(all.find(sway), std::string::npos) << all;
+        EXPECT_NE(all.find(c.typed), std::string::npos) << all;
+        for (std::size_t i = 0; i < ops.size(); ++i) {
+            EXPECT_GE(ops[i].x1, 0.99) << ops[i].text;
+            EXPECT_LE(RightEdge(pic, ops[i]), 99 + 1e-9) << ops[i].text;
+            EXPECT_LE(ops[i].y1, 11) << ops[i].text;
+            for (std::size_t j = i + 1; j < ops.size(); ++j)
+                if (std::fabs(ops[i].y1 - ops[j].y1) < 0.5)
+                    EXPECT_TRUE(RightEdge(pic, ops[i]) <= ops[j].x1 || RightEdge(pic, ops[j]) <= ops[i].x1)
+                        << ops[i].text << " over " << ops[j].text;
+        }
+    }
+}

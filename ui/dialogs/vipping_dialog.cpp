@@ -1,14 +1,17 @@
 #include "ui/dialogs/vipping_dialog.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "design/input_panel.h"
 #include "model/display/display.h"
 #include "model/profile_type.h"
 #include "model/profile_type_table.h"
@@ -371,7 +374,12 @@ void VippingDialog::fitHeight() {
     // As high as the frames shown: the load level and the hand-typed factors come and go.
     // The content stands at the top in the height it asks for at its width.
     QLayout* l = layout();
-    if (!l) return;
+    if (!l || fitting_) return;
+    const QScopedValueRollback hold(fitting_, true);
+    // The frames' own layouts first: a request of theirs still queued would leave their old
+    // sizes in the hints read here. The dialog's own requests come in any order with theirs
+    // (one posted at its activation may still wait when the frames change).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const int wanted = content_->hasHeightForWidth() ? content_->heightForWidth(content_->width())
                                                       : content_->sizeHint().height();
     // With the margins and the OK row round the frames; no higher than the screen holds with

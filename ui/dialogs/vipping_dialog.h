@@ -56,6 +56,7 @@ private:
     WindowRegistry& windows_;
     FieldTable fields_;
     int baseWidth_ = 0;
+    bool fitting_ = false;
 
     platform::Frame *frame2_ = nullptr, *frameLoadlevel_ = nullptr, *frmbd_ = nullptr;
     QWidget* framec_ = nullptr;

@@ -76,6 +76,20 @@ std::string BucklingPicture(float factor, int16_t option) {
     return "bucklingy6";
 }
 
+void AssignLoadLevelPicture(std::string& out, const Model& m, int16_t level) {
+    const int16_t type = m.profile.ProfileType;
+    const char* section = type == kWeldedISingleSym ? "_22" : IsChannel(type) ? "_u" : "";
+    // The load's way as the lateral-torsional buckling check took it; downward without one.
+    const char* way = m.design.LoadSense < 0 ? "_up" : "";
+    vb::AssignText(out, "pic_loadlevel_", static_cast<char>('0' + (level >= 1 && level <= 4 ? level : 1)), section, way);
+}
+
+std::string LoadLevelPicture(const Model& m, int16_t level) {
+    std::string name;
+    AssignLoadLevelPicture(name, m, level);
+    return name;
+}
+
 void ShowShearResult(Model& m) {
     VelkonaDisplay& d = m.display->velkona;
     auto& s = m.member;
@@ -134,9 +148,7 @@ void RefreshInputPanel(Model& m) {
         d.zaaVisible = d.pic_loadlevelVisible = false;
     }
 
-    const int16_t level = s.LoadLevel >= 1 && s.LoadLevel <= 4 ? s.LoadLevel : int16_t{1};
-    vb::AssignText(d.pic_loadlevelPicture, "pic_loadlevel_", static_cast<char>('0' + level),
-                   type == kWeldedISingleSym ? "_22" : "");
+    AssignLoadLevelPicture(d.pic_loadlevelPicture, m, s.LoadLevel);
     vb::AssignText(d.zaa, "Za = ", vb::Number{s.Za, "#0"}, " mm");
 
     d.cbuttsupportEnabled = traits.endSupportInput;

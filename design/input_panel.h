@@ -27,5 +27,11 @@ void RefreshInputPanel(Model& m);
 // Picture of a buckling-length button for a factor and its option (5: no buckling).
 std::string BucklingPicture(float factor, int16_t option);
 
+// Picture of load level `level` (1..4) for the member's section (an I, the single-symmetric I,
+// a channel), its arrow the way the last calculation's load acted (upward for uplift).
+std::string LoadLevelPicture(const Model& m, int16_t level);
+// The same, written into `out` (the panel's record, every calculation).
+void AssignLoadLevelPicture(std::string& out, const Model& m, int16_t level);
+
 }  // namespace velkonabas
 }  // namespace velkona

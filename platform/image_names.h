@@ -57,12 +57,19 @@ inline constexpr std::array<std::string_view, 6> kBuckling = {
     "bucklingy1", "bucklingy2", "bucklingy3", "bucklingy4", "bucklingy5", "bucklingy6"};
 
 // The load-level pictures of lateral-torsional buckling (56 x 60): load on the top flange,
-// at the centroid, on the bottom flange, at the distance za; the _22 set for the
-// single-symmetric I.
+// at the centroid, on the bottom flange, at the distance za, acting downward; the _22 set for
+// the single-symmetric I, the _u set for channels; each with an _up twin for a load acting
+// upward.
 inline constexpr std::array<std::string_view, 4> kLoadLevels = {
     "pic_loadlevel_1", "pic_loadlevel_2", "pic_loadlevel_3", "pic_loadlevel_4"};
 inline constexpr std::array<std::string_view, 4> kLoadLevelsMono = {
     "pic_loadlevel_1_22", "pic_loadlevel_2_22", "pic_loadlevel_3_22", "pic_loadlevel_4_22"};
+inline constexpr std::array<std::string_view, 4> kLoadLevelsChannel = {
+    "pic_loadlevel_1_u", "pic_loadlevel_2_u", "pic_loadlevel_3_u", "pic_loadlevel_4_u"};
+inline constexpr std::array<std::string_view, 12> kLoadLevelsUp = {
+    "pic_loadlevel_1_up",    "pic_loadlevel_2_up",    "pic_loadlevel_3_up",    "pic_loadlevel_4_up",
+    "pic_loadlevel_1_22_up", "pic_loadlevel_2_22_up", "pic_loadlevel_3_22_up", "pic_loadlevel_4_22_up",
+    "pic_loadlevel_1_u_up",  "pic_loadlevel_2_u_up",  "pic_loadlevel_3_u_up",  "pic_loadlevel_4_u_up"};
 
 // Every name above.
 inline std::vector<std::string_view> All() {
@@ -75,6 +82,8 @@ inline std::vector<std::string_view> All() {
     add(kBuckling);
     add(kLoadLevels);
     add(kLoadLevelsMono);
+    add(kLoadLevelsChannel);
+    add(kLoadLevelsUp);
     add(kWeldedBox);
     return all;
 }

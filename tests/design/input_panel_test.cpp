@@ -210,3 +210,35 @@ TEST(InputPanel, SpringSupportCalculatesNoFrequenciesAndKeepsTheOption) {
     ASSERT_FALSE(CControl::Calculate(*m).failed);
     EXPECT_TRUE(m->analysis.ModalValid);
 }
+
+// The load-level pictures show the member's section and the way its load acts, as the
+// lateral-torsional buckling check took it: the new project's 10 kN/m acts downward, -10 kN/m
+// is uplift; a channel (UPE) has pictures of its own, so has the single-symmetric I; given end
+// forces carry no load level's direction and keep the downward pictures.
+TEST(InputPanel, LoadLevelPicturesFollowTheSectionAndTheLoadsWay) {
+    const struct {
+        int16_t type;
+        float q;
+        int16_t level;
+        bool endForces;
+        const char* picture;
+    } cases[] = {
+        {1, 10, 1, false, "pic_loadlevel_1"},       {1, -10, 1, false, "pic_loadlevel_1_up"},
+        {1, -10, 3, false, "pic_loadlevel_3_up"},   {5, 10, 2, false, "pic_loadlevel_2_u"},
+        {5, -10, 1, false, "pic_loadlevel_1_u_up"}, {22, -10, 4, false, "pic_loadlevel_4_22_up"},
+        {1, -10, 1, true, "pic_loadlevel_1"},
+    };
+    velkona::testing::Program program;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        auto m = program.NewProject();
+        m->profile.ProfileType = c.type;
+        m->loads.UniformLoad[1] = c.q;
+        m->member.LoadLevel = c.level;
+        if (c.level == 4) m->member.Za = 200;
+        if (c.endForces) m->loads.LoadInputMode = 0;
+        ASSERT_FALSE(CControl::Calculate(*m).failed) << m->display->velkona.ErrorText;
+        EXPECT_EQ(velkonabas::LoadLevelPicture(*m, c.level), c.picture);
+        EXPECT_EQ(m->display->velkona.pic_loadlevelPicture, c.picture);
+    }
+}

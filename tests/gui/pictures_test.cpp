@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "gui_test_util.h"
 #include "platform/image_names.h"
@@ -61,6 +63,36 @@ TEST(Pictures, NaturalSizesOfEachKind) {
     for (auto name : pictures::kBuckling) EXPECT_EQ(Image(Q(name)).size(), QSize(40, 60)) << name;
     for (auto name : pictures::kLoadLevels) EXPECT_EQ(Image(Q(name)).size(), QSize(56, 60)) << name;
     for (auto name : pictures::kLoadLevelsMono) EXPECT_EQ(Image(Q(name)).size(), QSize(56, 60)) << name;
+    for (auto name : pictures::kLoadLevelsChannel) EXPECT_EQ(Image(Q(name)).size(), QSize(56, 60)) << name;
+    for (auto name : pictures::kLoadLevelsUp) EXPECT_EQ(Image(Q(name)).size(), QSize(56, 60)) << name;
+}
+
+// The red arrow of a load-level picture points the way its load acts ("_up": upward): from the
+// widest red row, the base of its head, the head narrows toward its tip and the shaft stays
+// thin on the other side.
+TEST(Pictures, LoadLevelArrowsPointTheLoadsWay) {
+    std::vector<std::string_view> names(pictures::kLoadLevels.begin(), pictures::kLoadLevels.end());
+    names.insert(names.end(), pictures::kLoadLevelsMono.begin(), pictures::kLoadLevelsMono.end());
+    names.insert(names.end(), pictures::kLoadLevelsChannel.begin(), pictures::kLoadLevelsChannel.end());
+    names.insert(names.end(), pictures::kLoadLevelsUp.begin(), pictures::kLoadLevelsUp.end());
+    for (std::string_view name : names) {
+        SCOPED_TRACE(std::string(name));
+        const QImage img = Image(Q(name), QSize(112, 120)).toImage();
+        std::vector<int> red(static_cast<std::size_t>(img.height()), 0);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.alpha() > 128 && c.red() > 150 && c.green() < 90 && c.blue() < 90) ++red[static_cast<std::size_t>(y)];
+            }
+        // Half a head's length (6 units, drawn at 2 pixels a unit) from its base.
+        const int base = static_cast<int>(std::max_element(red.begin() + 6, red.end() - 6) - red.begin());
+        const int above = red[static_cast<std::size_t>(base - 6)], below = red[static_cast<std::size_t>(base + 6)];
+        if (name.find("_up") != std::string_view::npos) {
+            EXPECT_GT(above, below + 1) << base;
+        } else {
+            EXPECT_GT(below, above + 1) << base;
+        }
+    }
 }
 
 TEST(Pictures, DrawnAtTheAskedSizeKeepingProportions) {

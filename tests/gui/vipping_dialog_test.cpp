@@ -5,6 +5,7 @@
 #include "model/profile_type.h"
 #include "one_restraint_beam.h"
 #include "platform/controls.h"
+#include "platform/images.h"
 #include "stability_fixture.h"
 
 using namespace velkona;
@@ -143,6 +144,33 @@ TEST_F(VippingTest, LoadsOfBothDirectionsAreJudgedByTheEnergySolution) {
     EXPECT_TRUE(basis.contains("by the energy solution of the member with each load at its own place and direction"))
         << basis.toStdString();
     screen(v, "vipping_both_ways");
+}
+
+// The load-level pictures show the load the way it acts: the new project's 10 kN/m downward on
+// the I section; as uplift (-10 kN/m) upward, and on a channel (UPE) the channel's pictures.
+TEST_F(VippingTest, TheLoadLevelPicturesFollowTheLoadsWay) {
+    const auto shows = [this](const char* button, const char* picture) {
+        QWidget* v = w->windows().find("vipping");
+        auto* b = in<QAbstractButton>(v, button);
+        const QImage shown = b->icon().pixmap(b->iconSize()).toImage().convertToFormat(QImage::Format_ARGB32);
+        return shown == platform::Image(picture).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    ASSERT_NE(openLtb(), nullptr);
+    EXPECT_TRUE(shows("loadl1", "pic_loadlevel_1"));
+    w->windows().close("vipping");
+    session->change([](Model& mm) { mm.loads.UniformLoad[1] = -10; });
+    QWidget* v = openLtb();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(shows("loadl1", "pic_loadlevel_1_up"));
+    EXPECT_TRUE(shows("loadl3", "pic_loadlevel_3_up"));
+    EXPECT_FALSE(shows("loadl1", "pic_loadlevel_1"));
+    screen(v, "vipping_uplift");
+    w->windows().close("vipping");
+    session->change([](Model& mm) { mm.profile.ProfileType = kUPE; });
+    v = openLtb();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(shows("loadl2", "pic_loadlevel_2_u_up"));
+    screen(v, "vipping_uplift_channel");
 }
 
 // The dialog is as high as what it shows: hiding the load level and the hand-typed factors

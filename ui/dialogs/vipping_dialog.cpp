@@ -319,8 +319,9 @@ void VippingDialog::activate() {
                                              s.LtbLengthFactor == input_limits::kLtbOptionFactors[static_cast<size_t>(option)]);
     Mark(latbuckl_, given ? option : 0);
 
-    // 5: load-level pictures, those of the single-symmetric I for that type.
-    for (int n = 1; n <= 4; ++n) loadl_[n]->setPicture(QString("pic_loadlevel_%1%2").arg(n).arg(type == kWeldedISingleSym ? "_22" : ""));
+    // 5: load-level pictures of the section (an I, the single-symmetric I, a channel), their
+    // arrows the way the last calculation's load acted.
+    for (int16_t n = 1; n <= 4; ++n) loadl_[n]->setPicture(QString::fromStdString(velkonabas::LoadLevelPicture(m, n)));
 
     // 6: channels, the flat bar and the plates with a stiffener take the general case only:
     // shown marked, while the user's method stays stored for another section.

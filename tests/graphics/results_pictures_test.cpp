@@ -679,18 +679,24 @@ TEST(ResultsText, NoGoverningExpressionWhenNothingWasChecked) {
     for (const std::string& text : TextsOf(Printed(m))) EXPECT_EQ(text.find("Governing"), std::string::npos) << text;
 }
 
-// The buckling heading claims lateral-torsional buckling only when that check ran: an angle
-// leaves the main window's box ticked but takes no such check.
+// The buckling heading claims lateral-torsional buckling only when that check ran: the new
+// project's member (100 kN and 10 kN/m) calculated as an IPE with the box ticked and not, and
+// as an angle, which leaves the box ticked but takes no such check.
 TEST(ResultsText, BucklingHeadingNamesLtbOnlyWhenItRan) {
-    for (int16_t ran : {0, 1}) {
-        Model m = Member();
-        m.profile.ProfileType = ran ? kIPE : kLEqual;
-        m.member.LtbCheckOn = 1;
-        m.design.LtbCheckOnUsed = ran;
-        m.checks.BucklingZText = {"", "IR = NEd/Nb,z,Rd ", "150.0/353.3", "0.42", ""};
-        WriteVerdict(m.checks.BucklingZText, m.checks.BucklingZColor, 0.42, 1.0, " (Ch 6.3.1)");
+    const struct {
+        int16_t type, box;
+        bool ran;
+    } cases[] = {{kIPE, 1, true}, {kIPE, 0, false}, {kLEqual, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type * 10 + c.box);
+        Model m = velkona::testing::ShippedProject();
+        m.profile.ProfileType = c.type;
+        m.member.LtbCheckOn = c.box;
+        velkona::testing::CalculateOrFail(m);
+        ASSERT_FALSE(m.checks.BucklingZText[1].empty());
+        EXPECT_EQ(m.member.LtbCheckOn, c.box);
         const auto texts = TextsOf(Printed(m));
-        EXPECT_EQ(std::count(texts.begin(), texts.end(), " (incl Lateral Torsional Buckling)"), ran) << ran;
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), " (incl Lateral Torsional Buckling)"), c.ran ? 1 : 0);
     }
 }
 

@@ -485,21 +485,37 @@ TEST_F(PrintSheetsTest, TheoryManualExplainsTheSegmentMcr) {
     help->close();
 }
 
-// The theory manual's section on angles names the end eccentricity of one bolt with its
-// example, e = 28.2 mm and NEd*e = 120 x 0.0282 = 3.38 kNm.
+// The theory manual's example of the end eccentricity of one bolt is what the program
+// calculates: L 100x100x10 on one bolt, NEd = 120 kN ("Basic loads", the axial load alone),
+// e = 28.2 mm (the catalogue's centroid distance of the leg's back), NEd*e = 120 x 0.0282 =
+// 3.384 kNm, the sheet's 3.38 kNm.
 TEST_F(PrintSheetsTest, TheoryManualNamesTheOneBoltEccentricity) {
     platform::HelpViewer* help = platform::ShowHelpContents(QApplication::applicationDirPath());
     ASSERT_NE(help, nullptr);
     help->openPage("theory.html#angles");
     QApplication::processEvents();
     const QString text = help->browser()->toPlainText();
-    EXPECT_TRUE(text.contains("e = 28.2 mm")) << text.toStdString();
+    EXPECT_TRUE(text.contains("e = 28.2 mm, NEd = 120 kN")) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromUtf8("120 \u00d7 0.0282 = 3.38 kNm"))) << text.toStdString();
     help->resize(900, 700);
     help->browser()->scrollToAnchor("angles");
     QApplication::processEvents();
     screen(help, "help_theory_angles");
     help->close();
+
+    session->change([](Model& mm) {
+        mm.profile.ProfileType = kLEqual;
+        const auto list = Families().Get(kLEqual).FillList(mm);
+        mm.profile.RowLEqual = int16_t(std::find(list.begin(), list.end(), "L 100x100x10") - list.begin());
+        mm.profile.AngleBolts = 1;
+        mm.comb.LoadCombination = 5;
+        mm.loads.UniformLoad[1] = 0;
+        mm.loads.AxialLoad[1] = 120;
+    });
+    ASSERT_EQ(m.display->velkona.obeam, "L 100x100x10");
+    const QString sheet = print("mnuprint2", "sheet_theory_angle_example");
+    EXPECT_TRUE(sheet.contains("NEd 120.00 kN")) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("e = 28.2 mm (NEd*e = 3.38 kNm)")) << sheet.toStdString();
 }
 
 // No page break inside an item, and none between a heading and the item after it; a heading

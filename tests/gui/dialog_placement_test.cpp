@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,21 +34,14 @@ protected:
 TEST_F(DialogPlacementTest, DISABLED_EveryWindowOpensWholeOnTheScreenBesideTheInputPanel) {
     QApplication::processEvents();
     const QRect length = OnScreen(w->findChild<QWidget*>("il"));
-    QStringList kinds = w->windows().kinds();
-    kinds.sort();
-    for (const QString& kind : kinds) {
-        SCOPED_TRACE(kind.toStdString());
-        QWidget* d = w->windows().show(kind);
-        ASSERT_NE(d, nullptr);
-        QApplication::processEvents();
+    eachWindow([&](const QString& kind, QWidget* d) {
         EXPECT_TRUE(area().contains(Framed(d))) << Text(Framed(d));
         if (desktop()) {
             EXPECT_FALSE(Framed(d).intersects(length)) << Text(Framed(d)) << " covers " << Text(length);
         }
         if (kind == "Loading" || kind == "setup" || kind == "vipping" || kind == "p01")
             screen(d, "placed_" + size() + "_" + kind);
-        w->windows().close(kind);
-    }
+    });
 }
 
 // The values of ψ looked up from the loads stay in sight when the setup opens.
@@ -91,17 +83,9 @@ TEST(DialogPlacement, OnADesktopAndALaptopScreen) {
     ASSERT_TRUE(folder.isValid());
     for (const QSize size : {QSize(1400, 1000), QSize(1366, 768)}) {
         SCOPED_TRACE(size.width());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", testutil::OffscreenWithScreen(folder.path(), size));
-        QProcess run;
-        run.setProcessEnvironment(env);
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(QCoreApplication::applicationFilePath(),
-                  {"--gtest_also_run_disabled_tests", "--gtest_filter=DialogPlacementTest.DISABLED_*"});
-        ASSERT_TRUE(run.waitForFinished(200000));  // a guard against a hang, not a measure
-        const QString out = QString::fromUtf8(run.readAll());
-        EXPECT_EQ(run.exitCode(), 0) << out.toStdString();
-        EXPECT_TRUE(out.contains("[  PASSED  ]") && !out.contains("[  FAILED  ]")) << out.toStdString();
+        const testutil::ScreenRun run = testutil::RunOnScreen(folder.path(), size, "DialogPlacementTest.DISABLED_*");
+        EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains("[  PASSED  ]") && !run.out.contains("[  FAILED  ]")) << run.out.toStdString();
     }
 }
 

@@ -2,9 +2,12 @@
 // The offscreen platform with one screen of a given size, for running the window tests on a
 // screen like a user's.
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace testutil {
 
@@ -21,6 +24,23 @@ inline QByteArray OffscreenWithScreen(const QString& folder, QSize size) {
                     .arg(size.height())
                     .toUtf8());
     return "offscreen:configfile=" + path.toUtf8();
+}
+
+// The window tests named by `filter` (disabled ones too), run in a process of their own on the
+// offscreen platform with one screen of `size`: its exit code and what it printed.
+struct ScreenRun {
+    int exitCode = -1;
+    QString out;
+};
+inline ScreenRun RunOnScreen(const QString& folder, QSize size, const QString& filter) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", OffscreenWithScreen(folder, size));
+    QProcess run;
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(), {"--gtest_also_run_disabled_tests", "--gtest_filter=" + filter});
+    if (!run.waitForFinished(200000)) return {-1, "did not finish: " + QString::fromUtf8(run.readAll())};  // a guard against a hang
+    return {run.exitCode(), QString::fromUtf8(run.readAll())};
 }
 
 }  // namespace testutil

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "model/model.h"
@@ -72,6 +73,20 @@ protected:
         box->selectAll();
         QTest::keyClicks(box, text);
         QTest::keyClick(box, Qt::Key_Return);
+    }
+    // Opens every kind of window of the registry in turn (in the order of their names), hands
+    // it to `check` once it has been laid out, and closes it.
+    void eachWindow(const std::function<void(const QString& kind, QWidget* d)>& check) {
+        QStringList kinds = w->windows().kinds();
+        kinds.sort();
+        for (const QString& kind : kinds) {
+            SCOPED_TRACE(kind.toStdString());
+            QWidget* d = w->windows().show(kind);
+            ASSERT_NE(d, nullptr);
+            QApplication::processEvents();
+            check(kind, d);
+            w->windows().close(kind);
+        }
     }
     // A picture of the window in build/screens.
     static void screen(QWidget* win, const QString& name) {

@@ -8,7 +8,6 @@
 #include <QStyleOptionComboBox>
 #include <QLabel>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -329,13 +328,7 @@ TEST_F(SmallScreenWindowsTest, DISABLED_EveryWindowAndItsButtonsLieOnTheScreen) 
     EXPECT_TRUE(area.contains(Framed(w.get()))) << "main window " << testing::PrintToString(Framed(w.get()));
     ExpectFramesApartAndInside(surface(), "velkona");
     screen(w.get(), "small_" + size + "_velkona");
-    QStringList kinds = w->windows().kinds();
-    kinds.sort();
-    for (const QString& kind : kinds) {
-        SCOPED_TRACE(kind.toStdString());
-        QWidget* d = w->windows().show(kind);
-        ASSERT_NE(d, nullptr);
-        QApplication::processEvents();
+    eachWindow([&](const QString& kind, QWidget* d) {
         EXPECT_TRUE(area.contains(Framed(d))) << testing::PrintToString(Framed(d));
         for (auto* b : d->findChildren<QAbstractButton*>()) {
             const bool ok = QString(b->text()).remove('&').trimmed() == "OK";
@@ -345,8 +338,7 @@ TEST_F(SmallScreenWindowsTest, DISABLED_EveryWindowAndItsButtonsLieOnTheScreen) 
             EXPECT_EQ(b->visibleRegion().boundingRect(), b->rect()) << name;
         }
         screen(d, "small_" + size + "_" + kind);
-        w->windows().close(kind);
-    }
+    });
 }
 
 // A laptop's 1366 x 768, and 1280 x 720 less a panel of 40 pixels.
@@ -355,17 +347,9 @@ TEST(SmallScreenTest, EveryWindowFitsSmallScreens) {
     ASSERT_TRUE(folder.isValid());
     for (const QSize size : {QSize(1366, 768), QSize(1280, 680)}) {
         SCOPED_TRACE(size.width());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", testutil::OffscreenWithScreen(folder.path(), size));
-        QProcess run;
-        run.setProcessEnvironment(env);
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(QCoreApplication::applicationFilePath(),
-                  {"--gtest_also_run_disabled_tests", "--gtest_filter=SmallScreenWindowsTest.DISABLED_*"});
-        ASSERT_TRUE(run.waitForFinished(200000));  // a guard against a hang, not a measure
-        const QString out = QString::fromUtf8(run.readAll());
-        EXPECT_EQ(run.exitCode(), 0) << out.toStdString();
-        EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+        const testutil::ScreenRun run = testutil::RunOnScreen(folder.path(), size, "SmallScreenWindowsTest.DISABLED_*");
+        EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains("[  PASSED  ] 1 test")) << run.out.toStdString();
     }
 }
 

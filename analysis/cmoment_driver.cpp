@@ -130,8 +130,8 @@ void ReportDroppedLoads(Model& m, const Loads& user, const Loads& used) {
 
 // A point load outside the member does not act on it. The calculation's limits check refuses
 // a position before the start; one beyond the far end (a member shortened after the loads
-// were entered) comes here only where that check lets it through. Partial loads are cut at
-// the ends by their solution.
+// were entered) calculates, and the results name it. Partial loads are cut at the ends by
+// their solution.
 void DropPointLoadsBeyondMember(Loads& l, float L) {
     for (int i = 1; i <= 8; ++i)
         if (l.PointLoadX[i] < 0 || l.PointLoadX[i] > L) l.PointLoad[i] = 0;

@@ -101,10 +101,16 @@ struct LoadPicture {
                 qmax = std::max({qmax, std::fabs(sums.PartialStart[plane][k][i]), std::fabs(sums.PartialEnd[plane][k][i])});
         bool drawn = false;
         for (std::size_t i = 1; i <= 3; ++i) {
-            if (!PartialRowPresent(i)) continue;
+            // A trapezoid beyond the end of a member shortened after it was entered does not act,
+            // and one running past the end acts up to it: the picture shows what acts (the
+            // results name what does not).
+            if (!PartialRowPresent(i) || l.PartialLoadX1[i] >= L) continue;
             drawn = drewLoad = true;
-            const float q1 = l.PartialLoadQ1[i], q2 = l.PartialLoadQ2[i], x1 = l.PartialLoadX1[i],
-                        x2 = l.PartialLoadX2[i];
+            const float q1 = l.PartialLoadQ1[i], x1 = l.PartialLoadX1[i];
+            const bool cut = l.PartialLoadX2[i] > L;
+            const float x2 = cut ? L : l.PartialLoadX2[i];
+            const float q2 = cut ? q1 + (l.PartialLoadQ2[i] - q1) * (L - x1) / (l.PartialLoadX2[i] - x1)
+                                 : l.PartialLoadQ2[i];
             Hatch(y, q1, q2, x1, x2, qmax);
             const double h1 = 40 * std::fabs(q1 / qmax), h2 = 40 * std::fabs(q2 / qmax);
             pen.Line(X(x1), y, X(x1), y + h1);

@@ -97,6 +97,29 @@ TEST(LoadPictures, RowsStackUpAndEmptyRowsTakeNoRoom) {
     }
 }
 
+// A member shortened after its loads were entered (4 m): a trapezoid 10 -> 30 kN/m over
+// 2..6 m acts up to the end, 10 -> 20 kN/m over 2..4 m (10 + 20 * 2/4 = 20); one over 5..7 m
+// does not act. The picture shows what acts: nothing of the row right of the member's end
+// (x = 900).
+TEST(LoadPictures, TrapezoidsBeyondTheEndAreDrawnAsTheyAct) {
+    Model m = Member(4);
+    Trapezoid(m.loadsUsed, 1, 10, 30, 2, 6, 0, 1);
+    Trapezoid(m.loadsUsed, 2, 40, 40, 5, 7, 0, 1);
+    RecordingCanvas pic(264, 286);
+    EXPECT_TRUE(DrawLoads(m, pic, grafik::Plane::Z));
+    for (const CanvasOp& op : pic.Shown(CanvasOp::Kind::Line)) {
+        if (std::min(op.y1, op.y2) < 230) continue;  // the member, its supports and length axis
+        EXPECT_LE(op.x1, 900 + 1e-6);
+        EXPECT_LE(op.x2, 900 + 1e-6);
+    }
+    const std::vector<std::string> texts = pic.ShownTexts();
+    const auto shows = [&texts](const char* t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+    EXPECT_TRUE(shows("10.0"));
+    EXPECT_TRUE(shows("20.0"));
+    EXPECT_FALSE(shows("30.0"));
+    EXPECT_FALSE(shows("40.0"));
+}
+
 TEST(LoadPictures, LabelsJoinTheLoadCases) {
     struct Case {
         float g, q1, q2;

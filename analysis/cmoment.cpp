@@ -40,7 +40,10 @@ void SetCheckStations(Model& m) {
             const bool beyondEnds = L > 0 && (x < 0 || x > L);
             if (x != 0.0f && x != L && !beyondEnds) {
                 AppendStation(a, vb::Div(x * 0.999, L, detail::kLengthCause));
-                AppendStation(a, vb::Div(x * 1.001, L, detail::kLengthCause));
+                // The station after a load just inside end 2 goes halfway to the end: one beyond
+                // it would read the moment extrapolated past the support.
+                const double after = vb::Div(x * 1.001, L, detail::kLengthCause);
+                AppendStation(a, after < 1 ? after : (1 + double(x) / L) / 2);
             }
         }
         return;

@@ -65,6 +65,21 @@ Plane MakePlane(const AnalysisResults& a, const std::array<float, 51>& M, const 
     return p;
 }
 
+// A force that stands on a support goes straight into it, and the shear the tables hold at
+// that end is the reaction with it, not the member's: a sign change there is none of the
+// member's. Its own end shear is the slope at the end of the parabola through the end moment
+// and the next knot's moment and slope (exact under a uniform load).
+void MemberShearAtEnd(Plane& p, bool first) {
+    auto& k = p.knots;
+    if (k.size() < 2) return;
+    Knot& e = first ? k.front() : k.back();
+    const Knot& n = first ? k[1] : k[k.size() - 2];
+    const double d = e.x - n.x;
+    const double slopeN = p.slope * n.V;
+    const double c = (e.M - n.M - slopeN * d) / (d * d);
+    e.V = (slopeN + 2 * c * d) / p.slope;
+}
+
 // The cubic through M and dM/dx at both ends of [u, w], at t = (x - u)/h: exact where the line
 // load between them varies linearly (M is then a cubic).
 struct Hermite {
@@ -160,8 +175,15 @@ void AddPeakStations(Model& m) {
     for (std::size_t i = 1; i <= 8; ++i)
         if (l.PointLoad[i] != 0 && l.PointLoadX[i] > 0 && l.PointLoadX[i] < L) jumps.push_back(l.PointLoadX[i]);
     const double slope = m.member.SupportCase == 4 ? -1 : 1;
-    const Plane z = MakePlane(a, a.MyDiagram, a.VzDiagram, a.MyEdSt, a.VzEdSt, L, jumps, slope, tol);
-    const Plane y = MakePlane(a, a.MzDiagram, a.VyDiagram, a.MzEdSt, a.VyEdSt, L, jumps, slope, tol);
+    Plane z = MakePlane(a, a.MyDiagram, a.VzDiagram, a.MyEdSt, a.VzEdSt, L, jumps, slope, tol);
+    Plane y = MakePlane(a, a.MzDiagram, a.VyDiagram, a.MzEdSt, a.VyEdSt, L, jumps, slope, tol);
+    // Forces on the supports: x = 0, and x = L but for the cantilever's free end.
+    for (std::size_t i = 1; i <= 8; ++i) {
+        if (l.PointLoad[i] == 0 || l.PointLoadIsMoment[i] != 0) continue;
+        Plane& p = l.PointLoadDir[i] != 0 ? z : y;
+        if (l.PointLoadX[i] <= tol) MemberShearAtEnd(p, true);
+        if (l.PointLoadX[i] >= L - tol && m.member.SupportCase != 4) MemberShearAtEnd(p, false);
+    }
 
     std::vector<Knot> peaks;
     Extremes(z, peaks);

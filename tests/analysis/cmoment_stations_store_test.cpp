@@ -40,12 +40,13 @@ TEST(CheckStations, AutomaticGridAndPairsAroundPointLoads) {
     EXPECT_EQ(a.StationXL[14], a.StationXL[12]);
     EXPECT_FLOAT_EQ(a.StationXL[15], 0.999f * 0.5f / 5);
 
-    // Eight interior rows: 26 stations; a load near the end gives a station past x = L.
+    // Eight interior rows: 26 stations; a load within 0.1 % of end 2 has its second station
+    // halfway to the end, (1 + 0.9995)/2 = 0.99975, not at 1.0005 past the support.
     for (int i = 1; i <= 8; ++i) m->loads.PointLoadX[i] = 0.5f * i;
     m->loads.PointLoadX[8] = 0.9995f * 5;
     CMoment::SetCheckStations(*m);
     EXPECT_EQ(a.LastStation, 26);
-    EXPECT_GT(a.StationXL[26], 1.0f);
+    EXPECT_FLOAT_EQ(a.StationXL[26], 0.99975f);
 }
 
 TEST(CheckStations, UserCalculationPointsReplaceTheGrid) {

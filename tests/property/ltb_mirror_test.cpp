@@ -170,11 +170,14 @@ TEST(LtbMirror, ReversedLoadsOnTheOtherFlangeGiveTheSameResult) {
             EXPECT_TRUE(Same("LTB utilisation", LtbUtilisation(*upright), LtbUtilisation(*turned), 1e-4)) << what;
             EXPECT_TRUE(Same("member utilisation", upright->checks.MemberIRMax, turned->checks.MemberIRMax, 1e-4))
                 << what;
-            // Under Eq 6.10a/b the shear that load adds may make the other expression govern,
-            // with a diagram of its own, and a check station at a support may read another
-            // moment there: the comparison holds for the same diagram and extreme moments.
+            // The load adds to the reaction, which the shear check reads at the support: that
+            // may make another expression, or the permanent loads taken favourable, govern with
+            // a diagram of its own. Under the same one no moment changes anywhere.
             const AnalysisResults &ua = upright->analysis, &sa = supported->analysis;
-            if (ua.MyDiagram == sa.MyDiagram && ua.MyEdMax == sa.MyEdMax && ua.MyEdMin == sa.MyEdMin) {
+            if (ua.CombGoverning == sa.CombGoverning && ua.GFavourableGoverns == sa.GFavourableGoverns) {
+                // (a force on a support leaves a shear of the rounding of P*L^2/L^2 - P along it)
+                EXPECT_TRUE(Same("MyEdMin with a load at a support", ua.MyEdMin, sa.MyEdMin, 1e-6)) << what;
+                EXPECT_TRUE(Same("MyEdMax with a load at a support", ua.MyEdMax, sa.MyEdMax, 1e-6)) << what;
                 EXPECT_TRUE(Same("Mcr with a load at a support", a.Mcr, supported->design.Mcr, 1e-5)) << what;
                 EXPECT_EQ(Effect(*upright), Effect(*supported)) << what << ", load at a support";
             }

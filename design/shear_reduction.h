@@ -2,6 +2,7 @@
 // The bending resistance under shear of EN 1993-1-1 6.2.8(3): the reduced yield strength
 // (1 - rho) fy acts on the shear area only.
 #include <algorithm>
+#include <span>
 
 namespace velkona {
 
@@ -14,6 +15,67 @@ namespace velkona {
 // stress falls), so the reduced resistance is never taken below it, nor below 0.
 inline double ShearReducedResistance(double full, double rho, double shearAreaShare) {
     return std::max({full - rho * shearAreaShare, (1 - rho) * full, 0.0});
+}
+
+// One plate of a section whose plates lie one over the other: lower edge z0, height t and
+// width b (mm); the webs carry the shear. Webs side by side make one band of their summed
+// thickness.
+struct ShearBand {
+    double z0, t, b;
+    bool web;
+};
+
+// Plastic modulus (mm3) with the webs' strength at `webShare` of fy: the neutral axis moves to
+// where the strength-weighted areas above and below balance, which for unequal flanges can lie
+// far from the web's middle (or in a flange), so the web loses more than rho tw hw^2/4.
+inline double PlasticModulusWithWebsAt(std::span<const ShearBand> bands, double webShare) {
+    auto width = [&](const ShearBand& p) { return p.web ? webShare * p.b : p.b; };
+    double half = 0;
+    for (const ShearBand& p : bands) half += width(p) * p.t / 2;
+    double zp = 0, below = 0;
+    for (const ShearBand& p : bands) {  // bands from the underside up
+        const double a = width(p) * p.t;
+        if (a > 0 && below + a >= half) {
+            zp = p.z0 + (half - below) / width(p);
+            break;
+        }
+        below += a;
+    }
+    double w = 0;
+    for (const ShearBand& p : bands) {
+        const double lo = std::min(std::max(zp - p.z0, 0.0), p.t), hi = p.t - lo;  // heights under and over the axis
+        w += width(p) * (lo * (zp - p.z0 - lo / 2) + hi * (p.z0 + lo + hi / 2 - zp));
+    }
+    return w;
+}
+
+// Elastic modulus (mm3) of the outer fibre farther from the centroid with the webs' thickness
+// scaled by `webShare`: the stress the webs can take falls with their strength.
+inline double ElasticModulusWithWebsAt(std::span<const ShearBand> bands, double webShare) {
+    double A = 0, Az = 0, Azz = 0, Iown = 0, top = 0;
+    for (const ShearBand& p : bands) {
+        const double b = p.web ? webShare * p.b : p.b, a = b * p.t, z = p.z0 + p.t / 2;
+        A += a, Az += a * z, Azz += a * z * z, Iown += b * p.t * p.t * p.t / 12;
+        top = std::max(top, p.z0 + p.t);
+    }
+    const double zc = Az / A;
+    return (Azz + Iown - A * zc * zc) / std::max(zc, top - zc);
+}
+
+// MV,Rd (kNm) from `full` (kNm, of the class: plastic, elastic or effective) and rho for a
+// section of flanges (the first and last band) on webs. Plastic and elastic lose fyd times
+// what their modulus loses with the webs at (1 - rho) fy, never less than the mid-web share
+// of equal flanges `midWebShare` (kNm at fy, tw hw^2/4 or /6), which is exact there. The
+// effective section of class 4 is not rebuilt for the weaker webs: with unequal flanges it
+// takes the safe (1 - rho) full, with equal ones the mid-web share as before.
+inline double ShearReducedResistance(double full, double rho, double midWebShare, std::span<const ShearBand> bands,
+                                     bool plastic, bool effective, double fyd) {
+    const bool equal = bands.front().b == bands.back().b && bands.front().t == bands.back().t;
+    if (rho <= 0 || (effective && equal)) return ShearReducedResistance(full, rho, midWebShare);
+    if (effective) return std::max((1 - rho) * full, 0.0);
+    auto modulus = plastic ? PlasticModulusWithWebsAt : ElasticModulusWithWebsAt;
+    const double loss = (modulus(bands, 1) - modulus(bands, 1 - rho)) * fyd / 1e6;
+    return std::max({full - std::max(loss, rho * midWebShare), (1 - rho) * full, 0.0});
 }
 
 }  // namespace velkona

@@ -180,7 +180,13 @@ double ShearReducedMomentY(const Model& m, int16_t cls, float my) {
         base = d.MplyRd;
         k = 4;
     }
-    return vb::Finite(ShearReducedResistance(base, rho, double(g.SecHw) * g.SecHw * g.SecTw * DesignStrength(m) / k / 1e6));
+    const auto b = Bands(m);
+    const std::array<ShearBand, 3> bands{{{b[0].z0, b[0].t, b[0].b, false},
+                                          {b[1].z0, b[1].t, b[1].b, true},
+                                          {b[2].z0, b[2].t, b[2].b, false}}};
+    const double fyd = DesignStrength(m);
+    return vb::Finite(ShearReducedResistance(base, rho, double(g.SecHw) * g.SecHw * g.SecTw * fyd / k / 1e6, bands,
+                                             k == 4, cls == 4, fyd));
 }
 
 void ShearReducedMomentZ(Model& m) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "common/hand_member.h"
@@ -214,6 +215,40 @@ TEST(SingleSymmetricWeldedIDesign, ClassFourColumnBendsAboutItsEffectiveCentroid
                                     " < 1.0 (0.00L; Ch 6.2.1/6.2.9)"}));
     EXPECT_EQ(m.analysis.MyEdSt[0], 0);
     EXPECT_EQ(m.analysis.MyEdMember, 0);
+}
+
+// Shear takes the web's strength down to (1 - rho) fy (6.2.8(3)); with a heavy bottom flange
+// the neutral axis lies in that flange, far from the web's middle, and the web loses more than
+// the mid-web rho tw hw^2/4 of equal flanges. I 600, top 200x15, bottom 500x40, web 545x20,
+// S235, gammaM0 1 (class 1 in sagging: c1/tf1 = 6.3, web in tension below the flange).
+// Plastic, areas 20000 / 10900 / 3000 = 33900: axis at 16950/500 = 33.9 in the bottom flange,
+// Wpl = 16950*16.95 + 3050*3.05 + 10900*278.6 + 3000*558.6 = 5.009145E+6, Mpl = 1177.15 kNm.
+// rho 0.25 (web 0.75*10900 = 8175): axis at 15587.5/500 = 31.175,
+// W = 15587.5*15.5875 + 4412.5*4.4125 + 8175*281.325 + 3000*561.325 = 4.246247E+6: 997.87 kNm
+// (the mid-web form gives 1177.15 - 0.25*20*545^2/4*235e-6 = 1089.90).
+// rho 1 (no web): axis at 11500/500 = 23, W = 11500*11.5 + 8500*8.5 + 3000*569.5 = 1.913E+6:
+// 449.56 kNm (mid-web form 828.2).
+// Elastic, the web's thickness scaled by 1 - rho: rho 0: zc = 164.71, Iy = 1.478430E+9,
+// Wel = Iy/435.29 = 3.396443E+6, 798.17 kNm; rho 0.25 (tw 15): A = 31175, zc = 151.794,
+// Iy = 1.346261E+9, Wel = Iy/448.206 = 3.003667E+6: 705.86 kNm (mid-web form
+// 798.17 - 0.25*20*545^2/6*235e-6 = 740.0).
+TEST(SingleSymmetricWeldedIDesign, ShearTakesTheWebAboutAnAxisInTheHeavyFlange) {
+    Model m = Project();
+    auto& s = m.dims;
+    s.MonoIH = 600, s.MonoIB1 = 200, s.MonoITf1 = 15, s.MonoIB2 = 500, s.MonoITf2 = 40, s.MonoITw = 20;
+    Calc(m);
+    auto& d = m.design;
+    ASSERT_NEAR(d.MplyRd, 1177.15, 0.05);
+    struct Case {
+        double rho;
+        bool elastic;
+        double mv;
+    };
+    for (const Case& k : {Case{0.25, false, 997.87}, Case{1, false, 449.56}, Case{0.25, true, 705.86}}) {
+        m.comb.ElasticCheck = k.elastic;
+        d.VzEd = d.VplzRd * (1 + std::sqrt(k.rho)) / 2;  // rho = (2 V/Vpl - 1)^2
+        EXPECT_NEAR(p22bas::ShearReducedMomentY(m, 1, 100), k.mv, 0.005 * k.mv) << k.rho << " " << k.elastic;
+    }
 }
 
 // Dimensions that describe no section end the calculation with a cause.

@@ -1,6 +1,7 @@
 #include "design/built_up_beam_check.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -96,9 +97,15 @@ float ShearReducedMomentY(const Model& m, int cls, double myEd) {
         rho = std::min(1.0, r * r);
     }
     const double base = myEd > 0 ? d.twoFlange.MyRdBot : d.twoFlange.MyRdTop;
-    const double webs = 2 * g.SecTw * g.SecHw * g.SecHw * m.material.Fy / 1e6 / m.comb.GammaM0;
+    const double fyd = m.material.Fy / m.comb.GammaM0;
+    const double webs = 2 * g.SecTw * g.SecHw * g.SecHw * fyd / 1e6;
     const bool elastic = cls == 4 || cls == 3 || m.comb.ElasticCheck;
-    return static_cast<float>(ShearReducedResistance(base, rho, webs / (elastic ? 6 : 4)));
+    // The plates as the properties take them: the webs stand on the bottom flange.
+    const std::array<ShearBand, 3> bands{{{0, g.SecTf2, g.SecB2, false},
+                                          {g.SecTf2, g.SecHw, 2.0 * g.SecTw, true},
+                                          {double(g.SecH) - g.SecTf1, g.SecTf1, g.SecB1, false}}};
+    return static_cast<float>(
+        ShearReducedResistance(base, rho, webs / (elastic ? 6 : 4), bands, !elastic, cls == 4, fyd));
 }
 
 void SectionCheck(Model& m) {

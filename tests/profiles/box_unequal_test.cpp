@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "common/hand_member.h"
+#include "design/built_up_beam_check.h"
 #include "design/ccontrol.h"
 #include "graphics/canvas_recording.h"
 #include "graphics/figures/section_figure.h"
@@ -357,8 +360,32 @@ TEST(BoxUnequal, ShearLeavesAtLeastWhatTheWebsReducedStrengthLeaves) {
                        "or above leaves no bending resistance for My,Ed = 100.0 kNm: reduce Vz,Ed or My,Ed, or enlarge the webs. ");
 }
 
-// The box carries My and Vz only: an axial end force is reported red as not taken into
-// account; no member check, no lateral-torsional buckling, one My resistance for each sign.
+// Shear takes the webs' strength down to (1 - rho) fy; a heavy bottom flange holds the neutral
+// axis, so the webs lose more than the mid-web 2 tw hw^2/4 of equal flanges. h 600, top
+// 400x12, bottom 500x50, c 20, tw 16 (hw 538, webs 32x538), fy 235, class 2 in sagging.
+// Plastic, areas 25000 / 17216 / 4800 = 47016: axis at 23508/500 = 47.016, Wpl =
+// 23508*23.508 + 1492*1.492 + 17216*272.0 + 4800*547.0 = 7.86285E+6 (with the axis on the
+// properties' 0.1 mm grid), Mpl = 1847.77 kNm; rho 0.25 (webs 12912): axis at 21356/500 =
+// 42.712, W = 21356*21.356 + 3644*3.644 + 12912*276.29 + 4800*551.29 = 6.68297E+6: 1570.50 kNm
+// (the mid-web form 1847.77 - 0.25*32*538^2/4*235e-6 = 1711.73).
+// Elastic, webs 32 -> 24 thick: rho 0: zc = 190.75, Iy = 2.17105E+9, Wel = Iy/409.25 =
+// 5.30489E+6, 1246.65 kNm; rho 0.25: zc = 177.82, Iy = 1.98930E+9, Wel = Iy/422.18 =
+// 4.71200E+6: 1107.32 kNm (the mid-web form 1246.65 - 0.25*32*538^2/6*235e-6 = 1155.96).
+TEST(BoxUnequal, ShearTakesTheWebsAboutAnAxisInTheHeavyFlange) {
+    for (const auto& [elastic, full, mv] : {std::tuple{false, 1847.77, 1570.50}, std::tuple{true, 1246.65, 1107.32}}) {
+        Model m = Project();
+        auto& s = m.dims;
+        s.Box2H = 600, s.Box2B1 = 400, s.Box2Tf1 = 12, s.Box2B2 = 500, s.Box2Tf2 = 50, s.Box2C = 20, s.Box2Tw = 16;
+        m.comb.ElasticCheck = elastic;
+        Calc(m);
+        auto& d = m.design;
+        ASSERT_LE(d.twoFlange.ClassMyTop, 2);
+        ASSERT_NEAR(d.twoFlange.MyRdBot, full, 0.5) << elastic;
+        d.VzEd = d.VplzRd * (1 + std::sqrt(0.25)) / 2;  // rho = (2 V/Vpl - 1)^2 = 0.25
+        EXPECT_NEAR(builtup::ShearReducedMomentY(m, 1, 100), mv, 0.005 * mv) << elastic;
+    }
+}
+
 TEST(BoxUnequal, RulesAndTheIgnoredAxialForce) {
     const ProfileTypeRules& r = TypeRules(kBoxNonSym);
     EXPECT_FALSE(r.traits.carriesAxialForce);

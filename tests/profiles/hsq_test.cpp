@@ -235,14 +235,17 @@ TEST(HsqSymmetric, ImpossibleDimensionsEndWithCause) {
 
 // A cantilever of 6 m under q 100: hogging M = -1800 kNm and V = 600 kN at the support, with
 // the bottom flange in compression (class 2, MyRdTop = 857.03). V > 0.5*823.4: rho =
-// (2*600/823.4 - 1)^2 = 0.2092; MV,y,Rd = 857.03 - 0.2092*2*6*279^2/4*355e-6 = 839.7.
+// (2*600/823.4 - 1)^2 = 0.2092. The webs at (1 - rho) fy count 12*0.7908 = 9.490 thick:
+// A = 7500 + 2647.6 + 8100, half 9123.8, plastic axis 15 + 1023.8/9.490 = 122.89 (not the
+// 129.5 of the full webs), W = 2.3634E+6 against 2.4142E+6: MV,y,Rd = 857.03 - 0.05084E+6*355e-6
+// = 838.98 (the mid-web form, 857.03 - 0.2092*2*6*279^2/4*355e-6 = 839.7, loses less).
 TEST(HsqSymmetric, CantileverUsesBottomFlangeInCompression) {
     Model m = Project(24, 100);
     m.member.SupportCase = 4;
     m.profile.FlangeLoadOff = 1;
     Calc(m);
     EXPECT_EQ(Text(m.checks.SectionText1),
-              (Line{"", "IR = My,Ed/MV,y,Rd = ", "-1800.0/839.7 = ", "2.14", " > 1.0 (0.00L; Ch 6.2.8)"}));
+              (Line{"", "IR = My,Ed/MV,y,Rd = ", "-1800.0/839.0 = ", "2.15", " > 1.0 (0.00L; Ch 6.2.8)"}));
     EXPECT_EQ(m.checks.SectionColor1, kColorExceeded);
 }
 

@@ -63,7 +63,8 @@ inline double ElasticModulusWithWebsAt(std::span<const ShearBand> bands, double 
 }
 
 // MV,Rd (kNm) from `full` (kNm, of the class: plastic, elastic or effective) and rho for a
-// section of flanges (the first and last band) on webs. Plastic and elastic lose fyd times
+// section of webs and flanges; its flanges are equal when the first and last bands are (a T,
+// web and one flange, never is). Plastic and elastic lose fyd times
 // what their modulus loses with the webs at (1 - rho) fy, never less than the mid-web share
 // of equal flanges `midWebShare` (kNm at fy, tw hw^2/4 or /6), which is exact there. The
 // effective section of class 4 is not rebuilt for the weaker webs: with unequal flanges it

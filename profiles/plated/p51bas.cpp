@@ -1,6 +1,7 @@
 // The plate with a flat-bar stiffener (51), and the section and lateral-torsional buckling
 // checks of every plate member.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -202,10 +203,14 @@ double ShearReducedMomentY(Model& m, int16_t cls, double My) {
         const double r = 2 * d.VzEd / d.VplzRd - 1;
         rho = std::min(1.0, double(vb::ToSingle(r * r, "Shear check: VEd/Vpl,Rd is too large to compute: reduce the shear force or enlarge the stiffener. ")));
     }
-    const double web = double(g.SecHw) * g.SecHw * g.SecTw * m.material.Fy / 1e6 / m.comb.GammaM0;
-    if (cls == 4) return ShearReducedResistance(My > 0 ? d.MeffyRdTop : d.MeffyRdBot, rho, web / 6);
-    if (cls <= 2 && !m.comb.ElasticCheck) return ShearReducedResistance(d.MplyRd, rho, web / 4);
-    return ShearReducedResistance(d.MelyRd, rho, web / 6);
+    const double fyd = m.material.Fy / m.comb.GammaM0;
+    const double web = double(g.SecHw) * g.SecHw * g.SecTw * fyd / 1e6;
+    // The flat bar under the plate: the neutral axis lies near or in the plate, not at the
+    // bar's middle.
+    const std::array<ShearBand, 2> bands{{{0, g.SecHw, g.SecTw, true}, {g.SecHw, g.SecTf1, g.SecB1, false}}};
+    if (cls == 4) return ShearReducedResistance(My > 0 ? d.MeffyRdTop : d.MeffyRdBot, rho, web / 6, bands, false, true, fyd);
+    if (cls <= 2 && !m.comb.ElasticCheck) return ShearReducedResistance(d.MplyRd, rho, web / 4, bands, true, false, fyd);
+    return ShearReducedResistance(d.MelyRd, rho, web / 6, bands, false, false, fyd);
 }
 
 namespace {

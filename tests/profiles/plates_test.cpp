@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "common/hand_member.h"
 #include "design/ccontrol.h"
@@ -16,6 +17,7 @@
 #include "model/setupfile.h"
 #include "model/vbformat.h"
 #include "model/velkonabas.h"
+#include "profiles/plated/plates.h"
 
 namespace velkona {
 namespace {
@@ -106,6 +108,31 @@ TEST(PlateMembers, FlatBarDefaults) {
     Calculate(m);
     EXPECT_EQ(c.SectionText1[2], "-9.0/21.2 = ");
     EXPECT_EQ(c.SectionText1[3], "0.42");
+}
+
+// Shear takes the flat bar's strength down to (1 - rho) fy; the neutral axis lies in the plate,
+// at the bar's end, so the bar loses far more than the mid-web tw hw^2/4. Plate 200x12 on a
+// flat bar 150x15, S235, rho 0.25. Plastic: areas 2250 + 2400, axis 75/200 = 0.375 into the
+// plate, Wpl = 2250*75.375 + 200*(0.375^2 + 11.625^2)/2 = 183122, 43.03 kNm; the bar 11.25
+// thick (1687.5): axis 356.25/200 = 1.781 into the plate, W = 1687.5*76.781 +
+// 200*(1.781^2 + 10.219^2)/2 = 140328: 32.98 kNm (mid-web form 43.03 - 0.25*15*150^2/4*235e-6
+// = 38.08). Elastic: zc = (2250*75 + 2400*156)/4650 = 116.806 above the bar's end,
+// Iy = 4218750 + 2250*41.806^2 + 28800 + 2400*39.194^2 = 1.18668E+7, Wel = Iy/116.806 =
+// 101593, 23.87 kNm; the bar 11.25 thick: zc = 122.560, Iy = 3164063 + 1687.5*47.560^2 + 28800
+// + 2400*33.440^2 = 9.69367E+6, Wel = 79093: 18.59 kNm (mid-web form 20.57).
+TEST(PlateMembers, ShearTakesTheFlatBarAboutAnAxisInThePlate) {
+    Model m = Project(51);
+    m.dims.PlateFbB1 = 200, m.dims.PlateFbTf1 = 12, m.dims.PlateFbH = 150, m.dims.PlateFbTw = 15;
+    Uniform(m, 3, 8);
+    Calculate(m);
+    auto& d = m.design;
+    ASSERT_NEAR(d.MplyRd, 43.03, 0.01);
+    ASSERT_NEAR(d.MelyRd, 23.87, 0.01);
+    for (const auto& [elastic, mv] : {std::pair{false, 32.98}, std::pair{true, 18.59}}) {
+        m.comb.ElasticCheck = elastic;
+        d.VzEd = d.VplzRd * (1 + std::sqrt(0.25)) / 2;  // rho = (2 V/Vpl - 1)^2 = 0.25
+        EXPECT_NEAR(p51bas::ShearReducedMomentY(m, 1, 100), mv, 0.005 * mv) << elastic;
+    }
 }
 
 // The ineffective end of the flat bar on side B: d = 178.75, rho = 0.870 by hand above, so

@@ -1,6 +1,7 @@
 // Resistances at one check station: bending reduced for shear (EN 1993-1-1 6.2.8) and for
 // axial force (6.2.9.1), and the shear resistance with shear buckling (EN 1993-1-5 5).
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -65,21 +66,25 @@ void ShearReducedMomentZ(Model& m) {
     const double rho = ShearRho(d.VyEd, d.VplyRd);
     const double flange =  // not needed without shear reduction, as for My
         rho == 0 ? 0.0 : double(g.SecB) * g.SecB * g.SecTf * vb::Div(m.material.Fy, m.comb.GammaM0) / 1e6;
-    if (d.SectionClass > 2 || m.comb.ElasticCheck) {
-        // Elastic: Vy is shared by both flanges, so the reduced strength (1 - rho) fy acts in
-        // both, and each flange gives tf b^2/6 of Wel,z. Counting one flange only would leave
-        // half the flanges' moment resistance at rho = 1, where the shear uses them up.
-        if (d.SectionClass == 4) {
-            p.WzUsed = p.Weffz;
-            d.MVzRd = ShearReducedResistance(d.MeffzRd, rho, 2 * flange / 6);
-        } else {
-            p.WzUsed = p.Welz;
-            d.MVzRd = ShearReducedResistance(d.MelzRd, rho, 2 * flange / 6);
-        }
+    const bool elastic = d.SectionClass > 2 || m.comb.ElasticCheck, effective = d.SectionClass == 4;
+    const double full = !elastic ? d.MplzRd : effective ? d.MeffzRd : d.MelzRd;
+    // Both flanges carry Vy, so the reduced strength (1 - rho) fy acts in both; about z each
+    // gives tf b^2/6 of Wel,z (tf b^2/4 of Wpl,z) about the I's axis, which halves it. Counting
+    // one flange only would leave half the flanges' resistance at rho = 1.
+    const double share = 2 * flange / (elastic ? 6 : 4);
+    p.WzUsed = !elastic ? p.Wplz : effective ? p.Weffz : p.Welz;
+    if (IsChannel(m.profile.ProfileType)) {
+        // A channel's axis lies near its web, at the flanges' roots: the flanges lose more
+        // about it. Bands across z from the web's back: the web, the flanges' roots beside
+        // it and the flanges beyond.
+        const double tw = g.SecTw, tf2 = 2.0 * g.SecTf;
+        const std::array<ShearBand, 3> bands{{{0, tw, double(g.SecH) - tf2, false},
+                                              {0, tw, tf2, true},
+                                              {tw, double(g.SecB) - tw, tf2, true}}};
+        d.MVzRd = ShearReducedResistance(full, rho, share, bands, !elastic, effective,
+                                         vb::Div(m.material.Fy, m.comb.GammaM0));
     } else {
-        // Plastic: both flanges.
-        p.WzUsed = p.Wplz;
-        d.MVzRd = ShearReducedResistance(d.MplzRd, rho, 2 * flange / 4);
+        d.MVzRd = ShearReducedResistance(full, rho, share);
     }
     // The flanges' share from their mean thickness can exceed a tabulated Wpl,z (sloped
     // flanges): once the shear takes them whole, no resistance is left, never a negative one.

@@ -17,44 +17,45 @@ inline double ShearReducedResistance(double full, double rho, double shearAreaSh
     return std::max({full - rho * shearAreaShare, (1 - rho) * full, 0.0});
 }
 
-// One plate of a section whose plates lie one over the other: lower edge z0, height t and
-// width b (mm); the webs carry the shear. Webs side by side make one band of their summed
-// thickness.
+// One plate of a section whose plates lie one over the other, across the bending axis: lower
+// edge z0, height t and width b (mm); `shear` when it carries the shear (the webs for Vz, the
+// flanges for Vy). Plates side by side make one band of their summed width.
 struct ShearBand {
     double z0, t, b;
-    bool web;
+    bool shear;
 };
 
-// Plastic modulus (mm3) with the webs' strength at `webShare` of fy: the neutral axis moves to
+// Plastic modulus (mm3) with the shear plates at `strength` times fy: the neutral axis moves to
 // where the strength-weighted areas above and below balance, which for unequal flanges can lie
 // far from the web's middle (or in a flange), so the web loses more than rho tw hw^2/4.
-inline double PlasticModulusWithWebsAt(std::span<const ShearBand> bands, double webShare) {
-    auto width = [&](const ShearBand& p) { return p.web ? webShare * p.b : p.b; };
-    double half = 0;
-    for (const ShearBand& p : bands) half += width(p) * p.t / 2;
-    double zp = 0, below = 0;
-    for (const ShearBand& p : bands) {  // bands from the underside up
-        const double a = width(p) * p.t;
-        if (a > 0 && below + a >= half) {
-            zp = p.z0 + (half - below) / width(p);
-            break;
-        }
-        below += a;
-    }
+inline double PlasticModulusWithShearPlatesAt(std::span<const ShearBand> bands, double strength) {
+    auto width = [&](const ShearBand& p) { return p.shear ? strength * p.b : p.b; };
+    auto under = [&](double z) {  // strength-weighted area under the height z
+        double a = 0;
+        for (const ShearBand& p : bands) a += width(p) * std::clamp(z - p.z0, 0.0, p.t);
+        return a;
+    };
+    // Bands may share heights (a channel's web and the flanges' roots about its minor axis):
+    // the axis is found by halving the range, not by walking the bands.
+    double lo = bands.front().z0, hi = lo;
+    for (const ShearBand& p : bands) lo = std::min(lo, p.z0), hi = std::max(hi, p.z0 + p.t);
+    const double half = under(hi) / 2;
+    for (int i = 0; i < 60; ++i) (under((lo + hi) / 2) < half ? lo : hi) = (lo + hi) / 2;
+    const double zp = (lo + hi) / 2;
     double w = 0;
     for (const ShearBand& p : bands) {
-        const double lo = std::min(std::max(zp - p.z0, 0.0), p.t), hi = p.t - lo;  // heights under and over the axis
-        w += width(p) * (lo * (zp - p.z0 - lo / 2) + hi * (p.z0 + lo + hi / 2 - zp));
+        const double below = std::clamp(zp - p.z0, 0.0, p.t), above = p.t - below;  // heights under and over the axis
+        w += width(p) * (below * (zp - p.z0 - below / 2) + above * (p.z0 + below + above / 2 - zp));
     }
     return w;
 }
 
-// Elastic modulus (mm3) of the outer fibre farther from the centroid with the webs' thickness
-// scaled by `webShare`: the stress the webs can take falls with their strength.
-inline double ElasticModulusWithWebsAt(std::span<const ShearBand> bands, double webShare) {
+// Elastic modulus (mm3) of the outer fibre farther from the centroid (bands from z = 0 up) with
+// the shear plates' width scaled by `strength`: the stress they can take falls with it.
+inline double ElasticModulusWithShearPlatesAt(std::span<const ShearBand> bands, double strength) {
     double A = 0, Az = 0, Azz = 0, Iown = 0, top = 0;
     for (const ShearBand& p : bands) {
-        const double b = p.web ? webShare * p.b : p.b, a = b * p.t, z = p.z0 + p.t / 2;
+        const double b = p.shear ? strength * p.b : p.b, a = b * p.t, z = p.z0 + p.t / 2;
         A += a, Az += a * z, Azz += a * z * z, Iown += b * p.t * p.t * p.t / 12;
         top = std::max(top, p.z0 + p.t);
     }
@@ -63,18 +64,18 @@ inline double ElasticModulusWithWebsAt(std::span<const ShearBand> bands, double 
 }
 
 // MV,Rd (kNm) from `full` (kNm, of the class: plastic, elastic or effective) and rho for a
-// section of webs and flanges; its flanges are equal when the first and last bands are (a T,
-// web and one flange, never is). Plastic and elastic lose fyd times
-// what their modulus loses with the webs at (1 - rho) fy, never less than the mid-web share
-// of equal flanges `midWebShare` (kNm at fy, tw hw^2/4 or /6), which is exact there. The
-// effective section of class 4 is not rebuilt for the weaker webs: with unequal flanges it
+// section of shear plates and others; its flanges are equal when the first and last bands are
+// (a T, web and one flange, never is). Plastic and elastic lose fyd times what their modulus
+// loses with the shear plates at (1 - rho) fy, never less than rho `midWebShare` (kNm, the
+// share at fy about the plates' middle, tw hw^2/4 or /6), which is exact for equal flanges. The
+// effective section of class 4 is not rebuilt for the weaker plates: with unequal flanges it
 // takes the safe (1 - rho) full, with equal ones the mid-web share as before.
 inline double ShearReducedResistance(double full, double rho, double midWebShare, std::span<const ShearBand> bands,
                                      bool plastic, bool effective, double fyd) {
     const bool equal = bands.front().b == bands.back().b && bands.front().t == bands.back().t;
     if (rho <= 0 || (effective && equal)) return ShearReducedResistance(full, rho, midWebShare);
     if (effective) return std::max((1 - rho) * full, 0.0);
-    auto modulus = plastic ? PlasticModulusWithWebsAt : ElasticModulusWithWebsAt;
+    auto modulus = plastic ? PlasticModulusWithShearPlatesAt : ElasticModulusWithShearPlatesAt;
     const double loss = (modulus(bands, 1) - modulus(bands, 1 - rho)) * fyd / 1e6;
     return std::max({full - std::max(loss, rho * midWebShare), (1 - rho) * full, 0.0});
 }

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "design/isection.h"
 #include "design/isection_fixture.h"
+#include "model/profile_type.h"
 
 using namespace velkona;
 using velkona::testing::CatalogueI;
@@ -104,6 +106,31 @@ TEST(ISectionResistances, ElasticOptionAndShearAreaFloor) {
     TypeSection(t, {1, 300, 100, 9, 6, 0, 3000, 40000000, 1000000, 266667, 20000, 300000, 30000}, 235);
     Calculate(t);
     EXPECT_NEAR(t.geom.Avz, 1.2 * 288 * 9, 1e-6);  // A − 2btf + tw·tf = 1854 < 3110.4
+}
+
+// A channel about z: the plastic axis lies near the web, at the flanges' roots, so the flanges
+// that carry Vy lose far more than the 2 b^2 tf/4 of an I, whose axis halves them. Plated
+// channel 200x80x6x11 (no fillets), fy 235, rho 0.25, distances from the web's back.
+// Plastic: areas 6*200 = 1200 at [0, 6], 22 per mm beyond; half of 2828 at 6 + 214/22 = 15.727,
+// Wpl,z = 1200*12.727 + 22*(9.727^2 + 64.273^2)/2 = 61754, 14.512 kNm. Flanges at 0.75 fy:
+// 1068 + 99 at [0, 6], 16.5 per mm beyond, half of 2388 at 6 + 27/16.5 = 7.636,
+// W = 1167*4.636 + 16.5*(1.636^2 + 72.364^2)/2 = 48634: 11.429 kNm (the I form
+// 14.512 - 0.25*2*80^2*11/4*235e-6 = 12.444).
+// Elastic: zc = (1068*3 + 1760*40)/2828 = 26.027, Iz = 1.8518E+6, Wel,z = Iz/53.973 = 34310,
+// 8.063 kNm; flanges 0.75 thick (A 2388): zc = (1068*3 + 99*3 + 1221*43)/2388 = 23.452,
+// Iz = 1.51540E+6, Wel = Iz/56.548 = 26799: 6.298 kNm (the I form
+// 8.063 - 0.25*2*80^2*11/6*235e-6 = 6.684).
+TEST(ISectionResistances, ChannelFlangesLoseMoreAboutZThanHalvedFlanges) {
+    Model m;
+    TypeSection(m, {kUPE, 200, 80, 6, 11, 0, 2828, 1.8554863e7f, 1851801, 185549, 34310, 213846, 61754}, 235);
+    Calculate(m);
+    auto& d = m.design;
+    d.VyEd = 0.75 * d.VplyRd;  // rho = 0.25
+    for (const auto& [cls, mv] : {std::pair{1, 11.429}, std::pair{3, 6.298}}) {
+        d.SectionClass = static_cast<int16_t>(cls);
+        isection::ShearReducedMomentZ(m);
+        EXPECT_NEAR(d.MVzRd, mv, 0.005 * mv) << cls;
+    }
 }
 
 // UBP 356x368x174, fy = 345 N/mm², γM0 = 1: the published axial-reduced moment

@@ -6,6 +6,13 @@
 
 namespace velkona {
 
+// rho of 6.2.8(3): none up to half the plastic shear resistance `vplRd` (> 0), at most 1.
+inline double ShearRho(double vEd, double vplRd) {
+    if (!(vEd > 0.5 * vplRd)) return 0.0;
+    const double x = 2 * vEd / vplRd - 1;
+    return std::min(1.0, x * x);
+}
+
 // `full` the moment resistance without shear, `shearAreaShare` what the shear area gives to
 // it at fy (kNm); rho the reduction factor of 6.2.8(3), 0..1. The resistance loses rho of the
 // shear area's share. That share is taken from the gross plates, and a class 4 resistance

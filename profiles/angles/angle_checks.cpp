@@ -10,6 +10,7 @@
 #include "design/cinteraction.h"
 #include "design/interaction_formulae.h"
 #include "design/pi.h"
+#include "design/shear_reduction.h"
 #include "model/profile_type.h"
 #include "model/vberror.h"
 #include "model/vbformat.h"
@@ -73,8 +74,9 @@ struct Governing {
     }
 };
 
-std::string PointTail(float xl, int point, const EndEccentricity& ecc) {
-    return " (" + F2(xl) + "L, point: " + std::to_string(point) + EccentricityTail(ecc) + ", Ch 6.2.1)";
+std::string PointTail(float xl, int point, const EndEccentricity& ecc, bool shear) {
+    return " (" + F2(xl) + "L, point: " + std::to_string(point) + EccentricityTail(ecc) +
+           (shear ? ", Ch 6.2.1/6.2.8)" : ", Ch 6.2.1)");
 }
 
 // The governing point of three values: 1 over 2 only when strictly greater, 3 when greater
@@ -132,29 +134,40 @@ std::array<Governing, 4> SectionLines(Model& m, int16_t code, const EndEccentric
         d.VyEd = std::fabs(an.VyEdSt[static_cast<std::size_t>(j)]);
         d.VzEd = std::fabs(an.VzEdSt[static_cast<std::size_t>(j)]);
         const double my = d.MyEd + ecc.my, mz = d.MzEd + ecc.mz;
+        // 6.2.8 with bending: leg h carries Vz and leg b Vy, and every point takes bending about
+        // both axes (the heel lies in both legs), so the larger rho reduces every moment
+        // resistance, in the safe form (1 - rho) M,Rd: (1 - rho) fy on the whole section.
+        const double rho = my == 0 && mz == 0 ? 0.0 : std::max(ShearRho(d.VzEd, d.VplzRd), ShearRho(d.VyEd, d.VplyRd));
+        const double kv = 1 - rho;
+        const bool sh = rho > 0;
 
         // Geometric axes: tip of leg h, heel, tip of leg b. Compression is negative (-n); a
         // positive My compresses the top, the tip of leg h, as it does in the principal-axis
         // evaluation below; a positive Mz compresses the back of leg h.
-        const std::array<double, 4> p{0, std::fabs(-n - Ratio(my, d.MyRkM1Top) - Ratio(mz, d.MzRdBack)),
-                                      std::fabs(-n + Ratio(my, d.MyRkM1Bot) - Ratio(mz, d.MzRdBack)),
-                                      std::fabs(-n + Ratio(my, d.MyRkM1Bot) + Ratio(mz, d.MzRdToe))};
+        const double myTop = kv * d.MyRkM1Top, myBot = kv * d.MyRkM1Bot, mzBack = kv * d.MzRdBack,
+                     mzToe = kv * d.MzRdToe;
+        const std::array<double, 4> p{0, std::fabs(-n - Ratio(my, myTop) - Ratio(mz, mzBack)),
+                                      std::fabs(-n + Ratio(my, myBot) - Ratio(mz, mzBack)),
+                                      std::fabs(-n + Ratio(my, myBot) + Ratio(mz, mzToe))};
         // The utilisation is the magnitude of the sum: the values show its terms with the
         // sign of each in -(sum), so that NEd reads as it acts.
         const int kp = GoverningPoint(p);
         if (lines[1].Beats(p[static_cast<std::size_t>(kp)])) {
-            const double myRd = kp == 1 ? d.MyRkM1Top : d.MyRkM1Bot;
-            const double mzRd = kp == 3 ? static_cast<double>(d.MzRdToe) : d.MzRdBack;
+            const double myRd = kp == 1 ? myTop : myBot;
+            const double mzRd = kp == 3 ? mzToe : mzBack;
             const double myTerm = kp == 1 ? my : -my, mzTerm = kp == 3 ? -mz : mz;
-            lines[1].Take(p[static_cast<std::size_t>(kp)], "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ",
-                          {nEd, d.NRd, myTerm, myRd, mzTerm, mzRd}, PointTail(xl, kp, ecc));
+            lines[1].Take(p[static_cast<std::size_t>(kp)],
+                          sh ? "IR = NEd/NRd+My,Ed/MV,y,Rd+Mz,Ed/MV,z,Rd = " : "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ",
+                          {nEd, d.NRd, myTerm, myRd, mzTerm, mzRd}, PointTail(xl, kp, ecc, sh));
         }
 
         // Principal axes. The heel of an equal angle lies on the u axis: no Mu there.
         const float mu = vb::ToSingle(my * ca + mz * sa);
         const double mv = -my * sa + mz * ca;
-        auto uTerm = [&](std::size_t k) { return Ratio(mu, d.MuRdPoint[k]); };
-        auto vTerm = [&](std::size_t k) { return Ratio(mv, d.MvRdPoint[k]); };
+        auto muRd = [&](std::size_t k) { return kv * d.MuRdPoint[k]; };
+        auto mvRd = [&](std::size_t k) { return kv * d.MvRdPoint[k]; };
+        auto uTerm = [&](std::size_t k) { return Ratio(mu, muRd(k)); };
+        auto vTerm = [&](std::size_t k) { return Ratio(mv, mvRd(k)); };
         const double q2 = code == kLEqual ? std::fabs(-n - vTerm(2)) : std::fabs(-n + uTerm(2) - vTerm(2));
         const std::array<double, 4> q{0, std::fabs(-n - uTerm(1) + vTerm(1)), q2, std::fabs(-n + uTerm(3) + vTerm(3))};
         const int kq = GoverningPoint(q);
@@ -162,12 +175,12 @@ std::array<Governing, 4> SectionLines(Model& m, int16_t code, const EndEccentric
             const auto k = static_cast<std::size_t>(kq);
             const double mvTerm = kq == 2 ? mv : -mv;
             if (kq == 2 && code == kLEqual)  // the heel of an equal angle sums no Mu term
-                lines[2].Take(q[k], "IR = NEd/NRd+Mv,Ed/Mv,Rd = ", {nEd, d.NRd, mvTerm, d.MvRdPoint[k]},
-                              PointTail(xl, kq, ecc));
+                lines[2].Take(q[k], sh ? "IR = NEd/NRd+Mv,Ed/MV,v,Rd = " : "IR = NEd/NRd+Mv,Ed/Mv,Rd = ",
+                              {nEd, d.NRd, mvTerm, mvRd(k)}, PointTail(xl, kq, ecc, sh));
             else
-                lines[2].Take(q[k], "IR = NEd/NRd+Mu,Ed/Mu,Rd+Mv,Ed/Mv,Rd = ",
-                              {nEd, d.NRd, kq == 1 ? double(mu) : -double(mu), d.MuRdPoint[k], mvTerm, d.MvRdPoint[k]},
-                              PointTail(xl, kq, ecc));
+                lines[2].Take(q[k], sh ? "IR = NEd/NRd+Mu,Ed/MV,u,Rd+Mv,Ed/MV,v,Rd = " : "IR = NEd/NRd+Mu,Ed/Mu,Rd+Mv,Ed/Mv,Rd = ",
+                              {nEd, d.NRd, kq == 1 ? double(mu) : -double(mu), muRd(k), mvTerm, mvRd(k)},
+                              PointTail(xl, kq, ecc, sh));
         }
 
         // Shear.

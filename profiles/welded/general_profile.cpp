@@ -9,6 +9,7 @@
 #include <string>
 
 #include "design/cmember.h"
+#include "design/shear_reduction.h"
 #include "model/display/display.h"
 #include "model/vberror.h"
 #include "model/vbformat.h"
@@ -195,7 +196,6 @@ void SectionCheck(Model& m) {
     ds.NRd = NEd > 0 ? ds.NcRd : ds.NplRd;
     ds.AlphaBiax = 2;
     ds.BetaBiax = vb::ToSingle(std::max(1.0, 5 * std::fabs(vb::Div(NEd, ds.NplRd, "Axial resistance is zero. "))));
-    AxialReducedMoments(m, NEd);
     const std::string alfa = F2(ds.AlphaBiax), beta = F2(ds.BetaBiax);
 
     LineState l1{c.SectionText1, c.SectionColor1, c.SectionIR1};
@@ -214,9 +214,9 @@ void SectionCheck(Model& m) {
     const std::string nText = F1(NEd) + "/" + F1(ds.NRd);
     const bool plasticY = Plastic(m, ds.ClassMy), plasticZ = Plastic(m, ds.ClassMz);
     const bool plasticYZ = plasticY && plasticZ;
-    const double mvy = ds.MVyRd, mvz = ds.MVzRd, mny = ds.MNyRd, mnz = ds.MNzRd;
     auto ratio = [](double action, double resistance) {
-        return vb::Div(action, resistance, "Section check: a resistance Rd of the general profile is zero: give the section values A, Wel and Wpl greater than 0. ");
+        return vb::Div(action, resistance, "Section check: a resistance Rd of the general profile is zero: give the section values A, Wel and Wpl greater than 0, "
+                              "or keep the shear below Vpl,Rd (6.2.8: at it no bending resistance is left). ");
     };
 
     for (int i = 0; i <= a.LastStation; ++i) {
@@ -229,19 +229,32 @@ void SectionCheck(Model& m) {
         ds.VyEd = vy;
         ds.VzEd = vz;
         const std::string at = " (" + F2(a.StationXL[idx]) + "L; ";
+        // 6.2.8: shear above half its resistance reduces the bending resistance. No plates
+        // lie behind typed properties to take (1 - rho) fy on the shear area alone, so it is
+        // taken on the whole section: (1 - rho) M,Rd, never more than 6.2.8 gives.
+        const double rhoY = ShearRho(vz, ds.VplzRd), rhoZ = ShearRho(vy, ds.VplyRd);
+        ds.MVyRd = ShearReducedResistance(ds.MyRd, rhoY, ds.MyRd);
+        ds.MVzRd = ShearReducedResistance(ds.MzRd, rhoZ, ds.MzRd);
+        AxialReducedMoments(m, NEd);
+        const double mvy = ds.MVyRd, mvz = ds.MVzRd, mny = ds.MNyRd, mnz = ds.MNzRd;
+        const bool vY = rhoY > 0, vZ = rhoZ > 0;
+        const std::string ry = vY ? "MV,y,Rd" : "My,Rd", rz = vZ ? "MV,z,Rd" : "Mz,Rd";
+        const std::string rny = vY ? "MVN,y,Rd" : "MN,y,Rd", rnz = vZ ? "MVN,z,Rd" : "MN,z,Rd";
 
         if (my != 0)
-            Offer(m, l1, ratio(my, mvy), "IR = My,Ed/My,Rd = ", F1(my) + "/" + F1(mvy) + " = ", at + "Ch 6.2.5)");
+            Offer(m, l1, ratio(my, mvy), "IR = My,Ed/" + ry + " = ", F1(my) + "/" + F1(mvy) + " = ",
+                  at + (vY ? "Ch 6.2.8)" : "Ch 6.2.5)"));
         if (mz != 0)
-            Offer(m, l1, ratio(mz, mvz), "IR = Mz,Ed/Mz,Rd = ", F1(mz) + "/" + F1(mvz) + " = ", at + "Ch 6.2.5)");
+            Offer(m, l1, ratio(mz, mvz), "IR = Mz,Ed/" + rz + " = ", F1(mz) + "/" + F1(mvz) + " = ",
+                  at + (vZ ? "Ch 6.2.8)" : "Ch 6.2.5)"));
         if (my != 0 && mz != 0 && NEd == 0) {
             if (plasticYZ) {
                 const double u = std::pow(ratio(my, mvy), ds.AlphaBiax) + std::pow(ratio(mz, mvz), ds.BetaBiax);
-                Offer(m, l2, u, std::string("IR = [My,Ed/My,Rd]^alfa") + " + [Mz,Ed/Mz,Rd]^beta = ",
+                Offer(m, l2, u, "IR = [My,Ed/" + ry + "]^alfa + [Mz,Ed/" + rz + "]^beta = ",
                       "[" + F1(my) + "/" + F1(mvy) + "]^" + alfa + "+(" + F1(mz) + "/" + F1(mvz) + ")^" + beta + " = ",
                       at + "Ch 6.2.5/6.2.9)");
             } else {
-                Offer(m, l2, ratio(my, mvy) + ratio(mz, mvz), std::string("IR = My,Ed/My,Rd") + " + Mz,Ed/Mz,Rd = ",
+                Offer(m, l2, ratio(my, mvy) + ratio(mz, mvz), "IR = My,Ed/" + ry + " + Mz,Ed/" + rz + " = ",
                       F1(my) + "/" + F1(mvy) + "+" + F1(mz) + "/" + F1(mvz) + " = ", at + "Ch 6.2.1)");
             }
         }
@@ -249,29 +262,29 @@ void SectionCheck(Model& m) {
         // linear sum, which then exceeds 1 as the section does.
         if (NEd != 0 && my != 0) {
             if (plasticY && mny > 0) {
-                Offer(m, l2, ratio(my, mny), "IR = My,Ed/MN,y,Rd = ", F1(my) + "/" + F1(mny) + " = ", at + "Ch 6.2.9)");
+                Offer(m, l2, ratio(my, mny), "IR = My,Ed/" + rny + " = ", F1(my) + "/" + F1(mny) + " = ", at + "Ch 6.2.9)");
             } else {
-                Offer(m, l2, nRatio + ratio(my, mvy), "IR = NEd/NRd+My,Ed/My,Rd = ",
+                Offer(m, l2, nRatio + ratio(my, mvy), "IR = NEd/NRd+My,Ed/" + ry + " = ",
                       nText + "+" + F1(my) + "/" + F1(mvy) + " = ", at + "Ch 6.2.1/6.2.9)");
             }
         }
         if (NEd != 0 && mz != 0) {
             if (plasticZ && mnz > 0) {
-                Offer(m, l2, ratio(mz, mnz), "IR = Mz,Ed/MN,z,Rd = ", F1(mz) + "/" + F1(mnz) + " = ", at + "Ch 6.2.9)");
+                Offer(m, l2, ratio(mz, mnz), "IR = Mz,Ed/" + rnz + " = ", F1(mz) + "/" + F1(mnz) + " = ", at + "Ch 6.2.9)");
             } else {
-                Offer(m, l2, nRatio + ratio(mz, mvz), "IR = NEd/NRd+Mz,Ed/Mz,Rd = ",
+                Offer(m, l2, nRatio + ratio(mz, mvz), "IR = NEd/NRd+Mz,Ed/" + rz + " = ",
                       nText + "+" + F1(mz) + "/" + F1(mvz) + " = ", at + "Ch 6.2.1/6.2.9)");
             }
         }
         if (NEd != 0 && my != 0 && mz != 0) {
             if (plasticYZ && mny > 0 && mnz > 0) {
                 const double u = std::pow(ratio(my, mny), ds.AlphaBiax) + std::pow(ratio(mz, mnz), ds.BetaBiax);
-                Offer(m, l2, u, std::string("IR = (My,Ed/MN,y,Rd)^alfa ") + " + (Mz,Ed/MN,z,Rd)^beta = ",
+                Offer(m, l2, u, "IR = (My,Ed/" + rny + ")^alfa  + (Mz,Ed/" + rnz + ")^beta = ",
                       "(" + F1(my) + "/" + F1(mny) + ")^" + alfa + "+(" + F1(mz) + "/" + F1(mnz) + ")^" + beta + " = ",
                       at + "Ch 6.2.9)");
             } else {
                 Offer(m, l2, nRatio + ratio(my, mvy) + ratio(mz, mvz),
-                      std::string("IR = NEd/NRd+My,Ed/My,Rd") + "+Mz,Ed/Mz,Rd = ",
+                      "IR = NEd/NRd+My,Ed/" + ry + "+Mz,Ed/" + rz + " = ",
                       nText + "+" + F1(my) + "/" + F1(mvy) + "+" + F1(mz) + "/" + F1(mvz) + " = ", at + "Ch 6.2.1/6.2.9)");
             }
         }

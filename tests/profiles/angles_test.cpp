@@ -433,6 +433,40 @@ TEST(AngleChecks, OneLegOfAnUnequalAngleTakesTheWorseLeg) {
     EXPECT_NE(c.SectionText2[4].find("e = 50.0 mm,"), std::string::npos) << c.SectionText2[4];
 }
 
+// Shear above half its resistance reduces the bending resistances (6.2.8), taken in the safe
+// form (1 - rho) M,Rd. Each leg carries one shear and every point takes bending about both
+// axes (the heel lies in both legs), so the larger rho reduces them all. L 100x100x10, two
+// bolts, My = 2 kNm: Vpl = 90*10/1.5*235/sqrt3 = 81.406 kN; V 61.055 = 0.75 Vpl: rho = 0.25.
+// y/z, point 1: 2/5.7932 = 0.3452, reduced 2/(0.75*5.7932) = 0.4603. Principal axes, point
+// 1: Mu = -Mv = 2 cos45 = 1.4142; 1.4142/9.7953 + 1.4142/4.9919 = 0.4277, reduced 0.5702.
+// Shears of 40 kN (below 40.703) change nothing.
+TEST(AngleChecks, ShearAboveHalfReducesTheBendingResistances) {
+    Program program;
+    struct Case {
+        float vz, vy;
+        double ir1, ir2;
+        bool reduced;
+    } cases[] = {{61.055f, 0, 0.4603, 0.5702, true}, {0, 61.055f, 0.4603, 0.5702, true}, {40, 40, 0.3452, 0.4277, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << k.vz << " " << k.vy);
+        auto m = Member(program, kLEqual, "L 100x100x10", 2);
+        m->profile.AngleBolts = 2;
+        testing::EndForces(*m, 0, 2);
+        m->loads.EndVz[1] = m->loads.EndVz[2] = k.vz;
+        m->loads.EndVy[1] = m->loads.EndVy[2] = k.vy;
+        Calculate(*m);
+        const auto& c = m->checks;
+        EXPECT_NEAR(c.SectionIR1, k.ir1, 0.001);
+        EXPECT_NEAR(c.SectionIR2, k.ir2, 0.001);
+        EXPECT_EQ(c.SectionText1[1], k.reduced ? "IR = NEd/NRd+My,Ed/MV,y,Rd+Mz,Ed/MV,z,Rd = "
+                                               : "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ");
+        EXPECT_EQ(c.SectionText2[1], k.reduced ? "IR = NEd/NRd+Mu,Ed/MV,u,Rd+Mv,Ed/MV,v,Rd = "
+                                               : "IR = NEd/NRd+Mu,Ed/Mu,Rd+Mv,Ed/Mv,Rd = ");
+        for (const auto* line : {&c.SectionText1, &c.SectionText2})
+            EXPECT_EQ((*line)[4].find("Ch 6.2.1/6.2.8)") != std::string::npos, k.reduced) << (*line)[4];
+    }
+}
+
 // The rules of both types: curve b, torsion in the principal axes, no lateral-torsional
 // buckling, the member check under compression only.
 TEST(AngleSections, RulesOfBothTypes) {

@@ -42,6 +42,13 @@ void EndForces(Model& m, float n, float my) { testing::EndForcesWithoutShear(m, 
 
 constexpr auto Calculate = testing::CalculateWithoutErrorLine;
 
+// A line with its station written "xL": with forces the same at every station (to the last bit
+// of the analysis) which end keeps the line is not what is checked.
+Line PositionFree(Line l) {
+    l[4] = std::regex_replace(l[4], std::regex(R"(\((0\.00|1\.00)L; )"), "(xL; ");
+    return l;
+}
+
 // By hand, fy 235, gamma_M0 1.0: Npl,Rd = 18720*235 = 4399.2 kN; My,Rd = 4.421E+6*235 =
 // 1038.9 kNm; Mz,Rd = 920200*235 = 216.2 kNm; Vc,z,Rd = 1.2*6720*235/sqrt(3) = 1094.1 kN;
 // Vc,y,Rd = 12000*235/sqrt(3) = 1628.1 kN; class 3 for My: 3.951E+6*235 = 928.5 kNm.
@@ -89,15 +96,9 @@ TEST(GeneralProfile, BeamColumnByHand) {
     Calculate(m);
     const auto& c = m.checks;
     const auto& d = m.design;
-    // The moment is the same at every station (to the last bit of the analysis): which end
-    // keeps the line is not what is checked here.
-    auto positionFree = [](Line l) {
-        l[4] = std::regex_replace(l[4], std::regex(R"(\((0\.00|1\.00)L; )"), "(xL; ");
-        return l;
-    };
-    EXPECT_EQ(positionFree(c.SectionText1),
+    EXPECT_EQ(PositionFree(c.SectionText1),
               (Line{"", "IR = My,Ed/My,Rd = ", "300.0/1038.9 = ", "0.29", " < 1.0 (xL; Ch 6.2.5)"}));
-    EXPECT_EQ(positionFree(c.SectionText2),
+    EXPECT_EQ(PositionFree(c.SectionText2),
               (Line{"", "IR = My,Ed/MN,y,Rd = ", "300.0/978.4 = ", "0.31", " < 1.0 (xL; Ch 6.2.9)"}));
     EXPECT_NEAR(d.Mcr / 1e6, 2417.9, 0.5);
     EXPECT_EQ(c.BucklingLtText[2], "300.0/(0.79*1038.9) = ");
@@ -126,6 +127,49 @@ TEST(GeneralProfile, ShearAreaShareIsCappedAtOneHalf) {
     m.dims.GeneralAz = 2 * m.dims.GeneralA;
     Calculate(m);
     EXPECT_NEAR(m.design.MNyRd, 692.5, 0.05);
+}
+
+// Shear above half its resistance reduces the bending resistance (6.2.8). No plates lie behind
+// typed properties, so (1 - rho) fy is taken on the whole section: MV,Rd = (1 - rho) M,Rd.
+// Vpl,z,Rd = 1.2*6720*235/sqrt3 = 1094.10 kN, Vpl,y,Rd = 12000*235/sqrt3 = 1628.13 kN.
+// Vz 820.58 = 0.75 Vpl,z: rho = (2*0.75 - 1)^2 = 0.25, MV,y,Rd = 0.75*1038.94 = 779.19 kNm;
+// Vy 1221.1 = 0.75 Vpl,y: MV,z,Rd = 0.75*216.25 = 162.18 kNm. With N 1000 kN (n 0.2273,
+// a 0.3590): MVN,y,Rd = 779.19*(1 - 0.2273)/(1 - 0.1795) = 733.78 kNm. Vz 500 and Vy 800
+// (below one half) change nothing.
+TEST(GeneralProfile, ShearAboveHalfReducesTheBendingResistance) {
+    struct Case {
+        float n, my, mz, vz, vy;
+        Line line1, line2;
+    } cases[] = {
+        {0, 300, 0, 820.58f, 0, {"", "IR = My,Ed/MV,y,Rd = ", "300.0/779.2 = ", "0.39", " < 1.0 (xL; Ch 6.2.8)"}, {}},
+        {0, 0, 100, 0, 1221.1f, {"", "IR = Mz,Ed/MV,z,Rd = ", "100.0/162.2 = ", "0.62", " < 1.0 (xL; Ch 6.2.8)"}, {}},
+        {0, 300, 100, 820.58f, 0, {"", "IR = Mz,Ed/Mz,Rd = ", "100.0/216.2 = ", "0.46", " < 1.0 (xL; Ch 6.2.5)"},
+         {"", "IR = [My,Ed/MV,y,Rd]^alfa + [Mz,Ed/Mz,Rd]^beta = ", "[300.0/779.2]^2.00+(100.0/216.2)^1.00 = ", "0.61",
+          " < 1.0 (xL; Ch 6.2.5/6.2.9)"}},
+        {1000, 300, 0, 820.58f, 0, {"", "IR = My,Ed/MV,y,Rd = ", "300.0/779.2 = ", "0.39", " < 1.0 (xL; Ch 6.2.8)"},
+         {"", "IR = My,Ed/MVN,y,Rd = ", "300.0/733.8 = ", "0.41", " < 1.0 (xL; Ch 6.2.9)"}},
+        {0, 300, 0, 500, 800, {"", "IR = My,Ed/My,Rd = ", "300.0/1038.9 = ", "0.29", " < 1.0 (xL; Ch 6.2.5)"}, {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.line1[2]);
+        Model m = Project();
+        m.member.LtbCheckOn = 0;
+        EndForces(m, k.n, k.my);
+        m.loads.EndMz[1] = m.loads.EndMz[2] = k.mz;
+        m.loads.EndVz[1] = m.loads.EndVz[2] = k.vz;
+        m.loads.EndVy[1] = m.loads.EndVy[2] = k.vy;
+        Calculate(m);
+        EXPECT_EQ(PositionFree(m.checks.SectionText1), k.line1);
+        if (!k.line2[1].empty()) EXPECT_EQ(PositionFree(m.checks.SectionText2), k.line2);
+    }
+    // Vz at Vpl,z,Rd or above (rho 1) leaves no bending resistance: the calculation ends with a
+    // cause that names the shear.
+    Model m = Project();
+    EndForces(m, 0, 300);
+    m.loads.EndVz[1] = m.loads.EndVz[2] = 1100;
+    CControl::Calculate(m);
+    EXPECT_TRUE(m.display->velkona.ErrorVisible);
+    EXPECT_NE(m.display->velkona.ErrorText.find("keep the shear below Vpl,Rd"), std::string::npos) << m.display->velkona.ErrorText;
 }
 
 // Tension shows Npl,Rd with 6.2.3; a typed property that is not positive ends the

@@ -439,19 +439,25 @@ TEST(AngleChecks, OneLegOfAnUnequalAngleTakesTheWorseLeg) {
 // bolts, My = 2 kNm: Vpl = 90*10/1.5*235/sqrt3 = 81.406 kN; V 61.055 = 0.75 Vpl: rho = 0.25.
 // y/z, point 1: 2/5.7932 = 0.3452, reduced 2/(0.75*5.7932) = 0.4603. Principal axes, point
 // 1: Mu = -Mv = 2 cos45 = 1.4142; 1.4142/9.7953 + 1.4142/4.9919 = 0.4277, reduced 0.5702.
-// Shears of 40 kN (below 40.703) change nothing.
+// Shears of 40 kN (below 40.703) change nothing. One bolt, N 20 kN (n = 20/451.2 = 0.04433),
+// the moment NEd*e alone: e 28.2 at either leg, 0.564 kNm; y/z at the back of leg h:
+// 0.04433 + 0.564/14.750 = 0.0826, reduced 0.04433 + 0.03824/0.75 = 0.0953; heel about v:
+// 0.04433 + 0.564 sin45/4.3017 = 0.1370, reduced 0.04433 + 0.09271/0.75 = 0.1679.
 TEST(AngleChecks, ShearAboveHalfReducesTheBendingResistances) {
     Program program;
     struct Case {
-        float vz, vy;
+        float vz, vy, n, my;
         double ir1, ir2;
         bool reduced;
-    } cases[] = {{61.055f, 0, 0.4603, 0.5702, true}, {0, 61.055f, 0.4603, 0.5702, true}, {40, 40, 0.3452, 0.4277, false}};
+    } cases[] = {{61.055f, 0, 0, 2, 0.4603, 0.5702, true},
+                 {0, 61.055f, 0, 2, 0.4603, 0.5702, true},
+                 {40, 40, 0, 2, 0.3452, 0.4277, false},
+                 {61.055f, 0, 20, 0, 0.0953, 0.1679, true}};
     for (const Case& k : cases) {
         SCOPED_TRACE(::testing::Message() << k.vz << " " << k.vy);
         auto m = Member(program, kLEqual, "L 100x100x10", 2);
-        m->profile.AngleBolts = 2;
-        testing::EndForces(*m, 0, 2);
+        m->profile.AngleBolts = k.n != 0 ? 1 : 2;
+        testing::EndForces(*m, k.n, k.my);
         m->loads.EndVz[1] = m->loads.EndVz[2] = k.vz;
         m->loads.EndVy[1] = m->loads.EndVy[2] = k.vy;
         Calculate(*m);
@@ -460,8 +466,7 @@ TEST(AngleChecks, ShearAboveHalfReducesTheBendingResistances) {
         EXPECT_NEAR(c.SectionIR2, k.ir2, 0.001);
         EXPECT_EQ(c.SectionText1[1], k.reduced ? "IR = NEd/NRd+My,Ed/MV,y,Rd+Mz,Ed/MV,z,Rd = "
                                                : "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ");
-        EXPECT_EQ(c.SectionText2[1], k.reduced ? "IR = NEd/NRd+Mu,Ed/MV,u,Rd+Mv,Ed/MV,v,Rd = "
-                                               : "IR = NEd/NRd+Mu,Ed/Mu,Rd+Mv,Ed/Mv,Rd = ");
+        EXPECT_EQ(c.SectionText2[1].find("Mv,Ed/MV,v,Rd") != std::string::npos, k.reduced) << c.SectionText2[1];
         for (const auto* line : {&c.SectionText1, &c.SectionText2})
             EXPECT_EQ((*line)[4].find("Ch 6.2.1/6.2.8)") != std::string::npos, k.reduced) << (*line)[4];
     }

@@ -14,13 +14,6 @@ namespace velkona::isection {
 
 namespace {
 
-// Shear reduction factor ρ of 6.2.8(3): none up to half the plastic shear resistance.
-double ShearRho(double vEd, double vplRd) {
-    if (!(vEd > 0.5 * vplRd)) return 0.0;
-    const double x = 2 * vb::Div(vEd, vplRd) - 1;
-    return std::min(1.0, x * x);
-}
-
 // Closing texts of the Vz shear line. Kept as strings: assigning the short literal trips a
 // false overlap warning of GCC 12.
 const std::string kShearTail = ")";

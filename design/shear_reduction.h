@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <span>
 
+#include "model/vberror.h"
+
 namespace velkona {
 
-// rho of 6.2.8(3): none up to half the plastic shear resistance `vplRd` (> 0), at most 1.
-inline double ShearRho(double vEd, double vplRd) {
+// rho of 6.2.8(3): none up to half the plastic shear resistance `vplRd`, at most 1. A shear
+// over a resistance of 0 raises division by zero with `zeroCause`.
+inline double ShearRho(double vEd, double vplRd, const char* zeroCause = nullptr) {
     if (!(vEd > 0.5 * vplRd)) return 0.0;
-    const double x = 2 * vEd / vplRd - 1;
+    const double x = 2 * vb::Div(vEd, vplRd, zeroCause) - 1;
     return std::min(1.0, x * x);
 }
 

@@ -6,6 +6,7 @@
 
 #include "design/cmember.h"
 #include "design/isection.h"
+#include "design/shear_reduction.h"
 #include "model/defaults.h"
 #include "model/display/display.h"
 #include "model/profile_type.h"
@@ -23,13 +24,6 @@ float F(double x) { return vb::ToSingle(x); }
 
 double Fyd(const Model& m) {
     return vb::Div(m.material.Fy, m.comb.GammaM0, "Partial factor gammaM0 must be greater than 0. ");
-}
-
-// rho of 6.2.8(3): no reduction up to half the plastic shear resistance, at most 1.
-double ShearRho(double vEd, double vplRd) {
-    if (!(vEd > 0.5 * vplRd)) return 0;
-    const double r = 2 * vb::Div(vEd, vplRd, "Shear resistance is 0. ") - 1;
-    return std::fmin(1.0, r * r);
 }
 
 double AxialFactor(const Model& m) {
@@ -141,12 +135,12 @@ void CalcResistances(Model& m) {
 
 void ShearReducedMomentY(Model& m) {
     auto& d = m.design;
-    d.MVyRd = F(d.MyRd * (1 - ShearRho(d.VzEd, d.VplzRd)));
+    d.MVyRd = F(d.MyRd * (1 - ShearRho(d.VzEd, d.VplzRd, "Shear resistance is 0. ")));
 }
 
 void ShearReducedMomentZ(Model& m) {
     auto& d = m.design;
-    d.MVzRd = F(d.MzRd * (1 - ShearRho(d.VyEd, d.VplyRd)));
+    d.MVzRd = F(d.MzRd * (1 - ShearRho(d.VyEd, d.VplyRd, "Shear resistance is 0. ")));
 }
 
 void AxialReducedMomentY(Model& m) { m.design.MNyRd = F(m.design.MVyRd * AxialFactor(m)); }

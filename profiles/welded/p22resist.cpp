@@ -29,13 +29,6 @@ double DesignStrength(const Model& m) {
     return vb::Div(m.material.Fy, m.comb.GammaM0, "Partial factor gammaM0 must be greater than 0. ");
 }
 
-// Shear reduction factor rho of 6.2.8(3): none up to half the plastic shear resistance.
-double ShearRho(double vEd, double vplRd) {
-    if (!(vEd > 0.5 * vplRd)) return 0.0;
-    const double x = 2 * vb::Div(vEd, vplRd) - 1;
-    return std::min(1.0, x * x);
-}
-
 // The three plates as rectangles: lower edge, height and width; heights upward from the
 // underside.
 struct Band {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,6 +33,16 @@
 using namespace velkona;
 
 namespace {
+
+// The More Results grid's names (column 0) and values (column 1), row by row.
+std::pair<QStringList, QStringList> GridColumns(const platform::Grid& g) {
+    QStringList names, values;
+    for (int r = 0; r < g.rows(); ++r) {
+        names << g.text(r, 0);
+        values << g.text(r, 1);
+    }
+    return {names, values};
+}
 
 QString ScreensDir() { return QApplication::applicationDirPath() + "/../screens"; }
 
@@ -400,11 +411,7 @@ TEST_F(PrintSheetsTest, MoreResultsShowsTheGoverningExpressionAndTheMcrBasis) {
     ASSERT_NE(win, nullptr);
     platform::Grid* g = win->findChild<platform::Grid*>("MSFlexGrid1");
     ASSERT_NE(g, nullptr);
-    QStringList names, values;
-    for (int r = 0; r < g->rows(); ++r) {
-        names << g->text(r, 0);
-        values << g->text(r, 1);
-    }
+    const auto [names, values] = GridColumns(*g);
     const int governing = int(names.indexOf(" Governing"));
     ASSERT_GT(governing, 0) << names.join("|").toStdString();
     EXPECT_EQ(values[governing], m.analysis.CombGoverning == 1 ? "Eq 6.10a" : "Eq 6.10b");
@@ -457,11 +464,7 @@ TEST_F(PrintSheetsTest, WindUpliftNamesTheFavourableFactorOnG) {
     ASSERT_NE(win, nullptr);
     platform::Grid* g = win->findChild<platform::Grid*>("MSFlexGrid1");
     ASSERT_NE(g, nullptr);
-    QStringList names, values;
-    for (int r = 0; r < g->rows(); ++r) {
-        names << g->text(r, 0);
-        values << g->text(r, 1);
-    }
+    const auto [names, values] = GridColumns(*g);
     const int factor = int(names.indexOf(" Factor on G"));
     ASSERT_GT(factor, 0) << names.join("|").toStdString();
     EXPECT_EQ(values[factor], "favourable");

@@ -96,18 +96,25 @@ double Covered(const QRect& r, const QRect& by) { return Area(r) > 0 ? Area(r.in
 
 }  // namespace
 
-void PlaceBeside(QWidget* window, const QWidget* owner, const QRect& keepSeen, const QList<QRect>& others) {
+void MoveFrameTo(QWidget* window, QPoint frameTopLeft) {
+    const QMargins frame = WindowFrame(window);
+    // The window's own rectangle inside the frame (as KeepOnScreen places it).
+    window->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window->size()));
+    KeepOnScreen(window);
+}
+
+void PlaceBeside(QWidget* window, const QWidget* owner, const QList<QRect>& keepSeen, const QList<QRect>& others) {
     const QScreen* screen = owner ? owner->screen() : window->screen();
     if (!screen || !owner) return KeepOnScreen(window);
     const QRect area = screen->availableGeometry();
-    const QMargins frame = WindowFrame(window);
     const QSize size = FramedGeometry(window).size().boundedTo(area.size());
     const QRect main = FramedGeometry(owner);
-    // Edges to lay the window against: the owner's sides, the screen's, the part kept seen and
+    // Edges to lay the window against: the owner's sides, the screen's, the parts kept seen and
     // the other windows'. The owner's right and its top come first: of places alike, the
     // first is taken.
     QList<QRect> beside = {main};
-    if (keepSeen.isValid()) beside << keepSeen;
+    for (const QRect& r : keepSeen)
+        if (r.isValid()) beside << r;
     beside << others;
     QList<int> xs{main.right() + 1, main.left() - size.width(), area.right() + 1 - size.width(), area.left()};
     QList<int> ys{main.top(), area.top(), area.bottom() + 1 - size.height(), main.bottom() + 1, main.top() - size.height()};
@@ -116,13 +123,15 @@ void PlaceBeside(QWidget* window, const QWidget* owner, const QRect& keepSeen, c
         ys << r.bottom() + 1 << r.top() - size.height();
     }
     QRect best;
-    double bestSeen = 0, bestOthers = 0;
+    QList<double> bestSeen;
+    double bestOthers = 0;
     for (const int x0 : xs)
         for (const int y0 : ys) {
             const int x = std::clamp(x0, area.left(), area.right() + 1 - size.width());
             const int y = std::clamp(y0, area.top(), area.bottom() + 1 - size.height());
             const QRect r(QPoint(x, y), size);
-            const double seen = Area(r.intersected(keepSeen));
+            QList<double> seen;
+            for (const QRect& k : keepSeen) seen << Area(r.intersected(k));
             double covered = Covered(main, r);
             for (const QRect& o : others) covered += Covered(o, r);
             if (best.isNull() || seen < bestSeen || (seen == bestSeen && covered < bestOthers - 1e-9)) {
@@ -131,9 +140,7 @@ void PlaceBeside(QWidget* window, const QWidget* owner, const QRect& keepSeen, c
                 bestOthers = covered;
             }
         }
-    // The window's own rectangle inside the frame (as KeepOnScreen places it).
-    window->setGeometry(QRect(best.topLeft() + QPoint(frame.left(), frame.top()), window->size()));
-    KeepOnScreen(window);
+    MoveFrameTo(window, best.topLeft());
 }
 
 namespace {

@@ -58,13 +58,18 @@ void KeepOnScreen(QWidget* window);
 // The rectangle a shown top-level window takes on the screen with its frame (WindowFrame).
 QRect FramedGeometry(const QWidget* window);
 
+// Places a shown top-level window with the top-left corner of its frame (WindowFrame) at
+// `frameTopLeft`, then wholly on the screen (KeepOnScreen).
+void MoveFrameTo(QWidget* window, QPoint frameTopLeft);
+
 // Places a shown top-level window for the first time where the user still sees what it is
 // opened for: beside `owner` where the screen has room, otherwise against the side of the
 // screen with the most room, always wholly on the screen (KeepOnScreen). Of the places that
-// give, it takes the one that covers least of `keepSeen` (a part of the owner, global
-// coordinates), then least of the owner and of the frames in `others` (the program's other
-// open windows) together, each counted as the share of it covered.
-void PlaceBeside(QWidget* window, const QWidget* owner, const QRect& keepSeen, const QList<QRect>& others);
+// give, it takes the one that covers least of the first rectangle of `keepSeen` (parts of the
+// program's windows, global coordinates, the most important first), of those the one that
+// covers least of the second, and so on; then least of the owner and of the frames in `others`
+// (the program's other open windows) together, each counted as the share of it covered.
+void PlaceBeside(QWidget* window, const QWidget* owner, const QList<QRect>& keepSeen, const QList<QRect>& others);
 
 // Moves what the layout of `window` holds into a scroll area that fills the window: as large
 // as the body wants, so that a window whose screen has room looks as it did, and scrolling

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
 
 #include "platform/desktop.h"
 
@@ -12,9 +13,31 @@ namespace velkona::ui {
 
 WindowRegistry::WindowRegistry(QWidget* owner) : QObject(owner), owner_(owner) {}
 
-void WindowRegistry::define(const QString& kind, Factory make) { factories_.insert(kind, std::move(make)); }
+void WindowRegistry::define(const QString& kind, Factory make, Placement at) {
+    factories_.insert(kind, std::move(make));
+    if (at) placements_.insert(kind, std::move(at));
+}
 
-QWidget* WindowRegistry::show(const QString& kind) {
+namespace {
+
+// A widget's rectangle on the screen; an empty one for a widget not shown.
+QRect OnScreen(const QWidget* w) {
+    return w && w->isVisible() ? QRect(w->mapToGlobal(QPoint(0, 0)), w->size()) : QRect();
+}
+
+// The rectangle on the screen that holds every one of `parts` shown.
+QRect OnScreen(const QList<const QWidget*>& parts) {
+    QRect r;
+    for (const QWidget* p : parts) r |= OnScreen(p);
+    return r;
+}
+
+bool Covers(const QWidget* window, const QRect& part) { return platform::FramedGeometry(window).intersects(part); }
+
+}  // namespace
+
+QWidget* WindowRegistry::show(const QString& kind, const QList<const QWidget*>& parts) {
+    const QRect informs = OnScreen(parts);
     QWidget* w = find(kind);
     if (!w) {
         const auto it = factories_.constFind(kind);
@@ -28,28 +51,43 @@ QWidget* WindowRegistry::show(const QString& kind) {
         w->installEventFilter(this);
         open_.insert(kind, w);
         w->show();
-        place(kind, w);
+        place(kind, w, informs);
     } else {
         w->show();
         platform::KeepOnScreen(w);
+        if (Covers(w, informs)) placeBeside(w, informs);
     }
     w->raise();
     w->activateWindow();
     return w;
 }
 
-void WindowRegistry::place(const QString& kind, QWidget* w) {
+void WindowRegistry::place(const QString& kind, QWidget* w, const QRect& informs) {
+    const auto own = placements_.constFind(kind);
+    const QScreen* screen = (owner_ ? owner_ : w)->screen();
+    if (own != placements_.constEnd() && screen) {
+        const PlaceInputs in{screen->geometry(), screen->availableGeometry(),
+                             owner_ ? platform::FramedGeometry(owner_) : QRect(), OnScreen(keepSeen_),
+                             platform::FramedGeometry(w).size()};
+        platform::MoveFrameTo(w, (*own)(in));
+        return;
+    }
     const auto at = places_.constFind(kind);
     if (at != places_.constEnd()) {
         w->setGeometry(QRect(*at, w->size()));
         platform::KeepOnScreen(w);
-        return;
+        if (!Covers(w, informs)) return;
     }
+    placeBeside(w, informs);
+}
+
+void WindowRegistry::placeBeside(QWidget* w, const QRect& informs) {
     QList<QRect> others;
     for (const QPointer<QWidget>& o : std::as_const(open_))
         if (o && o != w && o->isVisible()) others << platform::FramedGeometry(o);
-    const QRect seen = keepSeen_ && keepSeen_->isVisible() ? QRect(keepSeen_->mapToGlobal(QPoint(0, 0)), keepSeen_->size())
-                                                           : QRect();
+    QList<QRect> seen;
+    if (informs.isValid()) seen << informs;
+    seen << OnScreen(keepSeen_);
     platform::PlaceBeside(w, owner_, seen, others);
 }
 

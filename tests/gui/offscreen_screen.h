@@ -43,4 +43,11 @@ inline ScreenRun RunOnScreen(const QString& folder, QSize size, const QString& f
     return {run.exitCode(), QString::fromUtf8(run.readAll())};
 }
 
+// Whether the run ran exactly `count` tests and every one passed: a filter that matches no
+// test (a test renamed) runs none and must not pass for a run of them.
+inline bool PassedAll(const ScreenRun& run, int count) {
+    const QString passed = QString("[  PASSED  ] %1 %2.").arg(count).arg(count == 1 ? "test" : "tests");
+    return run.exitCode == 0 && run.out.contains(passed) && !run.out.contains("[  FAILED  ]");
+}
+
 }  // namespace testutil

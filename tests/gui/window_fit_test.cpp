@@ -349,7 +349,7 @@ TEST(SmallScreenTest, EveryWindowFitsSmallScreens) {
         SCOPED_TRACE(size.width());
         const testutil::ScreenRun run = testutil::RunOnScreen(folder.path(), size, "SmallScreenWindowsTest.DISABLED_*");
         EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
-        EXPECT_TRUE(run.out.contains("[  PASSED  ] 1 test")) << run.out.toStdString();
+        EXPECT_TRUE(testutil::PassedAll(run, 1)) << run.out.toStdString();
     }
 }
 

@@ -375,7 +375,7 @@ void LoadsDialog::build() {
     psi1_->setClickHandler([this] { psiChosen(1); });
     psi2_->setClickHandler([this] { psiChosen(2); });
     method_->setClickHandler([this] { methodChosen(); });
-    psiInfo_->setClickHandler([this] { windows_.show("InfoPsi"); });
+    psiInfo_->setClickHandler([this] { windows_.show("InfoPsi", {psi1_, psi2_}); });
 }
 
 // ---- boxes ------------------------------------------------------------------------------

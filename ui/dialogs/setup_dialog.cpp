@@ -196,7 +196,7 @@ QWidget* SetupDialog::buildCombinationFrame() {
     pl->addWidget(cboQ2_, 1, 1);
     pl->addWidget(new QLabel("Secondary "), 1, 2);
     auto* psiInfo = InfoButton("Command3");
-    psiInfo->setClickHandler([this] { windows_.show("InfoPsi"); });
+    psiInfo->setClickHandler([this] { windows_.show("InfoPsi", {cboQ1_, cboQ2_}); });
     pl->addWidget(psiInfo, 0, 3, 2, 1);
     pl->setColumnStretch(4, 1);
 

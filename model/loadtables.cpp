@@ -1,5 +1,9 @@
 #include "model/loadtables.h"
 
+#include <algorithm>
+
+#include "model/vbformat.h"
+
 namespace velkona::velkonabas {
 
 namespace {
@@ -25,46 +29,53 @@ void ResetPointRow(Loads& l, int i) {
     l.PointLoadDir[i] = 1;
 }
 
-// Whether a point load at x is at or beyond a support that takes it directly. A moment at
-// the spring end of case 5 (x = L) bends the member as on case 3 and is kept.
-bool PointLoadAtSupport(bool moment, float x, float L, int16_t supportCase) {
-    if (!moment) return supportCase == 4 ? (x == 0 || x > L) : (x == 0 || x >= L);
-    switch (supportCase) {
-    case 0: return x > L;
-    case 1: return x >= L;
-    case 2: return x == 0 || x >= L;
-    case 3: return x > L;
-    case 4: return x == 0 || x > L;
-    case 5: return x > L;
-    default: return false;
-    }
-}
-
 bool Dropped(float v) { return v != 0; }
 
-// The silent repairs: partial loads clipped at or cleared beyond the member end, empty rows
-// zeroed, point loads at or beyond the supports of the support case cleared.
-void ClipLoadsToMember(Loads& l, float L, int16_t supportCase) {
+std::string Kn(double q) { return vb::Format(q, "#0.0"); }
+std::string Metres(double x) { return vb::Format(x, "#0.000"); }
+
+// Loads beyond the member end (a member shortened after they were entered), left as the
+// calculation takes them and named in `changed`: a trapezoid that runs past the end is cut at
+// it with the intensity there interpolated along the load (whichever of x1 and x2 lies beyond);
+// a trapezoid or a point load wholly beyond is removed. Empty rows lose their positions.
+void CutLoadsAtMemberEnd(Loads& l, float L, std::vector<std::string>& changed) {
     for (int i = 1; i <= 3; ++i) {
         float &q1 = l.PartialLoadQ1[i], &q2 = l.PartialLoadQ2[i];
         float &x1 = l.PartialLoadX1[i], &x2 = l.PartialLoadX2[i];
+        const std::string name = "trapezoidal load " + std::to_string(i);
         if (q1 == 0 && q2 == 0) {
             x1 = x2 = 0;
-        } else if (x1 >= L && x2 >= L) {
+        } else if (std::max(x1, x2) > L && std::min(x1, x2) >= L) {
+            changed.push_back(name + " over x = " + Metres(std::min(x1, x2)) + " .. " + Metres(std::max(x1, x2)) +
+                              " m removed");
             q1 = q2 = x1 = x2 = 0;
-        } else if (x2 > L) {
-            x2 = L;
+        } else if (std::max(x1, x2) > L) {
+            const bool secondBeyond = x2 > x1;
+            float &xa = secondBeyond ? x2 : x1, &qa = secondBeyond ? q2 : q1;
+            const double xb = secondBeyond ? x1 : x2, qb = secondBeyond ? q1 : q2;
+            qa = static_cast<float>(qb + (double(qa) - qb) * (double(L) - xb) / (double(xa) - xb));
+            xa = L;
+            changed.push_back(name + " cut at the end: " + Kn(q1) + " -> " + Kn(q2) + " kN/m over x = " + Metres(x1) +
+                              " .. " + Metres(x2) + " m");
         }
         if (x1 == 0 && x2 == 0) q1 = q2 = 0;
     }
-    for (int i = 1; i <= 8; ++i)
-        if (l.PointLoad[i] == 0) l.PointLoadX[i] = 0;
     for (int i = 1; i <= 8; ++i) {
-        if (PointLoadAtSupport(l.PointLoadIsMoment[i] != 0, l.PointLoadX[i], L, supportCase)) {
+        if (l.PointLoad[i] == 0) l.PointLoadX[i] = 0;
+        if (l.PointLoadX[i] > L) {
+            changed.push_back(std::string(l.PointLoadIsMoment[i] != 0 ? "point moment " : "point load ") +
+                              std::to_string(i) + " at x = " + Metres(l.PointLoadX[i]) + " m removed");
             l.PointLoad[i] = 0;
             l.PointLoadX[i] = 0;
         }
     }
+}
+
+void Report(CheckLoadsResult& r, const char* message, LoadsFocus focus, int row) {
+    r.result = 1;
+    r.message = message;
+    r.focus = focus;
+    r.focusRow = static_cast<int16_t>(row);
 }
 
 }  // namespace
@@ -75,17 +86,17 @@ CheckLoadsResult CheckLoads(Model& m) {
     const float L = s.MemberLength;
     CheckLoadsResult r;
 
-    ClipLoadsToMember(l, L, s.SupportCase);
+    CutLoadsAtMemberEnd(l, L, r.changed);
 
     for (int i = 1; i <= 3 && r.result == 0; ++i) {
         const float q1 = l.PartialLoadQ1[i], q2 = l.PartialLoadQ2[i];
         if ((q1 > 0 && q2 < 0) || (q1 < 0 && q2 > 0)) {
-            r = {1, kTrapezoidSignMessage, LoadsFocus::PartialQ1, static_cast<int16_t>(i)};
+            Report(r, kTrapezoidSignMessage, LoadsFocus::PartialQ1, i);
         }
     }
     for (int i = 1; i <= 3 && r.result == 0; ++i) {
         if (l.PartialLoadX1[i] > l.PartialLoadX2[i])
-            r = {1, kTrapezoidOrderMessage, LoadsFocus::PartialX1, static_cast<int16_t>(i)};
+            Report(r, kTrapezoidOrderMessage, LoadsFocus::PartialX1, i);
     }
 
     for (int i = 1; i <= 3; ++i)
@@ -97,6 +108,13 @@ CheckLoadsResult CheckLoads(Model& m) {
         s.StiffenerSpacing = static_cast<float>(static_cast<double>(L) * 1000.0 / 2.0);
     }
     return r;
+}
+
+std::string ChangedLoadsMessage(const CheckLoadsResult& r, float L) {
+    if (r.changed.empty()) return {};
+    std::string text = " Loads beyond the member end (L = " + Metres(L) + " m) changed as the calculation takes them: ";
+    for (const std::string& c : r.changed) text += "\n" + c;
+    return text + " ";
 }
 
 void RemoveMarkedLoads(Model& m) {

@@ -8,6 +8,7 @@
 // keeps what the user entered and switching back to another profile type finds it again.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/model.h"
 
@@ -25,13 +26,24 @@ struct CheckLoadsResult {
     std::string message;   // shown with the exclamation icon
     LoadsFocus focus = LoadsFocus::None;  // when the loads dialog is open
     int16_t focusRow = 0;                 // row 1..3 of the partial-load table
+    // The loads that lay beyond the member end and were cut at it or removed, one text each
+    // ("trapezoidal load 1 cut at the end: 10.0 -> 15.0 kN/m over x = 2.000 .. 4.000 m",
+    // "point load 2 at x = 5.000 m removed"); ChangedLoadsMessage tells the user.
+    std::vector<std::string> changed;
 };
 
-// Repairs the load tables of the model for the member length and support case (partial loads
-// beyond the end, point loads at or beyond the supports, empty rows, calculation points
-// beyond the end, a stiffener spacing longer than the member) and reports the first
-// partial-load error it cannot repair. The caller shows the message.
+// Tidies the load tables of the model for the member length and reports the first
+// partial-load error it cannot repair; the caller shows the message. The loads are left as the
+// calculation takes them: a trapezoid that runs past the member end (a member shortened after
+// it was entered) is cut at the end with its intensity there interpolated, a load wholly
+// beyond the end is removed, and each is named in `changed`; every load on the member, at its
+// supports too, stays as typed. Rows without a load lose their positions, calculation points
+// beyond the end move to it and a stiffener spacing longer than the member is given up.
 CheckLoadsResult CheckLoads(Model& m);
+
+// The message that names the loads CheckLoads cut or removed (its `changed`), for a member of
+// length `L`; empty when it changed none.
+std::string ChangedLoadsMessage(const CheckLoadsResult& r, float L);
 
 // The loads dialog's "Remove all checked loads": clears every marked row of the four tables,
 // switches the self-weight off, shows positions in metres and sets the load level to 1.

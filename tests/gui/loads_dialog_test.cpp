@@ -2,9 +2,11 @@
 // the position modes, the load check at OK, the combination method with its frames and
 // formulas, and the member results under the typed loads.
 #include <QLabel>
+#include <QMessageBox>
 
 #include "input_dialog_fixture.h"
 #include "model/profile_type.h"
+#include "model/vbformat.h"
 
 using namespace velkona;
 
@@ -159,6 +161,65 @@ TEST_F(LoadsDialogTest, OkChecksTheTrapezoidalRows) {
     EXPECT_EQ(messages().size(), 2);  // one check, no second run on closing
     EXPECT_EQ(main->windows().find("Loading"), nullptr);
     EXPECT_EQ(analyses, typed);  // the check tidies, it does not calculate
+}
+
+// IPE 300, simply supported, Eq 6.10 with both loads permanent (gamma_G 1.35): a trapezoid
+// 10 -> 20 kN/m over x = 2 .. 6 m and 20 kN at 5 m, typed on a 6 m member, which is then
+// shortened to 4 m. The part beyond the end does not act: the trapezoid acts as 10 -> 15 kN/m
+// over 2 .. 4 m, the point load not at all. By hand (span 4 m, u = x - 2):
+//   W = (10 + 15)/2 x 2 = 25 kN at 2 + 2 (10 + 2 x 15)/(3 x 25) = 3.0667 m, RA = 25 x 0.9333/4
+//   = 5.8333 kN; V = 0 at 1.25 u^2 + 10 u = 5.8333, u = 0.5461; max M = 5.8333 x 2.5461
+//   - (5 u^2 + 2.5 u^3/6) = 13.293 kNm, x 1.35 = 17.95 kNm (the 20 strips the calculation cuts
+//   a trapezoid into give 0.1 % more). OK takes the loads as the calculation took them: the
+//   trapezoid cut at the end with its value there (15 kN/m), the point load removed, both
+//   named; My stays. Cut as x2 := 4 with q2 = 20 kept, the load would be 10 -> 20 kN/m over
+//   2 .. 4 m and My 20.7 kNm, a load nobody entered.
+TEST_F(LoadsDialogTest, OkCutsLoadsBeyondAShortenedMemberAsTheCalculationTakesThem) {
+    setModel([](Model& mm) {
+        mm.profile.ProfileType = kIPE;
+        mm.profile.RowIPE = 10;  // IPE 300
+        mm.member.SupportCase = 0;
+        mm.member.MemberLength = 6;
+        mm.comb.LoadCombination = 0;
+        Loads& l = mm.loads;
+        l.LoadInputMode = 1;
+        l.SelfWeightOn = 0;
+        l.UniformLoad[1] = 0;
+        l.PartialLoadQ1[1] = 10, l.PartialLoadQ2[1] = 20, l.PartialLoadX1[1] = 2, l.PartialLoadX2[1] = 6;
+        l.PartialLoadCase[1] = 0, l.PartialLoadDir[1] = 1;
+        l.PointLoad[1] = 20, l.PointLoadX[1] = 5, l.PointLoadIsMoment[1] = 0, l.PointLoadCase[1] = 0;
+        l.PointLoadDir[1] = 1;
+    });
+    dialog = main.get();
+    typeEnter("il", "4");
+    ASSERT_FLOAT_EQ(m.member.MemberLength, 4);
+    ASSERT_FALSE(m.state.LastCalc.failed) << m.state.LastCalc.cause;
+    const double typed = m.analysis.MyEdMax;
+    EXPECT_NEAR(typed, 17.95, 0.03);
+    EXPECT_FALSE(m.analysis.BeyondEndText[1].empty());  // the red line names both
+
+    open("Loading");
+    click("ok");
+    QTest::qWait(0);
+    EXPECT_EQ(main->windows().find("Loading"), nullptr);
+    ASSERT_EQ(messages().size(), 1) << messages().join("|").toStdString();
+    const QString said = messages().value(0);
+    EXPECT_TRUE(said.contains("trapezoidal load 1") && said.contains("point load 1")) << said.toStdString();
+    const Loads& l = m.loads;
+    EXPECT_FLOAT_EQ(l.PartialLoadQ1[1], 10);
+    EXPECT_FLOAT_EQ(l.PartialLoadQ2[1], 15);
+    EXPECT_FLOAT_EQ(l.PartialLoadX1[1], 2);
+    EXPECT_FLOAT_EQ(l.PartialLoadX2[1], 4);
+    EXPECT_FLOAT_EQ(l.PointLoad[1], 0);
+    EXPECT_NEAR(m.analysis.MyEdMax, typed, 1e-4);
+    EXPECT_EQ(vb::Format(m.analysis.MyEdMax, "0.0"), "18.0");
+    EXPECT_TRUE(m.analysis.BeyondEndText[1].empty());  // nothing lies beyond the end now
+    dialog = main.get();
+    screen("velkona_loads_cut_at_the_member_end");
+    QMessageBox box(QMessageBox::Information, platform::MessageCaption(), said);
+    box.adjustSize();
+    dialog = &box;
+    screen("loads_cut_at_the_member_end_message");
 }
 
 TEST_F(LoadsDialogTest, BasicLoadsMarksAndRemoval) {

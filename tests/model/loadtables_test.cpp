@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "model/loadtables.h"
 #include "model/model.h"
 
@@ -26,30 +29,40 @@ void Partial(Model& m, int row, float q1, float q2, float x1, float x2) {
 
 }  // namespace
 
-TEST(CheckLoads, PartialLoadsAreClippedOrClearedAtTheMemberEnd) {
+// A trapezoid is left as the calculation takes it: cut at the member end with the intensity
+// there on the straight line between its ends, whichever end lies beyond; removed when it lies
+// wholly beyond. Each is named; a load on the member stays as typed.
+TEST(CheckLoads, PartialLoadsAreCutAtTheMemberEndAsTheyAct) {
     struct Case {
         float q1, q2, x1, x2;      // typed
         float eq1, eq2, ex1, ex2;  // after the check
+        const char* named;         // what the check says, or nothing
     };
     const Case cases[] = {
-        {5, 0, 2, 7, 5, 0, 2, 5},  // reaches beyond the end: clipped at L
-        {5, 0, 5, 7, 0, 0, 0, 0},  // lies beyond the member: cleared
-        {5, 5, 0, 0, 0, 0, 0, 0},  // no length: loses its intensities
-        {0, 0, 1, 3, 0, 0, 0, 0},  // no intensity: positions cleared
-        {5, 5, 2, 2, 5, 5, 2, 2},  // equal positions pass
+        // 5 -> 0 over 2 .. 7: at x = 5, 5 - 5 x 3/5 = 2.
+        {5, 0, 2, 7, 5, 2, 2, 5, "trapezoidal load 1 cut at the end: 5.0 -> 2.0 kN/m over x = 2.000 .. 5.000 m"},
+        // Given from its far end, 8 at x = 7 to 4 at x = 3: at x = 5, 4 + 4 x 2/4 = 6.
+        {8, 4, 7, 3, 6, 4, 5, 3, "trapezoidal load 1 cut at the end: 6.0 -> 4.0 kN/m over x = 5.000 .. 3.000 m"},
+        {5, 0, 5, 7, 0, 0, 0, 0, "trapezoidal load 1 over x = 5.000 .. 7.000 m removed"},  // wholly beyond
+        {5, 5, 1, 5, 5, 5, 1, 5, nullptr},  // up to the end: as typed
+        {5, 5, 0, 0, 0, 0, 0, 0, nullptr},  // no length: loses its intensities
+        {0, 0, 1, 3, 0, 0, 0, 0, nullptr},  // no intensity: positions cleared
+        {5, 5, 2, 2, 5, 5, 2, 2, nullptr},  // equal positions pass
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.x2);
         Model m = Member(5);
         Partial(m, 1, c.q1, c.q2, c.x1, c.x2);
         m.loads.PartialLoadCase[1] = 2;
         m.loads.PartialLoadDir[1] = 0;
         m.loads.PartialLoadChecked[1] = true;
         const auto r = vk::CheckLoads(m);
-        EXPECT_EQ(r.result, 0);
-        EXPECT_EQ(m.loads.PartialLoadQ1[1], c.eq1);
-        EXPECT_EQ(m.loads.PartialLoadQ2[1], c.eq2);
+        EXPECT_EQ(r.result, c.ex1 > c.ex2 ? 1 : 0);  // a load given from its far end keeps its order message
+        EXPECT_FLOAT_EQ(m.loads.PartialLoadQ1[1], c.eq1);
+        EXPECT_FLOAT_EQ(m.loads.PartialLoadQ2[1], c.eq2);
         EXPECT_EQ(m.loads.PartialLoadX1[1], c.ex1);
         EXPECT_EQ(m.loads.PartialLoadX2[1], c.ex2);
+        EXPECT_EQ(r.changed, c.named ? std::vector<std::string>{c.named} : std::vector<std::string>{});
         // case, plane and mark are never changed
         EXPECT_EQ(m.loads.PartialLoadCase[1], 2.0f);
         EXPECT_EQ(m.loads.PartialLoadDir[1], 0.0f);
@@ -81,19 +94,12 @@ TEST(CheckLoads, OnlyTheFirstTrapezoidalErrorIsReportedAtEachCall) {
     EXPECT_EQ(vk::CheckLoads(m).result, 0);
 }
 
-TEST(CheckLoads, PointLoadsAtOrBeyondTheSupportsByCase) {
-    // For each support case: is a force / a moment kept at x = 0, at x = L, and beyond L?
-    struct Case {
-        int16_t support;
-        bool force0, forceL, momentL, moment0;
-    };
-    const Case cases[] = {
-        {0, false, false, true, true},  {1, false, false, false, true}, {2, false, false, false, false},
-        {3, false, false, true, true},  {4, false, true, true, false},
-        {5, false, false, true, true},  // the moment at the spring end is kept as on case 3
-    };
-    for (const Case& c : cases) {
-        Model m = Member(5, c.support);
+// On every support, a point force or moment on the member stays as typed, at the supports too
+// (the calculation takes it there); one beyond the end is removed and named.
+TEST(CheckLoads, PointLoadsBeyondTheEndAreRemovedThoseOnTheMemberKept) {
+    for (int16_t support = 0; support <= 5; ++support) {
+        SCOPED_TRACE(support);
+        Model m = Member(5, support);
         auto& l = m.loads;
         l.PointLoad[1] = 10, l.PointLoadX[1] = 0;  // force at 0
         l.PointLoad[2] = 10, l.PointLoadX[2] = 5;  // force at L
@@ -101,21 +107,35 @@ TEST(CheckLoads, PointLoadsAtOrBeyondTheSupportsByCase) {
         l.PointLoad[4] = 10, l.PointLoadX[4] = 0, l.PointLoadIsMoment[4] = 1;  // moment at 0
         l.PointLoad[5] = 10, l.PointLoadX[5] = 5.5f, l.PointLoadIsMoment[5] = 1;  // beyond L
         l.PointLoad[6] = 10, l.PointLoadX[6] = 2.5f;                              // inside
+        l.PointLoad[8] = -4, l.PointLoadX[8] = 6;                                 // beyond L
         l.PointLoadCase[5] = 2, l.PointLoadDir[5] = 0, l.PointLoadChecked[5] = true;
-        vk::CheckLoads(m);
-        EXPECT_EQ(l.PointLoad[1] != 0, c.force0) << c.support;
-        EXPECT_EQ(l.PointLoad[2] != 0, c.forceL) << c.support;
-        EXPECT_EQ(l.PointLoad[3] != 0, c.momentL) << c.support;
-        EXPECT_EQ(l.PointLoad[4] != 0, c.moment0) << c.support;
-        EXPECT_EQ(l.PointLoad[5], 0.0f) << c.support;
+        const auto r = vk::CheckLoads(m);
+        for (int i : {1, 2, 3, 4, 6}) EXPECT_EQ(l.PointLoad[i], 10.0f) << i;
+        EXPECT_EQ(l.PointLoadX[2], 5.0f);
+        EXPECT_EQ(l.PointLoad[5], 0.0f);
         EXPECT_EQ(l.PointLoadX[5], 0.0f);
-        EXPECT_EQ(l.PointLoad[6], 10.0f);
+        EXPECT_EQ(l.PointLoad[8], 0.0f);
+        EXPECT_EQ(r.changed, (std::vector<std::string>{"point moment 5 at x = 5.500 m removed",
+                                                       "point load 8 at x = 6.000 m removed"}));
         // a cleared row keeps its kind, case, plane and mark
         EXPECT_EQ(l.PointLoadIsMoment[5], 1);
         EXPECT_EQ(l.PointLoadCase[5], 2);
         EXPECT_EQ(l.PointLoadDir[5], 0);
         EXPECT_TRUE(l.PointLoadChecked[5]);
     }
+}
+
+// The message names every load changed, under the member length; none changed, none said.
+TEST(CheckLoads, TheMessageNamesTheLoadsChanged) {
+    Model m = Member(4);
+    Partial(m, 1, 10, 20, 2, 6);
+    m.loads.PointLoad[1] = 20, m.loads.PointLoadX[1] = 5;
+    const auto r = vk::CheckLoads(m);
+    EXPECT_EQ(vk::ChangedLoadsMessage(r, 4),
+              " Loads beyond the member end (L = 4.000 m) changed as the calculation takes them: "
+              "\ntrapezoidal load 1 cut at the end: 10.0 -> 15.0 kN/m over x = 2.000 .. 4.000 m"
+              "\npoint load 1 at x = 5.000 m removed ");
+    EXPECT_EQ(vk::ChangedLoadsMessage(vk::CheckLoads(m), 4), "");
 }
 
 TEST(CheckLoads, EmptyPointRowsCalcPointsAndStiffenerSpacing) {

@@ -774,7 +774,8 @@ bool VelkonaWindow::eventFilter(QObject* o, QEvent* e) {
 // ---- the panel's handlers -------------------------------------------------------------
 
 void VelkonaWindow::supportClicked(int n) {
-    session_.change([n](Model& m) {
+    velkonabas::CheckLoadsResult checked;
+    session_.change([n, &checked](Model& m) {
         auto& s = m.member;
         s.SupportCase = static_cast<int16_t>(n);
         m.display->velkona.ispringVisible = IsSpringSupport(n);
@@ -791,8 +792,10 @@ void VelkonaWindow::supportClicked(int n) {
         m.display->velkona.cbuttbucklingyPicture = velkonabas::BucklingPicture(s.BucklingFactorY, s.BucklingOptionY);
         m.display->velkona.cbuttbucklingzPicture = velkonabas::BucklingPicture(s.BucklingFactorZ, s.BucklingOptionZ);
         // The cantilever has no span whose loads could need repairing.
-        if (n != 4) velkonabas::CheckLoads(m);
+        if (n != 4) checked = velkonabas::CheckLoads(m);
     });
+    if (const std::string cut = velkonabas::ChangedLoadsMessage(checked, session_.model().member.MemberLength); !cut.empty())
+        MsgBox(Q(cut), platform::MsgStyle::Information);
     if (IsSpringSupport(n)) {
         windows_->close("Modal_ns");
         ispring_->setFocus(Qt::OtherFocusReason);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -141,6 +142,37 @@ TEST(Pictures, SectionFiguresLeaveTheCaptionBandClear) {
         const QImage img = Image(Q(name)).toImage().copy(band);
         EXPECT_EQ(InkedPixels(img), 0) << name;
     }
+}
+
+// The box with unequal flanges is calculated with its webs' outer faces c in from the edges
+// of the top flange b1: its picture stands the webs there and dimensions c between the edge of
+// b1 and the face of the web, so that c typed from the picture is the c calculated.
+TEST(Pictures, TheUnequalFlangeBoxDimensionsCFromTheTopFlangesEdge) {
+    const QImage img = Image("pic27", QSize(454, 456)).toImage();
+    const QColor fill(0xff, 0xd9, 0x4d), dim(0x8a, 0x6a, 0x00);
+    const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 40;
+    };
+    const auto leftmost = [&](int y) {
+        for (int x = 0; x < img.width(); ++x)
+            if (near(img.pixelColor(x, y), fill)) return x;
+        return -1;
+    };
+    std::vector<int> filledRows;
+    for (int y = 0; y < img.height(); ++y)
+        if (leftmost(y) >= 0) filledRows.push_back(y);
+    ASSERT_GT(filledRows.size(), 100u);
+    const int flangeRow = filledRows.front() + 4, webRow = (filledRows.front() + filledRows.back()) / 2;
+    const int flangeEdge = leftmost(flangeRow), webFace = leftmost(webRow);
+    EXPECT_GT(webFace - flangeEdge, 12) << "webs at the edges of b1";
+    // A dimension line under the top flange spans the gap from the flange's edge to the web.
+    bool dimensioned = false;
+    for (int y = flangeRow; y < webRow && !dimensioned; ++y) {
+        int drawn = 0;
+        for (int x = flangeEdge + 2; x < webFace - 2; ++x) drawn += near(img.pixelColor(x, y), dim) ? 1 : 0;
+        dimensioned = drawn >= webFace - flangeEdge - 8 && !near(img.pixelColor(flangeEdge - 6, y), dim);
+    }
+    EXPECT_TRUE(dimensioned) << flangeEdge << " .. " << webFace;
 }
 
 TEST(Pictures, TurnedAndVariantPicturesDiffer) {

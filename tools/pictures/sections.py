@@ -370,20 +370,34 @@ def tee(style):
 
 
 def box_unequal(style):
+    """The box with unequal flanges as its calculation takes it: the top flange b1, the outer
+    faces of the webs c in from its edges, the bottom flange b2 centred under it (drawn
+    narrower than b1, so that c is seen to be measured on b1)."""
     s = new()
     d = Dims(s, style.dim)
-    b1, h, tw, tf1, tf2 = 90, 110, 7, 10, 12
-    c = 24
-    b2 = b1 + 2 * c
+    b1, b2, h, tw, tf1, tf2 = 136, 112, 110, 7, 10, 12
+    c = 20
     y0 = CY - h / 2 + 2
     x1 = CX - b1 / 2
     x2 = CX - b2 / 2
-    cy = two_webs(s, d, style, x1, b1, x2, b2, y0, h, tw, tf1, tf2)
-    d.thick_v(y0 + h - tf2, y0 + h, x2 + 10, "t_f2", label_left=True, label_x=x2 + 40,
+    xw1, xw2 = x1 + c, x1 + b1 - c - tw
+    hw = h - tf1 - tf2
+    rects = [(x1, y0, b1, tf1), (xw1, y0 + tf1, tw, hw), (xw2, y0 + tf1, tw, hw),
+             (x2, y0 + h - tf2, b2, tf2)]
+    plates(s, style, rects, i_welds(xw1, xw1 + tw, y0 + tf1, y0 + h - tf2, 3.5) +
+           i_welds(xw2, xw2 + tw, y0 + tf1, y0 + h - tf2, 3.5))
+    _, cy = rects_centroid(rects)
+    d.axes(CX, cy, x1 - 8, x1 + b1 + 4, y0 - 24, y0 + h + 12)
+    d.horizontal(x1, x1 + b1, y0 - 14, "b_1", from_y=y0)
+    d.horizontal(x2, x2 + b2, y0 + h + 24, "b_2", from_y=y0 + h, below=True)
+    d.vertical(y0, y0 + h, x1 + b1 + 22, "h", from_x=x1 + b1, from_x2=x2 + b2)
+    d.thick_v(y0, y0 + tf1, x1 + b1 - 10, "t_f1", label_left=False, label_x=x1 + b1 + 2,
+              label_dy=-17)
+    d.thick_v(y0 + h - tf2, y0 + h, CX + 16, "t_f2", label_left=False, label_x=CX + 20,
               label_dy=-14)
-    d.thick_h(x1 + b1 - tw, x1 + b1, y0 + h * 0.3, "t_w", label_left=False)
-    d.horizontal(x2, x1, y0 + h + 40, "c", from_y=y0 + h + 24)
-    fibres(s, d, CX, y0, y0 + h, cy, x2 - 8, x1)
+    d.thick_h(xw2, xw2 + tw, y0 + h * 0.3, "t_w", label_left=True)
+    d.horizontal(x1, xw1, y0 + tf1 + 20, "c", from_y=y0 + tf1)
+    fibres(s, d, CX, y0, y0 + h, cy, x1 - 8, x1)
     return s
 
 

@@ -136,12 +136,12 @@ TEST_F(WeldedUnequalBoxDialogTest, TheCBoxKeepsTheWebsOnTheBottomFlange) {
     EXPECT_EQ(answers.texts(), (QStringList{" c adjusted ", " c adjusted "}));
     EXPECT_FLOAT_EQ(m.dims.Box2C, 317);
     type(c, "15");
-    EXPECT_EQ(answers.texts().last(), " c >= (b1-b2)/2 ");
+    EXPECT_EQ(answers.texts().last(), " c >= (b1-b2)/2 = 317 ");
     EXPECT_FLOAT_EQ(m.dims.Box2C, 317);  // not stored
     EXPECT_TRUE(c->hasFocus());
     screen(d, "p27_c_refused");
     type(c, "316.9");
-    EXPECT_EQ(answers.texts().last(), " c >= (b1-b2)/2 ");
+    EXPECT_EQ(answers.texts().last(), " c >= (b1-b2)/2 = 317 ");
     type(c, "317");
     EXPECT_FLOAT_EQ(m.dims.Box2C, 317);
     EXPECT_FALSE(m.state.LastCalc.failed) << m.state.LastCalc.cause;

@@ -8,6 +8,7 @@
 
 #include "model/display/display.h"
 #include "model/profile_type.h"
+#include "model/vbformat.h"
 #include "platform/messages.h"
 #include "profiles/welded/box_unequal.h"
 
@@ -89,9 +90,10 @@ WeldedUnequalBoxDialog::WeldedUnequalBoxDialog(Session& session, QWidget* owner)
     NumberField c{nullptr, "##0", FieldType::Single, 0, std::numeric_limits<double>::infinity(), " c >= 0 "};
     c.get = [](const Model& m) { return double(m.dims.Box2C); };
     c.set = [](Model& m, double v) { m.dims.Box2C = float(v); };
+    // The limit names its value, as the typed c is to be compared with it.
     c.relation = [](const Model& m, double v) {
-        return float(v) < p27bas::LeastWebDistance(m.dims.Box2B1, m.dims.Box2B2) ? std::string(" c >= (b1-b2)/2 ")
-                                                                                 : std::string();
+        const float least = p27bas::LeastWebDistance(m.dims.Box2B1, m.dims.Box2B2);
+        return float(v) < least ? " c >= (b1-b2)/2 = " + vb::SingleText(least) + " " : std::string();
     };
     addDimensionBox("istc", "c =", c);
     addDimensionBox("isttw", "tw =", Dimension(&FamilyDimensions::Box2Tw, "##0.0", 0.1, " tw >= 0.1 "));

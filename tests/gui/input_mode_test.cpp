@@ -2,12 +2,16 @@
 // changes only by what the user does in a dialog: looking at one changes nothing; its OK or
 // a value changed in it switches the mode, and the results say so.
 #include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "graphics/canvas_recording.h"
 #include "graphics/text/results_text.h"
 #include "input_dialog_fixture.h"
 #include "model/display/display.h"
 #include "model/profile_type.h"
+#include "model/projectfile.h"
+#include "platform/file_dialog.h"
 #include "ui/main/print_results.h"
 
 using namespace velkona;
@@ -107,6 +111,34 @@ TEST_F(InputModeTest, OkSwitchesTheModeAndTheResultsSaySo) {
         session->markUnchanged();
         main->fileNew();
         EXPECT_FALSE(printed(d.note));
+    }
+}
+
+// A project saved in end-force mode says so as soon as it is opened, before any dialog: its
+// loads table is not what it is checked for. One saved in load mode needs no note.
+TEST_F(InputModeTest, AProjectOpenedInEndForceModeSaysSo) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const Dialog& d : kDialogs) {
+        SCOPED_TRACE(d.kind);
+        Model project = m;
+        project.loads.LoadInputMode = d.ownMode;
+        const auto text = velkonabas::ProjectFileText(project);
+        ASSERT_TRUE(text.has_value());
+        const QString path = folder.path() + "/" + d.kind + ".qdx";
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text->data(), static_cast<qint64>(text->size()));
+        file.close();
+        session->markUnchanged();
+        {
+            platform::ScopedFileDialogResponder chooser([&](const platform::FileDialogSpec&) { return path; });
+            main->findChild<QAction*>("mnuopen")->trigger();
+        }
+        ASSERT_EQ(m.project.ProjectFileName, path.toStdString());
+        ASSERT_EQ(m.loads.LoadInputMode, d.ownMode);
+        EXPECT_EQ(printed("Given end forces (end-force mode)"), d.ownMode == 0);
+        EXPECT_FALSE(printed("Loads from the Loading dialog (load mode)"));
     }
 }
 

@@ -1045,6 +1045,14 @@ bool VelkonaWindow::saveChangesFirst() {
     }
 }
 
+namespace {
+
+// A project opened in end-force mode says so in its results from the start: the loads its
+// Loading dialog shows are not what it is checked for. One in load mode needs no note.
+void NameTheOpenedMode(Model& m) { m.display->velkona.InputModeChangedTo = m.loads.LoadInputMode == 1 ? -1 : 0; }
+
+}  // namespace
+
 void VelkonaWindow::fileNew() {
     if (!saveChangesFirst()) return;
     session_.change(
@@ -1070,7 +1078,7 @@ void VelkonaWindow::fileOpen() {
     session_.change(
         [&](Model& m) {
             r = velkonabas::OpenProject(m, session_.store(), path->toStdString());
-            if (r.ok()) m.display->velkona.InputModeChangedTo = -1;  // the file's mode is its own
+            if (r.ok()) NameTheOpenedMode(m);
         },
         After::Nothing);
     if (!r.ok()) {
@@ -1086,7 +1094,7 @@ void VelkonaWindow::fileRecent(int k) {
     session_.change(
         [&](Model& m) {
             r = velkonabas::OpenRecentProject(m, session_.store(), static_cast<int16_t>(k));
-            if (r.ok()) m.display->velkona.InputModeChangedTo = -1;
+            if (r.ok()) NameTheOpenedMode(m);
         },
         After::Nothing);
     if (!r.ok()) {

@@ -12,8 +12,8 @@ namespace velkona {
 // user's settings folder (the recent files, the last project folder, the user's setup file).
 inline constexpr const char* kSettingsApp = "Velkona_ns";
 // The name one version kept its settings under instead. What its folder holds is carried
-// over once, while the program's own settings hold no recent-file list yet; that folder is
-// never changed or removed.
+// over once, where it is newer than the program's own settings or they lack it; that folder
+// is never changed or removed.
 inline constexpr const char* kInterimSettingsApp = "VelkonaEC3";
 
 class SettingsStore {

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -31,10 +32,27 @@ QString IniFile(const QString& configFolder, const QString& app) {
     return AppFolder(configFolder, app) + "/" + app + ".ini";
 }
 
+// Copies `file` to `target` through a temporary file renamed over it, with the modification
+// time of `file`, so that a later start compares the copy by the time it was saved.
+bool CopyKeepingTime(const QString& file, const QString& target) {
+    QFile in(file);
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !in.open(QIODevice::ReadOnly)) return false;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(in.readAll()) != in.size() || !out.commit()) return false;
+    QFile written(target);
+    return written.open(QIODevice::ReadWrite) &&
+           written.setFileTime(QFileInfo(file).lastModified(), QFileDevice::FileModificationTime);
+}
+
+// Whether `a` was saved after `b`.
+bool SavedAfter(const QString& a, const QString& b) {
+    return QFileInfo(a).lastModified() > QFileInfo(b).lastModified();
+}
+
 // Copies the files under `from` (sub-folders too, hidden files too) to the same places under
-// `to`, leaving a file that is already there as it is, and those whose first folder or name is
-// in `skip`. Returns how many it copied.
-int CopyFilesMissingIn(const QString& from, const QString& to, const QStringList& skip) {
+// `to`, skipping those whose first folder or name is in `skip`. A file already there is kept,
+// unless `newer` and the file under `from` was saved after it. Returns how many it copied.
+int CopyFilesInto(const QString& from, const QString& to, const QStringList& skip, bool newer) {
     int copied = 0;
     QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -42,10 +60,18 @@ int CopyFilesMissingIn(const QString& from, const QString& to, const QStringList
         const QString rel = QDir(from).relativeFilePath(file);
         if (skip.contains(rel.section('/', 0, 0))) continue;
         const QString target = to + "/" + rel;
-        if (QFileInfo::exists(target)) continue;
-        if (QDir().mkpath(QFileInfo(target).absolutePath()) && QFile::copy(file, target)) ++copied;
+        if (QFileInfo::exists(target) && !(newer && SavedAfter(file, target))) continue;
+        if (CopyKeepingTime(file, target)) ++copied;
     }
     return copied;
+}
+
+// Whether `s` holds a recent-file list.
+bool HasRecentList(QSettings& s) {
+    s.beginGroup(Q(velkonabas::kRecentSection));
+    const bool has = !s.childKeys().isEmpty();
+    s.endGroup();
+    return has;
 }
 
 }  // namespace
@@ -85,23 +111,31 @@ bool CarryOverSettings(const QString& configFolder) {
     bool carried = false;
     // Earliest versions kept the user's setup file one folder deeper.
     const QString nested = folder + "/" + app;
-    if (QFileInfo(nested).isDir()) carried = CopyFilesMissingIn(nested, folder, {}) > 0;
+    if (QFileInfo(nested).isDir()) carried = CopyFilesInto(nested, folder, {}, false) > 0;
 
-    QSettings own(IniFile(configFolder, app), QSettings::IniFormat);
-    own.beginGroup(Q(velkonabas::kRecentSection));
-    const bool hasList = !own.childKeys().isEmpty();
-    own.endGroup();
-    if (hasList || !QFileInfo(interim).isDir()) return carried;
-    // The files first and the list last: a start stopped half-way finds no list and carries
-    // over again what is still missing.
-    const QStringList interimIni = {interimApp + ".ini", interimApp + ".ini.lock"};
-    carried = CopyFilesMissingIn(interim, folder, interimIni) > 0 || carried;
-    const QSettings from(IniFile(configFolder, interimApp), QSettings::IniFormat);
+    const QString ownIni = IniFile(configFolder, app), interimIni = IniFile(configFolder, interimApp);
+    QSettings own(ownIni, QSettings::IniFormat);
+    // The mark that the interim folder was read, whatever came over: it is read once.
+    const QString marker = QStringLiteral("Carried Over/") + interimApp;
+    if (own.contains(marker) || !QFileInfo(interim).isDir()) return carried;
+    // Judged before anything is written: the program's INI file as the user's last run left it.
+    const bool ownList = HasRecentList(own);
+    const bool newer = QFileInfo::exists(interimIni) && (!QFileInfo::exists(ownIni) || SavedAfter(interimIni, ownIni));
+    // The files first and the values with the mark last, in one write: a start stopped half-way
+    // finds no mark and carries over again what is still missing or older.
+    carried = CopyFilesInto(interim, folder, {interimApp + ".ini", interimApp + ".ini.lock"}, true) > 0 || carried;
+    const QSettings from(interimIni, QSettings::IniFormat);
+    // A recent-file list comes over whole or not at all, so that two lists never mix; any other
+    // value where the interim one is newer or the program's INI file lacks it.
+    const QString recent = Q(velkonabas::kRecentSection);
+    const bool takeList = (newer || !ownList) && from.childGroups().contains(recent);
+    if (takeList) own.remove(recent);
     for (const QString& key : from.allKeys()) {
-        if (own.contains(key)) continue;
+        if (!(key.startsWith(recent + "/") ? takeList : newer || !own.contains(key))) continue;
         own.setValue(key, from.value(key));
         carried = true;
     }
+    own.setValue(marker, QFileInfo(interimIni).lastModified().toString(Qt::ISODate));
     own.sync();
     return carried;
 }

@@ -35,13 +35,16 @@ private:
 QString SettingsFolder(const QString& configFolder = {});
 
 // Carries over what other versions kept elsewhere, so that nothing saved with them is lost:
-// - while the program's INI file holds no recent-file list, the interim folder
-//   (kInterimSettingsApp), when there is one: every value of its INI file that the program's
-//   lacks (the recent files and any other), and every file beside it (the user's setup file
-//   and any other) that the program's folder lacks. The list carried over ends this: later
-//   starts do not read that folder again.
 // - the files of the folder inside the settings folder that earliest versions kept the user's
 //   setup file in, where the settings folder lacks them.
+// - once, the interim folder (kInterimSettingsApp), when there is one. Where its INI file was
+//   saved after the program's (a version that kept its settings under the program's name ran
+//   before the interim one), its values replace the program's, the recent-file list whole;
+//   otherwise only the values that the program's INI file lacks come over, the recent-file list
+//   only where the program's holds none. Each file beside it (the user's setup file and any
+//   other) comes over where the settings folder lacks it or holds an older one; copies keep the
+//   time the file was saved. A mark in the program's INI file ends this: later starts do not
+//   read that folder again.
 // The folders carried from are left as they were. Returns true when it carried anything over.
 bool CarryOverSettings(const QString& configFolder = {});
 

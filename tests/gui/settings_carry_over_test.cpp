@@ -1,9 +1,11 @@
 // The settings live in one folder "Velkona_ns". A user of the interim version that kept them in
 // "VelkonaEC3" finds there the recent files, the last project folder and the setup file saved
-// as default, and that folder untouched; later starts do not read it again.
+// as default where they are newer than what "Velkona_ns" holds, and that folder untouched;
+// later starts do not read it again.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,6 +58,13 @@ void Put(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
+// The file's modification time, as the version that saved it left it.
+void SavedAt(const QString& path, const QDateTime& when) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite)) << path.toStdString();
+    ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime)) << path.toStdString();
+}
+
 // The program starts with the user's configuration folder as it stands.
 Model Start() {
     Model m;
@@ -71,12 +80,21 @@ QByteArray InterimIni(const char* newest) {
            "\nRecentFile2=/home/engineer/beams/b1.qdx\nRecentFile3=\n";
 }
 
+// A setup file saved as default with annex `annex`, the shipped settings otherwise (read with a
+// configuration folder of their own, so that the user's is not carried over yet).
+void SaveDefaultSetup(const QString& path, int16_t annex) {
+    Model m = [] {
+        const ScopedConfigFolder elsewhere;
+        return Start();
+    }();
+    m.comb.AnnexIndex = annex;
+    m.comb.AnnexCode = SetupBas::AnnexCodeFromIndex(annex);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    ASSERT_TRUE(SetupBas::WriteSetupFileTo(m, path.toStdString()));
+}
+
 void MakeInterimFolder(const ScopedConfigFolder& config) {
-    Model finland = Start();  // the shipped settings, Finland chosen
-    finland.comb.AnnexIndex = kFinland;
-    finland.comb.AnnexCode = SetupBas::AnnexCodeFromIndex(kFinland);
-    ASSERT_TRUE(QDir().mkpath(config.path("VelkonaEC3")));
-    ASSERT_TRUE(SetupBas::WriteSetupFileTo(finland, config.path("VelkonaEC3/VelkonaEC3Setup.dat").toStdString()));
+    SaveDefaultSetup(config.path("VelkonaEC3/VelkonaEC3Setup.dat"), kFinland);
     Put(config.path("VelkonaEC3/notes.txt"), "the user's");
     Put(config.path("VelkonaEC3/VelkonaEC3.ini"), InterimIni("/home/engineer/beams/b2.qdx"));
 }
@@ -134,29 +152,77 @@ TEST(SettingsCarryOver, TheInterimFolderIsCarriedOverOnceAndLeftAsItWas) {
     EXPECT_FALSE(QFileInfo::exists(config.path("Velkona_ns/more.txt")));
 }
 
-// A list under the program's name (a version that kept it there ran in between) is the
-// user's: the interim folder adds nothing to it.
-TEST(SettingsCarryOver, AListUnderTheProgramsNameKeepsTheInterimFolderOut) {
-    ScopedConfigFolder config;
+// The version before the interim one kept its list under the program's name and its setup file
+// saved as default one folder deeper: a list of four and the annex of index 1, saved at `when`.
+void MakeEarlierSettings(const ScopedConfigFolder& config, const QDateTime& when) {
+    constexpr int16_t kEarlierAnnex = 1;
+    SaveDefaultSetup(config.path("Velkona_ns/Velkona_ns/VelkonaEC3Setup.dat"), kEarlierAnnex);
+    Put(config.path("Velkona_ns/Velkona_ns.ini"), "[Recent%20Files]\nRecentFile1=/home/engineer/mine.qdx\n"
+                                                  "RecentFile2=/home/engineer/a.qdx\nRecentFile3=/home/engineer/b.qdx\n"
+                                                  "RecentFile4=/home/engineer/c.qdx\n");
+    SavedAt(config.path("Velkona_ns/Velkona_ns/VelkonaEC3Setup.dat"), when);
+    SavedAt(config.path("Velkona_ns/Velkona_ns.ini"), when);
+}
+
+void MakeInterimFolderSavedAt(const ScopedConfigFolder& config, const QDateTime& when) {
     MakeInterimFolder(config);
-    Put(config.path("Velkona_ns/Velkona_ns.ini"), "[Recent%20Files]\nRecentFile1=/home/engineer/mine.qdx\n");
+    SavedAt(config.path("VelkonaEC3/VelkonaEC3Setup.dat"), when);
+    SavedAt(config.path("VelkonaEC3/VelkonaEC3.ini"), when);
+}
+
+// A user ran the version before the interim one, then the interim one: the interim folder's
+// list, project folder and setup file are the newer ones and come over, the list whole, once.
+TEST(SettingsCarryOver, ANewerInterimFolderReplacesTheEarlierSettingsOnce) {
+    ScopedConfigFolder config;
+    const QDateTime now = QDateTime::currentDateTime();
+    MakeEarlierSettings(config, now.addDays(-20));
+    MakeInterimFolderSavedAt(config, now.addDays(-10));
+    const QByteArray interimIni = Slurp(config.path("VelkonaEC3/VelkonaEC3.ini"));
+
     const Model m = Start();
-    EXPECT_NE(m.comb.AnnexIndex, kFinland);
+    EXPECT_EQ(m.comb.AnnexIndex, kFinland);
+    QtSettingsStore store;
+    EXPECT_EQ(store.GetSetting("Velkona_ns", "Recent Files", "RecentFile1"), "/home/engineer/beams/b2.qdx");
+    EXPECT_EQ(store.GetSetting("Velkona_ns", "Recent Files", "RecentFile2"), "/home/engineer/beams/b1.qdx");
+    EXPECT_EQ(store.GetSetting("Velkona_ns", "Recent Files", "RecentFile3", "missing"), "");
+    EXPECT_FALSE(store.HasSetting("Velkona_ns", "Recent Files", "RecentFile4"));
+    EXPECT_EQ(store.GetSetting("Velkona_ns", "Folders", "ProjectFolder"), "/home/engineer/beams");
+    EXPECT_EQ(Slurp(config.path("VelkonaEC3/VelkonaEC3.ini")), interimIni);
+
+    // The user works on; the interim version, run again, saves a newer list and setup file in
+    // its own folder. It is not read again.
+    store.SaveSetting("Velkona_ns", "Recent Files", "RecentFile1", "/home/engineer/beams/b3.qdx");
+    Put(config.path("VelkonaEC3/VelkonaEC3.ini"), InterimIni("/home/engineer/beams/old.qdx"));
+    SaveDefaultSetup(config.path("VelkonaEC3/VelkonaEC3Setup.dat"), 0);
+    SavedAt(config.path("VelkonaEC3/VelkonaEC3.ini"), now.addDays(1));
+    SavedAt(config.path("VelkonaEC3/VelkonaEC3Setup.dat"), now.addDays(1));
+    const Model again = Start();
+    EXPECT_EQ(again.comb.AnnexIndex, kFinland);
+    EXPECT_EQ(store.GetSetting("Velkona_ns", "Recent Files", "RecentFile1"), "/home/engineer/beams/b3.qdx");
+}
+
+// The version that kept its settings under the program's name ran after the interim one: its
+// list and setup file are the user's, and the interim folder only fills what they lack (here
+// the project folder).
+TEST(SettingsCarryOver, AnOlderInterimFolderLeavesTheNewerSettingsAsTheyAre) {
+    ScopedConfigFolder config;
+    const QDateTime now = QDateTime::currentDateTime();
+    MakeInterimFolderSavedAt(config, now.addDays(-20));
+    MakeEarlierSettings(config, now.addDays(-10));
+    const Model m = Start();
+    EXPECT_EQ(m.comb.AnnexIndex, 1);
     const QtSettingsStore store;
     EXPECT_EQ(store.GetSetting("Velkona_ns", "Recent Files", "RecentFile1"), "/home/engineer/mine.qdx");
-    EXPECT_FALSE(store.HasSetting("Velkona_ns", "Recent Files", "RecentFile2"));
-    EXPECT_FALSE(store.HasSetting("Velkona_ns", "Folders", "ProjectFolder"));
+    EXPECT_EQ(store.GetSetting("Velkona_ns", "Recent Files", "RecentFile2"), "/home/engineer/a.qdx");
+    EXPECT_EQ(store.GetSetting("Velkona_ns", "Recent Files", "RecentFile4"), "/home/engineer/c.qdx");
+    EXPECT_EQ(store.GetSetting("Velkona_ns", "Folders", "ProjectFolder"), "/home/engineer/beams");
 }
 
 // Earliest versions kept the setup file saved as default in "Velkona_ns/Velkona_ns": it is read
 // from the one settings folder, the deeper one left as it was.
 TEST(SettingsCarryOver, TheSetupFileOfTheDeeperFolderComesUp) {
     ScopedConfigFolder config;
-    Model finland = Start();
-    finland.comb.AnnexIndex = kFinland;
-    finland.comb.AnnexCode = SetupBas::AnnexCodeFromIndex(kFinland);
-    ASSERT_TRUE(QDir().mkpath(config.path("Velkona_ns/Velkona_ns")));
-    ASSERT_TRUE(SetupBas::WriteSetupFileTo(finland, config.path("Velkona_ns/Velkona_ns/VelkonaEC3Setup.dat").toStdString()));
+    SaveDefaultSetup(config.path("Velkona_ns/Velkona_ns/VelkonaEC3Setup.dat"), kFinland);
     Put(config.path("Velkona_ns/Velkona_ns.ini"), "[Recent%20Files]\nRecentFile1=/home/engineer/mine.qdx\n");
     const Model m = Start();
     EXPECT_EQ(m.comb.AnnexIndex, kFinland);

@@ -29,7 +29,7 @@ RowValues Row(BaseRow row) {
 // cantilever) takes the factors of k = 1 over the length k L: that is the fork-supported beam
 // of length k L with the member's diagram, whose Mcr falls with its length and so lies below
 // the member's own at k = 1, on the safe side. The straight line beyond k = 1 has no basis
-// and raises C1 for some rows.
+// and raises C1 for some rows; the end-moment C1 keeps it only where it is the smaller.
 double TableK(double k) { return std::min(k, 1.0); }
 
 // Straight line in k through the values at k = 1.0 and k = 0.5.
@@ -73,7 +73,11 @@ EndMomentFactors EndMomentTable(double psi, double psiF, double k) {
     const double c3At05 = static_cast<float>(InBand(C3At05(psiF), psi));
     const double w = (TableK(k) - 0.5) / 0.5;
     EndMomentFactors r;
-    r.C1 = c1At05 + w * (c1At1 - c1At05);
+    // Beyond k = 1, C1 is the smaller of the table's straight line in k and the reading at k = 1
+    // over the length k L: the line falls below that reading where C1 at k = 1 lies below C1 at
+    // k = 0.5 (psi above about -0.58), and rises above it elsewhere.
+    const double onLine = c1At05 + ((k - 0.5) / 0.5) * (c1At1 - c1At05);
+    r.C1 = std::min(onLine, c1At05 + w * (c1At1 - c1At05));
     r.C3 = vb::ToSingle(c3At05 + w * (c3At1 - c3At05));
     return r;
 }

@@ -16,7 +16,8 @@ enum class BaseRow { Pq, Pp, PpSpring, Fq, Fp };
 ShapeFactors BaseRowFactors(BaseRow row, double k);
 
 // C1 and C3 of a segment from the end-moment table: psi = Msmall/Mlarge (-1..1), the flange
-// ratio psiF of a single-symmetric section, and k.
+// ratio psiF of a single-symmetric section, and k. Above k = 1, C3 is read at k = 1 and C1 is
+// the smaller of the straight line in k and the reading at k = 1.
 struct EndMomentFactors {
     double C1 = 0;
     float C3 = 0;

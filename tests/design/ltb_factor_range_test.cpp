@@ -5,10 +5,12 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "common/hand_member.h"
 #include "design/cvipping.h"
 #include "model/input_limits.h"
+#include "model/moment_shape_tables.h"
 #include "model/profile_type.h"
 
 using namespace velkona;
@@ -82,8 +84,9 @@ TEST(LtbFactorRange, EveryOfferedFactorOnEverySupportCalculates) {
 // Uniform load on the top flange (zg = 150 mm), fixed - fixed row at k = 1: C1 = 2.578,
 // C2 = 1.562, C2 zg = 234.3 mm: Mcr = 2.578 x 86906 x (sqrt(207842 + 234.3^2) - 234.3)
 // = 2.578 x 86906 x 278.3 = 62.35 kNm (the straight line of the table to k = 2 gave C1 = 6.31).
-// End moments 40 and -20 kNm (psi = -0.5), end-moment table at k = 1: C1 = 2.35:
-// Mcr = 2.35 x 86906 x 455.9 = 93.1 kNm.
+// End moments 40 and -20 kNm (psi = -0.5), end-moment table: 2.35 at k = 1, 2.42 at k = 0.5,
+// the line to k = 2 gives 2.42 + 3 (2.35 - 2.42) = 2.21, the smaller: Mcr = 2.21 x 86906 x
+// 455.9 = 87.6 kNm.
 TEST(LtbFactorRange, FactorTwoOnFixedFixedTakesTheFactorsOfOneOverTwiceTheLength) {
     Model uniform = Ipe300(2, 2.0f);
     velkona::testing::OneUniformLoad(uniform, 10);
@@ -95,6 +98,24 @@ TEST(LtbFactorRange, FactorTwoOnFixedFixedTakesTheFactorsOfOneOverTwiceTheLength
     velkona::testing::BasicEndForces(ends, 0, 40);
     ends.loads.EndMy[2] = -20;
     velkona::testing::CalculateOrFail(ends);
-    EXPECT_NEAR(ends.design.C1, 2.35, 0.001);
-    EXPECT_NEAR(ends.design.Mcr / 1e6, 93.1, 0.01 * 93.1);
+    EXPECT_NEAR(ends.design.C1, 2.21, 0.001);
+    EXPECT_NEAR(ends.design.Mcr / 1e6, 87.6, 0.01 * 87.6);
+}
+
+// The end-moment table above k = 1: C1 is the smaller of the table's straight line in k and its
+// reading at k = 1 over the length k L. The tabulated C1 (k = 1.0 / k = 0.5) and, at k = 2,
+// the line 1.0-value + 2 (1.0-value - 0.5-value):
+//   psi =  1:   1.00 / 1.05, line 0.90, reading 1.00 -> 0.90
+//   psi =  0.5: 1.31 / 1.37, line 1.19, reading 1.31 -> 1.19
+//   psi =  0:   1.77 / 1.86, line 1.59, reading 1.77 -> 1.59
+//   psi = -0.5: 2.35 / 2.42, line 2.21, reading 2.35 -> 2.21
+//   psi = -1:   2.60 / 2.45, line 2.90, reading 2.60 -> 2.60
+TEST(LtbFactorRange, EndMomentC1AboveOneIsTheSmallerOfTheTablesLineAndTheReadingAtOne) {
+    const std::pair<double, double> cases[] = {{1, 0.90}, {0.5, 1.19}, {0, 1.59}, {-0.5, 2.21}, {-1, 2.60}};
+    for (const auto& [psi, c1] : cases)
+        for (const double psiF : {-0.3, 0.0, 0.3})
+            EXPECT_NEAR(MomentShapeTables::EndMomentTable(psi, psiF, 2.0).C1, c1, 1e-9) << "psi " << psi;
+    // At and below k = 1 the table's line alone.
+    EXPECT_NEAR(MomentShapeTables::EndMomentTable(1, 0, 1.0).C1, 1.00, 1e-9);
+    EXPECT_NEAR(MomentShapeTables::EndMomentTable(-1, 0, 0.7).C1, 2.45 + 0.4 * 0.15, 1e-9);
 }

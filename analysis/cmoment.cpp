@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <string>
 
 #include "analysis/cmoment_internal.h"
 
@@ -27,6 +28,8 @@ void SetCheckStations(Model& m) {
     const auto& mem = m.member;
     const float L = mem.MemberLength;
     a.PeakStations = 0;
+    ClearResultLine(a.CalcPointBeyondEndText);
+    a.CalcPointBeyondEndColor = kColorWithinLimit;
     if (mem.CalcPointsOn != 1) {
         a.LastStation = 10;
         for (int i = 0; i <= 10; ++i) a.StationXL[static_cast<std::size_t>(i)] = static_cast<float>(i / 10.0);
@@ -48,12 +51,21 @@ void SetCheckStations(Model& m) {
         }
         return;
     }
-    // The user's calculation points replace the automatic stations.
+    // The user's calculation points replace the automatic stations. A point beyond the end (the
+    // member shortened after it was typed) is taken at the end, and a red line names it; the
+    // stored point stays as typed until the loads dialog's OK moves it to the end.
     const int count = (mem.CalcPointsCount == 1 || mem.CalcPointsCount == 2) ? mem.CalcPointsCount : 3;
     a.LastStation = static_cast<int16_t>(count - 1);
-    for (int k = 0; k < count; ++k)
-        a.StationXL[static_cast<std::size_t>(k)] =
-            detail::Store(vb::Div(mem.CalcPointX[static_cast<std::size_t>(k + 1)], L, detail::kLengthCause));
+    std::string beyond;
+    for (int k = 0; k < count; ++k) {
+        const float x = mem.CalcPointX[static_cast<std::size_t>(k + 1)];
+        if (x > L) beyond += (beyond.empty() ? "x" : ", x") + std::to_string(k + 1);
+        a.StationXL[static_cast<std::size_t>(k)] = detail::Store(vb::Div(std::min(x, L), L, detail::kLengthCause));
+    }
+    if (beyond.empty()) return;
+    const char* head = beyond.size() > 2 ? "Calculation points " : "Calculation point ";
+    a.CalcPointBeyondEndText = {"", head + beyond + ": ", "", "taken at the member end", " (beyond the member end)"};
+    a.CalcPointBeyondEndColor = kColorExceeded;
 }
 
 void SplitPointLoads(Model& m) {

@@ -105,10 +105,10 @@ std::string CauseOf(const vb::VbError& e) {
     return StepCause(currentStep, vb::VbError::whatHappened(e.number()));
 }
 
-// A value beyond the limit of its box (from a project or setup file, or a calculation point
-// that a member shortened in the window left beyond its end) ends the calculation with a
-// cause that names it, before the section's resistances, the analysis or a check use it; the
-// value stays stored for the user to mend in its window. Loads beyond the end calculate. It
+// A value beyond the limit of its box (from a project or setup file) ends the calculation with
+// a cause that names it, before the section's resistances, the analysis or a check use it; the
+// value stays stored for the user to mend in its window. Loads and calculation points beyond
+// the member end calculate. It
 // is judged right after the material step, so that fy, fyd and epsilon are always those of
 // this project's section and grade, also when the calculation ends here.
 CSection::MaterialStep CheckedMaterialStep(const CalcSteps& steps) {

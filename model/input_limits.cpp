@@ -48,14 +48,11 @@ std::optional<std::string> Breach(const char* place, const std::string& name, do
     return std::nullopt;
 }
 
-// A position on the member: from 0 to the member length; for a load, from 0 on (what lies
-// beyond the end does not act).
-std::optional<std::string> Position(const char* place, const std::string& name, float x, float length,
-                                    bool beyondEndActsNot = false) {
-    const std::string head = std::string(place) + ": " + name + " = " + WithUnit(x, "m");
-    if (!(x >= 0)) return head + " must be at least 0 m. ";
-    if (!beyondEndActsNot && !(x <= length))
-        return head + " must not exceed the member length " + WithUnit(length, "m") + ". ";
+// A position on the member, from 0 on. One beyond the end (the member shortened after it was
+// typed) calculates: a load's part beyond does not act, a calculation point is taken at the
+// end, and the results name them.
+std::optional<std::string> Position(const char* place, const std::string& name, float x) {
+    if (!(x >= 0)) return std::string(place) + ": " + name + " = " + WithUnit(x, "m") + " must be at least 0 m. ";
     return std::nullopt;
 }
 
@@ -117,21 +114,18 @@ std::optional<std::string> LtbBreach(const Model& m) {
 }
 
 std::optional<std::string> PositionBreach(const Model& m) {
-    const float L = m.member.MemberLength;
     const Loads& l = m.loads;
     if (l.LoadInputMode == 1) {
-        // An empty row's position is no load's. A load beyond the end (the member shortened
-        // after the loads were entered) calculates: the analysis leaves out what lies beyond
-        // and the results name it.
+        // An empty row's position is no load's.
         for (int i = 1; i <= 8; ++i)
             if (l.PointLoad[i] != 0)
-                if (auto b = Position("Loads", "point load " + std::to_string(i) + " at x", l.PointLoadX[i], L, true))
+                if (auto b = Position("Loads", "point load " + std::to_string(i) + " at x", l.PointLoadX[i]))
                     return b;
         for (int i = 1; i <= 3; ++i) {
             if (l.PartialLoadQ1[i] == 0 && l.PartialLoadQ2[i] == 0) continue;
             const std::string row = "trapezoidal load " + std::to_string(i);
-            if (auto b = Position("Loads", row + " x1", l.PartialLoadX1[i], L, true)) return b;
-            if (auto b = Position("Loads", row + " x2", l.PartialLoadX2[i], L, true)) return b;
+            if (auto b = Position("Loads", row + " x1", l.PartialLoadX1[i])) return b;
+            if (auto b = Position("Loads", row + " x2", l.PartialLoadX2[i])) return b;
         }
     }
     const MemberSettings& s = m.member;
@@ -140,7 +134,7 @@ std::optional<std::string> PositionBreach(const Model& m) {
         for (int k = 1; k <= count; ++k) {
             std::string name = "x";
             name += std::to_string(k);
-            if (auto b = Position("Calculation points", name, s.CalcPointX[static_cast<size_t>(k)], L)) return b;
+            if (auto b = Position("Calculation points", name, s.CalcPointX[static_cast<size_t>(k)])) return b;
         }
     }
     return std::nullopt;

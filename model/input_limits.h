@@ -3,13 +3,13 @@
 // one place: the boxes refuse a typed value outside them with their limit text, and a
 // calculation refuses a stored one with a cause that names the value, what it holds and the
 // limit. A stored value lies outside when a project or setup file holds it (a file can hold
-// any number), or when the member was shortened in the window after calculation points were
-// placed beyond the new end (the loads dialog's OK moves them to the end). The model keeps
-// such a value, so that the user can mend it in its window.
+// any number). The model keeps such a value, so that the user can mend it in its window.
 //
 // Values that no box bounds (the loads, the end forces, the typed load level za) have no
-// entry: their size is judged where it is used. A load beyond the member end is not refused:
-// the part beyond does not act, and the results name the load.
+// entry: their size is judged where it is used. A load or a calculation point beyond the
+// member end (the member shortened after it was entered) is not refused: the part of a load
+// beyond does not act, a calculation point is taken at the end, and the results name them
+// (the loads dialog's OK moves the stored points to the end).
 #include <array>
 #include <limits>
 #include <string>

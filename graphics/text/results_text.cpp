@@ -99,11 +99,12 @@ void PrintSectionControl(const Model& m, Canvas& pic, float& rowY, double margin
         }
         pic.Print(relative ? " (L)" : " (m)", true);
     }
-    // A load that the section type cannot carry, or that lies beyond the member end, heads
-    // the block, in red.
+    // A load that the section type cannot carry, or that lies beyond the member end, and a
+    // calculation point taken at the end head the block, in red.
     const CheckResults& c = m.checks;
     const std::vector<Row> rows = {{m.analysis.IgnoredLoadText, m.analysis.IgnoredLoadColor},
                                    {m.analysis.BeyondEndText, m.analysis.BeyondEndColor},
+                                   {m.analysis.CalcPointBeyondEndText, m.analysis.CalcPointBeyondEndColor},
                                    {c.SectionText1, c.SectionColor1},
                                    {c.SectionText2, c.SectionColor2},
                                    {c.SectionText3, c.SectionColor3}};

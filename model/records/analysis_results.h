@@ -103,6 +103,10 @@ struct AnalysisValues {
     // one that acts up to the end. Item 1 is empty when every load lies on the member.
     std::array<std::string, 5> BeyondEndText{};
     int16_t BeyondEndColor = 0;
+    // The user's calculation points beyond the member end, taken at the end: this line (in red)
+    // names them. Item 1 is empty when every point lies on the member.
+    std::array<std::string, 5> CalcPointBeyondEndText{};
+    int16_t CalcPointBeyondEndColor = 0;
 
     // ---- natural frequencies (bending about y) --------------------------------------------
     float ModalMass = 0;                // kg/m used in the last computation

@@ -132,7 +132,8 @@ const Case kCases[] = {
      },
      "Loads: trapezoidal load 1 x1 = -0.5 m must be at least 0 m. ", false},
     // Beyond the end of the member (shortened after the loads were entered, in the window or
-    // in the file) the loads calculate: what lies beyond does not act.
+    // in the file) the loads and calculation points calculate: what lies beyond does not act,
+    // a calculation point is taken at the end.
     {"point load beyond the end", [](Model& m) {
          m.loads.PointLoad[2] = 10;
          m.loads.PointLoadX[2] = 12;
@@ -144,12 +145,12 @@ const Case kCases[] = {
          m.loads.PartialLoadX2[1] = 7.5f;
      },
      ""},
-    {"calculation point", [](Model& m) {
+    {"calculation point beyond the end", [](Model& m) {
          m.member.CalcPointsOn = 1;
          m.member.CalcPointsCount = 2;
          m.member.CalcPointX = {0, 1, 9, 0};
      },
-     "Calculation points: x2 = 9 m must not exceed the member length 6 m. "},
+     ""},
     {"web stiffener spacing", [](Model& m) {
          m.profile.ProfileType = kWeldedI;
          m.member.WebStiffeners = 1;

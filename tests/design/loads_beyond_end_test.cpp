@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "common/hand_member.h"
 #include "common/program_fixture.h"
@@ -81,6 +82,50 @@ TEST(LoadsBeyondTheEnd, ActAsTheMemberWithoutThemAndAreNamed) {
     EXPECT_EQ(a.BeyondEndText[4], " (beyond the member end)");
     EXPECT_EQ(a.BeyondEndColor, kColorExceeded);
     EXPECT_TRUE(inside->analysis.BeyondEndText[1].empty());
+}
+
+// The same member with calculation points at x = 1 m and 6 m: the second, beyond the 4 m
+// member, is taken at the end. The checks are those of points at 1 m and 4 m, by hand the
+// reactions 6.667 kN at x = 0 and 30 - 6.667 = 23.33 kN at x = 4 m: the shear line reads the
+// end's 23.3 kN. One red line names the point; the stored point stays as typed.
+TEST(LoadsBeyondTheEnd, ACalculationPointBeyondTheEndIsTakenAtTheEndAndNamed) {
+    testing::Program program;
+    const auto withPoints = [&program](float x2) {
+        auto m = Shortened(program);
+        m->member.CalcPointsOn = 1;
+        m->member.CalcPointsCount = 2;
+        m->member.CalcPointX = {0, 1, x2, 0};
+        testing::CalculateWithoutErrorLine(*m);
+        return m;
+    };
+    const auto beyond = withPoints(6), atEnd = withPoints(4);
+    const AnalysisResults& a = beyond->analysis;
+    ASSERT_EQ(a.LastStation, 1);
+    EXPECT_FLOAT_EQ(a.StationXL[0], 0.25f);
+    EXPECT_FLOAT_EQ(a.StationXL[1], 1.0f);
+    EXPECT_EQ(beyond->checks.SectionText1, atEnd->checks.SectionText1);
+    EXPECT_EQ(beyond->checks.SectionText2, atEnd->checks.SectionText2);
+    EXPECT_EQ(beyond->checks.SectionText3, atEnd->checks.SectionText3);
+    EXPECT_EQ(beyond->checks.SectionIRMax, atEnd->checks.SectionIRMax);
+    bool endShear = false;
+    for (const auto* line : {&beyond->checks.SectionText1, &beyond->checks.SectionText2, &beyond->checks.SectionText3})
+        for (const std::string& part : *line) endShear = endShear || part.rfind("23.3/", 0) == 0;
+    EXPECT_TRUE(endShear);
+
+    EXPECT_EQ(a.CalcPointBeyondEndText[1], "Calculation point x2: ");
+    EXPECT_EQ(a.CalcPointBeyondEndText[3], "taken at the member end");
+    EXPECT_EQ(a.CalcPointBeyondEndText[4], " (beyond the member end)");
+    EXPECT_EQ(a.CalcPointBeyondEndColor, kColorExceeded);
+    EXPECT_TRUE(atEnd->analysis.CalcPointBeyondEndText[1].empty());
+    EXPECT_FLOAT_EQ(beyond->member.CalcPointX[2], 6.0f);
+
+    // Both points beyond: one line names both.
+    auto both = Shortened(program);
+    both->member.CalcPointsOn = 1;
+    both->member.CalcPointsCount = 3;
+    both->member.CalcPointX = {0, 5, 1, 7};
+    testing::CalculateWithoutErrorLine(*both);
+    EXPECT_EQ(both->analysis.CalcPointBeyondEndText[1], "Calculation points x1, x3: ");
 }
 
 }  // namespace

@@ -488,6 +488,7 @@ void AddResults(std::vector<PrintLine>& out, const Model& m) {
     out.push_back(Heading("SECTION CONTROL:"));
     AddCheck(out, m.analysis.IgnoredLoadText, m.analysis.IgnoredLoadColor);
     AddCheck(out, m.analysis.BeyondEndText, m.analysis.BeyondEndColor);
+    AddCheck(out, m.analysis.CalcPointBeyondEndText, m.analysis.CalcPointBeyondEndColor);
     AddCheck(out, c.SectionText1, c.SectionColor1);
     AddCheck(out, c.SectionText2, c.SectionColor2);
     AddCheck(out, c.SectionText3, c.SectionColor3);

@@ -91,11 +91,7 @@ void ShearBucklingResistance(Model& m) {
 float ShearReducedMomentY(const Model& m, int cls, double myEd) {
     const auto& d = m.design;
     const auto& g = m.geom;
-    double rho = 0;
-    if (d.VzEd > 0.5 * d.VplzRd) {
-        const double r = 2 * d.VzEd / d.VplzRd - 1;
-        rho = std::min(1.0, r * r);
-    }
+    const double rho = ShearRho(d.VzEd, d.VplzRd, "Shear resistance is 0. ");
     const double base = myEd > 0 ? d.twoFlange.MyRdBot : d.twoFlange.MyRdTop;
     const double fyd = m.material.Fy / m.comb.GammaM0;
     const double webs = 2 * g.SecTw * g.SecHw * g.SecHw * fyd / 1e6;

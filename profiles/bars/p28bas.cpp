@@ -6,6 +6,7 @@
 
 #include "design/cmember.h"
 #include "design/isection.h"
+#include "design/shear_reduction.h"
 #include "model/defaults.h"
 #include "model/display/display.h"
 #include "model/profile_type.h"
@@ -111,11 +112,7 @@ void CalcResistances(Model& m) {
 
 void ShearReducedMomentY(Model& m) {
     auto& d = m.design;
-    double rho = 0;
-    if (d.VzEd > 0.5 * d.VplzRd) {
-        const double r = 2 * vb::Div(d.VzEd, d.VplzRd, "Shear resistance is 0. ") - 1;
-        rho = std::fmin(1.0, r * r);
-    }
+    const double rho = ShearRho(d.VzEd, d.VplzRd, "Shear resistance is 0. ");
     const double hw = m.geom.SecHw, t = m.geom.SecTw;
     // The rectangle is all web: at rho = 1 nothing is left, not a rounding residue either way.
     d.MVyRd = rho >= 1 ? 0.0 : d.MplyRd - rho * hw * hw * t * Fyd(m) / (4 * 1e6);

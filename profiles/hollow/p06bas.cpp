@@ -157,8 +157,7 @@ double WallShear(Model& m, double d, double t, double av, bool& slender) {
 double ShearReduced(const Model& m, double vEd, double vplRd, double d, double t, double plastic, double elastic,
                     double effective, float& wUsed, float wpl, float wel, float weff, double cap) {
     const double fyd = vb::Div(m.material.Fy, m.comb.GammaM0, "Partial factor gammaM0 must be greater than 0. ");
-    double rho = 0;
-    if (vEd > 0.5 * vplRd) rho = std::min(1.0, std::pow(2 * vb::Div(vEd, vplRd, "Shear resistance is 0. ") - 1, 2));
+    const double rho = ShearRho(vEd, vplRd, "Shear resistance is 0. ");
     const int16_t cls = m.design.SectionClass;
     double r;
     if (cls <= 2 && !m.comb.ElasticCheck) {

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "design/cvipping.h"
 #include "design/shear_reduction.h"
 #include "model/display/display.h"
+#include "model/profile_type.h"
 #include "model/vberror.h"
 #include "model/vbformat.h"
 #include "profiles/plated/plates.h"
@@ -198,16 +200,19 @@ void ShearBucklingResistance(Model& m) {
 double ShearReducedMomentY(Model& m, int16_t cls, double My) {
     const auto& d = m.design;
     const auto& g = m.geom;
-    double rho = 0;
-    if (d.VzEd > 0.5 * d.VplzRd) {
-        const double r = 2 * d.VzEd / d.VplzRd - 1;
-        rho = std::min(1.0, double(vb::ToSingle(r * r, "Shear check: VEd/Vpl,Rd is too large to compute: reduce the shear force or enlarge the stiffener. ")));
-    }
+    const double rho = ShearRho(d.VzEd, d.VplzRd, "Shear resistance is 0. ");
     const double fyd = m.material.Fy / m.comb.GammaM0;
     const double web = double(g.SecHw) * g.SecHw * g.SecTw * fyd / 1e6;
-    // The flat bar under the plate: the neutral axis lies near or in the plate, not at the
-    // bar's middle.
-    const std::array<ShearBand, 2> bands{{{0, g.SecHw, g.SecTw, true}, {g.SecHw, g.SecTf1, g.SecB1, false}}};
+    // The stiffener's web carries the shear; the plate on top and the flange of a flanged
+    // stiffener (angle, bulb flat, T) at its lower end keep fy. The neutral axis lies near or in
+    // the plate, or in a heavy flange, not at the web's middle. Heights from the stiffener's
+    // lower end; the flat bar has no flange.
+    const bool flatBar = m.profile.ProfileType == kPlateFlatBar;
+    const double tf2 = flatBar ? 0.0 : double(g.SecTf2);
+    const std::array<ShearBand, 3> plates{{{0, tf2, flatBar ? 0.0 : double(g.SecB2), false},
+                                           {tf2, g.SecHw, g.SecTw, true},
+                                           {tf2 + g.SecHw, g.SecTf1, g.SecB1, false}}};
+    const std::span<const ShearBand> bands = flatBar ? std::span<const ShearBand>(plates).subspan(1) : plates;
     if (cls == 4) return ShearReducedResistance(My > 0 ? d.MeffyRdTop : d.MeffyRdBot, rho, web / 6, bands, false, true, fyd);
     if (cls <= 2 && !m.comb.ElasticCheck) return ShearReducedResistance(d.MplyRd, rho, web / 4, bands, true, false, fyd);
     return ShearReducedResistance(d.MelyRd, rho, web / 6, bands, false, false, fyd);

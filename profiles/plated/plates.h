@@ -99,7 +99,8 @@ void CalcEffective(Model& m);
 void CalcResistances(Model& m);
 // Shear resistance of the stiffener web with shear buckling (VczRd, ShearTextTail).
 void ShearBucklingResistance(Model& m);
-// Moment resistance of the side of `cls` and sign of `My`, reduced for the station's VzEd.
+// Moment resistance of the side of `cls` and sign of `My` of every plate type, reduced for the
+// station's VzEd, which the stiffener's web carries.
 double ShearReducedMomentY(Model& m, int16_t cls, double My);
 // Bending and shear lines of every plate member.
 void SectionCheck(Model& m);

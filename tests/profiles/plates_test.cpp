@@ -374,18 +374,42 @@ TEST(PlateMembers, TGirderDefaults) {
     EXPECT_EQ(c.SectionText3[3], "0.27");
 }
 
+// The T-girder with a heavy flange below, under a uniform load of 10 kN/m over 6 m.
+Model HeavyFlangeTGirder() {
+    Model m = Project(56);
+    auto& dm = m.dims;
+    dm.PlateTB1 = 200, dm.PlateTTf1 = 10, dm.PlateTH = 300, dm.PlateTB2 = 300, dm.PlateTTw = 8, dm.PlateTTf2 = 30;
+    Uniform(m, 6, 10);
+    return m;
+}
+
 // Heavy flange (b1 200, tf1 10, h 300, b2 300, tw 8, tf2 30): A = 2000 + 2160 + 9000 = 13160;
 // half the area, 6580, is reached inside the flange (plate and web above it hold 4160):
 // zp = 280 + 10 + (6580-4160)/300... depth: 10 + 270 + 2420/300 = 288.07.
 // Wpl = 2000*(288.07-5) + 8*270*(288.07-145) + 300*(8.07^2 + 21.93^2)/2 = 9.571e5.
 TEST(PlateMembers, TGirderPlasticAxisInTheFlange) {
-    Model m = Project(56);
-    auto& dm = m.dims;
-    dm.PlateTB1 = 200, dm.PlateTTf1 = 10, dm.PlateTH = 300, dm.PlateTB2 = 300, dm.PlateTTw = 8, dm.PlateTTf2 = 30;
-    Uniform(m, 6, 10);
+    Model m = HeavyFlangeTGirder();
     Calculate(m);
     EXPECT_NEAR(m.props.EzPlastic, 288.07, 0.01);
     EXPECT_NEAR(m.props.Wply, 9.571e5, 0.001e5);
+}
+
+// Shear takes the T-girder's web down to (1 - rho) fy; the plate and the stiffener's flange keep
+// fy. The heavy flange above (plate 200x10, web 270x8, flange 300x30, S235): Wpl = 957079 by
+// the strips, 224.91 kNm (no fillets). rho = 0.25, the web 6 thick (1620): half of 12620 is
+// 6310, the plate and web above hold 3620, so the axis lies 2690/300 = 8.967 into the flange,
+// 288.967 below the top: W = 2000*283.967 + 1620*143.967 + 300*(8.967^2 + 21.033^2)/2 = 879580,
+// 206.70 kNm. rho = 1, no web: the axis 3500/300 = 11.667 into the flange, W = 2000*286.667 +
+// 300*(11.667^2 + 18.333^2)/2 = 644167, 151.38 kNm: the flanges alone.
+TEST(PlateMembers, ShearTakesTheTGirdersWebNotItsFlange) {
+    Model m = HeavyFlangeTGirder();
+    Calculate(m);
+    auto& d = m.design;
+    ASSERT_NEAR(d.MplyRd, 224.91, 0.01);
+    for (const auto& [rho, mv] : {std::pair{0.25, 206.70}, std::pair{1.0, 151.38}}) {
+        d.VzEd = d.VplzRd * (1 + std::sqrt(rho)) / 2;  // rho = (2 V/Vpl - 1)^2
+        EXPECT_NEAR(p51bas::ShearReducedMomentY(m, 1, 100), mv, 0.002 * mv) << rho;
+    }
 }
 
 // The member carries My and Vz only: an end moment Mz is dropped on the working copy, said

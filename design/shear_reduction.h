@@ -79,7 +79,7 @@ inline double ElasticModulusWithShearPlatesAt(std::span<const ShearBand> bands, 
 // loses with the shear plates at (1 - rho) fy, never less than rho `midWebShare` (kNm, the
 // share at fy about the plates' middle, tw hw^2/4 or /6), which is exact for equal flanges. The
 // effective section of class 4 is not rebuilt for the weaker plates: with unequal flanges it
-// takes the safe (1 - rho) full, with equal ones the mid-web share as before.
+// takes the safe (1 - rho) full, with equal ones the loss of rho times the mid-web share.
 inline double ShearReducedResistance(double full, double rho, double midWebShare, std::span<const ShearBand> bands,
                                      bool plastic, bool effective, double fyd) {
     const bool equal = bands.front().b == bands.back().b && bands.front().t == bands.back().t;

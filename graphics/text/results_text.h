@@ -29,9 +29,10 @@ void ShowResultsText(const Model& m, Canvas& pic);
 std::string GoverningExpressionText(const Model& m);
 
 // Where a typed flexural buckling length factor differs from the one the member's support
-// case gives: "ky = 1.00 typed; the support (Cantilever) gives 2.00"; otherwise (and with end
-// forces, which have no supports) empty. ShowResultsText prints it right-aligned on the
-// buckling heading's row.
+// case gives: "ky = 1.00 typed; the support (Cantilever) gives 2.00"; otherwise empty. It is
+// written in both input modes: with given end forces the member keeps its support case, and
+// so the factor that case gives. ShowResultsText prints it right-aligned on the buckling
+// heading's row.
 std::string TypedBucklingFactorText(const Model& m);
 
 // An angle on one bolt (one leg) checked with a flexural buckling length factor below 1: the

@@ -87,8 +87,8 @@ void Calculate(Model& m) {
     ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
 }
 
-// The wind lifts the beam: G relieves it and gamma_G,inf governs (the program took 1.35*G:
-// 52.3 kNm under Eq 6.10, 58.7 kNm under Eq 6.10a/b).
+// The wind lifts the beam: G relieves it and gamma_G,inf governs (1.35*G would give 52.3 kNm
+// under Eq 6.10, 58.7 kNm under Eq 6.10a/b, both below the governing moments).
 // EU, Eq 6.10: 1.0*4.4915 - 1.5*9 = -9.0085 kN/m, My,Ed = 9.0085*7.5^2/8 = 63.34 kNm,
 //   IR = 63.34/206.7 = 0.306 (G unfavourable: 1.35*4.4915 - 13.5 = -7.437 kN/m, 52.29 kNm).
 // EU, Eq 6.10a/b: Eq 6.10b with G favourable, the same -9.0085 kN/m (Eq 6.10b, G unfavourable:
@@ -127,7 +127,7 @@ TEST(FavourablePermanentLoads, WindUpliftOfARoofBeamTakesGammaGInf) {
 }
 
 // Snow instead of wind: G adds to Q1 everywhere, no design value is larger with gamma_G,inf,
-// and the result is that of 1.35*G as before. EU, Eq 6.10: 1.35*4.4915 + 1.5*9 = 19.564 kN/m,
+// and the result is that of 1.35*G. EU, Eq 6.10: 1.35*4.4915 + 1.5*9 = 19.564 kN/m,
 // My,Ed = 137.56 kNm, IR = 137.56/206.7 = 0.666; no line names the factor on G.
 TEST(FavourablePermanentLoads, SnowOnARoofBeamKeepsGammaGSup) {
     Program program;

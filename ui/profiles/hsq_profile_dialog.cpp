@@ -43,8 +43,8 @@ NumberField Dimension(const char* format, double min, const char* limitText, std
 }
 
 // A relation that refuses a typed dimension (`field`) with which the webs would no longer
-// stand on the bottom flange, with the box's limit `text`; `other` tests first what the box
-// tested before.
+// stand on the bottom flange, with the box's limit `text`; `other`, when given, is a further
+// limit of the box (c <= b1/2), tested first, whose message is shown when it breaks.
 std::function<std::string(const Model&, double)> WebsOnFlange(bool sym, float hsq::Dimensions::*field, const char* text,
                                                               std::function<std::string(const Model&, double)> other = {}) {
     return [=](const Model& m, double v) {

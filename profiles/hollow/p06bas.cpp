@@ -73,16 +73,22 @@ double UniformRho(double c, double t, double eps) {
     return lp <= 0.673 ? 1.0 : (lp - 0.22) / (lp * lp);
 }
 
-// Effective modulus for the compressed face of one bending axis: depth h, gross I, the
-// compressed wall `comp` with factor rhoF, the two walls with the gradient `web`.
-double EffectiveModulus(double area, double h, double I, Wall comp, double rhoF, Wall web, bool webOff, double eps) {
-    const double lost = comp.c * (1 - rhoF);
-    const double a1 = area - lost * comp.t;
-    const double z1 = vb::Div(area * h / 2 - lost * comp.t * comp.t / 2, a1, "Effective area is 0. ");
-    const double x = z1 - 1.5 * comp.t;
+// Effective modulus for the compressed face of one bending axis (EN 1993-1-5 4.3, 4.4): depth
+// h, gross I; the compressed wall `comp` with factor rhoF, its mid-plane `compAt` from the
+// compressed face (the box's webs stand in by the overhang); the two walls with the gradient
+// `web`, whose flat width lies in the middle of the depth. The gradient walls' psi follows from
+// the section with the reduced compressed wall and their gross area (4.4(3)).
+double EffectiveModulus(double area, double h, double I, Wall comp, double compAt, double rhoF, Wall web, bool webOff,
+                        double eps) {
+    const double lostArea = comp.c * (1 - rhoF) * comp.t;
+    const double a1 = area - lostArea;
+    const double z1 = vb::Div(area * h / 2 - lostArea * compAt, a1, "Effective area is 0. ");
+    // Compressed length of the gradient walls' flat width, which starts (h - c)/2 from the face.
+    const double start = (h - web.c) / 2;
+    const double x = z1 - start;
     const double psi = vb::Div(x - web.c, x, "Compressed wall length is 0. ");
     double k;
-    if (psi > 0)
+    if (psi >= 0)
         k = 8.2 / (1.05 + psi);
     else if (psi < -1)
         k = 5.98 * (1 - psi) * (1 - psi);
@@ -94,12 +100,19 @@ double EffectiveModulus(double area, double h, double I, Wall comp, double rhoF,
                          "the walls are too thick for the depth: enlarge h or thin the walls. ";
     if (!webOff && lp > 0.5 + vb::Sqr(0.085 - 0.055 * psi, beyond))
         rhoW = std::min(1.0, (lp - 0.055 * (3 + psi)) / (lp * lp));
-    const double L = (1 - rhoW) * x;
-    const double zL = z1 - 0.6 * rhoW * x - L / 2;
-    const double a2 = a1 - 2 * web.t * L;
-    const double z2 = vb::Div(area * h / 2 - 2 * web.t * L * zL - lost * comp.t * comp.t / 2, a2, "Effective area is 0. ");
-    const double i0 = I + area * h * h / 4 - (2 * web.t * L * L * L / 12 + 2 * web.t * L * zL * zL) -
-                      (lost * comp.t * comp.t * comp.t / 12 + lost * comp.t * (comp.t / 2) * (comp.t / 2));
+    // Table 4.1: the compressed width bc (the whole flat width while psi >= 0) keeps be1 at its
+    // compressed edge and be2 at its other end; the width L between them is lost.
+    const double bc = psi >= 0 ? web.c : x;
+    const double beff = rhoW * bc;
+    const double be1 = psi >= 0 ? 2 / (5 - psi) * beff : 0.4 * beff;
+    const double L = bc - beff;
+    const double zL = start + be1 + L / 2;
+    const double lostWebs = 2 * web.t * L;
+    const double a2 = a1 - lostWebs;
+    const double z2 = vb::Div(area * h / 2 - lostWebs * zL - lostArea * compAt, a2, "Effective area is 0. ");
+    // Second moments about the compressed face, less the lost parts' own and their offsets.
+    const double i0 = I + area * h * h / 4 - (2 * web.t * L * L * L / 12 + lostWebs * zL * zL) -
+                      (lostArea * comp.t * comp.t / 12 + lostArea * compAt * compAt);
     return vb::Finite(vb::Div(i0 - a2 * z2 * z2, z2, "Effective section is empty. "));
 }
 
@@ -213,8 +226,10 @@ void CalcEffective(Model& m) {
     const double rhoHFlange = flangeOff ? 1.0 : rhoH;
     const double rhoHWeb = webOff ? 1.0 : rhoH;
     p.Aeff = F(p.Area - 2.0 * g.SecC * g.SecTf * (1 - rhoB) - 2.0 * g.SecD * g.SecTw * (1 - rhoHWeb));
-    p.Weffy = EffectiveModulus(p.Area, g.SecH, p.Iy, BWall(m), rhoB, HWall(m), webOff, eps);
-    p.Weffz = F(EffectiveModulus(p.Area, g.SecB, p.Iz, HWall(m), rhoHFlange, BWall(m), webOff, eps));
+    // About y the b-walls lie at the faces; about z the h-walls stand in by the box's overhang.
+    p.Weffy = EffectiveModulus(p.Area, g.SecH, p.Iy, BWall(m), g.SecTf / 2.0, rhoB, HWall(m), webOff, eps);
+    p.Weffz = F(EffectiveModulus(p.Area, g.SecB, p.Iz, HWall(m), g.SecOverhang + g.SecTw / 2.0, rhoHFlange, BWall(m),
+                                 webOff, eps));
 }
 
 void CalcResistances(Model& m) {

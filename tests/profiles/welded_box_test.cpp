@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/hand_member.h"
+#include "common/result_lines.h"
 #include "design/ccontrol.h"
 #include "graphics/figures/section_figure.h"
 #include "model/display/display.h"
@@ -173,6 +174,71 @@ TEST(WeldedBox, DefaultsClassesResistancesAndABeamByHand) {
     EXPECT_EQ(c.SectionText1, (Line{"", "IR = My,Ed/My,Rd = ", "1600.0/2004.1 = ", "0.80", " < 1.0 (0.50L; Ch 6.2.5)"}));
     EXPECT_EQ(c.SectionText3, (Line{"", "IR = Vz,Ed/Vz,Rd = ", "800.0/1519.6 = ", "0.53", " < 1.0 (0.00L; Ch 6.2.6)"}));
     EXPECT_TRUE(c.BucklingLtText[1].empty());  // a box does not buckle laterally
+}
+
+// Bending about z of boxes whose webs are deep and slender (S235, eps = 1), by the effective
+// section built of its plates as rectangles across b (the compressed face y = 0):
+//   flanges 2 x b x tf over 0..b; webs hw = h - 2 tf tall, at a..a+tw (compressed) and
+//   b-a-tw..b-a (in tension); aw = max(0.4 tw, 4), web flat width c = h - 2(aw + tf).
+//   Compressed web, k = 4: lambda_p = (c/tw)/(28.4*2), rho = (lambda_p - 0.22)/lambda_p^2; it
+//   keeps hw - (1 - rho) c of its height. Its centroid: z1 from the compressed face.
+//   Flange parts between the webs: flat width cf = b - 2(a + tw) from a + tw, compressed over
+//   x = z1 - (a + tw), psi = (x - cf)/x, k = 7.81 - 6.29 psi + 9.78 psi^2 (0 > psi > -1),
+//   lambda_p = (cf/tf)/(28.4 sqrt k); rho of EN 1993-1-5 4.4(2); for psi < 0 beff = rho x,
+//   be1 = 0.4 beff at the web, be2 = 0.6 beff at the axis, and x - beff lost between them.
+//   Weff,z = Ieff/z2 to the compressed face (z2 > b/2, the smaller modulus).
+// 3945 x 296, a 27, tw 4.4, tf 10.3: c = 3916.4, lambda_p = 15.672, rho = 0.06292; z1 = 226.35,
+//   x = 194.95, psi = -0.1962, lambda_p = 0.260: flanges whole; Ieff = 1.53744E+8,
+//   Weff,z = 1.53744E+8/226.35 = 679 228 mm3, Mz,Rd = 159.6 kNm.
+// 815 x 78, a 20, tw 2.8, tf 5: c = 786.4, rho = 0.19079; z1 = 48.127, x = 25.327,
+//   psi = -0.2793, flanges whole; Ieff = 9.44157E+5, Weff,z = 19 618 mm3, Mz,Rd = 4.61 kNm.
+// 3000 x 900, a 5, tw 4, tf 5: c = 2982, rho = 0.07491; z1 = 673.36, x = 664.36,
+//   psi = -0.3276, lambda_p = 1.8796, rho = 0.4904: 338.54 of each flange lost from
+//   start + 0.4*325.82 = 139.33; z2 = 740.10, Ieff = 1.47930E+9, Weff,z = 1 998 777 mm3.
+// The webs' overhang a sets where the lost web lies: taken at the face it left less than
+// nothing (a negative Weff,z, Mz,Rd and member lines).
+TEST(WeldedBox, DeepSlenderWebsKeepTheirEffectiveModulusAboutZ) {
+    struct Case {
+        float h, b, a, tw, tf;
+        double weffz;
+        float q;  // kN/m in the y plane, L = 8 m
+        const char* mzLine;
+    } cases[] = {
+        {3945, 296, 27, 4.4f, 10.3f, 679228, 10, "80.0/159.6"},
+        {815, 78, 20, 2.8f, 5, 19618, 0.4f, "3.2/4.6"},
+        {3000, 900, 5, 4, 5, 1998777, 20, "160.0/469.7"},
+    };
+    for (const Case& c : cases) {
+        Model m = Project();
+        Box(m, c.h, c.b, c.a, c.tw, c.tf);
+        m.loads.UniformLoad[1] = c.q;
+        m.loads.UniformLoadDir[1] = 0;
+        m.loads.UniformLoadChecked[1] = true;
+        Calc(m);
+        const std::string what = std::to_string(int(c.h)) + "x" + std::to_string(int(c.b));
+        EXPECT_EQ(m.design.ClassMz, 4) << what;
+        EXPECT_NEAR(m.props.Weffz / c.weffz, 1, 2e-4) << what;
+        EXPECT_NEAR(m.design.MzRd, c.weffz * 235 / 1e6, 0.002 * c.weffz * 235 / 1e6) << what;
+        EXPECT_TRUE(testing::NegativeLines(m).empty()) << what << ": " << testing::NegativeLines(m).front();
+        bool shown = false;
+        for (const auto& n : testing::CheckLinesOf(m)) shown = shown || (*n.line)[2].find(c.mzLine) != std::string::npos;
+        EXPECT_TRUE(shown) << what << ": no line shows " << c.mzLine << "; " << m.checks.SectionText1[2];
+    }
+}
+
+// About y the same build from the compressed top face: 1500 x 600, a 50, tw 6, tf 10, S235.
+//   Flange part between the webs cf = 600 - 2(50 + 6) = 488, lambda_p = 48.8/56.8 = 0.8592,
+//   rho = 0.8659: (1 - rho) 488 x 10 lost at 5 from the face (the overhangs whole); z1 = 766.75.
+//   Webs' flat width c = 1500 - 2(4 + 10) = 1472 from 14: x = 752.75, psi = -0.9555,
+//   k = 22.75, lambda_p = 245.3/(28.4 sqrt k) = 1.8112, rho = 0.5179; beff = 389.81,
+//   362.94 lost from 14 + 0.4 beff = 169.93; z2 = 839.84, Ieff = 8.59938E+9,
+//   Weff,y = 10 239 288 mm3.
+TEST(WeldedBox, SlenderBoxEffectiveModulusAboutY) {
+    Model m = Project();
+    Box(m, 1500, 600, 50, 6, 10);
+    Calc(m);
+    EXPECT_EQ(m.design.ClassMy, 4);
+    EXPECT_NEAR(m.props.Weffy / 10239288, 1, 2e-4);
 }
 
 // The weld option on a stocky box, 400x400, a 0, tw = tf = 15, S235, pinned, L 8 m, N 4000 kN:

@@ -1,11 +1,77 @@
 #include "design/csection.h"
 #include <algorithm>
+#include <string>
 
 #include "design/profile_family.h"
 #include "model/display/display.h"
 #include "model/vberror.h"
 
 namespace velkona::CSection {
+
+namespace {
+
+// No resistance or effective value of a section is ever negative: one that a family's section
+// routines left below 0 ends the calculation here, before a check could show it as a
+// utilisation, with a cause that names it and the section and says what to change.
+void RequireNoNegativeValues(const Model& m) {
+    const auto& p = m.props;
+    const auto& d = m.design;
+    const auto& t = d.twoFlange;
+    struct Value {
+        const char* name;
+        double value;
+        bool effective;  // of the effective section of class 4
+    };
+    const Value values[] = {
+        {"Aeff", p.Aeff, true},
+        {"Weff,y", p.Weffy, true},
+        {"Weff,z", p.Weffz, true},
+        {"Weff,y", p.WeffyTopTop, true},
+        {"Weff,y", p.WeffyBotTop, true},
+        {"Weff,y", p.WeffyTopBot, true},
+        {"Weff,y", p.WeffyBotBot, true},
+        {"Weff,y", d.WeffyMinTop, true},
+        {"Weff,y", d.WeffyMinBot, true},
+        {"Weff,y", t.WeffyMinTop, true},
+        {"Weff,y", t.WeffyMinBot, true},
+        {"Meff,y,Rd", d.MeffyRd, true},
+        {"Meff,z,Rd", d.MeffzRd, true},
+        {"Meff,y,Rd", d.MeffyRdTop, true},
+        {"Meff,y,Rd", d.MeffyRdBot, true},
+        {"Meff,y,Rd", t.MeffyRdTop, true},
+        {"Meff,y,Rd", t.MeffyRdBot, true},
+        {"Npl,Rd", d.NplRd, false},
+        {"Nc,Rd", d.NcRd, false},
+        {"Mpl,y,Rd", d.MplyRd, false},
+        {"Mel,y,Rd", d.MelyRd, false},
+        {"Mpl,z,Rd", d.MplzRd, false},
+        {"Mel,z,Rd", d.MelzRd, false},
+        {"My,Rd", d.MyRd, false},
+        {"Mz,Rd", d.MzRd, false},
+        {"My,Rd", d.MyRdTop, false},
+        {"My,Rd", d.MyRdBot, false},
+        {"My,Rd", t.MyRdTop, false},
+        {"My,Rd", t.MyRdBot, false},
+        {"N,Rk/gammaM1", d.NRkM1, false},
+        {"My,Rk/gammaM1", d.MyRkM1, false},
+        {"Mz,Rk/gammaM1", d.MzRkM1, false},
+        {"Vpl,z,Rd", d.VplzRd, false},
+        {"Vpl,y,Rd", d.VplyRd, false},
+        {"Vc,z,Rd", d.VczRd, false},
+        {"Vc,y,Rd", d.VcyRd, false},
+    };
+    for (const Value& v : values) {
+        if (!(v.value < 0)) continue;
+        const std::string& section = m.display->velkona.obeam;
+        throw vb::VbError(vb::kInvalidArgument,
+                          std::string("Section values: ") + v.name + " of " + (section.empty() ? "the section" : section) +
+                              " is negative: " +
+                              (v.effective ? "its effective section leaves nothing: thicken its slender plates or make them narrower. "
+                                           : "check the section's dimensions, fy and the setup's partial factors. "));
+    }
+}
+
+}  // namespace
 
 void CalcSection(Model& m, const MaterialStep& applySteelGrade) {
     ProfileFamily& family = Families().Get(m.profile.ProfileType);
@@ -33,6 +99,7 @@ void CalcSection(Model& m, const MaterialStep& applySteelGrade) {
     applySteelGrade(m, m.material.SteelGrade);
     family.CalcEffective(m);
     family.CalcResistances(m);
+    RequireNoNegativeValues(m);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "design/isection.h"
+#include "design/shear_reduction.h"
 #include "model/profile_type.h"
 #include "model/vberror.h"
 #include "model/vbformat.h"
@@ -40,8 +41,10 @@ constexpr const char* kNoMomentTail = " No moment resistance left: VEd >= Vpl,Rd
 
 // Ratio of a moment to its shear-reduced (or axially reduced) resistance. A moment with no
 // resistance left gives +infinity, which the sums and powers of a row keep; Govern records such
-// a row as kNoMomentResistance and marks its line.
+// a row as kNoMomentResistance and marks its line. A resistance below 0 is no resistance that
+// the shear took: it ends the check.
 double MomentRatio(double moment, double resistance) {
+    if (resistance < 0) throw vb::VbError(vb::kInvalidArgument, kNegativeMoment);
     if (moment != 0 && !(resistance > 0)) return std::numeric_limits<double>::infinity();
     return Ratio(moment, resistance);
 }

@@ -8,6 +8,10 @@
 
 namespace velkona {
 
+// The cause of a moment resistance below 0, which no reduction may turn into 0.
+inline constexpr const char* kNegativeMoment =
+    "Section check: a moment resistance of the section is negative: check the section's dimensions and fy. ";
+
 // rho of 6.2.8(3): none up to half the plastic shear resistance `vplRd`, at most 1. A shear
 // over a resistance of 0 raises division by zero with `zeroCause`.
 inline double ShearRho(double vEd, double vplRd, const char* zeroCause = nullptr) {
@@ -22,8 +26,10 @@ inline double ShearRho(double vEd, double vplRd, const char* zeroCause = nullptr
 // has less of them than that (its slender webs are partly not effective): there the
 // loss could exceed the whole resistance. The resistance with (1 - rho) fy on the whole
 // section, (1 - rho) full, is never more than 6.2.8 allows (effective widths only grow as the
-// stress falls), so the reduced resistance is never taken below it, nor below 0.
+// stress falls), so the reduced resistance is never taken below it, nor below 0. A `full`
+// below 0 raises vb::VbError (kNegativeMoment).
 inline double ShearReducedResistance(double full, double rho, double shearAreaShare) {
+    if (full < 0) throw vb::VbError(vb::kInvalidArgument, kNegativeMoment);
     return std::max({full - rho * shearAreaShare, (1 - rho) * full, 0.0});
 }
 
@@ -82,6 +88,7 @@ inline double ElasticModulusWithShearPlatesAt(std::span<const ShearBand> bands, 
 // takes the safe (1 - rho) full, with equal ones the loss of rho times the mid-web share.
 inline double ShearReducedResistance(double full, double rho, double midWebShare, std::span<const ShearBand> bands,
                                      bool plastic, bool effective, double fyd) {
+    if (full < 0) throw vb::VbError(vb::kInvalidArgument, kNegativeMoment);
     const bool equal = bands.front().b == bands.back().b && bands.front().t == bands.back().t;
     if (rho <= 0 || (effective && equal)) return ShearReducedResistance(full, rho, midWebShare);
     if (effective) return std::max((1 - rho) * full, 0.0);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "model/vberror.h"
 #include "model/vbformat.h"
 
 namespace velkona {
@@ -31,6 +32,9 @@ const std::string& LimitText(double limit) {
 }  // namespace
 
 void WriteVerdict(ResultLine& line, int16_t& color, double ir, double limit, std::string_view tail) {
+    if (!(ir >= 0))
+        throw vb::VbError(vb::kInvalidArgument,
+                          "Result line: a utilisation is negative (a resistance below 0): check the section's dimensions and fy. ");
     const bool exceeded = ir > limit;
     vb::AssignText(line[4], exceeded ? " > " : " < ", LimitText(limit), tail);
     color = exceeded ? kColorExceeded : kColorWithinLimit;

@@ -22,7 +22,8 @@ inline constexpr int16_t kColorExceeded = 4;
 
 // The verdict of a result line: element 4 becomes " < " and the limit ("0.0") when the
 // utilisation `ir` is within it, " > " and the limit when it exceeds it, followed by `tail`
-// (position, clause); `color` takes the verdict's colour.
+// (position, clause); `color` takes the verdict's colour. A utilisation below 0 (or not a
+// number) is a share of a resistance below 0: it is never written, and raises vb::VbError.
 void WriteVerdict(ResultLine& line, int16_t& color, double ir, double limit, std::string_view tail = {});
 
 // A member line whose utilisation (element 3) brings its own " = " (the angles' lines): the

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,7 @@ public:
         log_.push_back("CalcResistances");
         m.design.ClassN = 1;
         m.design.NRkM1 = m.props.Area * m.material.Fy / m.comb.GammaM1 / 1000.0;
+        if (resistances) resistances(m);
     }
     void SectionCheck(Model& m) override {
         log_.push_back("SectionCheck");
@@ -75,6 +77,7 @@ public:
 
     std::unique_ptr<vb::VbError> sectionFault, memberFault;
     bool hasMemberCheck = true;
+    std::function<void(Model&)> resistances;  // run last in CalcResistances
 
 private:
     Log& log_;
@@ -211,6 +214,45 @@ TEST(Calculate, FaultsEndTheCalculationWithTheirCause) {
     m.member.BucklingFactorZ = 0.7f;
     EXPECT_FALSE(CControl::Calculate(m).failed);
     EXPECT_FALSE(m.display->velkona.ErrorVisible);
+}
+
+// A resistance or effective value that a family's section routines left negative ends the
+// calculation before any check: the cause names the value and the section and says what to
+// change, by whether an effective section left nothing or a plain resistance is wrong.
+TEST(Calculate, ANegativeResistanceEndsTheCalculationWithACauseNamingTheSection) {
+    struct Case {
+        const char* name;
+        std::function<void(Model&)> set;
+        const char* cause;
+    };
+    const char* const effective = "its effective section leaves nothing: thicken its slender plates or make them narrower. ";
+    const char* const resistance = "check the section's dimensions, fy and the setup's partial factors. ";
+    const Case cases[] = {
+        {"Weff,z", [](Model& m) { m.props.Weffz = -154430; }, effective},
+        {"Meff,y,Rd", [](Model& m) { m.design.MeffyRd = -1; }, effective},
+        {"Aeff", [](Model& m) { m.props.Aeff = -5; }, effective},
+        {"Weff,y", [](Model& m) { m.design.twoFlange.WeffyMinBot = -2; }, effective},
+        {"Mz,Rd", [](Model& m) { m.design.MzRd = -65.2f; }, resistance},
+        {"Mz,Rk/gammaM1", [](Model& m) { m.design.MzRkM1 = -65.2; }, resistance},
+        {"Vc,y,Rd", [](Model& m) { m.design.VcyRd = -1; }, resistance},
+        {"My,Rd", [](Model& m) { m.design.twoFlange.MyRdTop = -3; }, resistance},
+    };
+    for (const Case& c : cases) {
+        Log log;
+        auto standIn = std::make_shared<StandInFamily>(log);
+        standIn->resistances = [&c](Model& m) {
+            m.display->velkona.obeam = "Box 3945x296x4.4x10.3";
+            c.set(m);
+        };
+        ScopedFamily family(kCode, standIn);
+        CControl::ScopedSteps steps(RecordingSteps(log, 100));
+        Model m = Column(kCode);
+        const CalcReport report = CControl::Calculate(m);
+        EXPECT_TRUE(report.failed) << c.name;
+        EXPECT_EQ(m.display->velkona.ErrorText, std::string(" Calculation Error. Section values: ") + c.name +
+                                                    " of Box 3945x296x4.4x10.3 is negative: " + c.cause);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "SectionCheck"), 0) << c.name;
+    }
 }
 
 // A fault without a cause in each step: the label names the step and what to change, never

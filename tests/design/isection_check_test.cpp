@@ -163,3 +163,17 @@ TEST(ISectionCheck, FaultsRaiseInsteadOfStoringNonFiniteValues) {
         EXPECT_EQ(e.cause(), "Partial factor gammaM0 must be greater than 0. ");
     }
 }
+
+// A moment resistance below 0 is not a resistance that the shear took whole: the check ends
+// with a cause and shows no "no MV,Rd" line blaming the shear.
+TEST(ISectionCheck, ANegativeMomentResistanceEndsTheCheckWithACause) {
+    Model m = Ipe300();
+    m.design.MplyRd = m.design.MyRd = -36.3;
+    m.analysis.MyEdSt = {0, 28.8, 0};
+    try {
+        isection::SectionCheck(m);
+        ADD_FAILURE() << "checked: " << m.checks.SectionText1[2] << m.checks.SectionText1[3] << m.checks.SectionText1[4];
+    } catch (const vb::VbError& e) {
+        EXPECT_EQ(e.cause(), "Section check: a moment resistance of the section is negative: check the section's dimensions and fy. ");
+    }
+}

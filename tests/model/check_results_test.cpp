@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/records/check_results.h"
+#include "model/vberror.h"
 #include "model/vbformat.h"
 
 using namespace velkona;
@@ -44,4 +45,21 @@ TEST(WriteVerdict, LimitFollowsTheDecimalSeparator) {
         EXPECT_EQ(line[4], tail) << separator;
     }
     vb::SetDecimalSeparator(saved);
+}
+
+// A utilisation is a share of a resistance: a negative one (of a resistance below 0) is never
+// written as a verdict, passing or not; the calculation ends with a cause instead.
+TEST(WriteVerdict, ANegativeUtilisationIsRefused) {
+    for (const double ir : {-0.38, -1e-9}) {
+        ResultLine line{"", "IR = ", "27.7/-65.2 = ", "-0.38", ""};
+        int16_t colour = 0;
+        try {
+            WriteVerdict(line, colour, ir, 1.0);
+            ADD_FAILURE() << ir << " was written";
+        } catch (const vb::VbError& e) {
+            EXPECT_EQ(e.cause(), "Result line: a utilisation is negative (a resistance below 0): check the section's dimensions and fy. ");
+        }
+        EXPECT_EQ(line[4], "") << ir;
+        EXPECT_EQ(colour, 0) << ir;
+    }
 }

@@ -24,6 +24,7 @@
 #include "analysis/cmoment.h"
 #include "analysis/modal.h"
 #include "common/program_folder.h"
+#include "common/result_lines.h"
 #include "design/built_up_section.h"
 #include "design/ccontrol.h"
 #include "design/profile_family.h"
@@ -219,18 +220,13 @@ double Shown(const std::string& s) { return std::atof(s.c_str() + (s.rfind(" = "
 
 void CheckLines(const Model& m, const std::string& what) {
     const auto& c = m.checks;
-    struct Named {
-        const char* name;
-        const ResultLine* line;
-        bool member;
-    };
-    const Named lines[] = {{"section 1", &c.SectionText1, false}, {"section 2", &c.SectionText2, false},
-                           {"section 3", &c.SectionText3, false}, {"member y", &c.BucklingYText, true},
-                           {"member z", &c.BucklingZText, true},  {"member LT", &c.BucklingLtText, true}};
-    for (const Named& n : lines) {
+    // No line shows a negative utilisation or divides by a resistance below 0, whether it
+    // shows a number or the cause of a moment without resistance.
+    for (const std::string& line : testing::NegativeLines(m)) ADD_FAILURE() << what << ", negative: " << line;
+    for (const testing::NamedLine& n : testing::CheckLinesOf(m)) {
         const ResultLine& l = *n.line;
         if (l[1].empty() || l[3].empty()) continue;
-        const std::string shown = l[1] + l[2] + l[3] + l[4];
+        const std::string shown = testing::Whole(l);
         // A moment that the shear leaves no resistance for shows no number, only its cause, and
         // is exceeded whatever its size.
         if (l[3] == "no MV,Rd") {
@@ -241,7 +237,6 @@ void CheckLines(const Model& m, const std::string& what) {
             continue;
         }
         const double v = Shown(l[3]);
-        EXPECT_GE(v, 0) << what << ", " << n.name << ": negative utilisation: " << shown;
         const bool within = l[4].rfind(" < ", 0) == 0, beyond = l[4].rfind(" > ", 0) == 0;
         if (within || beyond) {
             const double limit = std::atof(l[4].c_str() + 3);
@@ -327,6 +322,26 @@ TEST(EdgeProjects, SeededSweepEndsAndShowsNoNegativeOrGenericResult) {
     Sweep(kSeed, kPerFamily, [](Model& m, int16_t code, Random& r) {
         EdgeSection(m, code, r);
         EdgeMember(m, r);
+        EdgeLoads(m, r);
+        velkonabas::ApplySteelGrade(m, static_cast<int16_t>(r.Int(0, m.material.MaterialCount - 1)));
+    });
+}
+
+// Sections whose plates are drawn apart from each other within what the boxes accept (each
+// dimension its own factor of 1/50 to 50): deep slender webs beside thick flanges, webs set far
+// in, thin flanges on wide boxes. Their effective sections must leave a positive modulus or end
+// with a cause; no line may show a negative utilisation.
+TEST(EdgeProjects, PlatesDrawnApartShowNoNegativeUtilisation) {
+    Sweep(kSeed + 2, kPerFamily, [](Model& m, int16_t code, Random& r) {
+        testing::RandomRow(m, code, r);
+        auto scatter = [&](auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_floating_point_v<V>)
+                v = static_cast<V>(v * r.Pick({0.02, 0.05, 0.1, 0.3, 0.5, 1.0, 2.0, 5.0, 10.0, 20.0, 50.0}) * r.Real(0.8, 1.2));
+        };
+        testing::WalkFields(m.dims, scatter);
+        EdgeMember(m, r);
+        m.member.MemberLength = r.Pick({1.0f, 3.0f, 8.0f, 20.0f});
         EdgeLoads(m, r);
         velkonabas::ApplySteelGrade(m, static_cast<int16_t>(r.Int(0, m.material.MaterialCount - 1)));
     });

@@ -9,14 +9,21 @@ std::string Get(const SettingsStore& s, int k) {
     return s.GetSetting(kRecentApp, kRecentSection, RecentFileKey(k));
 }
 
-void Put(SettingsStore& s, int k, const std::string& value) {
-    s.SaveSetting(kRecentApp, kRecentSection, RecentFileKey(k), value);
-}
+// The keys that one change of the list writes, gathered while the store still holds the old
+// list and then written as one: a change stopped part way (a kill, a full disk) leaves the
+// old list or the new one, never a mixture of both.
+class ListWrite {
+public:
+    void Put(int k, const std::string& value) { values_.emplace_back(RecentFileKey(k), value); }
+    // Entries 1..n-1 move down one place, as they are.
+    void MoveAbove(const SettingsStore& s, int n) {
+        for (int k = n - 1; k >= 1; --k) Put(k + 1, Get(s, k));
+    }
+    void To(SettingsStore& s) const { s.SaveSettings(kRecentApp, kRecentSection, values_); }
 
-// Entries 1..n-1 move down one place, from the bottom up, as they are.
-void MoveAbove(SettingsStore& s, int n) {
-    for (int k = n - 1; k >= 1; --k) Put(s, k + 1, Get(s, k));
-}
+private:
+    SettingsStore::Values values_;
+};
 
 }  // namespace
 
@@ -36,11 +43,13 @@ void LoadRecentFiles(Model& m, const SettingsStore& store) {
 }
 
 void AddRecentFile(Model&, SettingsStore& store, const std::string& path) {
+    ListWrite w;
     for (int k = 3; k >= 1; --k) {
         const std::string v = Get(store, k);
-        if (!v.empty()) Put(store, k + 1, v);
+        if (!v.empty()) w.Put(k + 1, v);
     }
-    Put(store, 1, path);
+    w.Put(1, path);
+    w.To(store);
 }
 
 void InsertRecentFile(Model& m, SettingsStore& store, const std::string& path) {
@@ -51,13 +60,17 @@ void InsertRecentFile(Model& m, SettingsStore& store, const std::string& path) {
         AddRecentFile(m, store, path);
         return;
     }
-    MoveAbove(store, match);
-    Put(store, 1, path);
+    ListWrite w;
+    w.MoveAbove(store, match);
+    w.Put(1, path);
+    w.To(store);
 }
 
 void PromoteRecentFile(Model&, SettingsStore& store, const std::string& path, int16_t n) {
-    if (n >= 2 && n <= 4) MoveAbove(store, n);
-    Put(store, 1, path);
+    ListWrite w;
+    if (n >= 2 && n <= 4) w.MoveAbove(store, n);
+    w.Put(1, path);
+    w.To(store);
 }
 
 std::string RecentFilePath(const Model& m, int16_t n) {

@@ -19,6 +19,12 @@ void MemorySettingsStore::SaveSetting(const std::string& app, const std::string&
     values_[Key{app, section, key}] = value;
 }
 
+void MemorySettingsStore::SaveSettings(const std::string& app, const std::string& section, const Values& values) {
+    auto changed = values_;
+    for (const auto& [key, value] : values) changed[Key{app, section, key}] = value;
+    values_.swap(changed);
+}
+
 void MemorySettingsStore::DeleteSetting(const std::string& app, const std::string& section,
                                         const std::string& key) {
     if (!key.empty()) {

@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace velkona {
 
@@ -29,6 +31,10 @@ public:
                             const std::string& key) const = 0;
     virtual void SaveSetting(const std::string& app, const std::string& section,
                              const std::string& key, const std::string& value) = 0;
+    // Stores every key and text of `values` in `section` as one write: a write that fails or
+    // is stopped part way leaves all of them as they were, never some of them.
+    using Values = std::vector<std::pair<std::string, std::string>>;
+    virtual void SaveSettings(const std::string& app, const std::string& section, const Values& values) = 0;
     // Removes one key, or the whole section when `key` is empty. Removing what does not
     // exist does nothing.
     virtual void DeleteSetting(const std::string& app, const std::string& section,
@@ -46,6 +52,7 @@ public:
                     const std::string& key) const override;
     void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                      const std::string& value) override;
+    void SaveSettings(const std::string& app, const std::string& section, const Values& values) override;
     void DeleteSetting(const std::string& app, const std::string& section,
                        const std::string& key = {}) override;
 

@@ -1,9 +1,12 @@
 #include "platform/settings.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -96,6 +99,13 @@ void QtSettingsStore::SaveSetting(const std::string& app, const std::string& sec
     s.sync();
 }
 
+void QtSettingsStore::SaveSettings(const std::string& app, const std::string& section, const Values& values) {
+    QSettings s(IniFile(configFolder_, Q(app)), QSettings::IniFormat);
+    s.setAtomicSyncRequired(true);
+    for (const auto& [key, value] : values) s.setValue(KeyPath(section, key), Q(value));
+    s.sync();
+}
+
 void QtSettingsStore::DeleteSetting(const std::string& app, const std::string& section,
                                     const std::string& key) {
     QSettings s(IniFile(configFolder_, Q(app)), QSettings::IniFormat);
@@ -104,6 +114,31 @@ void QtSettingsStore::DeleteSetting(const std::string& app, const std::string& s
 }
 
 QString SettingsFolder(const QString& configFolder) { return AppFolder(configFolder, Q(kSettingsApp)); }
+
+int RemoveStaleSettingsFiles(const QString& configFolder) {
+    const QString app = Q(kSettingsApp);
+    const QDir folder(AppFolder(configFolder, app));
+    if (!folder.exists()) return 0;
+    // QSettings takes this lock while it writes: held here, no write is under way, and a
+    // temporary file beside the INI file is one that a stopped write left. A lock file that
+    // names no process (a write killed while it made the lock) would hold every write back
+    // until it is half a minute old: one that has named none for a second is taken over.
+    const QString lockName = IniFile(configFolder, app) + ".lock";
+    QLockFile lock(lockName);
+    if (!lock.tryLock(1000)) {
+        qint64 pid = 0;
+        QString host, name;
+        const QFileInfo info(lockName);
+        const bool namesNoProcess = info.exists() && !lock.getLockInfo(&pid, &host, &name);
+        if (!namesNoProcess || info.lastModified().msecsTo(QDateTime::currentDateTime()) < 1000) return 0;
+        if (!lock.removeStaleLockFile() || !lock.tryLock(0)) return 0;
+    }
+    const QRegularExpression temporary("^" + QRegularExpression::escape(app + ".ini") + "\\.[A-Za-z0-9]{6}$");
+    int removed = 0;
+    for (const QFileInfo& f : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+        if (temporary.match(f.fileName()).hasMatch() && QFile::remove(f.filePath())) ++removed;
+    return removed;
+}
 
 bool CarryOverSettings(const QString& configFolder) {
     const QString app = Q(kSettingsApp), interimApp = Q(kInterimSettingsApp);

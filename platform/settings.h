@@ -23,6 +23,8 @@ public:
                     const std::string& key) const override;
     void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                      const std::string& value) override;
+    // One QSettings write of the whole INI file, through a temporary file renamed over it.
+    void SaveSettings(const std::string& app, const std::string& section, const Values& values) override;
     void DeleteSetting(const std::string& app, const std::string& section,
                        const std::string& key = {}) override;
 
@@ -33,6 +35,14 @@ private:
 // The folder of the program's settings (kSettingsApp) in `configFolder` (empty: the user's
 // configuration folder): its INI file and the user's setup file.
 QString SettingsFolder(const QString& configFolder = {});
+
+// Removes what writes of the program's store (kSettingsApp) in `configFolder` (empty: the
+// user's configuration folder) left when they were stopped part way, by a kill or a power cut:
+// the temporary files "<name>.ini.XXXXXX" beside the INI file, of which QSettings renames the
+// finished one over the INI file, and a lock file that names no process. It holds the store's
+// lock while it looks, so that the write of another running copy of the program is never
+// disturbed (then it removes nothing). Returns how many temporary files it removed.
+int RemoveStaleSettingsFiles(const QString& configFolder = {});
 
 // Carries over what other versions kept elsewhere, so that nothing saved with them is lost:
 // - the files of the folder inside the settings folder that earliest versions kept the user's

@@ -12,6 +12,8 @@ namespace velkona::ui {
 
 std::vector<std::string> StartUp(Model& m, const QString& appPath) {
     m.state.AppPath = appPath.toStdString();
+    // What a write of the settings stopped by a kill left beside them goes first.
+    platform::RemoveStaleSettingsFiles();
     // What other versions saved elsewhere comes over to the settings folder (platform/settings.h).
     platform::CarryOverSettings();
     // "Save as default" writes the user's setup file into the settings folder, and a start reads

@@ -1,0 +1,149 @@
+// The settings store under a kill: the recent-file list that a program killed while it writes
+// the list leaves is the old list or the new one, and the temporary files that a stopped write
+// leaves beside the INI file are removed by the next start, never while another copy of the
+// program writes.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "model/model.h"
+#include "model/recentfiles.h"
+#include "platform/settings.h"
+
+namespace vk = velkona::velkonabas;
+using velkona::platform::QtSettingsStore;
+
+namespace {
+
+std::string Entry(const QtSettingsStore& s, int k) {
+    return s.GetSetting("Velkona_ns", "Recent Files", vk::RecentFileKey(k), "(none)");
+}
+
+std::string Path(long n) { return "/p/" + std::to_string(n); }
+
+// The files of the program's settings folder, by name.
+QStringList FilesIn(const QTemporaryDir& dir) {
+    return QDir(dir.filePath("Velkona_ns")).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+}  // namespace
+
+// A child process saves files /p/n+1, /p/n+2, ... one after another until it is killed at a
+// random moment after its first save. Every list it can leave whole is /p/N, /p/N-1, /p/N-2,
+// /p/N-3 for some N; a list written one entry at a time is caught between two of them (an
+// entry twice, the newest missing) by most kills. The start that follows each kill leaves only
+// the INI file in the folder.
+TEST(SettingsWrite, AListWriteKilledPartWayLeavesTheOldListOrTheNew) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    {
+        QtSettingsStore seed(dir.path());
+        for (int k = 1; k <= 4; ++k) seed.SaveSetting("Velkona_ns", "Recent Files", vk::RecentFileKey(k), Path(1 - k));
+    }
+    std::mt19937 rng(62);
+    std::uniform_int_distribution<int> delayUs(0, 4000);
+    long lastN = 0;
+    int advanced = 0;
+    for (int run = 0; run < 40; ++run) {
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(started[0]);
+            try {
+                QtSettingsStore store(dir.path());
+                velkona::Model m;
+                const long n = std::stol(Entry(store, 1).substr(3));
+                vk::AddRecentFile(m, store, Path(n + 1));
+                // Written once: the kill falls among the writes that follow.
+                if (write(started[1], "w", 1) == 1)
+                    for (long k = n + 2; k < n + 1000000; ++k) vk::AddRecentFile(m, store, Path(k));
+            } catch (...) {
+            }
+            _exit(1);
+        }
+        close(started[1]);
+        char byte = 0;
+        const bool writing = read(started[0], &byte, 1) == 1;
+        close(started[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
+        kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(writing && WIFSIGNALED(status)) << "the writer ended by itself";
+
+        // The next start clears what the killed write left beside the list.
+        velkona::platform::RemoveStaleSettingsFiles(dir.path());
+        EXPECT_EQ(FilesIn(dir), QStringList{"Velkona_ns.ini"}) << "run " << run;
+        const QtSettingsStore store(dir.path());
+        const std::string first = Entry(store, 1);
+        ASSERT_EQ(first.rfind("/p/", 0), 0u) << first;
+        const long n = std::stol(first.substr(3));
+        for (int k = 2; k <= 4; ++k)
+            EXPECT_EQ(Entry(store, k), Path(n - k + 1)) << "run " << run << ": entry 1 is " << first;
+        if (::testing::Test::HasFailure()) return;
+        advanced += n > lastN;
+        lastN = n;
+    }
+    // The lists judged were new ones each time, not the one before.
+    EXPECT_EQ(advanced, 40);
+}
+
+// What a write stopped by a kill leaves beside the INI file (QSettings writes a temporary file
+// "<name>.ini.XXXXXX" and renames it over the INI file) is removed at the start; the INI file,
+// the user's setup file and other files stay. While another copy of the program holds the
+// store's lock (it writes), nothing is removed.
+TEST(SettingsWrite, TemporaryFilesOfAStoppedWriteAreRemovedAtTheStart) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QtSettingsStore store(dir.path());
+    store.SaveSetting("Velkona_ns", "Recent Files", "RecentFile1", "/p/1");
+    const QString folder = dir.filePath("Velkona_ns");
+    const QStringList left = {"Velkona_ns.ini.aB3dE9", "Velkona_ns.ini.Qw12Zx"};
+    const QStringList kept = {"Velkona_ns.ini", "Velkona_ns.ini.old", "setup.ini", "VelkonaEC3.ini.aB3dE9"};
+    for (const QString& name : left + kept.mid(1)) {
+        QFile f(folder + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Recent%20Files]\nRecentFile1=/p/half\n");
+    }
+
+    {
+        QLockFile writer(folder + "/Velkona_ns.ini.lock");
+        ASSERT_TRUE(writer.tryLock(0));
+        EXPECT_EQ(velkona::platform::RemoveStaleSettingsFiles(dir.path()), 0);
+        for (const QString& name : left) EXPECT_TRUE(QFile::exists(folder + "/" + name)) << name.toStdString();
+    }
+
+    // A lock file that names no process, a few seconds old: a write killed while it made the
+    // lock left it, and it is taken over.
+    {
+        QFile lockFile(folder + "/Velkona_ns.ini.lock");
+        ASSERT_TRUE(lockFile.open(QIODevice::WriteOnly));
+        lockFile.close();
+        ASSERT_TRUE(lockFile.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-5), QFileDevice::FileModificationTime));
+    }
+    EXPECT_EQ(velkona::platform::RemoveStaleSettingsFiles(dir.path()), 2);
+    QStringList expected = kept;
+    expected.sort();
+    EXPECT_EQ(FilesIn(dir), expected);
+    EXPECT_EQ(QtSettingsStore(dir.path()).GetSetting("Velkona_ns", "Recent Files", "RecentFile1"), "/p/1");
+    // A folder without the program's settings: nothing to do, and no folder made.
+    QTemporaryDir empty;
+    EXPECT_EQ(velkona::platform::RemoveStaleSettingsFiles(empty.path()), 0);
+    EXPECT_FALSE(QDir(empty.filePath("Velkona_ns")).exists());
+}

@@ -1,5 +1,7 @@
 #include "platform/settings.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -53,15 +55,20 @@ bool SavedAfter(const QString& a, const QString& b) {
 }
 
 // Copies the files under `from` (sub-folders too, hidden files too) to the same places under
-// `to`, skipping those whose first folder or name is in `skip`. A file already there is kept,
-// unless `newer` and the file under `from` was saved after it. Returns how many it copied.
+// `to`, skipping those whose first folder or name is in `skip` or starts with such a name and a
+// dot (the lock and the temporary files of a settings write beside its INI file). A file
+// already there is kept, unless `newer` and the file under `from` was saved after it. Returns
+// how many it copied.
 int CopyFilesInto(const QString& from, const QString& to, const QStringList& skip, bool newer) {
     int copied = 0;
     QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
         const QString rel = QDir(from).relativeFilePath(file);
-        if (skip.contains(rel.section('/', 0, 0))) continue;
+        const QString first = rel.section('/', 0, 0);
+        if (std::any_of(skip.begin(), skip.end(),
+                        [&](const QString& s) { return first == s || first.startsWith(s + '.'); }))
+            continue;
         const QString target = to + "/" + rel;
         if (QFileInfo::exists(target) && !(newer && SavedAfter(file, target))) continue;
         if (CopyKeepingTime(file, target)) ++copied;
@@ -158,7 +165,7 @@ bool CarryOverSettings(const QString& configFolder) {
     const bool newer = QFileInfo::exists(interimIni) && (!QFileInfo::exists(ownIni) || SavedAfter(interimIni, ownIni));
     // The files first and the values with the mark last, in one write: a start stopped half-way
     // finds no mark and carries over again what is still missing or older.
-    carried = CopyFilesInto(interim, folder, {interimApp + ".ini", interimApp + ".ini.lock"}, true) > 0 || carried;
+    carried = CopyFilesInto(interim, folder, {interimApp + ".ini"}, true) > 0 || carried;
     const QSettings from(interimIni, QSettings::IniFormat);
     // A recent-file list comes over whole or not at all, so that two lists never mix; any other
     // value where the interim one is newer or the program's INI file lacks it.

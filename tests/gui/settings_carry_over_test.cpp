@@ -97,6 +97,9 @@ void MakeInterimFolder(const ScopedConfigFolder& config) {
     SaveDefaultSetup(config.path("VelkonaEC3/VelkonaEC3Setup.dat"), kFinland);
     Put(config.path("VelkonaEC3/notes.txt"), "the user's");
     Put(config.path("VelkonaEC3/VelkonaEC3.ini"), InterimIni("/home/engineer/beams/b2.qdx"));
+    // A temporary file and a lock that a stopped write of the interim version left: not settings.
+    Put(config.path("VelkonaEC3/VelkonaEC3.ini.Ab12Cd"), "[Recent%20Files]\nRecentFile1=/half/written.qdx\n");
+    Put(config.path("VelkonaEC3/VelkonaEC3.ini.lock"), "");
 }
 
 // The program's settings: one folder "Velkona_ns" with the INI file and the user's setup file.

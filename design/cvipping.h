@@ -39,8 +39,10 @@ void CalcLtbSegments(Model& m);
 
 // Whole-member C1, C2, C3 by support case and load shape, interpolated on k, with C1 at most
 // the closed form of the member's own diagram unless that diagram is the row's own
-// (TabulatedShape; not for the cantilever, whose C1 is capped only when its free end carries
-// a moment); then the manual factors, the closed-form C1, and Kc = 1/sqrt(C1).
+// (TabulatedShape; not for the cantilever, whose C1 is capped by the closed form of its
+// diagram mirrored about the fixed end when its free end carries a moment, given as end forces
+// or applied at x = L in the loads table: FreeEndMoment); then the manual factors, the
+// closed-form C1, and Kc = 1/sqrt(C1).
 void MomentFactors(Model& m);
 
 // Closed-form C1 from five moments of the diagram (ends, quarter points, mid-span) with the
@@ -87,11 +89,15 @@ struct LoadHeights {
 };
 LoadHeights LoadLevelHeights(const Model& m);
 
+// A cantilever's moment just inside its free end (kNm), however it is given: the diagram's
+// last point holds what lies beyond a moment applied there, which is 0.
+double FreeEndMoment(const Model& m);
+
 // The transverse load that the load level applies to, from the moment diagram of the
 // combination in hand: the loads that make the diagram between points j1 and j2 (at its inner
 // points, and at a cantilever's free end when the whole member is taken; the step of a moment
-// applied in the z plane is no load). sense is 1 for loads acting downwards, -1 upwards, 0
-// for no transverse load or loads of both directions (bothWays).
+// applied in the z plane, within the member or at its ends, is no load). sense is 1 for loads
+// acting downwards, -1 upwards, 0 for no transverse load or loads of both directions (bothWays).
 struct TransverseLoad {
     int sense = 0;
     bool bothWays = false;

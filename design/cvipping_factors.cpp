@@ -40,7 +40,7 @@ void MomentFactors(Model& m) {
     case 4: {
         // A cantilever's buckling length factor refers to twice its length in the tables.
         k = k / 2;
-        const bool spanLike = std::fabs(a.MyMid) > 1.2 * std::fabs(a.MyEnd1 + a.MyEnd2) / 2;
+        const bool spanLike = std::fabs(a.MyMid) > 1.2 * std::fabs(a.MyEnd1 + FreeEndMoment(m)) / 2;
         f = BaseRowFactors(spanLike ? BaseRow::Pq : BaseRow::Pp, k);
         break;
     }
@@ -66,12 +66,14 @@ void MomentFactors(Model& m) {
     if (m.member.SupportCase != 4 && k > 0 && a.MyEdAbsMax != 0 && !TabulatedShape(m, uniform))
         f.C1 = std::min(f.C1, GeneralShapeC1(mMax, QuarterPoints(a.MyDiagram, 0, 50), k));
     // The cantilever's rows hold loads along it, whose moment is 0 at the free end. A moment
-    // there (an applied one, or the end moment of given end forces) fills the diagram up to
-    // uniform moment, C1 = 1 over twice the length where the row gives 1.35: C1 is then at most
-    // the closed form of the diagram mirrored about the fixed end, or 1 outside its range of k.
-    if (m.member.SupportCase == 4 && std::fabs(a.MyEnd2) > 0.01 * std::fabs(a.MyEdAbsMax)) {
+    // there (applied in the loads table, or the end moment of given end forces) fills the
+    // diagram up to uniform moment, C1 = 1 over twice the length where the row gives 1.35: C1
+    // is then at most the closed form of the diagram mirrored about the fixed end, or 1 outside
+    // its range of k. The free end's moment is the one just inside it.
+    const double tip = m.member.SupportCase == 4 ? FreeEndMoment(m) : 0.0;
+    if (m.member.SupportCase == 4 && std::fabs(tip) > 0.01 * std::fabs(a.MyEdAbsMax)) {
         const auto& dg = a.MyDiagram;
-        const std::array<double, 5> mirrored{dg[50], dg[25], dg[0], dg[25], dg[50]};
+        const std::array<double, 5> mirrored{tip, dg[25], dg[0], dg[25], tip};
         f.C1 = std::min(f.C1, k >= 0.5 && k <= 1 ? GeneralShapeC1(mMax, mirrored, k) : 1.0);
     }
     auto& d = m.design;

@@ -93,11 +93,11 @@ double MeanShear(const std::array<float, 51>& vz, int i) {
     return (v(i) + v(i + 1)) / 2;
 }
 
-// The drop of the diagram's slope at each point j1 < j < j2 (kNm): the transverse load there
-// times the spacing, downwards positive for sagging positive. Across an interval that holds a
-// moment applied in the z plane the diagram steps, which is no load: there the slope is the
-// interval's mean shear, which a moment leaves as it is.
-std::array<double, 51> Kinks(const Model& m, int j1, int j2) {
+// The rise of the diagram over each interval i (point i to i + 1) from j1 to j2 (kNm). Across
+// an interval that holds a moment applied in the z plane the diagram steps, which is no load:
+// there the rise is the interval's mean shear times the spacing, which a moment leaves as it
+// is. The cantilever's shear is -dM/dx, the other supports' dM/dx.
+std::array<double, 50> Slopes(const Model& m, int j1, int j2) {
     const auto& vz = m.analysis.VzDiagram;
     auto M = [&](int j) { return static_cast<double>(m.analysis.MyDiagram[static_cast<size_t>(j)]); };
     std::array<double, 50> slope{};
@@ -105,6 +105,7 @@ std::array<double, 51> Kinks(const Model& m, int j1, int j2) {
     // Only the load tables apply moments; typed end forces make a straight diagram whose
     // shear the user types apart from it.
     const double length = m.loads.LoadInputMode == 1 ? m.member.MemberLength : 0.0;
+    const double shearSign = m.member.SupportCase == 4 ? -1.0 : 1.0;
     const Loads& l = m.loadsUsed;
     for (size_t r = 1; r <= 8 && length > 0; ++r) {
         if (l.PointLoadIsMoment[r] == 0 || l.PointLoadDir[r] == 0 || l.PointLoad[r] == 0) continue;
@@ -113,8 +114,15 @@ std::array<double, 51> Kinks(const Model& m, int j1, int j2) {
         // On a point the step may lie on either side of it.
         const int lower = at == std::floor(at) ? std::max(upper - 1, 0) : upper;
         for (int i = std::max(lower, j1); i <= upper && i < j2; ++i)
-            slope[static_cast<size_t>(i)] = length / 50 * MeanShear(vz, i);
+            slope[static_cast<size_t>(i)] = shearSign * length / 50 * MeanShear(vz, i);
     }
+    return slope;
+}
+
+// The drop of the diagram's slope at each point j1 < j < j2 (kNm): the transverse load there
+// times the spacing, downwards positive for sagging positive.
+std::array<double, 51> Kinks(const Model& m, int j1, int j2) {
+    const std::array<double, 50> slope = Slopes(m, j1, j2);
     std::array<double, 51> kinks{};
     for (int j = j1 + 1; j < j2; ++j) {
         const auto jj = static_cast<size_t>(j);
@@ -164,21 +172,26 @@ int LoadLevelSignOf(double withLevel, double atShearCentre) {
     return withLevel < atShearCentre - tolerance ? -1 : withLevel > atShearCentre + tolerance ? 1 : 0;
 }
 
+double FreeEndMoment(const Model& m) {
+    const auto& dg = m.analysis.MyDiagram;
+    return dg[49] + Slopes(m, 49, 50)[49];
+}
+
 TransverseLoad TransverseLoadBetween(const Model& m, int j1, int j2, bool wholeMember) {
     TransverseLoad t;
     if (j2 - j1 < 1) return t;
     vb::CheckIndex(j1, 0, 50, "Segment out of range. ");
     vb::CheckIndex(j2, 0, 50, "Segment out of range. ");
     // The loads that make the diagram, as the energy solution takes them. At a cantilever's
-    // free end (x = L) the diagram's last slope is the load there, which the free end carries
-    // beyond it.
+    // free end (x = L) the diagram's last slope is the force there, which the free end carries
+    // beyond it; a moment applied there steps the diagram and is no load.
     const auto& dg = m.analysis.MyDiagram;
     const std::array<double, 51> kinks = Kinks(m, j1, j2);
     double down = 0, up = 0, mMax = 0;
     auto add = [&](double p) { (p > 0 ? down : up) += std::fabs(p); };
     for (int j = j1; j <= j2; ++j) mMax = std::max(mMax, std::fabs(double(dg[static_cast<size_t>(j)])));
     for (int j = j1 + 1; j < j2; ++j) add(kinks[static_cast<size_t>(j)]);
-    if (wholeMember && m.member.SupportCase == 4 && j2 == 50) add(double(dg[50]) - dg[49]);
+    if (wholeMember && m.member.SupportCase == 4 && j2 == 50) add(Slopes(m, 49, 50)[49]);
     // Below this the diagram is straight to the digits it is stored with.
     if (down + up <= 1e-4 * mMax || mMax == 0) return t;
     t.bothWays = std::min(down, up) > 0.01 * std::max(down, up);

@@ -1,0 +1,91 @@
+// A moment applied to the member is a moment: on a cantilever's free end or within a member it
+// makes no transverse load for the load level, and however the free end's moment is given
+// (end forces or the loads table) the cantilever takes the same C1 and Mcr.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/hand_member.h"
+#include "design/cvipping.h"
+#include "model/display/display.h"
+#include "model/profile_type.h"
+
+using namespace velkona;
+
+namespace {
+
+// HEA 240 S355, a cantilever 3 m long fixed at x = 0, LTB length factor 2, loads taken as given.
+Model Hea240Cantilever(int16_t level) {
+    Model m = velkona::testing::ShippedProject();
+    m.profile.ProfileType = kHEA;
+    m.profile.RowHEA = 7;  // HEA 240
+    m.material.SteelGrade = velkona::testing::GradeNamed(m, "S355");
+    velkona::testing::MakeHandMember(m, 3);
+    m.member.SupportCase = 4;
+    m.member.LtbCheckOn = 1;
+    m.member.LtbLengthFactor = 2;
+    m.member.LoadLevel = level;
+    velkona::testing::BasicLoadsOnly(m);
+    return m;
+}
+
+void PointRow(Model& m, size_t row, float value, float x, bool moment) {
+    auto& l = m.loads;
+    l.PointLoad[row] = value;
+    l.PointLoadX[row] = x;
+    l.PointLoadIsMoment[row] = moment ? 1 : 0;
+    l.PointLoadDir[row] = 1;
+    l.PointLoadChecked[row] = true;
+}
+
+std::string Word(const Model& m) {
+    const std::string& t = m.display->vipping.loadeffect;
+    return t.substr(t.rfind(": ") + 2);
+}
+
+}  // namespace
+
+// 20 kNm at the free end is uniform moment along the cantilever: over twice its length (k = 2,
+// the tables at k/2 = 1) C1 = 1 and no transverse load for the load level to act on, so every
+// load level gives one Mcr. HEA 240: Iz = 2769e4 mm4, It = 41.55e4 mm4, Iw = 328.5e9 mm6,
+// E = 210000, G = E/2.6 = 80769, kL = 6000 mm:
+//   pi^2 E Iz/(kL)^2 = 9.8696 x 210000 x 2769e4 / 6000^2 = 1.5942e6 N,
+//   B = Iw/Iz + (kL)^2 G It/(pi^2 E Iz) = 11863 + 21051 = 32915 mm2, sqrt(B) = 181.42 mm,
+//   Mcr = 1.0 x 1.5942e6 x 181.42 = 289.2 kNm.
+TEST(LtbAppliedMoment, CantileverTipMomentIsUniformMomentOnEveryLoadLevel) {
+    for (const bool endForces : {true, false})
+        for (const int16_t level : {1, 2, 3}) {
+            Model m = Hea240Cantilever(level);
+            if (endForces) {
+                velkona::testing::BasicEndForces(m, 0, -20);
+                m.loads.EndVz = {};
+            } else {
+                PointRow(m, 1, 20, 3, true);
+            }
+            velkona::testing::CalculateOrFail(m);
+            SCOPED_TRACE(std::string(endForces ? "end forces" : "loads table") + ", load level " +
+                         std::to_string(level));
+            ASSERT_NEAR(m.analysis.MyDiagram[0], -20, 1e-4);
+            EXPECT_NEAR(m.design.C1, 1.0, 1e-4);
+            EXPECT_NEAR(m.design.Mcr / 1e6, 289.2, 0.002 * 289.2);
+            EXPECT_EQ(m.design.LoadSense, 0);
+            EXPECT_EQ(m.design.LoadBothWays, 0);
+            EXPECT_EQ(Word(m), "no effect");
+            if (level != 2) EXPECT_NE(m.display->vipping.loadeffect.find("no transverse load"), std::string::npos);
+        }
+}
+
+// A moment within a cantilever steps its diagram and is no load: with 10 kN downward at the free
+// end the loads act downward only (on the top flange, destabilising), as without the moment.
+TEST(LtbAppliedMoment, MomentWithinACantileverIsNoLoad) {
+    for (const bool withMoment : {false, true}) {
+        Model m = Hea240Cantilever(1);
+        PointRow(m, 1, 10, 3, false);
+        if (withMoment) PointRow(m, 2, 20, 1.5f, true);
+        velkona::testing::CalculateOrFail(m);
+        SCOPED_TRACE(withMoment);
+        EXPECT_EQ(m.design.LoadSense, 1);
+        EXPECT_EQ(m.design.LoadBothWays, 0);
+        EXPECT_EQ(m.display->vipping.loadeffect, "load on the top flange, acting downward: destabilising");
+    }
+}

@@ -194,8 +194,14 @@ struct PointRigid {
     }
 
     // Side of the load in the rigid case on its own: the fixed-fixed beam and the cantilever
-    // count the point under the load as left of it.
-    bool leftOf(double x) const { return (c == 2 || c == 4) ? x <= a : x < a; }
+    // count the point under the load as left of it. A force standing on a support is in that
+    // support's reaction, which the end's own value holds (V(0) left of the force, V(L) right
+    // of it), at either end and on every support; the cantilever's free end is no support.
+    bool leftOf(double x) const {
+        if (a <= 0) return x <= a;
+        if (a >= L && c != 4) return x < a;
+        return (c == 2 || c == 4) ? x <= a : x < a;
+    }
 
     double V(const Ends& e, bool left) const {
         if (c == 4) return left ? e.V0 : 0.0;

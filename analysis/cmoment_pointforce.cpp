@@ -95,7 +95,8 @@ bool PointsOf(double L, detail::PointTable& p) {
 
     if (b.support == 3 || b.support == 5) {
         // Spring-restrained: every value, the ends included, blends the pinned case with the
-        // rigid partner; each partner keeps its own end values, one side test x < a for both.
+        // rigid partner; each partner keeps its own end values, the pinned case's side test
+        // for both.
         const Rigid pin{0, P, a, L, b.E};
         const Rigid partner{b.support == 3 ? 2 : 1, P, a, L, b.E};
         const Rigid::Ratios pinRatios = pin.ratios(), partnerRatios = partner.ratios();
@@ -110,7 +111,7 @@ bool PointsOf(double L, detail::PointTable& p) {
         // Both cases in loops without a test, blended; one by one below if a value is out of range.
         detail::PointTable p;
         const bool pointsOk = PointsOf(L, p);
-        const std::size_t split = detail::FirstRight(p.x, 1, 49, [&](double x) { return x < a; });
+        const std::size_t split = detail::FirstRight(p.x, 1, 49, [&](double x) { return pin.leftOf(x); });
         const Field fPin = FieldAt(pin, ePin, pinRatios, p, split);
         const Field fPartner = FieldAt(partner, ePartner, partnerRatios, p, split);
         Field f;
@@ -123,7 +124,7 @@ bool PointsOf(double L, detail::PointTable& p) {
         if (f.ok) StoreLines(1, 49, Line{V, f.V}, Line{M, f.M}, Line{D, f.D});
         for (int j = f.ok ? 50 : 1; j <= 49; ++j) {
             const double x = detail::DiagramX(j, L);
-            const bool left = x < a;
+            const bool left = pin.leftOf(x);
             V[j] = Store(blend(pin.V(ePin, left), partner.V(ePartner, left)));
             M[j] = Store(blend(pin.M(ePin, x, left), partner.M(ePartner, x, left)));
             const double xi = vb::Div(x, L, detail::kLengthCause);
@@ -132,7 +133,7 @@ bool PointsOf(double L, detail::PointTable& p) {
         PointValues vSt{}, mSt{};
         for (int k = 0; k <= b.last; ++k) {
             const float x = detail::StationX(m, k, L);
-            const bool left = x < a;
+            const bool left = pin.leftOf(x);
             vSt[k] = blend(pin.V(ePin, left), partner.V(ePartner, left));
             mSt[k] = blend(pin.M(ePin, x, left), partner.M(ePartner, x, left));
         }

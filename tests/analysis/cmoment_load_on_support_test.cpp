@@ -1,5 +1,6 @@
 // A point load that stands on a support goes straight into it: every internal moment of the
-// member, at the check stations and at the extremes, is what the other loads alone give.
+// member, at the check stations and at the extremes, is what the other loads alone give, and
+// the shear at that end is the support's reaction with the load in it, whichever end it is.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +13,7 @@ using namespace velkona;
 namespace {
 
 // Member of L = 4 m under q = 10 kN/m, unfactored. Closed forms (x in m, kNm):
+//  pinned-pinned (0): M = 20x - 5x^2, 0 at the ends, qL^2/8 = 20 at mid-span. Shear 20 - 10x.
 //  pinned at 0 / fixed at 4 (case 1): R0 = 3qL/8 = 15 kN, M = 15x - 5x^2; peak 15^2/20 =
 //    11.25 at x = 1.5, fixed end 60 - 80 = -20 (= -qL^2/8). Shear 15 - 10x: -25 at x = 4.
 //  fixed-fixed (2): M = q(6Lx - 6x^2 - L^2)/12 = 20x - 5x^2 - 13.333; ends -qL^2/12 =
@@ -23,22 +25,32 @@ namespace {
 //    -6.667, mid-span 20 - 6.667 = 13.333.
 // The force on the support, P = -100 kN (against q), reverses the end's reaction (the
 // shear the diagram holds at that end, +-100 on top of the shears above) but no moment.
+// Shears of q alone at x = 0 / x = L (V(0) the reaction at 0, V(L) minus the one at L):
+// pinned-pinned, fixed-fixed and both springs +20 / -20; fixed at L 3qL/8 = 15 / -5qL/8 = -25;
+// spring 50 % at L half of each, 17.5 / -22.5; cantilever -qL = -40 / 0. The force adds P to
+// V(0) when it stands at x = 0 and -P to V(L) at x = L (the cantilever, V = -dM/dx, -P at its
+// root): the end station reads the reaction at the end that carries the force, at either end.
 struct Case {
     int16_t support;
     float x;  // the force's place: on a support
     std::function<double(double)> M;
     double min, max;
+    double v0, vL;  // shear at the end stations x = 0 and x = L
 };
 
-TEST(LoadOnSupport, BendsNothingAtAnyCheckStation) {
+TEST(LoadOnSupport, BendsNothingAndIsInItsSupportsReactionAtEitherEnd) {
     const std::vector<Case> cases{
-        {1, 4, [](double x) { return 15 * x - 5 * x * x; }, -20, 11.25},
-        {1, 0, [](double x) { return 15 * x - 5 * x * x; }, -20, 11.25},
-        {2, 0, [](double x) { return 20 * x - 5 * x * x - 40.0 / 3; }, -40.0 / 3, 20.0 / 3},
-        {2, 4, [](double x) { return 20 * x - 5 * x * x - 40.0 / 3; }, -40.0 / 3, 20.0 / 3},
-        {4, 0, [](double x) { return -5 * (4 - x) * (4 - x); }, -80, 0},
-        {5, 4, [](double x) { return 17.5 * x - 5 * x * x; }, -10, 15.3125},
-        {3, 0, [](double x) { return 20 * x - 5 * x * x - 20.0 / 3; }, -20.0 / 3, 40.0 / 3},
+        {0, 0, [](double x) { return 20 * x - 5 * x * x; }, 0, 20, -80, -20},
+        {0, 4, [](double x) { return 20 * x - 5 * x * x; }, 0, 20, 20, 80},
+        {1, 4, [](double x) { return 15 * x - 5 * x * x; }, -20, 11.25, 15, 75},
+        {1, 0, [](double x) { return 15 * x - 5 * x * x; }, -20, 11.25, -85, -25},
+        {2, 0, [](double x) { return 20 * x - 5 * x * x - 40.0 / 3; }, -40.0 / 3, 20.0 / 3, -80, -20},
+        {2, 4, [](double x) { return 20 * x - 5 * x * x - 40.0 / 3; }, -40.0 / 3, 20.0 / 3, 20, 80},
+        {4, 0, [](double x) { return -5 * (4 - x) * (4 - x); }, -80, 0, 60, 0},
+        {5, 4, [](double x) { return 17.5 * x - 5 * x * x; }, -10, 15.3125, 17.5, 77.5},
+        {5, 0, [](double x) { return 17.5 * x - 5 * x * x; }, -10, 15.3125, -82.5, -22.5},
+        {3, 0, [](double x) { return 20 * x - 5 * x * x - 20.0 / 3; }, -20.0 / 3, 40.0 / 3, -80, -20},
+        {3, 4, [](double x) { return 20 * x - 5 * x * x - 20.0 / 3; }, -20.0 / 3, 40.0 / 3, 20, 80},
     };
     for (const Case& c : cases) {
         for (const int16_t dir : {1, 0}) {  // z plane (My), y plane (Mz)
@@ -61,6 +73,9 @@ TEST(LoadOnSupport, BendsNothingAtAnyCheckStation) {
             for (int k = 0; k <= a.LastStation; ++k) {
                 const double x = 4.0 * a.StationXL[k];
                 EXPECT_NEAR(dir ? a.MyEdSt[k] : a.MzEdSt[k], c.M(x), 1e-3) << "station " << k << " at x = " << x;
+                const double v = dir ? a.VzEdSt[k] : a.VyEdSt[k];
+                if (a.StationXL[k] == 0.0f) EXPECT_NEAR(v, c.v0, 1e-3) << "end station at x = 0";
+                if (a.StationXL[k] == 1.0f) EXPECT_NEAR(v, c.vL, 1e-3) << "end station at x = L";
             }
             EXPECT_NEAR(dir ? a.MyEdMin : a.MzEdMin, c.min, 1e-3);
             EXPECT_NEAR(dir ? a.MyEdMax : a.MzEdMax, c.max, 1e-3);

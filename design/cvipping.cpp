@@ -88,7 +88,9 @@ void CalcLtbSegments(Model& m) {
     const int n = m.design.LateralRestraintCountUsed;
     vb::CheckIndex(n, 0, 6, "Lateral restraints must be 0 to 6. ");
     const double k = m.member.LtbLengthFactor;
-    const auto& diagram = m.analysis.MyDiagram;
+    // A diagram that is only rounding (BendsNothing) is taken as no moment at all.
+    static const std::array<float, 51> kNoMoment{};
+    const auto& diagram = BendsNothing(m) ? kNoMoment : m.analysis.MyDiagram;
     auto& d = m.design;
 
     d.MyRdLT = 1.0E16;  // replaced by the first segment

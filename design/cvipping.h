@@ -89,6 +89,11 @@ struct LoadHeights {
 };
 LoadHeights LoadLevelHeights(const Model& m);
 
+// Whether the My diagram is only the rounding left by loads that bend nothing (a force standing
+// on a support): its largest moment is at most a billionth of the largest shear times the length.
+// Lateral-torsional buckling then takes it as the diagram of no moment at all.
+bool BendsNothing(const Model& m);
+
 // A cantilever's moment just inside its free end (kNm), however it is given: the diagram's
 // last point holds what lies beyond a moment applied there, which is 0.
 double FreeEndMoment(const Model& m);

@@ -18,7 +18,10 @@ ShapeFactors Blend(double wa, const ShapeFactors& a, double wb, const ShapeFacto
 
 void MomentFactors(Model& m) {
     const auto& a = m.analysis;
-    const bool uniform = a.MyUniformShape != 0;
+    // A diagram that is only rounding is that of no moment, whose shape the analysis calls
+    // uniform.
+    const bool flat = BendsNothing(m);
+    const bool uniform = a.MyUniformShape != 0 || (flat && a.MyEdAbsMax != 0);
     const double s = m.member.SpringRestraintPct / 100.0;
     double k = m.member.LtbLengthFactor;
     ShapeFactors f;
@@ -63,7 +66,7 @@ void MomentFactors(Model& m) {
     // the rows' values for their own diagrams, so those keep the rows. The cantilever's rows
     // are read at k/2 and the closed form of its own diagram does not hold for it.
     const double mMax = std::fabs(a.MyEdMax) > std::fabs(a.MyEdMin) ? a.MyEdMax : static_cast<double>(a.MyEdMin);
-    if (m.member.SupportCase != 4 && k > 0 && a.MyEdAbsMax != 0 && !TabulatedShape(m, uniform))
+    if (m.member.SupportCase != 4 && k > 0 && a.MyEdAbsMax != 0 && !flat && !TabulatedShape(m, uniform))
         f.C1 = std::min(f.C1, GeneralShapeC1(mMax, QuarterPoints(a.MyDiagram, 0, 50), k));
     // The cantilever's rows hold loads along it, whose moment is 0 at the free end. A moment
     // there (applied in the loads table, or the end moment of given end forces) fills the
@@ -71,7 +74,7 @@ void MomentFactors(Model& m) {
     // is then at most the closed form of the diagram mirrored about the fixed end, or 1 outside
     // its range of k. The free end's moment is the one just inside it.
     const double tip = m.member.SupportCase == 4 ? FreeEndMoment(m) : 0.0;
-    if (m.member.SupportCase == 4 && std::fabs(tip) > 0.01 * std::fabs(a.MyEdAbsMax)) {
+    if (m.member.SupportCase == 4 && !flat && std::fabs(tip) > 0.01 * std::fabs(a.MyEdAbsMax)) {
         const auto& dg = a.MyDiagram;
         const std::array<double, 5> mirrored{tip, dg[25], dg[0], dg[25], tip};
         f.C1 = std::min(f.C1, k >= 0.5 && k <= 1 ? GeneralShapeC1(mMax, mirrored, k) : 1.0);
@@ -85,7 +88,7 @@ void MomentFactors(Model& m) {
         d.C2 = static_cast<float>(m.member.ManualC2);
         d.C3 = static_cast<float>(m.member.ManualC3);
     }
-    if (m.member.AltC1 && a.MyEdAbsMax != 0) d.C1 = AlternativeC1(m);
+    if (m.member.AltC1 && a.MyEdAbsMax != 0 && !flat) d.C1 = AlternativeC1(m);
     d.C1 = ShiftMomentC1(m, d.C1);
     d.Kc = vb::ToSingle(vb::Div(1.0, vb::Sqr(d.C1, "C1 must be positive. "), "C1 must be positive. "));
 }

@@ -172,6 +172,14 @@ int LoadLevelSignOf(double withLevel, double atShearCentre) {
     return withLevel < atShearCentre - tolerance ? -1 : withLevel > atShearCentre + tolerance ? 1 : 0;
 }
 
+bool BendsNothing(const Model& m) {
+    const auto& a = m.analysis;
+    double mMax = std::fabs(a.MyEdAbsMax), vMax = 0;
+    for (const float v : a.MyDiagram) mMax = std::max(mMax, std::fabs(double(v)));
+    for (const float v : a.VzDiagram) vMax = std::max(vMax, std::fabs(double(v)));
+    return mMax <= 1e-9 * vMax * m.member.MemberLength;
+}
+
 double FreeEndMoment(const Model& m) {
     const auto& dg = m.analysis.MyDiagram;
     return dg[49] + Slopes(m, 49, 50)[49];
@@ -179,7 +187,7 @@ double FreeEndMoment(const Model& m) {
 
 TransverseLoad TransverseLoadBetween(const Model& m, int j1, int j2, bool wholeMember) {
     TransverseLoad t;
-    if (j2 - j1 < 1) return t;
+    if (j2 - j1 < 1 || BendsNothing(m)) return t;
     vb::CheckIndex(j1, 0, 50, "Segment out of range. ");
     vb::CheckIndex(j2, 0, 50, "Segment out of range. ");
     // The loads that make the diagram, as the energy solution takes them. At a cantilever's
@@ -305,7 +313,7 @@ double SegmentLoadLevelMcr(const Model& m, int j1, int j2, bool atShearCentre) {
     const McrRule rule = McrOf(m);
     if (rule == McrRule::ThreeFactorTyped) return 0;  // loaded at its shear centre
     const LoadHeights lh = LoadLevelHeights(m);
-    if (lh.zg == 0 || j2 <= j1) return 0;
+    if (lh.zg == 0 || j2 <= j1 || BendsNothing(m)) return 0;
     vb::CheckIndex(j1, 0, 50, "Segment out of range. ");
     vb::CheckIndex(j2, 0, 50, "Segment out of range. ");
 

@@ -89,3 +89,42 @@ TEST(LtbAppliedMoment, MomentWithinACantileverIsNoLoad) {
         EXPECT_EQ(m.display->vipping.loadeffect, "load on the top flange, acting downward: destabilising");
     }
 }
+
+// A force standing on a support of a fixed - fixed member bends nothing: with every other load
+// in the y plane the My diagram stays 0 but for rounding, and Mcr, C1 and what the load level
+// does stay those of the member without the force: over the whole member the uniform-load row
+// at k = 1, C1 = 2.578, no transverse load; between restraints the same as without the force.
+// Several lengths and both directions, since the rounding left differs.
+TEST(LtbAppliedMoment, ForceOnASupportChangesNeitherMcrNorTheWord) {
+    auto member = [](float length, float force, int16_t restraints) {
+        Model m = velkona::testing::ShippedProject();
+        m.profile.ProfileType = kHEA;
+        m.profile.RowHEA = 7;  // HEA 240
+        velkona::testing::MakeHandMember(m, length);
+        m.member.SupportCase = 2;
+        m.member.LtbCheckOn = 1;
+        m.member.LoadLevel = 1;
+        m.member.LateralRestraintCount = restraints;
+        velkona::testing::BasicLoadsOnly(m);
+        auto& l = m.loads;
+        l.UniformLoad[1] = 10;
+        l.UniformLoadDir[1] = 0;  // y plane
+        l.UniformLoadChecked[1] = true;
+        if (force != 0) PointRow(m, 1, force, 0, false);
+        velkona::testing::CalculateOrFail(m);
+        return m;
+    };
+    for (const int16_t restraints : {0, 1})
+        for (const float length : {3.744f, 5.0f, 6.47f, 9.12f})
+            for (const float force : {-16.7f, 24.8f}) {
+                SCOPED_TRACE("L = " + std::to_string(length) + " m, force " + std::to_string(force) + " kN, " +
+                             std::to_string(restraints) + " restraints");
+                const Model without = member(length, 0, restraints), with = member(length, force, restraints);
+                EXPECT_EQ(with.design.C1, without.design.C1);
+                EXPECT_EQ(with.design.Mcr, without.design.Mcr);
+                EXPECT_EQ(with.display->vipping.loadeffect, without.display->vipping.loadeffect);
+                if (restraints != 0) continue;
+                EXPECT_NEAR(without.design.C1, 2.578, 1e-4);
+                EXPECT_EQ(with.display->vipping.loadeffect, "load on the top flange, no transverse load: no effect");
+            }
+}

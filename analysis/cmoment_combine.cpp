@@ -1,6 +1,7 @@
 // Load combinations: every load row from the plane tables, with the factor of its load case.
 #include <algorithm>
 #include <array>
+#include <type_traits>
 
 #include "analysis/cmoment.h"
 #include "analysis/cmoment_internal.h"
@@ -35,11 +36,13 @@ struct RowFactors {
     double f = 0, s = 0;
 };
 
+// A row whose case takes neither factor adds only zeros: it is passed over.
 RowFactors ForRow(const Factors& fs, double loadCase, bool ticked) {
     if (fs.tickedRowsOnly) return {ticked, 1.0, 1.0};
     const int c = CaseIndex(loadCase);
     if (c < 0) return {};
-    return {true, fs.f[static_cast<std::size_t>(c)], fs.s[static_cast<std::size_t>(c)]};
+    const double f = fs.f[static_cast<std::size_t>(c)], s = fs.s[static_cast<std::size_t>(c)];
+    return {f != 0 || s != 0, f, s};
 }
 
 void Add(float& out, double v) { out = detail::Store(out + v); }
@@ -122,8 +125,9 @@ void AddRow(AnalysisResults& a, const detail::PlaneTables<Rows>& t, std::size_t 
 }
 
 // A row that holds nothing adds only zeros (an exact 0 leaves every sum as it is): it is
-// passed over.
-void Combine(Model& m, const Factors& fs) {
+// passed over. Whether some row with a load was taken. The stations at the extremes of the
+// diagrams are added where `peaks` is set.
+bool Combine(Model& m, const Factors& fs, bool peaks = true) {
     auto& a = m.analysis;
     const auto& l = m.loads;
     // The stations at the extremes of an earlier combination are not this one's.
@@ -143,8 +147,10 @@ void Combine(Model& m, const Factors& fs) {
     a.QEdTotal = 0;
     a.NEd = 0;
 
+    bool loaded = false;
     for (std::size_t i = 1; i <= 3; ++i) {
         const RowFactors rf = ForRow(fs, l.AxialLoadCase[i], l.AxialLoadChecked[i]);
+        loaded = loaded || (rf.take && l.AxialLoad[i] != 0.0f);
         if (rf.take)
             a.NEd = vb::Finite(a.NEd + rf.f * l.AxialLoad[i],
                                "Member analysis: the axial force NEd is too large to compute: reduce the axial loads. ");
@@ -156,14 +162,17 @@ void Combine(Model& m, const Factors& fs) {
         if (!rf.take) continue;
         a.QEdTotal = vb::Finite(a.QEdTotal + rf.f * l.UniformLoad[i],
                                 "Member analysis: the sum of the uniform loads is too large to compute: reduce the uniform loads. ");
-        if (l.UniformLoad[i] != 0.0f) AddRow(a, uniform, i, l.UniformLoadDir[i] != 0, rf);
+        if (l.UniformLoad[i] == 0.0f) continue;
+        loaded = true;
+        AddRow(a, uniform, i, l.UniformLoadDir[i] != 0, rf);
     }
 
     const auto trap = detail::PartialPlanes(a);
     for (std::size_t i = 1; i <= 3; ++i) {
         const RowFactors rf = ForRow(fs, l.PartialLoadCase[i], l.PartialLoadChecked[i]);
-        if (rf.take && (l.PartialLoadQ1[i] != 0.0f || l.PartialLoadQ2[i] != 0.0f))
-            AddRow(a, trap, i, l.PartialLoadDir[i] != 0.0f, rf);
+        if (!rf.take || (l.PartialLoadQ1[i] == 0.0f && l.PartialLoadQ2[i] == 0.0f)) continue;
+        loaded = true;
+        AddRow(a, trap, i, l.PartialLoadDir[i] != 0.0f, rf);
     }
 
     // A point row counts only from the block of its kind.
@@ -171,47 +180,137 @@ void Combine(Model& m, const Factors& fs) {
     const auto moment = detail::MomentPlanes(a);
     for (std::size_t i = 1; i <= 8; ++i) {
         const RowFactors rf = ForRow(fs, l.PointLoadCase[i], l.PointLoadChecked[i]);
-        if (rf.take && l.PointLoad[i] != 0.0f)
-            AddRow(a, l.PointLoadIsMoment[i] != 0 ? moment : force, i, l.PointLoadDir[i] != 0, rf);
+        if (!rf.take || l.PointLoad[i] == 0.0f) continue;
+        loaded = true;
+        AddRow(a, l.PointLoadIsMoment[i] != 0 ? moment : force, i, l.PointLoadDir[i] != 0, rf);
     }
-    AddPeakStations(m);
+    if (peaks) AddPeakStations(m);
+    return loaded;
 }
 
-// Serviceability combination of Eq 6.10, 6.10a and 6.10b (Eq 6.14a): G + Q1 + psi2*Q2.
-std::array<double, 3> Sls614a(const LoadCombination& c) { return {1.0, 1.0, c.PsiQ2}; }
+// Serviceability combination of Eq 6.10, 6.10a and 6.10b (Eq 6.14a): G + Q1 + psi0*Q2, or
+// G + Q2 where Q2 leads.
+std::array<double, 3> Sls614a(const LoadCombination& c, VariableLoads q) {
+    return {1.0, q.q1 ? 1.0 : 0.0, q.q2 ? (q.q1 ? double(c.PsiQ2) : 1.0) : 0.0};
+}
 
 // The ULS factor on G: the expression's own where the permanent loads are unfavourable.
 double FactorOnG(const LoadCombination& c, PermanentLoads g, double unfavourable) {
     return g == PermanentLoads::Favourable ? double(c.GammaGInf) : unfavourable;
 }
 
+// The factors of Q1 and Q2 with psi0 on Q2 where Q1 leads and, where Q1 is absent, without
+// it (`psi2` the psi0 of Q2 where it leads); an absent case takes 0.
+void VariableFactors(detail::CaseFactors& k, VariableLoads q, double q1, double q2, double psi2, double psi2Leading) {
+    k.f[1] = q.q1 ? q1 : 0.0;
+    k.f[2] = q.q2 ? q2 * (q.q1 ? psi2 : psi2Leading) : 0.0;
+}
+
+void ComposeWithPeaks(Model& m, const detail::CaseFactors& k) {
+    const detail::CaseSums sums = detail::SumCases(m);
+    detail::Compose(m, sums, k);
+    AddPeakStations(m);
+}
+
 }  // namespace
 
-void CombineEq610(Model& m, PermanentLoads g) {
-    const auto& c = m.comb;
-    Factors fs;
-    fs.f = {FactorOnG(c, g, double(c.GammaG610) * c.KfiText), double(c.GammaQ1610) * c.KFI, double(c.GammaQ2610) * c.KFI * c.PsiQ2};
-    fs.s = Sls614a(c);
-    Combine(m, fs);
+namespace detail {
+
+CaseFactors FactorsEq610(const LoadCombination& c, PermanentLoads g, VariableLoads q) {
+    CaseFactors k;
+    k.f[0] = FactorOnG(c, g, double(c.GammaG610) * c.KfiText);
+    VariableFactors(k, q, double(c.GammaQ1610) * c.KFI, double(c.GammaQ2610) * c.KFI, c.PsiQ2, 1.0);
+    k.s = Sls614a(c, q);
+    return k;
 }
 
-void CombineEq610a(Model& m, PermanentLoads g) {
-    const auto& c = m.comb;
-    Factors fs;
-    fs.f = {FactorOnG(c, g, double(c.GammaG610a) * c.KfiText), double(c.GammaQ1610a) * c.KFI * c.PsiQ1,
-            double(c.GammaQ2610a) * c.KFI * c.PsiQ2};
-    fs.s = Sls614a(c);
-    Combine(m, fs);
+CaseFactors FactorsEq610a(const LoadCombination& c, PermanentLoads g, VariableLoads q) {
+    CaseFactors k;
+    k.f[0] = FactorOnG(c, g, double(c.GammaG610a) * c.KfiText);
+    // Every variable load takes psi0 in Eq 6.10a, the leading one too.
+    k.f[1] = q.q1 ? double(c.GammaQ1610a) * c.KFI * c.PsiQ1 : 0.0;
+    k.f[2] = q.q2 ? double(c.GammaQ2610a) * c.KFI * c.PsiQ2 : 0.0;
+    k.s = Sls614a(c, q);
+    return k;
 }
 
-void CombineEq610b(Model& m, PermanentLoads g) {
-    const auto& c = m.comb;
-    Factors fs;
+CaseFactors FactorsEq610b(const LoadCombination& c, PermanentLoads g, VariableLoads q) {
+    CaseFactors k;
     // The variable loads take 1.5 whatever the annex; xi reduces the permanent loads only.
-    fs.f = {FactorOnG(c, g, double(c.Xi) * c.KfiText * c.GammaG610b), 1.5 * c.KFI, 1.5 * c.KFI * c.PsiQ2};
-    fs.s = Sls614a(c);
-    Combine(m, fs);
+    k.f[0] = FactorOnG(c, g, double(c.Xi) * c.KfiText * c.GammaG610b);
+    VariableFactors(k, q, 1.5 * c.KFI, 1.5 * c.KFI, c.PsiQ2, 1.0);
+    k.s = Sls614a(c, q);
+    return k;
 }
+
+CaseSums SumCases(Model& m) {
+    CaseSums sums;
+    auto& a = m.analysis;
+    for (std::size_t c = 0; c < 3; ++c) {
+        Factors fs;
+        fs.f[c] = fs.s[c] = 1.0;
+        sums.loaded[c] = Combine(m, fs, false);
+        DesignLines& d = sums.lines[c];
+        d.my = a.MyDiagram, d.vz = a.VzDiagram, d.mz = a.MzDiagram, d.vy = a.VyDiagram;
+        d.deflY = a.DeflY, d.deflZ = a.DeflZ;
+        d.myEdSt = a.MyEdSt, d.vyEdSt = a.VyEdSt, d.vzEdSt = a.VzEdSt, d.mzEdSt = a.MzEdSt;
+        d.nEd = a.NEd, d.qEdTotal = a.QEdTotal;
+    }
+    return sums;
+}
+
+namespace {
+
+// out[j] = sum of k[c] * lines of case c, j < n, rounded as every result is stored.
+template <class T, class Get>
+void ComposeLine(std::array<T, 51>& out, const CaseSums& sums, const std::array<double, 3>& k, std::size_t n, Get get,
+                 const char* cause) {
+    const auto& g = get(sums.lines[0]);
+    const auto& q1 = get(sums.lines[1]);
+    const auto& q2 = get(sums.lines[2]);
+    for (std::size_t j = 0; j < n; ++j) {
+        const double v = k[0] * g[j] + k[1] * q1[j] + k[2] * q2[j];
+        if constexpr (std::is_same_v<T, float>)
+            out[j] = Store(v);
+        else
+            out[j] = vb::Finite(v, cause);
+    }
+    for (std::size_t j = n; j < 51; ++j) out[j] = 0;
+}
+
+}  // namespace
+
+void Compose(Model& m, const CaseSums& sums, const CaseFactors& k) {
+    auto& a = m.analysis;
+    // The stations at the extremes of an earlier combination are not this one's.
+    a.LastStation = static_cast<int16_t>(a.LastStation - a.PeakStations);
+    a.PeakStations = 0;
+    vb::CheckIndex(a.LastStation, -1, 50, "Too many check stations. ");
+    const auto st = static_cast<std::size_t>(a.LastStation + 1);
+    const auto& f = k.f;
+    ComposeLine(a.MyDiagram, sums, f, 51, [](const DesignLines& d) -> const auto& { return d.my; }, kZLoadsCause);
+    ComposeLine(a.VzDiagram, sums, f, 51, [](const DesignLines& d) -> const auto& { return d.vz; }, kZLoadsCause);
+    ComposeLine(a.MzDiagram, sums, f, 51, [](const DesignLines& d) -> const auto& { return d.mz; }, kYLoadsCause);
+    ComposeLine(a.VyDiagram, sums, f, 51, [](const DesignLines& d) -> const auto& { return d.vy; }, kYLoadsCause);
+    ComposeLine(a.DeflZ, sums, k.s, 51, [](const DesignLines& d) -> const auto& { return d.deflZ; }, kZLoadsCause);
+    ComposeLine(a.DeflY, sums, k.s, 51, [](const DesignLines& d) -> const auto& { return d.deflY; }, kYLoadsCause);
+    ComposeLine(a.MyEdSt, sums, f, st, [](const DesignLines& d) -> const auto& { return d.myEdSt; }, kZLoadsCause);
+    ComposeLine(a.VzEdSt, sums, f, st, [](const DesignLines& d) -> const auto& { return d.vzEdSt; }, kZLoadsCause);
+    ComposeLine(a.VyEdSt, sums, f, st, [](const DesignLines& d) -> const auto& { return d.vyEdSt; }, kYLoadsCause);
+    ComposeLine(a.MzEdSt, sums, f, st, [](const DesignLines& d) -> const auto& { return d.mzEdSt; }, kYLoadsCause);
+    const auto sum = [&](double DesignLines::*v) {
+        return f[0] * sums.lines[0].*v + f[1] * sums.lines[1].*v + f[2] * sums.lines[2].*v;
+    };
+    a.NEd = vb::Finite(sum(&DesignLines::nEd), "Member analysis: the axial force NEd is too large to compute: reduce the axial loads. ");
+    a.QEdTotal = vb::Finite(sum(&DesignLines::qEdTotal),
+                            "Member analysis: the sum of the uniform loads is too large to compute: reduce the uniform loads. ");
+}
+
+}  // namespace detail
+
+void CombineEq610(Model& m, PermanentLoads g, VariableLoads q) { ComposeWithPeaks(m, detail::FactorsEq610(m.comb, g, q)); }
+void CombineEq610a(Model& m, PermanentLoads g, VariableLoads q) { ComposeWithPeaks(m, detail::FactorsEq610a(m.comb, g, q)); }
+void CombineEq610b(Model& m, PermanentLoads g, VariableLoads q) { ComposeWithPeaks(m, detail::FactorsEq610b(m.comb, g, q)); }
 
 void CombineUserFactors(Model& m) {
     const auto& c = m.comb;

@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <optional>
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "analysis/cmoment.h"
 #include "analysis/cmoment_internal.h"
@@ -261,17 +263,19 @@ void SolveAndStoreAll(Model& m) {
 }
 
 // What the check dispatch of one trial leaves behind: the design values and results of the
-// checks, their texts, and the analysis values the checks set (the axial force a section
-// type without an axial check takes as 0, the governing moment of the lateral-torsional
-// buckling segments and the segment that governs, the line of loads not taken into
-// account). The governing expression's are put back, so that its checks need not run a
-// third time.
+// checks, their texts, the section moduli the checks used (WyUsed, WzUsed, which the
+// section check and the shear routines set station by station) and the analysis values the
+// checks set (the axial force a section type without an axial check takes as 0, the
+// governing moment of the lateral-torsional buckling segments and the segment that governs,
+// the line of loads not taken into account). The governing trial's are put back, so that
+// its checks need not run again and nothing of another trial stays.
 class CheckedTrial {
 public:
     explicit CheckedTrial(const Model& m)
-        : design_(m.design), checks_(m.checks), velkona_(m.display->velkona), vipping_(m.display->vipping),
-          nEd_(m.analysis.NEd), myEdGov_(m.analysis.MyEdGov), ignored_(m.analysis.IgnoredLoadText),
-          ignoredColor_(m.analysis.IgnoredLoadColor), ltbGoverningIndex_(m.member.LtbGoverningIndex) {}
+        : design_(m.design), checks_(m.checks), props_(m.props), velkona_(m.display->velkona),
+          vipping_(m.display->vipping), nEd_(m.analysis.NEd), myEdGov_(m.analysis.MyEdGov),
+          ignored_(m.analysis.IgnoredLoadText), ignoredColor_(m.analysis.IgnoredLoadColor),
+          ltbGoverningIndex_(m.member.LtbGoverningIndex) {}
 
     // Sets the results back to these, which stay (the start of the next trial).
     void CopyTo(Model& m) const {
@@ -279,10 +283,11 @@ public:
         copy.PutBack(m);
     }
 
-    // Puts the results back over the analysis of the same expression run again.
+    // Puts the results back over the analysis of the same combination formed again.
     void PutBack(Model& m) {
         m.design = std::move(design_);
         m.checks = std::move(checks_);
+        m.props = std::move(props_);
         m.display->velkona = std::move(velkona_);
         m.display->vipping = std::move(vipping_);
         m.analysis.NEd = nEd_;
@@ -295,6 +300,7 @@ public:
 private:
     DesignValues design_;
     CheckResults checks_;
+    SectionProperties props_;
     VelkonaDisplay velkona_;
     VippingDisplay vipping_;
     double nEd_;
@@ -305,14 +311,9 @@ private:
 };
 
 // What a combination writes (the design diagrams, the stations with their values, the
-// deflection lines, NEd and QEdTotal), kept from each trial so that the governing
-// expression's are put back instead of combined a third time.
+// deflection lines, NEd and QEdTotal) before the stations at its extremes are added, kept so
+// that the governing trial's are put back.
 class Combined {
-    template <class T>
-    static bool Between(T v, T bound) {
-        return bound >= 0 ? v >= 0 && v <= bound : v <= 0 && v >= bound;
-    }
-
 public:
     void Take(const AnalysisResults& a) {
         stationXL_ = a.StationXL, lastStation_ = a.LastStation, peakStations_ = a.PeakStations;
@@ -320,22 +321,6 @@ public:
         myEdSt_ = a.MyEdSt, vyEdSt_ = a.VyEdSt, vzEdSt_ = a.VzEdSt, mzEdSt_ = a.MzEdSt;
         deflY_ = a.DeflY, deflZ_ = a.DeflZ;
         nEd_ = a.NEd, qEdTotal_ = a.QEdTotal;
-    }
-    // Whether every kept design value lies between 0 and the one in `a` (both ends included):
-    // of the same sign and no larger. Compared at the diagram points and at the stations the
-    // solutions evaluated, which both hold at the same places; the stations at the extremes
-    // of each combination lie where its own diagrams have them, so they are not compared.
-    bool LiesWithin(const AnalysisResults& a) const {
-        const auto within = [](const auto& kept, const auto& bound, std::size_t n) {
-            for (std::size_t j = 0; j < n; ++j)
-                if (!Between(kept[j], bound[j])) return false;
-            return true;
-        };
-        const std::size_t stations = static_cast<std::size_t>(std::max(0, lastStation_ - peakStations_ + 1));
-        return within(my_, a.MyDiagram, 51) && within(vz_, a.VzDiagram, 51) && within(mz_, a.MzDiagram, 51) &&
-               within(vy_, a.VyDiagram, 51) && within(myEdSt_, a.MyEdSt, stations) &&
-               within(vyEdSt_, a.VyEdSt, stations) && within(vzEdSt_, a.VzEdSt, stations) &&
-               within(mzEdSt_, a.MzEdSt, stations) && Between(nEd_, a.NEd) && Between(qEdTotal_, a.QEdTotal);
     }
     void PutBack(AnalysisResults& a) const {
         a.StationXL = stationXL_, a.LastStation = lastStation_, a.PeakStations = peakStations_;
@@ -356,76 +341,166 @@ private:
 };
 
 // An expression of EN 1990: its number in CombGoverning (0 where it is the only one, 1 Eq
-// 6.10a, 2 Eq 6.10b) and its combination.
+// 6.10a, 2 Eq 6.10b) and its factors.
 struct Expression {
     int16_t number;
-    void (*combine)(Model&, PermanentLoads);
+    detail::CaseFactors (*factors)(const LoadCombination&, PermanentLoads, VariableLoads);
 };
 
-// An expression with the permanent loads unfavourable or favourable: its design values,
-// kept so that the governing one's are put back instead of combined again.
+// An expression with the permanent loads unfavourable or favourable and each variable load
+// case taken or left out: its design values, kept so that the governing one's are put back.
 struct Trial {
     int16_t expression = 0;  // CombGoverning: 0 a single expression, 1 Eq 6.10a, 2 Eq 6.10b
-    CMoment::PermanentLoads g = CMoment::PermanentLoads::Unfavourable;
+    PermanentLoads g = PermanentLoads::Unfavourable;
+    VariableLoads q;
     Combined combined;
 };
 
-// Whether a utilisation beats the best so far: the larger governs; of equal ones the
-// permanent loads unfavourable before favourable, then Eq 6.10b before Eq 6.10a.
-int TieRank(const Trial& t) { return (t.g == CMoment::PermanentLoads::Unfavourable ? 2 : 0) + (t.expression == 2 ? 1 : 0); }
-
-// The design values of each expression with G unfavourable, and with G favourable where
-// that is not bounded by them: a favourable trial runs only when some design value (a
-// moment, a shear or NEd anywhere along the member) is larger with gamma_G,inf or changes
-// its sign, that is where the permanent loads relieve the variable ones somewhere. Where
-// every value with gamma_G,inf lies between 0 and its value with G unfavourable, no check
-// can give more (each grows with the magnitudes of the forces of one sign), and that trial
-// is left out. Returns the number of trials in `trials`.
-int PrepareTrials(Model& m, std::span<const Expression> expressions, std::array<Trial, 4>& trials) {
-    int n = 0;
-    for (const auto& [e, combine] : expressions) {
-        Trial& favourable = trials[static_cast<std::size_t>(n)];
-        favourable.expression = e;
-        favourable.g = PermanentLoads::Favourable;
-        combine(m, PermanentLoads::Favourable);
-        favourable.combined.Take(m.analysis);
-        combine(m, PermanentLoads::Unfavourable);
-        // The unfavourable values stay in the design values when the favourable are bounded.
-        const bool bounded = favourable.combined.LiesWithin(m.analysis);
-        if (!bounded) trials[static_cast<std::size_t>(n + 1)] = std::move(favourable);
-        Trial& unfavourable = trials[static_cast<std::size_t>(n)];
-        unfavourable.expression = e;
-        unfavourable.g = PermanentLoads::Unfavourable;
-        unfavourable.combined.Take(m.analysis);
-        n += bounded ? 1 : 2;
-    }
-    return n;
+// Of equal utilisations: the permanent loads unfavourable before favourable, every variable
+// load taken before one left out, then Eq 6.10b before Eq 6.10a.
+int TieRank(const Trial& t) {
+    return (t.g == PermanentLoads::Unfavourable ? 8 : 0) + (t.q.q1 ? 2 : 0) + (t.q.q2 ? 2 : 0) +
+           (t.expression == 2 ? 1 : 0);
 }
 
-// Eq 6.10, 6.10a, 6.10b, 6.10a/b: each trial's design values, maxima and governing moments,
-// then the check dispatch; the trial with the larger governing utilisation governs (see
-// TieRank); its design values are the ones left, and the results of its checks are those of
-// its own trial (kept in `governing`, to be put back when the analysis ends), so no check
-// runs again. Every trial starts from the results the calculation started with, never
-// another trial's. Utilisations are compared at 32 bits, so that equal results are a tie
-// whatever precision the checks worked in. A single expression with no favourable trial
+// The combinations of each expression: G unfavourable and favourable, each variable load
+// case taken and left out, in the order of TieRank.
+constexpr std::array<std::pair<PermanentLoads, VariableLoads>, 8> kVariants{{
+    {PermanentLoads::Unfavourable, {true, true}},
+    {PermanentLoads::Favourable, {true, true}},
+    {PermanentLoads::Unfavourable, {false, true}},
+    {PermanentLoads::Unfavourable, {true, false}},
+    {PermanentLoads::Favourable, {false, true}},
+    {PermanentLoads::Favourable, {true, false}},
+    {PermanentLoads::Unfavourable, {false, false}},
+    {PermanentLoads::Favourable, {false, false}},
+}};
+
+// Whether adding d times the loads of case c to the combination with factors k relieves it
+// somewhere: whether some design value of the combination is not between 0 and its value
+// with the loads added (of the same sign and no larger). NEd, QEdTotal, My and Mz count at
+// every diagram point and station the solutions evaluated. A shear counts where it is
+// larger in magnitude than with the loads added, unless it is also no larger than the
+// largest shear of that plane with the loads added and at most half the plastic shear
+// resistance: below that EN 1993-1-1 6.2.8 reduces no moment resistance, the shear is only
+// checked against the same resistance all along the member, and a shear sign change that
+// moves along the member relieves nothing. Its sign no check reads.
+class Relief {
+public:
+    Relief(const Model& m, const detail::CaseSums& sums)
+        : sums_(sums), stations_(static_cast<std::size_t>(std::max(0, m.analysis.LastStation + 1))),
+          halfVplZ_(Half(m.design.VplzRd)), halfVplY_(Half(m.design.VplyRd)) {}
+
+    bool Relieves(const detail::CaseFactors& k, std::size_t c, double d) const {
+        using L = detail::DesignLines;
+        const auto f = k.f;
+        const auto value = [&](const auto& line, std::size_t j) {
+            return f[0] * (sums_.lines[0].*line)[j] + f[1] * (sums_.lines[1].*line)[j] +
+                   f[2] * (sums_.lines[2].*line)[j];
+        };
+        const auto signedLine = [&](const auto& line, std::size_t n) {
+            for (std::size_t j = 0; j < n; ++j) {
+                const double v = value(line, j);
+                if (!Between(v, v + d * (sums_.lines[c].*line)[j])) return true;
+            }
+            return false;
+        };
+        const auto shearPlane = [&](const auto& line, const auto& stLine, double half) {
+            double largest = 0;
+            for (std::size_t j = 0; j < 51; ++j)
+                largest = std::max(largest, std::fabs(value(line, j) + d * (sums_.lines[c].*line)[j]));
+            for (std::size_t j = 0; j < stations_; ++j)
+                largest = std::max(largest, std::fabs(value(stLine, j) + d * (sums_.lines[c].*stLine)[j]));
+            const auto relieved = [&](const auto& l, std::size_t n) {
+                for (std::size_t j = 0; j < n; ++j) {
+                    const double v = std::fabs(value(l, j));
+                    if (v > std::fabs(value(l, j) + d * (sums_.lines[c].*l)[j]) && !(v <= largest && v <= half))
+                        return true;
+                }
+                return false;
+            };
+            return relieved(line, 51) || relieved(stLine, stations_);
+        };
+        const double n = f[0] * sums_.lines[0].nEd + f[1] * sums_.lines[1].nEd + f[2] * sums_.lines[2].nEd;
+        const double q = f[0] * sums_.lines[0].qEdTotal + f[1] * sums_.lines[1].qEdTotal + f[2] * sums_.lines[2].qEdTotal;
+        return !Between(n, n + d * sums_.lines[c].nEd) || !Between(q, q + d * sums_.lines[c].qEdTotal) ||
+               signedLine(&L::my, 51) || signedLine(&L::mz, 51) || signedLine(&L::myEdSt, stations_) ||
+               signedLine(&L::mzEdSt, stations_) || shearPlane(&L::vz, &L::vzEdSt, halfVplZ_) ||
+               shearPlane(&L::vy, &L::vyEdSt, halfVplY_);
+    }
+
+private:
+    static bool Between(double v, double bound) { return bound >= 0 ? v >= 0 && v <= bound : v <= 0 && v >= bound; }
+    // Half the plastic shear resistance, as the section's resistances (set before the
+    // analysis) hold it; none known, every shear counts where it acts.
+    static double Half(double vpl) { return std::isfinite(vpl) && vpl > 0 ? 0.5 * vpl : 0.0; }
+
+    const detail::CaseSums& sums_;
+    std::size_t stations_;
+    double halfVplZ_, halfVplY_;
+};
+
+// The trials whose checks run. EN 1990 takes gamma_G,inf for the permanent loads, or leaves
+// a variable load case out, where that load is favourable, and it judges that by the load's
+// effect on the design forces. So a combination is tried where each load it reduces or
+// leaves out relieves it somewhere (Relief): the permanent loads where adding the rest of
+// gamma_G,sup*G, a variable case where adding it with the factor it takes when present.
+// Every such combination is checked, and the worst governs. With all loads acting one way
+// none relieves, and the expression runs with every load taken and G unfavourable only.
+std::vector<Trial> PrepareTrials(Model& m, const detail::CaseSums& sums, std::span<const Expression> expressions) {
+    const Relief relief(m, sums);
+    std::vector<Trial> trials;
+    trials.reserve(expressions.size() * kVariants.size());
+    for (const auto& [e, factors] : expressions) {
+        for (const auto& [g, q] : kVariants) {
+            const bool favourable = g == PermanentLoads::Favourable;
+            if ((favourable && !sums.loaded[0]) || (!q.q1 && !sums.loaded[1]) || (!q.q2 && !sums.loaded[2])) continue;
+            const detail::CaseFactors k = factors(m.comb, g, q);
+            if (favourable &&
+                !relief.Relieves(k, 0, factors(m.comb, PermanentLoads::Unfavourable, q).f[0] - k.f[0]))
+                continue;
+            if (!q.q1 && !relief.Relieves(k, 1, factors(m.comb, g, {true, q.q2}).f[1])) continue;
+            if (!q.q2 && !relief.Relieves(k, 2, factors(m.comb, g, {q.q1, true}).f[2])) continue;
+            detail::Compose(m, sums, k);
+            Trial t{e, g, q, {}};
+            t.combined.Take(m.analysis);
+            trials.push_back(std::move(t));
+        }
+    }
+    return trials;
+}
+
+// Eq 6.10, 6.10a, 6.10b, 6.10a/b: each trial's design values with the stations at their
+// extremes, maxima and governing moments, then the check dispatch; the trial with the larger
+// governing utilisation governs (see TieRank); its design values are the ones left, and the
+// results of its checks are those of its own trial (kept in `governing`, to be put back when
+// the analysis ends), so no check runs again. Every trial starts from the results the
+// calculation started with, never another trial's. Utilisations are compared at 32 bits, so
+// that equal results are a tie whatever precision the checks worked in. A single trial
 // leaves its design values for the driver's checks. False when a trial ended with CalcError
 // (the values of that trial stay).
-bool SelectGoverning(Model& m, std::span<const Expression> expressions, std::optional<CheckedTrial>& governing) {
+bool SelectGoverning(Model& m, const detail::CaseSums& sums, std::span<const Expression> expressions,
+                     std::optional<CheckedTrial>& governing) {
     auto& a = m.analysis;
     const auto& c = m.checks;
-    std::array<Trial, 4> trials;
-    const int n = PrepareTrials(m, expressions, trials);
-    if (n == 1) return true;
-    a.GFavourableTried = n > static_cast<int>(expressions.size());
+    const std::vector<Trial> trials = PrepareTrials(m, sums, expressions);
+    const auto n = trials.size();
+    if (n == 1) {
+        trials[0].combined.PutBack(a);
+        AddPeakStations(m);
+        return true;
+    }
+    a.TrialsChecked = true;
+    a.GFavourableTried = std::any_of(trials.begin(), trials.end(), [](const Trial& t) { return t.g == PermanentLoads::Favourable; });
     const CheckedTrial start(m);
-    int best = -1;
+    std::size_t best = 0;
     float bestIr = 0;
     double irA = 0, irB = 0;
-    for (int i = 0; i < n; ++i) {
-        const Trial& t = trials[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < n; ++i) {
+        const Trial& t = trials[i];
         if (i > 0) start.CopyTo(m);
         t.combined.PutBack(a);
+        AddPeakStations(m);
         m.checks.SectionIRMax = 0;
         m.checks.MemberIRMax = 0;
         FindMaxima(m);
@@ -437,22 +512,68 @@ bool SelectGoverning(Model& m, std::span<const Expression> expressions, std::opt
         (t.expression == 1 ? irA : irB) = std::max(t.expression == 1 ? irA : irB, ir);
         float& byG = t.g == PermanentLoads::Favourable ? a.IRMaxGFavourable : a.IRMaxGUnfavourable;
         byG = std::max(byG, ir32);
-        if (best < 0 || ir32 > bestIr ||
-            (ir32 == bestIr && TieRank(t) > TieRank(trials[static_cast<std::size_t>(best)]))) {
+        if (i == 0 || ir32 > bestIr || (ir32 == bestIr && TieRank(t) > TieRank(trials[best]))) {
             best = i;
             bestIr = ir32;
             governing.emplace(m);
         }
     }
-    const Trial& chosen = trials[static_cast<std::size_t>(best)];
+    const Trial& chosen = trials[best];
     a.CombGoverning = chosen.expression;
     a.GFavourableGoverns = chosen.g == PermanentLoads::Favourable;
+    a.Q1LeftOut = !chosen.q.q1;
+    a.Q2LeftOut = !chosen.q.q2;
     if (expressions.size() > 1) {
         a.IRMaxEq610a = irA;
         a.IRMaxEq610b = detail::Store(irB);
     }
     chosen.combined.PutBack(a);
+    AddPeakStations(m);
     return true;
+}
+
+// The deflection lines of the characteristic combination (G + Q1 + psi0*Q2), with a variable
+// load case left out where it lowers the deflection somewhere (Q2 leading where Q1 is out):
+// in each plane the lines with the largest deflection, of either sign, are the ones checked.
+// A case lowers the deflection where adding it with the factor it takes when present brings
+// some point of the line nearer 0 or past it. Of equal deflections every load taken comes
+// first.
+void SetServiceabilityLines(Model& m, const detail::CaseSums& sums) {
+    auto& a = m.analysis;
+    const auto& lines = sums.lines;
+    using Line = std::array<float, 51> detail::DesignLines::*;
+    const auto combine = [&](const std::array<double, 3>& s, Line line) {
+        std::array<double, 51> d;
+        for (std::size_t j = 0; j <= 50; ++j)
+            d[j] = s[0] * (lines[0].*line)[j] + s[1] * (lines[1].*line)[j] + s[2] * (lines[2].*line)[j];
+        return d;
+    };
+    const auto lowers = [&](const std::array<double, 51>& d, std::size_t c, double factor, Line line) {
+        for (std::size_t j = 0; j <= 50; ++j) {
+            const double with = d[j] + factor * (lines[c].*line)[j];
+            if (with >= 0 ? !(d[j] >= 0 && d[j] <= with) : !(d[j] <= 0 && d[j] >= with)) return true;
+        }
+        return false;
+    };
+    const auto sls = [&](VariableLoads q) { return detail::FactorsEq610(m.comb, PermanentLoads::Unfavourable, q).s; };
+    const auto select = [&](Line line, std::array<float, 51>& out, bool& q1Out, bool& q2Out) {
+        double worst = -1;
+        for (const auto& [g, q] : kVariants) {
+            if (g != PermanentLoads::Unfavourable || (!q.q1 && !sums.loaded[1]) || (!q.q2 && !sums.loaded[2])) continue;
+            const auto s = sls(q);
+            const std::array<double, 51> d = combine(s, line);
+            if (!q.q1 && !lowers(d, 1, sls({true, q.q2})[1], line)) continue;
+            if (!q.q2 && !lowers(d, 2, sls({q.q1, true})[2], line)) continue;
+            double largest = 0;
+            for (const double v : d) largest = std::max(largest, std::fabs(v));
+            if (largest <= worst) continue;
+            worst = largest;
+            for (std::size_t j = 0; j <= 50; ++j) out[j] = detail::Store(d[j]);
+            q1Out = !q.q1, q2Out = !q.q2;
+        }
+    };
+    select(&detail::DesignLines::deflZ, a.DeflZ, a.DeflZQ1LeftOut, a.DeflZQ2LeftOut);
+    select(&detail::DesignLines::deflY, a.DeflY, a.DeflYQ1LeftOut, a.DeflYQ2LeftOut);
 }
 
 }  // namespace
@@ -461,6 +582,8 @@ void AnalyseMember(Model& m) {
     // Set again when the checks of an expression are left in place.
     m.analysis.CombGoverning = 0;
     m.analysis.GFavourableTried = m.analysis.GFavourableGoverns = false;
+    m.analysis.TrialsChecked = m.analysis.Q1LeftOut = m.analysis.Q2LeftOut = false;
+    m.analysis.DeflZQ1LeftOut = m.analysis.DeflZQ2LeftOut = m.analysis.DeflYQ1LeftOut = m.analysis.DeflYQ2LeftOut = false;
     m.analysis.IRMaxGUnfavourable = m.analysis.IRMaxGFavourable = 0;
     SetCheckStations(m);
     WorkingLoads working(m);
@@ -484,26 +607,24 @@ void AnalyseMember(Model& m) {
     m.loadsUsed = l;
 
     std::optional<CheckedTrial> governing;
-    static constexpr std::array<Expression, 1> kEq610{{{0, &CombineEq610}}}, kEq610a{{{0, &CombineEq610a}}},
-                                               kEq610b{{{0, &CombineEq610b}}};
-    static constexpr std::array<Expression, 2> kEq610ab{{{1, &CombineEq610a}, {2, &CombineEq610b}}};
-    switch (m.comb.LoadCombination) {
-    case 0:
-        if (!SelectGoverning(m, kEq610, governing)) return;
-        break;
-    case 1:
-        if (!SelectGoverning(m, kEq610a, governing)) return;
-        break;
-    case 2:
-        if (!SelectGoverning(m, kEq610b, governing)) return;
-        break;
-    case 3:
-        if (!SelectGoverning(m, kEq610ab, governing)) return;
-        break;
-    case 4: CombineUserFactors(m); break;
-    case 5: CombineUnfactored(m); break;
-    default: break;  // nothing combined: the design values keep what they held
-    }
+    static constexpr std::array<Expression, 1> kEq610{{{0, &detail::FactorsEq610}}},
+                                               kEq610a{{{0, &detail::FactorsEq610a}}},
+                                               kEq610b{{{0, &detail::FactorsEq610b}}};
+    static constexpr std::array<Expression, 2> kEq610ab{{{1, &detail::FactorsEq610a}, {2, &detail::FactorsEq610b}}};
+    const int16_t method = m.comb.LoadCombination;
+    if (method >= 0 && method <= 3) {
+        const std::span<const Expression> expressions = method == 0   ? std::span<const Expression>(kEq610)
+                                                        : method == 1 ? std::span<const Expression>(kEq610a)
+                                                        : method == 2 ? std::span<const Expression>(kEq610b)
+                                                                      : std::span<const Expression>(kEq610ab);
+        const detail::CaseSums sums = detail::SumCases(m);
+        if (!SelectGoverning(m, sums, expressions, governing)) return;
+        SetServiceabilityLines(m, sums);
+    } else if (method == 4) {
+        CombineUserFactors(m);
+    } else if (method == 5) {
+        CombineUnfactored(m);
+    }  // any other method: nothing combined, the design values keep what they held
     FindMaxima(m);
     DeflectionCheck(m);
     SetGoverningMoments(m);

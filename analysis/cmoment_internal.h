@@ -364,4 +364,37 @@ template <class... Lines>
     }
 }
 
+
+// What a combination writes, without the stations at its diagrams' extremes: the design
+// diagrams, the values at the stations the solutions evaluated, the deflection lines, NEd
+// and QEdTotal.
+struct DesignLines {
+    std::array<float, 51> my{}, vz{}, mz{}, vy{}, deflY{}, deflZ{};
+    std::array<double, 51> myEdSt{}, vyEdSt{}, vzEdSt{};
+    std::array<float, 51> mzEdSt{};
+    double nEd = 0, qEdTotal = 0;
+};
+
+// The rows of each load case (G, Q1, Q2) summed with factor 1, and whether the case holds a
+// load. The member analysis is linear: every combination of EN 1990 is these three with its
+// factors (Compose), so the rows are summed once per analysis, not once per trial.
+struct CaseSums {
+    std::array<DesignLines, 3> lines;
+    std::array<bool, 3> loaded{};
+};
+CaseSums SumCases(Model& m);
+
+// The factors of one combination by load case: f for the design forces, NEd and QEdTotal,
+// s for the deflection lines.
+struct CaseFactors {
+    std::array<double, 3> f{}, s{};
+};
+CaseFactors FactorsEq610(const LoadCombination& c, PermanentLoads g, VariableLoads q);
+CaseFactors FactorsEq610a(const LoadCombination& c, PermanentLoads g, VariableLoads q);
+CaseFactors FactorsEq610b(const LoadCombination& c, PermanentLoads g, VariableLoads q);
+
+// The design values of the combination with factors k, from zero, without the stations at
+// its extremes (AddPeakStations adds them).
+void Compose(Model& m, const CaseSums& sums, const CaseFactors& k);
+
 }  // namespace velkona::CMoment::detail

@@ -210,9 +210,10 @@ CalcReport Calculate(Model& m) {
         steps.AnalyseMember(m);
         report.reached = CalcStage::Analysis;
         if (!m.state.CalcError) {
-            // Where the analysis ran the checks of more than one combination (Eq 6.10a/b, or
-            // the permanent loads favourable) it has left the governing one's in place.
-            if (m.analysis.CombGoverning == 0 && !m.analysis.GFavourableTried) RunChecks(m);
+            // Where the analysis ran the checks of more than one combination (Eq 6.10a/b, the
+            // permanent loads favourable, a variable load left out) it has left the governing
+            // one's in place.
+            if (m.analysis.CombGoverning == 0 && !m.analysis.TrialsChecked) RunChecks(m);
             report.reached = CalcStage::Checks;
         }
         if (!m.state.CalcError) {

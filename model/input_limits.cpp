@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 #include "model/material.h"
 #include "model/profile_type.h"
@@ -39,20 +40,23 @@ std::string WithUnit(double v, const char* unit) { return Shown(v) + (*unit ? st
 // "<place>: <name> = <value> must not exceed <max>. " when the value breaks the range.
 // Compared in single precision, as the boxes compare what they store (a typed 1.2 is 1.2f);
 // a value that is not a number breaks every range.
-std::optional<std::string> Breach(const char* place, const std::string& name, double value, const Range& r,
+// The text is formed only for a value that breaks its range: the check runs at every
+// calculation, and nearly every value is within.
+std::optional<std::string> Breach(const char* place, std::string_view name, double value, const Range& r,
                                   const char* unit = "") {
     const float v = Single(value);
-    const std::string head = std::string(place) + ": " + name + " = " + WithUnit(value, unit);
-    if (!(v >= Single(r.min))) return head + " must be at least " + WithUnit(r.min, unit) + ". ";
-    if (!(v <= Single(r.max))) return head + " must not exceed " + WithUnit(r.max, unit) + ". ";
-    return std::nullopt;
+    const bool low = !(v >= Single(r.min));
+    if (!low && v <= Single(r.max)) return std::nullopt;
+    const std::string head = std::string(place) + ": " + std::string(name) + " = " + WithUnit(value, unit);
+    if (low) return head + " must be at least " + WithUnit(r.min, unit) + ". ";
+    return head + " must not exceed " + WithUnit(r.max, unit) + ". ";
 }
 
 // A position on the member, from 0 on. One beyond the end (the member shortened after it was
 // typed) calculates: a load's part beyond does not act, a calculation point is taken at the
 // end, and the results name them.
-std::optional<std::string> Position(const char* place, const std::string& name, float x) {
-    if (!(x >= 0)) return std::string(place) + ": " + name + " = " + WithUnit(x, "m") + " must be at least 0 m. ";
+std::optional<std::string> Position(const char* place, float x, const auto& name) {
+    if (!(x >= 0)) return std::string(place) + ": " + name() + " = " + WithUnit(x, "m") + " must be at least 0 m. ";
     return std::nullopt;
 }
 
@@ -119,22 +123,22 @@ std::optional<std::string> PositionBreach(const Model& m) {
         // An empty row's position is no load's.
         for (int i = 1; i <= 8; ++i)
             if (l.PointLoad[i] != 0)
-                if (auto b = Position("Loads", "point load " + std::to_string(i) + " at x", l.PointLoadX[i]))
+                if (auto b = Position("Loads", l.PointLoadX[i], [i] { return "point load " + std::to_string(i) + " at x"; }))
                     return b;
         for (int i = 1; i <= 3; ++i) {
             if (l.PartialLoadQ1[i] == 0 && l.PartialLoadQ2[i] == 0) continue;
-            const std::string row = "trapezoidal load " + std::to_string(i);
-            if (auto b = Position("Loads", row + " x1", l.PartialLoadX1[i])) return b;
-            if (auto b = Position("Loads", row + " x2", l.PartialLoadX2[i])) return b;
+            const auto row = [i](const char* end) { return "trapezoidal load " + std::to_string(i) + end; };
+            if (auto b = Position("Loads", l.PartialLoadX1[i], [&] { return row(" x1"); })) return b;
+            if (auto b = Position("Loads", l.PartialLoadX2[i], [&] { return row(" x2"); })) return b;
         }
     }
     const MemberSettings& s = m.member;
     if (s.CalcPointsOn != 0) {
         const int count = (s.CalcPointsCount == 1 || s.CalcPointsCount == 2) ? s.CalcPointsCount : 3;
         for (int k = 1; k <= count; ++k) {
-            std::string name = "x";
-            name += std::to_string(k);
-            if (auto b = Position("Calculation points", name, s.CalcPointX[static_cast<size_t>(k)])) return b;
+            if (auto b = Position("Calculation points", s.CalcPointX[static_cast<size_t>(k)],
+                                  [k] { return "x" + std::to_string(k); }))
+                return b;
         }
     }
     return std::nullopt;

@@ -117,6 +117,17 @@ std::vector<ResultRow> DetailedRows(const Model& m) {
         r.push_back(Value(" IR G unfav.", a.IRMaxGUnfavourable, "", "", "0.00"));
         r.push_back(Value(" IR G fav.", a.IRMaxGFavourable, "", " \u03b3G,inf = " + vb::Format(m.comb.GammaGInf, "0.00"), "0.00"));
     }
+    // Which variable loads the governing combination leaves out, where it leaves any out.
+    if (m.loads.LoadInputMode == 1 && (a.Q1LeftOut || a.Q2LeftOut)) {
+        const char* out = a.Q1LeftOut && a.Q2LeftOut ? "Q1 and Q2" : a.Q1LeftOut ? "Q1" : "Q2";
+        r.push_back({{" Left out", out, "", " favourable, EN 1990 A1.2(B)"}, false});
+    }
+    // Where the checks ran for several combinations: the section moduli that the governing
+    // one's checks used (chosen by class at its stations).
+    if (m.loads.LoadInputMode == 1 && a.TrialsChecked) {
+        r.push_back(Value(" Wy used", m.props.WyUsed, " mm3", "", "#0"));
+        r.push_back(Value(" Wz used", m.props.WzUsed, " mm3", "", "#0"));
+    }
     // What the load level does to Mcr, with where the load acts and which way.
     if (const auto& v = m.display->vipping; !v.loadeffectbasis.empty())
         r.push_back({{" Load level", v.loadeffectword, "", " " + v.loadeffectbasis}, false});

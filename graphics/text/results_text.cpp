@@ -196,10 +196,21 @@ std::string GoverningFactorOnG(const Model& m) {
                                 : ", G unfavourable";
 }
 
+// The variable load cases the governing combination leaves out, where it leaves any out:
+// ", Q1 left out (favourable)"; empty otherwise.
+std::string LeftOutText(bool q1, bool q2) {
+    if (q1 && q2) return ", Q1 and Q2 left out (favourable)";
+    if (q1) return ", Q1 left out (favourable)";
+    if (q2) return ", Q2 left out (favourable)";
+    return {};
+}
+
 std::string GoverningExpressionText(const Model& m) {
     const AnalysisResults& a = m.analysis;
     if (m.loads.LoadInputMode != 1) return {};
     const int16_t method = m.comb.LoadCombination;
+    const std::string leftOut = LeftOutText(a.Q1LeftOut, a.Q2LeftOut);
+    const char* names[] = {"Eq 6.10", "Eq 6.10a", "Eq 6.10b"};
     if (method >= 0 && method <= 2 && a.GFavourableTried) {
         // One expression, run with G unfavourable and favourable.
         const std::string ir = vb::Format(a.GFavourableGoverns ? a.IRMaxGFavourable : a.IRMaxGUnfavourable, "0.00");
@@ -208,15 +219,17 @@ std::string GoverningExpressionText(const Model& m) {
                 ? "G unfavourable: IR = " + vb::Format(a.IRMaxGUnfavourable, "0.00")
                 : "G favourable, \u03b3G,inf = " + vb::Format(m.comb.GammaGInf, "0.00") +
                       ": IR = " + vb::Format(a.IRMaxGFavourable, "0.00");
-        const char* names[] = {"Eq 6.10", "Eq 6.10a", "Eq 6.10b"};
-        return "Governing: EN 1990 " + std::string(names[method]) + GoverningFactorOnG(m) + " (IR = " + ir + "; " +
-               other + ")";
+        return "Governing: EN 1990 " + std::string(names[method]) + GoverningFactorOnG(m) + leftOut + " (IR = " + ir +
+               "; " + other + ")";
     }
+    // One expression whose checks ran with a variable load left out and with every one taken.
+    if (method >= 0 && method <= 2 && a.TrialsChecked)
+        return leftOut.empty() ? std::string() : "Governing: EN 1990 " + std::string(names[method]) + leftOut;
     if (method != 3 || (a.CombGoverning != 1 && a.CombGoverning != 2)) return {};
     // Nothing checked (no line gave a utilisation under either expression): none governs.
     if (!(a.IRMaxEq610a > 0) && !(a.IRMaxEq610b > 0)) return {};
     const std::string irA = vb::Format(a.IRMaxEq610a, "0.00"), irB = vb::Format(a.IRMaxEq610b, "0.00");
-    const std::string g = GoverningFactorOnG(m);
+    const std::string g = GoverningFactorOnG(m) + leftOut;
     return a.CombGoverning == 1 ? "Governing: EN 1990 Eq 6.10a" + g + " (IR = " + irA + "; Eq 6.10b: IR = " + irB + ")"
                                 : "Governing: EN 1990 Eq 6.10b" + g + " (IR = " + irB + "; Eq 6.10a: IR = " + irA + ")";
 }

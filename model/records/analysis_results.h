@@ -91,6 +91,15 @@ struct AnalysisValues {
     bool GFavourableGoverns = false;
     float IRMaxGUnfavourable = 0, IRMaxGFavourable = 0;
 
+    // ---- variable loads left out: a variable load case that relieves the member is also
+    // taken absent. TrialsChecked: the analysis ran the checks of more than one combination
+    // and left the governing one's in place. Q1LeftOut, Q2LeftOut: the governing combination
+    // leaves that case out (Q2 leads where Q1 is out). DeflZ.., DeflY..: the same for the
+    // characteristic combination whose deflection each plane checks.
+    bool TrialsChecked = false;
+    bool Q1LeftOut = false, Q2LeftOut = false;
+    bool DeflZQ1LeftOut = false, DeflZQ2LeftOut = false, DeflYQ1LeftOut = false, DeflYQ2LeftOut = false;
+
     // ---- loads the analysis did not apply because the section type cannot carry them ----
     // The analysis restricts its own copy of the loads, never the user's tables; when that
     // drops a load the user entered, this line (shown in red, colour 4) says so. Item 1 is

@@ -2,9 +2,11 @@
 // stand-in check dispatch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/cmoment.h"
+#include "graphics/text/detailed_results.h"
 #include "model/vberror.h"
 #include "analysis_fixture.h"
 
@@ -194,51 +196,64 @@ TEST(Combination, Eq610abTakesTheLargerUtilisationAndATieGoesTo610b) {
     }
 }
 
-// Eq 6.10 with the permanent loads favourable (gamma_G,inf = 1.0, no reliability factor):
-// G = 8 kNm at mid-span, Q1 = 2 + 4 (the point moment), Q2 = 6:
-//   My = 1.0*8 + 1.65*6 + 0.99*6 = 23.84 kNm (G unfavourable: 1.485*8 + 15.84 = 27.72);
-//   NEd = 10 + 1.65*20 + 0.99*40 = 82.6 kN; QEdTotal = 1 + 3*1.65 + 0.99 = 6.94 kN/m.
-// The point moment's shear (-2 kN throughout, Q1) runs against G's left of mid-span, so the
-// favourable trial runs; without it G and the variable loads act alike everywhere and no
-// trial runs (the driver's checks follow the analysis).
-TEST(Combination, PermanentLoadsFavourableWhereTheyRelieveSomewhere) {
+// Eq 6.10 on the 4 m pinned member, G 1 kN/m down, Q1 3 kN/m up (gamma_G 1.35*1.1 = 1.485,
+// gamma_G,inf 1.0, gamma_Q 1.5*1.1 = 1.65); M = qL^2/8 = 2q at mid-span:
+//   G unfavourable, Q1 taken:   1.485 - 4.95 = -3.465 kN/m, My = -6.93 kNm
+//   G favourable, Q1 taken:     1.0 - 4.95 = -3.95 kN/m,   My = -7.90 kNm (G relieves the uplift)
+//   G unfavourable, Q1 out:     1.485 kN/m,                My = +2.97 kNm (Q1 relieves G)
+//   G favourable, Q1 out: 1.0 kN/m, not tried: G does not relieve it (1.485 lies beyond).
+// The stand-in utilisation is 0.01 per kNm, so G favourable governs: the second trial of
+// the three, whose own section modulus (set by its checks) stays. Characteristic
+// deflection at mid-span: G + Q1 = -2 kN/m, -2*kWq; G alone 1 kN/m is smaller. With Q1
+// downward every load acts one way: no trial runs (the driver's checks follow the analysis).
+TEST(Combination, LoadsThatRelieveAreReducedOrLeftOut) {
     struct Case {
-        bool pointMoment;
-        double irUnfavourable, irFavourable;
+        float q1;
         int calls;
-        bool favourableGoverns;
         double my;
+        bool gFavourable;
+        double deflZ;
     } cases[] = {
-        {true, 0.5, 0.6, 2, true, 23.84},
-        {true, 0.6, 0.6, 2, false, 27.72},  // a tie: G unfavourable
-        {false, 0.5, 0.6, 0, false, 27.72 - 4 * 1.65},
+        {-3, 3, -7.90, true, -2 * kWq},
+        {3, 0, 1.485 * 2 + 1.65 * 6, false, 4 * kWq},
     };
     for (const auto& c : cases) {
-        auto m = LoadedMember(0);
-        if (!c.pointMoment) m->loads.PointLoad[2] = 0;
+        auto m = MakeMember();
+        m->design.VplzRd = m->design.VplyRd = 1000;
+        m->loads.UniformLoad = {0, 1, c.q1, 0, 0};
+        m->loads.UniformLoadCase = {0, 0, 1, 0, 0};
+        m->comb.LoadCombination = 0;
         int calls = 0;
         {
             ScopedCheckDispatch dispatch([&](Model& mm) {
-                mm.checks.SectionIRMax = ++calls == 1 ? c.irUnfavourable : c.irFavourable;
+                ++calls;
+                mm.checks.SectionIRMax = 0.01 * std::abs(mm.analysis.MyEdGov);
+                mm.props.WyUsed = 1000.0f * float(calls);
                 if (calls == 1) mm.checks.SectionIR3 = 99;  // set by the first trial only
             });
             CMoment::AnalyseMember(*m);
         }
         const auto& a = m->analysis;
-        EXPECT_EQ(calls, c.calls) << c.pointMoment;
-        EXPECT_EQ(a.GFavourableTried, c.calls == 2);
-        EXPECT_EQ(a.GFavourableGoverns, c.favourableGoverns);
+        EXPECT_EQ(calls, c.calls) << c.q1;
+        EXPECT_EQ(a.TrialsChecked, c.calls > 0);
+        EXPECT_EQ(a.GFavourableTried, c.gFavourable);
+        EXPECT_EQ(a.GFavourableGoverns, c.gFavourable);
+        EXPECT_FALSE(a.Q1LeftOut);
         EXPECT_EQ(a.CombGoverning, 0);
-        EXPECT_NEAR(a.MyDiagram[25], c.my, 1e-3);
-        if (c.favourableGoverns) {
-            EXPECT_NEAR(a.NEd, 82.6, 1e-3);
-            EXPECT_NEAR(a.QEdTotal, 6.94, 1e-4);
-            EXPECT_FLOAT_EQ(a.IRMaxGUnfavourable, 0.5f);
-            EXPECT_FLOAT_EQ(a.IRMaxGFavourable, 0.6f);
+        EXPECT_NEAR(a.MyDiagram[25], c.my, 1e-4);
+        EXPECT_NEAR(a.QEdTotal, c.my / 2, 1e-5);
+        EXPECT_NEAR(a.DeflZ[25], c.deflZ, 1e-5);
+        EXPECT_FALSE(a.DeflZQ1LeftOut);
+        if (c.gFavourable) {
+            EXPECT_FLOAT_EQ(a.IRMaxGUnfavourable, 0.0693f);
+            EXPECT_FLOAT_EQ(a.IRMaxGFavourable, 0.079f);
             EXPECT_EQ(m->checks.SectionIR3, 0.0f);  // the governing trial's own results
+            EXPECT_EQ(m->props.WyUsed, 2000.0f);
+            const auto rows = detailed::DetailedRows(*m);
+            const auto wy = std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r.cells[0] == " Wy used"; });
+            ASSERT_NE(wy, rows.end());
+            EXPECT_EQ(wy->cells[1], "2000");
         }
-        // The serviceability lines do not depend on the factor on G.
-        EXPECT_NEAR(a.DeflZ[25], kWq + kWtrap + (kWq + (c.pointMoment ? kWm : 0)) + 0.6 * (kWq + kWp), 1e-3);
     }
 }
 

@@ -36,12 +36,9 @@ void RandomMember(Model& m, int16_t code, Random& r) {
     s.LtbCheckOn = static_cast<int16_t>(r.Int(0, 1));
     s.LateralRestraintCount = static_cast<int16_t>(r.Chance(0.7) ? 0 : r.Int(1, 3));
     s.LoadLevel = r.Pick<int16_t>({1, 2, 3});
+    // The starting project's loads replaced by these alone.
     Loads& l = m.loads;
-    l.AxialLoad = {};
-    l.UniformLoad = {};
-    l.PartialLoadQ1 = {};
-    l.PartialLoadQ2 = {};
-    l.PointLoad = {};
+    l = Loads{};
     l.LoadInputMode = 1;
     l.SelfWeightOn = static_cast<int16_t>(r.Int(0, 1));
     l.AxialLoad[1] = r.Chance(0.5) ? 0.0f : r.Real(-50, 150);

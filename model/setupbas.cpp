@@ -149,9 +149,11 @@ void BuildCombinationTexts(LoadCombination& c, int16_t index) {
         c.LoadCombText610b = "ULS: Eq 6.10b: LC = " + xi + "*" + gb + "*G + 1.5*Q1 + 1.5*" + p2 + "*Q2";
         break;
     }
-    // Each expression is also checked with the permanent loads favourable.
-    const std::string favourable = " (G favourable: " + F(c.GammaGInf, "0.0#") + "*G)";
-    for (std::string* text : {&c.LoadCombText610, &c.LoadCombText610a, &c.LoadCombText610b}) *text += favourable;
+    // Each expression is also checked with the permanent loads favourable and, where it has
+    // variable loads, with a variable load that relieves the member left out.
+    const std::string favourable = " (G favourable: " + F(c.GammaGInf, "0.0#") + "*G";
+    for (std::string* text : {&c.LoadCombText610, &c.LoadCombText610a, &c.LoadCombText610b})
+        *text += favourable + (text->find("Q1") != std::string::npos ? "; Q favourable: left out)" : ")");
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ std::vector<ResultRow> DetailedRows(const Model& m) {
     // Which variable loads the governing combination leaves out, where it leaves any out.
     if (m.loads.LoadInputMode == 1 && (a.Q1LeftOut || a.Q2LeftOut)) {
         const char* out = a.Q1LeftOut && a.Q2LeftOut ? "Q1 and Q2" : a.Q1LeftOut ? "Q1" : "Q2";
-        r.push_back({{" Left out", out, "", " favourable, EN 1990 A1.2(B)"}, false});
+        r.push_back({{" Q left out", out, "", " EN 1990 A1.2(B)"}, false});
     }
     // Where the checks ran for several combinations: the section moduli that the governing
     // one's checks used (chosen by class at its stations).

@@ -123,7 +123,7 @@ TEST(RelievingVariableLoads, AreLeftOutAndTheWorstGoverns) {
             << velkonabas::GoverningExpressionText(*m);
         if (c.q1Out || c.q2Out) {
             const auto rows = detailed::DetailedRows(*m);
-            const auto left = std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r.cells[0] == " Left out"; });
+            const auto left = std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r.cells[0] == " Q left out"; });
             ASSERT_NE(left, rows.end());
             EXPECT_EQ(left->cells[1], c.q1Out ? "Q1" : "Q2");
         }

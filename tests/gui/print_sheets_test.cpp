@@ -454,7 +454,7 @@ TEST_F(PrintSheetsTest, WindUpliftNamesTheFavourableFactorOnG) {
     screen(w.get(), "main_window_g_favourable");
     const QString sheet = print("mnuprint2", "sheet_g_favourable");
     EXPECT_TRUE(sheet.contains("ULS: Eq 6.10: LC = 1.35*G + 1.5*Q1 + 1.5*")) << sheet.toStdString();
-    EXPECT_TRUE(sheet.contains("(G favourable: 1.0*G)"));
+    EXPECT_TRUE(sheet.contains("(G favourable: 1.0*G; Q favourable: left out)"));
     EXPECT_TRUE(sheet.contains(QRegularExpression(
         "Governing: EN 1990 Eq 6\\.10, G favourable, \u03b3G,inf = 1\\.00 \\(IR = [0-9.]+; G unfavourable: IR = [0-9.]+\\)")))
         << sheet.toStdString();
@@ -471,6 +471,52 @@ TEST_F(PrintSheetsTest, WindUpliftNamesTheFavourableFactorOnG) {
     g->scrollToBottom();
     QApplication::processEvents();
     screen(win, "detailedresult_g_favourable");
+}
+
+// The snow-and-wind beam (IPE 300, S235, L = 6 m, Eq 6.10, G 6 kN/m and snow Q1 4 kN/m down,
+// wind Q2 5 kN/m up, psi0 of Q2 0.6): the wind relieves and is left out, 1.35*6 + 1.5*4 =
+// 14.1 kN/m, My,Ed = 14.1*6^2/8 = 63.45 kNm. The main window's governing line, the sheet and
+// More Results name it.
+TEST_F(PrintSheetsTest, ARelievingWindIsNamedLeftOut) {
+    session->change([](Model& mm) {
+        mm.profile.ProfileType = kIPE;
+        mm.profile.RowIPE = 10;  // IPE 300
+        mm.material.SteelGrade = 0;
+        mm.member.MemberLength = 6.0f;
+        mm.member.LtbCheckOn = 0;
+        mm.comb.LoadCombination = 0;
+        mm.comb.PsiQ2 = 0.6f;
+        auto& l = mm.loads;
+        l.AxialLoad = {};
+        l.UniformLoad = {};
+        l.LoadInputMode = 1;
+        l.SelfWeightOn = 0;
+        for (const auto& [row, q, loadCase] : {std::tuple{1, 6.0f, 0}, std::tuple{2, 4.0f, 1}, std::tuple{3, -5.0f, 2}}) {
+            l.UniformLoad[row] = q;
+            l.UniformLoadCase[row] = int16_t(loadCase);
+            l.UniformLoadDir[row] = 1;
+        }
+    });
+    ASSERT_TRUE(m.analysis.Q2LeftOut);
+    EXPECT_NEAR(m.analysis.MyEdGov, 63.45, 0.05);
+    screen(w.get(), "main_window_q2_left_out");
+    const QString sheet = print("mnuprint2", "sheet_q2_left_out");
+    EXPECT_TRUE(sheet.contains("Q favourable: left out")) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(QRegularExpression("Governing: EN 1990 Eq 6\\.10, G unfavourable, Q2 left out \\(favourable\\)")))
+        << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("My,Ed 63.45 kNm")) << sheet.toStdString();
+
+    QWidget* win = open("detailedresult");
+    ASSERT_NE(win, nullptr);
+    platform::Grid* g = win->findChild<platform::Grid*>("MSFlexGrid1");
+    ASSERT_NE(g, nullptr);
+    const auto [names, values] = GridColumns(*g);
+    const int left = int(names.indexOf(" Q left out"));
+    ASSERT_GT(left, 0) << names.join("|").toStdString();
+    EXPECT_EQ(values[left], "Q2");
+    g->scrollToBottom();
+    QApplication::processEvents();
+    screen(win, "detailedresult_q2_left_out");
 }
 
 // The theory manual's section on the segments' Mcr, with its worked example, as the help

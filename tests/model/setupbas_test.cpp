@@ -214,10 +214,13 @@ TEST(LoadFactors, FactorsAndTextsOfEveryAnnex) {
         EXPECT_EQ(c.GammaGInf, r.gInf);
         EXPECT_EQ(c.KFI, r.kfi);
         EXPECT_EQ(c.KfiText, r.kfiText);
-        const std::string favourable = r.gInf == 1.0f ? " (G favourable: 1.0*G)" : " (G favourable: 0.9*G)";
-        EXPECT_EQ(c.LoadCombText610, r.t610 + favourable);
-        EXPECT_EQ(c.LoadCombText610a, r.t610a + favourable);
-        EXPECT_EQ(c.LoadCombText610b, r.t610b + favourable);
+        // A relieving variable load is named only where the expression has variable loads (not
+        // in the Eq 6.10a of DK and FI, which carries G only).
+        const std::string g = r.gInf == 1.0f ? " (G favourable: 1.0*G" : " (G favourable: 0.9*G";
+        const std::string withQ = g + "; Q favourable: left out)";
+        EXPECT_EQ(c.LoadCombText610, r.t610 + withQ);
+        EXPECT_EQ(c.LoadCombText610a, r.t610a + (std::string(r.t610a).find("Q1") != std::string::npos ? withQ : g + ")"));
+        EXPECT_EQ(c.LoadCombText610b, r.t610b + withQ);
         EXPECT_EQ(c.LoadCombTextSls, "SLS: Eq 6.14a: LC = G + Q1 + 0.5*Q2");
     }
 }
@@ -250,7 +253,7 @@ TEST(LoadFactors, ReliabilityFactorsByClass) {
     SetPsi(dk, 0, 0);
     dk.comb.SafetyClass = 1;
     SetupBas::ComputeLoadFactors(dk, 3);
-    EXPECT_EQ(dk.comb.LoadCombText610, "ULS: Eq 6.10: LC = 1.0(1.1*G + 1.5*Q1 + 1.5*0.1*Q2) (G favourable: 0.9*G)");
+    EXPECT_EQ(dk.comb.LoadCombText610, "ULS: Eq 6.10: LC = 1.0(1.1*G + 1.5*Q1 + 1.5*0.1*Q2) (G favourable: 0.9*G; Q favourable: left out)");
     EXPECT_EQ(dk.comb.LoadCombText610a, "ULS: Eq 6.10a: LC = 1.0*1.2*G (G favourable: 0.9*G)");
 }
 
@@ -326,7 +329,7 @@ TEST(LoadFactors, DecimalCommaLocale) {
     SetPsi(m, 6, 4);
     m.comb.SafetyClass = 2;
     SetupBas::ComputeLoadFactors(m, 2);
-    EXPECT_EQ(m.comb.LoadCombText610b, "ULS: Eq 6.10b: LC = 0,91*(0,89*1,35*G + 1.5*Q1 + 1.5*0,5*Q2) (G favourable: 1,0*G)");
+    EXPECT_EQ(m.comb.LoadCombText610b, "ULS: Eq 6.10b: LC = 0,91*(0,89*1,35*G + 1.5*Q1 + 1.5*0,5*Q2) (G favourable: 1,0*G; Q favourable: left out)");
     m.comb.UlsFactorG = 1.35f;
     m.comb.UlsFactorQ1 = 1.5f;
     m.comb.UlsFactorQ2 = 0.75f;

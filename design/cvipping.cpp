@@ -302,7 +302,8 @@ LoadLevelEffect LoadLevelEffectOf(const Model& m) {
         e.direction = "loads acting both ways";
     // What the load level did to Mcr against the same loads at the shear centre.
     e.word = d.LoadLevelSign < 0 ? "destabilising" : d.LoadLevelSign > 0 ? "stabilising" : "no effect";
-    if (d.LoadLevelNotCounted != 0) e.word += ", not counted between restraints";
+    if (d.LoadLevelNotCounted != 0)
+        e.word += d.LoadLevelNotCounted == 2 ? ", not counted with k below 1" : ", not counted between restraints";
     return e;
 }
 

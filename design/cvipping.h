@@ -74,7 +74,8 @@ using MomentShapeTables::ShapeFactors;
 
 // Whole-member Mcr (N mm) with C1, C2, C3 and the load level: sets Za, Zg, LtbLength,
 // SegmentMcr(0) and McrSegment, and what the load level did against the load at the shear
-// centre. With loads of both directions (not on a cantilever) by the energy solution.
+// centre. With loads of both directions (not on a cantilever) by the energy solution, which
+// for a k below 1 may lower Mcr below the closed form at the shear centre but never raise it.
 void CriticalMoment(Model& m);
 
 // Mcr (N mm) of a segment of length LtbLength with the segment's C1 and C3 and the sign of

@@ -259,30 +259,39 @@ void CriticalMoment(Model& m) {
     // Loads of both directions: no one direction of the load level holds, and a load near a
     // support does little work as the section twists. The energy solution takes each load at
     // its own place, direction and level. Over k L >= 1 with the program's own moment
-    // factors it is the member's Mcr; a k below 1 (end fixity the forks do not hold), typed or
-    // alternative factors and a shifted centroid keep their closed form at the shear centre,
-    // and the energy solution gives what the load level does to it.
+    // factors it is the member's Mcr; typed or alternative factors and a shifted centroid keep
+    // their closed form at the shear centre, and the energy solution gives what the load level
+    // does to it. A k below 1 stands for ends held against lateral bending and warping, which
+    // the energy solution between forks does not hold: they change the buckled shape and with
+    // it what a load's level does. There the ratio is taken only where it lowers Mcr (a load
+    // near a held end twists less than near a fork, so the forks' ratio lies on the safe side);
+    // a raise is not counted, and Mcr stays the closed form at the shear centre.
     d.McrBentSegment = 0;
     d.McrLoadLevel = 0;
     d.McrClosedForm = 0;
     d.McrEnergyMember = 0;
+    bool raiseNotCounted = false;
     if (load.bothWays && !cantilever && lh.zg != 0 &&
         (rule == McrRule::ThreeFactor || rule == McrRule::MonoSymmetricI)) {
         const double withLevel = EnergyMcr(m, 0, 50, lmm, lh.zg), atCentre = EnergyMcr(m, 0, 50, lmm, 0);
         if (withLevel > 0 && atCentre > 0) {
-            const bool own = mem.LtbLengthFactor >= 1 && !mem.ManualCFactors && !mem.AltC1 && d.ShiftMy == 0;
-            d.McrClosedForm = atShearCentre;
-            mcr = own ? withLevel : atShearCentre * withLevel / atCentre;
-            if (own) atShearCentre = atCentre;
-            d.McrLoadLevel = 1;
-            d.McrEnergyMember = static_cast<int16_t>(own ? 1 : 2);
+            const bool heldEnds = mem.LtbLengthFactor < 1;
+            const bool own = !heldEnds && !mem.ManualCFactors && !mem.AltC1 && d.ShiftMy == 0;
+            raiseNotCounted = heldEnds && withLevel > atCentre;
+            if (!raiseNotCounted) {
+                d.McrClosedForm = atShearCentre;
+                mcr = own ? withLevel : atShearCentre * withLevel / atCentre;
+                if (own) atShearCentre = atCentre;
+                d.McrLoadLevel = 1;
+                d.McrEnergyMember = static_cast<int16_t>(own ? 1 : 2);
+            }
         }
     }
     d.SegmentMcr[0] = vb::Finite(mcr);
     d.McrSegment = d.SegmentMcr[0];
     d.McrShearCentre = vb::Finite(atShearCentre);
-    d.LoadLevelSign = static_cast<int16_t>(LoadLevelSignOf(mcr, atShearCentre));
-    d.LoadLevelNotCounted = 0;
+    d.LoadLevelSign = static_cast<int16_t>(raiseNotCounted ? 1 : LoadLevelSignOf(mcr, atShearCentre));
+    d.LoadLevelNotCounted = static_cast<int16_t>(raiseNotCounted ? 2 : 0);
 }
 
 double SegmentCriticalMoment(const Model& m, double c1, float c3, double mDesign) {

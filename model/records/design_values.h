@@ -91,9 +91,9 @@ struct DesignValues {
     // path where a load acts inside the governing segment).
     int16_t LoadLevelUsed = 0;
     // What the load level did to Mcr against the same loads at the shear centre: -1 lowered
-    // (destabilising), 1 raised (stabilising), 0 nothing; LoadLevelNotCounted 1 where a
-    // raise is not counted (between restraints). McrShearCentre (N*mm) is that Mcr with the
-    // loads at the shear centre.
+    // (destabilising), 1 raised (stabilising), 0 nothing; LoadLevelNotCounted where a raise is
+    // not counted: 1 between restraints, 2 over a whole member with k below 1. McrShearCentre
+    // (N*mm) is that Mcr with the loads at the shear centre.
     int16_t LoadLevelSign = 0, LoadLevelNotCounted = 0;
     double McrShearCentre = 0;
     std::array<double, 7> SegmentC1{};

@@ -211,22 +211,42 @@ TEST(LtbBothWays, CantileverTakesTheLoadLevelOnTheSafeSide) {
               "load on the top flange, loads acting both ways, on a cantilever taken on the safe side: destabilising");
 }
 
-// k below 1 holds an end fixity that the forks do not: the closed form at the shear centre
-// (the tables' C1 for k) times the ratio the energy solution gives for the load level. The
-// loads of the issue with k = 0.5: the fork-supported beam of k L = 4 m with the member's
-// diagram carries 8/0.5^2 = 32 kN/m and 2 x 40/0.5 = 80 kN uplift at 0.25 m from the forks;
-// the hand ratio is its Mcr at zg = 115 mm over that at the shear centre.
-TEST(LtbBothWays, FactorBelowOneTakesTheEnergyRatioOnTheClosedForm) {
-    Model m = Hea240(8);
-    m.member.LtbLengthFactor = 0.5f;
-    Uniform(m, 1, 8);
-    Point(m, 1, -40, 0.5f);
-    Point(m, 2, -40, 7.5f);
-    velkona::testing::CalculateOrFail(m);
+// k below 1 holds ends fixed against lateral bending and warping, which the forks do not: they
+// change the buckled shape, and with it what a load's level does. The loads of the issue with
+// k = 0.5: the fork-supported beam of k L = 4 m with the member's diagram carries 8/0.5^2 =
+// 32 kN/m and 2 x 40/0.5 = 80 kN uplift at 0.25 m from the forks; the hand ratio is its Mcr
+// with the loads 115 mm above (top flange) or below (bottom flange) the shear centre over that
+// at the shear centre. On the top flange the ratio is below 1 and lowers the closed form at the
+// shear centre (a load near a held end twists less than near a fork, so the forks' ratio lies
+// on the safe side). On the bottom flange it is above 1, a raise that the held ends need not
+// give: Mcr stays the closed form at the shear centre, that of the load at the centroid.
+TEST(LtbBothWays, FactorBelowOneLowersTheClosedFormButNeverRaisesIt) {
+    auto member = [](int16_t level) {
+        Model m = Hea240(8);
+        m.member.LtbLengthFactor = 0.5f;
+        m.member.LoadLevel = level;
+        Uniform(m, 1, 8);
+        Point(m, 1, -40, 0.5f);
+        Point(m, 2, -40, 7.5f);
+        velkona::testing::CalculateOrFail(m);
+        return m;
+    };
     const HandLoads hand{{{32, 0, 4000}}, {{-80000, 250}, {-80000, 3750}}};
-    const double ratio = HandEnergyMcr(HandOf(m, 4000, 115), hand) / HandEnergyMcr(HandOf(m, 4000, 0), hand);
-    ASSERT_LT(ratio, 1);
-    EXPECT_EQ(m.design.McrEnergyMember, 2);
-    EXPECT_NEAR(m.design.Mcr / m.design.McrClosedForm, ratio, 0.01 * ratio);
-    EXPECT_EQ(m.display->vipping.loadeffect, "load on the top flange, loads acting both ways: destabilising");
+    const Model top = member(1), bottom = member(3), centroid = member(2);
+    const double atCentre = HandEnergyMcr(HandOf(top, 4000, 0), hand);
+    const double topRatio = HandEnergyMcr(HandOf(top, 4000, 115), hand) / atCentre;
+    const double bottomRatio = HandEnergyMcr(HandOf(top, 4000, -115), hand) / atCentre;
+    ASSERT_LT(topRatio, 1);
+    ASSERT_GT(bottomRatio, 1);
+
+    EXPECT_EQ(top.design.McrEnergyMember, 2);
+    EXPECT_NEAR(top.design.Mcr / top.design.McrClosedForm, topRatio, 0.01 * topRatio);
+    EXPECT_NEAR(top.design.McrClosedForm, centroid.design.Mcr, 1e-9 * centroid.design.Mcr);
+    EXPECT_EQ(top.display->vipping.loadeffect, "load on the top flange, loads acting both ways: destabilising");
+
+    EXPECT_EQ(bottom.design.McrEnergyMember, 0);
+    EXPECT_NEAR(bottom.design.Mcr, centroid.design.Mcr, 1e-9 * centroid.design.Mcr);
+    EXPECT_EQ(bottom.display->vipping.loadeffect,
+              "load on the bottom flange, loads acting both ways: stabilising, not counted with k below 1");
+    EXPECT_TRUE(CVipping::McrBasisLines(bottom).empty());
 }

@@ -88,9 +88,7 @@ void CalcLtbSegments(Model& m) {
     const int n = m.design.LateralRestraintCountUsed;
     vb::CheckIndex(n, 0, 6, "Lateral restraints must be 0 to 6. ");
     const double k = m.member.LtbLengthFactor;
-    // A diagram that is only rounding (BendsNothing) is taken as no moment at all.
-    static const std::array<float, 51> kNoMoment{};
-    const auto& diagram = BendsNothing(m) ? kNoMoment : m.analysis.MyDiagram;
+    const std::array<float, 51> diagram = LtbDiagram(m);
     auto& d = m.design;
 
     d.MyRdLT = 1.0E16;  // replaced by the first segment
@@ -245,6 +243,11 @@ std::vector<std::string> McrBasisLines(const Model& m) {
                         ": closed form for the segment's own moment diagram, which a load inside it bends "
                         "(the end-moment table gives " +
                         vb::Format(d.McrTableC1, "0.000") + ")");
+    if (d.McrEnergyMember == 3 && d.McrClosedForm > 0)
+        lines.push_back("Mcr = " + vb::Format(d.Mcr / 1e6, "0.0") + " kNm: that of the same member with k = " +
+                        vb::Format(d.McrHeldLessFactor, "0.00") + ", whose ends are held less, above the " +
+                        vb::Format(d.McrClosedForm / 1e6, "0.0") + " kNm that the factors for k = " +
+                        vb::Format(m.member.LtbLengthFactor, "0.00") + " give");
     if (d.McrLoadLevel != 0 && d.McrClosedForm > 0) {
         const double ratio = d.Mcr / d.McrClosedForm;
         const double zg = LoadLevelHeights(m).zg;

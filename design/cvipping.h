@@ -37,8 +37,10 @@ void CalcLtbSegments(Model& m);
 
 // ---- Moment-shape factors ---------------------------------------------------------------
 
-// Whole-member C1, C2, C3 by support case and load shape, interpolated on k, with C1 at most
-// the closed form of the member's own diagram unless that diagram is the row's own
+// Whole-member C1, C2, C3 by support case and load shape, interpolated on k; end moments alone
+// (a straight diagram, not on a cantilever) take C1 and C3 of the end-moment table, as between
+// restraints and for typed end forces. Otherwise C1 is at most the closed form of the member's
+// own diagram unless that diagram is the row's own
 // (TabulatedShape; not for the cantilever, whose C1 is capped by the closed form of its
 // diagram mirrored about the fixed end when its free end carries a moment, given as end forces
 // or applied at x = L in the loads table: FreeEndMoment); then the manual factors, the
@@ -76,6 +78,8 @@ using MomentShapeTables::ShapeFactors;
 // SegmentMcr(0) and McrSegment, and what the load level did against the load at the shear
 // centre. With loads of both directions (not on a cantilever) by the energy solution, which
 // for a k below 1 may lower Mcr below the closed form at the shear centre but never raise it.
+// A k below 1 never gives an Mcr below that of the same member with a larger factor the window
+// offers, up to k = 1 (ends held less).
 void CriticalMoment(Model& m);
 
 // Mcr (N mm) of a segment of length LtbLength with the segment's C1 and C3 and the sign of
@@ -98,6 +102,10 @@ bool BendsNothing(const Model& m);
 // A cantilever's moment just inside its free end (kNm), however it is given: the diagram's
 // last point holds what lies beyond a moment applied there, which is 0.
 double FreeEndMoment(const Model& m);
+
+// The My diagram as lateral-torsional buckling reads it (kNm): none where it is only rounding
+// (BendsNothing), and a cantilever's free end with the moment just inside it.
+std::array<float, 51> LtbDiagram(const Model& m);
 
 // The transverse load that the load level applies to, from the moment diagram of the
 // combination in hand: the loads that make the diagram between points j1 and j2 (at its inner

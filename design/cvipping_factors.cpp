@@ -14,6 +14,18 @@ ShapeFactors Blend(double wa, const ShapeFactors& a, double wb, const ShapeFacto
     return {wa * a.C1 + wb * b.C1, wa * a.C2 + wb * b.C2, wa * a.C3 + wb * b.C3};
 }
 
+// Whether the diagram is the straight line between its end values to the digits it is stored
+// with: no transverse load and no moment applied within the member.
+bool EndMomentsOnly(const std::array<float, 51>& d) {
+    double largest = 0;
+    for (const float v : d) largest = std::max(largest, std::fabs(static_cast<double>(v)));
+    for (int j = 1; j < 50; ++j) {
+        const double line = d[0] + (static_cast<double>(d[50]) - d[0]) * j / 50;
+        if (std::fabs(d[static_cast<size_t>(j)] - line) > 1e-4 * largest) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void MomentFactors(Model& m) {
@@ -66,8 +78,19 @@ void MomentFactors(Model& m) {
     // the rows' values for their own diagrams, so those keep the rows. The cantilever's rows
     // are read at k/2 and the closed form of its own diagram does not hold for it.
     const double mMax = std::fabs(a.MyEdMax) > std::fabs(a.MyEdMin) ? a.MyEdMax : static_cast<double>(a.MyEdMin);
-    if (m.member.SupportCase != 4 && k > 0 && a.MyEdAbsMax != 0 && !flat && !TabulatedShape(m, uniform))
+    if (m.member.SupportCase != 4 && a.MyEdAbsMax != 0 && !flat && EndMomentsOnly(a.MyDiagram)) {
+        // End moments alone make the straight diagram that the end-moment table holds, as
+        // between restraints and for typed end forces: the same moments give the same C1
+        // however they are entered.
+        const double m1 = a.MyDiagram[0], m2 = a.MyDiagram[50];
+        const double large = std::fabs(m2) > std::fabs(m1) ? m2 : m1, small = std::fabs(m2) > std::fabs(m1) ? m1 : m2;
+        const double psiF = (m1 + m2) / 2 > 0 ? m.props.PsiFlangeTop : static_cast<double>(m.props.PsiFlangeBot);
+        const EndMomentFactors e = EndMomentTable(large == 0 ? 0.0 : small / large, psiF, k);
+        f.C1 = e.C1;
+        f.C3 = e.C3;
+    } else if (m.member.SupportCase != 4 && k > 0 && a.MyEdAbsMax != 0 && !flat && !TabulatedShape(m, uniform)) {
         f.C1 = std::min(f.C1, GeneralShapeC1(mMax, QuarterPoints(a.MyDiagram, 0, 50), k));
+    }
     // The cantilever's rows hold loads along it, whose moment is 0 at the free end. A moment
     // there (applied in the loads table, or the end moment of given end forces) fills the
     // diagram up to uniform moment, C1 = 1 over twice the length where the row gives 1.35: C1

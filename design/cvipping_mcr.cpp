@@ -6,6 +6,7 @@
 
 #include "design/ccontrol.h"
 #include "design/cvipping.h"
+#include "model/input_limits.h"
 #include "model/profile_type_table.h"
 #include "model/vberror.h"
 
@@ -148,7 +149,7 @@ EnergyBeam EnergyBeamOf(const Model& m, double zg) {
 // The energy-method Mcr (N mm) of the fork-supported beam of length lmm with the diagram
 // between points j1 and j2 and its loads at zg above the shear centre; 0 when it has none.
 double EnergyMcr(const Model& m, int j1, int j2, double lmm, double zg) {
-    const auto& diagram = m.analysis.MyDiagram;
+    const std::array<float, 51> diagram = LtbDiagram(m);
     const std::array<double, 51> kinks = Kinks(m, j1, j2);
     std::array<double, 51> moments{}, loads{};
     double mMax = 0;
@@ -185,6 +186,13 @@ double FreeEndMoment(const Model& m) {
     return dg[49] + Slopes(m, 49, 50)[49];
 }
 
+std::array<float, 51> LtbDiagram(const Model& m) {
+    if (BendsNothing(m)) return {};
+    std::array<float, 51> d = m.analysis.MyDiagram;
+    if (m.member.SupportCase == 4) d[50] = static_cast<float>(FreeEndMoment(m));
+    return d;
+}
+
 TransverseLoad TransverseLoadBetween(const Model& m, int j1, int j2, bool wholeMember) {
     TransverseLoad t;
     if (j2 - j1 < 1 || BendsNothing(m)) return t;
@@ -207,7 +215,10 @@ TransverseLoad TransverseLoadBetween(const Model& m, int j1, int j2, bool wholeM
     return t;
 }
 
-void CriticalMoment(Model& m) {
+namespace {
+
+// CriticalMoment over the length k L with the factors in hand.
+void CriticalMomentOverLength(Model& m) {
     const McrRule rule = McrOf(m);
     const auto& mem = m.member;
     auto& d = m.design;
@@ -270,13 +281,15 @@ void CriticalMoment(Model& m) {
     d.McrLoadLevel = 0;
     d.McrClosedForm = 0;
     d.McrEnergyMember = 0;
+    d.McrHeldLessFactor = 0;
     bool raiseNotCounted = false;
     if (load.bothWays && !cantilever && lh.zg != 0 &&
         (rule == McrRule::ThreeFactor || rule == McrRule::MonoSymmetricI)) {
         const double withLevel = EnergyMcr(m, 0, 50, lmm, lh.zg), atCentre = EnergyMcr(m, 0, 50, lmm, 0);
         if (withLevel > 0 && atCentre > 0) {
             const bool heldEnds = mem.LtbLengthFactor < 1;
-            const bool own = !heldEnds && !mem.ManualCFactors && !mem.AltC1 && d.ShiftMy == 0;
+            const bool ownFactors = !mem.ManualCFactors && !mem.AltC1 && d.ShiftMy == 0;
+            const bool own = !heldEnds && ownFactors;
             raiseNotCounted = heldEnds && withLevel > atCentre;
             if (!raiseNotCounted) {
                 d.McrClosedForm = atShearCentre;
@@ -292,6 +305,55 @@ void CriticalMoment(Model& m) {
     d.McrShearCentre = vb::Finite(atShearCentre);
     d.LoadLevelSign = static_cast<int16_t>(raiseNotCounted ? 1 : LoadLevelSignOf(mcr, atShearCentre));
     d.LoadLevelNotCounted = static_cast<int16_t>(raiseNotCounted ? 2 : 0);
+}
+
+// The whole-member Mcr (N mm) of the same member with the length factor k, with the moment
+// factors and the load level of that length; the model is left as it was.
+double McrWithFactor(Model& m, float k) {
+    const DesignValues held = m.design;
+    struct RestoreFactor {
+        Model& m;
+        float k;
+        ~RestoreFactor() { m.member.LtbLengthFactor = k; }
+    } restore{m, m.member.LtbLengthFactor};
+    m.member.LtbLengthFactor = k;
+    MomentFactors(m);
+    CriticalMomentOverLength(m);
+    const double mcr = m.design.SegmentMcr[0];
+    m.design = held;
+    return mcr;
+}
+
+}  // namespace
+
+void CriticalMoment(Model& m) {
+    CriticalMomentOverLength(m);
+    // A k below 1 stands for ends held against lateral bending and warping; held more, they
+    // only stiffen the member: its Mcr is never below that of the same member held less, with
+    // the larger factors the window offers up to forks (k = 1). The factors read for the
+    // shorter length do not always say so (a stabilising load on a member with a fixed end
+    // takes a C2 at k = 0.5 half that at k = 1), nor does the load-level ratio of a shorter
+    // fork-supported beam, or a load-level raise left uncounted.
+    const McrRule rule = McrOf(m);
+    const float k = m.member.LtbLengthFactor;
+    if (!(k < 1) ||
+        (rule != McrRule::ThreeFactor && rule != McrRule::ThreeFactorTyped && rule != McrRule::MonoSymmetricI))
+        return;
+    double heldLess = 0;
+    float heldLessFactor = 0;
+    for (const float larger : {input_limits::kLtbOptionFactors[3], input_limits::kLtbOptionFactors[2]}) {
+        if (!(larger > k)) continue;
+        const double mcr = McrWithFactor(m, larger);
+        if (mcr > heldLess) heldLess = mcr, heldLessFactor = larger;
+    }
+    auto& d = m.design;
+    if (!(heldLess > d.SegmentMcr[0])) return;
+    d.McrClosedForm = d.SegmentMcr[0];
+    d.SegmentMcr[0] = d.McrSegment = heldLess;
+    d.McrLoadLevel = 0;
+    d.McrEnergyMember = 3;
+    d.McrHeldLessFactor = heldLessFactor;
+    d.LoadLevelNotCounted = 0;
 }
 
 double SegmentCriticalMoment(const Model& m, double c1, float c3, double mDesign) {
@@ -322,13 +384,14 @@ double SegmentLoadLevelMcr(const Model& m, int j1, int j2, bool atShearCentre) {
     const McrRule rule = McrOf(m);
     if (rule == McrRule::ThreeFactorTyped) return 0;  // loaded at its shear centre
     const LoadHeights lh = LoadLevelHeights(m);
-    if (lh.zg == 0 || j2 <= j1 || BendsNothing(m)) return 0;
+    if (lh.zg == 0 || j2 <= j1) return 0;
     vb::CheckIndex(j1, 0, 50, "Segment out of range. ");
     vb::CheckIndex(j2, 0, 50, "Segment out of range. ");
 
     // With no load inside the segment (a straight diagram) the load level does no work and
     // the closed form stands.
-    auto M = [&](int j) { return static_cast<double>(m.analysis.MyDiagram[static_cast<size_t>(j)]); };
+    const std::array<float, 51> diagram = LtbDiagram(m);
+    auto M = [&](int j) { return static_cast<double>(diagram[static_cast<size_t>(j)]); };
     double mMax = 0;
     for (int j = j1; j <= j2; ++j) mMax = std::max(mMax, std::fabs(M(j)));
     bool loaded = false;

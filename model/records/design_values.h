@@ -108,7 +108,10 @@ struct DesignValues {
     double McrClosedForm = 0;     // N*mm, the closed form with C1, before the load-level step
     int16_t McrLoadLevel = 0;     // 1: the load level's Mcr is the energy solution's
     int16_t McrEnergyMember = 0;  // whole member, loads of both directions: 1 Mcr is the energy
-                                  // solution, 2 the closed form at the shear centre times its ratio
+                                  // solution, 2 the closed form at the shear centre times its ratio,
+                                  // 3 (k below 1) that of the same member held less, with the
+                                  // factor McrHeldLessFactor, above the closed form McrClosedForm
+    float McrHeldLessFactor = 0;
 
     // Classification and cross-section resistances of I and channel sections (kN, kNm).
     int16_t ClassMy = 0, ClassMz = 0;

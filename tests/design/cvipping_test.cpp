@@ -169,8 +169,12 @@ TEST(CVippingFactors, WholeMemberDiagramOutsideTheTablesTakesAtMostTheClosedForm
         // published equivalent-moment rules 1.136 and 1.143), not the central load's 1.35.
         {"third-point loads", 0, 1.0f, false,
          [](double x) { return std::min({1.0, 3 * x, 3 * (1 - x)}); }, closedAt1(0.75, 1, 0.75)},
-        // End moments alone on the whole member: uniform moment has C1 = 1, not 1.35.
+        // End moments alone on the whole member take the end-moment table, as between
+        // restraints and for typed end forces: uniform moment has C1 = 1, not 1.35; psi = 0
+        // 1.77 and psi = -1 2.60 (published), not the point-load row's 1.35.
         {"uniform moment", 0, 1.0f, false, [](double) { return 1.0; }, 1.0},
+        {"one end moment", 0, 1.0f, false, [](double x) { return 1 - x; }, 1.77},
+        {"equal and opposite end moments", 0, 1.0f, false, [](double x) { return 1 - 2 * x; }, 2.60},
         // A load off the centre that the closed form puts above the row keeps the row:
         // q = 1, 2/3, 1/3 gives 1.382 (0.25 L; an energy solution gives 1.47).
         {"load at L/4", 0, 1.0f, false, [](double x) { return x <= 0.25 ? 4 * x : (1 - x) / 0.75; }, 1.35},
@@ -609,6 +613,48 @@ TEST(CVippingLoadLevel, DirectionOfTheLoadFromTheDiagram) {
         const cv::TransverseLoad t = cv::TransverseLoadBetween(m, 0, 50, true);
         EXPECT_EQ(t.sense, c.sense) << c.what;
         EXPECT_EQ(t.bothWays, c.bothWays) << c.what;
+    }
+}
+
+// Ends held more only stiffen a member: a k below 1 never gives an Mcr below that of a larger
+// factor up to forks (k = 1), which the tables' factors for the shorter length do not always
+// say. IPE 200 (Iz = 142.4e4 mm4, It = 6.98e4 mm4, Iw = 12.99e9 mm6), L = 8 m, fixed at x = 0
+// and pinned at x = L under a uniform load on the bottom flange (zg = -100 mm, stabilising);
+// the rows' mean of pinned and fixed ends, C1 and C2 at k = 0.5: (0.97 + 0.712)/2 = 0.841 and
+// (0.36 + 0.652)/2 = 0.506; at k = 1: (1.12 + 2.578)/2 = 1.849, (0.45 + 1.562)/2 = 1.006;
+// at k = 0.7 the line between: 1.2442 and 0.7060. Mcr = C1 pi^2 E Iz/(kL)^2 (sqrt(B + (C2
+// zg)^2) - C2 zg), B = Iw/Iz + (kL)^2 G It/(pi^2 E Iz):
+//   k = 0.5: 0.841 x 184463 N x (sqrt(39685 + 50.6^2) + 50.6) = 0.841 x 184463 x 256.14 = 39.74 kNm,
+//   k = 0.7: 1.2442 x 94114 x (sqrt(69025 + 70.6^2) + 70.6) = 1.2442 x 94114 x 342.65 = 40.12 kNm,
+//   k = 1.0: 1.849 x 46116 x (sqrt(131373 + 100.6^2) + 100.6) = 1.849 x 46116 x 476.76 = 40.65 kNm.
+// Both k = 0.5 and k = 0.7 take the 40.65 kNm of k = 1, and the LTB window says why.
+TEST(CVippingLoadLevel, HeldEndsNeverGiveAnMcrBelowThatOfALargerFactor) {
+    const std::pair<float, double> cases[] = {{0.5f, 0.841}, {0.7f, 1.2442}, {1.0f, 1.849}};
+    for (const auto& [k, c1] : cases) {
+        Model m = Ipe200();
+        m.member.MemberLength = 8;
+        m.member.SupportCase = 1;
+        m.member.LtbLengthFactor = k;
+        m.member.LoadLevel = 3;
+        m.analysis.MyUniformShape = -1;
+        // Fixed at x = 0, pinned at x = L: M = q L^2 (-1/8 + 5 s/8 - s^2/2), s = x/L.
+        SetDiagram(m, [](double s) { return -0.125 + 0.625 * s - 0.5 * s * s; }, 40);
+        m.analysis.MyEdMax = 40 * 9.0 / 128;  // at s = 5/8
+        m.analysis.MyEdMin = -5;
+        m.analysis.MyEdAbsMax = 5;
+        m.analysis.MyEdGov = -5;
+        cv::CalcLtb(m);
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(m.design.C1, c1, 1e-4);
+        EXPECT_NEAR(m.design.Mcr / 1e6, 40.65, 0.002 * 40.65);
+        EXPECT_EQ(m.display->vipping.loadeffect, "load on the bottom flange, acting downward: stabilising");
+        if (k == 1.0f) continue;
+        EXPECT_EQ(m.design.McrEnergyMember, 3);
+        const std::vector<std::string> lines = cv::McrBasisLines(m);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0], "Mcr = 40.7 kNm: that of the same member with k = 1.00, whose ends are held less, above the " +
+                                std::string(k == 0.5f ? "39.7" : "40.1") + " kNm that the factors for k = " +
+                                (k == 0.5f ? "0.50" : "0.70") + " give");
     }
 }
 

@@ -5,8 +5,13 @@
 // the shear centre still does, so the lateral-torsional buckling result (Mcr, chi_LT,mod and
 // the utilisation) and the member's utilisation stay the same. And a point load added exactly
 // at a support does no work as the section twists: Mcr and the word stay the same.
+// A second sweep over the same members: a longer lateral-torsional buckling length never
+// raises Mcr, and end moments alone, typed as end forces or applied in the loads table, give
+// the same Mcr and no word that the load level did anything.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -134,13 +139,19 @@ double LtbUtilisation(const Model& m) {
     return ::testing::AssertionFailure() << what << ": " << a << " upright, " << b << " upside down";
 }
 
+// The section types whose Mcr is the three-factor closed form with a load level.
+std::vector<int16_t> ThreeFactorCodes() {
+    std::vector<int16_t> codes;
+    for (const int16_t code : Families().Codes())
+        if (TypeRules(code).mcr == McrRule::ThreeFactor) codes.push_back(code);
+    return codes;
+}
+
 TEST(LtbMirror, ReversedLoadsOnTheOtherFlangeGiveTheSameResult) {
     CControl::ScopedSteps scoped(testing::ProgramSteps());
     const std::unique_ptr<Model> start = testing::StartingProject();
     ASSERT_NE(start, nullptr);
-    std::vector<int16_t> codes;
-    for (const int16_t code : Families().Codes())
-        if (TypeRules(code).mcr == McrRule::ThreeFactor) codes.push_back(code);
+    const std::vector<int16_t> codes = ThreeFactorCodes();
     ASSERT_FALSE(codes.empty());
 
     Random r(kSeed);
@@ -190,6 +201,116 @@ TEST(LtbMirror, ReversedLoadsOnTheOtherFlangeGiveTheSameResult) {
     EXPECT_GT(compared, kPerFamily * static_cast<int>(codes.size()) / 2);
     EXPECT_GT(withLoadLevel, compared / 2);
     RecordProperty("compared", compared);
+}
+
+// The length factors the LTB window offers, in increasing order.
+constexpr float kFactors[] = {0.5f, 0.7f, 1.0f, 2.0f};
+
+// The member with the moments at its ends only, in the loads table at x = 0 and x = L, and the
+// program's own moment factors (typed end forces take no typed or alternative C1).
+Model WithEndMomentsOnly(const Model& m, Random& r) {
+    Model e = m;
+    e.member.ManualCFactors = false;
+    e.member.AltC1 = false;
+    Loads& l = e.loads;
+    l.UniformLoad = {};
+    l.PartialLoadQ1 = {};
+    l.PartialLoadQ2 = {};
+    l.PointLoad = {};
+    const bool cantilever = e.member.SupportCase == 4;
+    const float tip = r.Real(-80, 80);
+    const float moments[2] = {cantilever ? 0.0f : r.Real(-80, 80), tip};
+    for (size_t i = 1; i <= 2; ++i) {
+        l.PointLoad[i] = moments[i - 1];
+        l.PointLoadX[i] = i == 1 ? 0.0f : e.member.MemberLength;
+        l.PointLoadIsMoment[i] = 1;
+        l.PointLoadCase[i] = 0;
+        l.PointLoadDir[i] = 1;
+        l.PointLoadChecked[i] = true;
+    }
+    return e;
+}
+
+// The same moments typed as end forces: the end values of the diagram the loads table made.
+Model AsEndForces(const Model& loadsTable) {
+    Model e = loadsTable;
+    Loads& l = e.loads;
+    l.LoadInputMode = 0;
+    l.EndForceN = 0;
+    l.EndMy = {0, loadsTable.analysis.MyDiagram[0], loadsTable.analysis.MyDiagram[50]};
+    if (e.member.SupportCase == 4) l.EndMy[2] = l.EndMy[1];  // the free end's, inside it
+    l.EndMz = {};
+    l.EndVy = {};
+    l.EndVz = {};
+    e.comb.LoadCombination = 5;
+    return e;
+}
+
+// Whether the diagram is the straight line between its end values (end moments only, as the
+// end forces give it), to the digits it is stored with. A cantilever's last point holds what
+// lies beyond the moment at its free end, 0.
+bool Straight(const std::array<float, 51>& d, bool cantilever) {
+    const int last = cantilever ? 49 : 50;
+    double largest = 0;
+    for (const float v : d) largest = std::max(largest, std::fabs(double(v)));
+    for (int j = 0; j <= last; ++j)
+        if (std::fabs(d[size_t(j)] - (d[0] + (double(d[size_t(last)]) - d[0]) * j / last)) > 1e-4 * largest)
+            return false;
+    return true;
+}
+
+TEST(LtbLengthAndEndMoments, LongerLengthNeverRaisesMcrAndEndMomentsAreTheSameInEitherMode) {
+    CControl::ScopedSteps scoped(testing::ProgramSteps());
+    const std::unique_ptr<Model> start = testing::StartingProject();
+    ASSERT_NE(start, nullptr);
+    const std::vector<int16_t> codes = ThreeFactorCodes();
+
+    Random r(kSeed + 1);
+    int lengthsCompared = 0, modesCompared = 0;
+    auto member = std::make_unique<Model>(*start);
+    for (int k = 0; k < kPerFamily / 2; ++k) {
+        for (const int16_t code : codes) {
+            *member = *start;
+            RandomLoadedMember(*member, code, r);
+            const std::string what = "profile type " + std::to_string(code) + ", project " + std::to_string(k);
+            // The governing combination may change with the factor (it is the most utilised one);
+            // Mcr is compared under the same diagram.
+            double shorter = 0;
+            std::array<float, 51> shorterDiagram{};
+            for (const float factor : kFactors) {
+                auto m = std::make_unique<Model>(*member);
+                m->member.LtbLengthFactor = factor;
+                CControl::Calculate(*m);
+                if (m->display->velkona.ErrorVisible || m->design.LtbCheckOnUsed != 1) break;
+                if (shorter > 0 && m->analysis.MyDiagram == shorterDiagram) {
+                    ++lengthsCompared;
+                    EXPECT_LE(m->design.Mcr, shorter * (1 + 1e-6)) << what << ", k = " << factor;
+                }
+                shorter = m->design.Mcr;
+                shorterDiagram = m->analysis.MyDiagram;
+            }
+
+            auto table = std::make_unique<Model>(WithEndMomentsOnly(*member, r));
+            CControl::Calculate(*table);
+            if (table->display->velkona.ErrorVisible || table->design.LtbCheckOnUsed != 1 ||
+                !(table->design.Mcr > 0) || !Straight(table->analysis.MyDiagram, table->member.SupportCase == 4))
+                continue;
+            auto typed = std::make_unique<Model>(AsEndForces(*table));
+            CControl::Calculate(*typed);
+            ASSERT_FALSE(typed->display->velkona.ErrorVisible) << what;
+            ++modesCompared;
+            EXPECT_NEAR(typed->design.Mcr, table->design.Mcr, 1e-4 * table->design.Mcr)
+                << what << ", end moments as end forces and in the loads table, support "
+                << table->member.SupportCase;
+            for (const Model* m : {table.get(), typed.get()}) {
+                const std::string word = Effect(*m);
+                EXPECT_TRUE(word.empty() || word == "no effect") << what << ": " << m->display->vipping.loadeffect;
+            }
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+    RecordProperty("lengths compared", lengthsCompared);
+    RecordProperty("modes compared", modesCompared);
 }
 
 }  // namespace

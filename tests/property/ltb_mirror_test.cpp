@@ -5,9 +5,10 @@
 // the shear centre still does, so the lateral-torsional buckling result (Mcr, chi_LT,mod and
 // the utilisation) and the member's utilisation stay the same. And a point load added exactly
 // at a support does no work as the section twists: Mcr and the word stay the same.
-// A second sweep over the same members: a longer lateral-torsional buckling length never
-// raises Mcr, and end moments alone, typed as end forces or applied in the loads table, give
-// the same Mcr and no word that the load level did anything.
+// A second sweep over such members and the single-symmetric I: a longer lateral-torsional
+// buckling length never raises Mcr under the same diagram, and end moments alone, typed as end
+// forces or applied in the loads table, give the same Mcr and no word that the load level did
+// anything.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -139,11 +140,13 @@ double LtbUtilisation(const Model& m) {
     return ::testing::AssertionFailure() << what << ": " << a << " upright, " << b << " upside down";
 }
 
-// The section types whose Mcr is the three-factor closed form with a load level.
-std::vector<int16_t> ThreeFactorCodes() {
+// The section types whose Mcr is the three-factor closed form with a load level, and with
+// `mono` the single-symmetric I too.
+std::vector<int16_t> ThreeFactorCodes(bool mono = false) {
     std::vector<int16_t> codes;
     for (const int16_t code : Families().Codes())
-        if (TypeRules(code).mcr == McrRule::ThreeFactor) codes.push_back(code);
+        if (TypeRules(code).mcr == McrRule::ThreeFactor || (mono && TypeRules(code).mcr == McrRule::MonoSymmetricI))
+            codes.push_back(code);
     return codes;
 }
 
@@ -231,12 +234,13 @@ Model WithEndMomentsOnly(const Model& m, Random& r) {
     return e;
 }
 
-// The same moments typed as end forces: the end values of the diagram the loads table made.
+// The same moments typed as end forces: the end values of the diagram the loads table made,
+// with the same axial force.
 Model AsEndForces(const Model& loadsTable) {
     Model e = loadsTable;
     Loads& l = e.loads;
     l.LoadInputMode = 0;
-    l.EndForceN = 0;
+    l.EndForceN = static_cast<float>(loadsTable.analysis.NEd);
     l.EndMy = {0, loadsTable.analysis.MyDiagram[0], loadsTable.analysis.MyDiagram[50]};
     if (e.member.SupportCase == 4) l.EndMy[2] = l.EndMy[1];  // the free end's, inside it
     l.EndMz = {};
@@ -263,7 +267,7 @@ TEST(LtbLengthAndEndMoments, LongerLengthNeverRaisesMcrAndEndMomentsAreTheSameIn
     CControl::ScopedSteps scoped(testing::ProgramSteps());
     const std::unique_ptr<Model> start = testing::StartingProject();
     ASSERT_NE(start, nullptr);
-    const std::vector<int16_t> codes = ThreeFactorCodes();
+    const std::vector<int16_t> codes = ThreeFactorCodes(true);
 
     Random r(kSeed + 1);
     int lengthsCompared = 0, modesCompared = 0;

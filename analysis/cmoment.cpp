@@ -38,17 +38,25 @@ void SetCheckStations(Model& m) {
         // a row of value 0 or a point moment adds its pair too. A row beyond the member ends
         // (a member shortened after the loads were entered) does not act and adds none. The
         // end forces are given at the ends only: their stations are the automatic ones.
+        // A load standing on an end is held by the end's station with the end (in the support's
+        // reaction); one station L/1000 inside holds what the member carries beside it.
+        bool atEnd1 = false, atEnd2 = false;
         for (std::size_t i = 1; i <= 8 && m.loads.LoadInputMode == 1; ++i) {
             const float x = m.loads.PointLoadX[i];
             const bool beyondEnds = L > 0 && (x < 0 || x > L);
             if (x != 0.0f && x != L && !beyondEnds) {
-                AppendStation(a, vb::Div(x * 0.999, L, detail::kLengthCause));
-                // The station after a load just inside end 2 goes halfway to the end: one beyond
-                // it would read the moment extrapolated past the support.
-                const double after = vb::Div(x * 1.001, L, detail::kLengthCause);
-                AppendStation(a, after < 1 ? after : (1 + double(x) / L) / 2);
+                // A thousandth of the load's distance from the nearer end on either side: the
+                // same for a load and its mirror image, and never beyond an end.
+                const double d = 0.001 * std::min(double(x), double(L) - x);
+                AppendStation(a, vb::Div(x - d, L, detail::kLengthCause));
+                AppendStation(a, vb::Div(x + d, L, detail::kLengthCause));
+            } else if (L > 0 && m.loads.PointLoad[i] != 0) {
+                atEnd1 = atEnd1 || x == 0.0f;
+                atEnd2 = atEnd2 || x == L;
             }
         }
+        if (atEnd1) AppendStation(a, 0.001);
+        if (atEnd2) AppendStation(a, 0.999);
         return;
     }
     // The user's calculation points replace the automatic stations. A point beyond the end (the

@@ -108,6 +108,21 @@ inline float StationX(const Model& m, int k, double L) {
     return static_cast<float>(L * m.analysis.StationXL[static_cast<std::size_t>(k)]);
 }
 
+// The stations at the member's ends take the diagram's end values, which the end formulas
+// give exactly: a pinned end's moment is 0 at either end, not the rounding of a field formula
+// that a check would read as a moment.
+inline void EndStationsAsDiagram(const Model& m, const std::array<float, 51>& M, const std::array<float, 51>& V,
+                                 std::array<float, 51>& MSt, std::array<float, 51>& VSt) {
+    for (int k = 0; k <= m.analysis.LastStation; ++k) {
+        const auto kk = static_cast<std::size_t>(k);
+        const float xl = m.analysis.StationXL[kk];
+        if (xl != 0.0f && xl != 1.0f) continue;
+        const std::size_t j = xl == 0.0f ? 0 : 50;
+        MSt[kk] = M[j];
+        VSt[kk] = V[j];
+    }
+}
+
 // The ten plane tables of one load kind: z plane My, Vz, Dz, MySt, VzSt; y plane Mz, Vy, Dy,
 // MzSt, VySt. One listing of each kind, for the storage by plane and the combinations.
 template <std::size_t Rows>
@@ -166,6 +181,17 @@ struct PointRigid {
     // The same with the force's ratios worked out once by the caller.
     Ends ends(const Ratios& r) const {
         Ends e;
+        // A force standing on a support goes into it whole: exactly, so that no rounding of
+        // the general formulas leaves a shear or moment along the member (which would count as
+        // a load in that plane).
+        if (c != 4 && a <= 0) {
+            e.V0 = P;
+            return e;
+        }
+        if (c != 4 && a >= L) {
+            e.VL = -P;
+            return e;
+        }
         const double bb = b(), al = r.al, be = r.be;
         switch (c) {
         case 0:

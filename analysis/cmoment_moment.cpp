@@ -117,6 +117,16 @@ Lines LinesOf(const MomentRigid& given, const PointValues& x, std::size_t splitM
     }
 }
 
+// A moment standing on a support: the station at that end holds the end's moment as the
+// diagram does, the moment in it (in the support's reaction, or in the member on a pin), at
+// either end and on every support.
+struct EndStation {
+    double a, L;        // the moment's place and the member's length (-1: end 2 is no support)
+    double at0, atL;    // the end moments
+    bool Holds(double x) const { return (a == 0 && x == 0) || (a == L && x == L); }
+    double Value(double x) const { return x == 0 ? at0 : atL; }
+};
+
 // The diagram points 0..50.
 PointValues DiagramPoints(double L) {
     PointValues x{};
@@ -166,13 +176,12 @@ PointValues DiagramPoints(double L) {
         }
         StoreLines(1, 49, Line{M, mv}, Line{D, dv});
         PointValues mSt{}, vSt{};
+        const EndStation end{a, L, blend(pin.EndM0(), partner.EndM0()), blend(pin.EndML(), partner.EndML())};
         for (int k = 0; k <= b.last; ++k) {
             const float xk = detail::StationX(m, k, L);
             const double xi = an.StationXL[static_cast<std::size_t>(k)];
             const bool left = xk < a;
-            // The pinned part of a moment at the very end of case 3 stays in the station there.
-            const double pinned = (!left && b.support == 3 && a == L) ? -M0 : pin.M(xk, xi, left);
-            mSt[k] = blend(pinned, partner.M(xk, xi, left));
+            mSt[k] = end.Holds(xk) ? end.Value(xk) : blend(pin.M(xk, xi, left), partner.M(xk, xi, left));
             vSt[k] = v;
         }
         StoreLines(0, b.last, Line{MSt, mSt}, Line{VSt, vSt});
@@ -195,11 +204,12 @@ PointValues DiagramPoints(double L) {
     if (b.support != 4) D[0] = 0, D[50] = 0;
     StoreLines(static_cast<int>(dFrom), static_cast<int>(dTo), Line{D, l.D});
     PointValues mSt{}, vSt{};
+    // The cantilever's free end is no support: a moment there stays in the member.
+    const EndStation end{a, b.support == 4 ? -1.0 : L, rc.EndM0(), rc.EndML()};
     for (int k = 0; k <= b.last; ++k) {
         const float xk = detail::StationX(m, k, L);
         const double xi = an.StationXL[static_cast<std::size_t>(k)];
-        const bool left = leftOf(xk);
-        mSt[k] = (!left && b.support == 0 && a == L) ? -M0 : rc.M(xk, xi, left);
+        mSt[k] = end.Holds(xk) ? end.Value(xk) : rc.M(xk, xi, leftOf(xk));
         vSt[k] = v;
     }
     StoreLines(0, b.last, Line{MSt, mSt}, Line{VSt, vSt});

@@ -183,6 +183,7 @@ Field FieldOf(const Rigid& given, double v0, double dL) {
             vSt[k] = blend(pin.V(x, v0Pin), partner.V(x, v0Partner));
         }
         StoreLines(0, b.last, Line{MSt, mSt}, Line{VSt, vSt});
+        detail::EndStationsAsDiagram(m, M, V, MSt, VSt);
         return true;
     }
 
@@ -211,6 +212,7 @@ Field FieldOf(const Rigid& given, double v0, double dL) {
         vSt[k] = rc.V(x, v0);
     }
     StoreLines(0, b.last, Line{MSt, mSt}, Line{VSt, vSt});
+    detail::EndStationsAsDiagram(m, M, V, MSt, VSt);
     return true;
 }
 

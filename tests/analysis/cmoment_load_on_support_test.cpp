@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "analysis/cmoment.h"
 #include "analysis_fixture.h"
@@ -11,6 +12,15 @@
 using namespace velkona;
 
 namespace {
+
+// The 4 m member on support case `support` (springs at 50 %), loads taken as given.
+std::unique_ptr<Model> OnSupports(int16_t support) {
+    auto m = analysistest::MakeMember();
+    m->member.SupportCase = support;
+    m->member.SpringRestraintPct = 50;
+    m->comb.LoadCombination = 5;
+    return m;
+}
 
 // Member of L = 4 m under q = 10 kN/m, unfactored. Closed forms (x in m, kNm):
 //  pinned-pinned (0): M = 20x - 5x^2, 0 at the ends, qL^2/8 = 20 at mid-span. Shear 20 - 10x.
@@ -29,7 +39,8 @@ namespace {
 // pinned-pinned, fixed-fixed and both springs +20 / -20; fixed at L 3qL/8 = 15 / -5qL/8 = -25;
 // spring 50 % at L half of each, 17.5 / -22.5; cantilever -qL = -40 / 0. The force adds P to
 // V(0) when it stands at x = 0 and -P to V(L) at x = L (the cantilever, V = -dM/dx, -P at its
-// root): the end station reads the reaction at the end that carries the force, at either end.
+// root): the end station reads the reaction at the end that carries the force, at either end,
+// and a station L/1000 inside it the member's own shear, so that the checks see both.
 struct Case {
     int16_t support;
     float x;  // the force's place: on a support
@@ -56,10 +67,7 @@ TEST(LoadOnSupport, BendsNothingAndIsInItsSupportsReactionAtEitherEnd) {
         for (const int16_t dir : {1, 0}) {  // z plane (My), y plane (Mz)
             SCOPED_TRACE(::testing::Message() << "support case " << c.support << ", force at x = " << c.x
                                               << (dir ? ", z plane" : ", y plane"));
-            auto m = analysistest::MakeMember();
-            m->member.SupportCase = c.support;
-            m->member.SpringRestraintPct = 50;
-            m->comb.LoadCombination = 5;
+            auto m = OnSupports(c.support);
             auto& l = m->loads;
             l.UniformLoad[1] = 10;
             l.UniformLoadDir[1] = dir;
@@ -70,13 +78,20 @@ TEST(LoadOnSupport, BendsNothingAndIsInItsSupportsReactionAtEitherEnd) {
             l.PointLoadChecked[1] = true;
             CMoment::AnalyseMember(*m);
             const auto& a = m->analysis;
+            bool inside = false;  // a station beside the loaded end, within L/1000
             for (int k = 0; k <= a.LastStation; ++k) {
-                const double x = 4.0 * a.StationXL[k];
+                const float xl = a.StationXL[k];
+                const double x = 4.0 * xl;
                 EXPECT_NEAR(dir ? a.MyEdSt[k] : a.MzEdSt[k], c.M(x), 1e-3) << "station " << k << " at x = " << x;
                 const double v = dir ? a.VzEdSt[k] : a.VyEdSt[k];
-                if (a.StationXL[k] == 0.0f) EXPECT_NEAR(v, c.v0, 1e-3) << "end station at x = 0";
-                if (a.StationXL[k] == 1.0f) EXPECT_NEAR(v, c.vL, 1e-3) << "end station at x = L";
+                if (xl == 0.0f) EXPECT_NEAR(v, c.v0, 1e-3) << "end station at x = 0";
+                if (xl == 1.0f) EXPECT_NEAR(v, c.vL, 1e-3) << "end station at x = L";
+                // Inside, the member's own shear: the slope of M (its negative on the cantilever).
+                const double slope = (c.M(x + 1e-3) - c.M(x - 1e-3)) / 2e-3;
+                if (xl > 0 && xl < 1) EXPECT_NEAR(v, c.support == 4 ? -slope : slope, 1e-3) << "station at x = " << x;
+                inside = inside || (c.x == 0 ? xl > 0 && xl <= 0.001f : xl < 1 && xl >= 0.999f);
             }
+            EXPECT_TRUE(inside) << "no station beside the loaded end";
             EXPECT_NEAR(dir ? a.MyEdMin : a.MzEdMin, c.min, 1e-3);
             EXPECT_NEAR(dir ? a.MyEdMax : a.MzEdMax, c.max, 1e-3);
         }
@@ -114,6 +129,58 @@ TEST(LoadOnSupport, StationsBesideALoadNearAnEndStayOnTheMember) {
         EXPECT_NEAR(a.MyEdSt[k], M(x), 1e-3) << "station " << k << " at x = " << x;
     }
     EXPECT_NEAR(a.MyEdMin, -19.95017, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+// A moment M0 = 10 kNm standing on a support of a 4 m member, alone. The end station holds the
+// member's end moment as the diagram gives it, with the moment in it, and a station L/1000
+// inside it the member's own moment (xi = x/L):
+//  pinned-pinned: M0 (1 - xi) at 0, -M0 xi at L: +10 / -10 at the ends, +-9.99 beside them;
+//  fixed at L, moment at the pinned end 0: shear -3 M0/(2L), M = 10 - 15 xi: 10, beside 9.985;
+//   at the fixed end L: the end moment (3 - 1) M0/2 = 10 there, nothing in the member, 0 beside;
+//  fixed-fixed: the end moments -M0 at 0 and +M0 at L, nothing in the member, 0 beside;
+//  both springs 50 %: half pinned, half fixed-fixed: the ends 0.5 (10) + 0.5 (-10) = 0 and
+//   0.5 (-10) + 0.5 (10) = 0, beside them 0.5 (+-9.99) = +-4.995;
+//  spring 50 % at L: half pinned, half fixed at L: 0.5 (10) + 0.5 (10) = 10 at 0, beside
+//   0.5 (9.99 + 9.985) = 9.9875; at L 0.5 (-10) + 0.5 (10) = 0, beside 0.5 (-9.99) = -4.995.
+TEST(LoadOnSupport, AMomentOnASupportIsInTheEndStationAndTheMemberBesideIt) {
+    struct Case {
+        int16_t support;
+        float x;
+        double end, beside;
+    };
+    const Case cases[] = {
+        {0, 0, 10, 9.99},  {0, 4, -10, -9.99}, {1, 0, 10, 9.985}, {1, 4, 10, 0},          {2, 0, -10, 0},
+        {2, 4, 10, 0},     {3, 0, 0, 4.995},   {3, 4, 0, -4.995}, {5, 0, 10, 9.9875},     {5, 4, 0, -4.995},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "support case " << c.support << ", moment at x = " << c.x);
+        auto m = OnSupports(c.support);
+        auto& l = m->loads;
+        l.PointLoad[1] = 10;
+        l.PointLoadX[1] = c.x;
+        l.PointLoadIsMoment[1] = -1;
+        l.PointLoadDir[1] = 1;
+        l.PointLoadChecked[1] = true;
+        CMoment::AnalyseMember(*m);
+        const auto& a = m->analysis;
+        bool end = false, beside = false;
+        for (int k = 0; k <= a.LastStation; ++k) {
+            const float xl = a.StationXL[k];
+            if (xl == (c.x == 0 ? 0.0f : 1.0f)) {
+                end = true;
+                EXPECT_NEAR(a.MyEdSt[k], c.end, 1e-3) << "end station";
+            }
+            if (c.x == 0 ? xl > 0 && xl <= 0.001f : xl < 1 && xl >= 0.999f) {
+                beside = true;
+                EXPECT_NEAR(a.MyEdSt[k], c.beside, 1e-3) << "station at x = " << 4.0 * xl;
+            }
+        }
+        EXPECT_TRUE(end && beside);
+    }
 }
 
 }  // namespace

@@ -40,13 +40,26 @@ TEST(CheckStations, AutomaticGridAndPairsAroundPointLoads) {
     EXPECT_EQ(a.StationXL[14], a.StationXL[12]);
     EXPECT_FLOAT_EQ(a.StationXL[15], 0.999f * 0.5f / 5);
 
-    // Eight interior rows: 26 stations; a load within 0.1 % of end 2 has its second station
-    // halfway to the end, (1 + 0.9995)/2 = 0.99975, not at 1.0005 past the support.
+    // Eight interior rows: 26 stations. Each pair stands a thousandth of the load's distance
+    // from the nearer end either side of it, the same for a load and its mirror image: at
+    // x = 3.5 m, 3.5 -+ 0.001 * 1.5 m; a load within 0.1 % of end 2 (x = 4.9975 m) has both
+    // on the member, 4.9975 -+ 0.0000025 m, not one at 1.0005 L past the support.
     for (int i = 1; i <= 8; ++i) m->loads.PointLoadX[i] = 0.5f * i;
     m->loads.PointLoadX[8] = 0.9995f * 5;
     CMoment::SetCheckStations(*m);
     EXPECT_EQ(a.LastStation, 26);
-    EXPECT_FLOAT_EQ(a.StationXL[26], 0.99975f);
+    EXPECT_FLOAT_EQ(a.StationXL[25], (4.9975f - 0.0000025f) / 5);
+    EXPECT_FLOAT_EQ(a.StationXL[26], (4.9975f + 0.0000025f) / 5);
+    EXPECT_FLOAT_EQ(a.StationXL[24], (3.5f + 0.0015f) / 5);
+
+    // Loads standing on the ends: the end stations hold them, and one station L/1000 inside
+    // each loaded end what the member carries beside it (once, whatever the number of loads).
+    m->loads.PointLoad = {0, 10, 20, 30, 0, 0, 0, 0, 0};
+    m->loads.PointLoadX = {0, 0.0f, 5.0f, 5.0f, 0, 0, 0, 0, 0};
+    CMoment::SetCheckStations(*m);
+    ASSERT_EQ(a.LastStation, 12);
+    EXPECT_FLOAT_EQ(a.StationXL[11], 0.001f);
+    EXPECT_FLOAT_EQ(a.StationXL[12], 0.999f);
 }
 
 TEST(CheckStations, UserCalculationPointsReplaceTheGrid) {

@@ -124,3 +124,23 @@ TEST(UniformLoad, ZeroLoadAndUnknownSupportCaseGiveZeroRows) {
             EXPECT_TRUE(std::all_of((*t)[4].begin(), (*t)[4].end(), [](float v) { return v == 0.0f; }));
     }
 }
+
+// The stations at the ends read the diagram's end values: a pinned end has no moment at
+// either end (qL/2 * L - qL^2/2 = 0, which the field formula leaves as a rounding at x = L,
+// enough for a check to take it as a moment there), and the end shears are +-qL/2.
+TEST(UniformLoad, EndStationsHoldTheEndValuesExactly) {
+    for (const float L : {2.38532f, 4.69312f, 9.58623f}) {
+        for (const int16_t support : {int16_t{0}, int16_t{3}, int16_t{5}}) {
+            auto m = MakeBeam(L, 210000, support, 40);
+            CMoment::SolveUniformLoad(*m, 1, 11.3766f);
+            const auto& a = m->analysis;
+            ASSERT_EQ(a.StationXL[0], 0.0f);
+            ASSERT_EQ(a.StationXL[10], 1.0f);
+            EXPECT_EQ(a.WorkMSt[1][0], a.WorkM[1][0]) << L << " support " << support;
+            EXPECT_EQ(a.WorkMSt[1][10], a.WorkM[1][50]) << L << " support " << support;
+            EXPECT_EQ(a.WorkVSt[1][10], a.WorkV[1][50]) << L << " support " << support;
+            if (support == 0) EXPECT_EQ(a.WorkMSt[1][10], 0.0f) << L;
+            if (support == 0) EXPECT_FLOAT_EQ(a.WorkVSt[1][0], 11.3766f * L / 2) << L;
+        }
+    }
+}

@@ -43,17 +43,15 @@ double EndMomentRatio(double end1, double end2) {
 }
 
 struct Shape {
-    int16_t linear = kFalse, spanGoverns = kFalse, uniform = kFalse;
+    int16_t linear = kFalse, spanGoverns = kFalse, uniform = kFalse, mixed = kFalse;
     double psi = 0, alphaS = 0;
     float alphaH = 0;
 };
 
-// Moment-shape values of EN 1993-1-1 Table B.3 for one diagram. For My the span moment Ms
-// is the mid-span value and the linear test includes its bounds; for Mz Ms is the largest
-// span value of x/L = 0.24..0.76 and the test is strict.
-Shape MomentShape(const std::array<float, 51>& M, double end1, double end2, double mid, bool isMy) {
-    Shape s;
-    double ms = 0;
+// The span extreme of x/L = 0.24..0.76: its point (0 when all are 0) and value, the first of
+// equal magnitudes.
+int SpanExtreme(const std::array<float, 51>& M, double& ms) {
+    ms = 0;
     int jmax = 0;
     for (int j = 12; j <= 38; ++j) {
         if (std::abs(M[static_cast<std::size_t>(j)]) > std::abs(ms)) {
@@ -61,19 +59,43 @@ Shape MomentShape(const std::array<float, 51>& M, double end1, double end2, doub
             jmax = j;
         }
     }
-    if (isMy) ms = mid;
+    return jmax;
+}
 
-    // Straight from the span extreme to end 2 (inside a band of a tenth of the change):
-    // concentrated loads; bent: a distributed load.
+// Whether the diagram is curved from its span extreme to its last point like that of a
+// distributed load: straight inside a band of a tenth of the change means concentrated loads.
+bool CurvedTowardLastPoint(const std::array<float, 51>& M) {
+    double ms = 0;
+    const int jmax = SpanExtreme(M, ms);
+    const double end = M[50];
     const double mj = M[static_cast<std::size_t>(jmax)];
-    const float s2 = static_cast<float>((end2 - mj) / (50 - jmax));
-    const float c2 = static_cast<float>((end2 + mj) / 2);
+    const float s2 = static_cast<float>((end - mj) / (50 - jmax));
+    const float c2 = static_cast<float>((end + mj) / 2);
     const double h2 = ((jmax + 50) / 2.0 - jmax) * 0.2 * s2;
     const float lo = static_cast<float>(std::min(c2 - h2, c2 + h2));
     const float hi = static_cast<float>(std::max(c2 - h2, c2 + h2));
     const int q2 = vb::CInt16((jmax + 50) / 2.0);
     const float mq = M[static_cast<std::size_t>(q2)];
-    s.uniform = (lo < mq && mq < hi) ? kFalse : kTrue;
+    return !(lo < mq && mq < hi);
+}
+
+// Moment-shape values of EN 1993-1-1 Table B.3 for one diagram. For My the span moment Ms
+// is the mid-span value and the linear test includes its bounds; for Mz Ms is the largest
+// span value of x/L = 0.24..0.76 and the test is strict.
+Shape MomentShape(const std::array<float, 51>& M, double end1, double end2, double mid, bool isMy) {
+    Shape s;
+    double ms = 0;
+    SpanExtreme(M, ms);
+    if (isMy) ms = mid;
+
+    // The shape is read toward both ends, so that a member and its mirror image read alike: a
+    // diagram curved toward either end counts as from a distributed load, and one curved
+    // toward one end and straight toward the other is mixed.
+    std::array<float, 51> reversed;
+    std::reverse_copy(M.begin(), M.end(), reversed.begin());
+    const bool curved2 = CurvedTowardLastPoint(M), curved1 = CurvedTowardLastPoint(reversed);
+    s.uniform = (curved1 || curved2) ? kTrue : kFalse;
+    s.mixed = curved1 != curved2 ? kTrue : kFalse;
 
     s.spanGoverns = (std::abs(mid) > std::abs(end1) && std::abs(mid) > std::abs(end2)) ? kTrue : kFalse;
 
@@ -132,6 +154,7 @@ void DiagramShapes(AnalysisResults& a, int16_t supportCase) {
     a.MyLinearShape = my.linear;
     a.MySpanGoverns = my.spanGoverns;
     a.MyUniformShape = my.uniform;
+    a.MyMixedShape = my.mixed;
     a.PsiMy = my.psi;
     a.AlphaSMy = my.alphaS;
     a.AlphaHMy = my.alphaH;
@@ -139,6 +162,7 @@ void DiagramShapes(AnalysisResults& a, int16_t supportCase) {
     a.MzLinearShape = mz.linear;
     a.MzSpanGoverns = mz.spanGoverns;
     a.MzUniformShape = mz.uniform;
+    a.MzMixedShape = mz.mixed;
     a.PsiMz = mz.psi;
     a.AlphaSMz = mz.alphaS;
     a.AlphaHMz = mz.alphaH;

@@ -40,13 +40,31 @@ DiagramShape ShapeMz(const Model& m) {
 }
 
 // Cm,i,0 of Table A.2 for one analysed diagram, with the member's largest deflection and
-// moment in its plane, the second moment of area about its axis and its critical force.
-double CmZero(const Model& m, DiagramShape s, double deflAbs, double momentAbsMax, double secondMoment,
-              double ncr) {
+// moment in its plane, the second moment of area about its axis and its critical force. A
+// diagram of mixed shape (distributed load toward one end, point loads toward the other)
+// takes the larger of the two readings.
+double CmZero(const Model& m, DiagramShape s, bool mixed, double deflAbs, double momentAbsMax,
+              double secondMoment, double ncr) {
     s.deflAbs = deflAbs;
     s.momentAbsMax = momentAbsMax;
     s.secondMoment = secondMoment;
-    return vb::Finite(CmZeroFromDiagram(s, m.analysis.NEd, ncr, m.material.EModulus, m.member.MemberLength));
+    const double E = m.material.EModulus, L = m.member.MemberLength, NEd = m.analysis.NEd;
+    double cm = CmZeroFromDiagram(s, NEd, ncr, E, L);
+    if (mixed) {
+        s.uniformShape = !s.uniformShape;
+        cm = std::max(cm, CmZeroFromDiagram(s, NEd, ncr, E, L));
+    }
+    return vb::Finite(cm);
+}
+
+// Cm of Table B.3; a diagram of mixed shape takes the larger of the two readings.
+double CmB3(MomentShapeB s, bool mixed) {
+    double cm = CmTableB3(s);
+    if (mixed) {
+        s.uniformShape = !s.uniformShape;
+        cm = std::max(cm, CmTableB3(s));
+    }
+    return cm;
 }
 
 // Whether a load row takes part: under "Basic loads" only the ticked rows do.
@@ -107,8 +125,8 @@ LoadPlanes CurrentLoadPlanes(const Model& m) {
 
 void MomentFactorsMethod1(Model& m) {
     const AnalysisResults& a = m.analysis;
-    m.design.Cmy0 = CmZero(m, ShapeMy(m), a.DeflZAbs, a.MyEdAbsMax, m.props.Iy, m.design.NcrY);
-    m.design.Cmz0 = CmZero(m, ShapeMz(m), a.DeflYAbs, a.MzEdAbsMax, m.props.Iz, m.design.NcrZ);
+    m.design.Cmy0 = CmZero(m, ShapeMy(m), a.MyMixedShape != 0, a.DeflZAbs, a.MyEdAbsMax, m.props.Iy, m.design.NcrY);
+    m.design.Cmz0 = CmZero(m, ShapeMz(m), a.MzMixedShape != 0, a.DeflYAbs, a.MzEdAbsMax, m.props.Iz, m.design.NcrZ);
 }
 
 void MomentFactorsLinear(Model& m) {
@@ -208,20 +226,23 @@ void MomentFactorsMethod2(Model& m) {
 
     // A plane without lateral load borrows the diagram shape of the other plane. The planes
     // are those of the current loads (self-weight included), not of an earlier drawing.
+    bool yMixed = a.MyMixedShape != 0, zMixed = a.MzMixedShape != 0;
     const LoadPlanes planes = CurrentLoadPlanes(m);
     if (!planes.z) {
         y.linearShape = z.linearShape;
         y.spanGoverns = z.spanGoverns;
         y.uniformShape = z.uniformShape;
+        yMixed = zMixed;
     }
-    m.design.Cmy = vb::Finite(CmTableB3(y));
+    m.design.Cmy = vb::Finite(CmB3(y, yMixed));
     m.design.CmLT = m.profile.TorsionSusceptible ? static_cast<float>(m.design.Cmy) : 1.0f;
     if (!planes.y) {
         z.linearShape = y.linearShape;
         z.spanGoverns = y.spanGoverns;
         z.uniformShape = y.uniformShape;
+        zMixed = yMixed;
     }
-    m.design.Cmz = vb::Finite(CmTableB3(z));
+    m.design.Cmz = vb::Finite(CmB3(z, zMixed));
     SwayMomentFactors(m);
 }
 
@@ -261,8 +282,9 @@ void InteractionMethod2(Model& m) {
 
 void MomentFactorsMethod1Principal(Model& m) {
     const DesignValues& d = m.design;
-    m.design.CmU0 = CmZero(m, ShapeMy(m), d.DeflUAbs, d.MuEd, m.props.Iu, d.NcrU);
-    m.design.CmV0 = CmZero(m, ShapeMz(m), d.DeflVAbs, d.MvEd, m.props.Iv, d.NcrV);
+    const AnalysisResults& a = m.analysis;
+    m.design.CmU0 = CmZero(m, ShapeMy(m), a.MyMixedShape != 0, d.DeflUAbs, d.MuEd, m.props.Iu, d.NcrU);
+    m.design.CmV0 = CmZero(m, ShapeMz(m), a.MzMixedShape != 0, d.DeflVAbs, d.MvEd, m.props.Iv, d.NcrV);
 }
 
 void MomentFactorsLinearPrincipal(Model& m) {

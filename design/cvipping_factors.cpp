@@ -26,16 +26,12 @@ bool EndMomentsOnly(const std::array<float, 51>& d) {
     return true;
 }
 
-}  // namespace
-
-void MomentFactors(Model& m) {
+// The factors of the support case's rows for a diagram from distributed load (`uniform`) or
+// from point loads, at the buckling length factor k (the cantilever's is halved in `k`).
+ShapeFactors CaseFactors(const Model& m, bool uniform, double& k) {
     const auto& a = m.analysis;
-    // A diagram that is only rounding is that of no moment, whose shape the analysis calls
-    // uniform.
-    const bool flat = BendsNothing(m);
-    const bool uniform = a.MyUniformShape != 0 || (flat && a.MyEdAbsMax != 0);
     const double s = m.member.SpringRestraintPct / 100.0;
-    double k = m.member.LtbLengthFactor;
+    k = m.member.LtbLengthFactor;
     ShapeFactors f;
     switch (m.member.SupportCase) {
     case 0:
@@ -68,6 +64,26 @@ void MomentFactors(Model& m) {
         break;
     default:
         throw vb::VbError(vb::kInvalidArgument, "Unknown support case. ");
+    }
+    return f;
+}
+
+}  // namespace
+
+void MomentFactors(Model& m) {
+    const auto& a = m.analysis;
+    // A diagram that is only rounding is that of no moment, whose shape the analysis calls
+    // uniform.
+    const bool flat = BendsNothing(m);
+    const bool uniform = a.MyUniformShape != 0 || (flat && a.MyEdAbsMax != 0);
+    double k = 1;
+    ShapeFactors f = CaseFactors(m, uniform, k);
+    // A diagram that reads like a distributed load's toward one end and like a point load's
+    // toward the other is each: the row of the smaller C1 (a member and its mirror image
+    // then take the same row).
+    if (a.MyMixedShape != 0 && !flat) {
+        const ShapeFactors other = CaseFactors(m, !uniform, k);
+        if (other.C1 < f.C1) f = other;
     }
     // The rows hold two diagrams only: a uniform load alone and one point load at mid-span
     // alone. Any other diagram (several point loads, an off-centre or partial load, a mix,

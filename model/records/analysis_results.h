@@ -53,6 +53,7 @@ struct AnalysisValues {
     double MyEnd1 = 0, MyMid = 0;  // kNm, My at x = 0 and x = L/2
     float MyEnd2 = 0;            // kNm, My at x = L
     int16_t MyUniformShape = 0;  // True (-1): diagram curved like that of a distributed load
+                                 // toward at least one end
 
     // ---- the other extremes and moment-shape values (flags: True = -1, False = 0) -------
     double MzEdMax = 0;                            // kNm
@@ -73,6 +74,9 @@ struct AnalysisValues {
     int16_t MyLinearShape = 0, MzLinearShape = 0;  // mid-span moment on the line between the ends
     int16_t MySpanGoverns = 0, MzSpanGoverns = 0;  // |mid-span| above both end moments
     int16_t MzUniformShape = 0;
+    // True (-1): the diagram reads curved toward one end and straight toward the other; the
+    // factors read from its shape take the safer of the two readings.
+    int16_t MyMixedShape = 0, MzMixedShape = 0;
     double AlphaSMy = 0, AlphaSMz = 0;             // Ms/Mh (span moment does not govern)
     float AlphaHMy = 0, AlphaHMz = 0;              // Mh/Ms (span moment governs)
 

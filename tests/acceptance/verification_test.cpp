@@ -269,8 +269,12 @@ TEST(Verification, Ipe300TopFlangeLoadLowersTheSegmentMcr) {
 //     12.5/(2.5 + 3 + 4 + 3) gives 1.000 alike), energy solution 1.039; the table's 1.12 is
 //     8 % above it. C1 = 1.000: Mcr = 90.38 kNm, lambda_LT = 1.278, chi_LT,mod = 0.5353.
 // (3) loads at 0.2 L and 0.4 L, My,Ed = 1.4*0.4 PL - 0.2 PL = 64.8 kNm at 0.4 L,
-//     q = 0.3/0.36, 0.3/0.36, 0.15/0.36: closed form 1.307, energy solution 1.303; the diagram
-//     is straight from its peak to the support, so the table took the central load's 1.35.
+//     q = 0.3/0.36, 0.3/0.36, 0.15/0.36: closed form 1.307, energy solution 1.303. Toward
+//     end 2 the diagram is straight from its peak to the support (the central load's row,
+//     1.35); toward end 1 it is bent at the first load, M(0.2 L) = 0.28 PL against 0.18 PL on
+//     the straight line from the peak (0.36 PL) to the support, well outside a tenth of the
+//     change (the uniform load's row, 1.12). Its mirror image reads the other way round; both
+//     take the safer, 1.12, 14 % below the closed form: Mcr = 101.23 kNm as in (1).
 // chi_LT,mod by 6.3.2.3, curve b, kc = 1/sqrt(C1); Mb,Rd = chi_LT,mod Wpl,y fy.
 // Tolerance 1 % where the closed form is taken: the program reads the quarter points off its
 // diagram at L/50 steps, and a load at L/4 puts a kink between two of them (M/Mmax = 0.98
@@ -284,7 +288,7 @@ TEST(Verification, Ipe300WithTwoPointLoads) {
     const Case cases[] = {
         {2.0f, 4.0f, 60, 0.75, 1, 0.75, false},
         {1.5f, 4.5f, 45, 1, 1, 1, true},
-        {1.2f, 2.4f, 64.8, 0.3 / 0.36, 0.3 / 0.36, 0.15 / 0.36, true},
+        {1.2f, 2.4f, 64.8, 0.3 / 0.36, 0.3 / 0.36, 0.15 / 0.36, false},
     };
     const double fy = 235, wpl = 628.4e3, mcRd = wpl * fy / 1e6;
     Program program;

@@ -1,9 +1,10 @@
 // A member and its mirror image (loads at L - x, the supports alike at both ends) get the same
-// checks: a force standing on either support.
+// checks: a force standing on either support, a partial load near either end.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "common/hand_member.h"
 #include "common/program_fixture.h"
@@ -58,6 +59,45 @@ TEST(MirrorImage, AForceOnEitherSupportGivesTheSameShearCheck) {
     EXPECT_EQ((*s)[3], (*e)[3]);
     EXPECT_EQ(WithoutPlace((*s)[4]), WithoutPlace((*e)[4]));
     EXPECT_EQ(atStart->checks.SectionIRMax, atEnd->checks.SectionIRMax);
+}
+
+// 20 kN/m (G) on 3..5 m, and on 0..2 m, instead of the uniform load. By hand (q = 1 on 3..5,
+// L = 5): R0 = 0.4, M = 0.4x up to 3 m, then 0.4x - (x - 3)^2/2, largest 1.28 at 3.4 m. The
+// diagram is curved like a distributed load toward the loaded end and straight like a point
+// load's toward the other: it is each, and takes the safer of the two readings.
+//  C1 (pinned, k = 1): the distributed-load row 1.12, the point-load row 1.35, the closed form
+//   of the diagram 1/sqrt(A1) with A1 = (1.28^2 + 5 x 0.5^2 + 10 x 1^2 + 5 x 1.21875^2)/
+//   (21 x 1.28^2) = 20.315/34.406 = 0.5905, C1 = 1.301 (quarter points 0.5, 1, 1.219); the
+//   smallest, 1.12.
+//  Cmy (Table B.3, psi = 0, alpha_h = 0): 0.95 for a distributed load, 0.90 for point loads;
+//   the larger, 0.95.
+//  Cmy,0 (Table A.2, no end moments): 1 + 0.03 NEd/Ncr,y or 1 - 0.18 NEd/Ncr,y; NEd = 135 kN,
+//   Ncr,y = pi^2 x 210000 x 18260e4/5000^2 = 15138 kN: the larger, 1 + 0.03 x 0.008918 = 1.000268.
+TEST(MirrorImage, APartialLoadAtEitherEndGivesTheSameMomentFactors) {
+    testing::Program program;
+    auto withLoadOn = [&](float x1, float x2, int16_t method) {
+        auto m = std::make_unique<Model>(NewProject());
+        Loads& l = m->loads;
+        l.UniformLoad[1] = 0;
+        l.PartialLoadQ1[1] = 20;
+        l.PartialLoadQ2[1] = 20;
+        l.PartialLoadX1[1] = x1;
+        l.PartialLoadX2[1] = x2;
+        l.PartialLoadCase[1] = 0;
+        l.PartialLoadDir[1] = 1;
+        l.PartialLoadChecked[1] = true;
+        m->comb.InteractionMethod = method;
+        testing::CalculateWithoutErrorLine(*m);
+        return m;
+    };
+    for (const auto& [x1, x2] : {std::pair{3.0f, 5.0f}, std::pair{0.0f, 2.0f}}) {
+        SCOPED_TRACE(::testing::Message() << "load on " << x1 << ".." << x2 << " m");
+        const auto b = withLoadOn(x1, x2, 2), a = withLoadOn(x1, x2, 1);
+        EXPECT_NEAR(b->design.C1, 1.12, 1e-6);
+        EXPECT_NEAR(b->design.Cmy, 0.95, 1e-6);
+        EXPECT_NEAR(a->design.C1, 1.12, 1e-6);
+        EXPECT_NEAR(a->design.Cmy0, 1.000268, 2e-6);
+    }
 }
 
 }  // namespace

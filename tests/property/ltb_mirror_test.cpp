@@ -191,7 +191,6 @@ TEST(LtbMirror, ReversedLoadsOnTheOtherFlangeGiveTheSameResult) {
             const AnalysisResults &ua = upright->analysis, &sa = supported->analysis;
             if (ua.CombGoverning == sa.CombGoverning && ua.GFavourableGoverns == sa.GFavourableGoverns &&
                 ua.Q1LeftOut == sa.Q1LeftOut && ua.Q2LeftOut == sa.Q2LeftOut) {
-                // (a force on a support leaves a shear of the rounding of P*L^2/L^2 - P along it)
                 EXPECT_TRUE(Same("MyEdMin with a load at a support", ua.MyEdMin, sa.MyEdMin, 1e-6)) << what;
                 EXPECT_TRUE(Same("MyEdMax with a load at a support", ua.MyEdMax, sa.MyEdMax, 1e-6)) << what;
                 EXPECT_TRUE(Same("Mcr with a load at a support", a.Mcr, supported->design.Mcr, 1e-5)) << what;

@@ -23,6 +23,7 @@
 #include "model/display/display.h"
 #include "model/profile_type.h"
 #include "model/profile_type_table.h"
+#include "model/setupbas.h"
 #include "platform/grid.h"
 #include "platform/help_viewer.h"
 #include "platform/print_dialog.h"
@@ -486,6 +487,8 @@ TEST_F(PrintSheetsTest, ARelievingWindIsNamedLeftOut) {
         mm.member.LtbCheckOn = 0;
         mm.comb.LoadCombination = 0;
         mm.comb.PsiQ2 = 0.6f;
+        // As the setup window does on OK: the combination texts name the new psi0.
+        SetupBas::ComputeLoadFactors(mm, mm.comb.AnnexIndex);
         auto& l = mm.loads;
         l.AxialLoad = {};
         l.UniformLoad = {};
@@ -501,7 +504,8 @@ TEST_F(PrintSheetsTest, ARelievingWindIsNamedLeftOut) {
     EXPECT_NEAR(m.analysis.MyEdGov, 63.45, 0.05);
     screen(w.get(), "main_window_q2_left_out");
     const QString sheet = print("mnuprint2", "sheet_q2_left_out");
-    EXPECT_TRUE(sheet.contains("Q favourable: left out")) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("LC = 1.35*G + 1.5*Q1 + 1.5*0.6*Q2 (G favourable: 1.0*G; Q favourable: left out)"))
+        << sheet.toStdString();
     EXPECT_TRUE(sheet.contains(QRegularExpression("Governing: EN 1990 Eq 6\\.10, G unfavourable, Q2 left out \\(favourable\\)")))
         << sheet.toStdString();
     EXPECT_TRUE(sheet.contains("My,Ed 63.45 kNm")) << sheet.toStdString();

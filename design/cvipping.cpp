@@ -258,6 +258,13 @@ std::vector<std::string> McrBasisLines(const Model& m) {
             d.McrEnergyMember == 0 ? ", by the energy solution of the segment"
             : d.McrEnergyMember == 1
                 ? ", by the energy solution of the member with each load at its own place and direction"
+            : d.McrEnergyMember == 4
+                ? ", by the energy solution of the member with both ends held against lateral bending and "
+                  "warping, each load at its own place and direction"
+            : d.McrEnergyMember == 5
+                ? ", the ratio by the energy solution of the member with both ends held against lateral "
+                  "bending and warping, each load at its own place and direction, against the loads at the "
+                  "shear centre"
                 : ", the ratio by the energy solution of the member with each load at its own place and "
                   "direction, against the loads at the shear centre";
         lines.push_back("Load " + vb::Format(std::fabs(zg), "#0") + (zg >= 0 ? " mm above" : " mm below") +

@@ -76,8 +76,10 @@ using MomentShapeTables::ShapeFactors;
 
 // Whole-member Mcr (N mm) with C1, C2, C3 and the load level: sets Za, Zg, LtbLength,
 // SegmentMcr(0) and McrSegment, and what the load level did against the load at the shear
-// centre. With loads of both directions (not on a cantilever) by the energy solution, which
-// for a k below 1 may lower Mcr below the closed form at the shear centre but never raise it.
+// centre. With loads of both directions (not on a cantilever) by the energy solution: for
+// k = 0.5 that of the member with both ends held; for other factors below 1 that of the
+// fork-supported beam of length k L, which may lower Mcr below the closed form at the shear
+// centre but never raise it.
 // A k below 1 never gives an Mcr below that of the same member with a larger factor the window
 // offers, up to k = 1 (ends held less).
 void CriticalMoment(Model& m);
@@ -162,6 +164,12 @@ struct EnergyBeam {
 // step of an applied moment).
 double EnergyCriticalFactor(const EnergyBeam& b, double length, std::span<const double> moments,
                             std::span<const double> kinks = {});
+
+// The same for a beam whose ends are held against lateral bending and warping (u = u' = phi =
+// phi' = 0 at both ends, the length factor 0.5 of the closed form), by a Rayleigh-Ritz series
+// of sin(pi x/l) sin(n pi x/l), which satisfies those ends; length is the member's own.
+double EnergyCriticalFactorHeldEnds(const EnergyBeam& b, double length, std::span<const double> moments,
+                                    std::span<const double> kinks = {});
 
 // While one lives (the calculation driver holds one for each recalculation), the energy
 // method keeps the cosines of the integration points of the segments it has met, for the

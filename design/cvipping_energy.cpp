@@ -214,6 +214,104 @@ double EnergyCriticalFactor(const EnergyBeam& b, double length, std::span<const 
     return mu > 0 && std::isfinite(mu) ? 1 / mu : 0;
 }
 
+double EnergyCriticalFactorHeldEnds(const EnergyBeam& b, double length, std::span<const double> moments,
+                                    std::span<const double> kinks) {
+    const int intervals = static_cast<int>(moments.size()) - 1;
+    if (intervals < 1 || !(length > 0) || !(b.EIz > 0) || !(b.GIt > 0 || b.EIw > 0)) return 0;
+    if (!kinks.empty() && kinks.size() != moments.size()) return 0;
+    const double h = length / intervals, a = kPi / length;
+    constexpr auto n = static_cast<size_t>(kTerms);
+    // Shape functions sin(a x) sin((i + 1) a x) = (cos(i a x) - cos((i + 2) a x))/2: 0 with their
+    // slope at both ends. Their values and first and second derivatives at x.
+    struct Shapes {
+        std::array<double, n> f, f1, f2;
+    };
+    auto shapes = [&](double x) {
+        Shapes sh{};
+        for (size_t i = 0; i < n; ++i) {
+            const double p = static_cast<double>(i) * a, q = (static_cast<double>(i) + 2) * a;
+            const double cp = std::cos(p * x), cq = std::cos(q * x), sp = std::sin(p * x), sq = std::sin(q * x);
+            sh.f[i] = (cp - cq) / 2;
+            sh.f1[i] = (-p * sp + q * sq) / 2;
+            sh.f2[i] = (-p * p * cp + q * q * cq) / 2;
+        }
+        return sh;
+    };
+    // K (stiffness) and G (the moments' and loads' work) on [u terms, phi terms].
+    Matrix k{}, g{};
+    const int pieces = std::max(1, (4 * (kTerms + 2) + intervals - 1) / intervals);
+    const double dp = h / pieces;
+    for (int i = 0; i < intervals; ++i) {
+        const double m0 = moments[static_cast<size_t>(i)], m1 = moments[static_cast<size_t>(i) + 1];
+        for (int piece = 0; piece < pieces; ++piece)
+            for (size_t gi = 0; gi < 3; ++gi) {
+                const double local = (piece + 0.5 + 0.5 * kGaussX[gi]) * dp;
+                const double w = 0.5 * dp * kGaussW[gi];
+                const double mx = m0 + (m1 - m0) * local / h;
+                const double zj = mx > 0 ? b.zjTop : b.zjBot;
+                const Shapes sh = shapes(i * h + local);
+                for (size_t r = 0; r < n; ++r)
+                    for (size_t c = 0; c < n; ++c) {
+                        const double curvature = sh.f2[r] * sh.f2[c];
+                        k[r][c] += w * b.EIz * curvature;
+                        k[n + r][n + c] += w * (b.EIw * curvature + b.GIt * sh.f1[r] * sh.f1[c]);
+                        g[r][n + c] -= w * mx * sh.f2[r] * sh.f[c];  // from M u'' phi
+                        g[n + r][n + c] -= w * 2 * std::fabs(mx) * zj * sh.f1[r] * sh.f1[c];  // Wagner
+                    }
+            }
+    }
+    if (b.zg != 0) {
+        for (int j = 1; j < intervals; ++j) {
+            const auto jj = static_cast<size_t>(j);
+            const double kink =
+                kinks.empty() ? -(moments[jj + 1] - 2 * moments[jj] + moments[jj - 1]) : kinks[jj];
+            if (kink == 0) continue;
+            const Shapes sh = shapes(j * h);
+            for (size_t r = 0; r < n; ++r)
+                for (size_t c = 0; c < n; ++c) g[n + r][n + c] += kink / h * b.zg * sh.f[r] * sh.f[c];
+        }
+    }
+    for (size_t r = 0; r < n; ++r)
+        for (size_t c = 0; c < n; ++c) g[n + c][r] = g[r][n + c];
+    // K = C C' (Cholesky); the largest eigenvalue mu of C^-1 G C^-T gives lambda = 1/mu.
+    Matrix ch{};
+    for (size_t i = 0; i < 2 * n; ++i)
+        for (size_t j = 0; j <= i; ++j) {
+            double sum = k[i][j];
+            for (size_t p = 0; p < j; ++p) sum -= ch[i][p] * ch[j][p];
+            if (i == j) {
+                if (!(sum > 0)) return 0;
+                ch[i][i] = std::sqrt(sum);
+            } else {
+                ch[i][j] = sum / ch[j][j];
+            }
+        }
+    // Rows of C^-1 G by forward substitution on its columns, then the same on the rows.
+    auto forward = [&](std::array<double, kSize>& v) {
+        for (size_t i = 0; i < 2 * n; ++i) {
+            for (size_t p = 0; p < i; ++p) v[i] -= ch[i][p] * v[p];
+            v[i] /= ch[i][i];
+        }
+    };
+    Matrix half{};  // C^-1 G
+    for (size_t c = 0; c < 2 * n; ++c) {
+        std::array<double, kSize> col{};
+        for (size_t r = 0; r < 2 * n; ++r) col[r] = g[r][c];
+        forward(col);
+        for (size_t r = 0; r < 2 * n; ++r) half[r][c] = col[r];
+    }
+    Matrix scaled{};  // C^-1 G C^-T = (C^-1 (C^-1 G)')'
+    for (size_t r = 0; r < 2 * n; ++r) {
+        std::array<double, kSize> row = half[r];
+        forward(row);
+        for (size_t c = 0; c < 2 * n; ++c) scaled[r][c] = row[c];
+    }
+    for (size_t r = 0; r < 2 * n; ++r)
+        for (size_t c = r + 1; c < 2 * n; ++c) scaled[r][c] = scaled[c][r] = (scaled[r][c] + scaled[c][r]) / 2;
+    const double mu = LargestEigenvalue(scaled);
+    return mu > 0 && std::isfinite(mu) ? 1 / mu : 0;
+}
+
 EnergyTableScope::EnergyTableScope() { ++tableStore.scopes; }
 
 EnergyTableScope::~EnergyTableScope() {

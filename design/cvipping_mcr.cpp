@@ -148,7 +148,7 @@ EnergyBeam EnergyBeamOf(const Model& m, double zg) {
 
 // The energy-method Mcr (N mm) of the fork-supported beam of length lmm with the diagram
 // between points j1 and j2 and its loads at zg above the shear centre; 0 when it has none.
-double EnergyMcr(const Model& m, int j1, int j2, double lmm, double zg) {
+double EnergyMcr(const Model& m, int j1, int j2, double lmm, double zg, bool heldEnds = false) {
     const std::array<float, 51> diagram = LtbDiagram(m);
     const std::array<double, 51> kinks = Kinks(m, j1, j2);
     std::array<double, 51> moments{}, loads{};
@@ -160,9 +160,9 @@ double EnergyMcr(const Model& m, int j1, int j2, double lmm, double zg) {
         mMax = std::max(mMax, std::fabs(moments[at]));
     }
     const auto points = static_cast<size_t>(j2 - j1 + 1);
-    const double factor = EnergyCriticalFactor(EnergyBeamOf(m, zg), lmm,
-                                               std::span<const double>(moments.data(), points),
-                                               std::span<const double>(loads.data(), points));
+    const std::span<const double> m1(moments.data(), points), l1(loads.data(), points);
+    const double factor = heldEnds ? EnergyCriticalFactorHeldEnds(EnergyBeamOf(m, zg), lmm, m1, l1)
+                                   : EnergyCriticalFactor(EnergyBeamOf(m, zg), lmm, m1, l1);
     return factor > 0 ? vb::Finite(factor * mMax) : 0;
 }
 
@@ -273,10 +273,12 @@ void CriticalMomentOverLength(Model& m) {
     // factors it is the member's Mcr; typed or alternative factors and a shifted centroid keep
     // their closed form at the shear centre, and the energy solution gives what the load level
     // does to it. A k below 1 stands for ends held against lateral bending and warping, which
-    // the energy solution between forks does not hold: they change the buckled shape and with
-    // it what a load's level does. There the ratio is taken only where it lowers Mcr (a load
-    // near a held end twists less than near a fork, so the forks' ratio lies on the safe side);
-    // a raise is not counted, and Mcr stays the closed form at the shear centre.
+    // change the buckled shape and with it what a load's level does. k = 0.5, both ends held,
+    // takes the energy solution with shape functions that hold both ends, over the member's
+    // own length. Other factors below 1 have no such solution: the ratio of the fork-supported
+    // beam of length k L is taken only where it lowers Mcr (a load near a held end twists less
+    // than near a fork, so that ratio lies on the safe side); a raise is not counted, and Mcr
+    // stays the closed form at the shear centre.
     d.McrBentSegment = 0;
     d.McrLoadLevel = 0;
     d.McrClosedForm = 0;
@@ -285,18 +287,21 @@ void CriticalMomentOverLength(Model& m) {
     bool raiseNotCounted = false;
     if (load.bothWays && !cantilever && lh.zg != 0 &&
         (rule == McrRule::ThreeFactor || rule == McrRule::MonoSymmetricI)) {
-        const double withLevel = EnergyMcr(m, 0, 50, lmm, lh.zg), atCentre = EnergyMcr(m, 0, 50, lmm, 0);
+        const bool bothHeld = mem.LtbLengthFactor == 0.5f;
+        const double length = bothHeld ? mem.MemberLength * 1000.0 : lmm;
+        const double withLevel = EnergyMcr(m, 0, 50, length, lh.zg, bothHeld);
+        const double atCentre = EnergyMcr(m, 0, 50, length, 0, bothHeld);
         if (withLevel > 0 && atCentre > 0) {
             const bool heldEnds = mem.LtbLengthFactor < 1;
-            const bool ownFactors = !mem.ManualCFactors && !mem.AltC1 && d.ShiftMy == 0;
-            const bool own = !heldEnds && ownFactors;
-            raiseNotCounted = heldEnds && withLevel > atCentre;
+            const bool ownEnds = !heldEnds || bothHeld;
+            const bool own = ownEnds && !mem.ManualCFactors && !mem.AltC1 && d.ShiftMy == 0;
+            raiseNotCounted = !ownEnds && withLevel > atCentre;
             if (!raiseNotCounted) {
                 d.McrClosedForm = atShearCentre;
                 mcr = own ? withLevel : atShearCentre * withLevel / atCentre;
                 if (own) atShearCentre = atCentre;
                 d.McrLoadLevel = 1;
-                d.McrEnergyMember = static_cast<int16_t>(own ? 1 : 2);
+                d.McrEnergyMember = static_cast<int16_t>((own ? 1 : 2) + (bothHeld ? 3 : 0));
             }
         }
     }

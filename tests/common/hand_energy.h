@@ -130,3 +130,84 @@ inline double HandEnergyMcr(const HandBeam& b, const HandLoads& loads, int terms
 }
 
 }  // namespace velkona::testing
+
+namespace velkona::testing {
+
+// The same beam with both ends held against lateral bending and warping (u = u' = phi = phi' =
+// 0, the length factor k = 0.5 of the closed form), loads as entered at zg: shape functions
+// sin(pi x/L) sin(n pi x/L), n = 1..N, which satisfy those ends; the stiffness is then no longer
+// diagonal, so the eigenproblem K v = lambda G v is taken to the standard form with the
+// Cholesky factor of K. Mcr (N mm) is lambda times the largest |M|.
+inline double HandEnergyMcrHeldEnds(const HandBeam& b, const HandLoads& loads, int terms = 14,
+                                    int intervals = 4000) {
+    const double pi = 3.14159265358979323846, L = b.L, a = pi / L;
+    const size_t n = static_cast<size_t>(terms), s = 2 * n;
+    auto f = [&](size_t i, double x) { return std::sin(a * x) * std::sin((i + 1.0) * a * x); };
+    // f = (cos((i) a x) - cos((i + 2) a x)) / 2 with i = n - 1: its derivatives.
+    auto f1 = [&](size_t i, double x) {
+        const double p = double(i) * a, q = (i + 2.0) * a;
+        return (-p * std::sin(p * x) + q * std::sin(q * x)) / 2;
+    };
+    auto f2 = [&](size_t i, double x) {
+        const double p = double(i) * a, q = (i + 2.0) * a;
+        return (-p * p * std::cos(p * x) + q * q * std::cos(q * x)) / 2;
+    };
+    std::vector<std::vector<double>> k(s, std::vector<double>(s, 0.0)), g = k;
+    const double dx = L / intervals;
+    double mMax = 0;
+    for (int j = 0; j <= intervals; ++j) {
+        const double x = j * dx;
+        const double w = (j == 0 || j == intervals ? 1.0 : j % 2 ? 4.0 : 2.0) * dx / 3;
+        const double m = loads.Moment(x, L), q = loads.Intensity(x);
+        mMax = std::max(mMax, std::fabs(m));
+        for (size_t r = 0; r < n; ++r)
+            for (size_t c = 0; c < n; ++c) {
+                const double ddr = f2(r, x), ddc = f2(c, x);
+                k[r][c] += w * b.EIz * ddr * ddc;
+                k[n + r][n + c] += w * (b.EIw * ddr * ddc + b.GIt * f1(r, x) * f1(c, x));
+                g[r][n + c] += -w * m * ddr * f(c, x);  // from M u'' phi
+                g[n + r][n + c] += w * q * b.zg * f(r, x) * f(c, x);
+            }
+    }
+    for (const HandLoads::Point& p : loads.points) {
+        if (p.at <= 0 || p.at >= L) continue;
+        for (size_t r = 0; r < n; ++r)
+            for (size_t c = 0; c < n; ++c) g[n + r][n + c] += p.p * b.zg * f(r, p.at) * f(c, p.at);
+    }
+    for (size_t r = 0; r < n; ++r)
+        for (size_t c = 0; c < n; ++c) g[n + c][r] = g[r][n + c];
+    // K = C C' (Cholesky), then C^-1 G C^-T.
+    std::vector<std::vector<double>> ch(s, std::vector<double>(s, 0.0));
+    for (size_t i = 0; i < s; ++i)
+        for (size_t j = 0; j <= i; ++j) {
+            double sum = k[i][j];
+            for (size_t p = 0; p < j; ++p) sum -= ch[i][p] * ch[j][p];
+            ch[i][j] = i == j ? std::sqrt(sum) : sum / ch[j][j];
+        }
+    auto solveLower = [&](std::vector<double> v) {  // C^-1 v
+        for (size_t i = 0; i < s; ++i) {
+            for (size_t p = 0; p < i; ++p) v[i] -= ch[i][p] * v[p];
+            v[i] /= ch[i][i];
+        }
+        return v;
+    };
+    std::vector<std::vector<double>> half(s);  // C^-1 G, by columns of G
+    for (size_t c = 0; c < s; ++c) {
+        std::vector<double> col(s);
+        for (size_t r = 0; r < s; ++r) col[r] = g[r][c];
+        half[c] = solveLower(col);  // column c of C^-1 G
+    }
+    std::vector<std::vector<double>> h(s, std::vector<double>(s));
+    for (size_t r = 0; r < s; ++r) {
+        std::vector<double> row(s);  // row r of C^-1 G
+        for (size_t c = 0; c < s; ++c) row[c] = half[c][r];
+        const std::vector<double> out = solveLower(row);  // row r of (C^-1 G) C^-T
+        for (size_t c = 0; c < s; ++c) h[r][c] = out[c];
+    }
+    for (size_t r = 0; r < s; ++r)
+        for (size_t c = r + 1; c < s; ++c) h[r][c] = h[c][r] = (h[r][c] + h[c][r]) / 2;
+    const double mu = HandLargestEigenvalue(h);
+    return mu > 0 ? mMax / mu : 0;
+}
+
+}  // namespace velkona::testing

@@ -160,3 +160,26 @@ TEST(CVippingEnergy, SegmentPathTakesTheLoadLevelOnlyToLowerMcr) {
     m.member.LoadLevel = 1;
     EXPECT_EQ(cv::SegmentLoadLevelMcr(m, 0, 25), 0);
 }
+
+// Both ends held against lateral bending and warping: the program's series against the
+// published factors for k = kw = 0.5 (ENV 1993-1-1 Annex F, Table F.1.2) over k L = 3 m of a
+// 6 m IPE 300: uniform load C1 = 0.972, C2 = 0.304; point load at mid-span C1 = 1.070,
+// C2 = 0.432; zg = 0 and +-150 mm, within 1.5 %. Uniform moment (C1 = 1 over k L, zg doing
+// nothing without a transverse load), 0.5 %.
+TEST(CVippingEnergy, HeldEndsFollowThePublishedFactorsForHalfTheLength) {
+    const double L = 6000;
+    const auto uniform = Diagram([](double s) { return 4 * s * (1 - s); }, 45e6);
+    const auto point = Diagram([](double s) { return 1 - std::fabs(1 - 2 * s); }, 15e6);
+    const auto constant = Diagram([](double) { return 1.0; }, 30e6);
+    auto held = [&](double zg, const std::array<double, 51>& d) {
+        double mMax = 0;
+        for (double v : d) mMax = std::max(mMax, std::fabs(v));
+        return cv::EnergyCriticalFactorHeldEnds(Ipe300(zg), L, d) * mMax;
+    };
+    for (const double zg : {0.0, 150.0, -150.0}) {
+        SCOPED_TRACE(zg);
+        EXPECT_TRUE(Near(held(zg, uniform), ClosedMcr(0.972, 0.304, zg, L / 2), 0.015));
+        EXPECT_TRUE(Near(held(zg, point), ClosedMcr(1.070, 0.432, zg, L / 2), 0.015));
+        EXPECT_TRUE(Near(held(zg, constant), ClosedMcr(1.0, 0.0, 0.0, L / 2), 0.005));
+    }
+}

@@ -23,26 +23,42 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// The hand solution against the published factors of a fork-supported span with the closed
-// form Mcr = C1 pi^2 EIz/L^2 (sqrt(Iw/Iz + L^2 GIt/(pi^2 EIz) + (C2 zg)^2) - C2 zg), IPE 300
-// (Iz 603.8e4, It 20.12e4, Iw 125.9e9), L = 6 m, zg = 0 and +-150 mm: uniform load C1 =
-// 1.127, C2 = 0.454 (NCCI SN003), 1 %; point load at mid-span C1 = 1.365, C2 = 0.553 (ENV
-// 1993-1-1 Annex F), 1.5 % (the closed form with one C2 for every section is itself
-// approximate: SN003's C2 = 0.630 for this case lies 4 % off either way).
-TEST(LtbBothWaysHand, EnergySolutionOfTheTestsFollowsThePublishedFactors) {
+// The hand solutions against published factors with the closed form Mcr = C1 pi^2 EIz/(kL)^2
+// (sqrt(Iw/Iz + (kL)^2 GIt/(pi^2 EIz) + (C2 zg)^2) - C2 zg), IPE 300 (Iz 603.8e4, It
+// 20.12e4, Iw 125.9e9), L = 6 m, zg = 0 and +-150 mm.
+// Forks (k = 1): uniform load C1 = 1.127, C2 = 0.454 (NCCI SN003), 1 %; point load at mid-span
+// C1 = 1.365, C2 = 0.553 (ENV 1993-1-1 Annex F), 1.5 % (the closed form with one C2 for every
+// section is itself approximate: SN003's C2 = 0.630 for this case lies 4 % off either way).
+// Both ends held against lateral bending and warping (k = kw = 0.5, (k/kw)^2 Iw/Iz = Iw/Iz,
+// ENV 1993-1-1 Annex F, Table F.1.2): uniform load C1 = 0.972, C2 = 0.304; point load at
+// mid-span C1 = 1.070, C2 = 0.432; 1.5 %.
+TEST(LtbBothWaysHand, EnergySolutionsOfTheTestsFollowThePublishedFactors) {
     const double E = 210000, G = E / 2.6, Iz = 603.8e4, It = 20.12e4, Iw = 125.9e9, L = 6000;
-    const double euler = kPi * kPi * E * Iz / (L * L), B = Iw / Iz + L * L * G * It / (kPi * kPi * E * Iz);
-    const auto closed = [&](double c1, double c2, double zg) {
-        return c1 * euler * (std::sqrt(B + c2 * zg * c2 * zg) - c2 * zg);
-    };
     HandLoads uniform, point;
     uniform.uniform.push_back({10, 0, L});
     point.points.push_back({10000, L / 2});
-    for (const double zg : {0.0, 150.0, -150.0}) {
-        const HandBeam b{E * Iz, E * Iw, G * It, L, zg};
-        SCOPED_TRACE(zg);
-        EXPECT_NEAR(HandEnergyMcr(b, uniform), closed(1.127, 0.454, zg), 0.01 * closed(1.127, 0.454, zg));
-        EXPECT_NEAR(HandEnergyMcr(b, point), closed(1.365, 0.553, zg), 0.015 * closed(1.365, 0.553, zg));
+    struct Case {
+        double k;
+        double (*mcr)(const HandBeam&, const HandLoads&, int, int);
+        double uniformC1, uniformC2, uniformTol, pointC1, pointC2, pointTol;
+    };
+    const Case cases[] = {
+        {1.0, &HandEnergyMcr, 1.127, 0.454, 0.01, 1.365, 0.553, 0.015},
+        {0.5, &velkona::testing::HandEnergyMcrHeldEnds, 0.972, 0.304, 0.015, 1.070, 0.432, 0.015},
+    };
+    for (const Case& c : cases) {
+        const double kL = c.k * L;
+        const double euler = kPi * kPi * E * Iz / (kL * kL), B = Iw / Iz + kL * kL * G * It / (kPi * kPi * E * Iz);
+        const auto closed = [&](double c1, double c2, double zg) {
+            return c1 * euler * (std::sqrt(B + c2 * zg * c2 * zg) - c2 * zg);
+        };
+        for (const double zg : {0.0, 150.0, -150.0}) {
+            const HandBeam b{E * Iz, E * Iw, G * It, L, zg};
+            SCOPED_TRACE("k = " + std::to_string(c.k) + ", zg = " + std::to_string(zg));
+            const double u = closed(c.uniformC1, c.uniformC2, zg), p = closed(c.pointC1, c.pointC2, zg);
+            EXPECT_NEAR(c.mcr(b, uniform, 16, 4000), u, c.uniformTol * u);
+            EXPECT_NEAR(c.mcr(b, point, 16, 4000), p, c.pointTol * p);
+        }
     }
 }
 
@@ -211,31 +227,58 @@ TEST(LtbBothWays, CantileverTakesTheLoadLevelOnTheSafeSide) {
               "load on the top flange, loads acting both ways, on a cantilever taken on the safe side: destabilising");
 }
 
-// k below 1 holds ends fixed against lateral bending and warping, which the forks do not: they
-// change the buckled shape, and with it what a load's level does. The loads of the issue with
-// k = 0.5: the fork-supported beam of k L = 4 m with the member's diagram carries 8/0.5^2 =
-// 32 kN/m and 2 x 40/0.5 = 80 kN uplift at 0.25 m from the forks; the hand ratio is its Mcr
-// with the loads 115 mm above (top flange) or below (bottom flange) the shear centre over that
-// at the shear centre. On the top flange the ratio is below 1 and lowers the closed form at the
-// shear centre (a load near a held end twists less than near a fork, so the forks' ratio lies
-// on the safe side). On the bottom flange it is above 1, a raise that the held ends need not
-// give: Mcr stays the closed form at the shear centre, that of the load at the centroid.
-TEST(LtbBothWays, FactorBelowOneLowersTheClosedFormButNeverRaisesIt) {
-    auto member = [](int16_t level) {
-        Model m = Hea240(8);
-        m.member.LtbLengthFactor = 0.5f;
-        m.member.LoadLevel = level;
-        Uniform(m, 1, 8);
-        Point(m, 1, -40, 0.5f);
-        Point(m, 2, -40, 7.5f);
-        velkona::testing::CalculateOrFail(m);
-        return m;
-    };
-    const HandLoads hand{{{32, 0, 4000}}, {{-80000, 250}, {-80000, 3750}}};
-    const Model top = member(1), bottom = member(3), centroid = member(2);
-    const double atCentre = HandEnergyMcr(HandOf(top, 4000, 0), hand);
-    const double topRatio = HandEnergyMcr(HandOf(top, 4000, 115), hand) / atCentre;
-    const double bottomRatio = HandEnergyMcr(HandOf(top, 4000, -115), hand) / atCentre;
+// The loads of the issue (8 kN/m gravity over 8 m, 2 x 40 kN uplift 0.5 m from each support)
+// on HEA 240 with the length factor k and the load level, calculated.
+namespace {
+Model IssueLoads(float k, int16_t level) {
+    Model m = Hea240(8);
+    m.member.LtbLengthFactor = k;
+    m.member.LoadLevel = level;
+    Uniform(m, 1, 8);
+    Point(m, 1, -40, 0.5f);
+    Point(m, 2, -40, 7.5f);
+    velkona::testing::CalculateOrFail(m);
+    return m;
+}
+}  // namespace
+
+// k = 0.5 holds both ends against lateral bending and warping: the member's own energy
+// solution with those ends, each load at its own place, direction and level. The loads of the
+// issue, HEA 240, L = 8 m: the hand solution with held ends over the 8 m, the loads 115 mm above
+// (top flange) or below (bottom flange) the shear centre; what the load level does is that
+// against the loads at the shear centre.
+TEST(LtbBothWays, FactorHalfTakesTheEnergySolutionWithHeldEnds) {
+    const HandLoads hand{{{8, 0, 8000}}, {{-40000, 500}, {-40000, 7500}}};
+    for (const int16_t level : {1, 3}) {
+        const Model m = IssueLoads(0.5f, level);
+        const double zg = level == 1 ? 115 : -115;
+        const double withLevel = velkona::testing::HandEnergyMcrHeldEnds(HandOf(m, 8000, zg), hand);
+        const double atCentre = velkona::testing::HandEnergyMcrHeldEnds(HandOf(m, 8000, 0), hand);
+        const std::string word = withLevel < atCentre ? "destabilising" : "stabilising";
+        SCOPED_TRACE(level);
+        EXPECT_NEAR(m.design.Mcr, withLevel, 0.01 * withLevel);
+        EXPECT_EQ(m.design.McrEnergyMember, 4);
+        EXPECT_EQ(m.display->vipping.loadeffect,
+                  std::string(level == 1 ? "load on the top flange" : "load on the bottom flange") +
+                      ", loads acting both ways: " + word);
+    }
+}
+
+// Other factors below 1 (0.7 here) have no energy solution with their own ends: the ratio of
+// the fork-supported beam of length k L with the member's diagram lowers the closed form at the
+// shear centre (a load near a held end twists less than near a fork, so that ratio lies on the
+// safe side), but never raises it. The loads of the issue with k = 0.7: that beam, 5.6 m long,
+// carries 8/0.7^2 = 16.33 kN/m and 2 x 40/0.7 = 57.14 kN uplift 0.35 m from the forks; the
+// hand ratio is its Mcr with the loads 115 mm above (top flange) or below (bottom flange) the
+// shear centre over that at the shear centre. On the bottom flange it is above 1, a raise that
+// is not counted: Mcr is that of the load at the centroid, or, where larger, that of the same
+// member between forks (k = 1), which its held ends only stiffen.
+TEST(LtbBothWays, OtherFactorsBelowOneLowerTheClosedFormButNeverRaiseIt) {
+    const HandLoads hand{{{8 / 0.49, 0, 5600}}, {{-40000 / 0.7, 350}, {-40000 / 0.7, 5250}}};
+    const Model top = IssueLoads(0.7f, 1), bottom = IssueLoads(0.7f, 3), centroid = IssueLoads(0.7f, 2);
+    const double atCentre = HandEnergyMcr(HandOf(top, 5600, 0), hand);
+    const double topRatio = HandEnergyMcr(HandOf(top, 5600, 115), hand) / atCentre;
+    const double bottomRatio = HandEnergyMcr(HandOf(top, 5600, -115), hand) / atCentre;
     ASSERT_LT(topRatio, 1);
     ASSERT_GT(bottomRatio, 1);
 
@@ -244,8 +287,11 @@ TEST(LtbBothWays, FactorBelowOneLowersTheClosedFormButNeverRaisesIt) {
     EXPECT_NEAR(top.design.McrClosedForm, centroid.design.Mcr, 1e-9 * centroid.design.Mcr);
     EXPECT_EQ(top.display->vipping.loadeffect, "load on the top flange, loads acting both ways: destabilising");
 
-    EXPECT_EQ(bottom.design.McrEnergyMember, 0);
+    // Here the member between forks gives less (325.9 against 327.6 kNm).
+    const Model forks = IssueLoads(1, 3);
+    ASSERT_LT(forks.design.Mcr, centroid.design.Mcr);
     EXPECT_NEAR(bottom.design.Mcr, centroid.design.Mcr, 1e-9 * centroid.design.Mcr);
+    EXPECT_EQ(bottom.design.McrEnergyMember, 0);
     EXPECT_EQ(bottom.display->vipping.loadeffect,
               "load on the bottom flange, loads acting both ways: stabilising, not counted with k below 1");
     EXPECT_TRUE(CVipping::McrBasisLines(bottom).empty());

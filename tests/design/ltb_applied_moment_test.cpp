@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "common/hand_member.h"
+#include "common/result_lines.h"
 #include "design/cvipping.h"
 #include "model/display/display.h"
 #include "model/profile_type.h"
@@ -123,6 +125,11 @@ TEST(LtbAppliedMoment, ForceOnASupportChangesNeitherMcrNorTheWord) {
                 EXPECT_EQ(with.design.C1, without.design.C1);
                 EXPECT_EQ(with.design.Mcr, without.design.Mcr);
                 EXPECT_EQ(with.display->vipping.loadeffect, without.display->vipping.loadeffect);
+                // Nor does it add or change a member line.
+                for (const auto& [w, wo] : {std::pair{with.checks.BucklingYText, without.checks.BucklingYText},
+                                            std::pair{with.checks.BucklingZText, without.checks.BucklingZText},
+                                            std::pair{with.checks.BucklingLtText, without.checks.BucklingLtText}})
+                    EXPECT_EQ(velkona::testing::Whole(w), velkona::testing::Whole(wo));
                 if (restraints != 0) continue;
                 EXPECT_NEAR(without.design.C1, 2.578, 1e-4);
                 EXPECT_EQ(with.display->vipping.loadeffect, "load on the top flange, no transverse load: no effect");

@@ -122,20 +122,22 @@ TEST_F(VippingTest, SaysWhetherTheLoadLevelDestabilises) {
 // each support. The dialog does not judge by the resultant (upward here) but by what the load
 // level did to Mcr against the loads at the shear centre, and says that the whole member's Mcr
 // is the energy solution's.
+void UpliftNearEachSupport(Model& mm) {
+    auto& l = mm.loads;
+    const float L = mm.member.MemberLength;
+    for (size_t i = 1; i <= 8; ++i) l.PointLoad[i] = 0;
+    for (size_t i : {1u, 2u}) {
+        l.PointLoad[i] = -0.7f * L * l.UniformLoad[1];
+        l.PointLoadX[i] = i == 1 ? 0.05f * L : 0.95f * L;
+        l.PointLoadIsMoment[i] = 0;
+        l.PointLoadDir[i] = 1;
+        l.PointLoadChecked[i] = true;
+        l.PointLoadCase[i] = l.UniformLoadCase[1];
+    }
+}
+
 TEST_F(VippingTest, LoadsOfBothDirectionsAreJudgedByTheEnergySolution) {
-    session->change([](Model& mm) {
-        auto& l = mm.loads;
-        const float L = mm.member.MemberLength;
-        for (size_t i = 1; i <= 8; ++i) l.PointLoad[i] = 0;
-        for (size_t i : {1u, 2u}) {
-            l.PointLoad[i] = -0.7f * L * l.UniformLoad[1];
-            l.PointLoadX[i] = i == 1 ? 0.05f * L : 0.95f * L;
-            l.PointLoadIsMoment[i] = 0;
-            l.PointLoadDir[i] = 1;
-            l.PointLoadChecked[i] = true;
-            l.PointLoadCase[i] = l.UniformLoadCase[1];
-        }
-    });
+    session->change(UpliftNearEachSupport);
     QWidget* v = openLtb();
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(label(v, "loadeffect"), "Load level: load on the top flange, loads acting both ways: destabilising");
@@ -144,6 +146,22 @@ TEST_F(VippingTest, LoadsOfBothDirectionsAreJudgedByTheEnergySolution) {
     EXPECT_TRUE(basis.contains("by the energy solution of the member with each load at its own place and direction"))
         << basis.toStdString();
     screen(v, "vipping_both_ways");
+}
+
+// The same loads with the ends held against lateral bending and warping (k = 0.5), on the
+// bottom flange: the load level is judged by the energy solution of the member with both ends
+// held, and the dialog says so.
+TEST_F(VippingTest, LoadsOfBothDirectionsWithHeldEndsAreJudgedWithThoseEnds) {
+    session->change(UpliftNearEachSupport);
+    QWidget* v = openLtb();
+    ASSERT_NE(v, nullptr);
+    clickIn(v, "latbuckl4");
+    clickIn(v, "loadl3");
+    EXPECT_FLOAT_EQ(m.member.LtbLengthFactor, 0.5f);
+    const QString basis = label(v, "mcrbasis");
+    EXPECT_TRUE(basis.contains("loads acting both ways: Mcr = ")) << basis.toStdString();
+    EXPECT_TRUE(basis.contains("with both ends held against lateral bending and warping")) << basis.toStdString();
+    screen(v, "vipping_both_ways_k050");
 }
 
 // The load-level pictures show the load the way it acts: the new project's 10 kN/m downward on

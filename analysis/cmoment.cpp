@@ -15,10 +15,21 @@ namespace {
 
 constexpr int kMaxStation = 40;
 
-void AppendStation(AnalysisResults& a, double xl) {
+void AppendStation(AnalysisResults& a, double xl, int8_t side = 0) {
     ++a.LastStation;
     vb::CheckIndex(a.LastStation, 0, kMaxStation, "Too many check stations. ");
     a.StationXL[static_cast<std::size_t>(a.LastStation)] = detail::Store(xl);
+    a.StationSide[static_cast<std::size_t>(a.LastStation)] = side;
+}
+
+// Whether a point load that acts (not 0, inside the member) stands at x.
+bool PointLoadAt(const Model& m, double x) {
+    const double L = m.member.MemberLength;
+    for (std::size_t i = 1; i <= 8; ++i) {
+        const double at = m.loads.PointLoadX[i];
+        if (m.loads.PointLoad[i] != 0 && at > 0 && at < L && detail::SameStation(x, at, L)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -28,6 +39,7 @@ void SetCheckStations(Model& m) {
     const auto& mem = m.member;
     const float L = mem.MemberLength;
     a.PeakStations = 0;
+    a.StationSide.fill(0);
     ClearResultLine(a.CalcPointBeyondEndText);
     a.CalcPointBeyondEndColor = kColorWithinLimit;
     if (mem.CalcPointsOn != 1) {
@@ -62,13 +74,22 @@ void SetCheckStations(Model& m) {
     // The user's calculation points replace the automatic stations. A point beyond the end (the
     // member shortened after it was typed) is taken at the end, and a red line names it; the
     // stored point stays as typed until the loads dialog's OK moves it to the end.
+    // A point at a point load inside the member is where the shear (a force) or the moment (a
+    // point moment) jumps: the section there carries the values of both sides, so the point is
+    // checked as two stations, one with each side's forces, and the worse governs.
     const int count = (mem.CalcPointsCount == 1 || mem.CalcPointsCount == 2) ? mem.CalcPointsCount : 3;
-    a.LastStation = static_cast<int16_t>(count - 1);
+    a.LastStation = -1;
     std::string beyond;
     for (int k = 0; k < count; ++k) {
         const float x = mem.CalcPointX[static_cast<std::size_t>(k + 1)];
         if (x > L) beyond += (beyond.empty() ? "x" : ", x") + std::to_string(k + 1);
-        a.StationXL[static_cast<std::size_t>(k)] = detail::Store(vb::Div(std::min(x, L), L, detail::kLengthCause));
+        const double xl = vb::Div(std::min(x, L), L, detail::kLengthCause);
+        if (m.loads.LoadInputMode == 1 && PointLoadAt(m, std::min(x, L))) {
+            AppendStation(a, xl, -1);
+            AppendStation(a, xl, +1);
+        } else {
+            AppendStation(a, xl);
+        }
     }
     if (beyond.empty()) return;
     const char* head = beyond.size() > 2 ? "Calculation points " : "Calculation point ";

@@ -108,6 +108,19 @@ inline float StationX(const Model& m, int k, double L) {
     return static_cast<float>(L * m.analysis.StationXL[static_cast<std::size_t>(k)]);
 }
 
+// Whether a station at x stands at a load at a: within a millionth of the length, for the
+// rounding of x/L.
+inline bool SameStation(double x, double a, double L) { return std::fabs(x - a) <= 1e-6 * L; }
+
+// The side of a load at a that station k at x reads: a station set at a point load holds the
+// forces just left (StationSide -1) or just right (+1) of it; elsewhere `left`, the solution's
+// own rule, decides.
+inline bool StationLeftOf(const Model& m, int k, double x, double a, bool left) {
+    const int8_t side = m.analysis.StationSide[static_cast<std::size_t>(k)];
+    if (side == 0 || !SameStation(x, a, m.member.MemberLength)) return left;
+    return side < 0;
+}
+
 // The stations at the member's ends take the diagram's end values, which the end formulas
 // give exactly: a pinned end's moment is 0 at either end, not the rounding of a field formula
 // that a check would read as a moment.

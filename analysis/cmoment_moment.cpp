@@ -180,7 +180,7 @@ PointValues DiagramPoints(double L) {
         for (int k = 0; k <= b.last; ++k) {
             const float xk = detail::StationX(m, k, L);
             const double xi = an.StationXL[static_cast<std::size_t>(k)];
-            const bool left = xk < a;
+            const bool left = detail::StationLeftOf(m, k, xk, a, xk < a);
             mSt[k] = end.Holds(xk) ? end.Value(xk) : blend(pin.M(xk, xi, left), partner.M(xk, xi, left));
             vSt[k] = v;
         }
@@ -209,7 +209,7 @@ PointValues DiagramPoints(double L) {
     for (int k = 0; k <= b.last; ++k) {
         const float xk = detail::StationX(m, k, L);
         const double xi = an.StationXL[static_cast<std::size_t>(k)];
-        mSt[k] = end.Holds(xk) ? end.Value(xk) : rc.M(xk, xi, leftOf(xk));
+        mSt[k] = end.Holds(xk) ? end.Value(xk) : rc.M(xk, xi, detail::StationLeftOf(m, k, xk, a, leftOf(xk)));
         vSt[k] = v;
     }
     StoreLines(0, b.last, Line{MSt, mSt}, Line{VSt, vSt});

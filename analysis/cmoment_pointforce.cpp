@@ -133,7 +133,7 @@ bool PointsOf(double L, detail::PointTable& p) {
         PointValues vSt{}, mSt{};
         for (int k = 0; k <= b.last; ++k) {
             const float x = detail::StationX(m, k, L);
-            const bool left = pin.leftOf(x);
+            const bool left = detail::StationLeftOf(m, k, x, a, pin.leftOf(x));
             vSt[k] = blend(pin.V(ePin, left), partner.V(ePartner, left));
             mSt[k] = blend(pin.M(ePin, x, left), partner.M(ePartner, x, left));
         }
@@ -168,7 +168,7 @@ bool PointsOf(double L, detail::PointTable& p) {
     PointValues vSt{}, mSt{};
     for (int k = 0; k <= b.last; ++k) {
         const float x = detail::StationX(m, k, L);
-        const bool left = rc.leftOf(x);
+        const bool left = detail::StationLeftOf(m, k, x, a, rc.leftOf(x));
         vSt[k] = rc.V(stored, left);
         mSt[k] = rc.M(stored, x, left);
     }

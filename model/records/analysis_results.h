@@ -19,6 +19,9 @@ struct AnalysisValues {
     // ---- check stations ----------------------------------------------------------------
     std::array<float, 41> StationXL{};  // x/L, indices 0..40, in the order they were set (not sorted)
     int16_t LastStation = 0;            // index of the last station in use
+    // A user's calculation point at an interior point load is two stations at the same x: -1
+    // holds the forces just left of the load, +1 those just right of it; 0 at every other station.
+    std::array<int8_t, 41> StationSide{};
     // How many of the last stations the combination added at the extremes of its diagrams
     // (after those the solutions evaluated); each combination sets them anew.
     int16_t PeakStations = 0;

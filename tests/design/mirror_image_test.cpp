@@ -61,6 +61,58 @@ TEST(MirrorImage, AForceOnEitherSupportGivesTheSameShearCheck) {
     EXPECT_EQ(atStart->checks.SectionIRMax, atEnd->checks.SectionIRMax);
 }
 
+// Whether a section line shows `value` as one of its values ("87.8/...", "+72.9/...").
+bool ShowsValue(const Model& m, const std::string& value) {
+    for (const ResultLine* l : {&m.checks.SectionText1, &m.checks.SectionText2, &m.checks.SectionText3}) {
+        const std::string& v = (*l)[2];
+        if (v.rfind(value + "/", 0) == 0 || v.find("+" + value + "/") != std::string::npos) return true;
+    }
+    return false;
+}
+
+// A calculation point at a point load (G) at x = 2 m, and the mirror image with both at 3 m.
+// The section at the load carries both sides' values; the worse governs.
+//  A force of 100 kN: R0 = 10 x 5/2 + 100 x 3/5 = 85 kN, Vz = 85 - 20 = 65 kN left of it and
+//   65 - 100 = -35 kN right of it; mirrored 35 | -65. Vz,Ed = 1.35 x 65 = 87.75 kN.
+//  A moment of 40 kNm (mirrored -40 kNm): the q's My = 25 x 2 - 5 x 2^2 = 30 kNm there, the
+//   moment's -40 x 2/5 = -16 left of it and 40 x 3/5 = 24 right of it: 14 | 54 kNm;
+//   mirrored 54 | 14. My,Ed = 1.35 x 54 = 72.9 kNm.
+TEST(MirrorImage, ACalculationPointAtAPointLoadChecksTheWorseSide) {
+    testing::Program program;
+    auto withLoadAt = [&](float x, bool moment, float value) {
+        auto m = std::make_unique<Model>(NewProject());
+        Loads& l = m->loads;
+        l.PointLoad[1] = value;
+        l.PointLoadX[1] = x;
+        l.PointLoadIsMoment[1] = moment ? -1 : 0;
+        l.PointLoadCase[1] = 0;
+        l.PointLoadDir[1] = 1;
+        l.PointLoadChecked[1] = true;
+        m->member.CalcPointsOn = 1;
+        m->member.CalcPointsCount = 1;
+        m->member.CalcPointX[1] = x;
+        testing::CalculateWithoutErrorLine(*m);
+        return m;
+    };
+    {
+        SCOPED_TRACE("force");
+        const auto given = withLoadAt(2, false, 100), mirrored = withLoadAt(3, false, 100);
+        const ResultLine *g = ShearLine(*given), *r = ShearLine(*mirrored);
+        ASSERT_NE(g, nullptr);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ((*g)[2].rfind("87.8/", 0), 0u) << (*g)[2];
+        EXPECT_EQ((*g)[2], (*r)[2]);
+        EXPECT_EQ(given->checks.SectionIRMax, mirrored->checks.SectionIRMax);
+    }
+    {
+        SCOPED_TRACE("moment");
+        const auto given = withLoadAt(2, true, 40), mirrored = withLoadAt(3, true, -40);
+        EXPECT_TRUE(ShowsValue(*given, "72.9"));
+        EXPECT_TRUE(ShowsValue(*mirrored, "72.9"));
+        EXPECT_NEAR(given->checks.SectionIRMax, mirrored->checks.SectionIRMax, 1e-6);
+    }
+}
+
 // 20 kN/m (G) on 3..5 m, and on 0..2 m, instead of the uniform load. By hand (q = 1 on 3..5,
 // L = 5): R0 = 0.4, M = 0.4x up to 3 m, then 0.4x - (x - 3)^2/2, largest 1.28 at 3.4 m. The
 // diagram is curved like a distributed load toward the loaded end and straight like a point

@@ -3,7 +3,8 @@
 // same spring at both ends), with random loads in both planes, forces and moments on the
 // supports among them. The mirror image has every load at L - x (a partial load's ends and
 // intensities exchanged, a point moment reversed, since the moment it adds from left to right
-// is then passed from right to left) and the calculation points at L - x. Both must calculate
+// is then passed from right to left) and the calculation points at L - x, some of them at
+// point loads. Both must calculate
 // alike, to the same utilisations, moment-shape factors and critical moment, and neither
 // shows a line with a negative utilisation.
 #include <gtest/gtest.h>
@@ -96,6 +97,12 @@ void RandomMirrorableMember(Model& m, int16_t code, Random& r) {
         l.PointLoadDir[i] = static_cast<int16_t>(r.Int(0, 1));
         l.PointLoadChecked[i] = true;
     }
+    // Calculation points at point loads inside the member, where the shear or the moment jumps.
+    std::vector<float> inside;
+    for (int i = 1; i <= 8; ++i)
+        if (l.PointLoad[i] != 0 && l.PointLoadX[i] > 0 && l.PointLoadX[i] < L) inside.push_back(l.PointLoadX[i]);
+    for (int i = 1; i <= 3 && !inside.empty(); ++i)
+        if (r.Chance(0.5)) s.CalcPointX[i] = inside[static_cast<std::size_t>(r.Int(0, static_cast<int>(inside.size()) - 1))];
     m.comb.LoadCombination = static_cast<int16_t>(r.Int(0, 5));
     m.comb.InteractionMethod = static_cast<int16_t>(r.Int(1, 2));
 }

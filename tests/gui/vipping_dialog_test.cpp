@@ -346,3 +346,43 @@ TEST_F(VippingTest, ActivationsKeepSevenRestraintEntriesAndCloseTheHelpPicture) 
 }
 
 }  // namespace
+
+// A cantilever carrying only a moment at its free end (HEA 240 S355, 3 m, k = 2, 20 kNm typed in
+// the loads table at x = L): uniform moment and no transverse load, so the load level changes
+// nothing and the window claims no stabilising or destabilising effect. Over kL = 6 m with
+// C1 = 1: pi^2 E Iz/(kL)^2 = 1.5942e6 N, sqrt(Iw/Iz + (kL)^2 G It/(pi^2 E Iz)) = 181.42 mm,
+// Mcr = 289.2 kNm on every load level. Class 2 (c/tf = 95.25/12 = 7.94 <= 10 eps = 8.14):
+// My,Rk = Wpl,y fy = 744.6e3 x 355 = 264.3 kNm, lambdaLT = 0.9560, rolled curve b:
+// phi = 0.9373, chiLT = 0.7264, kc = 1 (uniform moment): Md,Rb = 192.0 kNm.
+TEST_F(VippingTest, ACantileverTipMomentAloneHasNoLoadLevelEffect) {
+    session->change([](Model& mm) {
+        mm.profile.ProfileType = kHEA;
+        mm.profile.RowHEA = 7;  // HEA 240
+        mm.member.MemberLength = 3.0f;
+        mm.member.SupportCase = 4;
+        auto& l = mm.loads;
+        l.UniformLoad = {};
+        l.PointLoad = {};
+        l.PointLoad[1] = 20;
+        l.PointLoadX[1] = 3.0f;
+        l.PointLoadIsMoment[1] = 1;
+        l.PointLoadDir[1] = 1;
+        l.PointLoadChecked[1] = true;
+    });
+    QWidget* v = openLtb();
+    ASSERT_NE(v, nullptr);
+    clickIn(v, "latbuckl1");
+    ASSERT_FLOAT_EQ(m.member.LtbLengthFactor, 2.0f);
+    const QString resistance = label(v, "ombrd");
+    EXPECT_EQ(resistance, "192.0 kNm");
+    for (const char* level : {"loadl1", "loadl2", "loadl3"}) {
+        clickIn(v, level);
+        SCOPED_TRACE(level);
+        EXPECT_NEAR(m.design.Mcr / 1e6, 289.2, 0.3);
+        EXPECT_EQ(label(v, "ombrd"), resistance);
+        const QString effect = label(v, "loadeffect");
+        EXPECT_TRUE(effect.endsWith(": no effect") && !effect.contains("stabilising")) << effect.toStdString();
+    }
+    clickIn(v, "loadl1");
+    screen(v, "vipping_cantilever_tip_moment");
+}

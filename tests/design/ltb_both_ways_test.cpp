@@ -102,7 +102,7 @@ std::string Word(const Model& m) {
     return t.substr(t.rfind(": ") + 2);
 }
 
-// The loads of the issue: 8 kN/m gravity over the span and 2 x 40 kN uplift 0.5 m from each
+// The gravity-and-uplift loads: 8 kN/m gravity over the span and 2 x 40 kN uplift 0.5 m from each
 // support, L = 8 m. My,max = 8 x 8^2/8 - 40 x 0.5 = 44 kNm at mid-span; the resultant is
 // 16 kN upward, yet the uplift near the supports does little work as the section twists and
 // the span load on the top flange lowers Mcr: the hand energy solution gives a lower Mcr with
@@ -151,7 +151,7 @@ TEST(LtbBothWays, WholeMemberTakesEachLoadAtItsOwnPlaceAndLevel) {
     }
 }
 
-// The loads of the issue with one restraint at mid-span, L = 8 m: each segment is 4 m between
+// The gravity-and-uplift loads with one restraint at mid-span, L = 8 m: each segment is 4 m between
 // forks with its own part of the diagram (reactions 8 x 4 - 40 = -8 kN: M = -8 x - 4 x^2 +
 // 40 <x - 0.5> kNm from the left support, 49 kNm at the restraint) and its own loads: 32 kN
 // gravity spread over it and 40 kN uplift 0.5 m from the support, a resultant of 8 kN
@@ -227,10 +227,10 @@ TEST(LtbBothWays, CantileverTakesTheLoadLevelOnTheSafeSide) {
               "load on the top flange, loads acting both ways, on a cantilever taken on the safe side: destabilising");
 }
 
-// The loads of the issue (8 kN/m gravity over 8 m, 2 x 40 kN uplift 0.5 m from each support)
+// The gravity-and-uplift loads (8 kN/m gravity over 8 m, 2 x 40 kN uplift 0.5 m from each support)
 // on HEA 240 with the length factor k and the load level, calculated.
 namespace {
-Model IssueLoads(float k, int16_t level) {
+Model GravityAndUplift(float k, int16_t level) {
     Model m = Hea240(8);
     m.member.LtbLengthFactor = k;
     m.member.LoadLevel = level;
@@ -243,14 +243,14 @@ Model IssueLoads(float k, int16_t level) {
 }  // namespace
 
 // k = 0.5 holds both ends against lateral bending and warping: the member's own energy
-// solution with those ends, each load at its own place, direction and level. The loads of the
-// issue, HEA 240, L = 8 m: the hand solution with held ends over the 8 m, the loads 115 mm above
+// solution with those ends, each load at its own place, direction and level. The
+// gravity-and-uplift loads, HEA 240, L = 8 m: the hand solution with held ends over the 8 m, the loads 115 mm above
 // (top flange) or below (bottom flange) the shear centre; what the load level does is that
 // against the loads at the shear centre.
 TEST(LtbBothWays, FactorHalfTakesTheEnergySolutionWithHeldEnds) {
     const HandLoads hand{{{8, 0, 8000}}, {{-40000, 500}, {-40000, 7500}}};
     for (const int16_t level : {1, 3}) {
-        const Model m = IssueLoads(0.5f, level);
+        const Model m = GravityAndUplift(0.5f, level);
         const double zg = level == 1 ? 115 : -115;
         const double withLevel = velkona::testing::HandEnergyMcrHeldEnds(HandOf(m, 8000, zg), hand);
         const double atCentre = velkona::testing::HandEnergyMcrHeldEnds(HandOf(m, 8000, 0), hand);
@@ -267,7 +267,7 @@ TEST(LtbBothWays, FactorHalfTakesTheEnergySolutionWithHeldEnds) {
 // Other factors below 1 (0.7 here) have no energy solution with their own ends: the ratio of
 // the fork-supported beam of length k L with the member's diagram lowers the closed form at the
 // shear centre (a load near a held end twists less than near a fork, so that ratio lies on the
-// safe side), but never raises it. The loads of the issue with k = 0.7: that beam, 5.6 m long,
+// safe side), but never raises it. The gravity-and-uplift loads with k = 0.7: that beam, 5.6 m long,
 // carries 8/0.7^2 = 16.33 kN/m and 2 x 40/0.7 = 57.14 kN uplift 0.35 m from the forks; the
 // hand ratio is its Mcr with the loads 115 mm above (top flange) or below (bottom flange) the
 // shear centre over that at the shear centre. On the bottom flange it is above 1, a raise that
@@ -275,7 +275,7 @@ TEST(LtbBothWays, FactorHalfTakesTheEnergySolutionWithHeldEnds) {
 // member between forks (k = 1), which its held ends only stiffen.
 TEST(LtbBothWays, OtherFactorsBelowOneLowerTheClosedFormButNeverRaiseIt) {
     const HandLoads hand{{{8 / 0.49, 0, 5600}}, {{-40000 / 0.7, 350}, {-40000 / 0.7, 5250}}};
-    const Model top = IssueLoads(0.7f, 1), bottom = IssueLoads(0.7f, 3), centroid = IssueLoads(0.7f, 2);
+    const Model top = GravityAndUplift(0.7f, 1), bottom = GravityAndUplift(0.7f, 3), centroid = GravityAndUplift(0.7f, 2);
     const double atCentre = HandEnergyMcr(HandOf(top, 5600, 0), hand);
     const double topRatio = HandEnergyMcr(HandOf(top, 5600, 115), hand) / atCentre;
     const double bottomRatio = HandEnergyMcr(HandOf(top, 5600, -115), hand) / atCentre;
@@ -288,7 +288,7 @@ TEST(LtbBothWays, OtherFactorsBelowOneLowerTheClosedFormButNeverRaiseIt) {
     EXPECT_EQ(top.display->vipping.loadeffect, "load on the top flange, loads acting both ways: destabilising");
 
     // Here the member between forks gives less (325.9 against 327.6 kNm).
-    const Model forks = IssueLoads(1, 3);
+    const Model forks = GravityAndUplift(1, 3);
     ASSERT_LT(forks.design.Mcr, centroid.design.Mcr);
     EXPECT_NEAR(bottom.design.Mcr, centroid.design.Mcr, 1e-9 * centroid.design.Mcr);
     EXPECT_EQ(bottom.design.McrEnergyMember, 0);

@@ -68,21 +68,18 @@ void StorePointMomentResults(Model& m, int16_t row, bool solved = true);  // row
 // ---- load combinations -------------------------------------------------------------------
 // Each superposes every load row from the plane tables with the factor of its load case
 // and writes the design diagrams, the station values, NEd, QEdTotal and the serviceability
-// deflection lines DeflY/DeflZ, all from zero. The expressions of EN 1990 take the permanent
-// loads (the G rows and the self-weight, as one) unfavourable or, with gamma_G,inf and
-// neither xi nor a reliability factor, favourable; the deflection lines are the same.
-// A variable load case (Q1, Q2) whose loads relieve the member is also taken absent
-// (gamma_Q,inf = 0); where Q1 is absent Q2 leads: in Eq 6.10 and 6.10b it takes its partial
-// factor without psi0, in Eq 6.10a (where every variable load takes psi0) its factor as
-// before, and in the characteristic combination (G + Q2) factor 1.
+// deflection lines DeflY/DeflZ, all from zero. The expressions of EN 1990 (Eq 6.10, 6.10a,
+// 6.10b) are formed by AnalyseMember from the load cases summed once (detail::SumCases,
+// FactorsEq610.., Compose): the permanent loads (the G rows and the self-weight, as one)
+// unfavourable or, with gamma_G,inf and neither xi nor a reliability factor, favourable, and
+// a variable load case (Q1, Q2) whose loads relieve the member also taken absent
+// (gamma_Q,inf = 0). Where Q1 is absent Q2 leads: in Eq 6.10 and 6.10b it takes its partial
+// factor without psi0, in Eq 6.10a (where every variable load takes psi0) its factor with
+// psi0, and in the characteristic combination (G + Q2) factor 1.
 enum class PermanentLoads { Unfavourable, Favourable };
 struct VariableLoads {
     bool q1 = true, q2 = true;  // the case is taken
-    bool operator==(const VariableLoads&) const = default;
 };
-void CombineEq610(Model& m, PermanentLoads g = PermanentLoads::Unfavourable, VariableLoads q = {});   // EN 1990 Eq 6.10 (SLS: G + Q1 + psi2*Q2)
-void CombineEq610a(Model& m, PermanentLoads g = PermanentLoads::Unfavourable, VariableLoads q = {});  // EN 1990 Eq 6.10a
-void CombineEq610b(Model& m, PermanentLoads g = PermanentLoads::Unfavourable, VariableLoads q = {});  // EN 1990 Eq 6.10b (variable loads with 1.5)
 void CombineUserFactors(Model& m);  // user's ULS and SLS factors
 void CombineUnfactored(Model& m);   // "Basic loads": the ticked rows, factor 1
 

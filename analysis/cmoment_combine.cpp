@@ -206,12 +206,6 @@ void VariableFactors(detail::CaseFactors& k, VariableLoads q, double q1, double 
     k.f[2] = q.q2 ? q2 * (q.q1 ? psi2 : psi2Leading) : 0.0;
 }
 
-void ComposeWithPeaks(Model& m, const detail::CaseFactors& k) {
-    const detail::CaseSums sums = detail::SumCases(m);
-    detail::Compose(m, sums, k);
-    AddPeakStations(m);
-}
-
 }  // namespace
 
 namespace detail {
@@ -307,10 +301,6 @@ void Compose(Model& m, const CaseSums& sums, const CaseFactors& k) {
 }
 
 }  // namespace detail
-
-void CombineEq610(Model& m, PermanentLoads g, VariableLoads q) { ComposeWithPeaks(m, detail::FactorsEq610(m.comb, g, q)); }
-void CombineEq610a(Model& m, PermanentLoads g, VariableLoads q) { ComposeWithPeaks(m, detail::FactorsEq610a(m.comb, g, q)); }
-void CombineEq610b(Model& m, PermanentLoads g, VariableLoads q) { ComposeWithPeaks(m, detail::FactorsEq610b(m.comb, g, q)); }
 
 void CombineUserFactors(Model& m) {
     const auto& c = m.comb;

@@ -273,42 +273,9 @@ double EnergyCriticalFactorHeldEnds(const EnergyBeam& b, double length, std::spa
     }
     for (size_t r = 0; r < n; ++r)
         for (size_t c = 0; c < n; ++c) g[n + c][r] = g[r][n + c];
-    // K = C C' (Cholesky); the largest eigenvalue mu of C^-1 G C^-T gives lambda = 1/mu.
-    Matrix ch{};
-    for (size_t i = 0; i < 2 * n; ++i)
-        for (size_t j = 0; j <= i; ++j) {
-            double sum = k[i][j];
-            for (size_t p = 0; p < j; ++p) sum -= ch[i][p] * ch[j][p];
-            if (i == j) {
-                if (!(sum > 0)) return 0;
-                ch[i][i] = std::sqrt(sum);
-            } else {
-                ch[i][j] = sum / ch[j][j];
-            }
-        }
-    // Rows of C^-1 G by forward substitution on its columns, then the same on the rows.
-    auto forward = [&](std::array<double, kSize>& v) {
-        for (size_t i = 0; i < 2 * n; ++i) {
-            for (size_t p = 0; p < i; ++p) v[i] -= ch[i][p] * v[p];
-            v[i] /= ch[i][i];
-        }
-    };
-    Matrix half{};  // C^-1 G
-    for (size_t c = 0; c < 2 * n; ++c) {
-        std::array<double, kSize> col{};
-        for (size_t r = 0; r < 2 * n; ++r) col[r] = g[r][c];
-        forward(col);
-        for (size_t r = 0; r < 2 * n; ++r) half[r][c] = col[r];
-    }
-    Matrix scaled{};  // C^-1 G C^-T = (C^-1 (C^-1 G)')'
-    for (size_t r = 0; r < 2 * n; ++r) {
-        std::array<double, kSize> row = half[r];
-        forward(row);
-        for (size_t c = 0; c < 2 * n; ++c) scaled[r][c] = row[c];
-    }
-    for (size_t r = 0; r < 2 * n; ++r)
-        for (size_t c = r + 1; c < 2 * n; ++c) scaled[r][c] = scaled[c][r] = (scaled[r][c] + scaled[c][r]) / 2;
-    const double mu = LargestEigenvalue(scaled);
+    // The largest eigenvalue mu of K^-1 G gives lambda = 1/mu.
+    double mu = 0;
+    if (!LargestEigenvalueOfPencil(k, g, mu)) return 0;
     return mu > 0 && std::isfinite(mu) ? 1 / mu : 0;
 }
 

@@ -9,14 +9,16 @@ namespace {
 
 // Cholesky factor (lower, in place) of a symmetric matrix; false when it is not positive
 // definite.
-bool Cholesky(Block& a) {
-    for (int j = 0; j < kTerms; ++j) {
+template <std::size_t N>
+bool Cholesky(std::array<std::array<double, N>, N>& a) {
+    constexpr int n = static_cast<int>(N);
+    for (int j = 0; j < n; ++j) {
         double djj = a[j][j];
         for (int k = 0; k < j; ++k) djj -= a[j][k] * a[j][k];
         if (!(djj > 0)) return false;
         const double ljj = std::sqrt(djj);
         a[j][j] = ljj;
-        for (int i = j + 1; i < kTerms; ++i) {
+        for (int i = j + 1; i < n; ++i) {
             double s = a[i][j];
             for (int k = 0; k < j; ++k) s -= a[i][k] * a[j][k];
             a[i][j] = s / ljj;
@@ -38,7 +40,37 @@ void CholeskySolve(const Block& l, Half& x) {
     }
 }
 
+// v := L^-1 v for the lower factor l.
+void ForwardSolve(const Matrix& l, std::array<double, kSize>& v) {
+    for (int i = 0; i < kSize; ++i) {
+        for (int p = 0; p < i; ++p) v[i] -= l[i][p] * v[p];
+        v[i] /= l[i][i];
+    }
+}
+
 }  // namespace
+
+bool LargestEigenvalueOfPencil(const Matrix& k, const Matrix& g, double& mu) {
+    Matrix l = k;
+    if (!Cholesky(l)) return false;
+    Matrix half{};  // L^-1 G, column by column
+    for (int c = 0; c < kSize; ++c) {
+        std::array<double, kSize> col{};
+        for (int r = 0; r < kSize; ++r) col[r] = g[r][c];
+        ForwardSolve(l, col);
+        for (int r = 0; r < kSize; ++r) half[r][c] = col[r];
+    }
+    Matrix scaled{};  // L^-1 G L^-T = (L^-1 (L^-1 G)')', symmetric but for rounding
+    for (int r = 0; r < kSize; ++r) {
+        std::array<double, kSize> row = half[r];
+        ForwardSolve(l, row);
+        scaled[r] = row;
+    }
+    for (int r = 0; r < kSize; ++r)
+        for (int c = r + 1; c < kSize; ++c) scaled[r][c] = scaled[c][r] = (scaled[r][c] + scaled[c][r]) / 2;
+    mu = LargestEigenvalue(scaled);
+    return true;
+}
 
 // Largest eigenvalue of the symmetric matrix a (destroyed). Only the one eigenvalue is
 // needed, so the matrix is reduced to tridiagonal form by Householder reflections and the

@@ -17,6 +17,10 @@ using Half = std::array<double, kTerms>;
 // tridiagonal form and bisection on the Sturm sequence, to the last bits of the double.
 double LargestEigenvalue(Matrix& a);
 
+// Largest eigenvalue mu of K v = (1/mu) G v, K symmetric positive definite and G symmetric: that
+// of L^-1 G L^-T with K = L L'. False when K is not positive definite.
+bool LargestEigenvalueOfPencil(const Matrix& k, const Matrix& g, double& mu);
+
 // Largest eigenvalue of G = [0 C; C' W] (C and W kTerms x kTerms, W symmetric) without
 // reducing G; false when the bounds it can prove do not enclose it to 2e-13 relative.
 bool LargestEigenvalueOfBlocks(const Block& c, const Block& w, double& mu);

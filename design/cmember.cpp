@@ -72,6 +72,25 @@ bool InteractionFactors(Model& m) {
     return true;
 }
 
+// EN 1993-1-1 gives no interaction of bending with axial tension, and a tension that
+// straightens the member must not hide its bending lines: for its lifetime (one member
+// check) a tension reads as no axial force. The member then gets the lines of a member
+// without axial force, which say that the tension was not counted.
+class TensionNotCounted {
+public:
+    explicit TensionNotCounted(Model& m) : m_(m), nEd_(m.analysis.NEd) {
+        if (Active()) m.analysis.NEd = 0;
+    }
+    ~TensionNotCounted() { m_.analysis.NEd = nEd_; }
+    TensionNotCounted(const TensionNotCounted&) = delete;
+    TensionNotCounted& operator=(const TensionNotCounted&) = delete;
+    bool Active() const { return nEd_ < 0; }
+
+private:
+    Model& m_;
+    double nEd_;
+};
+
 }  // namespace
 
 void BucklingCheck(Model& m) { BucklingCheck(m, false); }
@@ -86,6 +105,7 @@ void BucklingCheck(Model& m, const MemberLineStyle& style) {
     const std::string_view plus = style.plus;
     CheckResults& c = m.checks;
     DesignValues& d = m.design;
+    const TensionNotCounted tension(m);
     ClearResultLine(c.BucklingLtText);
     ClearResultLine(c.BucklingYText);
     ClearResultLine(c.BucklingZText);
@@ -193,8 +213,9 @@ void BucklingCheck(Model& m, const MemberLineStyle& style) {
         }
     }
 
-    // Bending about both axes without axial force.
+    // Bending about both axes without axial force (or with a tension, not counted).
     if (NEd == 0 && myEd != 0 && mzEd != 0) {
+        const char* clause = tension.Active() ? " (tension not counted; Ch 6.3.1)" : " (Ch 6.3.1)";
         if (!InteractionFactors(m)) return;
         const double termY = vb::Div(myAbs, myRk * d.ChiLTmod, "Lateral-torsional buckling resistance xLT*My,Rd is zero. ");
         const double termZ = vb::Div(mzEd, mzRk, "Bending resistance Mz,Rd is zero. ");
@@ -206,14 +227,14 @@ void BucklingCheck(Model& m, const MemberLineStyle& style) {
         y[1] = std::string("IR = kyy*My,Ed/(xLT*My,Rd) ") + " + kyz*Mz,Ed/Mz,Rd ";
         vb::AssignText(y[2], F0_00(d.Kyy), myValues);
         AppendTerm(y[2], d.Kyz, mzValues);
-        CloseLine(m, y, c.BucklingYColor, irY, " (Ch 6.3.1)");
+        CloseLine(m, y, c.BucklingYColor, irY, clause);
 
         irZ = d.Kzy * termY + d.Kzz * termZ;
         z[1] = std::string("IR = kzy*My,Ed/(xLT*My,Rd) ") + " + kzz*Mz,Ed/Mz,Rd ";
         vb::AssignText(z[2], F0_00(d.Kzy), myValues);
         AppendTerm(z[2], d.Kzz, mzValues);
         z[2] += ')';
-        CloseLine(m, z, c.BucklingZColor, irZ, " (Ch 6.3.1)");
+        CloseLine(m, z, c.BucklingZColor, irZ, clause);
     }
 
     double irMax = irY > irZ ? irY : irZ;

@@ -3,7 +3,9 @@
 // 6.3): lateral-torsional buckling (6.3.2), flexural buckling (6.3.1) and bending with axial
 // compression by expressions 6.61 and 6.62 (6.3.3) with the interaction factors of Annex A
 // or Annex B. Writes the three member result lines (BucklingLtText, BucklingYText,
-// BucklingZText) with their verdict colours, and MemberIRMax.
+// BucklingZText) with their verdict colours, and MemberIRMax. EN 1993-1-1 gives no
+// interaction of bending with tension: a member in tension is checked as one without axial
+// force, and its interaction lines say that the tension was not counted.
 #include "model/model.h"
 
 namespace velkona::isection {

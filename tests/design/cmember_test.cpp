@@ -65,6 +65,18 @@ Model Ipe450(double nEd, double myEd) {
     return m;
 }
 
+// The same with a constant Mz,Ed = 20 kNm from end moments in the y plane.
+Model Ipe450Biaxial(double nEd) {
+    Model m = Ipe450(nEd, 356);
+    m.loads.PointLoad[2] = 20;
+    m.loads.PointLoadIsMoment[2] = 1;
+    m.loads.PointLoadDir[2] = 0;
+    m.analysis.MzEdGov = 20;
+    m.analysis.MzLinearShape = -1;
+    m.analysis.PsiMz = 1;
+    return m;
+}
+
 }  // namespace
 
 // Published worked example (G = 81000 there, E/2.6 here; 0.5 %): Mcr = 2733 kNm,
@@ -205,13 +217,7 @@ TEST(MemberCheck, BendingWithoutAxialForce) {
 
     // My and Mz: expressions 6.61 and 6.62 without the axial term (kyy = kzz = 1 with
     // NEd = 0, kzy = 1, kyz = 0.6; Mz,Rk = Wpl,z fy = 98.1 kNm).
-    m = Ipe450(0, 356);
-    m.loads.PointLoad[2] = 20;  // constant Mz from end moments in the y plane
-    m.loads.PointLoadIsMoment[2] = 1;
-    m.loads.PointLoadDir[2] = 0;
-    m.analysis.MzEdGov = 20;
-    m.analysis.MzLinearShape = -1;
-    m.analysis.PsiMz = 1;
+    m = Ipe450Biaxial(0);
     isection::BucklingCheck(m);
     EXPECT_EQ(m.checks.BucklingYText[1], "IR = kyy*My,Ed/(xLT*My,Rd)  + kyz*Mz,Ed/Mz,Rd ");
     EXPECT_EQ(m.checks.BucklingYText[2], "1.00*356.0/(0.96*604.2)+0.60*20.0/98.1");
@@ -220,6 +226,31 @@ TEST(MemberCheck, BendingWithoutAxialForce) {
     EXPECT_EQ(m.checks.BucklingZText[2], "1.00*356.0/(0.96*604.2)+1.00*20.0/98.1)");
     const double my = 356 / (m.design.ChiLTmod * m.design.MyRkM1);
     EXPECT_NEAR(my + 20 / 98.122, m.checks.MemberIRMax, 1e-4);
+}
+
+// EN 1993-1-1 gives no interaction of bending with tension: a member in tension bent about
+// both axes gets the lines of the member without axial force (above), saying that the
+// tension was not counted; the tension itself stays the member's.
+TEST(MemberCheck, TensionWithBendingAboutBothAxesIsNotCounted) {
+    for (const int method : {1, 2}) {
+        Model m = Ipe450Biaxial(-100);
+        Model w = Ipe450Biaxial(0);
+        m.comb.InteractionMethod = w.comb.InteractionMethod = static_cast<int16_t>(method);
+        isection::BucklingCheck(m);
+        isection::BucklingCheck(w);
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(m.checks.BucklingYText[i], w.checks.BucklingYText[i]) << method;
+            EXPECT_EQ(m.checks.BucklingZText[i], w.checks.BucklingZText[i]) << method;
+        }
+        EXPECT_EQ(m.checks.BucklingYText[4], " < 1.0 (tension not counted; Ch 6.3.1)");
+        EXPECT_EQ(m.checks.BucklingZText[4], " < 1.0 (tension not counted; Ch 6.3.1)");
+        EXPECT_EQ(m.checks.MemberIRMax, w.checks.MemberIRMax);
+        EXPECT_EQ(m.analysis.NEd, -100);
+    }
+    // By hand as above: 356/(0.961*604.2) + 20/98.1 = 0.613 + 0.204 (Annex B, kzz = 1).
+    Model m = Ipe450Biaxial(-100);
+    isection::BucklingCheck(m);
+    EXPECT_NEAR(m.checks.MemberIRMax, 0.817, 0.005);
 }
 
 TEST(MemberCheck, AnnexARefusesAnAxialForceAboveNcrZ) {

@@ -96,9 +96,11 @@ struct LoadHeights {
 };
 LoadHeights LoadLevelHeights(const Model& m);
 
-// Whether the My diagram is only the rounding left by loads that bend nothing (a force standing
-// on a support): its largest moment is at most a billionth of the largest shear times the length.
-// Lateral-torsional buckling then takes it as the diagram of no moment at all.
+// Whether the My diagram is only rounding beside what the member carries: its largest moment
+// is at most a billionth of the largest moment of either plane and of the largest shear inside
+// the member times the length. The end points' shears are left out: they are the supports'
+// reactions, with any force standing on a support, which bends nothing. Lateral-torsional
+// buckling then takes it as the diagram of no moment at all.
 bool BendsNothing(const Model& m);
 
 // A cantilever's moment just inside its free end (kNm), however it is given: the diagram's

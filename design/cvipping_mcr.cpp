@@ -175,10 +175,12 @@ int LoadLevelSignOf(double withLevel, double atShearCentre) {
 
 bool BendsNothing(const Model& m) {
     const auto& a = m.analysis;
-    double mMax = std::fabs(a.MyEdAbsMax), vMax = 0;
+    double mMax = std::fabs(a.MyEdAbsMax), other = std::fabs(a.MzEdAbsMax), vMax = 0;
     for (const float v : a.MyDiagram) mMax = std::max(mMax, std::fabs(double(v)));
-    for (const float v : a.VzDiagram) vMax = std::max(vMax, std::fabs(double(v)));
-    return mMax <= 1e-9 * vMax * m.member.MemberLength;
+    for (const float v : a.MzDiagram) other = std::max(other, std::fabs(double(v)));
+    for (std::size_t j = 1; j < 50; ++j)
+        vMax = std::max({vMax, std::fabs(double(a.VzDiagram[j])), std::fabs(double(a.VyDiagram[j]))});
+    return mMax <= 1e-9 * std::max({mMax, other, vMax * m.member.MemberLength});
 }
 
 double FreeEndMoment(const Model& m) {

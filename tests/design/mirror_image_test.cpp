@@ -2,13 +2,19 @@
 // checks: a force standing on either support, a partial load near either end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "common/hand_member.h"
 #include "common/program_fixture.h"
+#include "design/ccontrol.h"
+#include "model/display/display.h"
 #include "model/model.h"
+#include "model/projectfile.h"
+#include "model/velkonabas.h"
 
 namespace velkona {
 namespace {
@@ -149,6 +155,68 @@ TEST(MirrorImage, APartialLoadAtEitherEndGivesTheSameMomentFactors) {
         EXPECT_NEAR(b->design.Cmy, 0.95, 1e-6);
         EXPECT_NEAR(a->design.C1, 1.12, 1e-6);
         EXPECT_NEAR(a->design.Cmy0, 1.000268, 2e-6);
+    }
+}
+
+// A project file of the tests' data, opened over a new project and calculated as the File
+// menu's Open does.
+std::unique_ptr<Model> Opened(const testing::Program& program, const std::string& file) {
+    auto m = program.NewProject();
+    const auto read = velkonabas::ReadProject(*m, std::string(VELKONA_TEST_DATA) + "/" + file);
+    EXPECT_TRUE(read.ok()) << file << ": " << read.detail;
+    velkonabas::ApplySteelGrade(*m, m->material.SteelGrade);
+    CControl::Calculate(*m);
+    return m;
+}
+
+// What the load level does, as the LTB window says it ("destabilising", "no effect", ...).
+std::string LoadEffectWord(const Model& m) {
+    const std::string& text = m.display->vipping.loadeffect;
+    const std::size_t colon = text.rfind(": ");
+    return colon == std::string::npos ? std::string() : text.substr(colon + 2);
+}
+
+// Two members that must calculate alike: the same outcome, member utilisation, moment
+// factors, critical moment, load-level word and moment extremes; with `section` the same
+// section utilisation too. A force standing on a support is in that support's reaction, which
+// the shear check reads at the end: there the section results differ, as they should.
+void ExpectSameResults(const Model& a, const Model& b, bool section) {
+    ASSERT_EQ(a.display->velkona.ErrorVisible, b.display->velkona.ErrorVisible)
+        << a.display->velkona.ErrorText << " | " << b.display->velkona.ErrorText;
+    if (a.display->velkona.ErrorVisible) return;
+    const auto near = [](double x, double y) {
+        return std::fabs(x - y) <= 1e-4 * std::max(std::fabs(x), std::fabs(y)) + 1e-9;
+    };
+    if (section) EXPECT_PRED2(near, a.checks.SectionIRMax, b.checks.SectionIRMax);
+    EXPECT_PRED2(near, a.checks.MemberIRMax, b.checks.MemberIRMax);
+    EXPECT_PRED2(near, a.design.C1, b.design.C1);
+    EXPECT_PRED2(near, a.design.Mcr, b.design.Mcr);
+    EXPECT_PRED2(near, a.design.Cmy, b.design.Cmy);
+    EXPECT_PRED2(near, a.design.Cmz, b.design.Cmz);
+    EXPECT_EQ(LoadEffectWord(a), LoadEffectWord(b));
+    EXPECT_PRED2(near, a.analysis.MyEdAbsMax, b.analysis.MyEdAbsMax);
+    EXPECT_PRED2(near, a.analysis.MzEdAbsMax, b.analysis.MzEdAbsMax);
+}
+
+// Random members of few digits' sense that a sweep found, each with a copy that differs only
+// by a force standing on a support (a support's reaction, no bending), or by being its own
+// mirror image. Their moment diagrams in one plane are far below those of the other (a
+// diagram of 1e-32 kNm beside 1.3 kNm, 5e-8 kNm beside 3340 kNm), their loads nearly at
+// diagram points, partial loads of 1e-5 m and forces 1e-6 m from a support.
+TEST(MirrorImage, FilePairsThatMustCalculateAlike) {
+    testing::Program program;
+    const struct {
+        const char *first, *second;
+        bool section;  // mirror images: the section checks too
+    } pairs[] = {
+        // Tee, fixed-fixed, k = 0.5, loads in y; in z 1e-30 kN: -1.86 kN on the support at x = 0.
+        {"support_force_tee_without.qdx", "support_force_tee_with.qdx", false},
+        // Pinned, load level on the top flange, z loads of 4.4e-6 kN/m: -93 kN on the support at x = L.
+        {"support_force_pinned_without.qdx", "support_force_pinned_with.qdx", false},
+    };
+    for (const auto& [first, second, section] : pairs) {
+        SCOPED_TRACE(::testing::Message() << first << " and " << second);
+        ExpectSameResults(*Opened(program, first), *Opened(program, second), section);
     }
 }
 

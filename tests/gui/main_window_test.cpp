@@ -401,6 +401,38 @@ TEST_F(MainWindowTest, ResultsOfAnOpenedBeamColumn) {
     screen("velkona_endforces_ipe");
 }
 
+// The new project's HEA 300 bent both ways and saved with a small tension, opened: the two
+// member lines of bending about both axes are shown, in green, with the note that the tension
+// was not counted (the numbers are checked by hand in the acceptance tests).
+TEST_F(MainWindowTest, ResultsOfAMemberInTensionKeepTheBendingLines) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tension.qdx");
+    {
+        velkona::Model member = m;
+        member.member.MemberLength = 6;
+        member.comb.LoadCombination = 0;
+        velkona::Loads& l = member.loads;
+        l.LoadInputMode = 1;
+        l.AxialLoad = {};
+        l.AxialLoad[1] = -5;
+        l.AxialLoadCase[1] = 1;
+        l.UniformLoad[1] = 10;
+        l.UniformLoadDir[1] = 1;
+        l.UniformLoad[2] = 2;
+        l.UniformLoadDir[2] = 0;
+        l.UniformLoadChecked[2] = true;
+        ASSERT_TRUE(velkonabas::WriteProject(member, path.toStdString()).ok());
+    }
+    FileAnswer file{path};
+    answer({MsgResult::No});
+    w->fileOpen();
+    ASSERT_EQ(m.state.LastCalc.reached, CalcStage::Checks) << m.state.LastCalc.cause;
+    EXPECT_EQ(m.checks.BucklingZText[4], " < 1.0 (tension not counted; Ch 6.3.1)");
+    EXPECT_GT(resultRowPixels("0.25", kGreen), 3);
+    EXPECT_GT(resultRowPixels("0.24", kGreen), 3);
+    screen("velkona_member_in_tension");
+}
+
 // A hidden window draws no results; shown again, it shows those of the project it holds then.
 TEST_F(MainWindowTest, ResultsChangedWhileHiddenAreShownWithTheWindow) {
     w->hide();

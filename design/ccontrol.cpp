@@ -108,9 +108,9 @@ std::string CauseOf(const vb::VbError& e) {
 // A value beyond the limit of its box (from a project or setup file) ends the calculation with
 // a cause that names it, before the section's resistances, the analysis or a check use it; the
 // value stays stored for the user to mend in its window. Loads and calculation points beyond
-// the member end calculate. It
-// is judged right after the material step, so that fy, fyd and epsilon are always those of
-// this project's section and grade, also when the calculation ends here.
+// the member end are no such value: the analysis takes them as they act. The limits are
+// judged right after the material step, so that fy, fyd and epsilon are always those of this
+// project's section and grade, also when the calculation ends here.
 CSection::MaterialStep CheckedMaterialStep(const CalcSteps& steps) {
     return [&steps](Model& m, int16_t grade) {
         if (!steps.ApplySteelGrade) throw vb::VbError(vb::kInvalidArgument, "Steel grades are not available. ");

@@ -190,7 +190,7 @@ TEST(WeldedBox, DefaultsClassesResistancesAndABeamByHand) {
 // 3945 x 296, a 27, tw 4.4, tf 10.3: c = 3916.4, lambda_p = 15.672, rho = 0.06292; z1 = 226.35,
 //   x = 194.95, psi = -0.1962, lambda_p = 0.260: flanges whole; Ieff = 1.53744E+8,
 //   Weff,z = 1.53744E+8/226.35 = 679 228 mm3, Mz,Rd = 159.6 kNm.
-// 815 x 78, a 20, tw 2.8, tf 5: c = 786.4, rho = 0.19079; z1 = 48.127, x = 25.327,
+// 815 x 78, a 20, tw 2.8, tf 5: c = 797, rho = 0.19079; z1 = 48.127, x = 25.327,
 //   psi = -0.2793, flanges whole; Ieff = 9.44157E+5, Weff,z = 19 618 mm3, Mz,Rd = 4.61 kNm.
 // 3000 x 900, a 5, tw 4, tf 5: c = 2982, rho = 0.07491; z1 = 673.36, x = 664.36,
 //   psi = -0.3276, lambda_p = 1.8796, rho = 0.4904: 338.54 of each flange lost from

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/cmoment_internal.h"
+#include "model/member_ends.h"
 
 namespace velkona::CMoment {
 
@@ -83,8 +84,9 @@ void SetCheckStations(Model& m) {
     for (int k = 0; k < count; ++k) {
         const float x = mem.CalcPointX[static_cast<std::size_t>(k + 1)];
         if (x > L) beyond += (beyond.empty() ? "x" : ", x") + std::to_string(k + 1);
-        const double xl = vb::Div(std::min(x, L), L, detail::kLengthCause);
-        if (m.loads.LoadInputMode == 1 && PointLoadAt(m, std::min(x, L))) {
+        const float taken = member_ends::CalcPointOnMember(x, L);
+        const double xl = vb::Div(taken, L, detail::kLengthCause);
+        if (m.loads.LoadInputMode == 1 && PointLoadAt(m, taken)) {
             AppendStation(a, xl, -1);
             AppendStation(a, xl, +1);
         } else {

@@ -6,6 +6,7 @@
 
 #include "analysis/cmoment.h"
 #include "analysis/cmoment_internal.h"
+#include "model/member_ends.h"
 
 namespace velkona::CMoment {
 
@@ -16,34 +17,6 @@ using detail::Ends;
 using detail::PointRigid;
 
 constexpr int kStrips = 20;
-
-// The part of the load that acts on the member 0..L, ends in order. Intensities are those
-// of the straight line through (x1, q1) and (x2, q2), also where the load is cut.
-struct Span {
-    double x1 = 0, x2 = 0, q1 = 0, q2 = 0;
-    bool acts = false;
-};
-
-Span ActingSpan(float x1f, float x2f, float q1f, float q2f, double L) {
-    Span s{x1f, x2f, q1f, q2f, false};
-    // Given from right to left, it is the same load: exchange both ends, never the sign.
-    if (s.x1 > s.x2) {
-        std::swap(s.x1, s.x2);
-        std::swap(s.q1, s.q2);
-    }
-    if (s.x2 <= s.x1 || s.x1 >= L || s.x2 <= 0) return s;  // no width on the member
-    const double slope = (s.q2 - s.q1) / (s.x2 - s.x1);
-    if (s.x2 > L) {
-        s.q2 = s.q1 + slope * (L - s.x1);
-        s.x2 = L;
-    }
-    if (s.x1 < 0) {
-        s.q1 = s.q1 + slope * (0 - s.x1);
-        s.x1 = 0;
-    }
-    s.acts = s.q1 != 0 || s.q2 != 0;
-    return s;
-}
 
 struct Strip {
     float a;   // centre, m
@@ -176,7 +149,9 @@ template <int C>
     if (!detail::ValidSupportCase(m.member.SupportCase)) return true;
     const Beam b = detail::ReadBeam(m);
     const auto& l = m.loads;
-    const Span span = ActingSpan(l.PartialLoadX1[r], l.PartialLoadX2[r], l.PartialLoadQ1[r], l.PartialLoadQ2[r], b.L);
+    // The part of the load that acts on the member, ends in order.
+    const member_ends::TrapezoidSpan span =
+        member_ends::TrapezoidOnMember(l.PartialLoadX1[r], l.PartialLoadX2[r], l.PartialLoadQ1[r], l.PartialLoadQ2[r], b.L);
     if (!span.acts) return false;
 
     // Strip k = 1..20: centre x1 + (k - 1/2)*dx, force = intensity there times the width.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/member_ends.h"
 #include "model/vbformat.h"
 
 namespace velkona::velkonabas {
@@ -34,6 +35,13 @@ bool Dropped(float v) { return v != 0; }
 std::string Kn(double q) { return vb::Format(q, "#0.0"); }
 std::string Metres(double x) { return vb::Format(x, "#0.000"); }
 
+// A range or place along the member kept on one line of a message: non-breaking spaces.
+constexpr const char* kGlue = "\u00A0";
+std::string Place(double x) { return "x" + std::string(kGlue) + "=" + kGlue + Metres(x) + kGlue + "m"; }
+std::string Range(double a, double b) {
+    return "x" + std::string(kGlue) + "=" + kGlue + Metres(a) + kGlue + ".." + kGlue + Metres(b) + kGlue + "m";
+}
+
 // Loads beyond the member end (a member shortened after they were entered), left as the
 // calculation takes them and named in `changed`: a trapezoid that runs past the end is cut at
 // it with the intensity there interpolated along the load (whichever of x1 and x2 lies beyond);
@@ -45,18 +53,19 @@ void CutLoadsAtMemberEnd(Loads& l, float L, std::vector<std::string>& changed) {
         const std::string name = "trapezoidal load " + std::to_string(i);
         if (q1 == 0 && q2 == 0) {
             x1 = x2 = 0;
-        } else if (std::max(x1, x2) > L && std::min(x1, x2) >= L) {
-            changed.push_back(name + " over x = " + Metres(std::min(x1, x2)) + " .. " + Metres(std::max(x1, x2)) +
-                              " m removed");
-            q1 = q2 = x1 = x2 = 0;
         } else if (std::max(x1, x2) > L) {
-            const bool secondBeyond = x2 > x1;
-            float &xa = secondBeyond ? x2 : x1, &qa = secondBeyond ? q2 : q1;
-            const double xb = secondBeyond ? x1 : x2, qb = secondBeyond ? q1 : q2;
-            qa = static_cast<float>(qb + (double(qa) - qb) * (double(L) - xb) / (double(xa) - xb));
-            xa = L;
-            changed.push_back(name + " cut at the end: " + Kn(q1) + " -> " + Kn(q2) + " kN/m over x = " + Metres(x1) +
-                              " .. " + Metres(x2) + " m");
+            const member_ends::TrapezoidSpan acting = member_ends::TrapezoidOnMember(x1, x2, q1, q2, L);
+            if (!acting.acts) {
+                changed.push_back(name + " over " + Range(std::min(x1, x2), std::max(x1, x2)) + " removed");
+                q1 = q2 = x1 = x2 = 0;
+            } else {
+                // Only the end beyond is moved, so that a load given from its far end keeps the
+                // order the user typed (and its order message).
+                const bool firstBeyond = x1 > x2;
+                (firstBeyond ? x1 : x2) = static_cast<float>(acting.x2);
+                (firstBeyond ? q1 : q2) = static_cast<float>(acting.q2);
+                changed.push_back(name + " cut at the end: " + Kn(q1) + " -> " + Kn(q2) + " kN/m over " + Range(x1, x2));
+            }
         }
         if (x1 == 0 && x2 == 0) q1 = q2 = 0;
     }
@@ -64,10 +73,26 @@ void CutLoadsAtMemberEnd(Loads& l, float L, std::vector<std::string>& changed) {
         if (l.PointLoad[i] == 0) l.PointLoadX[i] = 0;
         if (l.PointLoadX[i] > L) {
             changed.push_back(std::string(l.PointLoadIsMoment[i] != 0 ? "point moment " : "point load ") +
-                              std::to_string(i) + " at x = " + Metres(l.PointLoadX[i]) + " m removed");
+                              std::to_string(i) + " at " + Place(l.PointLoadX[i]) + " removed");
             l.PointLoad[i] = 0;
             l.PointLoadX[i] = 0;
         }
+    }
+}
+
+// Calculation points beyond the member end are moved to it, where the calculation takes them;
+// those in use (listed in the results) are named in `moved`.
+void MoveCalcPointsToMemberEnd(MemberSettings& s, std::vector<std::string>& moved) {
+    const float L = s.MemberLength;
+    const int inUse = s.CalcPointsOn == 0 ? 0 : (s.CalcPointsCount == 1 || s.CalcPointsCount == 2) ? s.CalcPointsCount : 3;
+    for (int i = 1; i <= 3; ++i) {
+        float& x = s.CalcPointX[static_cast<std::size_t>(i)];
+        const float taken = member_ends::CalcPointOnMember(x, L);
+        if (taken == x) continue;
+        if (i <= inUse)
+            moved.push_back("calculation point " + std::to_string(i) + " at " + Place(x) + " moved to the member end, " +
+                            Metres(taken) + kGlue + "m");
+        x = taken;
     }
 }
 
@@ -99,8 +124,7 @@ CheckLoadsResult CheckLoads(Model& m) {
             Report(r, kTrapezoidOrderMessage, LoadsFocus::PartialX1, i);
     }
 
-    for (int i = 1; i <= 3; ++i)
-        if (s.CalcPointX[i] > L) s.CalcPointX[i] = L;
+    MoveCalcPointsToMemberEnd(s, r.movedPoints);
 
     const float lengthMm = static_cast<float>(static_cast<double>(L) * 1000.0);
     if (lengthMm < s.StiffenerSpacing) {
@@ -111,9 +135,14 @@ CheckLoadsResult CheckLoads(Model& m) {
 }
 
 std::string ChangedLoadsMessage(const CheckLoadsResult& r, float L) {
-    if (r.changed.empty()) return {};
-    std::string text = " Loads beyond the member end (L = " + Metres(L) + " m) changed as the calculation takes them: ";
-    for (const std::string& c : r.changed) text += "\n" + c;
+    if (r.changed.empty() && r.movedPoints.empty()) return {};
+    const char* what = r.movedPoints.empty() ? " Loads"
+                       : r.changed.empty()   ? " Calculation points"
+                                             : " Loads and calculation points";
+    std::string text = what + std::string(" beyond the member end (L = ") + Metres(L) +
+                       " m) changed as the calculation takes them: ";
+    for (const auto* list : {&r.changed, &r.movedPoints})
+        for (const std::string& c : *list) text += "\n" + c;
     return text + " ";
 }
 

@@ -28,8 +28,12 @@ struct CheckLoadsResult {
     int16_t focusRow = 0;                 // row 1..3 of the partial-load table
     // The loads that lay beyond the member end and were cut at it or removed, one text each
     // ("trapezoidal load 1 cut at the end: 10.0 -> 15.0 kN/m over x = 2.000 .. 4.000 m",
-    // "point load 2 at x = 5.000 m removed"); ChangedLoadsMessage tells the user.
+    // "point load 2 at x = 5.000 m removed"), and the calculation points in use that were
+    // moved to it ("calculation point 1 at x = 5.500 m moved to the member end, 4.000 m");
+    // ChangedLoadsMessage tells the user. A place or range is kept on one line of the message:
+    // its spaces are non-breaking.
     std::vector<std::string> changed;
+    std::vector<std::string> movedPoints;
 };
 
 // Tidies the load tables of the model for the member length and reports the first
@@ -41,8 +45,8 @@ struct CheckLoadsResult {
 // beyond the end move to it and a stiffener spacing longer than the member is given up.
 CheckLoadsResult CheckLoads(Model& m);
 
-// The message that names the loads CheckLoads cut or removed (its `changed`), for a member of
-// length `L`; empty when it changed none.
+// The message that names the loads CheckLoads cut or removed and the calculation points it
+// moved, for a member of length `L`; empty when it changed none.
 std::string ChangedLoadsMessage(const CheckLoadsResult& r, float L);
 
 // The loads dialog's "Remove all checked loads": clears every marked row of the four tables,

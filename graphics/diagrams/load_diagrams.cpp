@@ -8,6 +8,7 @@
 #include "graphics/diagrams/grafik.h"
 #include "graphics/diagrams/offset_pen.h"
 #include "graphics/diagrams/support_symbols.h"
+#include "model/member_ends.h"
 #include "model/vbformat.h"
 
 namespace velkona::grafik {
@@ -104,13 +105,13 @@ struct LoadPicture {
             // A trapezoid beyond the end of a member shortened after it was entered does not act,
             // and one running past the end acts up to it: the picture shows what acts (the
             // results name what does not).
-            if (!PartialRowPresent(i) || l.PartialLoadX1[i] >= L) continue;
+            if (!PartialRowPresent(i)) continue;
+            const member_ends::TrapezoidSpan acting =
+                member_ends::TrapezoidOnMember(l.PartialLoadX1[i], l.PartialLoadX2[i], l.PartialLoadQ1[i], l.PartialLoadQ2[i], L);
+            if (!acting.acts) continue;
             drawn = drewLoad = true;
-            const float q1 = l.PartialLoadQ1[i], x1 = l.PartialLoadX1[i];
-            const bool cut = l.PartialLoadX2[i] > L;
-            const float x2 = cut ? L : l.PartialLoadX2[i];
-            const float q2 = cut ? q1 + (l.PartialLoadQ2[i] - q1) * (L - x1) / (l.PartialLoadX2[i] - x1)
-                                 : l.PartialLoadQ2[i];
+            const auto q1 = static_cast<float>(acting.q1), q2 = static_cast<float>(acting.q2);
+            const auto x1 = static_cast<float>(acting.x1), x2 = static_cast<float>(acting.x2);
             Hatch(y, q1, q2, x1, x2, qmax);
             const double h1 = 40 * std::fabs(q1 / qmax), h2 = 40 * std::fabs(q2 / qmax);
             pen.Line(X(x1), y, X(x1), y + h1);

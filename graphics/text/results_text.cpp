@@ -10,6 +10,7 @@
 #include "graphics/text/detailed_results.h"
 #include "model/display/display.h"
 #include "model/input_limits.h"
+#include "model/member_ends.h"
 #include "model/profile_type.h"
 #include "model/profile_type_table.h"
 #include "model/vbformat.h"
@@ -91,8 +92,10 @@ void PrintSectionControl(const Model& m, Canvas& pic, float& rowY, double margin
         pic.Print(" At: x= ");
         const int count = (s.CalcPointsCount == 1 || s.CalcPointsCount == 2) ? s.CalcPointsCount : 3;
         const bool relative = s.CalcPointsRelative != 0;
+        // The places the checks are taken: a point beyond the end of a member shortened after
+        // it was typed is checked at the end, and named there.
         for (int i = 1; i <= count; ++i) {
-            const float x = s.CalcPointX[static_cast<std::size_t>(i)];
+            const float x = member_ends::CalcPointOnMember(s.CalcPointX[static_cast<std::size_t>(i)], s.MemberLength);
             const float v = relative ? (s.MemberLength > 0 ? x / s.MemberLength : 0.0f) : x;
             pic.Print(vb::Format(v, "#0.00"));
             if (i < count) pic.Print("/");

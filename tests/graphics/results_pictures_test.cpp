@@ -99,12 +99,14 @@ TEST(LoadPictures, RowsStackUpAndEmptyRowsTakeNoRoom) {
 
 // A member shortened after its loads were entered (4 m): a trapezoid 10 -> 30 kN/m over
 // 2..6 m acts up to the end, 10 -> 20 kN/m over 2..4 m (10 + 20 * 2/4 = 20); one over 5..7 m
-// does not act. The picture shows what acts: nothing of the row right of the member's end
-// (x = 900).
+// does not act. One given from its far end, 60 kN/m at 6 m to 12 kN/m at 2 m, acts as well:
+// 12 -> 36 kN/m over 2..4 m (12 + 48 * 2/4 = 36). The picture shows what acts: nothing of a
+// row right of the member's end (x = 900).
 TEST(LoadPictures, TrapezoidsBeyondTheEndAreDrawnAsTheyAct) {
     Model m = Member(4);
     Trapezoid(m.loadsUsed, 1, 10, 30, 2, 6, 0, 1);
     Trapezoid(m.loadsUsed, 2, 40, 40, 5, 7, 0, 1);
+    Trapezoid(m.loadsUsed, 3, 60, 12, 6, 2, 0, 1);
     RecordingCanvas pic(264, 286);
     EXPECT_TRUE(DrawLoads(m, pic, grafik::Plane::Z));
     for (const CanvasOp& op : pic.Shown(CanvasOp::Kind::Line)) {
@@ -118,6 +120,9 @@ TEST(LoadPictures, TrapezoidsBeyondTheEndAreDrawnAsTheyAct) {
     EXPECT_TRUE(shows("20.0"));
     EXPECT_FALSE(shows("30.0"));
     EXPECT_FALSE(shows("40.0"));
+    EXPECT_TRUE(shows("12.0"));
+    EXPECT_TRUE(shows("36.0"));
+    EXPECT_FALSE(shows("60.0"));
 }
 
 TEST(LoadPictures, LabelsJoinTheLoadCases) {
@@ -564,16 +569,21 @@ std::vector<std::string> TextsOf(const std::vector<CanvasOp>& ops) {
     return out;
 }
 
+// The heading names the places the checks are taken, on a 5 m member: a point beyond the end
+// of a member shortened after it was typed (6.5 m) is checked at the end, 5.00 m or 1.00 L.
 TEST(ResultsText, SectionHeadingListsTheCalculationPoints) {
     struct Case {
         int16_t on, count, relative;
         std::vector<std::string> heading;
+        float third = 3.75f;
     };
     const Case cases[] = {
         {0, 2, 0, {"SECTION CONTROL:"}},
         {1, 2, 1, {"SECTION CONTROL:", " At: x= ", "0.25", "/", "0.50", " (L)"}},
         {1, 1, 0, {"SECTION CONTROL:", " At: x= ", "1.25", " (m)"}},
         {1, 0, 0, {"SECTION CONTROL:", " At: x= ", "1.25", "/", "2.50", "/", "3.75", " (m)"}},
+        {1, 3, 0, {"SECTION CONTROL:", " At: x= ", "1.25", "/", "2.50", "/", "5.00", " (m)"}, 6.5f},
+        {1, 3, 1, {"SECTION CONTROL:", " At: x= ", "0.25", "/", "0.50", "/", "1.00", " (L)"}, 6.5f},
     };
     for (const Case& c : cases) {
         Model m = Member();
@@ -581,7 +591,7 @@ TEST(ResultsText, SectionHeadingListsTheCalculationPoints) {
         m.member.CalcPointsOn = c.on;
         m.member.CalcPointsCount = c.count;
         m.member.CalcPointsRelative = c.relative;
-        m.member.CalcPointX = {0, 1.25f, 2.5f, 3.75f};
+        m.member.CalcPointX = {0, 1.25f, 2.5f, c.third};
         EXPECT_EQ(TextsOf(Printed(m)), c.heading);
     }
 }

@@ -151,6 +151,16 @@ protected:
     }
     // The texts of the message boxes shown so far (each answered OK).
     QStringList messages() const { return answers.texts(); }
+    // Opens the Loading dialog and clicks its OK, which closes it with one message (what it
+    // changed after the member was shortened); returns that message.
+    QString okLoading() {
+        open("Loading");
+        click("ok");
+        QTest::qWait(0);
+        EXPECT_EQ(main->windows().find("Loading"), nullptr);
+        EXPECT_EQ(messages().size(), 1) << messages().join("|").toStdString();
+        return messages().value(0);
+    }
 
     velkona::Model m;
     velkona::MemorySettingsStore store;

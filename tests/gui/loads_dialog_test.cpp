@@ -198,12 +198,7 @@ TEST_F(LoadsDialogTest, OkCutsLoadsBeyondAShortenedMemberAsTheCalculationTakesTh
     EXPECT_NEAR(typed, 17.95, 0.03);
     EXPECT_FALSE(m.analysis.BeyondEndText[1].empty());  // the red line names both
 
-    open("Loading");
-    click("ok");
-    QTest::qWait(0);
-    EXPECT_EQ(main->windows().find("Loading"), nullptr);
-    ASSERT_EQ(messages().size(), 1) << messages().join("|").toStdString();
-    const QString said = messages().value(0);
+    const QString said = okLoading();
     EXPECT_TRUE(said.contains("trapezoidal load 1") && said.contains("point load 1")) << said.toStdString();
     const Loads& l = m.loads;
     EXPECT_FLOAT_EQ(l.PartialLoadQ1[1], 10);

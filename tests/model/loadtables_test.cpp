@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,17 @@ Model Member(float L, int16_t supportCase = 0) {
     m.member.SupportCase = supportCase;
     m.member.StiffenerSpacing = 100;
     return m;
+}
+
+// The texts with their non-breaking spaces (which keep a place or range on one line of the
+// message) read as plain ones.
+std::string Plain(std::string t) {
+    for (std::size_t at; (at = t.find("\u00A0")) != std::string::npos;) t.replace(at, 2, " ");
+    return t;
+}
+std::vector<std::string> Plain(std::vector<std::string> texts) {
+    for (std::string& t : texts) t = Plain(t);
+    return texts;
 }
 
 void Partial(Model& m, int row, float q1, float q2, float x1, float x2) {
@@ -62,7 +74,7 @@ TEST(CheckLoads, PartialLoadsAreCutAtTheMemberEndAsTheyAct) {
         EXPECT_FLOAT_EQ(m.loads.PartialLoadQ2[1], c.eq2);
         EXPECT_EQ(m.loads.PartialLoadX1[1], c.ex1);
         EXPECT_EQ(m.loads.PartialLoadX2[1], c.ex2);
-        EXPECT_EQ(r.changed, c.named ? std::vector<std::string>{c.named} : std::vector<std::string>{});
+        EXPECT_EQ(Plain(r.changed), c.named ? std::vector<std::string>{c.named} : std::vector<std::string>{});
         // case, plane and mark are never changed
         EXPECT_EQ(m.loads.PartialLoadCase[1], 2.0f);
         EXPECT_EQ(m.loads.PartialLoadDir[1], 0.0f);
@@ -115,7 +127,7 @@ TEST(CheckLoads, PointLoadsBeyondTheEndAreRemovedThoseOnTheMemberKept) {
         EXPECT_EQ(l.PointLoad[5], 0.0f);
         EXPECT_EQ(l.PointLoadX[5], 0.0f);
         EXPECT_EQ(l.PointLoad[8], 0.0f);
-        EXPECT_EQ(r.changed, (std::vector<std::string>{"point moment 5 at x = 5.500 m removed",
+        EXPECT_EQ(Plain(r.changed), (std::vector<std::string>{"point moment 5 at x = 5.500 m removed",
                                                        "point load 8 at x = 6.000 m removed"}));
         // a cleared row keeps its kind, case, plane and mark
         EXPECT_EQ(l.PointLoadIsMoment[5], 1);
@@ -125,17 +137,42 @@ TEST(CheckLoads, PointLoadsBeyondTheEndAreRemovedThoseOnTheMemberKept) {
     }
 }
 
-// The message names every load changed, under the member length; none changed, none said.
-TEST(CheckLoads, TheMessageNamesTheLoadsChanged) {
+// The message names every load changed and every calculation point in use that was moved,
+// under the member length, each place or range on one line; none changed, none said. A point
+// that is not in use moves without a word.
+TEST(CheckLoads, TheMessageNamesTheLoadsChangedAndThePointsMoved) {
     Model m = Member(4);
     Partial(m, 1, 10, 20, 2, 6);
     m.loads.PointLoad[1] = 20, m.loads.PointLoadX[1] = 5;
+    m.member.CalcPointsOn = 1;
+    m.member.CalcPointsCount = 2;
+    m.member.CalcPointX = {0, 5.5f, 3, 4.5f};
     const auto r = vk::CheckLoads(m);
-    EXPECT_EQ(vk::ChangedLoadsMessage(r, 4),
-              " Loads beyond the member end (L = 4.000 m) changed as the calculation takes them: "
+    const std::string said = vk::ChangedLoadsMessage(r, 4);
+    EXPECT_EQ(Plain(said),
+              " Loads and calculation points beyond the member end (L = 4.000 m) changed as the calculation takes them: "
               "\ntrapezoidal load 1 cut at the end: 10.0 -> 15.0 kN/m over x = 2.000 .. 4.000 m"
-              "\npoint load 1 at x = 5.000 m removed ");
+              "\npoint load 1 at x = 5.000 m removed"
+              "\ncalculation point 1 at x = 5.500 m moved to the member end, 4.000 m ");
+    for (const char* glued : {"x\u00A0=\u00A02.000\u00A0..\u00A04.000\u00A0m", "x\u00A0=\u00A05.000\u00A0m",
+                              "x\u00A0=\u00A05.500\u00A0m", "4.000\u00A0m "})
+        EXPECT_NE(said.find(glued), std::string::npos) << glued;
+    EXPECT_EQ(m.member.CalcPointX, (std::array<float, 4>{0, 4, 3, 4}));
     EXPECT_EQ(vk::ChangedLoadsMessage(vk::CheckLoads(m), 4), "");
+
+    Model points = Member(4);
+    points.member.CalcPointsOn = 1;
+    points.member.CalcPointsCount = 3;
+    points.member.CalcPointX = {0, 1, 6, 4.25f};
+    EXPECT_EQ(Plain(vk::ChangedLoadsMessage(vk::CheckLoads(points), 4)),
+              " Calculation points beyond the member end (L = 4.000 m) changed as the calculation takes them: "
+              "\ncalculation point 2 at x = 6.000 m moved to the member end, 4.000 m"
+              "\ncalculation point 3 at x = 4.250 m moved to the member end, 4.000 m ");
+
+    Model off = Member(4);
+    off.member.CalcPointX = {0, 1, 6, 4.25f};
+    EXPECT_EQ(vk::ChangedLoadsMessage(vk::CheckLoads(off), 4), "");
+    EXPECT_EQ(off.member.CalcPointX, (std::array<float, 4>{0, 1, 4, 4}));
 }
 
 TEST(CheckLoads, EmptyPointRowsCalcPointsAndStiffenerSpacing) {

@@ -666,12 +666,13 @@ void LoadsDialog::showMethodFrames(int method) {
 bool LoadsDialog::runCheckLoads() {
     velkonabas::CheckLoadsResult result;
     session_.change([&result](Model& m) { result = velkonabas::CheckLoads(m); }, After::Nothing);
-    // Loads cut at the member end or removed beyond it act as they did: the calculation runs
-    // again only so that the results no longer name them as lying beyond.
-    if (!result.changed.empty()) {
+    // Loads cut at the member end or removed beyond it act as they did, and calculation points
+    // moved to it are checked where they were: the calculation runs again only so that the
+    // results no longer name them as lying beyond.
+    const std::string changed = velkonabas::ChangedLoadsMessage(result, session_.model().member.MemberLength);
+    if (!changed.empty()) {
         session_.recalculate();
-        platform::MsgBox(QString::fromStdString(velkonabas::ChangedLoadsMessage(result, session_.model().member.MemberLength)),
-                         platform::MsgStyle::Information);
+        platform::MsgBox(QString::fromStdString(changed), platform::MsgStyle::Information);
     }
     if (result.result == 0) return true;
     platform::MsgBox(QString::fromStdString(result.message));

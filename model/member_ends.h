@@ -1,0 +1,44 @@
+#pragma once
+// What the calculation takes of an input that reaches beyond the member ends (a member
+// shortened after its loads or calculation points were entered). Written once, so that the
+// loads dialog's OK, the load picture and the analysis take the same load and the same place.
+//
+// Inline: the analysis cuts every trapezoid on each run.
+#include <algorithm>
+#include <utility>
+
+namespace velkona::member_ends {
+
+// The part of a trapezoidal load that acts on the member 0..L, ends in order. The intensities
+// are those of the straight line through (x1, q1) and (x2, q2), also where the load is cut.
+// `acts` is false for a load of no width on the member or of no intensity there.
+struct TrapezoidSpan {
+    double x1 = 0, x2 = 0, q1 = 0, q2 = 0;
+    bool acts = false;
+};
+
+inline TrapezoidSpan TrapezoidOnMember(float x1, float x2, float q1, float q2, double L) {
+    TrapezoidSpan s{x1, x2, q1, q2, false};
+    // Given from right to left, it is the same load: exchange both ends, never the sign.
+    if (s.x1 > s.x2) {
+        std::swap(s.x1, s.x2);
+        std::swap(s.q1, s.q2);
+    }
+    if (s.x2 <= s.x1 || s.x1 >= L || s.x2 <= 0) return s;  // no width on the member
+    const double slope = (s.q2 - s.q1) / (s.x2 - s.x1);
+    if (s.x2 > L) {
+        s.q2 = s.q1 + slope * (L - s.x1);
+        s.x2 = L;
+    }
+    if (s.x1 < 0) {
+        s.q1 = s.q1 + slope * (0 - s.x1);
+        s.x1 = 0;
+    }
+    s.acts = s.q1 != 0 || s.q2 != 0;
+    return s;
+}
+
+// Where a calculation point is checked: at the member end when it lies beyond.
+inline float CalcPointOnMember(float x, float L) { return std::min(x, L); }
+
+}  // namespace velkona::member_ends

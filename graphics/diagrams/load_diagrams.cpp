@@ -153,42 +153,64 @@ struct LoadPicture {
 
     std::string PointLabel(std::size_t i) const { return F1(l.PointLoad[i]) + CaseLabel(l.PointLoadCase[i]); }
 
-    // The rows present in `copies` gathered by their place: one arrow per place and one label
-    // naming every row there ("40.0(G)  300.0(Q1)"), since labels at one x would print over
-    // each other. In row order of each place's first row.
+    // The loads of one place: one label naming every row there ("40.0(G)  300.0(Q1)"), since
+    // labels at one x would print over each other, and the directions they act in. A positive
+    // value acts towards the member (a moment: clockwise), a negative one away from it.
+    struct Place {
+        float x;
+        std::string label;
+        bool positive = false, negative = false;
+    };
+
+    // The rows present in `copies` gathered by their place, in row order of each place's first
+    // row.
     template <std::size_t N>
-    std::vector<std::pair<float, std::string>> PointsByPlace(const std::array<std::array<float, N>, 3>& copies) const {
-        std::vector<std::pair<float, std::string>> places;
+    std::vector<Place> PointsByPlace(const std::array<std::array<float, N>, 3>& copies) const {
+        std::vector<Place> places;
         for (std::size_t i = 1; i <= 8; ++i) {
             if (!PointRowPresent(copies, i)) continue;
             const float x = l.PointLoadX[i];
-            auto same = std::find_if(places.begin(), places.end(), [x](const auto& p) { return p.first == x; });
-            if (same == places.end()) places.push_back({x, PointLabel(i)});
-            else same->second.append("  ").append(PointLabel(i));
+            auto same = std::find_if(places.begin(), places.end(), [x](const Place& p) { return p.x == x; });
+            if (same == places.end()) same = places.insert(places.end(), Place{x, PointLabel(i)});
+            else same->label.append("  ").append(PointLabel(i));
+            (l.PointLoad[i] > 0 ? same->positive : same->negative) = true;
         }
         return places;
     }
 
+    // A solid arrowhead of 13 lines, its point at (x, tip), widening over 12 units towards
+    // the side `back` (+1 up, -1 down).
+    void Head(double x, double tip, double back) {
+        for (int k = 0; k <= 12; ++k) pen.Line(x - k, tip + back * k, x + k, tip + back * k);
+    }
+
+    // One arrow per place, 50 high above the level: down onto the member for a force towards
+    // it, up from it for one away; forces of both directions at one place share the shaft.
     double PointForces(double y, double gap) {
         const auto places = PointsByPlace(sums.PointForce[plane]);
-        for (const auto& [at, t] : places) {
+        for (const Place& p : places) {
             drewLoad = true;
-            const double x = X(at);
-            pen.Line(x, y + 2, x, y + 50);
-            for (int k = 0; k <= 12; ++k) pen.Line(x - k, y + k, x + k, y + k);
-            pen.Text(x - pen.TextWidth(t) / 2 - gap, y, t);
+            const double x = X(p.x);
+            pen.Line(x, p.positive ? y + 2 : y, x, p.negative ? y + 48 : y + 50);
+            if (p.positive) Head(x, y, 1);
+            if (p.negative) Head(x, y + 50, -1);
+            pen.Text(x - pen.TextWidth(p.label) / 2 - gap, y, p.label);
         }
         return places.empty() ? 0 : 120;
     }
 
+    // A curved arrow over the place: from the left over the top with its head down on the
+    // right for a clockwise moment, mirrored for an anticlockwise one; both senses at one
+    // place share the arc.
     double PointMoments(double y) {
         const auto places = PointsByPlace(sums.PointMoment[plane]);
-        for (const auto& [at, t] : places) {
+        for (const Place& p : places) {
             drewLoad = true;
-            const double x = X(at);
-            pen.Arc(x, y + 2, 35, 0.15, kPi);
-            for (int k = 0; k <= 12; ++k) pen.Line(x + 35 - k, y + k, x + 35 + k, y + k);
-            pen.TextCentred(x, y, t);
+            const double x = X(p.x);
+            pen.Arc(x, y + 2, 35, p.positive ? 0.15 : 0, p.negative ? kPi - 0.15 : kPi);
+            if (p.positive) Head(x + 35, y, 1);
+            if (p.negative) Head(x - 35, y, 1);
+            pen.TextCentred(x, y, p.label);
         }
         return places.empty() ? 0 : 140;
     }

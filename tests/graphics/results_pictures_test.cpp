@@ -183,16 +183,54 @@ TEST(LoadPictures, TrapezoidsShareOneScaleAndAreHatchedEveryCentimetre) {
     EXPECT_EQ(TextsNamed(pic, "-5.0").size(), 1u);
 }
 
-TEST(LoadPictures, PointForcesPointDownWithTheirSignedLabel) {
+// A point load is drawn in the direction it acts: a positive force down onto the member, a
+// negative one up from it; a positive moment clockwise (it raises the sagging moment), a
+// negative one anticlockwise. Loads of both signs at one place share the shaft or the arc
+// and show both heads. X(2.5 m) = 500; the row's level is 230.
+TEST(LoadPictures, PointLoadsAreDrawnInTheDirectionTheyAct) {
+    struct Case {
+        const char* name;
+        std::vector<float> values;  // rows at 2.5 m, in z
+        bool moment;
+        const char* label;
+        std::vector<std::vector<double>> lines;    // lines that must be there
+        std::vector<std::vector<double>> missing;  // and lines that must not
+        double arcStart, arcEnd;
+    };
+    const double pi = static_cast<double>(3.1415927f);
+    const std::vector<double> downHead = {488, 242, 512, 242}, upHead = {488, 268, 512, 268};
+    // moment heads point down at either end of the arc, 35 from the place
+    const std::vector<double> rightHead = {523, 242, 547, 242}, leftHead = {453, 242, 477, 242};
+    const Case cases[] = {
+        {"down", {12.5f}, false, "12.5(Q2)", {{500, 232, 500, 280}, downHead}, {upHead}, 0, 0},
+        {"up", {-12.5f}, false, "-12.5(Q2)", {{500, 230, 500, 278}, upHead, {500, 280, 500, 280}}, {downHead}, 0, 0},
+        {"both", {40, -10}, false, "40.0(Q2)  -10.0(Q2)", {{500, 232, 500, 278}, downHead, upHead}, {}, 0, 0},
+        {"clockwise", {15}, true, "15.0(Q2)", {rightHead}, {leftHead}, 0.15, pi},
+        {"anticlockwise", {-15}, true, "-15.0(Q2)", {leftHead}, {rightHead}, 0, pi - 0.15},
+        {"both senses", {15, -5}, true, "15.0(Q2)  -5.0(Q2)", {rightHead, leftHead}, {}, 0.15, pi - 0.15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m = Member();
+        for (std::size_t i = 0; i < c.values.size(); ++i) Point(m.loadsUsed, int(i) + 1, c.values[i], 2.5f, c.moment, 1, 2);
+        RecordingCanvas pic(264, 286);
+        EXPECT_TRUE(DrawLoads(m, pic, grafik::Plane::Z));
+        for (const auto& l : c.lines) EXPECT_TRUE(HasLine(pic, l[0], l[1], l[2], l[3])) << l[0] << "," << l[1];
+        for (const auto& l : c.missing) EXPECT_FALSE(HasLine(pic, l[0], l[1], l[2], l[3])) << l[0] << "," << l[1];
+        const CanvasOp t = TextNamed(pic, c.label);
+        EXPECT_DOUBLE_EQ(t.y1, 230);
+        const auto arcs = pic.Shown(CanvasOp::Kind::Arc);
+        ASSERT_EQ(arcs.size(), c.moment ? 1u : 0u);
+        if (c.moment) {
+            EXPECT_NEAR(arcs[0].start, c.arcStart, 1e-6);
+            EXPECT_NEAR(arcs[0].end, c.arcEnd, 1e-6);
+        } else {
+            EXPECT_NEAR(t.x1 + pic.TextWidth(t.text) / 2 + pic.TextWidth("I"), 500, 1e-9);
+        }
+    }
+    // A force in z leaves the y picture empty.
     Model m = Member();
     Point(m.loadsUsed, 1, -12.5f, 2.5f, false, 1, 2);
-    RecordingCanvas pic(264, 286);
-    EXPECT_TRUE(DrawLoads(m, pic, grafik::Plane::Z));
-    EXPECT_TRUE(HasLine(pic, 500, 232, 500, 280));  // shaft above the point at (500, 230)
-    EXPECT_TRUE(HasLine(pic, 500 - 12, 242, 500 + 12, 242));
-    const CanvasOp t = TextNamed(pic, "-12.5(Q2)");
-    EXPECT_NEAR(t.x1 + pic.TextWidth("-12.5(Q2)") / 2 + pic.TextWidth("I"), 500, 1e-9);
-    // A force in z leaves the y picture empty.
     RecordingCanvas y(264, 286);
     EXPECT_FALSE(DrawLoads(m, y, grafik::Plane::Y));
 }

@@ -1,6 +1,7 @@
 // Moment, shear and deflection of a plane (loads mode) and the end-force pictures.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -145,13 +146,31 @@ void BandCurve(OffsetPen& pen, const Curve& v, double base, float scale, bool ha
     }
 }
 
-// A value beside its point: starting just right of it while that leaves room in the left
-// half of the picture, else ending at it. `limit` is where the left half's test puts the text.
-void ValueText(OffsetPen& pen, double originX, double limit, double xi, double y, const std::string& t) {
-    if (originX + limit < 50)
-        pen.Text(11 + 80 * xi, y, t);
+// Where the curve takes an extreme's value, as x/L. An extreme of a sign the curve does not
+// reach is 0 at the position 0, whatever the curve holds there: its label belongs where the
+// curve is 0 (a cantilever's free end), and nowhere when the curve never comes to 0.
+std::optional<double> ValuePlace(const Curve& v, double value, float xi) {
+    if (value != 0) return xi;
+    for (std::size_t j = 0; j <= 50; ++j)
+        if (std::fabs(v[j]) < 0.05) return static_cast<double>(j) / 50;  // shown as 0.0
+    return std::nullopt;
+}
+
+// The left-half test of a label at x/L = xi: offset + scale * xi, by band and value.
+struct HalfTest {
+    double offset, scale;
+};
+
+// An extreme's value beside its place on the curve: starting just right of it while that
+// leaves room in the left half of the picture, else ending at it; y by the value alone.
+void ValueText(OffsetPen& pen, double originX, HalfTest half, const Curve& v, double value, float xi, double y) {
+    const std::optional<double> at = ValuePlace(v, value, xi);
+    if (!at) return;
+    const std::string t = F1(value);
+    if (originX + half.offset + half.scale * *at < 50)
+        pen.Text(11 + 80 * *at, y, t);
     else
-        pen.TextRight(10 + 80 * xi, y, t);
+        pen.TextRight(10 + 80 * *at, y, t);
 }
 
 void Band(OffsetPen& pen, double base, double tickLow, double tickHigh) {
@@ -241,8 +260,8 @@ void DrawMomentShearDeflectionDiagram(const Model& m, Canvas& pic, Plane plane, 
     auto zeroText = [L](float xi) { return "x=" + vb::Format(static_cast<double>(L) * xi, "#0.000 m"); };
     if (r.zero1 != 0) pen.Text(10 + 80 * r.zero1, 82, zeroText(r.zero1));
     if (r.zero2 != 0) pen.TextRight(10 + 80 * r.zero2, 82, zeroText(r.zero2));
-    ValueText(pen, originX, 11 + 90 * r.MmaxX, r.MmaxX, 76 - 12 * r.Mmax / peak, F1(r.Mmax));
-    ValueText(pen, originX, 11 + 80 * r.MminX, r.MminX, 76 + 5 + 12 * std::fabs(r.Mmin) / peak, F1(r.Mmin));
+    ValueText(pen, originX, {11, 90}, r.M, r.Mmax, r.MmaxX, 76 - 12 * r.Mmax / peak);
+    ValueText(pen, originX, {11, 80}, r.M, r.Mmin, r.MminX, 76 + 5 + 12 * std::fabs(r.Mmin) / peak);
 
     // Shear: positive upwards about the baseline 41.
     Band(pen, 41, 28, 54);
@@ -251,8 +270,8 @@ void DrawMomentShearDeflectionDiagram(const Model& m, Canvas& pic, Plane plane, 
     float vpeak = r.Vmax > -r.Vmin ? r.Vmax : -r.Vmin;
     if (vpeak == 0) vpeak = 0.0001f;
     BandCurve(pen, r.V, 41, 12 / vpeak, true, ShearJumps(m, plane));
-    ValueText(pen, originX, 11 + 90 * r.VminX, r.VminX, 41 - 12 * std::fabs(r.Vmin) / vpeak, F1(r.Vmin));
-    ValueText(pen, originX, 6 + 80 * r.VmaxX, r.VmaxX, 41 + 5 + 12 * std::fabs(r.Vmax) / vpeak, F1(r.Vmax));
+    ValueText(pen, originX, {11, 90}, r.V, r.Vmin, r.VminX, 41 - 12 * std::fabs(r.Vmin) / vpeak);
+    ValueText(pen, originX, {6, 80}, r.V, r.Vmax, r.VmaxX, 41 + 5 + 12 * std::fabs(r.Vmax) / vpeak);
 
     // Deflection, in black, 10 units for its peak; the baseline drops to 10 without a
     // downward deflection so that an upward one has room.

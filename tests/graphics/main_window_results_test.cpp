@@ -12,6 +12,7 @@
 #include "graphics/diagrams/grafik.h"
 #include "graphics/recorded.h"
 #include "graphics/text/results_text.h"
+#include "model/vbformat.h"
 
 using namespace velkona;
 using velkona::testing::RightEdge;
@@ -452,5 +453,75 @@ TEST_F(MainWindowResults, TheBucklingReasonsStandApartInsideTheBox) {
                     EXPECT_TRUE(RightEdge(pic, ops[i]) <= ops[j].x1 || RightEdge(pic, ops[j]) <= ops[i].x1)
                         << ops[i].text << " over " << ops[j].text;
         }
+    }
+}
+
+// HEB 300 cantilever (fixed at x = 0), L = 3 m, 5 kN/m down and a point force up at the tip,
+// both permanent, with the self-weight, under the new project's Eq 6.10 (gamma_G = 1.35 on
+// every permanent load). Self-weight: A = 14908 mm2 x 7850 kg/m3 = 117.0 kg/m, 1.170 kN/m at
+// 10 N/kg, so w = 6.170 kN/m. With s = L - x from the tip:
+//   M(s) = 1.35 (P s - w s^2 / 2), V(x = 0) = -1.35 (w L - P), V(tip) = 1.35 P.
+// P = 10 kN: M peaks at s = P/w = 1.621 (x/L = 0.4598) with 1.35 P^2/(2w) = 10.94; the root
+// carries 1.35 (30 - 27.77) = 3.02, which is no extreme; the least moment is the tip's 0.
+// P = 5 kN: the root carries 1.35 (15 - 27.77) = -17.23, the largest hogging moment; the peak
+// 1.35 x 25 / (2 x 6.170) = 2.735 at s = 0.810 (x/L = 0.7299).
+// Each value stands at its place on the curve (x = 1 + 10 + 80 x/L): starting 1 right of it in
+// the left half, ending at it beyond; a place found among the 51 points is within 0.8.
+TEST_F(MainWindowResults, ACantileverLabelsEachValueWhereTheCurveTakesIt) {
+    struct Label {
+        const char* text;
+        double xi;
+        bool endsAtPlace;
+        double y;
+    };
+    struct Case {
+        float P;
+        std::vector<Label> labels;
+        const char* absent;  // a value at no labelled place
+    };
+    const Case cases[] = {
+        {10,
+         {{"10.9", 0.4598, true, 64}, {"0.0", 1, true, 81}, {"-11.5", 0, false, 41 - 12 * 11.49 / 13.5},
+          {"13.5", 1, true, 58}},
+         "3.0"},
+        {5,
+         {{"-17.2", 0, false, 93}, {"2.7", 0.7299, true, 76 - 12 * 2.735 / 17.234}, {"-18.2", 0, false, 29},
+          {"6.8", 1, true, 41 + 5 + 12 * 6.75 / 18.24}},
+         "0.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.P);
+        auto m = members.DefaultProject();
+        velkona::testing::RemoveLoads(m->loads);
+        m->profile.ProfileType = kHEB;
+        m->profile.RowHEB = 10;  // HEB 300
+        m->member.SupportCase = 4;
+        m->member.MemberLength = 3;
+        Loads& l = m->loads;
+        l.SelfWeightOn = 1;
+        l.UniformLoad[1] = 5, l.UniformLoadCase[1] = 0, l.UniformLoadDir[1] = 1;
+        l.PointLoad[1] = -c.P, l.PointLoadX[1] = 3, l.PointLoadDir[1] = 1, l.PointLoadCase[1] = 0;
+        members.Calculate(*m);
+        Boxes b;
+        grafik::DrawLoadDiagrams(*m, b.Refs());
+        for (const Label& want : c.labels) {
+            SCOPED_TRACE(want.text);
+            const CanvasOp t = TextNamed(b.my, want.text);
+            const double place = 1 + 10 + 80 * want.xi;
+            if (want.endsAtPlace)
+                EXPECT_NEAR(RightEdge(b.my, t), place, 0.8);
+            else
+                EXPECT_NEAR(t.x1, place + 1, 0.8);
+            EXPECT_NEAR(t.y1, want.y, 0.05);
+        }
+        EXPECT_TRUE(velkona::testing::TextsNamed(b.my, c.absent).empty());
+
+        // The tip force acts upwards: its arrow stands on the level 330 (above the uniform
+        // block's row) at the tip, x = 900, with its head at the top, 50 up.
+        const std::string force = vb::Format(-c.P, "#0.0") + "(G)";
+        EXPECT_NEAR(TextNamed(b.loadZ, force).y1, 330, 1e-9);
+        EXPECT_TRUE(HasLine(b.loadZ, 900, 330, 900, 378));
+        EXPECT_TRUE(HasLine(b.loadZ, 900 - 12, 368, 900 + 12, 368));
+        EXPECT_FALSE(HasLine(b.loadZ, 900 - 12, 342, 900 + 12, 342));
     }
 }

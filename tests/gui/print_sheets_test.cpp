@@ -260,6 +260,36 @@ TEST_F(PrintSheetsTest, PointForcesAtOnePlaceShareOneLabel) {
     EXPECT_FALSE(sheet.contains("4030"));
 }
 
+// The HEB 300 cantilever, 3 m, 5 kN/m down and 10 kN up at its tip (both permanent): on the
+// main window and on paper the tip force points up and the least moment, the tip's 0.0,
+// stands at the tip; the root moment 1.35 (10 x 3 - 6.17 x 3^2 / 2) = 3.0 is no extreme.
+TEST_F(PrintSheetsTest, ACantileverWithAnUpwardTipForce) {
+    session->change([](Model& mm) {
+        mm.profile.ProfileType = kHEB;
+        mm.profile.RowHEB = 10;
+        mm.member.SupportCase = 4;
+        mm.member.MemberLength = 3;
+        Loads& l = mm.loads;
+        l.AxialLoad.fill(0);
+        l.SelfWeightOn = 1;
+        l.UniformLoad[1] = 5, l.UniformLoadCase[1] = 0, l.UniformLoadDir[1] = 1;
+        l.PointLoad[1] = -10, l.PointLoadX[1] = 3, l.PointLoadDir[1] = 1, l.PointLoadCase[1] = 0;
+    });
+    screen(w.get(), "main_window_cantilever_upward_tip_force");
+    const QString sheet = print("mnuprint2", "sheet_cantilever_upward_tip_force");
+    EXPECT_TRUE(sheet.contains("-10.0(G)")) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("10.9")) << sheet.toStdString();
+
+    // Point moments turn as they act: 8 kNm clockwise at 1 m, -6 kNm anticlockwise at 2 m.
+    session->change([](Model& mm) {
+        Loads& l = mm.loads;
+        l.PointLoad[2] = 8, l.PointLoadX[2] = 1, l.PointLoadDir[2] = 1, l.PointLoadIsMoment[2] = 1;
+        l.PointLoad[3] = -6, l.PointLoadX[3] = 2, l.PointLoadDir[3] = 1, l.PointLoadIsMoment[3] = 1;
+    });
+    screen(w.get(), "main_window_cantilever_point_moments");
+    EXPECT_TRUE(print("mnuprint2", "sheet_cantilever_point_moments").contains("-6.0(G)"));
+}
+
 // L 100x100x10 on one bolt at each end, the new project's axial load alone (NEd = 1.35 x 100
 // = 135 kN): the sheet names the end eccentricity, e = 28.2 mm and NEd*e = 135 x 0.0282 = 3.81
 // kNm, and the lines that took it say so.

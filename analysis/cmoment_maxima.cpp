@@ -64,11 +64,19 @@ int SpanExtreme(const std::array<float, 51>& M, double& ms) {
 
 // Whether the diagram is curved from its span extreme to its last point like that of a
 // distributed load: straight inside a band of a tenth of the change means concentrated loads.
+// Where the diagram ends at the level of its span extreme, not 0, the band has no width: it is
+// curved only where it leaves that level by more than the rounding of its values (a constant
+// moment carries no load at all). A diagram of no moment keeps the distributed load's reading.
 bool CurvedTowardLastPoint(const std::array<float, 51>& M) {
     double ms = 0;
     const int jmax = SpanExtreme(M, ms);
     const double end = M[50];
     const double mj = M[static_cast<std::size_t>(jmax)];
+    const double rounding = 1e-6 * std::max(std::abs(end), std::abs(mj));
+    if (rounding > 0 && std::abs(end - mj) <= rounding) {
+        const double mq = M[static_cast<std::size_t>(vb::CInt16((jmax + 50) / 2.0))];
+        return std::abs(mq - (end + mj) / 2) > rounding;
+    }
     const float s2 = static_cast<float>((end - mj) / (50 - jmax));
     const float c2 = static_cast<float>((end + mj) / 2);
     const double h2 = ((jmax + 50) / 2.0 - jmax) * 0.2 * s2;
@@ -130,14 +138,41 @@ float ZeroCrossing(const std::array<float, 51>& M, int from, int to) {
     return static_cast<float>(std::abs(a) / std::abs(b - a) / 50 + found / 50.0);
 }
 
+// Whether the loads table holds a moment in the plane (`zPlane`: My) at the cantilever's free
+// end, x = L.
+bool MomentAtFreeEnd(const Model& m, bool zPlane) {
+    const Loads& l = m.loads;
+    if (m.member.SupportCase != 4 || l.LoadInputMode != 1) return false;
+    for (std::size_t i = 1; i <= 8; ++i)
+        if (l.PointLoadIsMoment[i] != 0 && l.PointLoad[i] != 0 && (l.PointLoadDir[i] != 0) == zPlane &&
+            l.PointLoadX[i] >= m.member.MemberLength)
+            return true;
+    return false;
+}
+
+// The diagram as its shape is read: a cantilever's last point holds what lies beyond a moment
+// applied at its free end (0), the member carries the moment just inside it, as typed end
+// forces give it. That is the last point's value carried out with the shear of the last two
+// (the cantilever's shear is -dM/dx), exact under a uniform load.
+std::array<float, 51> ShapeDiagram(const std::array<float, 51>& M, const std::array<float, 51>& V, double L,
+                                   bool momentAtFreeEnd) {
+    std::array<float, 51> d = M;
+    if (momentAtFreeEnd) d[50] = static_cast<float>(M[49] - L / 50 * (1.5 * double(V[49]) - 0.5 * double(V[48])));
+    return d;
+}
+
 // End, mid-span and shape values of both moment diagrams, from the design diagrams.
-void DiagramShapes(AnalysisResults& a, int16_t supportCase) {
-    a.MyEnd1 = a.MyDiagram[0];
-    a.MyMid = a.MyDiagram[25];
-    a.MyEnd2 = a.MyDiagram[50];
-    a.MzEnd1 = a.MzDiagram[0];
-    a.MzMid = a.MzDiagram[25];
-    a.MzEnd2 = a.MzDiagram[50];
+void DiagramShapes(const Model& m, AnalysisResults& a) {
+    const int16_t supportCase = m.member.SupportCase;
+    const double L = m.member.MemberLength;
+    const std::array<float, 51> my = ShapeDiagram(a.MyDiagram, a.VzDiagram, L, MomentAtFreeEnd(m, true));
+    const std::array<float, 51> mz = ShapeDiagram(a.MzDiagram, a.VyDiagram, L, MomentAtFreeEnd(m, false));
+    a.MyEnd1 = my[0];
+    a.MyMid = my[25];
+    a.MyEnd2 = my[50];
+    a.MzEnd1 = mz[0];
+    a.MzMid = mz[25];
+    a.MzEnd2 = mz[50];
 
     a.MyZeroXL1 = a.MyZeroXL2 = a.MzZeroXL1 = a.MzZeroXL2 = 0;
     if (supportCase == 1 || supportCase == 2 || supportCase == 3 || supportCase == 5) {
@@ -150,22 +185,22 @@ void DiagramShapes(AnalysisResults& a, int16_t supportCase) {
     a.MyEdAbsMax = LargerMagnitude(a.MyEdMax, a.MyEdMin);
     a.MzEdAbsMax = LargerMagnitude(a.MzEdMax, a.MzEdMin);
 
-    const Shape my = MomentShape(a.MyDiagram, a.MyEnd1, a.MyEnd2, a.MyMid, true);
-    a.MyLinearShape = my.linear;
-    a.MySpanGoverns = my.spanGoverns;
-    a.MyUniformShape = my.uniform;
-    a.MyMixedShape = my.mixed;
-    a.PsiMy = my.psi;
-    a.AlphaSMy = my.alphaS;
-    a.AlphaHMy = my.alphaH;
-    const Shape mz = MomentShape(a.MzDiagram, a.MzEnd1, a.MzEnd2, a.MzMid, false);
-    a.MzLinearShape = mz.linear;
-    a.MzSpanGoverns = mz.spanGoverns;
-    a.MzUniformShape = mz.uniform;
-    a.MzMixedShape = mz.mixed;
-    a.PsiMz = mz.psi;
-    a.AlphaSMz = mz.alphaS;
-    a.AlphaHMz = mz.alphaH;
+    const Shape sy = MomentShape(my, a.MyEnd1, a.MyEnd2, a.MyMid, true);
+    a.MyLinearShape = sy.linear;
+    a.MySpanGoverns = sy.spanGoverns;
+    a.MyUniformShape = sy.uniform;
+    a.MyMixedShape = sy.mixed;
+    a.PsiMy = sy.psi;
+    a.AlphaSMy = sy.alphaS;
+    a.AlphaHMy = sy.alphaH;
+    const Shape sz = MomentShape(mz, a.MzEnd1, a.MzEnd2, a.MzMid, false);
+    a.MzLinearShape = sz.linear;
+    a.MzSpanGoverns = sz.spanGoverns;
+    a.MzUniformShape = sz.uniform;
+    a.MzMixedShape = sz.mixed;
+    a.PsiMz = sz.psi;
+    a.AlphaSMz = sz.alphaS;
+    a.AlphaHMz = sz.alphaH;
 }
 
 void StoreExtremes(AnalysisResults& a, const Extreme& vz, const Extreme& my, const Extreme& vy, const Extreme& mz) {
@@ -231,7 +266,7 @@ void FindMaxima(Model& m) {
     a.DeflYMin = static_cast<float>(dy.min);
     a.DeflZAbs = static_cast<float>(LargerMagnitude(a.DeflZMax, a.DeflZMin));
     a.DeflYAbs = static_cast<float>(LargerMagnitude(a.DeflYMax, a.DeflYMin));
-    DiagramShapes(a, m.member.SupportCase);
+    DiagramShapes(m, a);
 }
 
 void DeflectionCheck(Model& m) {
@@ -303,7 +338,7 @@ void DiagramsFromEndForces(Model& m) {
     ClearResultLine(a.DeflYText);
     ClearResultLine(a.DeflZText);
 
-    DiagramShapes(a, m.member.SupportCase);
+    DiagramShapes(m, a);
 }
 
 void SetGoverningMoments(Model& m) {

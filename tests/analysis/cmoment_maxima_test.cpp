@@ -6,6 +6,7 @@
 
 #include "analysis/cmoment.h"
 #include "analysis_fixture.h"
+#include "graphics/text/detailed_results.h"
 #include "model/vberror.h"
 
 using namespace velkona;
@@ -214,6 +215,45 @@ TEST(EndForces, TeeSectionKeepsOnlyTheAxialForce) {
     EXPECT_EQ(m->loads.EndMy[2], 6);
     EXPECT_EQ(a.IgnoredLoadText[1], "End moments and shear forces: ");
     EXPECT_EQ(a.IgnoredLoadColor, 4);
+}
+
+}  // namespace
+
+namespace {
+
+// A cantilever (fixed at x = 0) carrying only a moment of 20 kNm at its free end: the moment
+// is 20 kNm all along, a straight line of no load, whether the moment is in the loads table
+// or given as end forces (the end moments 20 and 20 kNm). More Results reads "P-load" and
+// "Line" for it in both. The diagram's last point of the loads table holds what lies beyond
+// the moment (0); the shape and the end moment are those just inside the free end.
+TEST(Maxima, ATipMomentOfACantileverReadsAsAStraightLineOfNoLoadInEitherInputMode) {
+    for (const bool endForces : {false, true}) {
+        SCOPED_TRACE(endForces ? "end forces" : "loads table");
+        auto m = BasicMember(4);
+        Loads& l = m->loads;
+        if (endForces) {
+            l.LoadInputMode = 0;
+            l.EndMy = {0, 20, 20};
+        } else {
+            l.PointLoad[1] = 20;
+            l.PointLoadX[1] = 5;
+            l.PointLoadIsMoment[1] = -1;
+            l.PointLoadDir[1] = 1;
+            l.PointLoadChecked[1] = true;
+        }
+        CMoment::AnalyseMember(*m);
+        const auto& a = m->analysis;
+        EXPECT_NEAR(std::fabs(a.MyDiagram[25]), 20, 1e-4);
+        EXPECT_EQ(a.MyUniformShape, kFalse);
+        EXPECT_EQ(a.MyMixedShape, kFalse);
+        EXPECT_EQ(a.MyLinearShape, kTrue);
+        EXPECT_NEAR(a.MyEnd2, a.MyEnd1, 1e-4);
+        EXPECT_NEAR(a.PsiMy, 1, 1e-6);
+        const auto rows = detailed::DetailedRows(*m);
+        ASSERT_GE(rows.size(), 3u);
+        EXPECT_EQ(rows[1].cells[1], "P-load");
+        EXPECT_EQ(rows[2].cells[1], "Line");
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A member shortened in the main window below a calculation point: the calculation takes the
-// point at the new end, a red line names it and the section heading names the end as the
-// place of the check; the stored point stays as typed until the Loading dialog's OK moves it
+// point at the new end, a red line names it and the section heading and the sheet name the
+// end as the place of the check; the stored point stays as typed until the Loading dialog's OK moves it
 // to the end and says so.
 #include <QMessageBox>
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "input_dialog_fixture.h"
 #include "model/display/display.h"
 #include "model/profile_type.h"
+#include "ui/main/print_results.h"
 
 using namespace velkona;
 
@@ -32,6 +33,14 @@ protected:
             places += *t;
         }
         return places;
+    }
+    // The places the printed sheet gives for the calculation points ("x = 4.000 m").
+    std::string sheetPlaces() const {
+        const auto lines = ui::PrintoutLines(m, ui::Printout::SectionStability);
+        for (const ui::PrintLine& l : lines)
+            for (std::size_t i = 0; i + 1 < l.pieces.size(); ++i)
+                if (l.pieces[i].text == "Calculation points: ") return l.pieces[i + 1].text.toStdString();
+        return {};
     }
 };
 
@@ -88,12 +97,14 @@ TEST_F(CalcPointBeyondEndTest, LoadingOkNamesThePointItMovesAndTheHeadingTheEnd)
         },
         ui::After::Calculate);
     EXPECT_EQ(headingPlaces(), "5.50");
+    EXPECT_EQ(sheetPlaces(), "x = 5.500 m");
 
     dialog = main.get();
     typeEnter("il", "4");
     ASSERT_FLOAT_EQ(m.member.MemberLength, 4.0f);
     EXPECT_EQ(m.analysis.CalcPointBeyondEndText[1], "Calculation point x1: ");
     EXPECT_EQ(headingPlaces(), "4.00");
+    EXPECT_EQ(sheetPlaces(), "x = 4.000 m");
     EXPECT_FLOAT_EQ(m.member.CalcPointX[1], 5.5f);
 
     const QString said = okLoading();

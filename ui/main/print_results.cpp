@@ -18,6 +18,7 @@
 #include "graphics/text/detailed_results.h"
 #include "graphics/text/results_text.h"
 #include "model/display/display.h"
+#include "model/member_ends.h"
 #include "model/profile_type.h"
 #include "model/profile_type_table.h"
 #include "model/vbformat.h"
@@ -296,7 +297,9 @@ QString CalculationPoints(const MemberSettings& s) {
     QString t = "x = ";
     for (int i = 1; i <= count; ++i) {
         if (i > 1) t += " / ";
-        t += F(s.CalcPointX[static_cast<size_t>(i)], "#0.000") + " m";
+        // Where the check is taken: at the end for a point beyond it (a member shortened after
+        // the point was typed).
+        t += F(member_ends::CalcPointOnMember(s.CalcPointX[static_cast<size_t>(i)], s.MemberLength), "#0.000") + " m";
     }
     return t;
 }

@@ -1,6 +1,8 @@
 #include "graphics/figures/section_figure.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "model/profile_type.h"
 
@@ -58,6 +60,12 @@ bool IsStiffenedPlate(int16_t code) {
     }
 }
 
+// The sections whose two flanges have widths of their own, b1 at the top and b2 at the bottom,
+// drawn as plates with the top flange first and the bottom flange last.
+bool HasTwoFlangeWidths(int16_t code) {
+    return code == kWeldedISingleSym || code == kHSQ || code == kHSQNonSym || code == kBoxNonSym;
+}
+
 bool HasOutlineDrawer(int16_t code) {
     switch (code) {
     case kHEA: case kHEB: case kHEM: case kIPE: case kUPE: case kSHS: case kRHS: case kCFSHS: case kCFRHS:
@@ -107,6 +115,16 @@ struct Marks {
         line(x0, -0.15 * h, x1, -0.15 * h);
         text((x0 + x1) / 2 - pic.TextWidth("b") / 2, -0.15 * h - 1.1 * pic.TextHeight("B"), label);
     }
+    // The width below the section from x0 to x1, for a bottom flange of its own width: its
+    // dimension line clear of the z axis's "Z" beside the axis's tip, its label right of the
+    // line's end (the dialog's caption covers the box's lower left corner).
+    void widthBelow(double x0, double x1, const std::string& label) {
+        const double y = std::max(1.15 * h, 1.1 * h + pic.TextHeight("Z") / 2 + a / 8);
+        line(x0, 1.1 * h, x0, y + a / 4);
+        line(x1, 1.1 * h, x1, y + a / 4);
+        line(x0, y, x1, y);
+        text(x1 + a / 4, y - 0.5 * pic.TextHeight("B"), label);
+    }
     // The height to the right of the section, from `first` to `second` (extension lines in
     // that order); the label stands at half that span.
     void height(double first, double second, const std::string& label) {
@@ -152,11 +170,20 @@ void DrawOutlineFigure(const Model& m, Canvas& pic, double originX, double origi
         k.height(m.geom.SecTf1, h, "h");
         return;
     }
-    std::string width = type == kFlatBar ? "tw" : f.FigKind > 0 && type != kBox ? "b2" : "b";
-    // The box with unequal flanges and the single-symmetric I name the wider flange.
-    if (type == kBoxNonSym && m.dims.Box2B1 > m.dims.Box2B2) width = "b1";
-    if (type == kWeldedISingleSym && m.dims.MonoIB1 > m.dims.MonoIB2) width = "b1";
-    k.width(0, b, width);
+    if (HasTwoFlangeWidths(type)) {
+        // Each flange's width where that flange is: b1 over the top flange (the first plate),
+        // b2 under the bottom flange (the last plate).
+        const auto across = [&f](int plate) {
+            const FigurePt p = FigurePoint(f, 2 * plate - 1), q = FigurePoint(f, 2 * plate);
+            return std::pair{std::min(p.x, q.x), std::max(p.x, q.x)};
+        };
+        const auto [t0, t1] = across(1);
+        const auto [b0, b1] = across(f.FigKind);
+        k.width(t0, t1, "b1");
+        k.widthBelow(b0, b1, "b2");
+    } else {
+        k.width(0, b, type == kFlatBar ? "tw" : "b");
+    }
     // The HSQ dialogs take h above the bottom flange.
     k.height(0, type == kHSQ || type == kHSQNonSym ? h - m.geom.SecTf2 : h, "h");
 }

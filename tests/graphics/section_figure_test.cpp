@@ -21,6 +21,23 @@ protected:
         ASSERT_EQ(m->profile.ProfileType, 1);
         ASSERT_FALSE(CControl::Calculate(*m).failed);
     }
+    // Where a section of extent B x H lies in the figure drawn to scale: the square's side
+    // S = 1.8 max(B, H), the section's upper left corner (ox, oy), the mark a = 0.1 max(B, H).
+    struct Frame {
+        double ox, oy, a;
+    };
+    // Calculates the member as profile type `code`, checks the figure record's extent and
+    // draws the figure to scale.
+    Frame DrawToScale(int16_t code, double B, double H) {
+        m->state.FigureScaleMode = 0;
+        m->profile.ProfileType = code;
+        EXPECT_FALSE(CControl::Calculate(*m).failed);
+        EXPECT_DOUBLE_EQ(m->figure.FigB, B);
+        EXPECT_DOUBLE_EQ(m->figure.FigH, H);
+        grafik::DrawSectionFigure(*m, code, pic);
+        const double e = std::max(B, H), S = 1.8 * e;
+        return {(S - B) / 2, (S - H) / 2, 0.1 * e};
+    }
     testing::Program program;
     std::unique_ptr<Model> m;
     RecordingCanvas pic{227, 228};
@@ -71,7 +88,7 @@ TEST_F(SectionFigureTest, Hea300ToScaleHasItsAxesAndDimensionsWhereTheHandCalcul
 // The dimensions of a figure to scale name the dialog's own boxes and measure what they
 // hold: the plates' width is the plate b1 (placed across the plate) and their height the
 // stiffener alone (below the plate, tf1 thick); the HSQ beams' height runs from the top to
-// the bottom flange (the box holds h - tf2), their width is the bottom flange b2.
+// the bottom flange (the box holds h - tf2), their top flange b1 stands above them.
 // With B, H the section's extent: S = 1.8 max(B, H), origin ((S - B)/2, (S - H)/2), mark
 // a = 0.1 max(B, H); the width line at y = oy - 0.15 H, the height line at x = ox + 1.1 B + a/2.
 TEST_F(SectionFigureTest, ToScaleDimensionsMeasureWhatTheDialogsBoxesHold) {
@@ -95,20 +112,14 @@ TEST_F(SectionFigureTest, ToScaleDimensionsMeasureWhatTheDialogsBoxesHold) {
         {54, "b1", 600, 90, 0, 600, 10, 90, "b"},
         // plate 300 x 20 over the T's flange 400: plate from (400 - 300)/2 = 50 to 350; T h 580
         {56, "b1", 400, 600, 50, 350, 20, 600, "b2"},
-        // HSQ, h 300 overall with tf2 15: the box's h = 285; b2 = 540
-        {24, "b2", 540, 300, 0, 540, 0, 285, "b1"},
-        // HSQ with unequal outstands, b2 = 430, tf2 15: h over the webs 285
-        {25, "b2", 430, 300, 0, 430, 0, 285, "b1"},
+        // HSQ, h 300 overall with tf2 15: the box's h = 285 (its widths: the next test)
+        {24, "b1", 540, 300, 120, 420, 0, 285, "b"},
+        // HSQ with unequal outstands, tf2 15: h over the webs 285
+        {25, "b1", 430, 300, 21, 321, 0, 285, "b"},
     };
-    m->state.FigureScaleMode = 0;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.code);
-        m->profile.ProfileType = k.code;
-        ASSERT_FALSE(CControl::Calculate(*m).failed);
-        ASSERT_DOUBLE_EQ(m->figure.FigB, k.B);
-        ASSERT_DOUBLE_EQ(m->figure.FigH, k.H);
-        grafik::DrawSectionFigure(*m, k.code, pic);
-        const double e = std::max(k.B, k.H), S = 1.8 * e, ox = (S - k.B) / 2, oy = (S - k.H) / 2, a = 0.1 * e;
+        const auto [ox, oy, a] = DrawToScale(k.code, k.B, k.H);
         EXPECT_EQ(testing::TextsNamed(pic, k.width).size(), 1u);
         EXPECT_TRUE(testing::TextsNamed(pic, k.stray).empty());
         EXPECT_EQ(testing::TextsNamed(pic, "h").size(), 1u);
@@ -120,6 +131,49 @@ TEST_F(SectionFigureTest, ToScaleDimensionsMeasureWhatTheDialogsBoxesHold) {
         EXPECT_NEAR(h.y1 + pic.TextHeight("B") / 2, oy + (k.y0 + k.y1) / 2, 1e-6);
         const CanvasOp w = TextNamed(pic, k.width);
         EXPECT_NEAR(w.x1 + pic.TextWidth("b") / 2, ox + (k.x0 + k.x1) / 2, 1e-6);
+    }
+}
+
+// A section whose flanges have widths of their own names each where it is, as the dialog's
+// picture does: b1 over the top flange, b2 under the bottom flange, each line from end to end
+// of its flange. The b2 line runs below the z axis's tip and its "Z", its label right of the
+// line's end. Flange extents from the left edge of the wider flange (new-project sections;
+// the unequal box narrowed at the top to 400 over 600 sits 100 in).
+TEST_F(SectionFigureTest, EachFlangeWidthStandsAtItsFlange) {
+    struct Case {
+        int16_t code;
+        double B, H;
+        double top0, top1, bottom0, bottom1;
+    };
+    m->dims.Box2B1 = 400;
+    const Case cases[] = {
+        {22, 400, 600, 100, 300, 0, 400},  // b1 200 centred over b2 400
+        {24, 540, 300, 120, 420, 0, 540},  // b1 300 centred over b2 540
+        {25, 430, 300, 21, 321, 0, 430},   // c + tw = 21
+        {27, 600, 600, 100, 500, 0, 600},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.code);
+        const auto [ox, oy, a] = DrawToScale(k.code, k.B, k.H);
+        EXPECT_TRUE(testing::TextsNamed(pic, "b").empty());
+        const double yTop = oy - 0.15 * k.H;
+        EXPECT_TRUE(HasLine(pic, ox + k.top0, yTop, ox + k.top1, yTop)) << "b1 line";
+        const CanvasOp b1 = TextNamed(pic, "b1");
+        EXPECT_NEAR(b1.x1 + pic.TextWidth("b") / 2, ox + (k.top0 + k.top1) / 2, 1e-6);
+        EXPECT_LT(b1.y1, yTop);
+
+        const CanvasOp z = TextNamed(pic, "Z");
+        const double zBottom = z.y1 + pic.TextHeight("Z");
+        double yBottom = -1;
+        for (const CanvasOp& op : pic.Shown(CanvasOp::Kind::Line))
+            if (op.y1 == op.y2 && std::abs(op.x1 - (ox + k.bottom0)) < 1e-6 && std::abs(op.x2 - (ox + k.bottom1)) < 1e-6 &&
+                op.y1 > oy + k.H)
+                yBottom = op.y1;
+        ASSERT_GT(yBottom, 0) << "no b2 line under the section";
+        EXPECT_GT(yBottom, zBottom);
+        const CanvasOp b2 = TextNamed(pic, "b2");
+        EXPECT_GT(b2.x1, ox + k.bottom1);
+        EXPECT_NEAR(b2.y1 + pic.TextHeight("B") / 2, yBottom, 1e-6);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -70,6 +71,19 @@ void SetCheckStations(Model& m) {
         }
         if (atEnd1) AppendStation(a, 0.001);
         if (atEnd2) AppendStation(a, 0.999);
+        // A partial load no longer than the spacing of the diagram points acts between two of
+        // them much as a force: the peak of the moment stands at it, where the cubic of the peak
+        // search (AddPeakStations) through the points either side is far off, and the peak it
+        // found moved with every other station. A station at each of its ends inside the
+        // member makes the line load vary linearly between stations, where the cubic is exact.
+        // (Across the end of a longer load the cubic is off by a few ten-thousandths of the
+        // peak at most.)
+        for (std::size_t i = 1; i <= 3 && m.loads.LoadInputMode == 1; ++i) {
+            const float x1 = m.loads.PartialLoadX1[i], x2 = m.loads.PartialLoadX2[i];
+            if ((m.loads.PartialLoadQ1[i] == 0 && m.loads.PartialLoadQ2[i] == 0) || std::fabs(x2 - x1) > L / 50) continue;
+            for (const float x : {x1, x2})
+                if (x > 0 && x < L) AppendStation(a, vb::Div(x, L, detail::kLengthCause));
+        }
         return;
     }
     // The user's calculation points replace the automatic stations. A point beyond the end (the

@@ -194,8 +194,10 @@ void ExpectSameResults(const Model& a, const Model& b, bool section) {
     EXPECT_PRED2(near, a.design.Cmy, b.design.Cmy);
     EXPECT_PRED2(near, a.design.Cmz, b.design.Cmz);
     EXPECT_EQ(LoadEffectWord(a), LoadEffectWord(b));
-    EXPECT_PRED2(near, a.analysis.MyEdAbsMax, b.analysis.MyEdAbsMax);
-    EXPECT_PRED2(near, a.analysis.MzEdAbsMax, b.analysis.MzEdAbsMax);
+    EXPECT_PRED2(near, a.analysis.MyEdMax, b.analysis.MyEdMax);
+    EXPECT_PRED2(near, a.analysis.MyEdMin, b.analysis.MyEdMin);
+    EXPECT_PRED2(near, a.analysis.MzEdMax, b.analysis.MzEdMax);
+    EXPECT_PRED2(near, a.analysis.MzEdMin, b.analysis.MzEdMin);
 }
 
 // Random members of few digits' sense that a sweep found, each with a copy that differs only
@@ -213,6 +215,10 @@ TEST(MirrorImage, FilePairsThatMustCalculateAlike) {
         {"support_force_tee_without.qdx", "support_force_tee_with.qdx", false},
         // Pinned, load level on the top flange, z loads of 4.4e-6 kN/m: -93 kN on the support at x = L.
         {"support_force_pinned_without.qdx", "support_force_pinned_with.qdx", false},
+        // Fixed-fixed, a partial load of 1e7 kN/m over 1e-5 m near 0.8 L (100 kN): the peak of My
+        // beside it, found between stations that differ by those of a row of value 0 and by the
+        // one beside a force on the support at x = 0.
+        {"support_force_extremes_without.qdx", "support_force_extremes_with.qdx", false},
     };
     for (const auto& [first, second, section] : pairs) {
         SCOPED_TRACE(::testing::Message() << first << " and " << second);

@@ -8,10 +8,14 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QLayout>
+#include <QPointer>
+#include <QWindow>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <QUrl>
 #include <cmath>
 
@@ -68,7 +72,18 @@ QMargins WindowFrame(const QWidget* window) {
             std::max(reported.right(), kLeast.right()), std::max(reported.bottom(), kLeast.bottom())};
 }
 
-void KeepOnScreen(QWidget* window) {
+namespace {
+
+// The helper of type T that `parent` holds (helpers without meta-objects of their own, which
+// findChild cannot tell apart).
+template <class T>
+T* Helper(const QObject* parent) {
+    for (QObject* c : parent->children())
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+}
+
+void KeepInside(QWidget* window) {
     const QScreen* screen = window ? window->screen() : nullptr;
     if (!screen) return;
     const QRect area = screen->availableGeometry();
@@ -83,6 +98,51 @@ void KeepOnScreen(QWidget* window) {
     // The window's own rectangle, not its frame's: the frame the window system has yet to
     // add is then placed round it, not pushed below it.
     if (inner != window->geometry()) window->setGeometry(inner);
+}
+
+// A window shown but not mapped yet is placed with the least frame a window manager gives
+// (WindowFrame); once it is mapped, with its real frame, it is kept whole on the screen
+// again, and placed again (`placeAgain`, else back at `placed`) when it no longer stands
+// where it was placed before it was shown.
+class WhenMapped final : public QObject {
+public:
+    static WhenMapped* of(QWidget* window) {
+        QWindow* handle = window->windowHandle();
+        if (!handle || handle->isExposed()) return nullptr;
+        auto* w = Helper<WhenMapped>(handle);
+        return w ? w : new WhenMapped(window, handle);
+    }
+    // Where the window was placed before it was shown, and how to place it again.
+    std::optional<QRect> placed;
+    std::function<void()> placeAgain;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o != parent() || e->type() != QEvent::Expose || !static_cast<QWindow*>(o)->isExposed()) return false;
+        o->removeEventFilter(this);
+        setParent(nullptr);
+        deleteLater();
+        if (!window_) return false;
+        // Put elsewhere by the window manager, or of another size than it was placed with
+        // (grown to its frames on showing): placed anew, now that it is managed.
+        if (placed && window_->geometry() != *placed) {
+            if (placeAgain) placeAgain();
+            else window_->setGeometry(*placed);
+        }
+        KeepInside(window_);
+        return false;
+    }
+
+private:
+    WhenMapped(QWidget* window, QWindow* handle) : QObject(handle), window_(window) { handle->installEventFilter(this); }
+    QPointer<QWidget> window_;
+};
+
+}  // namespace
+
+void KeepOnScreen(QWidget* window) {
+    KeepInside(window);
+    if (window && window->isVisible()) WhenMapped::of(window);
 }
 
 QRect FramedGeometry(const QWidget* window) { return window->geometry().marginsAdded(WindowFrame(window)); }
@@ -181,17 +241,24 @@ private:
 
 // A window shown for the first time takes the size its body wants, as far as its screen
 // holds it: the toolkit sizes a window that can shrink to two thirds of the screen at most.
-class WholeSizeOnShow final : public QObject {
+// A window that sizes itself (it was resized before) keeps its size. Sized when it is
+// shown, unless that was done before (SizeForShowing).
+class WholeSize final : public QObject {
 public:
-    explicit WholeSizeOnShow(QWidget* window) : QObject(window), window_(window) {}
+    explicit WholeSize(QWidget* window) : QObject(window), window_(window) {}
+    void apply() {
+        if (!window_->testAttribute(Qt::WA_Resized)) {
+            window_->resize(window_->sizeHint());
+            KeepOnScreen(window_);
+        }
+        window_->removeEventFilter(this);
+        setParent(nullptr);  // applied once
+        deleteLater();
+    }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == window_ && e->type() == QEvent::Show) {
-            window_->resize(window_->sizeHint());
-            KeepOnScreen(window_);
-            deleteLater();
-        }
+        if (o == window_ && e->type() == QEvent::Show) apply();
         return false;
     }
 
@@ -221,7 +288,29 @@ void ScrollBody(QWidget* window, QLayout* keepBelow) {
     outer->setSpacing(spacing);
     outer->addWidget(new BodyScroller(body));
     if (keepBelow) outer->addLayout(keepBelow);
-    window->installEventFilter(new WholeSizeOnShow(window));
+    window->installEventFilter(new WholeSize(window));
+}
+
+void SizeForShowing(QWidget* window) {
+    window->ensurePolished();
+    if (QLayout* l = window->layout()) l->activate();
+    // Polished, its parts ask for their sizes anew, each request going up one level of
+    // layouts when the requests are handled (a delivery handles those made before it): so
+    // many rounds as the window has levels, and the window follows its parts' sizes now.
+    for (int level = 0; level < 12; ++level) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QEvent layout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(window, &layout);
+    if (auto* whole = Helper<WholeSize>(window)) whole->apply();
+    if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
+}
+
+void ShowWherePlaced(QWidget* window, const std::function<void()>& placeAgain) {
+    const QRect placed = window->geometry();
+    window->show();
+    if (WhenMapped* mapped = WhenMapped::of(window)) {
+        mapped->placed = placed;
+        mapped->placeAgain = placeAgain;
+    }
 }
 
 }  // namespace velkona::platform

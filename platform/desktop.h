@@ -50,19 +50,33 @@ int TwipsToPixelsY(double twips);
 // (its buttons) under the screen's edge once the title bar comes.
 QMargins WindowFrame(const QWidget* window);
 
-// Places a shown top-level window, with its frame (WindowFrame), wholly in the available
+// Places a top-level window, with its frame (WindowFrame), wholly in the available
 // area of its screen: first made smaller where it is larger than that area (not below its
 // minimum size), then moved in by as little as it takes.
 void KeepOnScreen(QWidget* window);
 
-// The rectangle a shown top-level window takes on the screen with its frame (WindowFrame).
+// The rectangle a top-level window takes on the screen with its frame (WindowFrame).
 QRect FramedGeometry(const QWidget* window);
 
-// Places a shown top-level window with the top-left corner of its frame (WindowFrame) at
+// Places a top-level window with the top-left corner of its frame (WindowFrame) at
 // `frameTopLeft`, then wholly on the screen (KeepOnScreen).
 void MoveFrameTo(QWidget* window, QPoint frameTopLeft);
 
-// Places a shown top-level window for the first time where the user still sees what it is
+// Gives a top-level window not shown yet the size that showing it would give it (polished,
+// laid out, as large as its body wants where it scrolls it), so that it can be placed before
+// it is shown.
+void SizeForShowing(QWidget* window);
+
+// Shows a hidden top-level window where it was placed, and keeps it there. A window manager
+// places a newly mapped window by its own rules unless the window comes with its place:
+// moved only after it is shown, a window stands where the window manager put it in some
+// starts and where the program put it in others. Placed before it is shown, the window's
+// place goes with it. Once it is mapped, a window that stands elsewhere or has grown on
+// showing is placed again, by `placeAgain` where given, else where it was; and kept whole on
+// the screen with the frame it really has.
+void ShowWherePlaced(QWidget* window, const std::function<void()>& placeAgain = {});
+
+// Places a top-level window for the first time where the user still sees what it is
 // opened for: beside `owner` where the screen has room, otherwise against the side of the
 // screen with the most room, always wholly on the screen (KeepOnScreen). Of the places that
 // give, it takes the one that covers least of the first rectangle of `keepSeen` (parts of the

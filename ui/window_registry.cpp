@@ -50,12 +50,14 @@ QWidget* WindowRegistry::show(const QString& kind, const QList<const QWidget*>& 
         w->setObjectName(kind);
         w->installEventFilter(this);
         open_.insert(kind, w);
-        w->show();
+        // Placed before it is shown: a window manager takes the place with the window.
+        platform::SizeForShowing(w);
         place(kind, w, informs);
+        platform::ShowWherePlaced(w, [this, kind, w, informs] { place(kind, w, informs); });
     } else {
-        w->show();
         platform::KeepOnScreen(w);
         if (Covers(w, informs)) placeBeside(w, informs);
+        if (w->isHidden()) platform::ShowWherePlaced(w);
     }
     w->raise();
     w->activateWindow();

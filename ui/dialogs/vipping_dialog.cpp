@@ -378,14 +378,27 @@ void VippingDialog::fitHeight() {
     if (!l || fitting_) return;
     const QScopedValueRollback hold(fitting_, true);
     // The frames' own layouts first: a request of theirs still queued would leave their old
-    // sizes in the hints read here. The dialog's own requests come in any order with theirs
-    // (one posted at its activation may still wait when the frames change).
+    // sizes in the hints read here.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const int wanted = content_->hasHeightForWidth() ? content_->heightForWidth(content_->width())
-                                                      : content_->sizeHint().height();
-    // With the margins and the OK row round the frames; no higher than the screen holds with
-    // the window's frame (the frames then scroll).
-    int h = wanted + l->sizeHint().height() - content_->sizeHint().height();
+    // Each frame shown as high as it asks at the content's width, one under the other. The
+    // column's and the window's own hints are not read: they follow the frames only once
+    // their requests have gone up the window, and a window sized by hints not yet followed
+    // keeps the height of frames since hidden as a blank band above OK, or is shown at one
+    // height and grows at once.
+    auto* column = static_cast<QBoxLayout*>(content_->layout());
+    int frames = 0, shown = 0;
+    for (int i = 0; i < column->count(); ++i) {
+        const QWidget* f = column->itemAt(i)->widget();
+        if (!f || f->isHidden()) continue;
+        frames += f->hasHeightForWidth() ? f->heightForWidth(kFrame2Width) : f->sizeHint().height();
+        ++shown;
+    }
+    frames += column->spacing() * std::max(0, shown - 1);
+    // With the margins round the frames and the OK row below them.
+    const QMargins body = content_->parentWidget()->layout()->contentsMargins(), outer = l->contentsMargins();
+    int h = body.top() + frames + body.bottom() + outer.top() + outer.bottom();
+    for (int i = 1; i < l->count(); ++i) h += l->spacing() + l->itemAt(i)->sizeHint().height();
+    // No higher than the screen holds with the window's frame (the frames then scroll).
     if (const QScreen* s = screen()) {
         const QMargins frame = platform::WindowFrame(this);
         h = std::min(h, s->availableGeometry().height() - frame.top() - frame.bottom());

@@ -65,9 +65,13 @@ int TwipsToPixelsY(double twips) { return static_cast<int>(std::lround(twips / T
 QMargins WindowFrame(const QWidget* window) {
     static constexpr QMargins kLeast(4, 30, 4, 4);
     if (!window) return kLeast;
+    // The native window's margins, asked of the window system: the widget learns of them
+    // only when the window moves, which a window framed where it stands never does.
+    const QWindow* handle = window->windowHandle();
     const QRect outer = window->frameGeometry(), inner = window->geometry();
-    const QMargins reported(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                            outer.bottom() - inner.bottom());
+    const QMargins reported = handle ? handle->frameMargins()
+                                     : QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                                outer.right() - inner.right(), outer.bottom() - inner.bottom());
     return {std::max(reported.left(), kLeast.left()), std::max(reported.top(), kLeast.top()),
             std::max(reported.right(), kLeast.right()), std::max(reported.bottom(), kLeast.bottom())};
 }

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include "managed_screen.h"
 #include "program_window_fixture.h"
@@ -42,9 +43,12 @@ protected:
     // window that the window manager or the program moves once more stands still by then.
     static void settle(QWidget* win) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(win, 20000)) << "not mapped";
-        ASSERT_TRUE(QTest::qWaitFor([win] { return win->frameGeometry() != win->geometry(); }, 20000)) << "no frame";
+        ASSERT_TRUE(QTest::qWaitFor([win] { return Framed(win) != win->geometry(); }, 20000)) << "no frame";
         QTest::qWait(400);
     }
+    // The window with the frame the window manager gave it, as the window system reports it
+    // (the widget's own frame geometry follows only when the window moves).
+    static QRect Framed(const QWidget* win) { return win->windowHandle()->frameGeometry(); }
     // A picture of the whole screen as the X server shows it, frames and title bars included.
     void screenPicture(const QString& name) const {
         const QString dir = QApplication::applicationDirPath() + "/../screens";
@@ -61,7 +65,7 @@ protected:
 TEST_F(ManagedScreenTest, DISABLED_WindowsOpenWholeOnTheScreenAndAtTheirPlace) {
     ASSERT_NO_FATAL_FAILURE(settle(w.get()));
     const QString size = QString("%1x%2").arg(area().width()).arg(area().height());
-    EXPECT_TRUE(area().contains(w->frameGeometry())) << "main window " << Text(w->frameGeometry());
+    EXPECT_TRUE(area().contains(Framed(w.get()))) << "main window " << Text(Framed(w.get()));
     const auto button = [this](const char* name) {
         return [this, name] { testutil::Click(w->findChild<QAbstractButton*>(name)); };
     };
@@ -77,7 +81,7 @@ TEST_F(ManagedScreenTest, DISABLED_WindowsOpenWholeOnTheScreenAndAtTheirPlace) {
         QWidget* d = w->windows().find(kind);
         ASSERT_NE(d, nullptr);
         ASSERT_NO_FATAL_FAILURE(settle(d));
-        const QRect framed = d->frameGeometry();
+        const QRect framed = Framed(d);
         EXPECT_GT(framed.top(), d->geometry().top() - 60) << "a frame of the window manager";
         EXPECT_TRUE(area().contains(framed)) << Text(framed) << " on " << Text(area());
         if (QString(kind) == "vipping") {

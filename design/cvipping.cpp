@@ -131,10 +131,16 @@ void CalcLtbSegments(Model& m) {
         // uniform load with a restraint at the peak) is far fuller than the straight line of
         // the same end moments: its C1 is about 1.3, not 1.77. The closed form for the
         // segment's own diagram caps the table value there.
-        if (mDesign != 0 && CurvedBetween(diagram, j1, j2, mDesign))
-            f.C1 = std::min(f.C1, GeneralShapeC1(mDesign, QuarterPoints(diagram, j1, j2), k));
+        const bool curved = mDesign != 0 && CurvedBetween(diagram, j1, j2, mDesign);
+        auto shapeC1At = [&](double factor, double table) {
+            return curved ? std::min(table, GeneralShapeC1(mDesign, QuarterPoints(diagram, j1, j2), factor)) : table;
+        };
+        f.C1 = shapeC1At(k, f.C1);
         const double shapeC1 = f.C1;
         f.C1 = ShiftMomentC1(m, f.C1);
+        // kc describes the segment's diagram, whatever holds its ends: its C1 read as between
+        // forks (k = 1).
+        const double c1Forks = k == 1 ? f.C1 : ShiftMomentC1(m, shapeC1At(1, EndMomentTable(psi, psiF, 1).C1));
         d.SegmentC1[static_cast<size_t>(i)] = f.C1;
         d.SegmentC3[static_cast<size_t>(i)] = f.C3;
         double mcr = SegmentCriticalMoment(m, f.C1, f.C3, mDesign);
@@ -146,7 +152,7 @@ void CalcLtbSegments(Model& m) {
         if (loadLevelMcr > 0) mcr = std::min(mcr, loadLevelMcr);
         d.SegmentMcr[static_cast<size_t>(i)] = mcr;
         d.McrSegment = d.SegmentMcr[static_cast<size_t>(i)];
-        d.Kc = vb::ToSingle(vb::Div(1.0, vb::Sqr(f.C1)));
+        d.Kc = vb::ToSingle(vb::Div(1.0, vb::Sqr(c1Forks)));
 
         ReductionFactor(m, mDesign);
 

@@ -42,14 +42,15 @@ void CalcLtbSegments(Model& m);
 // restraints and for typed end forces. Otherwise C1 is at most the closed form of the member's
 // own diagram unless that diagram is the row's own
 // (TabulatedShape; not for the cantilever, whose C1 is capped by the closed form of its
-// diagram mirrored about the fixed end when its free end carries a moment, given as end forces
-// or applied at x = L in the loads table: FreeEndMoment); then the manual factors, the
-// closed-form C1, and Kc = 1/sqrt(C1).
+// diagram mirrored about the fixed end when a moment is applied to it: at its free end, given
+// as end forces or in the loads table (FreeEndMoment), or along it); then the manual factors
+// and the closed-form C1. Kc = 1/sqrt(C1) of the same diagram read as for forks (k = 1, the
+// cantilever's k = 2), whatever k is.
 void MomentFactors(Model& m);
 
 // Closed-form C1 from five moments of the diagram (ends, quarter points, mid-span) with the
-// same k at both ends. Single precision.
-float AlternativeC1(Model& m);
+// same factor k at both ends. Single precision.
+float AlternativeC1(const Model& m, float k);
 
 // The closed form behind AlternativeC1 for any diagram: its largest moment mMax (signed) and
 // its values at the ends and quarter points q[0..4], with the factor k at both ends; a k above

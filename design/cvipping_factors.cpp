@@ -28,10 +28,10 @@ bool EndMomentsOnly(const std::array<float, 51>& d) {
 
 // The factors of the support case's rows for a diagram from distributed load (`uniform`) or
 // from point loads, at the buckling length factor k (the cantilever's is halved in `k`).
-ShapeFactors CaseFactors(const Model& m, bool uniform, double& k) {
+ShapeFactors CaseFactors(const Model& m, bool uniform, float kTyped, double& k) {
     const auto& a = m.analysis;
     const double s = m.member.SpringRestraintPct / 100.0;
-    k = m.member.LtbLengthFactor;
+    k = kTyped;
     ShapeFactors f;
     switch (m.member.SupportCase) {
     case 0:
@@ -68,21 +68,34 @@ ShapeFactors CaseFactors(const Model& m, bool uniform, double& k) {
     return f;
 }
 
-}  // namespace
+// Whether a moment is applied to the cantilever in the z plane: at its free end (as an end force
+// or in the loads table) or anywhere along it.
+bool CantileverCarriesAMoment(const Model& m, double tip) {
+    const double large = std::fabs(m.analysis.MyEdAbsMax);
+    if (std::fabs(tip) > 0.01 * large) return true;
+    const Loads& l = m.loadsUsed;
+    if (m.loads.LoadInputMode != 1) return false;
+    for (size_t i = 1; i <= 8; ++i)
+        if (l.PointLoadIsMoment[i] != 0 && l.PointLoadDir[i] != 0 && std::fabs(l.PointLoad[i]) > 0.01 * large)
+            return true;
+    return false;
+}
 
-void MomentFactors(Model& m) {
+// C1, C2, C3 of the member's diagram with the buckling length factor kTyped, as MomentFactors
+// takes them (C1 before the shift moment's bound).
+ShapeFactors FactorsWith(const Model& m, float kTyped) {
     const auto& a = m.analysis;
     // A diagram that is only rounding is that of no moment, whose shape the analysis calls
     // uniform.
     const bool flat = BendsNothing(m);
     const bool uniform = a.MyUniformShape != 0 || (flat && a.MyEdAbsMax != 0);
     double k = 1;
-    ShapeFactors f = CaseFactors(m, uniform, k);
+    ShapeFactors f = CaseFactors(m, uniform, kTyped, k);
     // A diagram that reads like a distributed load's toward one end and like a point load's
     // toward the other is each: the row of the smaller C1 (a member and its mirror image
     // then take the same row).
     if (a.MyMixedShape != 0 && !flat) {
-        const ShapeFactors other = CaseFactors(m, !uniform, k);
+        const ShapeFactors other = CaseFactors(m, !uniform, kTyped, k);
         if (other.C1 < f.C1) f = other;
     }
     // The rows hold two diagrams only: a uniform load alone and one point load at mid-span
@@ -108,28 +121,42 @@ void MomentFactors(Model& m) {
         f.C1 = std::min(f.C1, GeneralShapeC1(mMax, QuarterPoints(a.MyDiagram, 0, 50), k));
     }
     // The cantilever's rows hold loads along it, whose moment is 0 at the free end. A moment
-    // there (applied in the loads table, or the end moment of given end forces) fills the
-    // diagram up to uniform moment, C1 = 1 over twice the length where the row gives 1.35: C1
-    // is then at most the closed form of the diagram mirrored about the fixed end, or 1 outside
-    // its range of k. The free end's moment is the one just inside it.
+    // applied at the free end (in the loads table, or the end moment of given end forces) or
+    // within the member fills the diagram, up to uniform moment where it stands at or near the
+    // free end: C1 = 1 over twice the length where the row gives 1.35. C1 is then at most the
+    // closed form of the diagram mirrored about the fixed end, or 1 outside its range of k. The
+    // free end's moment is the one just inside it.
     const double tip = m.member.SupportCase == 4 ? FreeEndMoment(m) : 0.0;
-    if (m.member.SupportCase == 4 && !flat && std::fabs(tip) > 0.01 * std::fabs(a.MyEdAbsMax)) {
+    if (m.member.SupportCase == 4 && !flat && CantileverCarriesAMoment(m, tip)) {
         const auto& dg = a.MyDiagram;
         const std::array<double, 5> mirrored{tip, dg[25], dg[0], dg[25], tip};
         f.C1 = std::min(f.C1, k >= 0.5 && k <= 1 ? GeneralShapeC1(mMax, mirrored, k) : 1.0);
     }
+    if (m.member.ManualCFactors) {
+        f.C1 = static_cast<float>(m.member.ManualC1);
+        f.C2 = static_cast<float>(m.member.ManualC2);
+        f.C3 = static_cast<float>(m.member.ManualC3);
+    }
+    if (m.member.AltC1 && a.MyEdAbsMax != 0 && !flat) f.C1 = AlternativeC1(m, kTyped);
+    return f;
+}
+
+}  // namespace
+
+void MomentFactors(Model& m) {
+    const float k = m.member.LtbLengthFactor;
+    const ShapeFactors f = FactorsWith(m, k);
     auto& d = m.design;
-    d.C1 = f.C1;
+    d.C1 = ShiftMomentC1(m, f.C1);
     d.C2 = f.C2;
     d.C3 = vb::ToSingle(f.C3);
-    if (m.member.ManualCFactors) {
-        d.C1 = static_cast<float>(m.member.ManualC1);
-        d.C2 = static_cast<float>(m.member.ManualC2);
-        d.C3 = static_cast<float>(m.member.ManualC3);
-    }
-    if (m.member.AltC1 && a.MyEdAbsMax != 0 && !flat) d.C1 = AlternativeC1(m);
-    d.C1 = ShiftMomentC1(m, d.C1);
-    d.Kc = vb::ToSingle(vb::Div(1.0, vb::Sqr(d.C1, "C1 must be positive. "), "C1 must be positive. "));
+    // kc of 6.3.2.3 describes the moment diagram between the ends, whatever holds them: C1 read
+    // as for forks (k = 1; the cantilever's rows at k/2 = 1). Read at the typed k it would make
+    // a member whose ends are held more weaker for the same Mcr (C1 0.84 at k = 0.5 where
+    // forks give 1.85 under the same load).
+    const float forks = m.member.SupportCase == 4 ? 2.0f : 1.0f;
+    const double c1Forks = k == forks ? d.C1 : ShiftMomentC1(m, FactorsWith(m, forks).C1);
+    d.Kc = vb::ToSingle(vb::Div(1.0, vb::Sqr(c1Forks, "C1 must be positive. "), "C1 must be positive. "));
 }
 
 double GeneralShapeC1(double mMax, const std::array<double, 5>& q, double kGiven) {
@@ -183,11 +210,14 @@ bool TabulatedShape(const Model& m, bool uniform) {
     return true;
 }
 
-float AlternativeC1(Model& m) {
+float AlternativeC1(const Model& m, float k) {
     const auto& a = m.analysis;
     const float mMax = std::fabs(a.MyEdMax) > std::fabs(a.MyEdMin) ? static_cast<float>(a.MyEdMax) : a.MyEdMin;
-    const std::array<double, 5> q{a.MyDiagram[0], a.MyDiagram[12], a.MyDiagram[25], a.MyDiagram[38], a.MyDiagram[50]};
-    return vb::ToSingle(GeneralShapeC1(mMax, q, m.member.LtbLengthFactor));
+    // A cantilever's free end with the moment just inside it, as the load tables and end forces
+    // give the same tip moment.
+    const std::array<float, 51> d = LtbDiagram(m);
+    const std::array<double, 5> q{d[0], d[12], d[25], d[38], d[50]};
+    return vb::ToSingle(GeneralShapeC1(mMax, q, k));
 }
 
 }  // namespace velkona::CVipping

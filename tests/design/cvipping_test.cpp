@@ -106,11 +106,11 @@ TEST(CVippingFactors, ClosedFormC1OfUniformLoadAndUniformMoment) {
     Model m = Ipe200();
     SetDiagram(m, [](double x) { return 4 * x * (1 - x); }, 50);
     m.analysis.MyEdMax = 50;
-    EXPECT_NEAR(cv::AlternativeC1(m), 1.13, 0.01 * 1.13);  // published 1.13, within 1 %
+    EXPECT_NEAR(cv::AlternativeC1(m, m.member.LtbLengthFactor), 1.13, 0.01 * 1.13);  // published 1.13, within 1 %
     SetDiagram(m, [](double) { return -1.0; }, 40);          // uniform moment: C1 = 1
     m.analysis.MyEdMax = 0;
     m.analysis.MyEdMin = -40;
-    EXPECT_NEAR(cv::AlternativeC1(m), 1.0, 1e-6);
+    EXPECT_NEAR(cv::AlternativeC1(m, m.member.LtbLengthFactor), 1.0, 1e-6);
 }
 
 TEST(CVippingFactors, WholeMemberFactorsBySupportCase) {
@@ -119,13 +119,16 @@ TEST(CVippingFactors, WholeMemberFactorsBySupportCase) {
         bool uniform;
         float k;
         double c1, c2, c3;
+        double c1Forks;  // C1 at k = 1, which kc reads whatever k is
     };
     const Case cases[] = {
-        {0, 0, true, 1.0f, 1.12, 0.45, 0.525},
-        {1, 0, false, 0.5f, 0.5 * 1.05 + 0.5 * 0.938, 0.5 * 0.48 + 0.5 * 0.715, 0.5 * 0.338 + 0.5 * 4.805},
-        {3, 50, false, 0.5f, 0.5 * 0.938 + 0.5 * 1.07, 0.5 * 0.715 + 0.5 * 0.432, 0.5 * 4.805 + 0.5 * 0.338},
-        {2, 0, true, 0.75f, (2.578 + 0.712) / 2, (1.562 + 0.652) / 2, (0.753 + 1.070) / 2},
-        {5, 100, true, 1.0f, (1.12 + 2.578) / 2, (0.45 + 1.562) / 2, (0.525 + 0.753) / 2},
+        {0, 0, true, 1.0f, 1.12, 0.45, 0.525, 1.12},
+        {1, 0, false, 0.5f, 0.5 * 1.05 + 0.5 * 0.938, 0.5 * 0.48 + 0.5 * 0.715, 0.5 * 0.338 + 0.5 * 4.805,
+         0.5 * 1.35 + 0.5 * 1.565},
+        {3, 50, false, 0.5f, 0.5 * 0.938 + 0.5 * 1.07, 0.5 * 0.715 + 0.5 * 0.432, 0.5 * 4.805 + 0.5 * 0.338,
+         0.5 * 1.565 + 0.5 * 1.35},
+        {2, 0, true, 0.75f, (2.578 + 0.712) / 2, (1.562 + 0.652) / 2, (0.753 + 1.070) / 2, 2.578},
+        {5, 100, true, 1.0f, (1.12 + 2.578) / 2, (0.45 + 1.562) / 2, (0.525 + 0.753) / 2, (1.12 + 2.578) / 2},
     };
     for (const auto& c : cases) {
         Model m = Ipe200();
@@ -137,7 +140,7 @@ TEST(CVippingFactors, WholeMemberFactorsBySupportCase) {
         EXPECT_NEAR(m.design.C1, c.c1, 1e-6) << c.support;
         EXPECT_NEAR(m.design.C2, c.c2, 1e-6) << c.support;
         EXPECT_NEAR(m.design.C3, c.c3, 1e-5) << c.support;
-        EXPECT_NEAR(m.design.Kc, 1 / std::sqrt(c.c1), 1e-6) << c.support;
+        EXPECT_NEAR(m.design.Kc, 1 / std::sqrt(c.c1Forks), 1e-6) << c.support;
     }
 }
 
@@ -192,7 +195,8 @@ TEST(CVippingFactors, WholeMemberDiagramOutsideTheTablesTakesAtMostTheClosedForm
         m.analysis.MyEdAbsMax = std::max(top, -bottom);
         cv::MomentFactors(m);
         EXPECT_NEAR(m.design.C1, c.c1, 2e-3) << c.what;
-        EXPECT_NEAR(m.design.Kc, 1 / std::sqrt(c.c1), 2e-3) << c.what;
+        // kc reads the diagram at k = 1: the central load's 1.35 at k = 0.5 too.
+        EXPECT_NEAR(m.design.Kc, 1 / std::sqrt(c.k == 1.0f ? c.c1 : 1.35), 2e-3) << c.what;
     }
     EXPECT_NEAR(closedAt1(0.75, 1, 0.75), 1.124, 1e-3);  // the hand value above
 

@@ -77,6 +77,21 @@ TEST(LtbAppliedMoment, CantileverTipMomentIsUniformMomentOnEveryLoadLevel) {
         }
 }
 
+// The same moment applied just inside the free end fills the diagram almost as far: uniform
+// moment over 97 % of the cantilever or more, C1 = 1 and the 289.2 kNm above within 1 % (before,
+// at x = 2.9 m the cap missed it: C1 1.12, 323.9 kNm).
+TEST(LtbAppliedMoment, MomentJustInsideTheFreeEndIsUniformMomentToo) {
+    for (const float x : {2.9f, 2.95f, 3.0f})
+        for (const int16_t level : {1, 3}) {
+            Model m = Hea240Cantilever(level);
+            PointRow(m, 1, 20, x, true);
+            velkona::testing::CalculateOrFail(m);
+            SCOPED_TRACE("x = " + std::to_string(x) + " m, load level " + std::to_string(level));
+            EXPECT_NEAR(m.design.C1, 1.0, 0.01);
+            EXPECT_NEAR(m.design.Mcr / 1e6, 289.2, 0.01 * 289.2);
+        }
+}
+
 // A moment within a cantilever steps its diagram and is no load: with 10 kN downward at the free
 // end the loads act downward only (on the top flange, destabilising), as without the moment.
 TEST(LtbAppliedMoment, MomentWithinACantileverIsNoLoad) {

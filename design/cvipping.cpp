@@ -9,6 +9,7 @@
 #include "design/shift_moment.h"
 #include "model/defaults.h"
 #include "model/display/display.h"
+#include "model/input_limits.h"
 #include "model/profile_type_table.h"
 #include "model/vberror.h"
 #include "model/vbformat.h"
@@ -35,6 +36,12 @@ bool CurvedBetween(const std::array<float, 51>& diagram, int j1, int j2, double 
         if (std::fabs(diagram[static_cast<size_t>(j)] - chord) > 0.01 * std::fabs(mDesign)) return true;
     }
     return false;
+}
+
+// Whether k is one of the factors the LTB window offers.
+bool IsOfferedFactor(float k) {
+    const auto& f = input_limits::kLtbOptionFactors;
+    return std::find(f.begin() + 1, f.end(), k) != f.end();
 }
 
 // The basis of Mcr into the dialog's record, a line per step.
@@ -250,8 +257,11 @@ std::vector<std::string> McrBasisLines(const Model& m) {
                         "(the end-moment table gives " +
                         vb::Format(d.McrTableC1, "0.000") + ")");
     if (d.McrEnergyMember == 3 && d.McrClosedForm > 0)
-        lines.push_back("Mcr = " + vb::Format(d.Mcr / 1e6, "0.0") + " kNm: that of the same member with k = " +
-                        vb::Format(d.McrHeldLessFactor, "0.00") + ", whose ends are held less, above the " +
+        lines.push_back("Mcr = " + vb::Format(d.Mcr / 1e6, "0.0") + " kNm: that of the same member with k " +
+                        (IsOfferedFactor(d.McrBoundFactor) ? "= " : "just above ") +
+                        vb::Format(d.McrBoundFactor, "0.00") + ", whose ends are held " +
+                        (d.McrBoundFactor > m.member.LtbLengthFactor ? "less" : "more") +
+                        (d.Mcr > d.McrClosedForm ? ", above the " : ", below the ") +
                         vb::Format(d.McrClosedForm / 1e6, "0.0") + " kNm that the factors for k = " +
                         vb::Format(m.member.LtbLengthFactor, "0.00") + " give");
     if (d.McrLoadLevel != 0 && d.McrClosedForm > 0) {

@@ -81,8 +81,10 @@ using MomentShapeTables::ShapeFactors;
 // k = 0.5 that of the member with both ends held; for other factors below 1 that of the
 // fork-supported beam of length k L, which may lower Mcr below the closed form at the shear
 // centre but never raise it.
-// A k below 1 never gives an Mcr below that of the same member with a larger factor the window
-// offers, up to k = 1 (ends held less).
+// Mcr never rises as k rises: a factor the window offers takes at least the Mcr of the same
+// member with each larger offered factor up to forks (k = 1, a cantilever's 2), and a typed
+// factor between two offered ones at least what the larger takes and at most what the smaller
+// takes (McrEnergyMember 3 and McrBoundFactor say where such a bound decided).
 void CriticalMoment(Model& m);
 
 // Mcr (N mm) of a segment of length LtbLength with the segment's C1 and C3 and the sign of

@@ -285,7 +285,7 @@ void CriticalMomentOverLength(Model& m) {
     d.McrLoadLevel = 0;
     d.McrClosedForm = 0;
     d.McrEnergyMember = 0;
-    d.McrHeldLessFactor = 0;
+    d.McrBoundFactor = 0;
     bool raiseNotCounted = false;
     if (load.bothWays && !cantilever && lh.zg != 0 &&
         (rule == McrRule::ThreeFactor || rule == McrRule::MonoSymmetricI)) {
@@ -335,31 +335,70 @@ double McrWithFactor(Model& m, float k) {
 
 void CriticalMoment(Model& m) {
     CriticalMomentOverLength(m);
-    // A k below 1 stands for ends held against lateral bending and warping; held more, they
-    // only stiffen the member: its Mcr is never below that of the same member held less, with
-    // the larger factors the window offers up to forks (k = 1). The factors read for the
-    // shorter length do not always say so (a stabilising load on a member with a fixed end
-    // takes a C2 at k = 0.5 half that at k = 1), nor does the load-level ratio of a shorter
-    // fork-supported beam, or a load-level raise left uncounted.
-    const McrRule rule = McrOf(m);
+    // The factor k says how far the ends are held against lateral bending and warping: held
+    // more, they only stiffen the member, so Mcr never rises as k rises. The factors read for
+    // another length do not always say so (they lie on straight lines in k: at k = 0.55 the
+    // rows of fixed ends under a uniform load give 3 % more than at k = 0.5; a stabilising load
+    // on a member with a fixed end takes a C2 at k = 0.5 half that at k = 1), nor does the
+    // load-level ratio of a shorter fork-supported beam, or a load-level raise left uncounted.
+    // So a factor the window offers takes at least the Mcr of each larger one up to forks (k =
+    // 1; a cantilever's 2, its rows' 1), and a typed factor between two offered ones lies
+    // between what those take.
     const float k = m.member.LtbLengthFactor;
-    if (!(k < 1) ||
-        (rule != McrRule::ThreeFactor && rule != McrRule::ThreeFactorTyped && rule != McrRule::MonoSymmetricI))
-        return;
-    double heldLess = 0;
-    float heldLessFactor = 0;
-    for (const float larger : {input_limits::kLtbOptionFactors[3], input_limits::kLtbOptionFactors[2]}) {
-        if (!(larger > k)) continue;
-        const double mcr = McrWithFactor(m, larger);
-        if (mcr > heldLess) heldLess = mcr, heldLessFactor = larger;
+    const float forks = m.member.SupportCase == 4 ? 2.0f : 1.0f;
+    namespace lim = input_limits;
+    constexpr size_t kOffered = 4;
+    const std::array<float, kOffered> offered{lim::kLtbOptionFactors[4], lim::kLtbOptionFactors[3],
+                                              lim::kLtbOptionFactors[2], lim::kLtbOptionFactors[1]};
+    const double own = m.design.SegmentMcr[0];
+    std::array<double, kOffered> mcrOf{};  // 0: not yet calculated
+    auto mcrWith = [&](size_t i) {
+        if (offered[i] == k) return own;
+        if (mcrOf[i] == 0) mcrOf[i] = McrWithFactor(m, offered[i]);
+        return mcrOf[i];
+    };
+    struct Taken {
+        double mcr;
+        float factor;
+    };
+    // The Mcr the offered factor i takes: its own, or that of a larger factor up to forks.
+    auto taken = [&](size_t i) {
+        Taken t{mcrWith(i), offered[i]};
+        for (size_t j = i + 1; j < kOffered && offered[j] <= forks; ++j)
+            if (mcrWith(j) > t.mcr) t = {mcrWith(j), offered[j]};
+        return t;
+    };
+    Taken bound{own, k};
+    size_t above = 0;
+    while (above < kOffered && offered[above] < k) ++above;
+    if (above < kOffered && offered[above] == k) {
+        bound = taken(above);
+    } else {
+        if (above > 0) {
+            // Between two offered factors the factors lie on straight lines in k, and Mcr may
+            // rise from the smaller one before it falls: a typed factor takes at most the Mcr
+            // of the factor just above the smaller offered one, which is what that one takes
+            // unless its own solution holds there alone (both ends held at k = 0.5).
+            Taken cap = taken(above - 1);
+            const float justAbove = std::nextafter(offered[above - 1], 2.0f * forks);
+            if (justAbove < k) {
+                const double next = McrWithFactor(m, justAbove);
+                if (next < cap.mcr * (1 - 1e-6)) cap = {next, justAbove};  // not for rounding
+            }
+            if (cap.mcr < bound.mcr) bound = cap;
+        }
+        if (above < kOffered) {
+            const Taken floor = taken(above);
+            if (floor.mcr > bound.mcr) bound = floor;
+        }
     }
+    if (bound.mcr == own) return;
     auto& d = m.design;
-    if (!(heldLess > d.SegmentMcr[0])) return;
-    d.McrClosedForm = d.SegmentMcr[0];
-    d.SegmentMcr[0] = d.McrSegment = heldLess;
+    d.McrClosedForm = own;
+    d.SegmentMcr[0] = d.McrSegment = bound.mcr;
     d.McrLoadLevel = 0;
     d.McrEnergyMember = 3;
-    d.McrHeldLessFactor = heldLessFactor;
+    d.McrBoundFactor = bound.factor;
     d.LoadLevelNotCounted = 0;
 }
 

@@ -109,10 +109,10 @@ struct DesignValues {
     int16_t McrLoadLevel = 0;     // 1: the load level's Mcr is the energy solution's
     int16_t McrEnergyMember = 0;  // whole member, loads of both directions: 1 Mcr is the energy
                                   // solution, 2 the closed form at the shear centre times its ratio,
-                                  // 3 (k below 1) that of the same member held less, with the
-                                  // factor McrHeldLessFactor, above the closed form McrClosedForm;
-                                  // 4 and 5 as 1 and 2 with both ends held (k = 0.5)
-    float McrHeldLessFactor = 0;
+                                  // 3 that of the same member with the factor McrBoundFactor
+                                  // (ends held less: above the closed form McrClosedForm; held
+                                  // more: below it); 4 and 5 as 1 and 2 with both ends held (k = 0.5)
+    float McrBoundFactor = 0;
 
     // Classification and cross-section resistances of I and channel sections (kN, kNm).
     int16_t ClassMy = 0, ClassMz = 0;

@@ -78,6 +78,60 @@ TEST(LtbLengthFactor, KcIsThatOfTheDiagramWhateverTheFactor) {
     }
 }
 
+// A typed k takes at most the Mcr of a smaller factor the window offers. HEA 240 S355 (Iz =
+// 2769e4 mm4, It = 41.55e4 mm4, Iw = 328.5e9 mm6), L = 6 m, fixed - fixed, 10 kN/m on the top
+// flange (zg = 115 mm). k = 0.5, the rows for fixed ends and uniform load at k = 0.5 (C1 0.712,
+// C2 0.652) over kL = 3 m:
+//   pi^2 E Iz/(kL)^2 = 9.8696 x 210000 x 2769e4/3000^2 = 6.3768e6 N,
+//   B = Iw/Iz + (kL)^2 G It/(pi^2 E Iz) = 11863 + 5263 = 17126 mm2, C2 zg = 74.98 mm,
+//   Mcr = 0.712 x 6.3768e6 x (sqrt(17126 + 74.98^2) - 74.98) = 0.712 x 6.3768e6 x 75.84 = 344.4 kNm.
+// k = 0.55: the rows' straight lines give C1 0.8986, C2 0.7434 over 3.3 m: 5.2701e6 N, B =
+// 18231 mm2, C2 zg = 85.49 mm: 0.8986 x 5.2701e6 x 74.32 = 352.0 kNm, more than the member
+// whose ends are held more; it takes 344.4 kNm, and so does k = 0.6. From k = 0.5 to 0.7 Mcr
+// never rises, nor does the resistance.
+TEST(LtbLengthFactor, TypedFactorTakesAtMostTheMcrOfASmallerOne) {
+    velkona::testing::Program program;
+    double previousMcr = 0, previousMbRd = 0;
+    for (const float k : {0.5f, 0.55f, 0.6f, 0.65f, 0.7f}) {
+        SCOPED_TRACE(k);
+        const auto m = UniformlyLoaded(program, kHEA, 7, 6, 2, 1, k);
+        if (k == 0.5f) EXPECT_NEAR(McrKnm(*m), 344.4, 0.002 * 344.4);
+        if (k == 0.55f || k == 0.6f) {
+            EXPECT_NEAR(McrKnm(*m), 344.4, 0.002 * 344.4);
+            const std::vector<std::string> lines = CVipping::McrBasisLines(*m);
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_EQ(lines[0].rfind("Mcr = 344.4 kNm: that of the same member with k = 0.50, whose ends are held "
+                                     "more, below the ", 0),
+                      0u)
+                << lines[0];
+        }
+        if (previousMcr > 0) {
+            EXPECT_LE(McrKnm(*m), previousMcr * (1 + 1e-9));
+            EXPECT_LE(MbRd(*m), previousMbRd * (1 + 1e-9));
+        }
+        previousMcr = McrKnm(*m);
+        previousMbRd = MbRd(*m);
+    }
+}
+
+// Project files whose members differ in k (and in partial factors, which Mcr does not read): a
+// flat bar on springs at k 0.7 and 0.884, a flat bar cantilever at k 0.608 and 1.025. The larger
+// k never gives the larger Mcr.
+TEST(LtbLengthFactor, ProjectFilesWithALargerFactorNeverGiveALargerMcr) {
+    velkona::testing::Program program;
+    const std::pair<const char*, const char*> pairs[] = {
+        {"ltb-k-below-1-flatbar-k07.qdx", "ltb-k-below-1-flatbar-k0884.qdx"},
+        {"ltb-k-above-1-flatbar-cantilever-k0608.qdx", "ltb-k-above-1-flatbar-cantilever-k1025.qdx"},
+    };
+    for (const auto& [smaller, larger] : pairs) {
+        SCOPED_TRACE(larger);
+        const auto held = Opened(program, smaller), less = Opened(program, larger);
+        ASSERT_LT(held->member.LtbLengthFactor, less->member.LtbLengthFactor);
+        ASSERT_GT(less->design.Mcr, 0);
+        EXPECT_LE(less->design.Mcr, held->design.Mcr * (1 + 1e-9));
+    }
+}
+
 // A cantilever's tip moment at k = 0.7, given in the loads table at x = L and as end forces:
 // the same Mcr, resistance and utilisation.
 TEST(LtbLengthFactor, CantileverTipMomentIsTheSameInEitherInputMode) {

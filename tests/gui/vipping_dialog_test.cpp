@@ -354,12 +354,17 @@ TEST_F(VippingTest, ActivationsKeepSevenRestraintEntriesAndCloseTheHelpPicture) 
 // Mcr = 289.2 kNm on every load level. Class 2 (c/tf = 95.25/12 = 7.94 <= 10 eps = 8.14):
 // My,Rk = Wpl,y fy = 744.6e3 x 355 = 264.3 kNm, lambdaLT = 0.9560, rolled curve b:
 // phi = 0.9373, chiLT = 0.7264, kc = 1 (uniform moment): Md,Rb = 192.0 kNm.
+// A HEA 240 member of that length on that support.
+void Hea240(Model& mm, float length, int16_t support) {
+    mm.profile.ProfileType = kHEA;
+    mm.profile.RowHEA = 7;  // HEA 240
+    mm.member.MemberLength = length;
+    mm.member.SupportCase = support;
+}
+
 TEST_F(VippingTest, ACantileverTipMomentAloneHasNoLoadLevelEffect) {
     session->change([](Model& mm) {
-        mm.profile.ProfileType = kHEA;
-        mm.profile.RowHEA = 7;  // HEA 240
-        mm.member.MemberLength = 3.0f;
-        mm.member.SupportCase = 4;
+        Hea240(mm, 3.0f, 4);
         auto& l = mm.loads;
         l.UniformLoad = {};
         l.PointLoad = {};
@@ -385,4 +390,24 @@ TEST_F(VippingTest, ACantileverTipMomentAloneHasNoLoadLevelEffect) {
     }
     clickIn(v, "loadl1");
     screen(v, "vipping_cantilever_tip_moment");
+}
+
+// A typed factor whose tables would give more than the factor below it that the window offers:
+// HEA 240 fixed at both ends, 6 m, 10 kN/m on the top flange, k = 0.55 from a project file.
+// The window says that Mcr is that of k = 0.5 (344.4 kNm by hand, ltb_length_factor_test) and
+// why.
+TEST_F(VippingTest, SaysWhenAFactorBelowBoundsMcr) {
+    session->change([](Model& mm) {
+        Hea240(mm, 6.0f, 2);
+        mm.member.LtbLengthFactor = 0.55f;
+    });
+    QWidget* v = openLtb();
+    ASSERT_NE(v, nullptr);
+    const QString basis = label(v, "mcrbasis");
+    EXPECT_TRUE(visible(v, "mcrbasis"));
+    EXPECT_TRUE(basis.startsWith("Mcr = 344.4 kNm: that of the same member with k = 0.50, whose ends are held more, "
+                                 "below the "))
+        << basis.toStdString();
+    EXPECT_TRUE(basis.endsWith(" kNm that the factors for k = 0.55 give")) << basis.toStdString();
+    screen(v, "vipping_bound_by_smaller_factor");
 }

@@ -5,8 +5,9 @@
 // the shear centre still does, so the lateral-torsional buckling result (Mcr, chi_LT,mod and
 // the utilisation) and the member's utilisation stay the same. And a point load added exactly
 // at a support does no work as the section twists: Mcr and the word stay the same.
-// A second sweep over such members and the single-symmetric I: a longer lateral-torsional
-// buckling length never raises Mcr under the same diagram, and end moments alone, typed as end
+// A second sweep over such members and the single-symmetric I: a larger lateral-torsional
+// buckling length factor, offered or typed, never raises Mcr nor the resistance and never lowers
+// the utilisation under the same diagram, and end moments alone, typed as end
 // forces or applied in the loads table, give the same Mcr and no word that the load level did
 // anything.
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -262,7 +264,7 @@ bool Straight(const std::array<float, 51>& d, bool cantilever) {
     return true;
 }
 
-TEST(LtbLengthAndEndMoments, LongerLengthNeverRaisesMcrAndEndMomentsAreTheSameInEitherMode) {
+TEST(LtbLengthAndEndMoments, LargerFactorNeverRaisesMcrAndEndMomentsAreTheSameInEitherMode) {
     CControl::ScopedSteps scoped(testing::ProgramSteps());
     const std::unique_ptr<Model> start = testing::StartingProject();
     ASSERT_NE(start, nullptr);
@@ -276,21 +278,32 @@ TEST(LtbLengthAndEndMoments, LongerLengthNeverRaisesMcrAndEndMomentsAreTheSameIn
             *member = *start;
             RandomLoadedMember(*member, code, r);
             const std::string what = "profile type " + std::to_string(code) + ", project " + std::to_string(k);
-            // The governing combination may change with the factor (it is the most utilised one);
-            // Mcr is compared under the same diagram.
-            double shorter = 0;
-            std::array<float, 51> shorterDiagram{};
-            for (const float factor : kFactors) {
+            // The factors the window offers and three typed ones, in increasing order. The
+            // governing combination may change with the factor (it is the most utilised one);
+            // the results are compared under the same diagram. Between restraints the governing
+            // segment may change too: there each segment's Mcr is compared, and the utilisation.
+            std::vector<float> factors(std::begin(kFactors), std::end(kFactors));
+            for (int i = 0; i < 3; ++i) factors.push_back(r.Real(kFactors[0], kFactors[3]));
+            std::sort(factors.begin(), factors.end());
+            std::unique_ptr<Model> shorter;
+            for (const float factor : factors) {
                 auto m = std::make_unique<Model>(*member);
                 m->member.LtbLengthFactor = factor;
                 CControl::Calculate(*m);
                 if (m->display->velkona.ErrorVisible || m->design.LtbCheckOnUsed != 1) break;
-                if (shorter > 0 && m->analysis.MyDiagram == shorterDiagram) {
+                if (shorter && m->analysis.MyDiagram == shorter->analysis.MyDiagram) {
                     ++lengthsCompared;
-                    EXPECT_LE(m->design.Mcr, shorter * (1 + 1e-6)) << what << ", k = " << factor;
+                    const DesignValues &d = m->design, &held = shorter->design;
+                    const std::string at = what + ", k = " + std::to_string(shorter->member.LtbLengthFactor) +
+                                           " and " + std::to_string(factor);
+                    EXPECT_LE(d.Mcr, held.Mcr * (1 + 1e-6)) << at;
+                    for (int i = 0; i <= d.LateralRestraintCountUsed; ++i)
+                        EXPECT_LE(d.SegmentMcr[size_t(i)], held.SegmentMcr[size_t(i)] * (1 + 1e-6)) << at;
+                    if (d.LateralRestraintCountUsed == 0 && d.MyRdLT == held.MyRdLT)
+                        EXPECT_LE(d.ChiLTmod * d.MyRdLT, held.ChiLTmod * held.MyRdLT * (1 + 1e-6)) << at;
+                    EXPECT_GE(LtbUtilisation(*m), LtbUtilisation(*shorter) * (1 - 1e-6)) << at;
                 }
-                shorter = m->design.Mcr;
-                shorterDiagram = m->analysis.MyDiagram;
+                shorter = std::move(m);
             }
 
             auto table = std::make_unique<Model>(WithEndMomentsOnly(*member, r));

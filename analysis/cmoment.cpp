@@ -60,10 +60,19 @@ void SetCheckStations(Model& m) {
             const bool beyondEnds = L > 0 && (x < 0 || x > L);
             if (x != 0.0f && x != L && !beyondEnds) {
                 // A thousandth of the load's distance from the nearer end on either side: the
-                // same for a load and its mirror image, and never beyond an end.
+                // same for a load and its mirror image, and never beyond an end. Within a
+                // thousandth of the length from an end that is less than a millionth of the
+                // length, where x/L held in 32 bits no longer tells the two apart near x = L
+                // (a member and its mirror image then checked different sections): there the
+                // two stations stand at the load, one with each side's forces.
                 const double d = 0.001 * std::min(double(x), double(L) - x);
-                AppendStation(a, vb::Div(x - d, L, detail::kLengthCause));
-                AppendStation(a, vb::Div(x + d, L, detail::kLengthCause));
+                if (d < 1e-6 * L) {
+                    AppendStation(a, vb::Div(x, L, detail::kLengthCause), -1);
+                    AppendStation(a, vb::Div(x, L, detail::kLengthCause), +1);
+                } else {
+                    AppendStation(a, vb::Div(x - d, L, detail::kLengthCause));
+                    AppendStation(a, vb::Div(x + d, L, detail::kLengthCause));
+                }
             } else if (L > 0 && m.loads.PointLoad[i] != 0) {
                 atEnd1 = atEnd1 || x == 0.0f;
                 atEnd2 = atEnd2 || x == L;

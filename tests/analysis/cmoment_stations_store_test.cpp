@@ -42,15 +42,19 @@ TEST(CheckStations, AutomaticGridAndPairsAroundPointLoads) {
 
     // Eight interior rows: 26 stations. Each pair stands a thousandth of the load's distance
     // from the nearer end either side of it, the same for a load and its mirror image: at
-    // x = 3.5 m, 3.5 -+ 0.001 * 1.5 m; a load within 0.1 % of end 2 (x = 4.9975 m) has both
-    // on the member, 4.9975 -+ 0.0000025 m, not one at 1.0005 L past the support.
+    // x = 3.5 m, 3.5 -+ 0.001 * 1.5 m. A load within 0.1 % of an end (x = 4.9975 m: 0.0000025 m
+    // either side, below a millionth of L, which x/L in 32 bits no longer tells apart near
+    // x = L) has both at the load, one with each side's forces, never one past the support.
     for (int i = 1; i <= 8; ++i) m->loads.PointLoadX[i] = 0.5f * i;
     m->loads.PointLoadX[8] = 0.9995f * 5;
     CMoment::SetCheckStations(*m);
     EXPECT_EQ(a.LastStation, 26);
-    EXPECT_FLOAT_EQ(a.StationXL[25], (4.9975f - 0.0000025f) / 5);
-    EXPECT_FLOAT_EQ(a.StationXL[26], (4.9975f + 0.0000025f) / 5);
+    EXPECT_FLOAT_EQ(a.StationXL[25], 0.9995f);
+    EXPECT_FLOAT_EQ(a.StationXL[26], 0.9995f);
+    EXPECT_EQ(a.StationSide[25], -1);
+    EXPECT_EQ(a.StationSide[26], +1);
     EXPECT_FLOAT_EQ(a.StationXL[24], (3.5f + 0.0015f) / 5);
+    EXPECT_EQ(a.StationSide[24], 0);
 
     // Loads standing on the ends: the end stations hold them, and one station L/1000 inside
     // each loaded end what the member carries beside it (once, whatever the number of loads).

@@ -219,6 +219,10 @@ TEST(MirrorImage, FilePairsThatMustCalculateAlike) {
         // beside it, found between stations that differ by those of a row of value 0 and by the
         // one beside a force on the support at x = 0.
         {"support_force_extremes_without.qdx", "support_force_extremes_with.qdx", false},
+        // Fixed-fixed, 1e7 kN 1e-6 m from the support at x = L, and its mirror image: the
+        // section between the force and the support carries the force as shear (6.2.8 leaves
+        // no bending resistance there) at either end.
+        {"mirror_force_near_end.qdx", "mirror_force_near_end_mirrored.qdx", true},
     };
     for (const auto& [first, second, section] : pairs) {
         SCOPED_TRACE(::testing::Message() << first << " and " << second);

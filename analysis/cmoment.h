@@ -72,13 +72,16 @@ void StorePointMomentResults(Model& m, int16_t row, bool solved = true);  // row
 // 6.10b) are formed by AnalyseMember from the load cases summed once (detail::SumCases,
 // FactorsEq610.., Compose): the permanent loads (the G rows and the self-weight, as one)
 // unfavourable or, with gamma_G,inf and neither xi nor a reliability factor, favourable, and
-// a variable load case (Q1, Q2) whose loads relieve the member also taken absent
-// (gamma_Q,inf = 0). Where Q1 is absent Q2 leads: in Eq 6.10 and 6.10b it takes its partial
-// factor without psi0, in Eq 6.10a (where every variable load takes psi0) its factor with
-// psi0, and in the characteristic combination (G + Q2) factor 1.
+// each variable load case (Q1, Q2) leading in turn where both act: the leading one takes its
+// partial factor, the other its partial factor times its own psi0 (Eq 6.10 and 6.10b; Eq
+// 6.10a takes psi0 on both, so there the order changes nothing). A case with no load, or one
+// left out because it relieves the member (gamma_Q,inf = 0), leaves the other leading alone,
+// without psi0. The characteristic combination (Eq 6.14a) the same with factor 1 on G and on
+// the leading case.
 enum class PermanentLoads { Unfavourable, Favourable };
 struct VariableLoads {
-    bool q1 = true, q2 = true;  // the case is taken
+    bool q1 = true, q2 = true;  // the case is taken (and holds a load)
+    bool q2Leads = false;       // where both are taken: Q2 leads, Q1 accompanies
 };
 void CombineUserFactors(Model& m);  // user's ULS and SLS factors
 void CombineUnfactored(Model& m);   // "Basic loads": the ticked rows, factor 1

@@ -188,10 +188,15 @@ bool Combine(Model& m, const Factors& fs, bool peaks = true) {
     return loaded;
 }
 
-// Serviceability combination of Eq 6.10, 6.10a and 6.10b (Eq 6.14a): G + Q1 + psi0*Q2, or
-// G + Q2 where Q2 leads.
+// Whether case c (1 Q1, 2 Q2) accompanies the other, leading one: both are taken and the
+// other leads. A case alone leads.
+bool Accompanies(VariableLoads q, int c) { return q.q1 && q.q2 && (c == 1) == q.q2Leads; }
+
+// Characteristic combination of Eq 6.10, 6.10a and 6.10b (Eq 6.14a): G, the leading variable
+// case at 1 and the accompanying one at its psi0.
 std::array<double, 3> Sls614a(const LoadCombination& c, VariableLoads q) {
-    return {1.0, q.q1 ? 1.0 : 0.0, q.q2 ? (q.q1 ? double(c.PsiQ2) : 1.0) : 0.0};
+    return {1.0, q.q1 ? (Accompanies(q, 1) ? double(c.PsiQ1) : 1.0) : 0.0,
+            q.q2 ? (Accompanies(q, 2) ? double(c.PsiQ2) : 1.0) : 0.0};
 }
 
 // The ULS factor on G: the expression's own where the permanent loads are unfavourable.
@@ -199,11 +204,11 @@ double FactorOnG(const LoadCombination& c, PermanentLoads g, double unfavourable
     return g == PermanentLoads::Favourable ? double(c.GammaGInf) : unfavourable;
 }
 
-// The factors of Q1 and Q2 with psi0 on Q2 where Q1 leads and, where Q1 is absent, without
-// it (`psi2` the psi0 of Q2 where it leads); an absent case takes 0.
-void VariableFactors(detail::CaseFactors& k, VariableLoads q, double q1, double q2, double psi2, double psi2Leading) {
-    k.f[1] = q.q1 ? q1 : 0.0;
-    k.f[2] = q.q2 ? q2 * (q.q1 ? psi2 : psi2Leading) : 0.0;
+// The factors of Q1 and Q2 from their partial factors: the leading case's as it is, the
+// accompanying one's times its psi0; a case not taken 0.
+void VariableFactors(detail::CaseFactors& k, const LoadCombination& c, VariableLoads q, double q1, double q2) {
+    k.f[1] = q.q1 ? q1 * (Accompanies(q, 1) ? double(c.PsiQ1) : 1.0) : 0.0;
+    k.f[2] = q.q2 ? q2 * (Accompanies(q, 2) ? double(c.PsiQ2) : 1.0) : 0.0;
 }
 
 }  // namespace
@@ -213,7 +218,7 @@ namespace detail {
 CaseFactors FactorsEq610(const LoadCombination& c, PermanentLoads g, VariableLoads q) {
     CaseFactors k;
     k.f[0] = FactorOnG(c, g, double(c.GammaG610) * c.KfiText);
-    VariableFactors(k, q, double(c.GammaQ1610) * c.KFI, double(c.GammaQ2610) * c.KFI, c.PsiQ2, 1.0);
+    VariableFactors(k, c, q, double(c.GammaQ1610) * c.KFI, double(c.GammaQ2610) * c.KFI);
     k.s = Sls614a(c, q);
     return k;
 }
@@ -232,7 +237,7 @@ CaseFactors FactorsEq610b(const LoadCombination& c, PermanentLoads g, VariableLo
     CaseFactors k;
     // The variable loads take 1.5 whatever the annex; xi reduces the permanent loads only.
     k.f[0] = FactorOnG(c, g, double(c.Xi) * c.KfiText * c.GammaG610b);
-    VariableFactors(k, q, 1.5 * c.KFI, 1.5 * c.KFI, c.PsiQ2, 1.0);
+    VariableFactors(k, c, q, 1.5 * c.KFI, 1.5 * c.KFI);
     k.s = Sls614a(c, q);
     return k;
 }

@@ -15,6 +15,7 @@
 #include "model/display/display.h"
 #include "model/loadtables.h"
 #include "model/profile_type_table.h"
+#include "model/vbformat.h"
 
 namespace velkona::CMoment {
 
@@ -348,26 +349,31 @@ struct Expression {
 };
 
 // An expression with the permanent loads unfavourable or favourable and each variable load
-// case taken or left out: its design values, kept so that the governing one's are put back.
+// case leading, accompanying or left out: its factors and design values, kept so that the
+// governing one's are put back.
 struct Trial {
     int16_t expression = 0;  // CombGoverning: 0 a single expression, 1 Eq 6.10a, 2 Eq 6.10b
     PermanentLoads g = PermanentLoads::Unfavourable;
-    VariableLoads q;
+    VariableLoads q;  // as taken: a case without load is not taken
+    int16_t leading = 0;  // QLeading
+    detail::CaseFactors k;
     Combined combined;
 };
 
 // Of equal utilisations: the permanent loads unfavourable before favourable, every variable
-// load taken before one left out, then Eq 6.10b before Eq 6.10a.
+// load taken before one left out, Q1 leading before Q2, then Eq 6.10b before Eq 6.10a.
 int TieRank(const Trial& t) {
-    return (t.g == PermanentLoads::Unfavourable ? 8 : 0) + (t.q.q1 ? 2 : 0) + (t.q.q2 ? 2 : 0) +
-           (t.expression == 2 ? 1 : 0);
+    return (t.g == PermanentLoads::Unfavourable ? 16 : 0) + (t.q.q1 ? 4 : 0) + (t.q.q2 ? 4 : 0) +
+           (t.q.q2Leads ? 0 : 2) + (t.expression == 2 ? 1 : 0);
 }
 
-// The combinations of each expression: G unfavourable and favourable, each variable load
-// case taken and left out, in the order of TieRank.
-constexpr std::array<std::pair<PermanentLoads, VariableLoads>, 8> kVariants{{
-    {PermanentLoads::Unfavourable, {true, true}},
-    {PermanentLoads::Favourable, {true, true}},
+// The combinations of each expression: G unfavourable and favourable; both variable cases
+// with Q1 leading and with Q2 leading, each alone, and neither; in the order of TieRank.
+constexpr std::array<std::pair<PermanentLoads, VariableLoads>, 10> kVariants{{
+    {PermanentLoads::Unfavourable, {true, true, false}},
+    {PermanentLoads::Unfavourable, {true, true, true}},
+    {PermanentLoads::Favourable, {true, true, false}},
+    {PermanentLoads::Favourable, {true, true, true}},
     {PermanentLoads::Unfavourable, {false, true}},
     {PermanentLoads::Unfavourable, {true, false}},
     {PermanentLoads::Favourable, {false, true}},
@@ -376,9 +382,40 @@ constexpr std::array<std::pair<PermanentLoads, VariableLoads>, 8> kVariants{{
     {PermanentLoads::Favourable, {false, false}},
 }};
 
+// The variable cases of a variant as taken: a case without load is not taken (so that the
+// other leads alone); nothing where the variant leaves out a case that holds no load (the
+// variant that takes it is the same combination) or has Q2 lead where one case is not taken.
+std::optional<VariableLoads> Taken(VariableLoads q, const std::array<bool, 3>& loaded) {
+    if ((!q.q1 && !loaded[1]) || (!q.q2 && !loaded[2])) return std::nullopt;
+    const VariableLoads taken{q.q1 && loaded[1], q.q2 && loaded[2], q.q2Leads};
+    if (taken.q2Leads && !(taken.q1 && taken.q2)) return std::nullopt;
+    return taken;
+}
+
+// The combination a case left out of q would be in when taken, where the relief test judges
+// it: with the case that q takes leading.
+VariableLoads WithCase(VariableLoads q, int c) {
+    VariableLoads with = q;
+    (c == 1 ? with.q1 : with.q2) = true;
+    with.q2Leads = with.q1 && with.q2 && c == 1;
+    return with;
+}
+
+// The leading case of a combination of an expression (1 Q1, 2 Q2), or 0 where the order of
+// the variable loads changes nothing in it (Eq 6.10a) or it takes none.
+int16_t Leading(const LoadCombination& c, detail::CaseFactors (*factors)(const LoadCombination&, PermanentLoads, VariableLoads),
+                PermanentLoads g, VariableLoads q) {
+    if (!q.q1 && !q.q2) return 0;
+    // Where each case alone takes the factor it takes with the other, the order changes nothing.
+    const auto both = factors(c, g, {true, true, false}).f, alone1 = factors(c, g, {true, false}).f,
+               alone2 = factors(c, g, {false, true}).f;
+    if (both[1] == alone1[1] && both[2] == alone2[2]) return 0;
+    return q.q1 && !q.q2Leads ? 1 : 2;
+}
+
 // Whether adding d times the loads of case c to the combination with factors k relieves it
 // somewhere: whether some design value of the combination is not between 0 and its value
-// with the loads added (of the same sign and no larger). NEd, QEdTotal, My and Mz count at
+// with the loads added (of the same sign and no larger), or the loads add tension. NEd, QEdTotal, My and Mz count at
 // every diagram point and station the solutions evaluated. A shear counts where it is
 // larger in magnitude than with the loads added, unless it is also no larger than the
 // largest shear of that plane with the loads added and at most half the plastic shear
@@ -423,7 +460,11 @@ public:
         };
         const double n = f[0] * sums_.lines[0].nEd + f[1] * sums_.lines[1].nEd + f[2] * sums_.lines[2].nEd;
         const double q = f[0] * sums_.lines[0].qEdTotal + f[1] * sums_.lines[1].qEdTotal + f[2] * sums_.lines[2].qEdTotal;
-        return !Between(n, n + d * sums_.lines[c].nEd) || !Between(q, q + d * sums_.lines[c].qEdTotal) ||
+        // A load that adds tension (NEd negative) relieves wherever it acts: against compression
+        // by the rule above, and in a member in tension because tension lowers the compression
+        // that the section's class and effective widths follow.
+        const double dn = d * sums_.lines[c].nEd;
+        return !Between(n, n + dn) || dn < 0 || !Between(q, q + d * sums_.lines[c].qEdTotal) ||
                signedLine(&L::my, 51) || signedLine(&L::mz, 51) || signedLine(&L::myEdSt, stations_) ||
                signedLine(&L::mzEdSt, stations_) || shearPlane(&L::vz, &L::vzEdSt, halfVplZ_) ||
                shearPlane(&L::vy, &L::vyEdSt, halfVplY_);
@@ -442,32 +483,46 @@ private:
 
 // The trials whose checks run. EN 1990 takes gamma_G,inf for the permanent loads, or leaves
 // a variable load case out, where that load is favourable, and it judges that by the load's
-// effect on the design forces. So a combination is tried where each load it reduces or
-// leaves out relieves it somewhere (Relief): the permanent loads where adding the rest of
-// gamma_G,sup*G, a variable case where adding it with the factor it takes when present.
-// Every such combination is checked, and the worst governs. With all loads acting one way
-// none relieves, and the expression runs with every load taken and G unfavourable only.
+// effect on the design forces; each variable case leads in turn. So every expression is
+// tried with each case leading where both act (where the order changes its factors), and a
+// combination that reduces or leaves out a load is tried where that load relieves it
+// somewhere (Relief), judged in the combination it would be in: the permanent loads by
+// adding the rest of gamma_G,sup*G; a variable case by adding it with the factor it takes
+// there, accompanying the case that leads without it. The combination with the load is then
+// formed itself, so a combination not tried has every design value between 0 and that of one
+// that is. With all loads acting one way none relieves, and the expression runs with every
+// load taken and G unfavourable only, once with each case leading.
 std::vector<Trial> PrepareTrials(Model& m, const detail::CaseSums& sums, std::span<const Expression> expressions) {
     const Relief relief(m, sums);
     std::vector<Trial> trials;
     trials.reserve(expressions.size() * kVariants.size());
     for (const auto& [e, factors] : expressions) {
-        for (const auto& [g, q] : kVariants) {
+        const auto& c = m.comb;
+        for (const auto& [g, variant] : kVariants) {
             const bool favourable = g == PermanentLoads::Favourable;
-            if ((favourable && !sums.loaded[0]) || (!q.q1 && !sums.loaded[1]) || (!q.q2 && !sums.loaded[2])) continue;
-            const detail::CaseFactors k = factors(m.comb, g, q);
-            if (favourable &&
-                !relief.Relieves(k, 0, factors(m.comb, PermanentLoads::Unfavourable, q).f[0] - k.f[0]))
+            const std::optional<VariableLoads> taken = Taken(variant, sums.loaded);
+            if (!taken || (favourable && !sums.loaded[0])) continue;
+            const VariableLoads q = *taken;
+            const detail::CaseFactors k = factors(c, g, q);
+            // Q2 leading where it changes no factor is the combination with Q1 leading.
+            if (q.q2Leads && k.f == factors(c, g, {true, true, false}).f) continue;
+            if (favourable && !relief.Relieves(k, 0, factors(c, PermanentLoads::Unfavourable, q).f[0] - k.f[0]))
                 continue;
-            if (!q.q1 && !relief.Relieves(k, 1, factors(m.comb, g, {true, q.q2}).f[1])) continue;
-            if (!q.q2 && !relief.Relieves(k, 2, factors(m.comb, g, {q.q1, true}).f[2])) continue;
+            if (!variant.q1 && !relief.Relieves(k, 1, factors(c, g, WithCase(q, 1)).f[1])) continue;
+            if (!variant.q2 && !relief.Relieves(k, 2, factors(c, g, WithCase(q, 2)).f[2])) continue;
             detail::Compose(m, sums, k);
-            Trial t{e, g, q, {}};
+            Trial t{e, g, q, Leading(c, factors, g, q), k, {}};
             t.combined.Take(m.analysis);
             trials.push_back(std::move(t));
         }
     }
     return trials;
+}
+
+// Which variable case leads the governing combination and which accompanies it.
+void SetLeading(AnalysisResults& a, const Trial& t) {
+    a.QLeading = t.leading;
+    a.QAccompanying = t.leading == 0 || !(t.q.q1 && t.q.q2) ? 0 : static_cast<int16_t>(3 - t.leading);
 }
 
 // Eq 6.10, 6.10a, 6.10b, 6.10a/b: each trial's design values with the stations at their
@@ -486,6 +541,7 @@ bool SelectGoverning(Model& m, const detail::CaseSums& sums, std::span<const Exp
     const std::vector<Trial> trials = PrepareTrials(m, sums, expressions);
     const auto n = trials.size();
     if (n == 1) {
+        SetLeading(a, trials[0]);
         trials[0].combined.PutBack(a);
         AddPeakStations(m);
         return true;
@@ -521,8 +577,9 @@ bool SelectGoverning(Model& m, const detail::CaseSums& sums, std::span<const Exp
     const Trial& chosen = trials[best];
     a.CombGoverning = chosen.expression;
     a.GFavourableGoverns = chosen.g == PermanentLoads::Favourable;
-    a.Q1LeftOut = !chosen.q.q1;
-    a.Q2LeftOut = !chosen.q.q2;
+    a.Q1LeftOut = !chosen.q.q1 && sums.loaded[1];
+    a.Q2LeftOut = !chosen.q.q2 && sums.loaded[2];
+    SetLeading(a, chosen);
     if (expressions.size() > 1) {
         a.IRMaxEq610a = irA;
         a.IRMaxEq610b = detail::Store(irB);
@@ -532,13 +589,26 @@ bool SelectGoverning(Model& m, const detail::CaseSums& sums, std::span<const Exp
     return true;
 }
 
-// The deflection lines of the characteristic combination (G + Q1 + psi0*Q2), with a variable
-// load case left out where it lowers the deflection somewhere (Q2 leading where Q1 is out):
-// in each plane the lines with the largest deflection, of either sign, are the ones checked.
-// A case lowers the deflection where adding it with the factor it takes when present brings
+// The deflection lines of the characteristic combination (G with each variable case leading
+// in turn, the other at its psi0), with a variable load case left out where it lowers the
+// deflection somewhere: in each plane the lines with the largest deflection, of either sign,
+// are the ones checked. A case lowers the deflection where adding it with the factor it takes
+// in the combination it would be in (accompanying the case that leads without it) brings
 // some point of the line nearer 0 or past it. Of equal deflections every load taken comes
-// first.
-void SetServiceabilityLines(Model& m, const detail::CaseSums& sums) {
+// first, then Q1 leading.
+// The characteristic combination of the deflection check as the deflection line names it:
+// "G + 0.7*Q1 + Q2", the leading case at 1, the accompanying one at its psi0.
+std::string ServiceabilityText(const LoadCombination& c, VariableLoads q) {
+    const auto term = [&](bool taken, bool accompanies, float psi, const char* name) {
+        if (!taken) return std::string();
+        return " + " + (accompanies ? vb::Format(psi, "0.0#") + "*" : std::string()) + name;
+    };
+    const bool both = q.q1 && q.q2;
+    return "G" + term(q.q1, both && q.q2Leads, c.PsiQ1, "Q1") + term(q.q2, both && !q.q2Leads, c.PsiQ2, "Q2");
+}
+
+// Returns the combination each plane's lines are of (z, y), as ServiceabilityText names it.
+std::array<std::string, 2> SetServiceabilityLines(Model& m, const detail::CaseSums& sums) {
     auto& a = m.analysis;
     const auto& lines = sums.lines;
     using Line = std::array<float, 51> detail::DesignLines::*;
@@ -556,24 +626,33 @@ void SetServiceabilityLines(Model& m, const detail::CaseSums& sums) {
         return false;
     };
     const auto sls = [&](VariableLoads q) { return detail::FactorsEq610(m.comb, PermanentLoads::Unfavourable, q).s; };
-    const auto select = [&](Line line, std::array<float, 51>& out, bool& q1Out, bool& q2Out) {
+    const auto select = [&](Line line, std::array<float, 51>& out, bool& q1Out, bool& q2Out, int16_t& leading,
+                            std::string& name) {
         double worst = -1;
-        for (const auto& [g, q] : kVariants) {
-            if (g != PermanentLoads::Unfavourable || (!q.q1 && !sums.loaded[1]) || (!q.q2 && !sums.loaded[2])) continue;
+        for (const auto& [g, variant] : kVariants) {
+            const std::optional<VariableLoads> taken = Taken(variant, sums.loaded);
+            if (g != PermanentLoads::Unfavourable || !taken) continue;
+            const VariableLoads q = *taken;
             const auto s = sls(q);
+            if (q.q2Leads && s == sls({true, true, false})) continue;
             const std::array<double, 51> d = combine(s, line);
-            if (!q.q1 && !lowers(d, 1, sls({true, q.q2})[1], line)) continue;
-            if (!q.q2 && !lowers(d, 2, sls({q.q1, true})[2], line)) continue;
+            if (!variant.q1 && !lowers(d, 1, sls(WithCase(q, 1))[1], line)) continue;
+            if (!variant.q2 && !lowers(d, 2, sls(WithCase(q, 2))[2], line)) continue;
             double largest = 0;
             for (const double v : d) largest = std::max(largest, std::fabs(v));
             if (largest <= worst) continue;
             worst = largest;
             for (std::size_t j = 0; j <= 50; ++j) out[j] = detail::Store(d[j]);
-            q1Out = !q.q1, q2Out = !q.q2;
+            q1Out = !q.q1 && sums.loaded[1], q2Out = !q.q2 && sums.loaded[2];
+            leading = !q.q1 && !q.q2 ? 0 : q.q1 && !q.q2Leads ? 1 : 2;
+            // Without a variable load there is nothing to choose: the line names none.
+            name = sums.loaded[1] || sums.loaded[2] ? ServiceabilityText(m.comb, q) : std::string();
         }
     };
-    select(&detail::DesignLines::deflZ, a.DeflZ, a.DeflZQ1LeftOut, a.DeflZQ2LeftOut);
-    select(&detail::DesignLines::deflY, a.DeflY, a.DeflYQ1LeftOut, a.DeflYQ2LeftOut);
+    std::array<std::string, 2> names;
+    select(&detail::DesignLines::deflZ, a.DeflZ, a.DeflZQ1LeftOut, a.DeflZQ2LeftOut, a.DeflZQLeading, names[0]);
+    select(&detail::DesignLines::deflY, a.DeflY, a.DeflYQ1LeftOut, a.DeflYQ2LeftOut, a.DeflYQLeading, names[1]);
+    return names;
 }
 
 }  // namespace
@@ -584,6 +663,7 @@ void AnalyseMember(Model& m) {
     m.analysis.GFavourableTried = m.analysis.GFavourableGoverns = false;
     m.analysis.TrialsChecked = m.analysis.Q1LeftOut = m.analysis.Q2LeftOut = false;
     m.analysis.DeflZQ1LeftOut = m.analysis.DeflZQ2LeftOut = m.analysis.DeflYQ1LeftOut = m.analysis.DeflYQ2LeftOut = false;
+    m.analysis.QLeading = m.analysis.QAccompanying = m.analysis.DeflZQLeading = m.analysis.DeflYQLeading = 0;
     m.analysis.IRMaxGUnfavourable = m.analysis.IRMaxGFavourable = 0;
     SetCheckStations(m);
     WorkingLoads working(m);
@@ -607,6 +687,7 @@ void AnalyseMember(Model& m) {
     m.loadsUsed = l;
 
     std::optional<CheckedTrial> governing;
+    std::array<std::string, 2> serviceability;  // the combination each deflection line checks
     static constexpr std::array<Expression, 1> kEq610{{{0, &detail::FactorsEq610}}},
                                                kEq610a{{{0, &detail::FactorsEq610a}}},
                                                kEq610b{{{0, &detail::FactorsEq610b}}};
@@ -619,7 +700,7 @@ void AnalyseMember(Model& m) {
                                                                       : std::span<const Expression>(kEq610ab);
         const detail::CaseSums sums = detail::SumCases(m);
         if (!SelectGoverning(m, sums, expressions, governing)) return;
-        SetServiceabilityLines(m, sums);
+        serviceability = SetServiceabilityLines(m, sums);
     } else if (method == 4) {
         CombineUserFactors(m);
     } else if (method == 5) {
@@ -627,6 +708,10 @@ void AnalyseMember(Model& m) {
     }  // any other method: nothing combined, the design values keep what they held
     FindMaxima(m);
     DeflectionCheck(m);
+    // Each deflection line names the characteristic combination it checks.
+    for (const auto& [text, name] : {std::pair{&m.analysis.DeflZText, &serviceability[0]},
+                                     std::pair{&m.analysis.DeflYText, &serviceability[1]}})
+        if (!(*text)[1].empty() && !name->empty()) (*text)[4] += " (" + *name + ")";
     SetGoverningMoments(m);
     // Under Eq 6.10a/b the checks of the governing expression are left in place (the driver
     // sees CombGoverning set and does not run them).

@@ -117,7 +117,13 @@ std::vector<ResultRow> DetailedRows(const Model& m) {
         r.push_back(Value(" IR G unfav.", a.IRMaxGUnfavourable, "", "", "0.00"));
         r.push_back(Value(" IR G fav.", a.IRMaxGFavourable, "", " \u03b3G,inf = " + vb::Format(m.comb.GammaGInf, "0.00"), "0.00"));
     }
-    // Which variable loads the governing combination leaves out, where it leaves any out.
+    // Which variable load leads the governing combination, where one does, and which loads it
+    // leaves out, where it leaves any out.
+    if (m.loads.LoadInputMode == 1 && (a.QLeading == 1 || a.QLeading == 2))
+        r.push_back({{" Q leading", a.QLeading == 1 ? "Q1" : "Q2", "",
+                      a.QAccompanying != 0 ? (a.QAccompanying == 1 ? " Q1" : " Q2") + std::string(" accompanying (psi0)")
+                                           : " EN 1990 6.4.3.2"},
+                     false});
     if (m.loads.LoadInputMode == 1 && (a.Q1LeftOut || a.Q2LeftOut)) {
         const char* out = a.Q1LeftOut && a.Q2LeftOut ? "Q1 and Q2" : a.Q1LeftOut ? "Q1" : "Q2";
         r.push_back({{" Q left out", out, "", " EN 1990 A1.2(B)"}, false});

@@ -190,29 +190,32 @@ void PrintDeflectionControl(const Model& m, Canvas& pic, float& rowY, double mar
     }
 }
 
-// The factor on G that governs, where the checks also ran with the permanent loads
-// favourable: ", G favourable, γG,inf = 1.00" or ", G unfavourable"; empty otherwise.
+// The factor on G of the governing combination: ", G favourable, γG,inf = 1.00" or
+// ", G unfavourable".
 std::string GoverningFactorOnG(const Model& m) {
-    const AnalysisResults& a = m.analysis;
-    if (!a.GFavourableTried) return {};
-    return a.GFavourableGoverns ? ", G favourable, \u03b3G,inf = " + vb::Format(m.comb.GammaGInf, "0.00")
-                                : ", G unfavourable";
+    return m.analysis.GFavourableGoverns ? ", G favourable, \u03b3G,inf = " + vb::Format(m.comb.GammaGInf, "0.00")
+                                         : ", G unfavourable";
 }
 
-// The variable load cases the governing combination leaves out, where it leaves any out:
-// ", Q1 left out (favourable)"; empty otherwise.
-std::string LeftOutText(bool q1, bool q2) {
-    if (q1 && q2) return ", Q1 and Q2 left out (favourable)";
-    if (q1) return ", Q1 left out (favourable)";
-    if (q2) return ", Q2 left out (favourable)";
-    return {};
+// The variable load cases of the governing combination: the leading one, the one that
+// accompanies it and those left out (", Q2 leading, Q1 accompanying", ", Q1 leading, Q2 left
+// out (favourable)"); under Eq 6.10a, where no case leads, only those left out.
+std::string VariableCasesText(const AnalysisResults& a) {
+    const auto name = [](int16_t c) { return c == 1 ? std::string("Q1") : std::string("Q2"); };
+    std::string text;
+    if (a.QLeading == 1 || a.QLeading == 2) text += ", " + name(a.QLeading) + " leading";
+    if (a.QAccompanying == 1 || a.QAccompanying == 2) text += ", " + name(a.QAccompanying) + " accompanying";
+    if (a.Q1LeftOut && a.Q2LeftOut) return text + ", Q1 and Q2 left out (favourable)";
+    if (a.Q1LeftOut) return text + ", Q1 left out (favourable)";
+    if (a.Q2LeftOut) return text + ", Q2 left out (favourable)";
+    return text;
 }
 
 std::string GoverningExpressionText(const Model& m) {
     const AnalysisResults& a = m.analysis;
     if (m.loads.LoadInputMode != 1) return {};
     const int16_t method = m.comb.LoadCombination;
-    const std::string leftOut = LeftOutText(a.Q1LeftOut, a.Q2LeftOut);
+    const std::string combination = GoverningFactorOnG(m) + VariableCasesText(a);
     const char* names[] = {"Eq 6.10", "Eq 6.10a", "Eq 6.10b"};
     if (method >= 0 && method <= 2 && a.GFavourableTried) {
         // One expression, run with G unfavourable and favourable.
@@ -222,19 +225,19 @@ std::string GoverningExpressionText(const Model& m) {
                 ? "G unfavourable: IR = " + vb::Format(a.IRMaxGUnfavourable, "0.00")
                 : "G favourable, \u03b3G,inf = " + vb::Format(m.comb.GammaGInf, "0.00") +
                       ": IR = " + vb::Format(a.IRMaxGFavourable, "0.00");
-        return "Governing: EN 1990 " + std::string(names[method]) + GoverningFactorOnG(m) + leftOut + " (IR = " + ir +
-               "; " + other + ")";
+        return "Governing: EN 1990 " + std::string(names[method]) + combination + " (IR = " + ir + "; " + other + ")";
     }
-    // One expression whose checks ran with a variable load left out and with every one taken.
-    if (method >= 0 && method <= 2 && a.TrialsChecked)
-        return leftOut.empty() ? std::string() : "Governing: EN 1990 " + std::string(names[method]) + leftOut;
+    // One expression whose checks ran for more than one combination, or whose only variable
+    // load, typed as Q2, leads.
+    if (method >= 0 && method <= 2 && (a.TrialsChecked || a.QLeading == 2))
+        return "Governing: EN 1990 " + std::string(names[method]) + combination;
     if (method != 3 || (a.CombGoverning != 1 && a.CombGoverning != 2)) return {};
     // Nothing checked (no line gave a utilisation under either expression): none governs.
     if (!(a.IRMaxEq610a > 0) && !(a.IRMaxEq610b > 0)) return {};
     const std::string irA = vb::Format(a.IRMaxEq610a, "0.00"), irB = vb::Format(a.IRMaxEq610b, "0.00");
-    const std::string g = GoverningFactorOnG(m) + leftOut;
-    return a.CombGoverning == 1 ? "Governing: EN 1990 Eq 6.10a" + g + " (IR = " + irA + "; Eq 6.10b: IR = " + irB + ")"
-                                : "Governing: EN 1990 Eq 6.10b" + g + " (IR = " + irB + "; Eq 6.10a: IR = " + irA + ")";
+    return a.CombGoverning == 1
+               ? "Governing: EN 1990 Eq 6.10a" + combination + " (IR = " + irA + "; Eq 6.10b: IR = " + irB + ")"
+               : "Governing: EN 1990 Eq 6.10b" + combination + " (IR = " + irB + "; Eq 6.10a: IR = " + irA + ")";
 }
 
 std::string TypedBucklingFactorText(const Model& m) {

@@ -101,11 +101,15 @@ struct AnalysisValues {
     // ---- variable loads left out: a variable load case that relieves the member is also
     // taken absent. TrialsChecked: the analysis ran the checks of more than one combination
     // and left the governing one's in place. Q1LeftOut, Q2LeftOut: the governing combination
-    // leaves that case out (Q2 leads where Q1 is out). DeflZ.., DeflY..: the same for the
-    // characteristic combination whose deflection each plane checks.
+    // leaves that case out. QLeading: the variable case that leads the governing combination
+    // (1 Q1, 2 Q2; 0 where none does: no variable load, or Eq 6.10a, which takes psi0 on
+    // each). DeflZ.., DeflY..: the same for the characteristic combination whose deflection
+    // each plane checks.
     bool TrialsChecked = false;
     bool Q1LeftOut = false, Q2LeftOut = false;
+    int16_t QLeading = 0, QAccompanying = 0;  // QAccompanying: the case taken beside the leading one
     bool DeflZQ1LeftOut = false, DeflZQ2LeftOut = false, DeflYQ1LeftOut = false, DeflYQ2LeftOut = false;
+    int16_t DeflZQLeading = 0, DeflYQLeading = 0;
 
     // ---- loads the analysis did not apply because the section type cannot carry them ----
     // The analysis restricts its own copy of the loads, never the user's tables; when that

@@ -106,9 +106,9 @@ TEST(FavourablePermanentLoads, WindUpliftOfARoofBeamTakesGammaGInf) {
     };
     const Case cases[] = {
         {kEU, 0, 2, 1.0 * kGk - 1.5 * kWind, 0,
-         "Governing: EN 1990 Eq 6.10, G favourable, \u03b3G,inf = 1.00 (IR = 0.31; G unfavourable: IR = 0.25)"},
-        {kEU, 3, 2, 1.0 * kGk - 1.5 * kWind, 2, "Governing: EN 1990 Eq 6.10b, G favourable, \u03b3G,inf = 1.00"},
-        {kFI, 3, 3, 0.9 * kGk - 1.1 * 1.5 * kWind, 2, "Governing: EN 1990 Eq 6.10b, G favourable, \u03b3G,inf = 0.90"},
+         "Governing: EN 1990 Eq 6.10, G favourable, \u03b3G,inf = 1.00, Q1 leading (IR = 0.31; G unfavourable: IR = 0.25)"},
+        {kEU, 3, 2, 1.0 * kGk - 1.5 * kWind, 2, "Governing: EN 1990 Eq 6.10b, G favourable, \u03b3G,inf = 1.00, Q1 leading"},
+        {kFI, 3, 3, 0.9 * kGk - 1.1 * 1.5 * kWind, 2, "Governing: EN 1990 Eq 6.10b, G favourable, \u03b3G,inf = 0.90, Q1 leading"},
     };
     Program program;
     for (const Case& c : cases) {

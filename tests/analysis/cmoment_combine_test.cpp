@@ -59,12 +59,14 @@ struct MethodCase {
 };
 
 // 6.10: 1.35*1.1, 1.5*1.1, 1.5*1.1*0.6; 6.10a: Q1 with psi 0.7; 6.10b: 0.85*1.1*1.35 and
-// 1.5*1.1 for the variable loads; SLS of 6.10/a/b: G + Q1 + 0.6 Q2; user factors as typed.
+// 1.5*1.1 for the variable loads; user factors as typed. SLS of 6.10/a/b: each variable case
+// leads in turn, and Q2 leading gives the larger deflection: G + 0.7*Q1 + Q2 = 0.6349 +
+// 0.7*0.4444 + 0.4127 = 1.359 mm at mid-span (Q1 leading: 0.6349 + 0.4444 + 0.6*0.4127 = 1.327).
 TEST(Combination, EachFactoredMethodAgainstHandSums) {
     const MethodCase cases[] = {
-        {0, 1.485, 1.65, 0.99, 1, 1, 0.6},
-        {1, 1.485, 1.155, 0.99, 1, 1, 0.6},
-        {2, 1.26225, 1.65, 0.99, 1, 1, 0.6},
+        {0, 1.485, 1.65, 0.99, 1, 0.7, 1},
+        {1, 1.485, 1.155, 0.99, 1, 0.7, 1},
+        {2, 1.26225, 1.65, 0.99, 1, 0.7, 1},
         {4, 1.2, 1.6, 1.4, 1.0, 0.5, 0.3},
     };
     for (const MethodCase& c : cases) {
@@ -85,7 +87,8 @@ TEST(Combination, EachFactoredMethodAgainstHandSums) {
         // The strips add 0.1 % to the partial load's deflection.
         EXPECT_NEAR(a.DeflZ[25], c.sG * (kWq + kWtrap) + c.sQ1 * (kWq + kWm) + c.sQ2 * (kWq + kWp), 1e-3)
             << c.method;
-        EXPECT_NEAR(a.DeflY[25], c.sQ1 * kWy, 1e-5) << c.method;
+        // In y only Q1 acts: under EN 1990 it leads there, at 1.
+        EXPECT_NEAR(a.DeflY[25], (c.method == 4 ? c.sQ1 : 1.0) * kWy, 1e-5) << c.method;
         // Mid-span station (index 5) carries the same moment; stations beyond the last are 0.
         EXPECT_NEAR(a.MyEdSt[5], a.MyDiagram[25], 1e-4) << c.method;
         for (int k = a.LastStation + 1; k <= 50; ++k) EXPECT_EQ(a.MyEdSt[k], 0) << c.method;
@@ -156,24 +159,31 @@ struct Trial {
     }
 };
 
-// Eq 6.10a/b, with the point moment in Q2: My at mid-span is 24.09 kNm by 6.10a and 23.298
-// by 6.10b (xi 0.85), or 25.08 by 6.10b with xi = 1. The larger utilisation governs, section or member; a tie is 6.10b.
+// Eq 6.10a/b, with the point moment in Q2 (mid-span My: G 8, Q1 2, Q2 10 kNm per unit factor):
+// 6.10a 1.485*8 + 1.155*2 + 0.99*10 = 24.09 kNm; 6.10b with Q1 leading 0.85*1.485*8 + 1.65*2 +
+// 0.99*10 = 23.298, with Q2 leading 10.098 + 1.155*2 + 1.65*10 = 28.908 (xi = 1: 30.69). With
+// psi0 of Q2 1.0: 6.10a 11.88 + 2.31 + 16.5 = 30.69, 6.10b 10.098 + 3.3 + 16.5 = 29.898 (Q1
+// leading) and 28.908 (Q2 leading). The larger utilisation governs, section or member; a tie
+// is 6.10b, Q1 leading (the second run).
 TEST(Combination, Eq610abTakesTheLargerUtilisationAndATieGoesTo610b) {
     struct Case {
-        float xi;
+        float xi, psi2;
         double sectionPerKnm, memberPerKnm, fixed;
         int16_t governing;
         double my;
+        bool secondRun;
     } cases[] = {
-        {0.85f, 0.01, 0, -1, 1, 24.09},    // 6.10a larger
-        {1.0f, 0.01, 0, -1, 2, 25.08},     // 6.10b larger
-        {0.85f, 0, 0.02, -1, 1, 24.09},    // the member check decides
-        {0.85f, 0, 0, 0.7, 2, 23.298},     // equal (0.7 rounds down in 32 bits): 6.10b
+        {0.85f, 1.0f, 0.01, 0, -1, 1, 30.69, false},   // 6.10a larger
+        {0.85f, 0.6f, 0.01, 0, -1, 2, 28.908, false},  // 6.10b larger, Q2 leading
+        {1.0f, 0.6f, 0.01, 0, -1, 2, 30.69, false},
+        {0.85f, 1.0f, 0, 0.02, -1, 1, 30.69, false},   // the member check decides
+        {0.85f, 0.6f, 0, 0, 0.7, 2, 23.298, true},     // equal (0.7 rounds down in 32 bits): 6.10b
     };
     for (const auto& c : cases) {
         auto m = LoadedMember(3);
         m->loads.PointLoadCase[2] = 2;
         m->comb.Xi = c.xi;
+        m->comb.PsiQ2 = c.psi2;
         Trial trial;
         trial.sectionPerKnm = c.sectionPerKnm;
         trial.memberPerKnm = c.memberPerKnm;
@@ -183,11 +193,12 @@ TEST(Combination, Eq610abTakesTheLargerUtilisationAndATieGoesTo610b) {
             CMoment::AnalyseMember(*m);
         }
         const auto& a = m->analysis;
-        // One run per expression: the governing expression's check results are those of its
-        // own run, and none of the other expression's results stays behind.
-        EXPECT_EQ(trial.calls, 2);
+        // One run for 6.10a, one with each variable case leading for 6.10b: the governing
+        // combination's check results are those of its own run, and none of another run's
+        // results stays behind.
+        EXPECT_EQ(trial.calls, 3);
         EXPECT_NEAR(m->checks.SectionIRMax, c.fixed >= 0 ? c.fixed : c.sectionPerKnm * c.my, 1e-5);
-        EXPECT_EQ(m->checks.SectionIR3, c.governing == 2 ? 99.0f : 0.0f);
+        EXPECT_EQ(m->checks.SectionIR3, c.secondRun ? 99.0f : 0.0f);
         EXPECT_EQ(a.CombGoverning, c.governing) << c.xi << " " << c.fixed;
         EXPECT_NEAR(a.MyDiagram[25], c.my, 1e-3) << c.xi << " " << c.fixed;
         EXPECT_NEAR(a.MyEdGov, c.my, 1e-3);

@@ -701,16 +701,16 @@ TEST(ResultsText, AFlexuralLineWithItsOwnEqualsSign) {
                                                              " < 1.0 (Ch 6.3.1)"}));
 }
 
-// Under Eq 6.10a/b the heading row names the expression that governs, with the governing
-// utilisation of each, right-aligned; under any other combination, or with end forces, nothing.
+// Under Eq 6.10a/b the heading row names the expression that governs and the factor on G, with
+// the governing utilisation of each, right-aligned; under any other combination, or with end forces, nothing.
 TEST(ResultsText, TheGoverningExpressionOfEq610ab) {
     struct Case {
         int16_t combination, inputMode, governing;
         std::string text;
     };
     const Case cases[] = {
-        {3, 1, 1, "Governing: EN 1990 Eq 6.10a (IR = 0.62; Eq 6.10b: IR = 0.55)"},
-        {3, 1, 2, "Governing: EN 1990 Eq 6.10b (IR = 0.55; Eq 6.10a: IR = 0.62)"},
+        {3, 1, 1, "Governing: EN 1990 Eq 6.10a, G unfavourable (IR = 0.62; Eq 6.10b: IR = 0.55)"},
+        {3, 1, 2, "Governing: EN 1990 Eq 6.10b, G unfavourable (IR = 0.55; Eq 6.10a: IR = 0.62)"},
         {1, 1, 0, ""},
         {3, 0, 0, ""},
     };

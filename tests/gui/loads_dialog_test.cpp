@@ -253,8 +253,8 @@ TEST_F(LoadsDialogTest, MethodsFormulasAndPsi) {
     open("Loading");
     choose("CboLoadComb", 3);
     EXPECT_EQ(formulas(), (QStringList{"ULS: Eq 6.10a: LC = 1.35*G + 1.5*0.7*Q1 + 1.5*0.7*Q2 (G favourable: 1.0*G; Q favourable: left out)",
-                                       "ULS: Eq 6.10b: LC = 0.85*1.35*G + 1.5*Q1 + 1.5*0.7*Q2 (G favourable: 1.0*G; Q favourable: left out)",
-                                       "SLS: Eq 6.14a: LC = G + Q1 + 0.7*Q2"}));
+                                       "ULS: Eq 6.10b: LC = 0.85*1.35*G + 1.5*Q1 + 1.5*0.7*Q2 (Q1 and Q2 lead in turn; G favourable: 1.0*G; Q favourable: left out)",
+                                       "SLS: Eq 6.14a: LC = G + Q1 + 0.7*Q2 (Q1 and Q2 lead in turn; Q lowering the deflection: left out)"}));
     screen("loading_eq610ab");
     EXPECT_TRUE(get("frPsi")->isVisible());
     EXPECT_FALSE(get("frN")->isVisible());

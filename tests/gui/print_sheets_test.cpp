@@ -187,7 +187,7 @@ TEST_F(PrintSheetsTest, Eq610abBeamWithOneRestraint) {
     EXPECT_TRUE(sheet.contains(QString::fromStdString(m.comb.LoadCombText610a))) << m.comb.LoadCombText610a;
     EXPECT_TRUE(sheet.contains(QString::fromStdString(m.comb.LoadCombText610b))) << m.comb.LoadCombText610b;
     EXPECT_TRUE(sheet.contains(QRegularExpression(
-        "Governing: EN 1990 Eq 6\\.10[ab] \\(IR = [0-9.]+; Eq 6\\.10[ab]: IR = [0-9.]+\\)")))
+        "Governing: EN 1990 Eq 6\\.10[ab], G unfavourable[^(]* \\(IR = [0-9.]+; Eq 6\\.10[ab]: IR = [0-9.]+\\)")))
         << sheet.toStdString();
     EXPECT_TRUE(sheet.contains("Lateral restraints: 1"));
     EXPECT_TRUE(sheet.contains("Governing segment: (1L/2 - L)")) << sheet.toStdString();
@@ -485,9 +485,9 @@ TEST_F(PrintSheetsTest, WindUpliftNamesTheFavourableFactorOnG) {
     screen(w.get(), "main_window_g_favourable");
     const QString sheet = print("mnuprint2", "sheet_g_favourable");
     EXPECT_TRUE(sheet.contains("ULS: Eq 6.10: LC = 1.35*G + 1.5*Q1 + 1.5*")) << sheet.toStdString();
-    EXPECT_TRUE(sheet.contains("(G favourable: 1.0*G; Q favourable: left out)"));
+    EXPECT_TRUE(sheet.contains("(Q1 and Q2 lead in turn; G favourable: 1.0*G; Q favourable: left out)"));
     EXPECT_TRUE(sheet.contains(QRegularExpression(
-        "Governing: EN 1990 Eq 6\\.10, G favourable, \u03b3G,inf = 1\\.00 \\(IR = [0-9.]+; G unfavourable: IR = [0-9.]+\\)")))
+        "Governing: EN 1990 Eq 6\\.10, G favourable, \u03b3G,inf = 1\\.00, Q1 leading \\(IR = [0-9.]+; G unfavourable: IR = [0-9.]+\\)")))
         << sheet.toStdString();
     EXPECT_TRUE(sheet.contains("My,Ed -63.34 kNm")) << sheet.toStdString();
 
@@ -515,6 +515,7 @@ TEST_F(PrintSheetsTest, ARelievingWindIsNamedLeftOut) {
         mm.material.SteelGrade = 0;
         mm.member.MemberLength = 6.0f;
         mm.member.LtbCheckOn = 0;
+        mm.member.DeflectionCheckOn = true;
         mm.comb.LoadCombination = 0;
         mm.comb.PsiQ2 = 0.6f;
         // As the setup window does on OK: the combination texts name the new psi0.
@@ -534,10 +535,14 @@ TEST_F(PrintSheetsTest, ARelievingWindIsNamedLeftOut) {
     EXPECT_NEAR(m.analysis.MyEdGov, 63.45, 0.05);
     screen(w.get(), "main_window_q2_left_out");
     const QString sheet = print("mnuprint2", "sheet_q2_left_out");
-    EXPECT_TRUE(sheet.contains("LC = 1.35*G + 1.5*Q1 + 1.5*0.6*Q2 (G favourable: 1.0*G; Q favourable: left out)"))
+    EXPECT_TRUE(sheet.contains("LC = 1.35*G + 1.5*Q1 + 1.5*0.6*Q2 (Q1 and Q2 lead in turn; G favourable: 1.0*G; Q "
+                               "favourable: left out)"))
         << sheet.toStdString();
-    EXPECT_TRUE(sheet.contains(QRegularExpression("Governing: EN 1990 Eq 6\\.10, G unfavourable, Q2 left out \\(favourable\\)")))
+    EXPECT_TRUE(sheet.contains(QRegularExpression(
+        "Governing: EN 1990 Eq 6\\.10, G unfavourable, Q1 leading, Q2 left out \\(favourable\\)")))
         << sheet.toStdString();
+    // The deflection line names the characteristic combination it checks: the wind left out.
+    EXPECT_TRUE(sheet.contains("(G + Q1)")) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains("My,Ed 63.45 kNm")) << sheet.toStdString();
 
     QWidget* win = open("detailedresult");
@@ -548,6 +553,9 @@ TEST_F(PrintSheetsTest, ARelievingWindIsNamedLeftOut) {
     const int left = int(names.indexOf(" Q left out"));
     ASSERT_GT(left, 0) << names.join("|").toStdString();
     EXPECT_EQ(values[left], "Q2");
+    const int leading = int(names.indexOf(" Q leading"));
+    ASSERT_GT(leading, 0) << names.join("|").toStdString();
+    EXPECT_EQ(values[leading], "Q1");
     g->scrollToBottom();
     QApplication::processEvents();
     screen(win, "detailedresult_q2_left_out");

@@ -187,12 +187,12 @@ TEST(LtbMirror, ReversedLoadsOnTheOtherFlangeGiveTheSameResult) {
             EXPECT_TRUE(Same("member utilisation", upright->checks.MemberIRMax, turned->checks.MemberIRMax, 1e-4))
                 << what;
             // The load adds to the reaction, which the shear check reads at the support: that
-            // may make another expression, the permanent loads taken favourable or a variable
-            // load left out govern with a diagram of its own. Under the same one no moment
+            // may make another expression, the permanent loads taken favourable, another variable
+            // load leading or one left out govern with a diagram of its own. Under the same one no moment
             // changes anywhere.
             const AnalysisResults &ua = upright->analysis, &sa = supported->analysis;
             if (ua.CombGoverning == sa.CombGoverning && ua.GFavourableGoverns == sa.GFavourableGoverns &&
-                ua.Q1LeftOut == sa.Q1LeftOut && ua.Q2LeftOut == sa.Q2LeftOut) {
+                ua.Q1LeftOut == sa.Q1LeftOut && ua.Q2LeftOut == sa.Q2LeftOut && ua.QLeading == sa.QLeading) {
                 EXPECT_TRUE(Same("MyEdMin with a load at a support", ua.MyEdMin, sa.MyEdMin, 1e-6)) << what;
                 EXPECT_TRUE(Same("MyEdMax with a load at a support", ua.MyEdMax, sa.MyEdMax, 1e-6)) << what;
                 EXPECT_TRUE(Same("Mcr with a load at a support", a.Mcr, supported->design.Mcr, 1e-5)) << what;

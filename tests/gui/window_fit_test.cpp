@@ -405,3 +405,35 @@ TEST_F(MainWindowSizeTest, EveryDimensionsFrameIsSpelledAlike) {
 }
 
 }  // namespace
+
+namespace {
+
+// The LTB window is as high as the frames it shows, OK right under the last of them: no
+// blank band above OK when it opens, nor when a frame goes (restraint points hide the load
+// level and the hand-typed factors) or comes back.
+TEST_F(MainWindowSizeTest, TheLtbWindowIsAsHighAsItsFrames) {
+    QWidget* v = open("vipping");
+    ASSERT_NE(v, nullptr);
+    auto* last = v->findChild<QWidget*>("frLateralCase");
+    auto* ok = v->findChild<QWidget*>("ok");
+    auto* restraints = v->findChild<velkona::platform::ComboBox*>("cbo");
+    ASSERT_TRUE(last && ok && restraints);
+    const auto band = [&] {
+        QApplication::processEvents();
+        return ok->mapTo(v, QPoint(0, 0)).y() - last->mapTo(v, QPoint(0, last->height())).y();
+    };
+    struct Step {
+        int restraints;
+        bool loadLevel;  // the load level frame shown
+    };
+    for (const Step s : {Step{0, true}, Step{2, false}, Step{0, true}}) {
+        SCOPED_TRACE(s.restraints);
+        restraints->setCurrentIndex(s.restraints);
+        EXPECT_EQ(v->findChild<QWidget*>("Frame_loadlevel")->isVisible(), s.loadLevel);
+        EXPECT_GE(band(), 0);
+        EXPECT_LE(band(), 10);  // the spacing between the frames and the OK row
+    }
+    screen(v, "vipping_fitted");
+}
+
+}  // namespace

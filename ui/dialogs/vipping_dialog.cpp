@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <cmath>
@@ -398,13 +400,20 @@ void VippingDialog::fitHeight() {
     const QMargins body = content_->parentWidget()->layout()->contentsMargins(), outer = l->contentsMargins();
     int h = body.top() + frames + body.bottom() + outer.top() + outer.bottom();
     for (int i = 1; i < l->count(); ++i) h += l->spacing() + l->itemAt(i)->sizeHint().height();
-    // No higher than the screen holds with the window's frame (the frames then scroll).
+    // No higher than the screen holds with the window's frame: the frames then scroll, and
+    // the window is wider by the scroll bar (known here before the scroll area's hints are).
+    int least = l->totalMinimumSize().width();
     if (const QScreen* s = screen()) {
         const QMargins frame = platform::WindowFrame(this);
-        h = std::min(h, s->availableGeometry().height() - frame.top() - frame.bottom());
+        const int room = s->availableGeometry().height() - frame.top() - frame.bottom();
+        const auto* scroller = qobject_cast<const QScrollArea*>(l->itemAt(0)->widget());
+        if (h > room && scroller)
+            least = std::max(least, body.left() + kFrame2Width + body.right() + outer.left() + outer.right() +
+                                        scroller->verticalScrollBar()->sizeHint().width());
+        h = std::min(h, room);
     }
     const int before = height();
-    setMinimumSize(l->totalMinimumSize().width(), h);  // grows the window to h at once
+    setMinimumSize(least, h);  // grows the window to h at once
     if (h != height()) resize(width(), h);
     if (height() != before && isVisible()) platform::KeepOnScreen(this);  // grown near the screen's bottom: moved up
 }

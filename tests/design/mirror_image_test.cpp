@@ -223,6 +223,9 @@ TEST(MirrorImage, FilePairsThatMustCalculateAlike) {
         // section between the force and the support carries the force as shear (6.2.8 leaves
         // no bending resistance there) at either end.
         {"mirror_force_near_end.qdx", "mirror_force_near_end_mirrored.qdx", true},
+        // A member whose webs carry far more shear than they resist, and its mirror image: each
+        // ends in the 6.2.8 label.
+        {"mirror_shear_label.qdx", "mirror_shear_label_mirrored.qdx", true},
     };
     for (const auto& [first, second, section] : pairs) {
         SCOPED_TRACE(::testing::Message() << first << " and " << second);

@@ -124,6 +124,20 @@ void AddRow(AnalysisResults& a, const detail::PlaneTables<Rows>& t, std::size_t 
     }
 }
 
+// The deflection lines of the design loads, each row with its ULS factor: the checks read
+// their largest value with the design moments (Cm,0), whatever the serviceability factors.
+struct DesignDeflections {
+    std::array<double, 51> z{}, y{};
+    void Add(bool zPlane, const std::array<float, 51>& d, double f) {
+        auto& line = zPlane ? z : y;
+        for (std::size_t j = 0; j <= 50; ++j) line[j] += f * d[j];
+    }
+    void Store(AnalysisResults& a) const {
+        a.DeflZDesignAbs = detail::LargestMagnitude(z);
+        a.DeflYDesignAbs = detail::LargestMagnitude(y);
+    }
+};
+
 // A row that holds nothing adds only zeros (an exact 0 leaves every sum as it is): it is
 // passed over. Whether some row with a load was taken. The stations at the extremes of the
 // diagrams are added where `peaks` is set.
@@ -147,6 +161,11 @@ bool Combine(Model& m, const Factors& fs, bool peaks = true) {
     a.QEdTotal = 0;
     a.NEd = 0;
 
+    DesignDeflections design;
+    const auto add = [&](const auto& t, std::size_t i, bool zPlane, const RowFactors& rf) {
+        AddRow(a, t, i, zPlane, rf);
+        design.Add(zPlane, zPlane ? t.Dz[i] : t.Dy[i], rf.f);
+    };
     bool loaded = false;
     for (std::size_t i = 1; i <= 3; ++i) {
         const RowFactors rf = ForRow(fs, l.AxialLoadCase[i], l.AxialLoadChecked[i]);
@@ -164,7 +183,7 @@ bool Combine(Model& m, const Factors& fs, bool peaks = true) {
                                 "Member analysis: the sum of the uniform loads is too large to compute: reduce the uniform loads. ");
         if (l.UniformLoad[i] == 0.0f) continue;
         loaded = true;
-        AddRow(a, uniform, i, l.UniformLoadDir[i] != 0, rf);
+        add(uniform, i, l.UniformLoadDir[i] != 0, rf);
     }
 
     const auto trap = detail::PartialPlanes(a);
@@ -172,7 +191,7 @@ bool Combine(Model& m, const Factors& fs, bool peaks = true) {
         const RowFactors rf = ForRow(fs, l.PartialLoadCase[i], l.PartialLoadChecked[i]);
         if (!rf.take || (l.PartialLoadQ1[i] == 0.0f && l.PartialLoadQ2[i] == 0.0f)) continue;
         loaded = true;
-        AddRow(a, trap, i, l.PartialLoadDir[i] != 0.0f, rf);
+        add(trap, i, l.PartialLoadDir[i] != 0.0f, rf);
     }
 
     // A point row counts only from the block of its kind.
@@ -182,8 +201,9 @@ bool Combine(Model& m, const Factors& fs, bool peaks = true) {
         const RowFactors rf = ForRow(fs, l.PointLoadCase[i], l.PointLoadChecked[i]);
         if (!rf.take || l.PointLoad[i] == 0.0f) continue;
         loaded = true;
-        AddRow(a, l.PointLoadIsMoment[i] != 0 ? moment : force, i, l.PointLoadDir[i] != 0, rf);
+        add(l.PointLoadIsMoment[i] != 0 ? moment : force, i, l.PointLoadDir[i] != 0, rf);
     }
+    design.Store(a);
     if (peaks) AddPeakStations(m);
     return loaded;
 }
@@ -300,6 +320,14 @@ void Compose(Model& m, const CaseSums& sums, const CaseFactors& k) {
     const auto sum = [&](double DesignLines::*v) {
         return f[0] * sums.lines[0].*v + f[1] * sums.lines[1].*v + f[2] * sums.lines[2].*v;
     };
+    const auto largest = [&](std::array<float, 51> DesignLines::*line) {
+        std::array<double, 51> d;
+        for (std::size_t j = 0; j <= 50; ++j)
+            d[j] = f[0] * (sums.lines[0].*line)[j] + f[1] * (sums.lines[1].*line)[j] + f[2] * (sums.lines[2].*line)[j];
+        return LargestMagnitude(d);
+    };
+    a.DeflZDesignAbs = largest(&DesignLines::deflZ);
+    a.DeflYDesignAbs = largest(&DesignLines::deflY);
     a.NEd = vb::Finite(sum(&DesignLines::nEd), "Member analysis: the axial force NEd is too large to compute: reduce the axial loads. ");
     a.QEdTotal = vb::Finite(sum(&DesignLines::qEdTotal),
                             "Member analysis: the sum of the uniform loads is too large to compute: reduce the uniform loads. ");

@@ -312,8 +312,8 @@ private:
 };
 
 // What a combination writes (the design diagrams, the stations with their values, the
-// deflection lines, NEd and QEdTotal) before the stations at its extremes are added, kept so
-// that the governing trial's are put back.
+// deflection lines and the design loads' largest deflections, NEd and QEdTotal) before the
+// stations at its extremes are added, kept so that the governing trial's are put back.
 class Combined {
 public:
     void Take(const AnalysisResults& a) {
@@ -321,6 +321,7 @@ public:
         my_ = a.MyDiagram, vz_ = a.VzDiagram, mz_ = a.MzDiagram, vy_ = a.VyDiagram;
         myEdSt_ = a.MyEdSt, vyEdSt_ = a.VyEdSt, vzEdSt_ = a.VzEdSt, mzEdSt_ = a.MzEdSt;
         deflY_ = a.DeflY, deflZ_ = a.DeflZ;
+        deflYDesign_ = a.DeflYDesignAbs, deflZDesign_ = a.DeflZDesignAbs;
         nEd_ = a.NEd, qEdTotal_ = a.QEdTotal;
     }
     void PutBack(AnalysisResults& a) const {
@@ -328,6 +329,7 @@ public:
         a.MyDiagram = my_, a.VzDiagram = vz_, a.MzDiagram = mz_, a.VyDiagram = vy_;
         a.MyEdSt = myEdSt_, a.VyEdSt = vyEdSt_, a.VzEdSt = vzEdSt_, a.MzEdSt = mzEdSt_;
         a.DeflY = deflY_, a.DeflZ = deflZ_;
+        a.DeflYDesignAbs = deflYDesign_, a.DeflZDesignAbs = deflZDesign_;
         a.NEd = nEd_, a.QEdTotal = qEdTotal_;
     }
 
@@ -338,6 +340,7 @@ private:
     std::array<double, 51> myEdSt_{}, vyEdSt_{}, vzEdSt_{};
     std::array<float, 51> mzEdSt_{};
     std::array<float, 51> deflY_{}, deflZ_{};
+    float deflYDesign_ = 0, deflZDesign_ = 0;
     double nEd_ = 0, qEdTotal_ = 0;
 };
 

@@ -378,6 +378,13 @@ inline bool Fit32(const PointValues& v, int from, int to) {
     return AllFinite(bits);
 }
 
+// The largest magnitude of a line, stored as every result is.
+inline float LargestMagnitude(const PointValues& v) {
+    double largest = 0;
+    for (const double x : v) largest = std::max(largest, std::fabs(x));
+    return Store(largest);
+}
+
 // One line of results: where it is stored and its values in 64 bits.
 struct Line {
     std::array<float, 51>& out;

@@ -335,6 +335,7 @@ void DiagramsFromEndForces(Model& m) {
     a.DeflYMax = a.DeflZMax = 0;
     a.DeflYMin = a.DeflZMin = 0;
     a.DeflYAbs = a.DeflZAbs = 0;
+    a.DeflYDesignAbs = a.DeflZDesignAbs = 0;
     ClearResultLine(a.DeflYText);
     ClearResultLine(a.DeflZText);
 

@@ -125,8 +125,8 @@ LoadPlanes CurrentLoadPlanes(const Model& m) {
 
 void MomentFactorsMethod1(Model& m) {
     const AnalysisResults& a = m.analysis;
-    m.design.Cmy0 = CmZero(m, ShapeMy(m), a.MyMixedShape != 0, a.DeflZAbs, a.MyEdAbsMax, m.props.Iy, m.design.NcrY);
-    m.design.Cmz0 = CmZero(m, ShapeMz(m), a.MzMixedShape != 0, a.DeflYAbs, a.MzEdAbsMax, m.props.Iz, m.design.NcrZ);
+    m.design.Cmy0 = CmZero(m, ShapeMy(m), a.MyMixedShape != 0, a.DeflZDesignAbs, a.MyEdAbsMax, m.props.Iy, m.design.NcrY);
+    m.design.Cmz0 = CmZero(m, ShapeMz(m), a.MzMixedShape != 0, a.DeflYDesignAbs, a.MzEdAbsMax, m.props.Iz, m.design.NcrZ);
 }
 
 void MomentFactorsLinear(Model& m) {

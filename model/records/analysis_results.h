@@ -68,6 +68,9 @@ struct AnalysisValues {
     double DeflYMax = 0, DeflZMax = 0;             // mm
     float DeflYMin = 0, DeflZMin = 0;              // mm
     float DeflYAbs = 0, DeflZAbs = 0;              // mm, larger magnitude of max and min
+    // mm, the largest deflection magnitude of the design (ULS) loads, whose moments the member
+    // checks read: delta_x of Cm,0 (EN 1993-1-1 Table A.2) belongs to the same loads as M.
+    float DeflYDesignAbs = 0, DeflZDesignAbs = 0;
     double MzEdAbsMax = 0;                         // kNm
     double MzEnd1 = 0, MzMid = 0;                  // kNm at x = 0 and x = L/2
     float MzEnd2 = 0;                              // kNm at x = L

@@ -262,7 +262,8 @@ void MemberLines(Model& m, const EndEccentricity& ecc) {
 
     // Moments and deflections about the principal axes from the magnitudes about y and z: the
     // signs are not known together, so the projections are summed (the safe side), and so is
-    // NEd*e with the moments of the loads.
+    // NEd*e with the moments of the loads. The deflections are the design loads', as the
+    // moments are: Cm,0 divides one by the other.
     const double a = AlphaRad(m);
     const double ca = std::cos(a), sa = std::sin(a);
     const double eccY = std::fabs(ecc.my), eccZ = std::fabs(ecc.mz);
@@ -273,8 +274,8 @@ void MemberLines(Model& m, const EndEccentricity& ecc) {
     const double myMax = std::fabs(an.MyEdAbsMax) + eccY, mzMax = std::fabs(an.MzEdAbsMax) + eccZ;
     d.MuEd = vb::ToSingle(myMax * ca + mzMax * sa);
     d.MvEd = vb::ToSingle(myMax * sa + mzMax * ca);
-    d.DeflVAbs = vb::ToSingle(std::fabs(an.DeflYAbs) * ca + std::fabs(an.DeflZAbs) * sa);
-    d.DeflUAbs = vb::ToSingle(std::fabs(an.DeflZAbs) * ca + std::fabs(an.DeflYAbs) * sa);
+    d.DeflVAbs = vb::ToSingle(std::fabs(an.DeflYDesignAbs) * ca + std::fabs(an.DeflZDesignAbs) * sa);
+    d.DeflUAbs = vb::ToSingle(std::fabs(an.DeflZDesignAbs) * ca + std::fabs(an.DeflYDesignAbs) * sa);
 
     CControl::BucklingCurves(m);
     CControl::CriticalForces(m);

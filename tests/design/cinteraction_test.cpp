@@ -315,7 +315,7 @@ TEST(AnnexAModel, MomentFactorsFromTheDiagrams) {
     m.analysis.MyEnd1 = -30;
     m.analysis.MyEnd2 = -30;
     m.analysis.MyLinearShape = 0;
-    m.analysis.DeflZAbs = 1.6071429f;
+    m.analysis.DeflZDesignAbs = 1.6071429f;
     m.analysis.MyEdAbsMax = 30;
     m.analysis.MzUniformShape = 0;
     CInteraction::MomentFactorsMethod1(m);

@@ -551,6 +551,8 @@ void PutRecords(std::ostream& o, const Model& m) {
     Put(o, "analysis.DeflZMin", m.analysis.DeflZMin);
     Put(o, "analysis.DeflYAbs", m.analysis.DeflYAbs);
     Put(o, "analysis.DeflZAbs", m.analysis.DeflZAbs);
+    Put(o, "analysis.DeflYDesignAbs", m.analysis.DeflYDesignAbs);
+    Put(o, "analysis.DeflZDesignAbs", m.analysis.DeflZDesignAbs);
     Put(o, "analysis.MzEdAbsMax", m.analysis.MzEdAbsMax);
     Put(o, "analysis.MzEnd1", m.analysis.MzEnd1);
     Put(o, "analysis.MzMid", m.analysis.MzMid);

@@ -38,10 +38,11 @@ bool CurvedBetween(const std::array<float, 51>& diagram, int j1, int j2, double 
     return false;
 }
 
-// Whether k is one of the factors the LTB window offers.
-bool IsOfferedFactor(float k) {
+// Whether k is the factor just above one of those the LTB window offers, which the bound of a
+// typed factor reads as the limit of the interval above the offered one.
+bool JustAboveOfferedFactor(float k) {
     const auto& f = input_limits::kLtbOptionFactors;
-    return std::find(f.begin() + 1, f.end(), k) != f.end();
+    return std::any_of(f.begin() + 1, f.end(), [k](float offered) { return std::nextafter(offered, 4.0f) == k; });
 }
 
 // The basis of Mcr into the dialog's record, a line per step.
@@ -258,7 +259,7 @@ std::vector<std::string> McrBasisLines(const Model& m) {
                         vb::Format(d.McrTableC1, "0.000") + ")");
     if (d.McrEnergyMember == 3 && d.McrClosedForm > 0)
         lines.push_back("Mcr = " + vb::Format(d.Mcr / 1e6, "0.0") + " kNm: that of the same member with k " +
-                        (IsOfferedFactor(d.McrBoundFactor) ? "= " : "just above ") +
+                        (JustAboveOfferedFactor(d.McrBoundFactor) ? "just above " : "= ") +
                         vb::Format(d.McrBoundFactor, "0.00") + ", whose ends are held " +
                         (d.McrBoundFactor > m.member.LtbLengthFactor ? "less" : "more") +
                         (d.Mcr > d.McrClosedForm ? ", above the " : ", below the ") +

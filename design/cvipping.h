@@ -84,7 +84,8 @@ using MomentShapeTables::ShapeFactors;
 // Mcr never rises as k rises: a factor the window offers takes at least the Mcr of the same
 // member with each larger offered factor up to forks (k = 1, a cantilever's 2), and a typed
 // factor between two offered ones at least what the larger takes and at most what the smaller
-// takes (McrEnergyMember 3 and McrBoundFactor say where such a bound decided).
+// takes and what each factor of two decimals between the smaller and itself gives
+// (McrEnergyMember 3 and McrBoundFactor say where such a bound decided).
 void CriticalMoment(Model& m);
 
 // Mcr (N mm) of a segment of length LtbLength with the segment's C1 and C3 and the sign of

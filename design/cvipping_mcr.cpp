@@ -379,11 +379,25 @@ void CriticalMoment(Model& m) {
             // rise from the smaller one before it falls: a typed factor takes at most the Mcr
             // of the factor just above the smaller offered one, which is what that one takes
             // unless its own solution holds there alone (both ends held at k = 0.5).
+            const float lower = offered[above - 1];
             Taken cap = taken(above - 1);
-            const float justAbove = std::nextafter(offered[above - 1], 2.0f * forks);
-            if (justAbove < k) {
-                const double next = McrWithFactor(m, justAbove);
-                if (next < cap.mcr * (1 - 1e-6)) cap = {next, justAbove};  // not for rounding
+            auto lowerTo = [&](float factor) {
+                const double mcr = McrWithFactor(m, factor);
+                if (mcr < cap.mcr * (1 - 1e-6)) cap = {mcr, factor};  // not for rounding
+            };
+            const float justAbove = std::nextafter(lower, 2.0f * forks);
+            if (justAbove < k) lowerTo(justAbove);
+            // Mcr may also fall and then rise again inside the interval: where the rows of a
+            // diagram that reads as both a distributed and a point load cross, C2 steps from
+            // one row's to the other's, and a stabilising load turns the step into a rise; a
+            // load-level ratio of the shorter beam may turn too. So a typed factor takes at
+            // most the Mcr of each factor of two decimals between the smaller offered one and
+            // itself: each factor typed with two decimals then takes the least Mcr of every
+            // such factor up to it, and the running minimum falls as k rises.
+            for (long step = std::lround(lower * 100.0f) + 1;; ++step) {
+                const auto factor = static_cast<float>(static_cast<double>(step) / 100.0);
+                if (!(factor < k)) break;
+                lowerTo(factor);
             }
             if (cap.mcr < bound.mcr) bound = cap;
         }

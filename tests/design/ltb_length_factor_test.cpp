@@ -44,6 +44,19 @@ std::unique_ptr<Model> UniformlyLoaded(const velkona::testing::Program& program,
 double McrKnm(const Model& m) { return m.design.Mcr / 1e6; }
 double MbRd(const Model& m) { return m.design.ChiLTmod * m.design.MyRdLT; }
 
+// Members calculated in the order of a rising k: neither Mcr nor Md,Rb ever rises.
+struct NeverRises {
+    double mcr = 0, mbRd = 0;
+    void Expect(const Model& m) {
+        if (mcr > 0) {
+            EXPECT_LE(McrKnm(m), mcr * (1 + 1e-9));
+            EXPECT_LE(MbRd(m), mbRd * (1 + 1e-9));
+        }
+        mcr = McrKnm(m);
+        mbRd = MbRd(m);
+    }
+};
+
 // A project file of this folder's data, opened and calculated.
 std::unique_ptr<Model> Opened(const velkona::testing::Program& program, const std::string& file) {
     auto m = program.NewProject();
@@ -91,7 +104,7 @@ TEST(LtbLengthFactor, KcIsThatOfTheDiagramWhateverTheFactor) {
 // never rises, nor does the resistance.
 TEST(LtbLengthFactor, TypedFactorTakesAtMostTheMcrOfASmallerOne) {
     velkona::testing::Program program;
-    double previousMcr = 0, previousMbRd = 0;
+    NeverRises noRise;
     for (const float k : {0.5f, 0.55f, 0.6f, 0.65f, 0.7f}) {
         SCOPED_TRACE(k);
         const auto m = UniformlyLoaded(program, kHEA, 7, 6, 2, 1, k);
@@ -105,12 +118,7 @@ TEST(LtbLengthFactor, TypedFactorTakesAtMostTheMcrOfASmallerOne) {
                       0u)
                 << lines[0];
         }
-        if (previousMcr > 0) {
-            EXPECT_LE(McrKnm(*m), previousMcr * (1 + 1e-9));
-            EXPECT_LE(MbRd(*m), previousMbRd * (1 + 1e-9));
-        }
-        previousMcr = McrKnm(*m);
-        previousMbRd = MbRd(*m);
+        noRise.Expect(*m);
     }
 }
 
@@ -142,4 +150,86 @@ TEST(LtbLengthFactor, CantileverTipMomentIsTheSameInEitherInputMode) {
     EXPECT_NEAR(forces->design.Mcr, table->design.Mcr, 1e-6 * table->design.Mcr);
     EXPECT_NEAR(MbRd(*forces), MbRd(*table), 1e-6 * MbRd(*table));
     EXPECT_NEAR(forces->checks.MemberIRMax, table->checks.MemberIRMax, 1e-6 * table->checks.MemberIRMax);
+}
+
+namespace {
+
+// UB 533x210x101 (h = 536.7 mm, Iz = 2690e4 mm4, It = 101e4 mm4, Iw = 1.81e12 mm6), L = 10.71 m,
+// fixed at x = 0 and pinned at x = L, loads on the bottom flange (zg = -268.35 mm): two partial
+// loads, a small point load and a small moment near the pinned end, and an axial force. Its
+// diagram reads as a distributed load's toward one end and a point load's toward the other.
+std::unique_ptr<Model> MixedShapeOnBottomFlange(const velkona::testing::Program& program, float k) {
+    auto m = program.NewProjectBasicLoads();
+    m->profile.ProfileType = kBritishI;
+    m->profile.BritishISeries = 1;
+    m->profile.RowUB = 45;
+    m->material.SteelGrade = velkona::testing::GradeNamed(*m, "S355");
+    velkonabas::ApplySteelGrade(*m, m->material.SteelGrade);
+    velkona::testing::MakeHandMember(*m, 10.71f);
+    m->member.SupportCase = 1;
+    m->member.LtbCheckOn = 1;
+    m->member.LtbLengthFactor = k;
+    m->member.LoadLevel = 3;
+    Loads& l = m->loads;
+    velkona::testing::OneAxialLoad(*m, 176.6f);
+    const float partial[2][4] = {{0, 14.63f, 4.23f, 8.63f}, {18.47f, 0, 4.21f, 5.52f}};
+    for (size_t i = 1; i <= 2; ++i) {
+        l.PartialLoadQ1[i] = partial[i - 1][0];
+        l.PartialLoadQ2[i] = partial[i - 1][1];
+        l.PartialLoadX1[i] = partial[i - 1][2];
+        l.PartialLoadX2[i] = partial[i - 1][3];
+        l.PartialLoadDir[i] = 1;
+        l.PartialLoadChecked[i] = true;
+    }
+    const float point[2][3] = {{-0.677f, 8.007f, 1}, {-0.936f, 8.602f, 0}};
+    for (size_t i = 1; i <= 2; ++i) {
+        l.PointLoad[i] = point[i - 1][0];
+        l.PointLoadX[i] = point[i - 1][1];
+        l.PointLoadIsMoment[i] = static_cast<int16_t>(point[i - 1][2]);
+        l.PointLoadDir[i] = 1;
+        l.PointLoadChecked[i] = true;
+    }
+    velkona::testing::CalculateOrFail(*m);
+    return m;
+}
+
+}  // namespace
+
+// Inside an interval between offered factors Mcr never rises either. The member above takes
+// the rows of fixed-pinned ends (the mean of the pinned and fixed rows) of the distributed load
+// or of the point load, whichever gives the smaller C1; their C1 cross at k = 0.6405 and C2
+// steps there from the distributed load's to the point load's, which a stabilising load turns
+// into a rise of Mcr.
+// k = 0.64, distributed load: C1 = (1.012 + 1.2345)/2 = 1.1232, C2 = (0.3852 + 0.9068)/2 = 0.6460
+// over kL = 6854.4 mm, G = E/2.6: pi^2 E Iz/(kL)^2 = 9.8696 x 210000 x 2690e4/6854.4^2 = 1.1867e6 N,
+//   B = Iw/Iz + (kL)^2 G It/(pi^2 E Iz) = 67286 + 68744 = 136030 mm2, C2 zg = -173.35 mm,
+//   Mcr = 1.1232 x 1.1867e6 x (sqrt(136030 + 173.35^2) + 173.35) = 1.1232 x 1.1867e6 x 580.88
+//       = 774.3 kNm.
+// k = 0.65, point load: C1 = (1.14 + 1.1261)/2 = 1.1331, C2 = (0.513 + 0.8806)/2 = 0.6968 over
+// 6961.5 mm: 1.1505e6 N, B = 67286 + 70908 = 138194 mm2, C2 zg = -186.99 mm:
+//   1.1331 x 1.1505e6 x (sqrt(138194 + 186.99^2) + 186.99) = 1.1331 x 1.1505e6 x 603.11 = 786.2 kNm,
+// more than the member whose ends are held more at k = 0.64: k = 0.645, 0.65 and 0.66 take its
+// 774.3 kNm and the window names k = 0.64.
+TEST(LtbLengthFactor, McrNeverRisesInsideAnIntervalOfOfferedFactors) {
+    velkona::testing::Program program;
+    NeverRises noRise;
+    for (const float k : {0.5f, 0.56f, 0.6f, 0.63f, 0.64f, 0.645f, 0.65f, 0.66f, 0.68f, 0.7f}) {
+        SCOPED_TRACE(k);
+        const auto m = MixedShapeOnBottomFlange(program, k);
+        ASSERT_NEAR(m->geom.SecH, 536.7, 0.05);
+        if (k >= 0.64f && k <= 0.66f) {
+            EXPECT_NEAR(McrKnm(*m), 774.3, 0.002 * 774.3);
+        }
+        if (k == 0.65f) {
+            EXPECT_NEAR(m->design.McrClosedForm / 1e6, 786.2, 0.002 * 786.2);
+            const std::vector<std::string> lines = CVipping::McrBasisLines(*m);
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_EQ(lines[0].rfind("Mcr = 774.3 kNm: that of the same member with k = 0.64, whose ends are held "
+                                     "more, below the 786.2 kNm that the factors for k = 0.65 give",
+                                     0),
+                      0u)
+                << lines[0];
+        }
+        noRise.Expect(*m);
+    }
 }

@@ -82,12 +82,13 @@ void ScaleResultsBox(Canvas& pic) { pic.Scale(0, 0, 100, 12); }
 
 void ClearResultsText(Canvas& pic) { pic.Cls(); }
 
-void PrintSectionControl(const Model& m, Canvas& pic, float& rowY, double marginX) {
+void PrintSectionControl(const Model& m, Canvas& pic, float& rowY, double marginX, double* headingRowEnd) {
     const float y0 = rowY;
     const MemberSettings& s = m.member;
     pic.Cls();
     At(pic, marginX, y0);
     Heading(pic, "SECTION CONTROL:");
+    if (headingRowEnd) *headingRowEnd = pic.CurrentX();
     if (s.CalcPointsOn >= 1) {
         pic.Print(" At: x= ");
         const int count = (s.CalcPointsCount == 1 || s.CalcPointsCount == 2) ? s.CalcPointsCount : 3;
@@ -100,7 +101,9 @@ void PrintSectionControl(const Model& m, Canvas& pic, float& rowY, double margin
             pic.Print(vb::Format(v, "#0.00"));
             if (i < count) pic.Print("/");
         }
-        pic.Print(relative ? " (L)" : " (m)", true);
+        const char* unit = relative ? " (L)" : " (m)";
+        if (headingRowEnd) *headingRowEnd = pic.CurrentX() + pic.TextWidth(unit);
+        pic.Print(unit, true);
     }
     // A load that the section type cannot carry, or that lies beyond the member end, and a
     // calculation point taken at the end head the block, in red.
@@ -275,9 +278,14 @@ std::string InputModeNote(const Model& m) {
 
 void ShowResultsText(const Model& m, Canvas& pic) {
     float resultTextY = 0.3f;
-    PrintSectionControl(m, pic, resultTextY, 1);
-    // Right-aligned on the section heading's row.
-    if (const std::string governing = GoverningExpressionText(m); !governing.empty()) {
+    double headingEnd = 0;
+    PrintSectionControl(m, pic, resultTextY, 1, &headingEnd);
+    // Right-aligned on the section heading's row where it fits beside the heading and the
+    // calculation points; a longer line (the favourable factor on G, the leading and left-out
+    // cases, three points) gets a row of its own under the blocks rather than run into them.
+    const std::string governing = GoverningExpressionText(m);
+    const bool governingBeside = !governing.empty() && 99 - pic.TextWidth(governing) >= headingEnd + 1;
+    if (governingBeside) {
         At(pic, 99 - pic.TextWidth(governing), 0.3);
         pic.Print(governing);
     }
@@ -285,8 +293,18 @@ void ShowResultsText(const Model& m, Canvas& pic) {
     if (m.member.DeflectionCheckOn) PrintDeflectionControl(m, pic, resultTextY, 1);
     // Under the blocks, on the left (the right end of the last rows holds the More Results
     // button), and never below the box's last row.
+    float below = resultTextY + (m.member.DeflectionCheckOn ? 1.1f : 0.2f);
+    if (!governing.empty() && !governingBeside) {
+        const CanvasFont font = pic.Font();
+        // Narrower type only where even the whole width of the box is too short.
+        if (const double w = pic.TextWidth(governing); w > 98) pic.SetFontSize(font.size * 98 / w);
+        At(pic, 1, std::min(11.0f, below));
+        pic.Print(governing);
+        pic.SetFont(font);
+        below += 1;
+    }
     if (const std::string note = InputModeNote(m); !note.empty()) {
-        At(pic, 1, std::min(11.0f, resultTextY + (m.member.DeflectionCheckOn ? 1.1f : 0.2f)));
+        At(pic, 1, std::min(11.0f, below));
         pic.Print(note);
     }
 }

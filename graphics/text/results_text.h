@@ -25,7 +25,7 @@ void ShowResultsText(const Model& m, Canvas& pic);
 // the factor on G that governs follows the expression ("..., G favourable, γG,inf = 1.00"),
 // and under one expression the other factor's utilisation stands in the brackets;
 // otherwise, and when nothing was checked, empty. ShowResultsText prints it right-aligned on
-// the section heading's row.
+// the section heading's row where it fits there, else on a row of its own under the blocks.
 std::string GoverningExpressionText(const Model& m);
 
 // Where a typed flexural buckling length factor differs from the one the member's support
@@ -50,8 +50,9 @@ std::string InputModeNote(const Model& m);
 void ClearResultsText(Canvas& pic);
 
 // The blocks, each from the row `rowY`, which they advance; `marginX` is the left column.
-// Only the section block clears the box.
-void PrintSectionControl(const Model& m, Canvas& pic, float& rowY, double marginX);
+// Only the section block clears the box; `headingRowEnd`, where given, receives where the
+// text of the section heading's row ends.
+void PrintSectionControl(const Model& m, Canvas& pic, float& rowY, double marginX, double* headingRowEnd = nullptr);
 void PrintBucklingControl(const Model& m, Canvas& pic, float& rowY, double marginX);
 void PrintDeflectionControl(const Model& m, Canvas& pic, float& rowY, double marginX);
 

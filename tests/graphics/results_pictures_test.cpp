@@ -734,6 +734,45 @@ TEST(ResultsText, TheGoverningExpressionOfEq610ab) {
     }
 }
 
+// The governing line never runs into the section heading's row: the longest one (G
+// favourable, Q2 leading, Q1 left out, the other factor's utilisation) beside the heading and
+// three calculation points, in the main window's results box. Where it does not fit beside
+// them it stands on a row of its own under the blocks, whole within the box.
+TEST(ResultsText, TheGoverningLineKeepsClearOfTheHeadingRow) {
+    for (const bool calcPoints : {false, true}) {
+        SCOPED_TRACE(calcPoints);
+        Model m = Member();
+        m.profile.ProfileType = kHEA;
+        m.comb.LoadCombination = 0;
+        m.loads.LoadInputMode = 1;
+        m.analysis.GFavourableTried = true;
+        m.analysis.GFavourableGoverns = true;
+        m.analysis.QLeading = 2;
+        m.analysis.Q1LeftOut = true;
+        m.analysis.IRMaxGFavourable = 0.43f;
+        m.analysis.IRMaxGUnfavourable = 0.05f;
+        m.member.CalcPointsOn = calcPoints ? 1 : 0;
+        m.member.CalcPointsCount = 3;
+        m.member.CalcPointX = {};
+        m.member.CalcPointX[1] = 1.5f, m.member.CalcPointX[2] = 3, m.member.CalcPointX[3] = 4.5f;
+        const std::string text = velkonabas::GoverningExpressionText(m);
+        ASSERT_EQ(text.rfind("Governing: EN 1990 Eq 6.10, G favourable", 0), 0u) << text;
+        RecordingCanvas pic(772, 149);
+        velkonabas::ScaleResultsBox(pic);
+        velkonabas::ShowResultsText(m, pic);
+        const auto shown = velkona::testing::TextsNamed(pic, text);
+        ASSERT_EQ(shown.size(), 1u);
+        const CanvasOp& g = shown[0];
+        EXPECT_GE(g.x1, 0);
+        EXPECT_LE(velkona::testing::RightEdge(pic, g), 99 + 1e-6);
+        // Nothing else printed on its row reaches into it.
+        for (const CanvasOp& op : pic.Shown(CanvasOp::Kind::Print)) {
+            if (op.text == text || std::abs(op.y1 - g.y1) > 0.5) continue;
+            EXPECT_LE(velkona::testing::RightEdge(pic, op), g.x1) << op.text;
+        }
+    }
+}
+
 // A T section carries axial force only: with a lateral load and no axial force nothing is
 // checked under Eq 6.10a/b, and no expression is named as governing ("IR = 0.00" of both
 // would decide nothing).

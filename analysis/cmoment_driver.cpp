@@ -555,11 +555,15 @@ bool SelectGoverning(Model& m, const detail::CaseSums& sums, std::span<const Exp
     std::size_t best = 0;
     float bestIr = 0;
     double irA = 0, irB = 0;
+    // The governing trial's design values with its peak stations added: the stations depend
+    // on its design values, the member and the loads only, so they are kept, not sought again.
+    Combined peaked, bestPeaked;
     for (std::size_t i = 0; i < n; ++i) {
         const Trial& t = trials[i];
         if (i > 0) start.CopyTo(m);
         t.combined.PutBack(a);
         AddPeakStations(m);
+        peaked.Take(a);
         m.checks.SectionIRMax = 0;
         m.checks.MemberIRMax = 0;
         FindMaxima(m);
@@ -575,6 +579,7 @@ bool SelectGoverning(Model& m, const detail::CaseSums& sums, std::span<const Exp
             best = i;
             bestIr = ir32;
             governing.emplace(m);
+            bestPeaked = peaked;
         }
     }
     const Trial& chosen = trials[best];
@@ -587,8 +592,7 @@ bool SelectGoverning(Model& m, const detail::CaseSums& sums, std::span<const Exp
         a.IRMaxEq610a = irA;
         a.IRMaxEq610b = detail::Store(irB);
     }
-    chosen.combined.PutBack(a);
-    AddPeakStations(m);
+    bestPeaked.PutBack(a);
     return true;
 }
 

@@ -416,6 +416,12 @@ int16_t Leading(const LoadCombination& c, detail::CaseFactors (*factors)(const L
     return q.q1 && !q.q2Leads ? 1 : 2;
 }
 
+// Whether a value lies between 0 and `bound` (of the same sign and no larger in magnitude):
+// adding a load that takes the value there relieves nothing at that point. The relief test
+// of the ultimate combinations and the deflection lines of the serviceability check ask the
+// same question, so that the two cannot come to differ on what relieves.
+bool Between(double v, double bound) { return bound >= 0 ? v >= 0 && v <= bound : v <= 0 && v >= bound; }
+
 // Whether adding d times the loads of case c to the combination with factors k relieves it
 // somewhere: whether some design value of the combination is not between 0 and its value
 // with the loads added (of the same sign and no larger), or the loads add tension. NEd, QEdTotal, My and Mz count at
@@ -474,7 +480,6 @@ public:
     }
 
 private:
-    static bool Between(double v, double bound) { return bound >= 0 ? v >= 0 && v <= bound : v <= 0 && v >= bound; }
     // Half the plastic shear resistance, as the section's resistances (set before the
     // analysis) hold it; none known, every shear counts where it acts.
     static double Half(double vpl) { return std::isfinite(vpl) && vpl > 0 ? 0.5 * vpl : 0.0; }
@@ -627,8 +632,7 @@ std::array<std::string, 2> SetServiceabilityLines(Model& m, const detail::CaseSu
     };
     const auto lowers = [&](const std::array<double, 51>& d, std::size_t c, double factor, Line line) {
         for (std::size_t j = 0; j <= 50; ++j) {
-            const double with = d[j] + factor * (lines[c].*line)[j];
-            if (with >= 0 ? !(d[j] >= 0 && d[j] <= with) : !(d[j] <= 0 && d[j] >= with)) return true;
+            if (!Between(d[j], d[j] + factor * (lines[c].*line)[j])) return true;
         }
         return false;
     };

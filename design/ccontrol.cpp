@@ -207,7 +207,14 @@ CalcReport Calculate(Model& m) {
         report.reached = CalcStage::Section;
         if (!steps.AnalyseMember) throw vb::VbError(vb::kInvalidArgument, "Member analysis is not available. ");
         currentStep = Step::Analysis;
-        steps.AnalyseMember(m);
+        m.design.McrLoadLevelPending = 0;
+        {
+            // Of the combinations whose checks the analysis runs, only the governing one's
+            // texts are shown: what only they need is solved once, for it.
+            const CVipping::ShearCentreDeferral deferral;
+            steps.AnalyseMember(m);
+        }
+        CVipping::FinishShearCentre(m);
         report.reached = CalcStage::Analysis;
         if (!m.state.CalcError) {
             // Where the analysis ran the checks of more than one combination (Eq 6.10a/b, the

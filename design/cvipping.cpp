@@ -79,7 +79,42 @@ void WriteC3Text(const Model& m, std::string& out) {
         out = "N/A";
 }
 
+// Whether a ShearCentreDeferral lives.
+thread_local int deferShearCentre = 0;
+
+// The segment's ends (points j1, j2) of segment i of n + 1.
+std::array<int, 2> SegmentEnds(int i, int n) {
+    return {vb::CInt16(50.0 * i / (n + 1)), vb::CInt16(50.0 * (i + 1) / (n + 1))};
+}
+
+// What the load level did in the governing segment (ends `ends`, closed form `closedForm`,
+// the energy solution with the load level `withLevel`), against the same loads at the shear
+// centre; a raise above the closed form is not counted.
+void ShearCentreEffect(Model& m, const std::array<int, 2>& ends, double closedForm, double withLevel) {
+    auto& d = m.design;
+    const double atCentre = SegmentLoadLevelMcr(m, ends[0], ends[1], true);
+    if (atCentre > 0) {
+        d.McrShearCentre = std::min(closedForm, atCentre);
+        d.LoadLevelSign = static_cast<int16_t>(LoadLevelSignOf(withLevel, atCentre));
+        d.LoadLevelNotCounted = d.LoadLevelSign > 0 && d.Mcr <= d.McrShearCentre;
+    }
+}
+
 }  // namespace
+
+ShearCentreDeferral::ShearCentreDeferral() { ++deferShearCentre; }
+ShearCentreDeferral::~ShearCentreDeferral() { --deferShearCentre; }
+
+void FinishShearCentre(Model& m) {
+    auto& d = m.design;
+    const double withLevel = d.McrLoadLevelPending;
+    if (!(withLevel > 0)) return;
+    d.McrLoadLevelPending = 0;
+    // The governing segment's closed form is McrClosedForm, kept with it.
+    ShearCentreEffect(m, SegmentEnds(m.member.LtbGoverningIndex, d.LateralRestraintCountUsed), d.McrClosedForm,
+                      withLevel);
+    WriteLoadEffect(m);
+}
 
 void CalcLtb(Model& m) {
     if (LtbTakesLoadShape(m.loads, m.member) && m.design.LateralRestraintCountUsed == 0) {
@@ -112,8 +147,7 @@ void CalcLtbSegments(Model& m) {
     double governingClosedForm = 0, governingLoadLevel = 0;
 
     for (int i = 0; i <= n; ++i) {
-        const int j1 = vb::CInt16(50.0 * i / (n + 1));
-        const int j2 = vb::CInt16(50.0 * (i + 1) / (n + 1));
+        const auto [j1, j2] = SegmentEnds(i, n);
         const float m1 = diagram[static_cast<size_t>(j1)], m2 = diagram[static_cast<size_t>(j2)];
         const float mLarge = std::fabs(m2) > std::fabs(m1) ? m2 : m1;
         const float mSmall = std::fabs(m2) > std::fabs(m1) ? m1 : m2;
@@ -195,16 +229,17 @@ void CalcLtbSegments(Model& m) {
     d.LoadLevelSign = 0;
     d.LoadLevelNotCounted = 0;
     d.McrShearCentre = d.Mcr;
+    d.McrLoadLevelPending = 0;
     if (LtbTakesLoadShape(m.loads, m.member)) {
         const TransverseLoad load = TransverseLoadBetween(m, governing[0], governing[1], false);
         d.LoadSense = static_cast<int16_t>(load.sense);
         d.LoadBothWays = load.bothWays;
         d.LoadLevelUsed = governingLoadLevel > 0;
-        const double atCentre = governingLoadLevel > 0 ? SegmentLoadLevelMcr(m, governing[0], governing[1], true) : 0;
-        if (atCentre > 0) {
-            d.McrShearCentre = std::min(governingClosedForm, atCentre);
-            d.LoadLevelSign = static_cast<int16_t>(LoadLevelSignOf(governingLoadLevel, atCentre));
-            d.LoadLevelNotCounted = d.LoadLevelSign > 0 && d.Mcr <= d.McrShearCentre;
+        if (governingLoadLevel > 0) {
+            if (deferShearCentre > 0)
+                d.McrLoadLevelPending = governingLoadLevel;
+            else
+                ShearCentreEffect(m, governing, governingClosedForm, governingLoadLevel);
         }
     }
     d.Kc = saved.Kc;

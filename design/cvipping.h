@@ -189,6 +189,24 @@ public:
     EnergyTableScope& operator=(const EnergyTableScope&) = delete;
 };
 
+// While one lives (the calculation driver holds one over the member analysis, whose
+// combinations' checks all run and only the governing one's are kept), the segment path
+// leaves the energy solution of the governing segment's loads at the shear centre for
+// later: it decides no resistance, only what the texts say the load level did. The
+// governing combination's is then solved by FinishShearCentre.
+class ShearCentreDeferral {
+public:
+    ShearCentreDeferral();
+    ~ShearCentreDeferral();
+    ShearCentreDeferral(const ShearCentreDeferral&) = delete;
+    ShearCentreDeferral& operator=(const ShearCentreDeferral&) = delete;
+};
+
+// Solves the shear-centre energy solution the segment path left waiting (with the model
+// holding the combination and checks it was left by) and writes what the load level did,
+// as the segment path writes it; nothing when none waits.
+void FinishShearCentre(Model& m);
+
 // ---- Reduction factor ---------------------------------------------------------------------
 
 // EN 1993-1-1 6.3.2.2 from McrSegment. M (kNm, signed) picks the compressed flange of the

@@ -435,37 +435,62 @@ class Relief {
 public:
     Relief(const Model& m, const detail::CaseSums& sums)
         : sums_(sums), stations_(static_cast<std::size_t>(std::max(0, m.analysis.LastStation + 1))),
-          halfVplZ_(Half(m.design.VplzRd)), halfVplY_(Half(m.design.VplyRd)) {}
+          halfVplZ_(Half(m.design.VplzRd)), halfVplY_(Half(m.design.VplyRd)) {
+        using L = detail::DesignLines;
+        const auto mark = [&](const auto& line, std::size_t n, OneWay& out) {
+            for (std::size_t j = 0; j < n; ++j) {
+                const double a = (sums_.lines[0].*line)[j], b = (sums_.lines[1].*line)[j], e = (sums_.lines[2].*line)[j];
+                const bool finite = std::isfinite(a) && std::isfinite(b) && std::isfinite(e);
+                out.at[j] = finite && ((a >= 0 && b >= 0 && e >= 0) || (a <= 0 && b <= 0 && e <= 0));
+                out.all = out.all && out.at[j];
+            }
+        };
+        mark(&L::my, 51, my_), mark(&L::mz, 51, mz_), mark(&L::vz, 51, vz_), mark(&L::vy, 51, vy_);
+        mark(&L::myEdSt, stations_, myEdSt_), mark(&L::mzEdSt, stations_, mzEdSt_);
+        mark(&L::vzEdSt, stations_, vzEdSt_), mark(&L::vyEdSt, stations_, vyEdSt_);
+    }
 
     bool Relieves(const detail::CaseFactors& k, std::size_t c, double d) const {
         using L = detail::DesignLines;
         const auto f = k.f;
+        // With factors and d of one sign (>= 0), at a point where the three cases act one way
+        // the combination lies between 0 and its value with the loads added, rounding
+        // included (each sum adds terms of one sign, and rounding keeps order): no point of
+        // the kind relieves, and it is not evaluated.
+        const bool ordered = std::isfinite(d) && d >= 0 &&
+                             std::all_of(f.begin(), f.end(), [](double x) { return std::isfinite(x) && x >= 0; });
+        const auto skip = [&](const OneWay& w, std::size_t j) { return ordered && w.at[j]; };
         const auto value = [&](const auto& line, std::size_t j) {
             return f[0] * (sums_.lines[0].*line)[j] + f[1] * (sums_.lines[1].*line)[j] +
                    f[2] * (sums_.lines[2].*line)[j];
         };
-        const auto signedLine = [&](const auto& line, std::size_t n) {
+        const auto signedLine = [&](const auto& line, std::size_t n, const OneWay& w) {
+            if (ordered && w.all) return false;
             for (std::size_t j = 0; j < n; ++j) {
+                if (skip(w, j)) continue;
                 const double v = value(line, j);
                 if (!Between(v, v + d * (sums_.lines[c].*line)[j])) return true;
             }
             return false;
         };
-        const auto shearPlane = [&](const auto& line, const auto& stLine, double half) {
+        const auto shearPlane = [&](const auto& line, const auto& stLine, double half, const OneWay& w,
+                                    const OneWay& stW) {
+            if (ordered && w.all && stW.all) return false;
             double largest = 0;
             for (std::size_t j = 0; j < 51; ++j)
                 largest = std::max(largest, std::fabs(value(line, j) + d * (sums_.lines[c].*line)[j]));
             for (std::size_t j = 0; j < stations_; ++j)
                 largest = std::max(largest, std::fabs(value(stLine, j) + d * (sums_.lines[c].*stLine)[j]));
-            const auto relieved = [&](const auto& l, std::size_t n) {
+            const auto relieved = [&](const auto& l, std::size_t n, const OneWay& lw) {
                 for (std::size_t j = 0; j < n; ++j) {
+                    if (skip(lw, j)) continue;
                     const double v = std::fabs(value(l, j));
                     if (v > std::fabs(value(l, j) + d * (sums_.lines[c].*l)[j]) && !(v <= largest && v <= half))
                         return true;
                 }
                 return false;
             };
-            return relieved(line, 51) || relieved(stLine, stations_);
+            return relieved(line, 51, w) || relieved(stLine, stations_, stW);
         };
         const double n = f[0] * sums_.lines[0].nEd + f[1] * sums_.lines[1].nEd + f[2] * sums_.lines[2].nEd;
         const double q = f[0] * sums_.lines[0].qEdTotal + f[1] * sums_.lines[1].qEdTotal + f[2] * sums_.lines[2].qEdTotal;
@@ -474,9 +499,9 @@ public:
         // that the section's class and effective widths follow.
         const double dn = d * sums_.lines[c].nEd;
         return !Between(n, n + dn) || dn < 0 || !Between(q, q + d * sums_.lines[c].qEdTotal) ||
-               signedLine(&L::my, 51) || signedLine(&L::mz, 51) || signedLine(&L::myEdSt, stations_) ||
-               signedLine(&L::mzEdSt, stations_) || shearPlane(&L::vz, &L::vzEdSt, halfVplZ_) ||
-               shearPlane(&L::vy, &L::vyEdSt, halfVplY_);
+               signedLine(&L::my, 51, my_) || signedLine(&L::mz, 51, mz_) || signedLine(&L::myEdSt, stations_, myEdSt_) ||
+               signedLine(&L::mzEdSt, stations_, mzEdSt_) || shearPlane(&L::vz, &L::vzEdSt, halfVplZ_, vz_, vzEdSt_) ||
+               shearPlane(&L::vy, &L::vyEdSt, halfVplY_, vy_, vyEdSt_);
     }
 
 private:
@@ -484,9 +509,16 @@ private:
     // analysis) hold it; none known, every shear counts where it acts.
     static double Half(double vpl) { return std::isfinite(vpl) && vpl > 0 ? 0.5 * vpl : 0.0; }
 
+    // Where the three load cases act one way (all >= 0 or all <= 0, finite), point by point.
+    struct OneWay {
+        std::array<bool, 51> at{};
+        bool all = true;
+    };
+
     const detail::CaseSums& sums_;
     std::size_t stations_;
     double halfVplZ_, halfVplY_;
+    OneWay my_, mz_, vz_, vy_, myEdSt_, mzEdSt_, vzEdSt_, vyEdSt_;
 };
 
 // The trials whose checks run. EN 1990 takes gamma_G,inf for the permanent loads, or leaves

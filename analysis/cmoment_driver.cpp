@@ -476,17 +476,24 @@ public:
         const auto shearPlane = [&](const auto& line, const auto& stLine, double half, const OneWay& w,
                                     const OneWay& stW) {
             if (ordered && w.all && stW.all) return false;
-            double largest = 0;
-            for (std::size_t j = 0; j < 51; ++j)
-                largest = std::max(largest, std::fabs(value(line, j) + d * (sums_.lines[c].*line)[j]));
-            for (std::size_t j = 0; j < stations_; ++j)
-                largest = std::max(largest, std::fabs(value(stLine, j) + d * (sums_.lines[c].*stLine)[j]));
+            // The largest shear with the loads added is sought only once a shear is found
+            // larger than with them: mostly none is.
+            double largest = -1;
+            const auto largestOfPlane = [&] {
+                double l = 0;
+                for (std::size_t j = 0; j < 51; ++j)
+                    l = std::max(l, std::fabs(value(line, j) + d * (sums_.lines[c].*line)[j]));
+                for (std::size_t j = 0; j < stations_; ++j)
+                    l = std::max(l, std::fabs(value(stLine, j) + d * (sums_.lines[c].*stLine)[j]));
+                return l;
+            };
             const auto relieved = [&](const auto& l, std::size_t n, const OneWay& lw) {
                 for (std::size_t j = 0; j < n; ++j) {
                     if (skip(lw, j)) continue;
                     const double v = std::fabs(value(l, j));
-                    if (v > std::fabs(value(l, j) + d * (sums_.lines[c].*l)[j]) && !(v <= largest && v <= half))
-                        return true;
+                    if (!(v > std::fabs(value(l, j) + d * (sums_.lines[c].*l)[j]))) continue;
+                    if (largest < 0) largest = largestOfPlane();
+                    if (!(v <= largest && v <= half)) return true;
                 }
                 return false;
             };

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+// The quads below (four doubles as one vector) pass only between functions of this file that
+// are inlined into the routine that uses them, so no call crosses the vector ABI GCC warns of.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace velkona::energy_eigen {
 
@@ -27,16 +32,53 @@ bool Cholesky(std::array<std::array<double, N>, N>& a) {
     return true;
 }
 
-void CholeskySolve(const Block& l, Half& x) {
-    for (int i = 0; i < kTerms; ++i) {
-        double s = x[i];
-        for (int k = 0; k < i; ++k) s -= l[i][k] * x[k];
-        x[i] = s / l[i][i];
+// Four doubles that the vector unit takes at once: a row of a block is kQuads of them. Every
+// step on them is one rounding per lane, exactly as the same step on the four doubles alone.
+using Quad = double __attribute__((vector_size(32)));
+constexpr int kQuads = kTerms / 4;
+static_assert(kTerms % 4 == 0);
+
+Quad Load(const double* p) {
+    Quad q;
+    std::memcpy(&q, p, sizeof q);
+    return q;
+}
+void Store(double* p, const Quad& q) { std::memcpy(p, &q, sizeof q); }
+
+// row += f * other over the quads from `first` on.
+void AddScaled(double* row, double f, const double* other, int first = 0) {
+    for (int q = first; q < kQuads; ++q) Store(row + 4 * q, Load(row + 4 * q) + f * Load(other + 4 * q));
+}
+
+// Q = U'U with U upper, in place, row by row: once a row of U is known its outer product is
+// taken off the rows below. Each entry meets the same products in the same order as in
+// Cholesky above, so U is that L' to the bit, but every step runs along a row, by whole quads:
+// the entries left of the diagonal within a quad take values that nothing reads.
+bool CholeskyUpper(Block& a) {
+    for (int j = 0; j < kTerms; ++j) {
+        const double d = a[j][j];
+        if (!(d > 0)) return false;
+        const double u = std::sqrt(d);
+        for (int q = j / 4; q < kQuads; ++q) Store(&a[j][4 * q], Load(&a[j][4 * q]) / u);
+        a[j][j] = u;
+        for (int r = j + 1; r < kTerms; ++r) AddScaled(a[r].data(), -a[j][r], a[j].data(), r / 4);
+    }
+    return true;
+}
+
+// x := Q^-1 x for Q = U'U: U' z = x by rows of U (each entry taking its terms in order), then
+// U x = z.
+void CholeskySolveUpper(const Block& u, Half& x) {
+    for (int k = 0; k < kTerms; ++k) {
+        x[k] /= u[k][k];
+        int i = k + 1;
+        for (; i < kTerms && i % 4 != 0; ++i) x[i] -= u[k][i] * x[k];
+        AddScaled(x.data(), -x[k], u[k].data(), i / 4);
     }
     for (int i = kTerms - 1; i >= 0; --i) {
         double s = x[i];
-        for (int k = i + 1; k < kTerms; ++k) s -= l[k][i] * x[k];
-        x[i] = s / l[i][i];
+        for (int k = i + 1; k < kTerms; ++k) s -= u[i][k] * x[k];
+        x[i] = s / u[i][i];
     }
 }
 
@@ -157,46 +199,57 @@ double LargestEigenvalue(Matrix& a) {
 // as the next upper bound (a failed try is a lower bound, and the bracket is halved). The
 // answer is given only when the proven bounds enclose it to 2e-13 relative; otherwise false,
 // and the caller reduces G fully.
-bool LargestEigenvalueOfBlocks(const Block& c, const Block& w, double& mu) {
-    // C'C, symmetric.
-    Block ctc{};
+//
+// Every product with a block runs along rows (C' and W' kept for the others), so that each
+// step is a multiple of one row added to another, which the AVX2 copy does four at a time;
+// each sum still takes its terms in the same order as a plain inner product would, so both
+// copies give the same bits.
+[[gnu::target_clones("avx2", "default"), gnu::flatten]] bool LargestEigenvalueOfBlocks(const Block& c,
+                                                                                       const Block& w,
+                                                                                       double& mu) {
+    Block ct{}, wt{};  // C' and W'
     for (int i = 0; i < kTerms; ++i)
-        for (int j = 0; j <= i; ++j) {
-            double s = 0;
-            for (int k = 0; k < kTerms; ++k) s += c[k][i] * c[k][j];
-            ctc[i][j] = ctc[j][i] = s;
+        for (int j = 0; j < kTerms; ++j) {
+            ct[j][i] = c[i][j];
+            wt[j][i] = w[i][j];
         }
+    // C'C, from the diagonal's quad on (symmetric).
+    Block ctc{};
+    for (int k = 0; k < kTerms; ++k)
+        for (int i = 0; i < kTerms; ++i) AddScaled(ctc[i].data(), c[k][i], c[k].data(), i / 4);
     // Gershgorin bound of G from above: a first shift above every eigenvalue.
     double hi = 0;
     for (int i = 0; i < kTerms; ++i) {
         double ra = 0, rb = w[i][i];
         for (int j = 0; j < kTerms; ++j) {
             ra += std::fabs(c[i][j]);
-            rb += std::fabs(c[j][i]) + (j != i ? std::fabs(w[i][j]) : 0);
+            rb += std::fabs(ct[i][j]) + (j != i ? std::fabs(w[i][j]) : 0);
         }
         hi = std::max(hi, std::max(ra, rb));
     }
     if (!(hi > 0) || !std::isfinite(hi)) return false;
 
-    // Q(s) factored in l; false when it is not positive definite, that is when s is not
-    // above the largest eigenvalue.
-    const auto factor = [&](double s, Block& l) {
-        for (int i = 0; i < kTerms; ++i)
-            for (int j = 0; j <= i; ++j) l[i][j] = (i == j ? s : 0) - w[i][j] - ctc[i][j] / s;
-        return Cholesky(l);
+    // Q(s) factored in u (upper, Q = U'U); false when it is not positive definite, that is
+    // when s is not above the largest eigenvalue.
+    const auto factor = [&](double s, Block& u) {
+        for (int i = 0; i < kTerms; ++i) {
+            for (int q = i / 4; q < kQuads; ++q)
+                Store(&u[i][4 * q], (0.0 - Load(&wt[i][4 * q])) - Load(&ctc[i][4 * q]) / s);
+            u[i][i] = (s - wt[i][i]) - ctc[i][i] / s;
+        }
+        return CholeskyUpper(u);
     };
     double upper = hi * (1 + 1e-12), lower = 0;  // lower <= largest < upper, proven
-    Block l{}, trial{};
-    if (!factor(upper, l)) return false;
+    std::array<Block, 2> factors{};
+    int held = 0;  // factors[held] is Q(upper)'s
+    if (!factor(upper, factors[0])) return false;
     // Start from a twist that falls off with the harmonic, and the lateral part it drives.
     Half x{}, y{};
     for (int i = 0; i < kTerms; ++i) y[i] = 1.0 / ((i + 1) * (i + 1));
+    for (int k = 0; k < kTerms; ++k) AddScaled(x.data(), y[k], ct[k].data());
     double nx = 0, ny = 0;
     for (int i = 0; i < kTerms; ++i) {
-        double s = 0;
-        for (int k = 0; k < kTerms; ++k) s += c[i][k] * y[k];
-        x[i] = s;
-        nx += s * s;
+        nx += x[i] * x[i];
         ny += y[i] * y[i];
     }
     nx = nx > 0 ? 1 / std::sqrt(nx) : 0;
@@ -207,36 +260,26 @@ bool LargestEigenvalueOfBlocks(const Block& c, const Block& w, double& mu) {
     }
     for (int it = 0; it < 40; ++it) {
         // (upper I - G) [x'; y'] = [x; y]: Q y' = y + C'x / upper, x' = (x + C y') / upper.
-        Half yn = y;
-        for (int i = 0; i < kTerms; ++i) {
-            double s = 0;
-            for (int k = 0; k < kTerms; ++k) s += c[k][i] * x[k];
-            yn[i] += s / upper;
-        }
-        CholeskySolve(l, yn);
-        Half xn{};
-        for (int i = 0; i < kTerms; ++i) {
-            double s = x[i];
-            for (int k = 0; k < kTerms; ++k) s += c[i][k] * yn[k];
-            xn[i] = s / upper;
-        }
+        Half t{};
+        for (int k = 0; k < kTerms; ++k) AddScaled(t.data(), x[k], c[k].data());
+        Half yn, xn = x;
+        for (int q = 0; q < 4 * kQuads; q += 4) Store(&yn[q], Load(&y[q]) + Load(&t[q]) / upper);
+        CholeskySolveUpper(factors[held], yn);
+        for (int k = 0; k < kTerms; ++k) AddScaled(xn.data(), yn[k], ct[k].data());
         double norm = 0;
+        for (int q = 0; q < 4 * kQuads; q += 4) Store(&xn[q], Load(&xn[q]) / upper);
         for (int i = 0; i < kTerms; ++i) norm += xn[i] * xn[i] + yn[i] * yn[i];
         norm = 1 / std::sqrt(norm);
-        for (int i = 0; i < kTerms; ++i) {
-            x[i] = xn[i] * norm;
-            y[i] = yn[i] * norm;
+        for (int q = 0; q < 4 * kQuads; q += 4) {
+            Store(&x[q], Load(&xn[q]) * norm);
+            Store(&y[q], Load(&yn[q]) * norm);
         }
         // G [x; y] = [C y; C'x + W y], the Rayleigh quotient and the residual.
         Half gx{}, gy{};
-        for (int i = 0; i < kTerms; ++i) {
-            double sx = 0, sy = 0;
-            for (int k = 0; k < kTerms; ++k) {
-                sx += c[i][k] * y[k];
-                sy += c[k][i] * x[k] + w[i][k] * y[k];
-            }
-            gx[i] = sx;
-            gy[i] = sy;
+        for (int k = 0; k < kTerms; ++k) {
+            AddScaled(gx.data(), y[k], ct[k].data());
+            for (int q = 0; q < 4 * kQuads; q += 4)
+                Store(&gy[q], Load(&gy[q]) + (Load(&c[k][q]) * x[k] + Load(&wt[k][q]) * y[k]));
         }
         double rho = 0;
         for (int i = 0; i < kTerms; ++i) rho += x[i] * gx[i] + y[i] * gy[i];
@@ -258,9 +301,9 @@ bool LargestEigenvalueOfBlocks(const Block& c, const Block& w, double& mu) {
         const double resNorm = std::sqrt(res);
         double next = resNorm <= 1e-7 * rho ? rho * (1 + 1e-13) : rho + 1.01 * resNorm + 1e-15 * rho;
         if (!(next > lower && next < upper)) next = lower + 0.5 * (upper - lower);
-        if (factor(next, trial)) {
+        if (factor(next, factors[1 - held])) {
             upper = next;
-            l = trial;
+            held = 1 - held;
             if (upper - rho <= 2e-13 * rho) {
                 mu = rho;
                 return true;

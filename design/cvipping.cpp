@@ -100,6 +100,52 @@ void ShearCentreEffect(Model& m, const std::array<int, 2>& ends, double closedFo
     }
 }
 
+// One segment's lateral-torsional buckling values, kept until the governing one is known.
+struct SegmentResult {
+    std::array<int, 2> ends{};
+    double ir = 0;      // |My,Ed| / (chi_LT,mod My,Rk/gammaM1)
+    float mDesign = 0;  // kNm, signed
+    float resistance = 0;
+    double c1 = 0, mcr = 0, tableC1 = 0, closedForm = 0, loadLevelMcr = 0;
+    float c3 = 0;
+    bool bent = false;
+    float kc = 0, fMod = 0, lambdaLT = 0;
+    double chiLTmod = 0, chiLT = 0;
+};
+
+// Whether two values of segments differ by rounding only.
+bool Alike(double a, double b, double tolerance) {
+    return std::fabs(a - b) <= tolerance * std::max(std::fabs(a), std::fabs(b));
+}
+
+// The segment that governs: the one with the largest utilisation. Segments whose utilisations
+// differ by rounding only govern alike (both sides of a restraint at the peak moment with
+// chi_LT = 1, a segment and its mirror image), and rounding must not choose among them: the
+// one with the lowest chi_LT,mod governs, then the one with the lowest Mcr, nearest to
+// buckling, and only of segments alike in these too the later one. The rule reads the
+// segments' values and not their order, so a member and its mirror image show the same
+// segment's C1, kc and Mcr.
+int GoverningSegment(const std::array<SegmentResult, 7>& segments, int n) {
+    constexpr double kSameUtilisation = 1e-6, kSameValue = 1e-4;
+    double best = 0;
+    for (int i = 0; i <= n; ++i) best = std::max(best, segments[static_cast<size_t>(i)].ir);
+    int g = -1;
+    for (int i = 0; i <= n; ++i) {
+        const SegmentResult& s = segments[static_cast<size_t>(i)];
+        if (!Alike(s.ir, best, kSameUtilisation)) continue;
+        if (g >= 0) {
+            const SegmentResult& held = segments[static_cast<size_t>(g)];
+            if (!Alike(s.chiLTmod, held.chiLTmod, kSameValue)) {
+                if (s.chiLTmod > held.chiLTmod) continue;
+            } else if (!Alike(s.mcr, held.mcr, kSameValue) && s.mcr > held.mcr) {
+                continue;
+            }
+        }
+        g = i;
+    }
+    return g < 0 ? n : g;  // no utilisation is a number: the calculation's checks report it
+}
+
 }  // namespace
 
 ShearCentreDeferral::ShearCentreDeferral() { ++deferShearCentre; }
@@ -134,20 +180,13 @@ void CalcLtbSegments(Model& m) {
     const std::array<float, 51> diagram = LtbDiagram(m);
     auto& d = m.design;
 
-    d.MyRdLT = 1.0E16;  // replaced by the first segment
-    double best = 0;
     d.LtbLength = vb::ToSingle(k * m.member.MemberLength / (n + 1));
 
-    struct Saved {
-        float Kc = 0, FMod = 0, LambdaLT = 0;
-        double ChiLTmod = 0, ChiLT = 0;
-    } saved;
-    std::array<int, 2> governing{0, 50};
-    // The governing segment's closed form and energy solution (0 where none applied).
-    double governingClosedForm = 0, governingLoadLevel = 0;
-
+    std::array<SegmentResult, 7> segments{};
     for (int i = 0; i <= n; ++i) {
-        const auto [j1, j2] = SegmentEnds(i, n);
+        SegmentResult& s = segments[static_cast<size_t>(i)];
+        s.ends = SegmentEnds(i, n);
+        const auto [j1, j2] = s.ends;
         const float m1 = diagram[static_cast<size_t>(j1)], m2 = diagram[static_cast<size_t>(j2)];
         const float mLarge = std::fabs(m2) > std::fabs(m1) ? m2 : m1;
         const float mSmall = std::fabs(m2) > std::fabs(m1) ? m1 : m2;
@@ -198,29 +237,37 @@ void CalcLtbSegments(Model& m) {
 
         ReductionFactor(m, mDesign);
 
-        const float resistance = vb::ToSingle(HasTwoSides(m) ? (mDesign > 0 ? d.MyRkM1Bot : d.MyRkM1Top)
-                                                             : d.MyRkM1);
-        const double ir = std::fabs(vb::Div(mDesign, d.ChiLTmod * resistance,
-                                            "Lateral-torsional buckling resistance is 0. "));
-        if (ir >= best) {
-            best = ir;
-            m.analysis.MyEdGov = mDesign;
-            d.MyRdLT = resistance;
-            d.C1 = f.C1;
-            d.C3 = f.C3;
-            m.member.LtbGoverningIndex = static_cast<int16_t>(i);
-            d.Mcr = d.SegmentMcr[static_cast<size_t>(i)];
-            // What that Mcr rests on, for the windows that explain it.
-            d.McrTableC1 = tableC1;
-            d.McrBentSegment = shapeC1 < tableC1 && f.C1 == shapeC1;
-            d.McrClosedForm = closedForm;
-            d.McrLoadLevel = mcr < closedForm;
-            saved = {d.Kc, d.FMod, d.LambdaLT, d.ChiLTmod, d.ChiLT};
-            governing = {j1, j2};
-            governingClosedForm = closedForm;
-            governingLoadLevel = loadLevelMcr;
-        }
+        s.resistance = vb::ToSingle(HasTwoSides(m) ? (mDesign > 0 ? d.MyRkM1Bot : d.MyRkM1Top) : d.MyRkM1);
+        s.ir = std::fabs(vb::Div(mDesign, d.ChiLTmod * s.resistance, "Lateral-torsional buckling resistance is 0. "));
+        s.mDesign = mDesign;
+        s.c1 = f.C1;
+        s.mcr = mcr;
+        s.c3 = f.C3;
+        s.tableC1 = tableC1;
+        // What that Mcr rests on, for the windows that explain it.
+        s.bent = shapeC1 < tableC1 && f.C1 == shapeC1;
+        s.closedForm = closedForm;
+        s.loadLevelMcr = loadLevelMcr;
+        s.kc = d.Kc;
+        s.fMod = d.FMod;
+        s.lambdaLT = d.LambdaLT;
+        s.chiLTmod = d.ChiLTmod;
+        s.chiLT = d.ChiLT;
     }
+
+    const int g = GoverningSegment(segments, n);
+    const SegmentResult& gov = segments[static_cast<size_t>(g)];
+    m.analysis.MyEdGov = gov.mDesign;
+    d.MyRdLT = gov.resistance;
+    d.C1 = gov.c1;
+    d.C3 = gov.c3;
+    m.member.LtbGoverningIndex = static_cast<int16_t>(g);
+    d.Mcr = d.SegmentMcr[static_cast<size_t>(g)];
+    d.McrTableC1 = gov.tableC1;
+    d.McrBentSegment = gov.bent;
+    d.McrClosedForm = gov.closedForm;
+    d.McrLoadLevel = d.Mcr < gov.closedForm;
+
     // The load level of the governing segment: the loads inside it, as the energy solution
     // takes them (each with its own direction); with loads the whole member carries only.
     // What it did is the energy solution's against the same loads at the shear centre; a
@@ -231,22 +278,22 @@ void CalcLtbSegments(Model& m) {
     d.McrShearCentre = d.Mcr;
     d.McrLoadLevelPending = 0;
     if (LtbTakesLoadShape(m.loads, m.member)) {
-        const TransverseLoad load = TransverseLoadBetween(m, governing[0], governing[1], false);
+        const TransverseLoad load = TransverseLoadBetween(m, gov.ends[0], gov.ends[1], false);
         d.LoadSense = static_cast<int16_t>(load.sense);
         d.LoadBothWays = load.bothWays;
-        d.LoadLevelUsed = governingLoadLevel > 0;
-        if (governingLoadLevel > 0) {
+        d.LoadLevelUsed = gov.loadLevelMcr > 0;
+        if (gov.loadLevelMcr > 0) {
             if (deferShearCentre > 0)
-                d.McrLoadLevelPending = governingLoadLevel;
+                d.McrLoadLevelPending = gov.loadLevelMcr;
             else
-                ShearCentreEffect(m, governing, governingClosedForm, governingLoadLevel);
+                ShearCentreEffect(m, gov.ends, gov.closedForm, gov.loadLevelMcr);
         }
     }
-    d.Kc = saved.Kc;
-    d.FMod = saved.FMod;
-    d.LambdaLT = saved.LambdaLT;
-    d.ChiLTmod = saved.ChiLTmod;
-    d.ChiLT = saved.ChiLT;
+    d.Kc = gov.kc;
+    d.FMod = gov.fMod;
+    d.LambdaLT = gov.lambdaLT;
+    d.ChiLTmod = gov.chiLTmod;
+    d.ChiLT = gov.chiLT;
 
     FormatSegmentResult(m);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,6 +23,17 @@ namespace {
 // The new project: HEA 300 S355, L = 5 m pinned at both ends, 10 kN/m (G) in the z plane and
 // 100 kN (G) axial, Eq 6.10 (gamma_G = 1.35), Annex B, lateral-torsional buckling on with k = 1.
 Model NewProject() { return testing::ShippedProject(); }
+
+// A permanent point load (force, or moment with `isMoment` -1) in row 1 of the loads table.
+void PermanentPointLoad(Model& m, float x, float value, int16_t isMoment = 0) {
+    Loads& l = m.loads;
+    l.PointLoad[1] = value;
+    l.PointLoadX[1] = x;
+    l.PointLoadIsMoment[1] = isMoment;
+    l.PointLoadCase[1] = 0;
+    l.PointLoadDir[1] = 1;
+    l.PointLoadChecked[1] = true;
+}
 
 // The section line that checks Vz, whichever of the three it is.
 const ResultLine* ShearLine(const Model& m) {
@@ -46,13 +58,7 @@ TEST(MirrorImage, AForceOnEitherSupportGivesTheSameShearCheck) {
     testing::Program program;
     auto withForceAt = [&](float x) {
         auto m = std::make_unique<Model>(NewProject());
-        Loads& l = m->loads;
-        l.PointLoad[1] = 100;
-        l.PointLoadX[1] = x;
-        l.PointLoadIsMoment[1] = 0;
-        l.PointLoadCase[1] = 0;
-        l.PointLoadDir[1] = 1;
-        l.PointLoadChecked[1] = true;
+        PermanentPointLoad(*m, x, 100);
         testing::CalculateWithoutErrorLine(*m);
         return m;
     };
@@ -87,13 +93,7 @@ TEST(MirrorImage, ACalculationPointAtAPointLoadChecksTheWorseSide) {
     testing::Program program;
     auto withLoadAt = [&](float x, bool moment, float value) {
         auto m = std::make_unique<Model>(NewProject());
-        Loads& l = m->loads;
-        l.PointLoad[1] = value;
-        l.PointLoadX[1] = x;
-        l.PointLoadIsMoment[1] = moment ? -1 : 0;
-        l.PointLoadCase[1] = 0;
-        l.PointLoadDir[1] = 1;
-        l.PointLoadChecked[1] = true;
+        PermanentPointLoad(*m, x, value, moment ? -1 : 0);
         m->member.CalcPointsOn = 1;
         m->member.CalcPointsCount = 1;
         m->member.CalcPointX[1] = x;
@@ -156,6 +156,42 @@ TEST(MirrorImage, APartialLoadAtEitherEndGivesTheSameMomentFactors) {
         EXPECT_NEAR(a->design.C1, 1.12, 1e-6);
         EXPECT_NEAR(a->design.Cmy0, 1.000268, 2e-6);
     }
+}
+
+// HEA 300 S355 over 5 m, pinned, restrained laterally at its third points (the segments end at
+// points 17 and 33 of the 51 of the diagram, 1.7 m and 3.3 m), 100 kN axial and 150 kN
+// standing on the first restraint, taken as given; and its mirror image with the force on the
+// second one. M = 150 x 1.7 x 3.3/5 = 168.3 kNm under the force, which both segments beside it
+// carry as their largest moment. Each is 1.67 m long: lambda_LT is far below 0.4 and
+// chi_LT = 1 in both, so they have the same utilisation 168.3/My,Rd. They are not alike: the
+// outer one has end moments 168.3 and 0 (psi = 0, C1 = 1.77), the middle one 168.3 and
+// 150 x 1.7 x 1.7/5 = 86.7 kNm (psi = 0.515, C1 = 1.30 between 1.31 at 0.5 and 1.17 at 0.75),
+// and its Mcr is the lower. The governing segment is the middle one in both members: a tie
+// between segments must not be decided by the member's direction, which would give the mirror
+// image another C1, kc and Mcr and, through Annex A's kc, another member utilisation.
+TEST(MirrorImage, TwoSegmentsThatGovernAlikeShowTheSameOneEitherWay) {
+    testing::Program program;
+    auto withForceAt = [&](float x) {
+        auto m = std::make_unique<Model>(NewProject());
+        testing::BasicLoadsOnly(*m);
+        testing::OneAxialLoad(*m, 100);
+        PermanentPointLoad(*m, x, 150);
+        m->member.LateralRestraintCount = 2;
+        m->comb.InteractionMethod = 1;
+        testing::CalculateWithoutErrorLine(*m);
+        return m;
+    };
+    const auto given = withForceAt(1.7f), mirrored = withForceAt(3.3f);
+    for (const Model* m : {given.get(), mirrored.get()}) {
+        EXPECT_NEAR(m->analysis.MyEdGov, 168.3, 0.1);
+        EXPECT_EQ(m->design.ChiLTmod, 1.0);
+        EXPECT_EQ(m->display->vipping.beampart, "(1L/3 - 2L/3)");
+        EXPECT_NEAR(m->design.C1, 1.30, 0.01);
+    }
+    EXPECT_EQ(given->design.C1, mirrored->design.C1);
+    EXPECT_EQ(given->design.Kc, mirrored->design.Kc);
+    EXPECT_NEAR(given->design.Mcr, mirrored->design.Mcr, 1e-6 * given->design.Mcr);
+    EXPECT_NEAR(given->checks.MemberIRMax, mirrored->checks.MemberIRMax, 1e-6);
 }
 
 // A project file of the tests' data, opened over a new project and calculated as the File

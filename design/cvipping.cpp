@@ -100,17 +100,18 @@ void ShearCentreEffect(Model& m, const std::array<int, 2>& ends, double closedFo
     }
 }
 
-// One segment's lateral-torsional buckling values, kept until the governing one is known.
+// One segment's lateral-torsional buckling values, kept until the governing one is known
+// (every field is set for each segment the member has; C1, C3 and Mcr are the design record's
+// SegmentC1, SegmentC3 and SegmentMcr).
 struct SegmentResult {
-    std::array<int, 2> ends{};
-    double ir = 0;      // |My,Ed| / (chi_LT,mod My,Rk/gammaM1)
-    float mDesign = 0;  // kNm, signed
-    float resistance = 0;
-    double c1 = 0, mcr = 0, tableC1 = 0, closedForm = 0, loadLevelMcr = 0;
-    float c3 = 0;
-    bool bent = false;
-    float kc = 0, fMod = 0, lambdaLT = 0;
-    double chiLTmod = 0, chiLT = 0;
+    std::array<int, 2> ends;
+    double ir;         // |My,Ed| / (chi_LT,mod My,Rk/gammaM1)
+    float mDesign;     // kNm, signed
+    float resistance;  // My,Rk/gammaM1 of the side the moment compresses, kNm
+    double tableC1, closedForm, loadLevelMcr;
+    bool bent;
+    float kc, fMod, lambdaLT;
+    double chiLTmod, chiLT;
 };
 
 // Whether two values of segments differ by rounding only.
@@ -118,26 +119,26 @@ bool Alike(double a, double b, double tolerance) {
     return std::fabs(a - b) <= tolerance * std::max(std::fabs(a), std::fabs(b));
 }
 
-// The segment that governs: the one with the largest utilisation. Segments whose utilisations
-// differ by rounding only govern alike (both sides of a restraint at the peak moment with
-// chi_LT = 1, a segment and its mirror image), and rounding must not choose among them: the
-// one with the lowest chi_LT,mod governs, then the one with the lowest Mcr, nearest to
-// buckling, and only of segments alike in these too the later one. The rule reads the
+// The segment that governs: the one with the largest utilisation `best`. Segments whose
+// utilisations differ by rounding only govern alike (both sides of a restraint at the peak
+// moment with chi_LT = 1, a segment and its mirror image), and rounding must not choose among
+// them: the one with the lowest chi_LT,mod governs, then the one with the lowest Mcr, nearest
+// to buckling, and only of segments alike in these too the later one. The rule reads the
 // segments' values and not their order, so a member and its mirror image show the same
 // segment's C1, kc and Mcr.
-int GoverningSegment(const std::array<SegmentResult, 7>& segments, int n) {
-    constexpr double kSameUtilisation = 1e-6, kSameValue = 1e-4;
-    double best = 0;
-    for (int i = 0; i <= n; ++i) best = std::max(best, segments[static_cast<size_t>(i)].ir);
+int GoverningSegment(const std::array<SegmentResult, 7>& segments, const std::array<double, 7>& mcr, int n,
+                     double best) {
+    constexpr double kSameValue = 1e-4;
+    const double tie = best * (1 - 1e-6);
     int g = -1;
     for (int i = 0; i <= n; ++i) {
         const SegmentResult& s = segments[static_cast<size_t>(i)];
-        if (!Alike(s.ir, best, kSameUtilisation)) continue;
+        if (!(s.ir >= tie)) continue;
         if (g >= 0) {
             const SegmentResult& held = segments[static_cast<size_t>(g)];
             if (!Alike(s.chiLTmod, held.chiLTmod, kSameValue)) {
                 if (s.chiLTmod > held.chiLTmod) continue;
-            } else if (!Alike(s.mcr, held.mcr, kSameValue) && s.mcr > held.mcr) {
+            } else if (!Alike(mcr[size_t(i)], mcr[size_t(g)], kSameValue) && mcr[size_t(i)] > mcr[size_t(g)]) {
                 continue;
             }
         }
@@ -182,7 +183,9 @@ void CalcLtbSegments(Model& m) {
 
     d.LtbLength = vb::ToSingle(k * m.member.MemberLength / (n + 1));
 
-    std::array<SegmentResult, 7> segments{};
+    const bool twoSides = HasTwoSides(m);
+    std::array<SegmentResult, 7> segments;
+    double best = 0;
     for (int i = 0; i <= n; ++i) {
         SegmentResult& s = segments[static_cast<size_t>(i)];
         s.ends = SegmentEnds(i, n);
@@ -237,12 +240,10 @@ void CalcLtbSegments(Model& m) {
 
         ReductionFactor(m, mDesign);
 
-        s.resistance = vb::ToSingle(HasTwoSides(m) ? (mDesign > 0 ? d.MyRkM1Bot : d.MyRkM1Top) : d.MyRkM1);
+        s.resistance = vb::ToSingle(twoSides ? (mDesign > 0 ? d.MyRkM1Bot : d.MyRkM1Top) : d.MyRkM1);
         s.ir = std::fabs(vb::Div(mDesign, d.ChiLTmod * s.resistance, "Lateral-torsional buckling resistance is 0. "));
+        best = std::max(best, s.ir);
         s.mDesign = mDesign;
-        s.c1 = f.C1;
-        s.mcr = mcr;
-        s.c3 = f.C3;
         s.tableC1 = tableC1;
         // What that Mcr rests on, for the windows that explain it.
         s.bent = shapeC1 < tableC1 && f.C1 == shapeC1;
@@ -255,12 +256,13 @@ void CalcLtbSegments(Model& m) {
         s.chiLT = d.ChiLT;
     }
 
-    const int g = GoverningSegment(segments, n);
+    const int g = GoverningSegment(segments, d.SegmentMcr, n, best);
     const SegmentResult& gov = segments[static_cast<size_t>(g)];
+    const std::array<int, 2>& ends = gov.ends;
     m.analysis.MyEdGov = gov.mDesign;
     d.MyRdLT = gov.resistance;
-    d.C1 = gov.c1;
-    d.C3 = gov.c3;
+    d.C1 = d.SegmentC1[static_cast<size_t>(g)];
+    d.C3 = d.SegmentC3[static_cast<size_t>(g)];
     m.member.LtbGoverningIndex = static_cast<int16_t>(g);
     d.Mcr = d.SegmentMcr[static_cast<size_t>(g)];
     d.McrTableC1 = gov.tableC1;
@@ -278,7 +280,7 @@ void CalcLtbSegments(Model& m) {
     d.McrShearCentre = d.Mcr;
     d.McrLoadLevelPending = 0;
     if (LtbTakesLoadShape(m.loads, m.member)) {
-        const TransverseLoad load = TransverseLoadBetween(m, gov.ends[0], gov.ends[1], false);
+        const TransverseLoad load = TransverseLoadBetween(m, ends[0], ends[1], false);
         d.LoadSense = static_cast<int16_t>(load.sense);
         d.LoadBothWays = load.bothWays;
         d.LoadLevelUsed = gov.loadLevelMcr > 0;
@@ -286,7 +288,7 @@ void CalcLtbSegments(Model& m) {
             if (deferShearCentre > 0)
                 d.McrLoadLevelPending = gov.loadLevelMcr;
             else
-                ShearCentreEffect(m, gov.ends, gov.closedForm, gov.loadLevelMcr);
+                ShearCentreEffect(m, ends, gov.closedForm, gov.loadLevelMcr);
         }
     }
     d.Kc = gov.kc;

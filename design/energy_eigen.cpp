@@ -66,22 +66,6 @@ bool CholeskyUpper(Block& a) {
     return true;
 }
 
-// x := Q^-1 x for Q = U'U: U' z = x by rows of U (each entry taking its terms in order), then
-// U x = z.
-void CholeskySolveUpper(const Block& u, Half& x) {
-    for (int k = 0; k < kTerms; ++k) {
-        x[k] /= u[k][k];
-        int i = k + 1;
-        for (; i < kTerms && i % 4 != 0; ++i) x[i] -= u[k][i] * x[k];
-        AddScaled(x.data(), -x[k], u[k].data(), i / 4);
-    }
-    for (int i = kTerms - 1; i >= 0; --i) {
-        double s = x[i];
-        for (int k = i + 1; k < kTerms; ++k) s -= u[i][k] * x[k];
-        x[i] = s / u[i][i];
-    }
-}
-
 // v := L^-1 v for the lower factor l.
 void ForwardSolve(const Matrix& l, std::array<double, kSize>& v) {
     for (int i = 0; i < kSize; ++i) {
@@ -190,129 +174,191 @@ double LargestEigenvalue(Matrix& a) {
 }
 
 
-// Largest eigenvalue of G = [0 C; C' W] without reducing G. For s > 0 the Schur complement
-// of the first block of G - s I is -Q(s) with Q(s) = s I - W - C'C / s, so G has no
-// eigenvalue at or above s exactly when Q(s) is positive definite, which a Cholesky
-// factorisation of the half-size Q tells, and (s I - G) x = y is solved through Q(s) too.
-// Inverse iteration with shifts that are proven upper bounds converges to the largest
-// eigenvalue's vector; its Rayleigh quotient r is a lower bound, and r + |residual| is tried
-// as the next upper bound (a failed try is a lower bound, and the bracket is halved). The
-// answer is given only when the proven bounds enclose it to 2e-13 relative; otherwise false,
-// and the caller reduces G fully.
-//
-// Every product with a block runs along rows (C' and W' kept for the others), so that each
-// step is a multiple of one row added to another, which the AVX2 copy does four at a time;
-// each sum still takes its terms in the same order as a plain inner product would, so both
-// copies give the same bits.
-[[gnu::target_clones("avx2", "default"), gnu::flatten]] bool LargestEigenvalueOfBlocks(const Block& c,
-                                                                                       const Block& w,
-                                                                                       double& mu) {
-    Block ct{}, wt{};  // C' and W'
-    for (int i = 0; i < kTerms; ++i)
-        for (int j = 0; j < kTerms; ++j) {
-            ct[j][i] = c[i][j];
-            wt[j][i] = w[i][j];
-        }
-    // C'C, from the diagonal's quad on (symmetric).
-    Block ctc{};
-    for (int k = 0; k < kTerms; ++k)
-        for (int i = 0; i < kTerms; ++i) AddScaled(ctc[i].data(), c[k][i], c[k].data(), i / 4);
-    // Gershgorin bound of G from above: a first shift above every eigenvalue.
-    double hi = 0;
-    for (int i = 0; i < kTerms; ++i) {
-        double ra = 0, rb = w[i][i];
-        for (int j = 0; j < kTerms; ++j) {
-            ra += std::fabs(c[i][j]);
-            rb += std::fabs(ct[i][j]) + (j != i ? std::fabs(w[i][j]) : 0);
-        }
-        hi = std::max(hi, std::max(ra, rb));
+namespace {
+
+using Vector = std::array<double, kSize>;  // [x; y]: the lateral terms, then the twist terms
+
+// G = [0 C; C' W] as its blocks with the transposes and C'C that the products along rows and
+// Q(s) = s I - W - C'C / s need.
+struct Blocks {
+    const Block& c;
+    Block ct{}, wt{}, ctc{};  // C', W', C'C (from the diagonal's quad on)
+
+    Blocks(const Block& cIn, const Block& w) : c(cIn) {
+        for (int i = 0; i < kTerms; ++i)
+            for (int j = 0; j < kTerms; ++j) {
+                ct[j][i] = c[i][j];
+                wt[j][i] = w[i][j];
+            }
+        for (int k = 0; k < kTerms; ++k)
+            for (int i = 0; i < kTerms; ++i) AddScaled(ctc[i].data(), c[k][i], c[k].data(), i / 4);
     }
-    if (!(hi > 0) || !std::isfinite(hi)) return false;
+
+    // out = G v = [C y; C'x + W y].
+    void Apply(const Vector& v, Vector& out) const {
+        Quad ox[kQuads]{}, oy[kQuads]{};
+        for (int k = 0; k < kTerms; ++k) {
+            const double xk = v[k], yk = v[kTerms + k];
+            for (int q = 0; q < kQuads; ++q) {
+                ox[q] += yk * Load(&ct[k][4 * q]);
+                oy[q] += xk * Load(&c[k][4 * q]) + yk * Load(&wt[k][4 * q]);
+            }
+        }
+        for (int q = 0; q < kQuads; ++q) {
+            Store(&out[4 * q], ox[q]);
+            Store(&out[kTerms + 4 * q], oy[q]);
+        }
+    }
 
     // Q(s) factored in u (upper, Q = U'U); false when it is not positive definite, that is
-    // when s is not above the largest eigenvalue.
-    const auto factor = [&](double s, Block& u) {
+    // when s is not above the largest eigenvalue of G.
+    bool Factor(double s, Block& u) const {
         for (int i = 0; i < kTerms; ++i) {
             for (int q = i / 4; q < kQuads; ++q)
                 Store(&u[i][4 * q], (0.0 - Load(&wt[i][4 * q])) - Load(&ctc[i][4 * q]) / s);
             u[i][i] = (s - wt[i][i]) - ctc[i][i] / s;
         }
         return CholeskyUpper(u);
+    }
+};
+
+double Dot(const Vector& a, const Vector& b) {
+    Quad s = Load(&a[0]) * Load(&b[0]);
+    for (int q = 4; q < kSize; q += 4) s += Load(&a[q]) * Load(&b[q]);
+    return (s[0] + s[1]) + (s[2] + s[3]);
+}
+
+// a += f * b
+void AddScaled(Vector& a, double f, const Vector& b) {
+    for (int q = 0; q < kSize; q += 4) Store(&a[q], Load(&a[q]) + f * Load(&b[q]));
+}
+
+// The largest eigenvalue of the tridiagonal T (diagonal a, off-diagonal b, the first n rows)
+// and its vector s (unit length): bisection on the Sturm count to a bracket of 1e-6
+// relative, then two steps of inverse iteration with the bracket's top, which lies above every
+// eigenvalue, so that hi I - T is positive definite and factors without pivoting. Only an
+// estimate: the caller checks what it makes of it. False when the top is not above 0.
+bool TopOfTridiagonal(const Vector& a, const Vector& b, int n, Vector& s) {
+    double lo = a[0], hi = a[0];
+    for (int i = 0; i < n; ++i) {
+        const double r = (i > 0 ? std::fabs(b[i - 1]) : 0) + (i + 1 < n ? std::fabs(b[i]) : 0);
+        lo = std::max(lo, a[i]);  // a diagonal entry is a Rayleigh quotient: at most the top
+        hi = std::max(hi, a[i] + r);
+    }
+    if (!(hi > 0) || !std::isfinite(hi)) return false;
+    hi *= 1 + 1e-9;  // strictly above
+    // Whether every eigenvalue lies below x (all pivots of x I - T positive).
+    const auto allBelow = [&](double x) {
+        double d = x - a[0];
+        if (!(d > 0)) return false;
+        for (int i = 1; i < n; ++i) {
+            d = x - a[i] - b[i - 1] * b[i - 1] / d;
+            if (!(d > 0)) return false;
+        }
+        return true;
     };
-    double upper = hi * (1 + 1e-12), lower = 0;  // lower <= largest < upper, proven
-    std::array<Block, 2> factors{};
-    int held = 0;  // factors[held] is Q(upper)'s
-    if (!factor(upper, factors[0])) return false;
-    // Start from a twist that falls off with the harmonic, and the lateral part it drives.
-    Half x{}, y{};
-    for (int i = 0; i < kTerms; ++i) y[i] = 1.0 / ((i + 1) * (i + 1));
-    for (int k = 0; k < kTerms; ++k) AddScaled(x.data(), y[k], ct[k].data());
-    double nx = 0, ny = 0;
-    for (int i = 0; i < kTerms; ++i) {
-        nx += x[i] * x[i];
-        ny += y[i] * y[i];
+    while (hi - lo > 1e-6 * std::fabs(hi)) {
+        const double mid = 0.5 * (lo + hi);
+        if (mid <= lo || mid >= hi) break;
+        (allBelow(mid) ? hi : lo) = mid;
     }
-    nx = nx > 0 ? 1 / std::sqrt(nx) : 0;
-    ny = 1 / std::sqrt(ny);
-    for (int i = 0; i < kTerms; ++i) {
-        x[i] *= nx;
-        y[i] *= ny;
+    if (!(hi > 0)) return false;
+    Vector d{}, l{};  // hi I - T = L D L'
+    d[0] = hi - a[0];
+    for (int i = 1; i < n; ++i) {
+        l[i] = -b[i - 1] / d[i - 1];
+        d[i] = hi - a[i] + l[i] * b[i - 1];
     }
-    for (int it = 0; it < 40; ++it) {
-        // (upper I - G) [x'; y'] = [x; y]: Q y' = y + C'x / upper, x' = (x + C y') / upper.
-        Half t{};
-        for (int k = 0; k < kTerms; ++k) AddScaled(t.data(), x[k], c[k].data());
-        Half yn, xn = x;
-        for (int q = 0; q < 4 * kQuads; q += 4) Store(&yn[q], Load(&y[q]) + Load(&t[q]) / upper);
-        CholeskySolveUpper(factors[held], yn);
-        for (int k = 0; k < kTerms; ++k) AddScaled(xn.data(), yn[k], ct[k].data());
+    s = {};
+    for (int i = 0; i < n; ++i) s[i] = 1;
+    for (int step = 0; step < 2; ++step) {
+        for (int i = 1; i < n; ++i) s[i] -= l[i] * s[i - 1];
+        s[n - 1] /= d[n - 1];
+        for (int i = n - 2; i >= 0; --i) s[i] = s[i] / d[i] - l[i + 1] * s[i + 1];
         double norm = 0;
-        for (int q = 0; q < 4 * kQuads; q += 4) Store(&xn[q], Load(&xn[q]) / upper);
-        for (int i = 0; i < kTerms; ++i) norm += xn[i] * xn[i] + yn[i] * yn[i];
+        for (int i = 0; i < n; ++i) norm += s[i] * s[i];
         norm = 1 / std::sqrt(norm);
-        for (int q = 0; q < 4 * kQuads; q += 4) {
-            Store(&x[q], Load(&xn[q]) * norm);
-            Store(&y[q], Load(&yn[q]) * norm);
-        }
-        // G [x; y] = [C y; C'x + W y], the Rayleigh quotient and the residual.
-        Half gx{}, gy{};
-        for (int k = 0; k < kTerms; ++k) {
-            AddScaled(gx.data(), y[k], ct[k].data());
-            for (int q = 0; q < 4 * kQuads; q += 4)
-                Store(&gy[q], Load(&gy[q]) + (Load(&c[k][q]) * x[k] + Load(&wt[k][q]) * y[k]));
-        }
-        double rho = 0;
-        for (int i = 0; i < kTerms; ++i) rho += x[i] * gx[i] + y[i] * gy[i];
-        lower = std::max(lower, rho);
-        if (!(lower > 0)) continue;
-        if (upper - rho <= 2e-13 * rho) {
-            mu = rho;
-            return true;
-        }
-        double res = 0;
+        for (int i = 0; i < n; ++i) s[i] *= norm;
+    }
+    return std::isfinite(s[0]);
+}
+
+// The largest eigenvalue by the Lanczos process on G, fully reorthogonalised (the space is
+// small): the top Ritz vector z of the Krylov space, once its residual is below 1e-7 of its
+// Rayleigh quotient r, has r as a lower bound that, the residual being squared in it, lies
+// within a few units of the last place of the eigenvalue; r (1 + 1e-13) is then tried as an
+// upper bound: for s > 0 the Schur complement of the first block of G - s I is -Q(s), so G
+// has no eigenvalue at or above s exactly when Q(s) = s I - W - C'C / s is positive definite,
+// which its Cholesky factorisation tells. So the answer is proven to 1e-13 relative. A start
+// that misses the largest eigenvector, or a residual that does not become small, fails that
+// bound, and the answer is false.
+bool LargestByLanczos(const Blocks& g, double& mu) {
+    std::array<Vector, kSize> v;  // the orthonormal basis (the first ones in use)
+    Vector a{}, b{};                // T: diagonal, off-diagonal (b[j] couples j and j + 1)
+    {
+        // The start: a twist that falls off with the harmonic, and the lateral part it drives,
+        // of equal lengths.
+        Vector& start = v[0];
+        start = {};
+        double* x = start.data();
+        double* y = x + kTerms;
+        for (int i = 0; i < kTerms; ++i) y[i] = 1.0 / ((i + 1) * (i + 1));
+        for (int k = 0; k < kTerms; ++k) AddScaled(x, y[k], g.ct[k].data());
+        double nx = 0, ny = 0;
         for (int i = 0; i < kTerms; ++i) {
-            const double rx = gx[i] - rho * x[i], ry = gy[i] - rho * y[i];
-            res += rx * rx + ry * ry;
+            nx += x[i] * x[i];
+            ny += y[i] * y[i];
         }
-        // Some eigenvalue lies within the residual of rho; try that bound, or halve the
-        // bracket when the vector has not yet turned to the largest one. Once the residual
-        // is small, rho is already far closer to its eigenvalue (by the residual squared over
-        // the gap), so the closing bound is tried at once.
-        const double resNorm = std::sqrt(res);
-        double next = resNorm <= 1e-7 * rho ? rho * (1 + 1e-13) : rho + 1.01 * resNorm + 1e-15 * rho;
-        if (!(next > lower && next < upper)) next = lower + 0.5 * (upper - lower);
-        if (factor(next, factors[1 - held])) {
-            upper = next;
-            held = 1 - held;
-            if (upper - rho <= 2e-13 * rho) {
+        nx = nx > 0 ? 1 / std::sqrt(2 * nx) : 0;
+        ny = 1 / std::sqrt((nx > 0 ? 2 : 1) * ny);
+        for (int i = 0; i < kTerms; ++i) {
+            x[i] *= nx;
+            y[i] *= ny;
+        }
+    }
+    constexpr int kFirstLook = 8;  // the residual is seldom small before
+    double scale = 0;               // of G, for telling a vanishing b
+    for (int j = 0; j < kSize; ++j) {
+        Vector w;
+        g.Apply(v[j], w);
+        a[j] = Dot(v[j], w);
+        AddScaled(w, -a[j], v[j]);
+        for (int i = j - 1; i >= 0; --i) AddScaled(w, -Dot(v[i], w), v[i]);
+        b[j] = std::sqrt(Dot(w, w));
+        scale = std::max(scale, std::fabs(a[j]) + b[j]);
+        const int n = j + 1;
+        const bool exhausted = n == kSize || !(b[j] > 1e-14 * scale);
+        if (n >= kFirstLook || exhausted) {
+            Vector s, z{}, gz;
+            if (!TopOfTridiagonal(a, b, n, s)) return false;
+            for (int i = 0; i < n; ++i) AddScaled(z, s[i], v[i]);
+            g.Apply(z, gz);
+            const double zz = Dot(z, z), rho = Dot(z, gz) / zz;
+            if (!(rho > 0) || !std::isfinite(rho)) return false;
+            Vector r = gz;
+            AddScaled(r, -rho, z);
+            if (Dot(r, r) <= 1e-14 * rho * rho * zz) {
+                Block u;
+                if (!g.Factor(rho * (1 + 1e-13), u)) return false;
                 mu = rho;
                 return true;
             }
-        } else {
-            lower = next;
         }
+        if (exhausted) return false;
+        for (int q = 0; q < kSize; q += 4) Store(&v[j + 1][q], Load(&w[q]) / b[j]);
     }
     return false;
+}
+
+}  // namespace
+
+// Every product with a block runs along rows (C' and W' kept for the others), so that each
+// step is a multiple of one row added to another, which the AVX2 copy does four at a time;
+// the vector steps round lane by lane, so both copies give the same bits.
+[[gnu::target_clones("avx2", "default"), gnu::flatten]] bool LargestEigenvalueOfBlocks(const Block& c,
+                                                                                       const Block& w,
+                                                                                       double& mu) {
+    return LargestByLanczos(Blocks(c, w), mu);
 }
 
 }  // namespace velkona::energy_eigen

@@ -1,7 +1,7 @@
 #pragma once
 // The one eigenvalue the energy critical moment needs: the largest of the symmetric matrix
 // of the sine-series solution. Two routes: the blocks' own (fast, gives an answer only when
-// it can prove it) and the full reduction (always answers), which the first falls back to.
+// it can prove it) and the full reduction (always answers), which the caller falls back to.
 #include <array>
 
 namespace velkona::energy_eigen {
@@ -22,7 +22,8 @@ double LargestEigenvalue(Matrix& a);
 bool LargestEigenvalueOfPencil(const Matrix& k, const Matrix& g, double& mu);
 
 // Largest eigenvalue of G = [0 C; C' W] (C and W kTerms x kTerms, W symmetric) without
-// reducing G; false when the bounds it can prove do not enclose it to 2e-13 relative.
+// reducing G, by the Lanczos process and an upper bound proven by a Cholesky factorisation;
+// false when the bounds it can prove do not enclose it to 1e-13 relative.
 bool LargestEigenvalueOfBlocks(const Block& c, const Block& w, double& mu);
 
 }  // namespace velkona::energy_eigen

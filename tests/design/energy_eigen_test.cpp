@@ -34,6 +34,24 @@ TEST(EnergyEigen, KnownSpectrumBothRoutes) {
     if (LargestEigenvalueOfBlocks(c, w, mu)) { EXPECT_NEAR(mu, expected, 2e-13 * expected); }
 }
 
+// The fast route starts from a fixed shape; where that shape is the vector of a lower
+// eigenvalue its Krylov space holds nothing else, and only the bound it has to prove tells it
+// missed the largest: it answers the largest or nothing. C = 0 and W = I - y y' / 2 with y the
+// start's twist shape: eigenvalue 1 eleven times and 1/2 along y.
+TEST(EnergyEigen, AStartOnTheVectorOfALowerEigenvalueGivesTheLargestOrNothing) {
+    Block c{}, w{};
+    std::array<double, kTerms> y{};
+    double norm = 0;
+    for (int i = 0; i < kTerms; ++i) norm += std::pow(y[i] = 1.0 / ((i + 1) * (i + 1)), 2);
+    for (double& e : y) e /= std::sqrt(norm);
+    for (int i = 0; i < kTerms; ++i)
+        for (int j = 0; j < kTerms; ++j) w[i][j] = (i == j ? 1.0 : 0.0) - 0.5 * y[i] * y[j];
+    Matrix g = Assemble(c, w);
+    EXPECT_NEAR(LargestEigenvalue(g), 1.0, 1e-13);
+    double mu = 0;
+    if (LargestEigenvalueOfBlocks(c, w, mu)) { EXPECT_NEAR(mu, 1.0, 2e-13); }
+}
+
 // Random coupling blocks C and symmetric W of the energy solution's scales: where the fast
 // route answers, it agrees with the full reduction to 2e-13 relative; it answers for most.
 TEST(EnergyEigen, FastRouteAgreesWithTheFullReduction) {

@@ -121,6 +121,49 @@ const CosineTable& CosineTableFor(double length, int intervals, CosineTable& own
     return tableStore.tables.emplace_back(MakeCosineTable(length, intervals));
 }
 
+// The bending sums of the whole diagram: over each interval m0 level + (m1 - m0) slope.
+[[gnu::target_clones("avx2", "default")]] void AddBendingSums(const CosineTable& table,
+                                                             std::span<const double> moments, CosineSums& bend) {
+    for (size_t i = 0; i + 1 < moments.size(); ++i) {
+        const double m0 = moments[i], rise = moments[i + 1] - m0;
+        const Cosines &level = table.level[i], &slope = table.slope[i];
+        for (size_t j = 0; j < kCosines; ++j) bend[j] += m0 * level[j] + rise * slope[j];
+    }
+}
+
+struct Sums {
+    const CosineSums &bend, &wagner, &height;
+};
+
+// The blocks of G from the cosine sums: terms m, n (harmonics m + 1, n + 1) take the sums at
+// the difference index |m - n| and the sum index m + n + 2. C couples the lateral terms with
+// the twist terms, W is the twist block; K is diagonal, and both blocks are scaled by its
+// inverse square root on both sides (sa, sb). Row m takes the difference sums from the
+// mirrored sums below, kTerms - 1 - m on, so that every row is read straight along.
+[[gnu::target_clones("avx2", "default")]] void AssembleBlocks(const Sums& s, const std::array<double, kTerms>& k,
+                                                             const std::array<double, kTerms>& sa,
+                                                             const std::array<double, kTerms>& sb, Block& c,
+                                                             Block& w) {
+    constexpr size_t last = kTerms - 1;
+    std::array<double, 2 * kTerms - 1> bend{}, wagner{}, height{};  // at |t - last|
+    for (size_t t = 0; t < bend.size(); ++t) {
+        const size_t at = t > last ? t - last : last - t;
+        bend[t] = s.bend[at];
+        wagner[t] = s.wagner[at];
+        height[t] = s.height[at];
+    }
+    for (size_t m = 0; m < kTerms; ++m) {
+        const double kc = k[m] * k[m] * 0.5;
+        const size_t dif = last - m, sum = m + 2;
+        for (size_t n = 0; n < kTerms; ++n) {
+            c[m][n] = kc * (bend[dif + n] - s.bend[sum + n]) * (sa[m] * sb[n]);
+            w[m][n] = (k[m] * k[n] * 0.5 * (wagner[dif + n] + s.wagner[sum + n]) +
+                       0.5 * (height[dif + n] - s.height[sum + n])) *
+                      (sb[m] * sb[n]);
+        }
+    }
+}
+
 }  // namespace
 
 double EnergyCriticalFactor(const EnergyBeam& b, double length, std::span<const double> moments,
@@ -141,12 +184,11 @@ double EnergyCriticalFactor(const EnergyBeam& b, double length, std::span<const 
     const int pieces = PiecesPerInterval(intervals);
     const double dp = h / pieces;
     const bool wagnerTerm = b.zjTop != 0 || b.zjBot != 0;
+    AddBendingSums(table, moments, bend);
     size_t point = 0;
-    for (int i = 0; i < intervals; ++i) {
+    for (int i = 0; i < intervals && wagnerTerm; ++i) {
         const auto ii = static_cast<size_t>(i);
         const double m0 = moments[ii], m1 = moments[ii + 1];
-        for (size_t j = 0; j < kCosines; ++j) bend[j] += m0 * table.level[ii][j] + (m1 - m0) * table.slope[ii][j];
-        if (!wagnerTerm) continue;
         // Weight -2 |M| zj: straight too where M keeps its sign over the interval.
         if (m0 >= 0 && m1 >= 0) {
             AddCosines(table.level[ii], -2 * b.zjTop * m0, wagner);
@@ -182,25 +224,15 @@ double EnergyCriticalFactor(const EnergyBeam& b, double length, std::span<const 
             AddCosines(table.nodes[jj], weight, height);
         }
     }
-    // Terms m, n (harmonics m + 1, n + 1): difference index |m - n|, sum index m + n + 2.
-    // G = [0 C; C' W]: C couples the lateral terms with the twist terms, W is the twist block.
-    // K is diagonal: both blocks are scaled by its inverse square root on both sides.
+    // K's inverse square root: of the lateral terms, of the twist terms.
     std::array<double, kTerms> sa{}, sb{};
     for (int n = 0; n < kTerms; ++n) {
         const double kn2 = k[n] * k[n];
         sa[n] = 1 / std::sqrt(b.EIz * kn2 * kn2 * length / 2);
         sb[n] = 1 / std::sqrt((b.EIw * kn2 * kn2 + b.GIt * kn2) * length / 2);
     }
-    Block c{}, w{};
-    for (int m = 0; m < kTerms; ++m) {
-        for (int n = 0; n < kTerms; ++n) {
-            const auto dif = static_cast<size_t>(std::abs(m - n)), sum = static_cast<size_t>(m + n + 2);
-            c[m][n] = k[m] * k[m] * 0.5 * (bend[dif] - bend[sum]) * (sa[m] * sb[n]);
-            w[m][n] = (k[m] * k[n] * 0.5 * (wagner[dif] + wagner[sum]) + 0.5 * (height[dif] - height[sum])) *
-                      (sb[m] * sb[n]);
-        }
-    }
-
+    Block c, w;
+    AssembleBlocks(Sums{bend, wagner, height}, k, sa, sb, c, w);
     double mu = 0;
     if (!LargestEigenvalueOfBlocks(c, w, mu)) {
         Matrix g{};

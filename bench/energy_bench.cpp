@@ -1,0 +1,41 @@
+// Times one energy solution of the critical moment, as a recalculation meets it (the cosine
+// tables kept): a segment between lateral restraints (12 intervals, load on the top flange)
+// and a whole member (50 intervals). The diagram is a uniform load's with an end moment, so
+// that the bending, the load level and the end's step all take part.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <span>
+
+#include "design/cvipping.h"
+
+using namespace velkona;
+
+namespace {
+
+// IPE 300: E Iz, E Iw, G It (N mm2, N mm4), load 150 mm above the shear centre.
+CVipping::EnergyBeam Ipe300TopFlange() {
+    CVipping::EnergyBeam b;
+    b.EIz = 210000.0 * 603.8e4;
+    b.EIw = 210000.0 * 126e9;
+    b.GIt = 210000.0 / 2.6 * 19.9e4;
+    b.zg = 150;
+    return b;
+}
+
+void BM_EnergyCriticalFactor(benchmark::State& state) {
+    const auto intervals = static_cast<std::size_t>(state.range(0));
+    std::array<double, 51> moments{};
+    for (std::size_t j = 0; j <= intervals; ++j) {
+        const double t = static_cast<double>(j) / static_cast<double>(intervals);
+        moments[j] = 80e6 * 4 * t * (1 - t) - 30e6 * (1 - t);
+    }
+    const std::span<const double> diagram(moments.data(), intervals + 1);
+    const CVipping::EnergyBeam beam = Ipe300TopFlange();
+    const double length = 500.0 * static_cast<double>(intervals);
+    const CVipping::EnergyTableScope tables;
+    for (auto _ : state) benchmark::DoNotOptimize(CVipping::EnergyCriticalFactor(beam, length, diagram));
+}
+BENCHMARK(BM_EnergyCriticalFactor)->Arg(12)->Arg(50);
+
+}  // namespace

@@ -142,8 +142,8 @@ struct Sums {
 // mirrored sums below, kTerms - 1 - m on, so that every row is read straight along.
 [[gnu::target_clones("avx2", "default")]] void AssembleBlocks(const Sums& s, const std::array<double, kTerms>& k,
                                                              const std::array<double, kTerms>& sa,
-                                                             const std::array<double, kTerms>& sb, Block& c,
-                                                             Block& w) {
+                                                             const std::array<double, kTerms>& sb,
+                                                             Block& __restrict c, Block& __restrict w) {
     constexpr size_t last = kTerms - 1;
     std::array<double, 2 * kTerms - 1> bend{}, wagner{}, height{};  // at |t - last|
     for (size_t t = 0; t < bend.size(); ++t) {

@@ -34,6 +34,31 @@ bool PointLoadAt(const Model& m, double x) {
     return false;
 }
 
+// The diagram point x = j L/50 that stands at x within the rounding of x/L, or -1.
+int DiagramPointAt(double x, double L) {
+    const double j = std::round(50 * x / L);
+    if (!(j >= 0 && j <= 50)) return -1;
+    return detail::SameStation(detail::DiagramX(static_cast<int>(j), L), x, L) ? static_cast<int>(j) : -1;
+}
+
+// The inner diagram points at which a point moment stands: the diagram steps there, and which
+// side the point fell on was the rounding's choice. The combinations keep both sides.
+void SetDiagramSteps(Model& m) {
+    auto& a = m.analysis;
+    a.DiagramSteps = 0;
+    const float L = m.member.MemberLength;
+    if (m.loads.LoadInputMode != 1 || !(L > 0)) return;
+    for (std::size_t i = 1; i <= 8; ++i) {
+        const float x = m.loads.PointLoadX[i];
+        if (m.loads.PointLoadIsMoment[i] == 0 || m.loads.PointLoad[i] == 0 || !(x > 0 && x < L)) continue;
+        const int j = DiagramPointAt(x, L);
+        if (j < 1 || j > 49) continue;
+        const auto begin = a.DiagramStepAt.begin(), end = begin + a.DiagramSteps;
+        if (std::none_of(begin, end, [j](const AnalysisValues::DiagramStep& s) { return s.point == j; }))
+            a.DiagramStepAt[static_cast<std::size_t>(a.DiagramSteps++)] = {static_cast<int16_t>(j)};
+    }
+}
+
 }  // namespace
 
 void SetCheckStations(Model& m) {
@@ -42,6 +67,7 @@ void SetCheckStations(Model& m) {
     const float L = mem.MemberLength;
     a.PeakStations = 0;
     a.StationSide.fill(0);
+    SetDiagramSteps(m);
     ClearResultLine(a.CalcPointBeyondEndText);
     a.CalcPointBeyondEndColor = kColorWithinLimit;
     if (mem.CalcPointsOn != 1) {
@@ -64,9 +90,13 @@ void SetCheckStations(Model& m) {
                 // thousandth of the length from an end that is less than a millionth of the
                 // length, where x/L held in 32 bits no longer tells the two apart near x = L
                 // (a member and its mirror image then checked different sections): there the
-                // two stations stand at the load, one with each side's forces.
+                // two stations stand at the load, one with each side's forces. So they do at a
+                // load on an automatic station, which holds the side the rounding of x/L chose:
+                // the pair beside it would find the other side a little short of its value in
+                // one image and not in the other.
                 const double d = 0.001 * std::min(double(x), double(L) - x);
-                if (d < 1e-6 * L) {
+                const int j = DiagramPointAt(x, L);
+                if (d < 1e-6 * L || (j >= 0 && j % 5 == 0)) {
                     AppendStation(a, vb::Div(x, L, detail::kLengthCause), -1);
                     AppendStation(a, vb::Div(x, L, detail::kLengthCause), +1);
                 } else {

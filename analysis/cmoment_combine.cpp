@@ -1,6 +1,7 @@
 // Load combinations: every load row from the plane tables, with the factor of its load case.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <type_traits>
 
 #include "analysis/cmoment.h"
@@ -124,6 +125,45 @@ void AddRow(AnalysisResults& a, const detail::PlaneTables<Rows>& t, std::size_t 
     }
 }
 
+// The side of a step of larger magnitude; on equal magnitudes (to the rounding of the values)
+// the larger value, so that a member and its mirror image hold the same.
+float LargerSide(float left, float right) {
+    const double l = std::fabs(left), r = std::fabs(right), rounding = 1e-6 * std::max(l, r);
+    if (r > l + rounding) return right;
+    if (l > r + rounding) return left;
+    return std::max(left, right);
+}
+
+void SetStep(float& point, double step, AnalysisValues::DiagramStep& s, float AnalysisValues::DiagramStep::*left,
+             float AnalysisValues::DiagramStep::*right) {
+    s.*left = point;
+    s.*right = detail::Store(point + step);
+    point = LargerSide(s.*left, s.*right);
+}
+
+// The diagrams step at the points where a point moment stands (DiagramSteps), whose moment
+// solutions leave there the side left of it: the step is the sum of those moments, each with
+// its factor (factorOf(row)). Each such point keeps both sides and holds the larger.
+template <class FactorOf>
+void StepDiagrams(Model& m, FactorOf factorOf) {
+    auto& a = m.analysis;
+    if (a.DiagramSteps == 0) return;
+    const Loads& l = m.loads;
+    const double L = m.member.MemberLength;
+    for (std::size_t s = 0; s < static_cast<std::size_t>(a.DiagramSteps); ++s) {
+        auto& step = a.DiagramStepAt[s];
+        const double x = detail::DiagramX(step.point, L);
+        double my = 0, mz = 0;
+        for (std::size_t i = 1; i <= 8; ++i)
+            if (l.PointLoadIsMoment[i] != 0 && l.PointLoad[i] != 0 && detail::SameStation(x, l.PointLoadX[i], L))
+                (l.PointLoadDir[i] != 0 ? my : mz) += factorOf(i) * a.PointMoment[i];
+        const auto j = static_cast<std::size_t>(step.point);
+        using S = AnalysisValues::DiagramStep;
+        SetStep(a.MyDiagram[j], my, step, &S::myLeft, &S::myRight);
+        SetStep(a.MzDiagram[j], mz, step, &S::mzLeft, &S::mzRight);
+    }
+}
+
 // The deflection lines of the design loads, each row with its ULS factor: the checks read
 // their largest value with the design moments (Cm,0), whatever the serviceability factors.
 struct DesignDeflections {
@@ -139,8 +179,9 @@ struct DesignDeflections {
 };
 
 // A row that holds nothing adds only zeros (an exact 0 leaves every sum as it is): it is
-// passed over. Whether some row with a load was taken. The stations at the extremes of the
-// diagrams are added where `peaks` is set.
+// passed over. Whether some row with a load was taken. The steps of the diagrams at point
+// moments and the stations at the extremes of the diagrams are added where `peaks` is set
+// (a combination's own design values, not a load case summed for composing).
 bool Combine(Model& m, const Factors& fs, bool peaks = true) {
     auto& a = m.analysis;
     const auto& l = m.loads;
@@ -204,7 +245,13 @@ bool Combine(Model& m, const Factors& fs, bool peaks = true) {
         add(l.PointLoadIsMoment[i] != 0 ? moment : force, i, l.PointLoadDir[i] != 0, rf);
     }
     design.Store(a);
-    if (peaks) AddPeakStations(m);
+    if (peaks) {
+        StepDiagrams(m, [&](std::size_t i) {
+            const RowFactors rf = ForRow(fs, l.PointLoadCase[i], l.PointLoadChecked[i]);
+            return rf.take ? rf.f : 0.0;
+        });
+        AddPeakStations(m);
+    }
     return loaded;
 }
 
@@ -326,6 +373,10 @@ void Compose(Model& m, const CaseSums& sums, const CaseFactors& k) {
             d[j] = f[0] * (sums.lines[0].*line)[j] + f[1] * (sums.lines[1].*line)[j] + f[2] * (sums.lines[2].*line)[j];
         return LargestMagnitude(d);
     };
+    StepDiagrams(m, [&](std::size_t i) {
+        const int c = CaseIndex(m.loads.PointLoadCase[i]);
+        return c < 0 ? 0.0 : f[static_cast<std::size_t>(c)];
+    });
     a.DeflZDesignAbs = largest(&DesignLines::deflZ);
     a.DeflYDesignAbs = largest(&DesignLines::deflY);
     a.NEd = vb::Finite(sum(&DesignLines::nEd), "Member analysis: the axial force NEd is too large to compute: reduce the axial loads. ");

@@ -318,7 +318,7 @@ class Combined {
 public:
     void Take(const AnalysisResults& a) {
         stationXL_ = a.StationXL, lastStation_ = a.LastStation, peakStations_ = a.PeakStations;
-        my_ = a.MyDiagram, vz_ = a.VzDiagram, mz_ = a.MzDiagram, vy_ = a.VyDiagram;
+        my_ = a.MyDiagram, vz_ = a.VzDiagram, mz_ = a.MzDiagram, vy_ = a.VyDiagram, steps_ = a.DiagramStepAt;
         myEdSt_ = a.MyEdSt, vyEdSt_ = a.VyEdSt, vzEdSt_ = a.VzEdSt, mzEdSt_ = a.MzEdSt;
         deflY_ = a.DeflY, deflZ_ = a.DeflZ;
         deflYDesign_ = a.DeflYDesignAbs, deflZDesign_ = a.DeflZDesignAbs;
@@ -326,7 +326,7 @@ public:
     }
     void PutBack(AnalysisResults& a) const {
         a.StationXL = stationXL_, a.LastStation = lastStation_, a.PeakStations = peakStations_;
-        a.MyDiagram = my_, a.VzDiagram = vz_, a.MzDiagram = mz_, a.VyDiagram = vy_;
+        a.MyDiagram = my_, a.VzDiagram = vz_, a.MzDiagram = mz_, a.VyDiagram = vy_, a.DiagramStepAt = steps_;
         a.MyEdSt = myEdSt_, a.VyEdSt = vyEdSt_, a.VzEdSt = vzEdSt_, a.MzEdSt = mzEdSt_;
         a.DeflY = deflY_, a.DeflZ = deflZ_;
         a.DeflYDesignAbs = deflYDesign_, a.DeflZDesignAbs = deflZDesign_;
@@ -337,6 +337,7 @@ private:
     std::array<float, 41> stationXL_{};
     int16_t lastStation_ = 0, peakStations_ = 0;
     std::array<float, 51> my_{}, vz_{}, mz_{}, vy_{};
+    std::array<AnalysisValues::DiagramStep, 8> steps_{};
     std::array<double, 51> myEdSt_{}, vyEdSt_{}, vzEdSt_{};
     std::array<float, 51> mzEdSt_{};
     std::array<float, 51> deflY_{}, deflZ_{};

@@ -259,6 +259,13 @@ void FindMaxima(Model& m) {
         vy.See(a.VyEdSt[kk], x);
         mz.See(a.MzEdSt[kk], x);
     }
+    // Where a point moment steps the diagram, the side its point does not hold.
+    for (std::size_t s = 0; s < static_cast<std::size_t>(a.DiagramSteps); ++s) {
+        const auto& step = a.DiagramStepAt[s];
+        const float x = static_cast<float>(step.point / 50.0);
+        for (const float v : {step.myLeft, step.myRight}) my.See(v, x);
+        for (const float v : {step.mzLeft, step.mzRight}) mz.See(v, x);
+    }
     StoreExtremes(a, vz, my, vy, mz);
     a.DeflZMax = dz.max;
     a.DeflZMin = static_cast<float>(dz.min);

@@ -156,7 +156,8 @@ PointValues DiagramPoints(double L) {
     auto& VSt = an.MomentWorkVSt[r];
 
     if (b.support == 3 || b.support == 5) {
-        // Blend of the pinned solution and the rigid partner; one side test x < a for both.
+        // Blend of the pinned solution and the rigid partner; one side test x < a for both (a
+        // diagram point at the moment, within the rounding of x/L, left of it: see below).
         const MomentRigid pin{0, M0, a, L, b.E};
         const MomentRigid partner{b.support == 3 ? 2 : 1, M0, a, L, b.E};
         auto blend = [&](double pinned, double rigid) { return b.sPinned * pinned + b.s * rigid; };
@@ -167,7 +168,7 @@ PointValues DiagramPoints(double L) {
         D[50] = 0;
         V.fill(v);
         const PointValues x = DiagramPoints(L);
-        const std::size_t split = detail::FirstRight(x, 1, 49, [&](double xj) { return xj < a; });
+        const std::size_t split = detail::FirstRight(x, 1, 49, [&](double xj) { return xj < a || detail::SameStation(xj, a, L); });
         const Lines lPin = LinesAt(pin, x, split, 1, 49, split), lPartner = LinesAt(partner, x, split, 1, 49, split);
         PointValues mv{}, dv{};
         for (std::size_t j = 1; j <= 49; ++j) {
@@ -191,6 +192,9 @@ PointValues DiagramPoints(double L) {
     const MomentRigid rc{b.support, M0, a, L, b.E};
     // The cantilever counts the point under the moment as left of it (the fixed end's side).
     auto leftOf = [&](double x) { return b.support == 4 ? x <= a : x < a; };
+    // A diagram point at the moment, within the rounding of x/L, holds the side left of it
+    // whatever the rounding: the combinations add the step there (DiagramSteps).
+    auto pointLeftOf = [&](double x) { return leftOf(x) || detail::SameStation(x, a, L); };
     const float v = Store(rc.V());
     V.fill(v);
     M[0] = Store(rc.EndM0());
@@ -198,7 +202,7 @@ PointValues DiagramPoints(double L) {
     // The cantilever's deflection line runs to both ends; the other cases have 0 there.
     const PointValues x = DiagramPoints(L);
     const std::size_t dFrom = b.support == 4 ? 0 : 1, dTo = b.support == 4 ? 50 : 49;
-    const Lines l = LinesAt(rc, x, detail::FirstRight(x, 1, 49, leftOf), dFrom, dTo,
+    const Lines l = LinesAt(rc, x, detail::FirstRight(x, 1, 49, pointLeftOf), dFrom, dTo,
                             detail::FirstRight(x, dFrom, dTo, [&](double xj) { return xj < a; }));
     StoreLines(1, 49, Line{M, l.M});
     if (b.support != 4) D[0] = 0, D[50] = 0;

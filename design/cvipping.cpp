@@ -178,7 +178,6 @@ void CalcLtbSegments(Model& m) {
     const int n = m.design.LateralRestraintCountUsed;
     vb::CheckIndex(n, 0, 6, "Lateral restraints must be 0 to 6. ");
     const double k = m.member.LtbLengthFactor;
-    const std::array<float, 51> diagram = LtbDiagram(m);
     auto& d = m.design;
 
     d.LtbLength = vb::ToSingle(k * m.member.MemberLength / (n + 1));
@@ -190,6 +189,7 @@ void CalcLtbSegments(Model& m) {
         SegmentResult& s = segments[static_cast<size_t>(i)];
         s.ends = SegmentEnds(i, n);
         const auto [j1, j2] = s.ends;
+        const std::array<float, 51> diagram = SegmentDiagram(m, j1, j2);
         const float m1 = diagram[static_cast<size_t>(j1)], m2 = diagram[static_cast<size_t>(j2)];
         const float mLarge = std::fabs(m2) > std::fabs(m1) ? m2 : m1;
         const float mSmall = std::fabs(m2) > std::fabs(m1) ? m1 : m2;

@@ -115,6 +115,10 @@ double FreeEndMoment(const Model& m);
 // (BendsNothing), and a cantilever's free end with the moment just inside it.
 std::array<float, 51> LtbDiagram(const Model& m);
 
+// The same as the segment between points j1 and j2 reads it: where a point moment steps the
+// diagram at an end of the segment, that end holds the segment's own side of the step.
+std::array<float, 51> SegmentDiagram(const Model& m, int j1, int j2);
+
 // The transverse load that the load level applies to, from the moment diagram of the
 // combination in hand: the loads that make the diagram between points j1 and j2 (at its inner
 // points, and at a cantilever's free end when the whole member is taken; the step of a moment

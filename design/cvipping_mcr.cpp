@@ -110,7 +110,10 @@ std::array<double, 50> Slopes(const Model& m, int j1, int j2) {
     const Loads& l = m.loadsUsed;
     for (size_t r = 1; r <= 8 && length > 0; ++r) {
         if (l.PointLoadIsMoment[r] == 0 || l.PointLoadDir[r] == 0 || l.PointLoad[r] == 0) continue;
-        const double at = std::clamp(50.0 * l.PointLoadX[r] / length, 0.0, 50.0);
+        double at = std::clamp(50.0 * l.PointLoadX[r] / length, 0.0, 50.0);
+        // A moment within the rounding of x/L of a point stands on it (the analysis steps the
+        // diagram there, the point holding either side).
+        if (std::fabs(at - std::round(at)) <= 50 * 1e-6) at = std::round(at);
         const int upper = std::min(static_cast<int>(std::floor(at)), 49);
         // On a point the step may lie on either side of it.
         const int lower = at == std::floor(at) ? std::max(upper - 1, 0) : upper;
@@ -149,7 +152,7 @@ EnergyBeam EnergyBeamOf(const Model& m, double zg) {
 // The energy-method Mcr (N mm) of the fork-supported beam of length lmm with the diagram
 // between points j1 and j2 and its loads at zg above the shear centre; 0 when it has none.
 double EnergyMcr(const Model& m, int j1, int j2, double lmm, double zg, bool heldEnds = false) {
-    const std::array<float, 51> diagram = LtbDiagram(m);
+    const std::array<float, 51> diagram = SegmentDiagram(m, j1, j2);
     const std::array<double, 51> kinks = Kinks(m, j1, j2);
     std::array<double, 51> moments{}, loads{};
     double mMax = 0;
@@ -192,6 +195,18 @@ std::array<float, 51> LtbDiagram(const Model& m) {
     if (BendsNothing(m)) return {};
     std::array<float, 51> d = m.analysis.MyDiagram;
     if (m.member.SupportCase == 4) d[50] = static_cast<float>(FreeEndMoment(m));
+    return d;
+}
+
+std::array<float, 51> SegmentDiagram(const Model& m, int j1, int j2) {
+    std::array<float, 51> d = LtbDiagram(m);
+    const auto& a = m.analysis;
+    if (a.DiagramSteps == 0 || BendsNothing(m)) return d;
+    for (std::size_t s = 0; s < static_cast<std::size_t>(a.DiagramSteps); ++s) {
+        const auto& step = a.DiagramStepAt[s];
+        if (step.point == j1) d[static_cast<std::size_t>(j1)] = step.myRight;
+        if (step.point == j2) d[static_cast<std::size_t>(j2)] = step.myLeft;
+    }
     return d;
 }
 
@@ -450,7 +465,7 @@ double SegmentLoadLevelMcr(const Model& m, int j1, int j2, bool atShearCentre) {
 
     // With no load inside the segment (a straight diagram) the load level does no work and
     // the closed form stands.
-    const std::array<float, 51> diagram = LtbDiagram(m);
+    const std::array<float, 51> diagram = SegmentDiagram(m, j1, j2);
     auto M = [&](int j) { return static_cast<double>(diagram[static_cast<size_t>(j)]); };
     double mMax = 0;
     for (int j = j1; j <= j2; ++j) mMax = std::max(mMax, std::fabs(M(j)));

@@ -31,6 +31,16 @@ struct AnalysisValues {
     std::array<float, 51> VzDiagram{};  // kN
     std::array<float, 51> MzDiagram{};  // kNm, from the y-plane loads, sagging positive
     std::array<float, 51> VyDiagram{};  // kN
+    // A point moment standing on an inner diagram point (1..49, within the rounding of x/L)
+    // steps the diagram there. The point holds the side of the larger magnitude (on equal
+    // magnitudes the larger value); each step keeps both sides, for the extremes and for a
+    // segment of lateral-torsional buckling that ends there. DiagramSteps of them are in use.
+    struct DiagramStep {
+        int16_t point = 0;                                       // j
+        float myLeft = 0, myRight = 0, mzLeft = 0, mzRight = 0;  // kNm, just left and right of it
+    };
+    int16_t DiagramSteps = 0;
+    std::array<DiagramStep, 8> DiagramStepAt{};
 
     // ---- design values at the check stations 0..LastStation (0..50) ---------------------
     std::array<double, 51> MyEdSt{};  // kNm

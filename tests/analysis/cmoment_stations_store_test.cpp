@@ -21,31 +21,41 @@ TEST(CheckStations, AutomaticGridAndPairsAroundPointLoads) {
     EXPECT_EQ(a.LastStation, 10);
     for (int i = 0; i <= 10; ++i) EXPECT_EQ(a.StationXL[i], static_cast<float>(i / 10.0));
 
-    m->loads.PointLoadX[1] = 2.5f;  // mid-span
+    m->loads.PointLoadX[1] = 2.3f;
     CMoment::SetCheckStations(*m);
     EXPECT_EQ(a.LastStation, 12);
     EXPECT_EQ(a.StationXL[10], 1.0f);
-    EXPECT_FLOAT_EQ(a.StationXL[11], 0.4995f);
-    EXPECT_FLOAT_EQ(a.StationXL[12], 0.5005f);
+    EXPECT_FLOAT_EQ(a.StationXL[11], (2.3f - 0.0023f) / 5);
+    EXPECT_FLOAT_EQ(a.StationXL[12], (2.3f + 0.0023f) / 5);
+
+    // A load on an automatic station (mid-span): that station holds the side that the rounding
+    // of x/L chose, and the pair stands at the load, one with each side's forces.
+    m->loads.PointLoadX[1] = 2.5f;
+    CMoment::SetCheckStations(*m);
+    EXPECT_EQ(a.LastStation, 12);
+    EXPECT_FLOAT_EQ(a.StationXL[11], 0.5f);
+    EXPECT_FLOAT_EQ(a.StationXL[12], 0.5f);
+    EXPECT_EQ(a.StationSide[11], -1);
+    EXPECT_EQ(a.StationSide[12], +1);
 
     // The position alone decides: value 0 still adds a pair, the ends add none, equal rows
     // give equal pairs, and the list stays unsorted.
     m->loads.PointLoad = {};
-    m->loads.PointLoadX = {0, 2.0f, 0.0f, 5.0f, 2.0f, 0.5f, 0, 0, 0};
+    m->loads.PointLoadX = {0, 2.1f, 0.0f, 5.0f, 2.1f, 0.3f, 0, 0, 0};
     CMoment::SetCheckStations(*m);
     ASSERT_EQ(a.LastStation, 16);
-    EXPECT_FLOAT_EQ(a.StationXL[11], 0.999f * 2 / 5);
-    EXPECT_FLOAT_EQ(a.StationXL[12], 1.001f * 2 / 5);
+    EXPECT_FLOAT_EQ(a.StationXL[11], 0.999f * 2.1f / 5);
+    EXPECT_FLOAT_EQ(a.StationXL[12], 1.001f * 2.1f / 5);
     EXPECT_EQ(a.StationXL[13], a.StationXL[11]);
     EXPECT_EQ(a.StationXL[14], a.StationXL[12]);
-    EXPECT_FLOAT_EQ(a.StationXL[15], 0.999f * 0.5f / 5);
+    EXPECT_FLOAT_EQ(a.StationXL[15], 0.999f * 0.3f / 5);
 
     // Eight interior rows: 26 stations. Each pair stands a thousandth of the load's distance
     // from the nearer end either side of it, the same for a load and its mirror image: at
-    // x = 3.5 m, 3.5 -+ 0.001 * 1.5 m. A load within 0.1 % of an end (x = 4.9975 m: 0.0000025 m
+    // x = 3.55 m, 3.55 -+ 0.001 * 1.45 m. A load within 0.1 % of an end (x = 4.9975 m: 0.0000025 m
     // either side, below a millionth of L, which x/L in 32 bits no longer tells apart near
     // x = L) has both at the load, one with each side's forces, never one past the support.
-    for (int i = 1; i <= 8; ++i) m->loads.PointLoadX[i] = 0.5f * i;
+    for (int i = 1; i <= 8; ++i) m->loads.PointLoadX[i] = 0.5f * i + 0.05f;
     m->loads.PointLoadX[8] = 0.9995f * 5;
     CMoment::SetCheckStations(*m);
     EXPECT_EQ(a.LastStation, 26);
@@ -53,7 +63,7 @@ TEST(CheckStations, AutomaticGridAndPairsAroundPointLoads) {
     EXPECT_FLOAT_EQ(a.StationXL[26], 0.9995f);
     EXPECT_EQ(a.StationSide[25], -1);
     EXPECT_EQ(a.StationSide[26], +1);
-    EXPECT_FLOAT_EQ(a.StationXL[24], (3.5f + 0.0015f) / 5);
+    EXPECT_FLOAT_EQ(a.StationXL[24], (3.55f + 0.00145f) / 5);
     EXPECT_EQ(a.StationSide[24], 0);
 
     // Loads standing on the ends: the end stations hold them, and one station L/1000 inside

@@ -40,6 +40,20 @@ void PointRow(Model& m, size_t row, float value, float x, bool moment) {
     l.PointLoadChecked[row] = true;
 }
 
+// HEA 240, `length` m long on support case `support` with `restraints` lateral restraints,
+// gammaM 1, the lateral-torsional buckling check on, loads taken as given.
+Model Hea240Member(float length, int16_t support, int16_t restraints) {
+    Model m = velkona::testing::ShippedProject();
+    m.profile.ProfileType = kHEA;
+    m.profile.RowHEA = 7;  // HEA 240
+    velkona::testing::MakeHandMember(m, length);
+    m.member.SupportCase = support;
+    m.member.LtbCheckOn = 1;
+    m.member.LateralRestraintCount = restraints;
+    velkona::testing::BasicLoadsOnly(m);
+    return m;
+}
+
 std::string Word(const Model& m) {
     const std::string& t = m.display->vipping.loadeffect;
     return t.substr(t.rfind(": ") + 2);
@@ -114,15 +128,8 @@ TEST(LtbAppliedMoment, MomentWithinACantileverIsNoLoad) {
 // Several lengths and both directions, since the rounding left differs.
 TEST(LtbAppliedMoment, ForceOnASupportChangesNeitherMcrNorTheWord) {
     auto member = [](float length, float force, int16_t restraints) {
-        Model m = velkona::testing::ShippedProject();
-        m.profile.ProfileType = kHEA;
-        m.profile.RowHEA = 7;  // HEA 240
-        velkona::testing::MakeHandMember(m, length);
-        m.member.SupportCase = 2;
-        m.member.LtbCheckOn = 1;
+        Model m = Hea240Member(length, 2, restraints);
         m.member.LoadLevel = 1;
-        m.member.LateralRestraintCount = restraints;
-        velkona::testing::BasicLoadsOnly(m);
         auto& l = m.loads;
         l.UniformLoad[1] = 10;
         l.UniformLoadDir[1] = 0;  // y plane
@@ -149,4 +156,25 @@ TEST(LtbAppliedMoment, ForceOnASupportChangesNeitherMcrNorTheWord) {
                 EXPECT_NEAR(without.design.C1, 2.578, 1e-4);
                 EXPECT_EQ(with.display->vipping.loadeffect, "load on the top flange, no transverse load: no effect");
             }
+}
+
+// A lateral restraint where a point moment stands: the diagram steps there and each segment
+// takes its own side of the step. HEA 240 pinned at x = 0 and fixed at x = L, 40 kNm at L/2
+// with the restraint there, k = 1. V = (3 a^2/L^2 - 3) M0/(2 L) = -1.125 M0/L, so
+// M = -1.125 M0 x/L left of the moment and M0 more right of it: -22.5 | 17.5 kNm at L/2, and
+// M(L) = (3 a^2/L^2 - 1) M0/2 = -5 kNm. Segment 1: 0 to -22.5, psi = 0, C1 = 1.77. Segment 2:
+// 17.5 to -5, psi = -0.2857, C1 = 2.35 - (0.2143/0.25) x (2.35 - 2.06) = 2.1014. Segment 1,
+// with the larger moment and the smaller C1, governs: My,Ed = -22.5 kNm. Several lengths,
+// since x/L in 32 bits puts the point at L/2 on either side of the moment.
+TEST(LtbAppliedMoment, SegmentsEndingAtAPointMomentReadTheirOwnSide) {
+    for (const float length : {5.0f, 3.744f, 6.47f, 0.53433686f}) {
+        SCOPED_TRACE("L = " + std::to_string(length) + " m");
+        Model m = Hea240Member(length, 1, 1);
+        m.member.LtbLengthFactor = 1;
+        PointRow(m, 1, 40, length / 2, true);
+        velkona::testing::CalculateOrFail(m);
+        EXPECT_NEAR(m.design.SegmentC1[0], 1.77, 1e-4);
+        EXPECT_NEAR(m.design.SegmentC1[1], 2.1014, 1e-4);
+        EXPECT_NEAR(m.analysis.MyEdGov, -22.5, 1e-4);
+    }
 }

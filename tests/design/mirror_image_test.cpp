@@ -262,6 +262,13 @@ TEST(MirrorImage, FilePairsThatMustCalculateAlike) {
         // A member whose webs carry far more shear than they resist, and its mirror image: each
         // ends in the 6.2.8 label.
         {"mirror_shear_label.qdx", "mirror_shear_label_mirrored.qdx", true},
+        // Pinned, 2.41 kNm (Q1) about y at mid-span, which is an automatic station and a diagram
+        // point, and its mirror image: the section there and the My extremes take the side of
+        // the larger moment (14.83 kNm, not 11.22) in either image.
+        {"mirror_moment_at_station.qdx", "mirror_moment_at_station_mirrored.qdx", true},
+        // Pinned, 0.53 m, calculation points on, 4.6 kNm (Q2) about z at mid-span, and its mirror
+        // image: the Mz extremes, read from the diagram, take both sides of the step (2.48 kNm).
+        {"mirror_moment_at_diagram_point.qdx", "mirror_moment_at_diagram_point_mirrored.qdx", true},
     };
     for (const auto& [first, second, section] : pairs) {
         SCOPED_TRACE(::testing::Message() << first << " and " << second);

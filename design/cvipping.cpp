@@ -79,6 +79,11 @@ void WriteC3Text(const Model& m, std::string& out) {
         out = "N/A";
 }
 
+// Whether CalcLtb takes the whole member (else the segment path).
+bool WholeMemberPath(const Model& m) {
+    return LtbTakesLoadShape(m.loads, m.member) && m.design.LateralRestraintCountUsed == 0;
+}
+
 // Whether a ShearCentreDeferral lives.
 thread_local int deferShearCentre = 0;
 
@@ -152,19 +157,25 @@ int GoverningSegment(const std::array<SegmentResult, 7>& segments, const std::ar
 ShearCentreDeferral::ShearCentreDeferral() { ++deferShearCentre; }
 ShearCentreDeferral::~ShearCentreDeferral() { --deferShearCentre; }
 
+bool ShearCentreDeferred() { return deferShearCentre > 0; }
+
 void FinishShearCentre(Model& m) {
     auto& d = m.design;
     const double withLevel = d.McrLoadLevelPending;
     if (!(withLevel > 0)) return;
+    if (WholeMemberPath(m)) {
+        FinishMemberShearCentre(m);
+    } else {
+        // The governing segment's closed form is McrClosedForm, kept with it.
+        ShearCentreEffect(m, SegmentEnds(m.member.LtbGoverningIndex, d.LateralRestraintCountUsed), d.McrClosedForm,
+                          withLevel);
+    }
     d.McrLoadLevelPending = 0;
-    // The governing segment's closed form is McrClosedForm, kept with it.
-    ShearCentreEffect(m, SegmentEnds(m.member.LtbGoverningIndex, d.LateralRestraintCountUsed), d.McrClosedForm,
-                      withLevel);
     WriteLoadEffect(m);
 }
 
 void CalcLtb(Model& m) {
-    if (LtbTakesLoadShape(m.loads, m.member) && m.design.LateralRestraintCountUsed == 0) {
+    if (WholeMemberPath(m)) {
         MomentFactors(m);
         CriticalMoment(m);
         ReductionFactor(m, m.analysis.MyEdGov);

@@ -206,10 +206,26 @@ public:
     ShearCentreDeferral& operator=(const ShearCentreDeferral&) = delete;
 };
 
-// Solves the shear-centre energy solution the segment path left waiting (with the model
-// holding the combination and checks it was left by) and writes what the load level did,
-// as the segment path writes it; nothing when none waits.
+// While one lives the whole-member path does the same where the load-level solution is the
+// member's Mcr and the solution at the shear centre is sure to be positive
+// (ForkSolutionAtCentrePositive), which is all a combination's Mcr needs of it.
+bool ShearCentreDeferred();
+
+// Solves the shear-centre energy solution the segment path or the whole-member path left
+// waiting (with the model holding the combination and checks it was left by) and writes
+// what the load level did, as that path writes it; nothing when none waits.
 void FinishShearCentre(Model& m);
+
+// The whole-member path's part of FinishShearCentre: McrShearCentre and LoadLevelSign from
+// the waiting load-level solution against the same loads at the shear centre.
+void FinishMemberShearCentre(Model& m);
+
+// Whether the energy solution of a fork-supported beam with the moments `moments` (at equal
+// spacing, ends at the forks), no Wagner term (zj = 0) and its loads at the shear centre is
+// sure to give a positive, finite factor: the diagram's work on the first pair of sine terms,
+// the integral of M sin^2(pi x / l), is clear of 0 by more than its rule's error and 1e-6 of
+// the diagram's size. False says nothing.
+bool ForkSolutionAtCentrePositive(std::span<const double> moments);
 
 // ---- Reduction factor ---------------------------------------------------------------------
 

@@ -171,6 +171,32 @@ double EnergyMcr(const Model& m, int j1, int j2, double lmm, double zg, bool hel
 
 }  // namespace
 
+bool ForkSolutionAtCentrePositive(std::span<const double> moments) {
+    const auto n = static_cast<int>(moments.size()) - 1;
+    if (n < 1) return false;
+    // In units of the spacing h, with a = pi h / l: the trapezoid rule's sum of M sin^2, its
+    // error over each interval, where M is straight (h^3/12 max|f''| with f'' = 2 M' s' + M s'',
+    // |s'| <= pi/l, |s''| <= 2 (pi/l)^2), and the diagram's size.
+    const double a = kPi / n;
+    double work = 0, error = 0, size = 0;
+    for (int j = 0; j <= n; ++j) {
+        const double mj = moments[static_cast<size_t>(j)], s = std::sin(a * j);
+        work += mj * s * s;
+        size += std::fabs(mj);
+        if (j == n) break;
+        const double next = moments[static_cast<size_t>(j) + 1];
+        error += a / 6 * std::fabs(next - mj) + a * a / 6 * std::max(std::fabs(mj), std::fabs(next));
+    }
+    return std::fabs(work) > error + 1e-6 * size;
+}
+
+void FinishMemberShearCentre(Model& m) {
+    auto& d = m.design;
+    const double atCentre = EnergyMcr(m, 0, 50, d.LtbLength * 1000.0, 0);
+    d.McrShearCentre = vb::Finite(atCentre);
+    d.LoadLevelSign = static_cast<int16_t>(LoadLevelSignOf(d.McrLoadLevelPending, atCentre));
+}
+
 int LoadLevelSignOf(double withLevel, double atShearCentre) {
     const double tolerance = 1e-9 * std::fabs(atShearCentre);
     return withLevel < atShearCentre - tolerance ? -1 : withLevel > atShearCentre + tolerance ? 1 : 0;
@@ -234,8 +260,19 @@ TransverseLoad TransverseLoadBetween(const Model& m, int j1, int j2, bool wholeM
 
 namespace {
 
+// What the whole member's energy solution with the loads at the shear centre is wanted for:
+// solved now (Solve), left for the governing combination (Defer: see ShearCentreDeferral), or
+// not wanted beyond its sign (Sign: the Mcr of another length factor, of which nothing else
+// is kept).
+enum class AtCentre { Solve, Defer, Sign };
+
+// Whether the energy solution takes the section without a Wagner term.
+bool NoWagnerTerm(const Model& m) {
+    return McrOf(m) != McrRule::MonoSymmetricI || (m.props.ZjTop == 0 && m.props.ZjBot == 0);
+}
+
 // CriticalMoment over the length k L with the factors in hand.
-void CriticalMomentOverLength(Model& m) {
+void CriticalMomentOverLength(Model& m, AtCentre atCentreUse) {
     const McrRule rule = McrOf(m);
     const auto& mem = m.member;
     auto& d = m.design;
@@ -301,17 +338,44 @@ void CriticalMomentOverLength(Model& m) {
     d.McrClosedForm = 0;
     d.McrEnergyMember = 0;
     d.McrBoundFactor = 0;
+    d.McrLoadLevelPending = 0;
     bool raiseNotCounted = false;
     if (load.bothWays && !cantilever && lh.zg != 0 &&
         (rule == McrRule::ThreeFactor || rule == McrRule::MonoSymmetricI)) {
         const bool bothHeld = mem.LtbLengthFactor == 0.5f;
         const double length = bothHeld ? mem.MemberLength * 1000.0 : lmm;
+        const bool heldEnds = mem.LtbLengthFactor < 1;
+        const bool ownEnds = !heldEnds || bothHeld;
+        const bool own = ownEnds && !mem.ManualCFactors && !mem.AltC1 && d.ShiftMy == 0;
         const double withLevel = EnergyMcr(m, 0, 50, length, lh.zg, bothHeld);
-        const double atCentre = EnergyMcr(m, 0, 50, length, 0, bothHeld);
+        // Where the load-level solution is the member's Mcr, the solution at the shear centre
+        // only has to be positive for it to be taken; its value is for the texts. Between
+        // forks and without a Wagner term, the sine series' matrix of the loads at the shear
+        // centre is [0 C; C' 0] (C: the diagram's work coupling the lateral and the twist
+        // terms), whose eigenvalues are plus and minus the singular values of C: the largest
+        // is positive and at least |C11| unless C is 0, and both routes of the eigen solve
+        // return it so (the blocks' route answers only with a proven positive value; the full
+        // reduction is backward stable, and a symmetric spectrum stays positive at the top
+        // after rounding of far less than its size). C11 is the diagram's work on the first
+        // pair of sine terms, the integral of M sin^2(pi x/l), which ForkSolutionAtCentrePositive
+        // finds clear of 0 by more than the error of its rule and of the solution's quadrature
+        // and rounding (some 1e-13 of the diagram's size): there C11 is not 0, the
+        // solution is positive, and 1/|C11| bounds it, so it is finite. The checks that can end
+        // the solution before any eigenvalue (length, stiffness, no moment) do not depend on
+        // the load level, so a positive load-level solution has passed them for both. So
+        // where that holds, a combination takes the load-level solution as it would after
+        // solving at the shear centre, and only the governing one's is solved
+        // (FinishShearCentre); elsewhere every combination solves it as before.
+        const bool onlySign = atCentreUse != AtCentre::Solve && withLevel > 0 && own && !bothHeld &&
+                              NoWagnerTerm(m) && [&] {
+                                  const std::array<float, 51> diagram = LtbDiagram(m);
+                                  std::array<double, 51> moments{};
+                                  std::copy(diagram.begin(), diagram.end(), moments.begin());
+                                  return ForkSolutionAtCentrePositive(moments);
+                              }();
+        const double atCentre = onlySign ? withLevel : EnergyMcr(m, 0, 50, length, 0, bothHeld);
+        if (onlySign && atCentreUse == AtCentre::Defer) d.McrLoadLevelPending = withLevel;
         if (withLevel > 0 && atCentre > 0) {
-            const bool heldEnds = mem.LtbLengthFactor < 1;
-            const bool ownEnds = !heldEnds || bothHeld;
-            const bool own = ownEnds && !mem.ManualCFactors && !mem.AltC1 && d.ShiftMy == 0;
             raiseNotCounted = !ownEnds && withLevel > atCentre;
             if (!raiseNotCounted) {
                 d.McrClosedForm = atShearCentre;
@@ -340,7 +404,7 @@ double McrWithFactor(Model& m, float k) {
     } restore{m, m.member.LtbLengthFactor};
     m.member.LtbLengthFactor = k;
     MomentFactors(m);
-    CriticalMomentOverLength(m);
+    CriticalMomentOverLength(m, AtCentre::Sign);
     const double mcr = m.design.SegmentMcr[0];
     m.design = held;
     return mcr;
@@ -349,7 +413,7 @@ double McrWithFactor(Model& m, float k) {
 }  // namespace
 
 void CriticalMoment(Model& m) {
-    CriticalMomentOverLength(m);
+    CriticalMomentOverLength(m, ShearCentreDeferred() ? AtCentre::Defer : AtCentre::Solve);
     // The factor k says how far the ends are held against lateral bending and warping: held
     // more, they only stiffen the member, so Mcr never rises as k rises. The factors read for
     // another length do not always say so (they lie on straight lines in k: at k = 0.55 the

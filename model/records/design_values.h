@@ -96,9 +96,10 @@ struct DesignValues {
     // (N*mm) is that Mcr with the loads at the shear centre.
     int16_t LoadLevelSign = 0, LoadLevelNotCounted = 0;
     double McrShearCentre = 0;
-    // N*mm, the governing segment's Mcr with the load level by the energy solution while the
-    // same loads' solution at the shear centre, which only the texts show, waits for the
-    // governing combination (CVipping::ShearCentreDeferral); 0 when none waits.
+    // N*mm, the governing segment's (on the whole-member path the member's) Mcr with the load
+    // level by the energy solution while the same loads' solution at the shear centre, which
+    // only the texts show, waits for the governing combination (CVipping::ShearCentreDeferral);
+    // 0 when none waits.
     double McrLoadLevelPending = 0;
     std::array<double, 7> SegmentC1{};
     std::array<float, 7> SegmentC3{};

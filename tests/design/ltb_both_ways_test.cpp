@@ -5,8 +5,11 @@
 // against published C1, C2.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "common/hand_energy.h"
 #include "common/hand_member.h"
@@ -295,4 +298,106 @@ TEST(LtbBothWays, OtherFactorsBelowOneLowerTheClosedFormButNeverRaiseIt) {
     EXPECT_EQ(bottom.display->vipping.loadeffect,
               "load on the bottom flange, loads acting both ways: stabilising, not counted with k below 1");
     EXPECT_TRUE(CVipping::McrBasisLines(bottom).empty());
+}
+
+// The gravity-and-uplift member under EN 1990 Eq 6.10a/b with the uplift permanent and the
+// gravity variable: the analysis checks several combinations, and only the governing one's
+// loads are solved at the shear centre. Its design diagram is a g(x) + b u(x), g the moment of
+// 8 kN/m and u that of the two 40 kN uplifts (-40 x up to 0.5 m, -20 kNm beyond): mid-span
+// 64 a - 20 b, at 0.16 m 5.0176 a - 6.4 b. The hand energy solutions of a x 8 kN/m and
+// b x 40 kN, loads 115 mm above the shear centre and at it, give Mcr, the Mcr at the shear
+// centre and the word; the texts are those the combination gives when calculated alone.
+TEST(LtbBothWays, GoverningCombinationIsSolvedAtTheShearCentre) {
+    for (const float k : {1.0f, 1.37f}) {
+        Model m = Hea240(8);
+        m.comb.LoadCombination = 3;  // Eq 6.10a/b
+        m.member.LtbLengthFactor = k;
+        Uniform(m, 1, 8);
+        m.loads.UniformLoadCase[1] = 1;
+        Point(m, 1, -40, 0.5f);
+        Point(m, 2, -40, 7.5f);
+        velkona::testing::CalculateOrFail(m);
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(m.analysis.TrialsChecked);
+        const double mid = m.analysis.MyDiagram[25], near = m.analysis.MyDiagram[1];
+        const double b = (5.0176 * mid - 64 * near) / (64 * 6.4 - 5.0176 * 20), a = (mid + 20 * b) / 64;
+        ASSERT_GT(a, 0.5) << b;
+        ASSERT_GT(b, 0.5) << a;
+        const double kL = 8000.0 * k;
+        // The fork-supported beam of length k L with the member's diagram: loads and places
+        // stretched by k, spread loads divided by k^2 and point loads by k for the same moments.
+        const HandLoads hand{{{8 * a / (k * k), 0, kL}}, {{-40000 * b / k, 500 * k}, {-40000 * b / k, 7500 * k}}};
+        const double withLevel = HandEnergyMcr(HandOf(m, kL, 115), hand);
+        const double atCentre = HandEnergyMcr(HandOf(m, kL, 0), hand);
+        EXPECT_NEAR(m.design.Mcr, withLevel, 0.01 * withLevel);
+        EXPECT_NEAR(m.design.McrShearCentre, atCentre, 0.01 * atCentre);
+        EXPECT_EQ(Word(m), withLevel < atCentre ? "destabilising" : "stabilising");
+
+        const double deferred = m.design.McrShearCentre;
+        const std::string text = m.display->vipping.loadeffect;
+        CVipping::CalcLtb(m);
+        EXPECT_EQ(m.design.McrShearCentre, deferred);
+        EXPECT_EQ(m.display->vipping.loadeffect, text);
+        EXPECT_EQ(m.design.McrLoadLevelPending, 0);
+    }
+}
+
+// Where ForkSolutionAtCentrePositive says so, the energy solution with the loads at the shear
+// centre is positive and finite, as the combinations that leave it to the governing one take
+// it to be. Diagrams of loads both ways (uplift near the supports, hogging ends, a sagging
+// span between hogging ends), uniform moment, and seeded random ones from point loads of
+// either sign; an antisymmetric diagram does no work on the first pair of sine terms, so the
+// test cannot say and the combinations solve it.
+TEST(LtbBothWays, ShearCentreSolutionIsPositiveWhereSaidSure) {
+    const HandBeam beamValues{210000 * 603.8e4, 210000 * 125.9e9, 210000 / 2.6 * 20.12e4, 6000, 0};
+    CVipping::EnergyBeam beam;
+    beam.EIz = beamValues.EIz;
+    beam.EIw = beamValues.EIw;
+    beam.GIt = beamValues.GIt;
+    auto diagramOf = [](const HandLoads& loads, double L) {
+        std::array<double, 51> d{};
+        for (size_t j = 0; j <= 50; ++j) d[j] = loads.Moment(L * j / 50, L);
+        return d;
+    };
+    const double L = 6000;
+    struct Case {
+        const char* what;
+        std::array<double, 51> moments;
+        bool sure;
+    };
+    std::vector<Case> cases = {
+        {"uplift near the supports", diagramOf({{{10, 0, L}}, {{-40000, 400}, {-40000, 5600}}}, L), true},
+        {"uplift outweighing the span", diagramOf({{{2, 0, L}}, {{-40000, 1500}, {-40000, 4500}}}, L), true},
+        {"uniform moment", {}, true},
+        {"hogging ends", {}, true},
+        {"antisymmetric", {}, false},
+    };
+    cases[2].moments.fill(50e6);
+    for (size_t j = 0; j <= 50; ++j) {
+        const double x = j / 50.0;
+        cases[3].moments[j] = 100e6 * (x * (1 - x) * 4 - 0.6);
+        cases[4].moments[j] = 100e6 * x * (1 - x) * (1 - 2 * x);
+    }
+    std::mt19937 rng(4242);
+    auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    for (int i = 0; i < 300; ++i) {
+        HandLoads loads;
+        for (int p = std::uniform_int_distribution<int>(1, 5)(rng); p > 0; --p)
+            loads.points.push_back({real(-60000, 60000), real(0, L)});
+        if (real(0, 1) < 0.5) loads.uniform.push_back({real(-10, 20), real(0, L / 2), real(L / 2, L)});
+        cases.push_back({"random", diagramOf(loads, L), false});
+    }
+    int sure = 0;
+    for (const Case& c : cases) {
+        const bool said = CVipping::ForkSolutionAtCentrePositive(c.moments);
+        if (c.sure) EXPECT_TRUE(said) << c.what;
+        if (std::string(c.what) == "antisymmetric") EXPECT_FALSE(said);
+        if (!said) continue;
+        ++sure;
+        const double factor = CVipping::EnergyCriticalFactor(beam, L, c.moments);
+        EXPECT_GT(factor, 0) << c.what;
+        EXPECT_TRUE(std::isfinite(factor)) << c.what;
+    }
+    // Most diagrams do work on the first pair of terms.
+    EXPECT_GT(sure, 250);
 }

@@ -105,12 +105,47 @@ CosineTable MakeCosineTable(double length, int intervals) {
     return t;
 }
 
+// The series of the beam whose ends are held against lateral bending and warping: shape
+// functions sin(a x) sin((i + 1) a x) = (cos(i a x) - cos((i + 2) a x))/2, a = pi / l, which are 0
+// with their slope at both ends. Their values and first and second derivatives at x.
+constexpr auto kHeld = static_cast<size_t>(kTerms);
+struct Shapes {
+    std::array<double, kHeld> f, f1, f2;
+};
+
+Shapes ShapesAt(double a, double x) {
+    Shapes sh{};
+    for (size_t i = 0; i < kHeld; ++i) {
+        const double p = static_cast<double>(i) * a, q = (static_cast<double>(i) + 2) * a;
+        const double cp = std::cos(p * x), cq = std::cos(q * x), sp = std::sin(p * x), sq = std::sin(q * x);
+        sh.f[i] = (cp - cq) / 2;
+        sh.f1[i] = (-p * sp + q * sq) / 2;
+        sh.f2[i] = (-p * p * cp + q * q * cq) / 2;
+    }
+    return sh;
+}
+
+// What the held-ends series of a member needs apart from its diagram: the shapes at the
+// integration points (3-point Gauss on enough pieces of each interval) and at the inner
+// interval ends, and the stiffness K = Int(E Iz u''^2 + E Iw phi''^2 + G It phi'^2) on [u
+// terms, phi terms], kept as its Cholesky factor. They depend on the stiffnesses, the length
+// and the intervals only, so a recalculation's combinations share them.
+struct HeldEndsTable {
+    double EIz = 0, EIw = 0, GIt = 0, length = 0;
+    int intervals = 0, pieces = 0;
+    std::vector<Shapes> points, nodes;  // nodes: the inner interval ends 1 .. intervals - 1
+    std::vector<double> local, weight;  // of the points: place within the interval, Gauss weight
+    Matrix factor{};                    // of K
+    bool stiff = false;                 // K positive definite
+};
+
 // The tables met while an EnergyTableScope lives (one per recalculation), and the last few
-// of the recalculations before: the segments of a
-// member share their length, and the Eq 6.10a/b trials meet the same segments again.
+// of the recalculations before: the segments of a member share their length, and the Eq
+// 6.10a/b trials meet the same segments again.
 struct TableStore {
     int scopes = 0;
     std::vector<CosineTable> tables;
+    std::vector<HeldEndsTable> heldEnds;
 };
 thread_local TableStore tableStore;
 
@@ -161,6 +196,75 @@ struct Sums {
                        0.5 * (height[dif + n] - s.height[sum + n])) *
                       (sb[m] * sb[n]);
         }
+    }
+}
+
+HeldEndsTable MakeHeldEndsTable(const EnergyBeam& b, double length, int intervals) {
+    HeldEndsTable t;
+    t.EIz = b.EIz, t.EIw = b.EIw, t.GIt = b.GIt, t.length = length, t.intervals = intervals;
+    t.pieces = std::max(1, (4 * (kTerms + 2) + intervals - 1) / intervals);
+    const double h = length / intervals, a = kPi / length, dp = h / t.pieces;
+    const auto count = static_cast<size_t>(intervals * t.pieces) * 3;
+    t.points.reserve(count);
+    t.local.reserve(count);
+    t.weight.reserve(count);
+    Matrix& k = t.factor;
+    for (int i = 0; i < intervals; ++i)
+        for (int piece = 0; piece < t.pieces; ++piece)
+            for (size_t gi = 0; gi < 3; ++gi) {
+                const double local = (piece + 0.5 + 0.5 * kGaussX[gi]) * dp;
+                const double w = 0.5 * dp * kGaussW[gi];
+                const Shapes& sh = t.points.emplace_back(ShapesAt(a, i * h + local));
+                t.local.push_back(local);
+                t.weight.push_back(w);
+                for (size_t r = 0; r < kHeld; ++r)
+                    for (size_t c = 0; c < kHeld; ++c) {
+                        const double curvature = sh.f2[r] * sh.f2[c];
+                        k[r][c] += w * b.EIz * curvature;
+                        k[kHeld + r][kHeld + c] += w * (b.EIw * curvature + b.GIt * sh.f1[r] * sh.f1[c]);
+                    }
+            }
+    t.nodes.reserve(static_cast<size_t>(intervals));
+    for (int j = 1; j < intervals; ++j) t.nodes.push_back(ShapesAt(a, j * h));
+    t.stiff = CholeskyFactor(k);
+    return t;
+}
+
+const HeldEndsTable& HeldEndsTableFor(const EnergyBeam& b, double length, int intervals, HeldEndsTable& own) {
+    if (tableStore.scopes == 0) return own = MakeHeldEndsTable(b, length, intervals);
+    for (const HeldEndsTable& t : tableStore.heldEnds)
+        if (t.length == length && t.intervals == intervals && t.EIz == b.EIz && t.EIw == b.EIw && t.GIt == b.GIt)
+            return t;
+    return tableStore.heldEnds.emplace_back(MakeHeldEndsTable(b, length, intervals));
+}
+
+// The work of the moments on the held-ends series, point by point: -Int M u'' phi (the
+// coupling block) and the Wagner term -Int 2 |M| zj phi'^2 of a single-symmetric section (the
+// twist block; nothing for a doubly symmetric one), each row along at once.
+[[gnu::target_clones("avx2", "default")]] void AddHeldEndsWork(const HeldEndsTable& t, const EnergyBeam& b,
+                                                              std::span<const double> moments,
+                                                              Matrix& __restrict g) {
+    const double h = t.length / t.intervals;
+    const bool wagnerTerm = b.zjTop != 0 || b.zjBot != 0;
+    size_t point = 0;
+    for (int i = 0; i < t.intervals; ++i) {
+        const double m0 = moments[static_cast<size_t>(i)], m1 = moments[static_cast<size_t>(i) + 1];
+        for (int piece = 0; piece < t.pieces; ++piece)
+            for (size_t gi = 0; gi < 3; ++gi, ++point) {
+                const double w = t.weight[point];
+                const double mx = m0 + (m1 - m0) * t.local[point] / h;
+                const double zj = mx > 0 ? b.zjTop : b.zjBot;
+                const Shapes& sh = t.points[point];
+                for (size_t r = 0; r < kHeld; ++r) {
+                    const double bend = w * mx * sh.f2[r];
+                    for (size_t c = 0; c < kHeld; ++c) g[r][kHeld + c] -= bend * sh.f[c];
+                }
+                if (!wagnerTerm) continue;
+                for (size_t r = 0; r < kHeld; ++r) {
+                    const double wagner = w * 2 * std::fabs(mx) * zj * sh.f1[r];
+                    for (size_t c = 0; c < kHeld; ++c) g[kHeld + r][kHeld + c] -= wagner * sh.f1[c];
+                }
+            }
     }
 }
 
@@ -251,63 +355,29 @@ double EnergyCriticalFactorHeldEnds(const EnergyBeam& b, double length, std::spa
     const int intervals = static_cast<int>(moments.size()) - 1;
     if (intervals < 1 || !(length > 0) || !(b.EIz > 0) || !(b.GIt > 0 || b.EIw > 0)) return 0;
     if (!kinks.empty() && kinks.size() != moments.size()) return 0;
-    const double h = length / intervals, a = kPi / length;
-    constexpr auto n = static_cast<size_t>(kTerms);
-    // Shape functions sin(a x) sin((i + 1) a x) = (cos(i a x) - cos((i + 2) a x))/2: 0 with their
-    // slope at both ends. Their values and first and second derivatives at x.
-    struct Shapes {
-        std::array<double, n> f, f1, f2;
-    };
-    auto shapes = [&](double x) {
-        Shapes sh{};
-        for (size_t i = 0; i < n; ++i) {
-            const double p = static_cast<double>(i) * a, q = (static_cast<double>(i) + 2) * a;
-            const double cp = std::cos(p * x), cq = std::cos(q * x), sp = std::sin(p * x), sq = std::sin(q * x);
-            sh.f[i] = (cp - cq) / 2;
-            sh.f1[i] = (-p * sp + q * sq) / 2;
-            sh.f2[i] = (-p * p * cp + q * q * cq) / 2;
-        }
-        return sh;
-    };
-    // K (stiffness) and G (the moments' and loads' work) on [u terms, phi terms].
-    Matrix k{}, g{};
-    const int pieces = std::max(1, (4 * (kTerms + 2) + intervals - 1) / intervals);
-    const double dp = h / pieces;
-    for (int i = 0; i < intervals; ++i) {
-        const double m0 = moments[static_cast<size_t>(i)], m1 = moments[static_cast<size_t>(i) + 1];
-        for (int piece = 0; piece < pieces; ++piece)
-            for (size_t gi = 0; gi < 3; ++gi) {
-                const double local = (piece + 0.5 + 0.5 * kGaussX[gi]) * dp;
-                const double w = 0.5 * dp * kGaussW[gi];
-                const double mx = m0 + (m1 - m0) * local / h;
-                const double zj = mx > 0 ? b.zjTop : b.zjBot;
-                const Shapes sh = shapes(i * h + local);
-                for (size_t r = 0; r < n; ++r)
-                    for (size_t c = 0; c < n; ++c) {
-                        const double curvature = sh.f2[r] * sh.f2[c];
-                        k[r][c] += w * b.EIz * curvature;
-                        k[n + r][n + c] += w * (b.EIw * curvature + b.GIt * sh.f1[r] * sh.f1[c]);
-                        g[r][n + c] -= w * mx * sh.f2[r] * sh.f[c];  // from M u'' phi
-                        g[n + r][n + c] -= w * 2 * std::fabs(mx) * zj * sh.f1[r] * sh.f1[c];  // Wagner
-                    }
-            }
-    }
+    HeldEndsTable own;
+    const HeldEndsTable& t = HeldEndsTableFor(b, length, intervals, own);
+    if (!t.stiff) return 0;
+    // G (the moments' and loads' work) on [u terms, phi terms].
+    Matrix g{};
+    AddHeldEndsWork(t, b, moments, g);
     if (b.zg != 0) {
+        const double h = length / intervals;
         for (int j = 1; j < intervals; ++j) {
             const auto jj = static_cast<size_t>(j);
             const double kink =
                 kinks.empty() ? -(moments[jj + 1] - 2 * moments[jj] + moments[jj - 1]) : kinks[jj];
             if (kink == 0) continue;
-            const Shapes sh = shapes(j * h);
-            for (size_t r = 0; r < n; ++r)
-                for (size_t c = 0; c < n; ++c) g[n + r][n + c] += kink / h * b.zg * sh.f[r] * sh.f[c];
+            const Shapes& sh = t.nodes[jj - 1];
+            for (size_t r = 0; r < kHeld; ++r)
+                for (size_t c = 0; c < kHeld; ++c) g[kHeld + r][kHeld + c] += kink / h * b.zg * sh.f[r] * sh.f[c];
         }
     }
-    for (size_t r = 0; r < n; ++r)
-        for (size_t c = 0; c < n; ++c) g[n + c][r] = g[r][n + c];
+    for (size_t r = 0; r < kHeld; ++r)
+        for (size_t c = 0; c < kHeld; ++c) g[kHeld + c][r] = g[r][kHeld + c];
     // The largest eigenvalue mu of K^-1 G gives lambda = 1/mu.
     double mu = 0;
-    if (!LargestEigenvalueOfPencil(k, g, mu)) return 0;
+    if (!LargestEigenvalueOfFactoredPencil(t.factor, g, mu)) return 0;
     return mu > 0 && std::isfinite(mu) ? 1 / mu : 0;
 }
 
@@ -315,11 +385,15 @@ EnergyTableScope::EnergyTableScope() { ++tableStore.scopes; }
 
 EnergyTableScope::~EnergyTableScope() {
     // The last few tables stay for the next recalculation, which mostly meets the same
-    // segments again; a table depends on the segment's length and intervals only.
+    // segments again; a table depends on the segment's length and intervals (and a held-ends
+    // one on the stiffnesses) only.
     constexpr size_t kKept = 8;
-    auto& tables = tableStore.tables;
-    if (--tableStore.scopes == 0 && tables.size() > kKept)
-        tables.erase(tables.begin(), tables.end() - static_cast<std::ptrdiff_t>(kKept));
+    if (--tableStore.scopes > 0) return;
+    const auto keepLast = [](auto& tables) {
+        if (tables.size() > kKept) tables.erase(tables.begin(), tables.end() - static_cast<std::ptrdiff_t>(kKept));
+    };
+    keepLast(tableStore.tables);
+    keepLast(tableStore.heldEnds);
 }
 
 }  // namespace velkona::CVipping

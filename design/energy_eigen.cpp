@@ -76,9 +76,9 @@ void ForwardSolve(const Matrix& l, std::array<double, kSize>& v) {
 
 }  // namespace
 
-bool LargestEigenvalueOfPencil(const Matrix& k, const Matrix& g, double& mu) {
-    Matrix l = k;
-    if (!Cholesky(l)) return false;
+bool CholeskyFactor(Matrix& k) { return Cholesky(k); }
+
+bool LargestEigenvalueOfFactoredPencil(const Matrix& l, const Matrix& g, double& mu) {
     Matrix half{};  // L^-1 G, column by column
     for (int c = 0; c < kSize; ++c) {
         std::array<double, kSize> col{};

@@ -17,9 +17,13 @@ using Half = std::array<double, kTerms>;
 // tridiagonal form and bisection on the Sturm sequence, to the last bits of the double.
 double LargestEigenvalue(Matrix& a);
 
-// Largest eigenvalue mu of K v = (1/mu) G v, K symmetric positive definite and G symmetric: that
-// of L^-1 G L^-T with K = L L'. False when K is not positive definite.
-bool LargestEigenvalueOfPencil(const Matrix& k, const Matrix& g, double& mu);
+// The Cholesky factor L (lower, in place: the entries above the diagonal are left as they
+// were) of a symmetric matrix; false when it is not positive definite.
+bool CholeskyFactor(Matrix& k);
+
+// Largest eigenvalue mu of K v = (1/mu) G v, K symmetric positive definite and G symmetric,
+// given the factor L of K = L L': that of L^-1 G L^-T.
+bool LargestEigenvalueOfFactoredPencil(const Matrix& l, const Matrix& g, double& mu);
 
 // Largest eigenvalue of G = [0 C; C' W] (C and W kTerms x kTerms, W symmetric) without
 // reducing G, by the Lanczos process and an upper bound proven by a Cholesky factorisation;

@@ -54,29 +54,40 @@ double EnergyMcr(const cv::EnergyBeam& b, double L, const std::array<double, 51>
 
 }  // namespace
 
-// Within a scope the cosines of the integration points are kept from segment to segment:
-// segments of the same length with another number of intervals, another length, and the
-// same segment again give the very bits they give without a scope.
-TEST(CVippingEnergy, KeptCosinesChangeNoBit) {
+// Within a scope the tables of the integration points (and the held-ends series' stiffness)
+// are kept from segment to segment: segments of the same length with another number of
+// intervals, another length, another section, and the same segment again give the very bits
+// they give without a scope, in both solutions.
+TEST(CVippingEnergy, KeptTablesChangeNoBit) {
     const auto parabola = [](double t) { return 4 * t * (1 - t); };
     std::array<double, 51> d{};
     for (size_t j = 0; j <= 50; ++j) d[j] = 1e8 * parabola(j / 50.0) + 2e7 * (j / 50.0);
-    const cv::EnergyBeam b = Ipe300(150);
+    cv::EnergyBeam stiffer = Ipe300(150);
+    stiffer.EIw *= 2;
     struct Segment {
         double length;
         size_t first, points;
+        cv::EnergyBeam beam;
     };
-    const std::array<Segment, 5> segments{{{1500, 0, 13}, {1500, 12, 14}, {3000, 20, 26}, {1500, 0, 13}, {1500, 37, 14}}};
-    const auto factor = [&](const Segment& s) {
-        return cv::EnergyCriticalFactor(b, s.length, std::span<const double>(d.data() + s.first, s.points));
-    };
-    std::array<double, 5> alone{};
-    for (size_t i = 0; i < segments.size(); ++i) alone[i] = factor(segments[i]);
-    const cv::EnergyTableScope scope;
-    for (size_t i = 0; i < segments.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_GT(alone[i], 0);
-        EXPECT_EQ(factor(segments[i]), alone[i]);
+    const std::array<Segment, 6> segments{{{1500, 0, 13, Ipe300(150)},
+                                           {1500, 12, 14, Ipe300(150)},
+                                           {3000, 20, 26, Ipe300(150)},
+                                           {1500, 0, 13, stiffer},
+                                           {1500, 0, 13, Ipe300(150)},
+                                           {1500, 37, 14, Ipe300(150)}}};
+    using Solution = double (*)(const cv::EnergyBeam&, double, std::span<const double>, std::span<const double>);
+    for (const Solution solution : {Solution{cv::EnergyCriticalFactor}, Solution{cv::EnergyCriticalFactorHeldEnds}}) {
+        const auto factor = [&](const Segment& s) {
+            return solution(s.beam, s.length, std::span<const double>(d.data() + s.first, s.points), {});
+        };
+        std::array<double, segments.size()> alone{};
+        for (size_t i = 0; i < segments.size(); ++i) alone[i] = factor(segments[i]);
+        const cv::EnergyTableScope scope;
+        for (size_t i = 0; i < segments.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_GT(alone[i], 0);
+            EXPECT_EQ(factor(segments[i]), alone[i]);
+        }
     }
 }
 

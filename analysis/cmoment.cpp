@@ -91,12 +91,12 @@ void SetCheckStations(Model& m) {
                 // length, where x/L held in 32 bits no longer tells the two apart near x = L
                 // (a member and its mirror image then checked different sections): there the
                 // two stations stand at the load, one with each side's forces. So they do at a
-                // load on an automatic station, which holds the side the rounding of x/L chose:
-                // the pair beside it would find the other side a little short of its value in
-                // one image and not in the other.
+                // load on a diagram point (the automatic stations among them), whose value there
+                // and the station at the extreme beside it hold the side that the rounding of
+                // x/L chose: the pair beside it would find the other side a little short of its
+                // value in one image and not in the other.
                 const double d = 0.001 * std::min(double(x), double(L) - x);
-                const int j = DiagramPointAt(x, L);
-                if (d < 1e-6 * L || (j >= 0 && j % 5 == 0)) {
+                if (d < 1e-6 * L || DiagramPointAt(x, L) >= 0) {
                     AppendStation(a, vb::Div(x, L, detail::kLengthCause), -1);
                     AppendStation(a, vb::Div(x, L, detail::kLengthCause), +1);
                 } else {

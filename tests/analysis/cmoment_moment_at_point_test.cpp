@@ -72,4 +72,32 @@ TEST(PointMomentAtDiagramPoint, BothSidesCountInAMemberAndItsMirrorImage) {
     }
 }
 
+// A force and a moment on one diagram point, x = 22 L/50 = 2.2 m of the pinned member of 5 m
+// ("Basic loads"), and the mirror image: the section at the load carries My of both sides,
+// which stations hold exactly. P = 20 kN, M0 = 40 kNm: R0 = 20 x 2.8/5 - 40/5 = 3.2 kN,
+// My = 3.2 x 2.2 = 7.04 kNm left of the load and 7.04 + 40 = 47.04 kNm right of it.
+TEST(PointMomentAtDiagramPoint, StationsHoldBothSidesOfAForceAndAMomentThere) {
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "mirrored" : "as given");
+        auto m = analysistest::MakeMember();
+        m->member.MemberLength = 5;
+        m->comb.LoadCombination = 5;
+        auto& l = m->loads;
+        for (const std::size_t i : {1u, 2u}) {
+            const bool moment = i == 2;
+            l.PointLoad[i] = moment ? (mirrored ? -40.0f : 40.0f) : 20.0f;
+            l.PointLoadX[i] = mirrored ? 2.8f : 2.2f;
+            l.PointLoadIsMoment[i] = moment ? -1 : 0;
+            l.PointLoadChecked[i] = true;
+        }
+        CMoment::AnalyseMember(*m);
+        const auto& a = m->analysis;
+        for (const double side : {7.04, 47.04}) {
+            bool held = false;
+            for (int k = 0; k <= a.LastStation; ++k) held = held || std::fabs(a.MyEdSt[k] - side) <= 1e-4;
+            EXPECT_TRUE(held) << "no station holds My = " << side;
+        }
+    }
+}
+
 }  // namespace

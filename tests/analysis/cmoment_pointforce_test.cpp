@@ -61,9 +61,11 @@ TEST(PointForce, GeneralPositionMatchesTextbookForEverySupportCase) {
             EXPECT_NEAR(Mm(an.ForceWorkDefl[3][j], I), Mm(t.F, E, I), 1e-5 * dScale) << "j=" << j;
         }
         ASSERT_EQ(an.LastStation, 12);
+        // The load stands on a diagram point: its two stations stand at it, one for each side.
         for (int k = 0; k <= an.LastStation; ++k) {
             const double x = static_cast<float>(L * an.StationXL[k]);
-            const auto t = beamtest::Point(c.support, c.S, P, a, L, x, x < a);
+            const int8_t side = an.StationSide[k];
+            const auto t = beamtest::Point(c.support, c.S, P, a, L, x, side != 0 ? side < 0 : x < a);
             EXPECT_NEAR(an.ForceWorkVSt[3][k], t.V, 1e-5 * P) << "k=" << k;
             EXPECT_NEAR(an.ForceWorkMSt[3][k], t.M, 1e-5 * P * L) << "k=" << k;
         }

@@ -21,34 +21,37 @@ TEST(CheckStations, AutomaticGridAndPairsAroundPointLoads) {
     EXPECT_EQ(a.LastStation, 10);
     for (int i = 0; i <= 10; ++i) EXPECT_EQ(a.StationXL[i], static_cast<float>(i / 10.0));
 
-    m->loads.PointLoadX[1] = 2.3f;
+    m->loads.PointLoadX[1] = 2.33f;
     CMoment::SetCheckStations(*m);
     EXPECT_EQ(a.LastStation, 12);
     EXPECT_EQ(a.StationXL[10], 1.0f);
-    EXPECT_FLOAT_EQ(a.StationXL[11], (2.3f - 0.0023f) / 5);
-    EXPECT_FLOAT_EQ(a.StationXL[12], (2.3f + 0.0023f) / 5);
+    EXPECT_FLOAT_EQ(a.StationXL[11], (2.33f - 0.00233f) / 5);
+    EXPECT_FLOAT_EQ(a.StationXL[12], (2.33f + 0.00233f) / 5);
 
-    // A load on an automatic station (mid-span): that station holds the side that the rounding
-    // of x/L chose, and the pair stands at the load, one with each side's forces.
-    m->loads.PointLoadX[1] = 2.5f;
-    CMoment::SetCheckStations(*m);
-    EXPECT_EQ(a.LastStation, 12);
-    EXPECT_FLOAT_EQ(a.StationXL[11], 0.5f);
-    EXPECT_FLOAT_EQ(a.StationXL[12], 0.5f);
-    EXPECT_EQ(a.StationSide[11], -1);
-    EXPECT_EQ(a.StationSide[12], +1);
+    // A load on a diagram point (x = 23 L/50) or an automatic station (mid-span): the point
+    // holds the side that the rounding of x/L chose, and the pair stands at the load, one with
+    // each side's forces.
+    for (const float x : {2.3f, 2.5f}) {
+        m->loads.PointLoadX[1] = x;
+        CMoment::SetCheckStations(*m);
+        EXPECT_EQ(a.LastStation, 12);
+        EXPECT_FLOAT_EQ(a.StationXL[11], x / 5);
+        EXPECT_FLOAT_EQ(a.StationXL[12], x / 5);
+        EXPECT_EQ(a.StationSide[11], -1);
+        EXPECT_EQ(a.StationSide[12], +1);
+    }
 
     // The position alone decides: value 0 still adds a pair, the ends add none, equal rows
     // give equal pairs, and the list stays unsorted.
     m->loads.PointLoad = {};
-    m->loads.PointLoadX = {0, 2.1f, 0.0f, 5.0f, 2.1f, 0.3f, 0, 0, 0};
+    m->loads.PointLoadX = {0, 2.13f, 0.0f, 5.0f, 2.13f, 0.33f, 0, 0, 0};
     CMoment::SetCheckStations(*m);
     ASSERT_EQ(a.LastStation, 16);
-    EXPECT_FLOAT_EQ(a.StationXL[11], 0.999f * 2.1f / 5);
-    EXPECT_FLOAT_EQ(a.StationXL[12], 1.001f * 2.1f / 5);
+    EXPECT_FLOAT_EQ(a.StationXL[11], 0.999f * 2.13f / 5);
+    EXPECT_FLOAT_EQ(a.StationXL[12], 1.001f * 2.13f / 5);
     EXPECT_EQ(a.StationXL[13], a.StationXL[11]);
     EXPECT_EQ(a.StationXL[14], a.StationXL[12]);
-    EXPECT_FLOAT_EQ(a.StationXL[15], 0.999f * 0.3f / 5);
+    EXPECT_FLOAT_EQ(a.StationXL[15], 0.999f * 0.33f / 5);
 
     // Eight interior rows: 26 stations. Each pair stands a thousandth of the load's distance
     // from the nearer end either side of it, the same for a load and its mirror image: at

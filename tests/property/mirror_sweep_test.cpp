@@ -6,7 +6,10 @@
 // is then passed from right to left) and the calculation points at L - x, some of them at
 // point loads. Both must calculate
 // alike, to the same utilisations, moment-shape factors and critical moment, and neither
-// shows a line with a negative utilisation.
+// shows a line with a negative utilisation. A second sweep puts most point loads on diagram
+// points (x = j L/50, the automatic stations among them), many of them moments, and the
+// calculation points at them: which side of a step the point holds is there the rounding's
+// choice.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,6 +39,7 @@ using testing::Random;
 
 constexpr std::uint32_t kSeed = 20261214;
 constexpr int kPerFamily = 300;
+constexpr int kPerFamilyOnPoints = 200;
 
 void RandomMirrorableMember(Model& m, int16_t code, Random& r) {
     testing::RandomRow(m, code, r);
@@ -107,6 +111,21 @@ void RandomMirrorableMember(Model& m, int16_t code, Random& r) {
     m.comb.InteractionMethod = static_cast<int16_t>(r.Int(1, 2));
 }
 
+// Most point loads inside the member moved to a diagram point x = j L/50 (in 32 bits, as
+// typed), many of them made moments, and the calculation points put at them.
+void OnDiagramPoints(Model& m, Random& r) {
+    Loads& l = m.loads;
+    const float L = m.member.MemberLength;
+    for (int i = 1; i <= 8; ++i) {
+        if (l.PointLoad[i] == 0 || !(l.PointLoadX[i] > 0 && l.PointLoadX[i] < L)) continue;
+        if (r.Chance(0.7)) l.PointLoadX[i] = static_cast<float>(L * r.Int(1, 49) / 50.0);
+        if (r.Chance(0.3)) l.PointLoadIsMoment[i] = 1;
+    }
+    for (int i = 1; i <= 3; ++i)
+        for (int q = 1; q <= 8; ++q)
+            if (l.PointLoad[q] != 0 && r.Chance(0.3)) m.member.CalcPointX[i] = l.PointLoadX[q];
+}
+
 Model Mirrored(const Model& m) {
     Model u = m;
     const float L = u.member.MemberLength;
@@ -130,20 +149,23 @@ Model Mirrored(const Model& m) {
     return ::testing::AssertionFailure() << what << ": " << a << " as given, " << b << " mirrored";
 }
 
-TEST(MirrorSweep, AMemberAndItsMirrorImageGetTheSameChecks) {
+// Each member of `perFamily` random ones of every section type (`onPoints`: point loads moved
+// to diagram points, as above) and its mirror image, calculated and compared.
+void SweepMirrorImages(std::uint32_t seed, int perFamily, bool onPoints) {
     CControl::ScopedSteps scoped(testing::ProgramSteps());
     const std::unique_ptr<Model> start = testing::StartingProject();
     ASSERT_NE(start, nullptr);
     const std::vector<int16_t> codes = Families().Codes();
     ASSERT_FALSE(codes.empty());
 
-    Random r(kSeed);
+    Random r(seed), points(seed + 1);
     int projects = 0, compared = 0;
     auto given = std::make_unique<Model>(*start);
-    for (int k = 0; k < kPerFamily; ++k) {
+    for (int k = 0; k < perFamily; ++k) {
         for (const int16_t code : codes) {
             *given = *start;
             RandomMirrorableMember(*given, code, r);
+            if (onPoints) OnDiagramPoints(*given, points);
             auto mirrored = std::make_unique<Model>(Mirrored(*given));
             CControl::Calculate(*given);
             CControl::Calculate(*mirrored);
@@ -160,6 +182,12 @@ TEST(MirrorSweep, AMemberAndItsMirrorImageGetTheSameChecks) {
             const CheckResults &ca = given->checks, &cb = mirrored->checks;
             EXPECT_TRUE(Same("section utilisation", ca.SectionIRMax, cb.SectionIRMax, 1e-3)) << what;
             EXPECT_TRUE(Same("member utilisation", ca.MemberIRMax, cb.MemberIRMax, 1e-3)) << what;
+            // The extremes, both sides of a step in the diagram among them.
+            const AnalysisResults &ea = given->analysis, &eb = mirrored->analysis;
+            EXPECT_TRUE(Same("My,Ed max", ea.MyEdMax, eb.MyEdMax, 1e-3)) << what;
+            EXPECT_TRUE(Same("My,Ed min", ea.MyEdMin, eb.MyEdMin, 1e-3)) << what;
+            EXPECT_TRUE(Same("Mz,Ed max", ea.MzEdMax, eb.MzEdMax, 1e-3)) << what;
+            EXPECT_TRUE(Same("Mz,Ed min", ea.MzEdMin, eb.MzEdMin, 1e-3)) << what;
             // Between lateral restraints each segment has its mirror image: of two segments
             // that govern alike, either may be named.
             const int n = a.LtbCheckOnUsed == 1 ? a.LateralRestraintCountUsed : -1;
@@ -182,8 +210,12 @@ TEST(MirrorSweep, AMemberAndItsMirrorImageGetTheSameChecks) {
     }
     // Most members calculate, so that the sweep compares results and not error labels.
     EXPECT_GT(compared, projects / 2) << compared << " of " << projects << " calculated";
-    RecordProperty("compared", compared);
+    ::testing::Test::RecordProperty("compared", compared);
 }
+
+TEST(MirrorSweep, AMemberAndItsMirrorImageGetTheSameChecks) { SweepMirrorImages(kSeed, kPerFamily, false); }
+
+TEST(MirrorSweep, PointLoadsOnDiagramPointsGetTheSameChecks) { SweepMirrorImages(kSeed, kPerFamilyOnPoints, true); }
 
 }  // namespace
 }  // namespace velkona

@@ -150,9 +150,10 @@ EnergyBeam EnergyBeamOf(const Model& m, double zg) {
 }
 
 // The energy-method Mcr (N mm) of the fork-supported beam of length lmm with the diagram
-// between points j1 and j2 and its loads at zg above the shear centre; 0 when it has none.
-double EnergyMcr(const Model& m, int j1, int j2, double lmm, double zg, bool heldEnds = false) {
-    const std::array<float, 51> diagram = SegmentDiagram(m, j1, j2);
+// between points j1 and j2 (SegmentDiagram) and its loads at zg above the shear centre; 0 when
+// it has none.
+double EnergyMcr(const Model& m, const std::array<float, 51>& diagram, int j1, int j2, double lmm, double zg,
+                 bool heldEnds = false) {
     const std::array<double, 51> kinks = Kinks(m, j1, j2);
     std::array<double, 51> moments{}, loads{};
     double mMax = 0;
@@ -178,9 +179,16 @@ bool ForkSolutionAtCentrePositive(std::span<const double> moments) {
     // error over each interval, where M is straight (h^3/12 max|f''| with f'' = 2 M' s' + M s'',
     // |s'| <= pi/l, |s''| <= 2 (pi/l)^2), and the diagram's size.
     const double a = kPi / n;
+    // The member's 50 intervals' sines are kept.
+    static const std::array<double, 51> kSin50 = [] {
+        std::array<double, 51> t{};
+        for (int j = 0; j <= 50; ++j) t[static_cast<size_t>(j)] = std::sin(kPi / 50 * j);
+        return t;
+    }();
     double work = 0, error = 0, size = 0;
     for (int j = 0; j <= n; ++j) {
-        const double mj = moments[static_cast<size_t>(j)], s = std::sin(a * j);
+        const double mj = moments[static_cast<size_t>(j)];
+        const double s = n == 50 ? kSin50[static_cast<size_t>(j)] : std::sin(a * j);
         work += mj * s * s;
         size += std::fabs(mj);
         if (j == n) break;
@@ -192,7 +200,7 @@ bool ForkSolutionAtCentrePositive(std::span<const double> moments) {
 
 void FinishMemberShearCentre(Model& m) {
     auto& d = m.design;
-    const double atCentre = EnergyMcr(m, 0, 50, d.LtbLength * 1000.0, 0);
+    const double atCentre = EnergyMcr(m, SegmentDiagram(m, 0, 50), 0, 50, d.LtbLength * 1000.0, 0);
     d.McrShearCentre = vb::Finite(atCentre);
     d.LoadLevelSign = static_cast<int16_t>(LoadLevelSignOf(d.McrLoadLevelPending, atCentre));
 }
@@ -347,7 +355,8 @@ void CriticalMomentOverLength(Model& m, AtCentre atCentreUse) {
         const bool heldEnds = mem.LtbLengthFactor < 1;
         const bool ownEnds = !heldEnds || bothHeld;
         const bool own = ownEnds && !mem.ManualCFactors && !mem.AltC1 && d.ShiftMy == 0;
-        const double withLevel = EnergyMcr(m, 0, 50, length, lh.zg, bothHeld);
+        const std::array<float, 51> diagram = SegmentDiagram(m, 0, 50);
+        const double withLevel = EnergyMcr(m, diagram, 0, 50, length, lh.zg, bothHeld);
         // Where the load-level solution is the member's Mcr, the solution at the shear centre
         // only has to be positive for it to be taken; its value is for the texts. Between
         // forks and without a Wagner term, the sine series' matrix of the loads at the shear
@@ -368,12 +377,11 @@ void CriticalMomentOverLength(Model& m, AtCentre atCentreUse) {
         // (FinishShearCentre); elsewhere every combination solves it as before.
         const bool onlySign = atCentreUse != AtCentre::Solve && withLevel > 0 && own && !bothHeld &&
                               NoWagnerTerm(m) && [&] {
-                                  const std::array<float, 51> diagram = LtbDiagram(m);
                                   std::array<double, 51> moments{};
                                   std::copy(diagram.begin(), diagram.end(), moments.begin());
                                   return ForkSolutionAtCentrePositive(moments);
                               }();
-        const double atCentre = onlySign ? withLevel : EnergyMcr(m, 0, 50, length, 0, bothHeld);
+        const double atCentre = onlySign ? withLevel : EnergyMcr(m, diagram, 0, 50, length, 0, bothHeld);
         if (onlySign && atCentreUse == AtCentre::Defer) d.McrLoadLevelPending = withLevel;
         if (withLevel > 0 && atCentre > 0) {
             raiseNotCounted = !ownEnds && withLevel > atCentre;
@@ -541,7 +549,7 @@ double SegmentLoadLevelMcr(const Model& m, int j1, int j2, bool atShearCentre) {
     if (!loaded) return 0;
     // Over the segment's buckling length k l: a k below 1 shortens the fork-supported beam
     // with the same diagram, as the closed form does.
-    return EnergyMcr(m, j1, j2, m.design.LtbLength * 1000.0, atShearCentre ? 0 : lh.zg);
+    return EnergyMcr(m, SegmentDiagram(m, j1, j2), j1, j2, m.design.LtbLength * 1000.0, atShearCentre ? 0 : lh.zg);
 }
 
 }  // namespace velkona::CVipping

@@ -97,6 +97,14 @@ inline std::unique_ptr<Model> Ipe300BothWays() {
     return m;
 }
 
+// The same member with a typed LTB length factor k that the window does not offer: Mcr then
+// never rises above that of any factor of two decimals between the offered one below k and k.
+inline std::unique_ptr<Model> Ipe300BothWaysTypedK(float k) {
+    auto m = Ipe300BothWays();
+    if (m) m->member.LtbLengthFactor = k;
+    return m;
+}
+
 struct Member {
     const char* name;
     std::unique_ptr<Model> (*build)();
@@ -110,6 +118,8 @@ inline const std::vector<Member>& Members() {
         {"Ipe300BothWays", [] { return Ipe300BothWays(); }},
         {"Ipe300EndForces", [] { return Ipe300EndForces(); }},
         {"WeldedMonoIEndForces", [] { return WeldedMonoIEndForces(); }},
+        {"Ipe300BothWaysK085", [] { return Ipe300BothWaysTypedK(0.85f); }},
+        {"Ipe300BothWaysK137", [] { return Ipe300BothWaysTypedK(1.37f); }},
     };
     return members;
 }

@@ -433,6 +433,22 @@ void CriticalMoment(Model& m) {
     // between what those take.
     const float k = m.member.LtbLengthFactor;
     const float forks = m.member.SupportCase == 4 ? 2.0f : 1.0f;
+    // Beyond forks (a member that is no cantilever, 1 < k < 2) Mcr never rises as k rises,
+    // so no bound can change it: the factors are read at k = 1 over the length k L (C2, C3
+    // and the rows' and closed forms' C1 stay; the end-moment table's C1 only falls), and
+    // the closed form C1 pi^2 EIz/(kL)^2 (sqrt(Iw/Iz + (kL)^2 GIt/(pi^2 EIz) + e^2) - e)
+    // falls with kL for any e (its derivative has the sign of 2 e - ((kL)^2 GIt/(pi^2 EIz)
+    // + 2 a)/S, a = Iw/Iz + e^2 >= e^2, S its root, never positive); the plates' stress falls
+    // with the length. The member's own energy solution over k L falls too: stretching the
+    // beam scales the loads' work by 1/k and the strain energy by 1/k^3 (bending, warping)
+    // and 1/k (torsion), so every trial shape's Rayleigh quotient falls, and with it the
+    // lowest. Whether the energy solution is positive, which picks it or the closed form, is
+    // the same for every length, since the loads' matrix only scales with it. Only the ratio
+    // of two energy solutions that scales typed or alternative factors (McrEnergyMember 2)
+    // may turn, and that keeps the bounds. The fall over the step from the nearest factor of
+    // two decimals to k is far above the solutions' rounding, so the bounds below would end
+    // where they began.
+    if (k > forks && m.member.SupportCase != 4 && m.design.McrEnergyMember != 2) return;
     namespace lim = input_limits;
     constexpr size_t kOffered = 4;
     const std::array<float, kOffered> offered{lim::kLtbOptionFactors[4], lim::kLtbOptionFactors[3],

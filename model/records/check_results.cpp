@@ -31,13 +31,22 @@ const std::string& LimitText(double limit) {
 
 }  // namespace
 
-void WriteVerdict(ResultLine& line, int16_t& color, double ir, double limit, std::string_view tail) {
+int16_t VerdictColor(double ir, double limit) {
     if (!(ir >= 0))
         throw vb::VbError(vb::kInvalidArgument,
                           "Result line: a utilisation is negative (a resistance below 0): check the section's dimensions and fy. ");
-    const bool exceeded = ir > limit;
-    vb::AssignText(line[4], exceeded ? " > " : " < ", LimitText(limit), tail);
-    color = exceeded ? kColorExceeded : kColorWithinLimit;
+    return ir > limit ? kColorExceeded : kColorWithinLimit;
+}
+
+void WriteVerdictText(ResultLine& line, double ir, double limit, std::string_view tail) {
+    if (!(ir >= 0)) return;
+    vb::AssignText(line[4], ir > limit ? " > " : " < ", LimitText(limit), tail);
+}
+
+void WriteVerdict(ResultLine& line, int16_t& color, double ir, double limit, std::string_view tail) {
+    const int16_t verdict = VerdictColor(ir, limit);
+    WriteVerdictText(line, ir, limit, tail);
+    color = verdict;
 }
 
 }  // namespace velkona

@@ -26,6 +26,12 @@ inline constexpr int16_t kColorExceeded = 4;
 // number) is a share of a resistance below 0: it is never written, and raises vb::VbError.
 void WriteVerdict(ResultLine& line, int16_t& color, double ir, double limit, std::string_view tail = {});
 
+// The two halves of WriteVerdict, for a check whose texts may be written later than its
+// numbers (model/check_texts.h): the colour, which refuses a negative utilisation as
+// WriteVerdict does, and element 4, which is not written for a negative one.
+int16_t VerdictColor(double ir, double limit);
+void WriteVerdictText(ResultLine& line, double ir, double limit, std::string_view tail = {});
+
 // A member line whose utilisation (element 3) brings its own " = " (the angles' lines): the
 // results do not close its values with another one.
 inline bool UtilisationHasEquals(const ResultLine& line) { return line[3].rfind(" = ", 0) == 0; }

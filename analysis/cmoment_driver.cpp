@@ -12,6 +12,7 @@
 #include "analysis/cmoment.h"
 #include "analysis/cmoment_internal.h"
 #include "model/calculate_hook.h"
+#include "model/check_texts.h"
 #include "model/display/display.h"
 #include "model/loadtables.h"
 #include "model/profile_type_table.h"
@@ -264,19 +265,20 @@ void SolveAndStoreAll(Model& m) {
 }
 
 // What the check dispatch of one trial leaves behind: the design values and results of the
-// checks, their texts, the section moduli the checks used (WyUsed, WzUsed, which the
-// section check and the shear routines set station by station) and the analysis values the
-// checks set (the axial force a section type without an axial check takes as 0, the
-// governing moment of the lateral-torsional buckling segments and the segment that governs,
-// the line of loads not taken into account). The governing trial's are put back, so that
-// its checks need not run again and nothing of another trial stays.
+// checks, their texts or the writers of those it left for later, the section moduli the
+// checks used (WyUsed, WzUsed, which the section check and the shear routines set station by
+// station) and the analysis values the checks set (the axial force a section type without an
+// axial check takes as 0, the governing moment of the lateral-torsional buckling segments and
+// the segment that governs, the line of loads not taken into account). The governing trial's
+// are put back and its texts written, so that its checks need not run again and nothing of
+// another trial stays.
 class CheckedTrial {
 public:
-    explicit CheckedTrial(const Model& m)
+    explicit CheckedTrial(const Model& m, CheckTexts texts = {})
         : design_(m.design), checks_(m.checks), props_(m.props), velkona_(m.display->velkona),
           vipping_(m.display->vipping), nEd_(m.analysis.NEd), myEdGov_(m.analysis.MyEdGov),
           ignored_(m.analysis.IgnoredLoadText), ignoredColor_(m.analysis.IgnoredLoadColor),
-          ltbGoverningIndex_(m.member.LtbGoverningIndex) {}
+          ltbGoverningIndex_(m.member.LtbGoverningIndex), texts_(std::move(texts)) {}
 
     // Sets the results back to these, which stay (the start of the next trial).
     void CopyTo(Model& m) const {
@@ -296,6 +298,7 @@ public:
         m.analysis.IgnoredLoadText = std::move(ignored_);
         m.analysis.IgnoredLoadColor = ignoredColor_;
         m.member.LtbGoverningIndex = ltbGoverningIndex_;
+        texts_.WriteTo(m);
     }
 
 private:
@@ -309,6 +312,7 @@ private:
     std::array<std::string, 5> ignored_;
     int16_t ignoredColor_;
     int16_t ltbGoverningIndex_;
+    CheckTexts texts_;
 };
 
 // What a combination writes (the design diagrams, the stations with their values, the
@@ -577,7 +581,7 @@ void SetLeading(AnalysisResults& a, const Trial& t) {
 // extremes, maxima and governing moments, then the check dispatch; the trial with the larger
 // governing utilisation governs (see TieRank); its design values are the ones left, and the
 // results of its checks are those of its own trial (kept in `governing`, to be put back when
-// the analysis ends), so no check runs again. Every trial starts from the results the
+// the analysis ends, its texts written then), so no check runs again. Every trial starts from the results the
 // calculation started with, never another trial's. Utilisations are compared at 32 bits, so
 // that equal results are a tie whatever precision the checks worked in. A single trial
 // leaves its design values for the driver's checks. False when a trial ended with CalcError
@@ -613,8 +617,21 @@ bool SelectGoverning(Model& m, const detail::CaseSums& sums, std::span<const Exp
         m.checks.MemberIRMax = 0;
         FindMaxima(m);
         SetGoverningMoments(m);
-        RunCheckDispatch(m);
-        if (m.state.CalcError) return false;
+        // Only the governing trial's texts are shown: the checks leave theirs for later. A
+        // trial whose checks fail ends the calculation with its results as they stand, and
+        // with the texts its checks gave up to there.
+        CheckTexts texts;
+        try {
+            const TextDeferral deferral(texts);
+            RunCheckDispatch(m);
+        } catch (...) {
+            texts.WriteTo(m);
+            throw;
+        }
+        if (m.state.CalcError) {
+            texts.WriteTo(m);
+            return false;
+        }
         const double ir = c.MemberIRMax > c.SectionIRMax ? c.MemberIRMax : c.SectionIRMax;
         const float ir32 = detail::Store(ir);
         (t.expression == 1 ? irA : irB) = std::max(t.expression == 1 ? irA : irB, ir);
@@ -623,7 +640,7 @@ bool SelectGoverning(Model& m, const detail::CaseSums& sums, std::span<const Exp
         if (i == 0 || ir32 > bestIr || (ir32 == bestIr && TieRank(t) > TieRank(trials[best]))) {
             best = i;
             bestIr = ir32;
-            governing.emplace(m);
+            governing.emplace(m, std::move(texts));
             bestPeaked = peaked;
         }
     }

@@ -11,6 +11,7 @@
 #include "design/cvipping_length.h"
 #include "design/isection.h"
 #include "design/shift_moment.h"
+#include "model/check_texts.h"
 #include "model/vberror.h"
 #include "model/vbformat.h"
 
@@ -24,19 +25,31 @@ constexpr double kNoBuckling = 0.002;
 vb::Number F0_0(double v) { return {v, "0.0"}; }
 vb::Number F0_00(double v) { return {v, "0.00"}; }
 
-// Elements 3 and 4 of a member line and its colour, for the utilisation `ir`.
-void CloseLine(const Model& m, ResultLine& t, int16_t& color, double ir, std::string_view clause) {
+// The member lines, as the writers of their texts reach them on the model.
+using Line = ResultLine CheckResults::*;
+constexpr Line kLineLt = &CheckResults::BucklingLtText;
+constexpr Line kLineY = &CheckResults::BucklingYText;
+constexpr Line kLineZ = &CheckResults::BucklingZText;
+
+// Elements 3 and 4 of a member line, for the utilisation `ir`.
+void CloseLine(ResultLine& t, double ir, double limit, std::string_view clause) {
     vb::FormatTo(t[3], ir, "0.00");
-    WriteVerdict(t, color, ir, m.comb.IRLimit, clause);
+    WriteVerdictText(t, ir, limit, clause);
 }
 
-// The flexural buckling line about one axis (6.3.1); returns its utilisation NEd/Nb,Rd.
-double FlexuralLine(const Model& m, ResultLine& t, int16_t& color, double NEd, double nbRd, const char* formula,
+// The flexural buckling line about one axis (6.3.1) and its colour; returns its utilisation
+// NEd/Nb,Rd.
+double FlexuralLine(Model& m, Line line, int16_t& color, double NEd, double nbRd, const char* formula,
                     const char* zeroCause) {
     const double ir = std::fabs(vb::Div(NEd, nbRd, zeroCause));
-    t[1] = formula;
-    vb::AssignText(t[2], F0_0(NEd), '/', F0_0(nbRd));
-    CloseLine(m, t, color, ir, " (Ch 6.3.1)");
+    const double limit = m.comb.IRLimit;
+    WriteText(m, [=](Model& mm) {
+        ResultLine& t = mm.checks.*line;
+        t[1] = formula;
+        vb::AssignText(t[2], F0_0(NEd), '/', F0_0(nbRd));
+        CloseLine(t, ir, limit, " (Ch 6.3.1)");
+    });
+    color = VerdictColor(ir, limit);
     return ir;
 }
 
@@ -47,6 +60,13 @@ double MzRkInteraction(const DesignValues& d) { return d.MzRkM1Member > 0 ? d.Mz
 
 // "+k*..." of one interaction term, appended to `s`.
 void AppendTerm(std::string& s, double k, const std::string& values) { vb::AppendText(s, '+', F0_00(k), values); }
+
+// The utilisation and verdict of an interaction line after its terms, and its colour.
+void CloseInteraction(Model& m, Line line, int16_t& color, double ir, const char* clause) {
+    const double limit = m.comb.IRLimit;
+    WriteText(m, [=](Model& mm) { CloseLine(mm.checks.*line, ir, limit, clause); });
+    color = VerdictColor(ir, limit);
+}
 
 // Interaction factors by the chosen method; false when the axial force exceeded a critical
 // force (the check stops).
@@ -103,8 +123,11 @@ void BucklingCheck(Model& m, bool spacedTerms) {
 
 void BucklingCheck(Model& m, const MemberLineStyle& style) {
     const std::string_view plus = style.plus;
+    const char* const clauseY = style.clauseY;
+    const char* const clauseZ = style.clauseZ;
     CheckResults& c = m.checks;
     DesignValues& d = m.design;
+    const double limit = m.comb.IRLimit;
     const TensionNotCounted tension(m);
     ClearResultLine(c.BucklingLtText);
     ClearResultLine(c.BucklingYText);
@@ -119,18 +142,22 @@ void BucklingCheck(Model& m, const MemberLineStyle& style) {
         if (myEd != 0) {
             irLT = vb::ToSingle(std::fabs(vb::Div(myEd, d.ChiLTmod * d.MyRdLT, "Lateral-torsional buckling resistance is zero. ")),
                                 "Lateral-torsional buckling: My,Ed/(xLT*My,Rd) is too large to compute: reduce the moment or enlarge the section. ");
-            ResultLine& t = c.BucklingLtText;
-            t[1] = "IR = My,Ed/(xLT*My,Rd) = ";
-            vb::AssignText(t[2], F0_0(myEd), "/(", F0_00(d.ChiLTmod), '*', F0_0(d.MyRdLT), ") = ");
-            std::string_view clause = " (Ch 6.3.2)";
-            std::string segmentClause;
-            if (d.LateralRestraintCountUsed != 0) {
-                const int g = m.member.LtbGoverningIndex;
-                vb::CheckIndex(g, 0, 6);
-                vb::AssignText(segmentClause, " (", d.LtbSegmentText[static_cast<size_t>(g)], ";  (Ch 6.3.2))");
-                clause = segmentClause;
-            }
-            CloseLine(m, t, c.BucklingLtColor, irLT, clause);
+            // Between restraints the line names the governing segment, from its number.
+            const int n = d.LateralRestraintCountUsed, g = m.member.LtbGoverningIndex;
+            if (n != 0) vb::CheckIndex(g, 0, 6);
+            WriteText(m, [=, chi = d.ChiLTmod, rd = d.MyRdLT](Model& mm) {
+                ResultLine& t = mm.checks.*kLineLt;
+                t[1] = "IR = My,Ed/(xLT*My,Rd) = ";
+                vb::AssignText(t[2], F0_0(myEd), "/(", F0_00(chi), '*', F0_0(rd), ") = ");
+                std::string_view clause = " (Ch 6.3.2)";
+                std::string segmentClause;
+                if (n != 0) {
+                    vb::AssignText(segmentClause, " (", CVipping::SegmentText(g, n), ";  (Ch 6.3.2))");
+                    clause = segmentClause;
+                }
+                CloseLine(t, irLT, limit, clause);
+            });
+            c.BucklingLtColor = VerdictColor(irLT, limit);
         }
     } else {
         d.ChiLTmod = 1;
@@ -147,30 +174,31 @@ void BucklingCheck(Model& m, const MemberLineStyle& style) {
     const double mzEd = m.analysis.MzEdGov;
     const bool bending = mzEd != 0 || myEd != 0;
     const double myRk = MyRkInteraction(d), mzRk = MzRkInteraction(d);
-    ResultLine& y = c.BucklingYText;
-    ResultLine& z = c.BucklingZText;
 
     if (NEd > 0 && ky < kNoBuckling && kz < kNoBuckling) {
-        y[1] = "No Buckling";
+        WriteText(m, [](Model& mm) { (mm.checks.*kLineY)[1] = "No Buckling"; });
         c.BucklingYColor = kColorWithinLimit;  // a line's text and colour are set together
     } else if (NEd > 0) {
         const bool bothAxes = bending && style.interactionAboutBothAxes;
         const bool lineY = ky > kNoBuckling || bothAxes, lineZ = kz > kNoBuckling || bothAxes;
         // Flexural buckling (6.3.1).
         if (lineY)
-            irY = FlexuralLine(m, y, c.BucklingYColor, NEd, d.NbyRd, "IR = NEd/Nb,y,Rd ",
+            irY = FlexuralLine(m, kLineY, c.BucklingYColor, NEd, d.NbyRd, "IR = NEd/Nb,y,Rd ",
                                "Buckling resistance Nb,y,Rd is zero. ");
         if (lineZ)
-            irZ = FlexuralLine(m, z, c.BucklingZColor, NEd, d.NbzRd, "IR = NEd/Nb,z,Rd ",
+            irZ = FlexuralLine(m, kLineZ, c.BucklingZColor, NEd, d.NbzRd, "IR = NEd/Nb,z,Rd ",
                                "Buckling resistance Nb,z,Rd is zero. ");
         if (!bending) {
             // EN 1993-1-1 6.3.1.2(4): buckling effects may be ignored.
             const bool stocky = d.LambdaY <= 0.2 && d.LambdaZ <= 0.2;
             const bool lowForce = std::fabs(vb::Div(NEd, d.NcrY)) <= 0.04 && std::fabs(vb::Div(NEd, d.NcrZ)) <= 0.04;
             if (stocky || lowForce) {
-                ClearResultLine(y);
-                ClearResultLine(z);
-                y[1] = "No Buckling, ref ch 6.3.1.2 (4);  lamdaby/lamdabz<=0.2 or Ned/Ncry<=0.04; Ned/Ncry<=0.04";
+                WriteText(m, [](Model& mm) {
+                    ClearResultLine(mm.checks.*kLineY);
+                    ClearResultLine(mm.checks.*kLineZ);
+                    (mm.checks.*kLineY)[1] =
+                        "No Buckling, ref ch 6.3.1.2 (4);  lamdaby/lamdabz<=0.2 or Ned/Ncry<=0.04; Ned/Ncry<=0.04";
+                });
                 c.BucklingYColor = kColorWithinLimit;
                 irY = 0;
                 irZ = 0;
@@ -180,36 +208,43 @@ void BucklingCheck(Model& m, const MemberLineStyle& style) {
             if (!InteractionFactors(m)) return;
             if (myEd != 0) {
                 const double term = vb::Div(myAbs, d.ChiLTmod * myRk, "Lateral-torsional buckling resistance xLT*My,Rd is zero. ");
-                std::string values;
-                vb::AppendText(values, '*', F0_0(myAbs), "/(", F0_00(d.ChiLTmod), '*', F0_0(myRk), ')');
-                if (lineY) {
-                    irY += d.Kyy * term;
-                    vb::AppendText(y[1], plus, "kyy*My,Ed/(xLT*My,Rd) ");
-                    AppendTerm(y[2], d.Kyy, values);
-                }
-                if (lineZ) {
-                    irZ += d.Kzy * term;
-                    vb::AppendText(z[1], plus, "kzy*My,Ed/(xLT*My,Rd) ");
-                    AppendTerm(z[2], d.Kzy, values);
-                }
+                if (lineY) irY += d.Kyy * term;
+                if (lineZ) irZ += d.Kzy * term;
+                WriteText(m, [=, chi = d.ChiLTmod, kyy = d.Kyy, kzy = d.Kzy](Model& mm) {
+                    std::string values;
+                    vb::AppendText(values, '*', F0_0(myAbs), "/(", F0_00(chi), '*', F0_0(myRk), ')');
+                    if (lineY) {
+                        vb::AppendText((mm.checks.*kLineY)[1], plus, "kyy*My,Ed/(xLT*My,Rd) ");
+                        AppendTerm((mm.checks.*kLineY)[2], kyy, values);
+                    }
+                    if (lineZ) {
+                        vb::AppendText((mm.checks.*kLineZ)[1], plus, "kzy*My,Ed/(xLT*My,Rd) ");
+                        AppendTerm((mm.checks.*kLineZ)[2], kzy, values);
+                    }
+                });
             }
             if (mzEd != 0) {
-                std::string values;
-                vb::AppendText(values, '*', F0_0(mzEd), '/', F0_0(mzRk));
+                // "+k*Mz,Ed/Mz,Rd" of one line.
+                const auto mzTerm = [&](Line line, const char* formula, double k) {
+                    WriteText(m, [=](Model& mm) {
+                        std::string values;
+                        vb::AppendText(values, '*', F0_0(mzEd), '/', F0_0(mzRk));
+                        vb::AppendText((mm.checks.*line)[1], plus, formula);
+                        AppendTerm((mm.checks.*line)[2], k, values);
+                    });
+                };
                 if (lineY) {
                     irY += vb::Div(d.Kyz * mzEd, mzRk, "Bending resistance Mz,Rd is zero. ");
-                    vb::AppendText(y[1], plus, "kyz*Mz,Ed/Mz,Rd ");
-                    AppendTerm(y[2], d.Kyz, values);
+                    mzTerm(kLineY, "kyz*Mz,Ed/Mz,Rd ", d.Kyz);
                 }
                 if (lineZ) {
                     const float kzzMz = d.Kzz * static_cast<float>(mzEd);
                     irZ += vb::Div(kzzMz, mzRk, "Bending resistance Mz,Rd is zero. ");
-                    vb::AppendText(z[1], plus, "kzz*Mz,Ed/Mz,Rd ");
-                    AppendTerm(z[2], d.Kzz, values);
+                    mzTerm(kLineZ, "kzz*Mz,Ed/Mz,Rd ", d.Kzz);
                 }
             }
-            if (lineY) CloseLine(m, y, c.BucklingYColor, irY, style.clauseY);
-            if (lineZ) CloseLine(m, z, c.BucklingZColor, irZ, style.clauseZ);
+            if (lineY) CloseInteraction(m, kLineY, c.BucklingYColor, irY, clauseY);
+            if (lineZ) CloseInteraction(m, kLineZ, c.BucklingZColor, irZ, clauseZ);
         }
     }
 
@@ -219,22 +254,26 @@ void BucklingCheck(Model& m, const MemberLineStyle& style) {
         if (!InteractionFactors(m)) return;
         const double termY = vb::Div(myAbs, myRk * d.ChiLTmod, "Lateral-torsional buckling resistance xLT*My,Rd is zero. ");
         const double termZ = vb::Div(mzEd, mzRk, "Bending resistance Mz,Rd is zero. ");
-        std::string myValues, mzValues;
-        vb::AppendText(myValues, '*', F0_0(myAbs), "/(", F0_00(d.ChiLTmod), '*', F0_0(myRk), ')');
-        vb::AppendText(mzValues, '*', F0_0(mzEd), '/', F0_0(mzRk));
-
+        // The line about one axis: its factors on My and Mz, and a closing text after the terms.
+        const auto biaxial = [&](Line line, int16_t& color, double ir, const char* formula, double kMy, double kMz,
+                                 const char* closing) {
+            WriteText(m, [=, chi = d.ChiLTmod](Model& mm) {
+                ResultLine& t = mm.checks.*line;
+                std::string myValues, mzValues;
+                vb::AppendText(myValues, '*', F0_0(myAbs), "/(", F0_00(chi), '*', F0_0(myRk), ')');
+                vb::AppendText(mzValues, '*', F0_0(mzEd), '/', F0_0(mzRk));
+                t[1] = formula;
+                vb::AssignText(t[2], F0_00(kMy), myValues);
+                AppendTerm(t[2], kMz, mzValues);
+                t[2] += closing;
+                CloseLine(t, ir, limit, clause);
+            });
+            color = VerdictColor(ir, limit);
+        };
         irY = d.Kyy * termY + d.Kyz * termZ;
-        y[1] = std::string("IR = kyy*My,Ed/(xLT*My,Rd) ") + " + kyz*Mz,Ed/Mz,Rd ";
-        vb::AssignText(y[2], F0_00(d.Kyy), myValues);
-        AppendTerm(y[2], d.Kyz, mzValues);
-        CloseLine(m, y, c.BucklingYColor, irY, clause);
-
+        biaxial(kLineY, c.BucklingYColor, irY, "IR = kyy*My,Ed/(xLT*My,Rd)  + kyz*Mz,Ed/Mz,Rd ", d.Kyy, d.Kyz, "");
         irZ = d.Kzy * termY + d.Kzz * termZ;
-        z[1] = std::string("IR = kzy*My,Ed/(xLT*My,Rd) ") + " + kzz*Mz,Ed/Mz,Rd ";
-        vb::AssignText(z[2], F0_00(d.Kzy), myValues);
-        AppendTerm(z[2], d.Kzz, mzValues);
-        z[2] += ')';
-        CloseLine(m, z, c.BucklingZColor, irZ, clause);
+        biaxial(kLineZ, c.BucklingZColor, irZ, "IR = kzy*My,Ed/(xLT*My,Rd)  + kzz*Mz,Ed/Mz,Rd ", d.Kzy, d.Kzz, ")");
     }
 
     double irMax = irY > irZ ? irY : irZ;

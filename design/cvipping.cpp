@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "design/shift_moment.h"
+#include "model/check_texts.h"
 #include "model/defaults.h"
 #include "model/display/display.h"
 #include "model/input_limits.h"
@@ -319,15 +320,17 @@ void FormatLtbResult(Model& m) {
         d.MyRdLT = d.MyRkM1;
     d.Mcr = d.SegmentMcr[0];
 
-    auto& v = m.display->vipping;
-    vb::FormatTo(v.ombrd, d.ChiLTmod * d.MyRdLT, "0.0", " kNm");
-    v.beampartVisible = false;
-    WriteMcrBasis(m);
-    WriteLoadEffect(m);
-    vb::FormatTo(v.iza, d.ZaUsed, "#0");
-    vb::FormatTo(v.ic1, d.C1, "0.000");
-    vb::FormatTo(v.ic2, d.C2, "0.000");
-    WriteC3Text(m, v.ic3);
+    WriteText(m, [ombrd = d.ChiLTmod * d.MyRdLT, za = d.ZaUsed, c1 = d.C1, c2 = d.C2](Model& mm) {
+        auto& v = mm.display->vipping;
+        vb::FormatTo(v.ombrd, ombrd, "0.0", " kNm");
+        v.beampartVisible = false;
+        WriteMcrBasis(mm);
+        WriteLoadEffect(mm);
+        vb::FormatTo(v.iza, za, "#0");
+        vb::FormatTo(v.ic1, c1, "0.000");
+        vb::FormatTo(v.ic2, c2, "0.000");
+        WriteC3Text(mm, v.ic3);
+    });
 }
 
 void ClearLtbResult(Model& m) {
@@ -442,20 +445,21 @@ void FormatSegmentResult(Model& m) {
     const int n = m.design.LateralRestraintCountUsed;
     const int g = m.member.LtbGoverningIndex;
     vb::CheckIndex(g, 0, n, "Governing segment out of range. ");
-    auto& d = m.design;
-    auto& v = m.display->vipping;
+    const auto& d = m.design;
+    WriteText(m, [n, g, ombrd = d.ChiLTmod * d.MyRdLT, c1 = d.C1](Model& mm) {
+        auto& v = mm.display->vipping;
+        v.beampartVisible = n != 0;
+        std::string& text = mm.design.LtbSegmentText[static_cast<size_t>(g)];
+        text = SegmentText(g, n);
+        vb::AssignText(v.beampart, g == 0 ? " (" : "(", text, ')');
 
-    v.beampartVisible = n != 0;
-    std::string& text = d.LtbSegmentText[static_cast<size_t>(g)];
-    text = SegmentText(g, n);
-    vb::AssignText(v.beampart, g == 0 ? " (" : "(", text, ')');
-
-    vb::FormatTo(v.ombrd, d.ChiLTmod * d.MyRdLT, " 0.0", " kNm");
-    vb::FormatTo(v.ic1, d.C1, "0.000");
-    v.ic2 = "N/A";
-    WriteC3Text(m, v.ic3);
-    WriteMcrBasis(m);
-    WriteLoadEffect(m);
+        vb::FormatTo(v.ombrd, ombrd, " 0.0", " kNm");
+        vb::FormatTo(v.ic1, c1, "0.000");
+        v.ic2 = "N/A";
+        WriteC3Text(mm, v.ic3);
+        WriteMcrBasis(mm);
+        WriteLoadEffect(mm);
+    });
 }
 
 }  // namespace velkona::CVipping

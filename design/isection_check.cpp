@@ -10,6 +10,7 @@
 
 #include "design/isection.h"
 #include "design/shear_reduction.h"
+#include "model/check_texts.h"
 #include "model/profile_type.h"
 #include "model/vberror.h"
 #include "model/vbformat.h"
@@ -144,10 +145,24 @@ struct Checker {
         p.xl = xl;
     }
 
-    // The texts of the rows that govern their lines.
+    // The colours of the lines whose rows governed, and their texts: written here, or left
+    // for later with the numbers they are formed of (model/check_texts.h).
     void Finish() {
+        auto& c = m.checks;
+        const double limit = m.comb.IRLimit;
         for (int line = 1; line <= 3; ++line) {
             const Pending& p = pending[static_cast<std::size_t>(line)];
+            if (!p.set) continue;
+            int16_t& color = line == 1 ? c.SectionColor1 : line == 2 ? c.SectionColor2 : c.SectionColor3;
+            color = VerdictColor(p.value, limit);
+        }
+        WriteText(m, [lines = pending, cause = noMomentCause, limit](Model& mm) { WriteLines(mm, lines, cause, limit); });
+    }
+
+    // The texts of the rows that govern their lines.
+    static void WriteLines(Model& m, const std::array<Pending, 4>& lines, std::string_view noMomentCause, double limit) {
+        for (int line = 1; line <= 3; ++line) {
+            const Pending& p = lines[static_cast<std::size_t>(line)];
             if (!p.set) continue;
             Line& text = TextOf(m.checks, line);
             vb::AssignText(text[1], p.formula.head, p.formula.tail);
@@ -157,13 +172,11 @@ struct Checker {
                 text[3] = kNoMomentText;
             else
                 vb::FormatTo(text[3], p.value, "0.00");
-            auto& c = m.checks;
-            int16_t& color = line == 1 ? c.SectionColor1 : line == 2 ? c.SectionColor2 : c.SectionColor3;
             if (p.positioned) {
-                WriteVerdict(text, color, p.value, m.comb.IRLimit);
+                WriteVerdictText(text, p.value, limit);
                 vb::AppendText(text[4], " (", vb::Number{p.xl, "0.00"}, p.clause, p.tail);
             } else {
-                WriteVerdict(text, color, p.value, m.comb.IRLimit, p.clause);
+                WriteVerdictText(text, p.value, limit, p.clause);
                 text[4].append(p.tail);
             }
             if (noMoment) text[4].append(noMomentCause);

@@ -292,7 +292,7 @@ void LtbCheck(Model& m) {
     if (d.LateralRestraintCountUsed != 0) {
         const int gi = m.member.LtbGoverningIndex;
         vb::CheckIndex(gi, 0, 6, "Governing segment must be 0 to 6. ");
-        clause = " (" + d.LtbSegmentText[static_cast<size_t>(gi)] + ";  (Ch 6.3.2))";
+        clause = " (" + CVipping::SegmentText(gi, d.LateralRestraintCountUsed) + ";  (Ch 6.3.2))";
     }
     WriteVerdict(t, c.BucklingLtColor, ir, m.comb.IRLimit, clause);
     // The member line takes part in the choice of the governing combination.

@@ -25,7 +25,6 @@
 #include "model/display/display.h"
 #include "model/model.h"
 #include "model/profile_type.h"
-#include "model/setupbas.h"
 
 namespace velkona {
 namespace {
@@ -49,11 +48,7 @@ struct Member {
 };
 
 std::unique_ptr<Model> FixedMember(const Program& program, const Member& c, int16_t combination) {
-    auto m = program.NewProject();
-    m->comb.AnnexIndex = kEU;
-    m->comb.LoadCombination = combination;
-    SetupBas::ApplyAnnexDefaults(*m, kEU);
-    SetupBas::ComputeLoadFactors(*m, kEU);
+    auto m = program.NewProjectUnderAnnex(kEU, combination);
     m->comb.InteractionMethod = 1;
     m->profile.ProfileType = c.type;
     if (c.angle) {

@@ -26,6 +26,17 @@ public:
         return m;
     }
 
+    // The same under the national annex `annex` (its defaults and load factors), combining
+    // the loads by `combination`.
+    std::unique_ptr<Model> NewProjectUnderAnnex(int16_t annex, int16_t combination) const {
+        auto m = NewProject();
+        m->comb.AnnexIndex = annex;
+        m->comb.LoadCombination = combination;
+        SetupBas::ApplyAnnexDefaults(*m, annex);
+        SetupBas::ComputeLoadFactors(*m, annex);
+        return m;
+    }
+
     // The same with loads given in the loads table and taken as given ("Basic loads").
     std::unique_ptr<Model> NewProjectBasicLoads() const {
         auto m = NewProject();

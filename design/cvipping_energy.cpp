@@ -135,7 +135,7 @@ struct HeldEndsTable {
     int intervals = 0, pieces = 0;
     std::vector<Shapes> points, nodes;  // nodes: the inner interval ends 1 .. intervals - 1
     std::vector<double> local, weight;  // of the points: place within the interval, Gauss weight
-    Matrix factor{};                    // of K
+    Matrix stiffness{}, factor{};       // K and its Cholesky factor
     bool stiff = false;                 // K positive definite
 };
 
@@ -208,7 +208,7 @@ HeldEndsTable MakeHeldEndsTable(const EnergyBeam& b, double length, int interval
     t.points.reserve(count);
     t.local.reserve(count);
     t.weight.reserve(count);
-    Matrix& k = t.factor;
+    Matrix& k = t.stiffness;
     for (int i = 0; i < intervals; ++i)
         for (int piece = 0; piece < t.pieces; ++piece)
             for (size_t gi = 0; gi < 3; ++gi) {
@@ -226,7 +226,8 @@ HeldEndsTable MakeHeldEndsTable(const EnergyBeam& b, double length, int interval
             }
     t.nodes.reserve(static_cast<size_t>(intervals));
     for (int j = 1; j < intervals; ++j) t.nodes.push_back(ShapesAt(a, j * h));
-    t.stiff = CholeskyFactor(k);
+    t.factor = k;
+    t.stiff = CholeskyFactor(t.factor);
     return t;
 }
 
@@ -377,7 +378,7 @@ double EnergyCriticalFactorHeldEnds(const EnergyBeam& b, double length, std::spa
         for (size_t c = 0; c < kHeld; ++c) g[kHeld + c][r] = g[r][kHeld + c];
     // The largest eigenvalue mu of K^-1 G gives lambda = 1/mu.
     double mu = 0;
-    if (!LargestEigenvalueOfFactoredPencil(t.factor, g, mu)) return 0;
+    if (!LargestEigenvalueOfFactoredPencil(t.stiffness, t.factor, g, mu)) return 0;
     return mu > 0 && std::isfinite(mu) ? 1 / mu : 0;
 }
 

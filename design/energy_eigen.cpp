@@ -78,7 +78,10 @@ void ForwardSolve(const Matrix& l, std::array<double, kSize>& v) {
 
 bool CholeskyFactor(Matrix& k) { return Cholesky(k); }
 
-bool LargestEigenvalueOfFactoredPencil(const Matrix& l, const Matrix& g, double& mu) {
+namespace {
+
+// The pencil's largest eigenvalue by reducing L^-1 G L^-T fully.
+double LargestOfPencilByReduction(const Matrix& l, const Matrix& g) {
     Matrix half{};  // L^-1 G, column by column
     for (int c = 0; c < kSize; ++c) {
         std::array<double, kSize> col{};
@@ -94,9 +97,10 @@ bool LargestEigenvalueOfFactoredPencil(const Matrix& l, const Matrix& g, double&
     }
     for (int r = 0; r < kSize; ++r)
         for (int c = r + 1; c < kSize; ++c) scaled[r][c] = scaled[c][r] = (scaled[r][c] + scaled[c][r]) / 2;
-    mu = LargestEigenvalue(scaled);
-    return true;
+    return LargestEigenvalue(scaled);
 }
+
+}  // namespace
 
 // Largest eigenvalue of the symmetric matrix a (destroyed). Only the one eigenvalue is
 // needed, so the matrix is reduced to tridiagonal form by Householder reflections and the
@@ -283,44 +287,46 @@ bool TopOfTridiagonal(const Vector& a, const Vector& b, int n, Vector& s) {
     return std::isfinite(s[0]);
 }
 
-// The largest eigenvalue by the Lanczos process on G, fully reorthogonalised (the space is
-// small): the top Ritz vector z of the Krylov space, once its residual is below 1e-7 of its
-// Rayleigh quotient r, has r as a lower bound that, the residual being squared in it, lies
-// within a few units of the last place of the eigenvalue; r (1 + 1e-13) is then tried as an
-// upper bound: for s > 0 the Schur complement of the first block of G - s I is -Q(s), so G
-// has no eigenvalue at or above s exactly when Q(s) = s I - W - C'C / s is positive definite,
-// which its Cholesky factorisation tells. So the answer is proven to 1e-13 relative. A start
-// that misses the largest eigenvector, or a residual that does not become small, fails that
-// bound, and the answer is false.
-bool LargestByLanczos(const Blocks& g, double& mu) {
-    std::array<Vector, kSize> v;  // the orthonormal basis (the first ones in use)
-    Vector a{}, b{};                // T: diagonal, off-diagonal (b[j] couples j and j + 1)
-    {
-        // The start: a twist that falls off with the harmonic, and the lateral part it drives,
-        // of equal lengths.
-        Vector& start = v[0];
-        start = {};
-        double* x = start.data();
-        double* y = x + kTerms;
-        for (int i = 0; i < kTerms; ++i) y[i] = 1.0 / ((i + 1) * (i + 1));
-        for (int k = 0; k < kTerms; ++k) AddScaled(x, y[k], g.ct[k].data());
-        double nx = 0, ny = 0;
-        for (int i = 0; i < kTerms; ++i) {
-            nx += x[i] * x[i];
-            ny += y[i] * y[i];
-        }
-        nx = nx > 0 ? 1 / std::sqrt(2 * nx) : 0;
-        ny = 1 / std::sqrt((nx > 0 ? 2 : 1) * ny);
-        for (int i = 0; i < kTerms; ++i) {
-            x[i] *= nx;
-            y[i] *= ny;
-        }
+// The blocks' start: a twist that falls off with the harmonic, and the lateral part it
+// drives, of equal lengths, the whole of unit length.
+Vector BlocksStart(const Blocks& g) {
+    Vector start{};
+    double* x = start.data();
+    double* y = x + kTerms;
+    for (int i = 0; i < kTerms; ++i) y[i] = 1.0 / ((i + 1) * (i + 1));
+    for (int k = 0; k < kTerms; ++k) AddScaled(x, y[k], g.ct[k].data());
+    double nx = 0, ny = 0;
+    for (int i = 0; i < kTerms; ++i) {
+        nx += x[i] * x[i];
+        ny += y[i] * y[i];
     }
+    nx = nx > 0 ? 1 / std::sqrt(2 * nx) : 0;
+    ny = 1 / std::sqrt((nx > 0 ? 2 : 1) * ny);
+    for (int i = 0; i < kTerms; ++i) {
+        x[i] *= nx;
+        y[i] *= ny;
+    }
+    return start;
+}
+
+// The largest eigenvalue of a symmetric A (apply(v, out): out = A v) by the Lanczos process
+// from `start` (of unit length), fully reorthogonalised (the space is small): the top Ritz
+// vector z of the Krylov space, once its residual is below 1e-7 of its Rayleigh quotient r,
+// has r as a lower bound that, the residual being squared in it, lies within a few units of
+// the last place of the eigenvalue; r (1 + 1e-13) is then tried as an upper bound
+// (provenAbove(s): whether A is proven to have no eigenvalue at or above s). So the answer is
+// proven to 1e-13 relative. A start that misses the largest eigenvector, or a residual that
+// does not become small, fails that bound, and the answer is false.
+template <class Apply, class Above>
+bool LargestByLanczos(const Vector& start, const Apply& apply, const Above& provenAbove, double& mu) {
+    std::array<Vector, kSize> v;  // the orthonormal basis (the first ones in use)
+    Vector a{}, b{};              // T: diagonal, off-diagonal (b[j] couples j and j + 1)
+    v[0] = start;
     constexpr int kFirstLook = 8;  // the residual is seldom small before
     double scale = 0;               // of G, for telling a vanishing b
     for (int j = 0; j < kSize; ++j) {
         Vector w;
-        g.Apply(v[j], w);
+        apply(v[j], w);
         a[j] = Dot(v[j], w);
         AddScaled(w, -a[j], v[j]);
         for (int i = j - 1; i >= 0; --i) AddScaled(w, -Dot(v[i], w), v[i]);
@@ -332,14 +338,13 @@ bool LargestByLanczos(const Blocks& g, double& mu) {
             Vector s, z{}, gz;
             if (!TopOfTridiagonal(a, b, n, s)) return false;
             for (int i = 0; i < n; ++i) AddScaled(z, s[i], v[i]);
-            g.Apply(z, gz);
+            apply(z, gz);
             const double zz = Dot(z, z), rho = Dot(z, gz) / zz;
             if (!(rho > 0) || !std::isfinite(rho)) return false;
             Vector r = gz;
             AddScaled(r, -rho, z);
             if (Dot(r, r) <= 1e-14 * rho * rho * zz) {
-                Block u;
-                if (!g.Factor(rho * (1 + 1e-13), u)) return false;
+                if (!provenAbove(rho * (1 + 1e-13))) return false;
                 mu = rho;
                 return true;
             }
@@ -352,13 +357,53 @@ bool LargestByLanczos(const Blocks& g, double& mu) {
 
 }  // namespace
 
-// Every product with a block runs along rows (C' and W' kept for the others), so that each
-// step is a multiple of one row added to another, which the AVX2 copy does four at a time;
-// the vector steps round lane by lane, so both copies give the same bits.
+// For s > 0 the Schur complement of the first block of G - s I is -Q(s), so G has no
+// eigenvalue at or above s exactly when Q(s) = s I - W - C'C / s is positive definite, which
+// its Cholesky factorisation tells. Every product with a block runs along rows (C' and W'
+// kept for the others), so that each step is a multiple of one row added to another, which
+// the AVX2 copy does four at a time; the vector steps round lane by lane, so both copies give
+// the same bits.
 [[gnu::target_clones("avx2", "default"), gnu::flatten]] bool LargestEigenvalueOfBlocks(const Block& c,
                                                                                        const Block& w,
                                                                                        double& mu) {
-    return LargestByLanczos(Blocks(c, w), mu);
+    const Blocks g(c, w);
+    const auto apply = [&](const Vector& v, Vector& out) { g.Apply(v, out); };
+    const auto above = [&](double s) {
+        Block u;
+        return g.Factor(s, u);
+    };
+    return LargestByLanczos(BlocksStart(g), apply, above, mu);
+}
+
+// The same Lanczos process on L^-1 G L^-T, applied as two triangular solves about a product
+// with G, from a twist that falls off with the harmonic; the bound s is proven when s K - G
+// is positive definite. Where it cannot answer, the full reduction does.
+[[gnu::target_clones("avx2", "default"), gnu::flatten]] bool LargestEigenvalueOfFactoredPencil(
+    const Matrix& k, const Matrix& l, const Matrix& g, double& mu) {
+    const auto apply = [&](const Vector& v, Vector& out) {
+        Vector u = v;  // L' u = v
+        for (int i = kSize - 1; i >= 0; --i) {
+            double s = u[i];
+            for (int p = i + 1; p < kSize; ++p) s -= l[p][i] * u[p];
+            u[i] = s / l[i][i];
+        }
+        out = {};  // G u, row by row of G (symmetric but for rounding)
+        for (int p = 0; p < kSize; ++p) AddScaled(out, u[p], g[p]);
+        ForwardSolve(l, out);
+    };
+    const auto above = [&](double s) {
+        Matrix m;
+        for (int i = 0; i < kSize; ++i)
+            for (int j = 0; j <= i; ++j) m[i][j] = s * k[i][j] - g[i][j];
+        return Cholesky(m);
+    };
+    Vector start{};
+    double norm = 0;
+    for (int i = 0; i < kTerms; ++i) norm += std::pow(start[kTerms + i] = 1.0 / ((i + 1) * (i + 1)), 2);
+    for (double& e : start) e /= std::sqrt(norm);
+    if (LargestByLanczos(start, apply, above, mu)) return true;
+    mu = LargestOfPencilByReduction(l, g);
+    return true;
 }
 
 }  // namespace velkona::energy_eigen

@@ -22,8 +22,8 @@ double LargestEigenvalue(Matrix& a);
 bool CholeskyFactor(Matrix& k);
 
 // Largest eigenvalue mu of K v = (1/mu) G v, K symmetric positive definite and G symmetric,
-// given the factor L of K = L L': that of L^-1 G L^-T.
-bool LargestEigenvalueOfFactoredPencil(const Matrix& l, const Matrix& g, double& mu);
+// given K and its factor L (K = L L'): that of L^-1 G L^-T.
+bool LargestEigenvalueOfFactoredPencil(const Matrix& k, const Matrix& l, const Matrix& g, double& mu);
 
 // Largest eigenvalue of G = [0 C; C' W] (C and W kTerms x kTerms, W symmetric) without
 // reducing G, by the Lanczos process and an upper bound proven by a Cholesky factorisation;

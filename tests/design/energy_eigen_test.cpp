@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace velkona::energy_eigen {
 namespace {
@@ -75,6 +77,65 @@ TEST(EnergyEigen, FastRouteAgreesWithTheFullReduction) {
         }
     }
     EXPECT_GT(answered, trials / 2);
+}
+
+// The pencil K v = (1/mu) G v: random K positive definite and symmetric G of the held-ends
+// series' kind, and one whose G has its largest eigenvalue's vector orthogonal to the
+// twist-only start (G = diag(0 .. 0, W) with W y = y / 2 and 1 elsewhere, K = I). Every answer
+// agrees with the full reduction of L^-1 G L^-T to 2e-13 relative.
+TEST(EnergyEigen, PencilAgreesWithTheFullReduction) {
+    std::mt19937_64 rng(20261214);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    std::vector<std::pair<Matrix, Matrix>> pencils;  // K, G
+    for (int t = 0; t < 200; ++t) {
+        Matrix a{}, k{}, g{};
+        for (auto& row : a)
+            for (double& e : row) e = u(rng);
+        for (int i = 0; i < kSize; ++i)
+            for (int j = 0; j < kSize; ++j) {
+                for (int p = 0; p < kSize; ++p) k[i][j] += a[i][p] * a[j][p];
+                k[i][j] += i == j ? 0.5 : 0.0;
+            }
+        for (int i = 0; i < kSize; ++i)
+            for (int j = 0; j <= i; ++j) g[i][j] = g[j][i] = u(rng) / (1 + std::abs(i - j));
+        pencils.emplace_back(k, g);
+    }
+    {
+        Matrix k{}, g{};
+        std::array<double, kTerms> y{};
+        double norm = 0;
+        for (int i = 0; i < kTerms; ++i) norm += std::pow(y[i] = 1.0 / ((i + 1) * (i + 1)), 2);
+        for (double& e : y) e /= std::sqrt(norm);
+        for (int i = 0; i < kSize; ++i) k[i][i] = 1;
+        for (int i = 0; i < kTerms; ++i)
+            for (int j = 0; j < kTerms; ++j) g[kTerms + i][kTerms + j] = (i == j ? 1.0 : 0.0) - 0.5 * y[i] * y[j];
+        pencils.emplace_back(k, g);
+    }
+    for (std::size_t t = 0; t < pencils.size(); ++t) {
+        SCOPED_TRACE(t);
+        const auto& [k, g] = pencils[t];
+        Matrix l = k;
+        ASSERT_TRUE(CholeskyFactor(l));
+        // L^-1 G L^-T by plain solves, reduced fully.
+        Matrix half = g, scaled{};
+        for (int c = 0; c < kSize; ++c)
+            for (int r = 0; r < kSize; ++r) {
+                for (int p = 0; p < r; ++p) half[r][c] -= l[r][p] * half[p][c];
+                half[r][c] /= l[r][r];
+            }
+        for (int r = 0; r < kSize; ++r)
+            for (int c = 0; c < kSize; ++c) {
+                double s = half[r][c];
+                for (int p = 0; p < c; ++p) s -= l[c][p] * scaled[r][p];
+                scaled[r][c] = s / l[c][c];
+            }
+        for (int r = 0; r < kSize; ++r)
+            for (int c = r + 1; c < kSize; ++c) scaled[r][c] = scaled[c][r] = (scaled[r][c] + scaled[c][r]) / 2;
+        const double full = LargestEigenvalue(scaled);
+        double mu = 0;
+        ASSERT_TRUE(LargestEigenvalueOfFactoredPencil(k, l, g, mu));
+        EXPECT_NEAR(mu, full, 2e-13 * std::fabs(full));
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "design/cvipping.h"
 #include "design/shear_reduction.h"
+#include "model/check_texts.h"
 #include "model/display/display.h"
 #include "model/profile_type.h"
 #include "model/vberror.h"
@@ -223,50 +224,83 @@ namespace {
 std::string F1(double v) { return vb::Format(v, "0.0"); }
 std::string F2(double v) { return vb::Format(v, "0.00"); }
 
+// The row that governs a section line, kept as the numbers its text is formed of: the
+// texts are written once, after the last station (model/check_texts.h).
+struct GoverningRow {
+    bool set = false;
+    double action = 0, resistance = 0;
+    float ir = 0;
+    double xl = 0;
+    bool low = false;       // line 1: VEd below half of Vpl,Rd (no shear reduction)
+    std::string tail;       // line 3: the shear line's tail at its station
+};
+
+void WriteSectionLines(Model& m, const GoverningRow& bending, const GoverningRow& shear, double limit) {
+    auto& c = m.checks;
+    if (bending.set) {
+        auto& t = c.SectionText1;
+        t[1] = bending.low ? "IR = My,Ed/My,Rd = " : "IR = My,Ed/MV,y,Rd = ";
+        t[2] = F1(bending.action) + "/" + F1(bending.resistance) + " = ";
+        t[3] = F2(bending.ir);
+        WriteVerdictText(t, bending.ir, limit,
+                         " (" + F2(bending.xl) + (bending.low ? "L; Ch 6.2.5)" : "L; Ch 6.2.8)"));
+    }
+    if (shear.set) {
+        auto& t = c.SectionText3;
+        t[1] = "IR = Vz,Ed/Vz,Rd = ";
+        t[2] = F1(shear.action) + "/" + F1(shear.resistance) + " = ";
+        t[3] = F2(shear.ir);
+        WriteVerdictText(t, shear.ir, limit, " (" + F2(shear.xl) + "L; Ch 6.2.6" + shear.tail);
+    }
+}
+
 }  // namespace
 
 void SectionCheck(Model& m) {
     auto& c = m.checks;
     auto& d = m.design;
     const auto& a = m.analysis;
+    const double limit = m.comb.IRLimit;
     ClearResultLine(c.SectionText1);
     ClearResultLine(c.SectionText2);
     ClearResultLine(c.SectionText3);
     c.SectionIR1 = c.SectionIR2 = c.SectionIR3 = 0;
-    vb::CheckIndex(a.LastStation, 0, 40, "Check stations must be 0 to 40. ");
-    for (int s = 0; s <= a.LastStation; ++s) {
-        const auto i = static_cast<size_t>(s);
-        d.MyEd = vb::ToSingle(a.MyEdSt[i]);
-        d.VzEd = std::fabs(a.VzEdSt[i]);
-        const double xl = a.StationXL[i];
-        if (d.MyEd != 0) {
-            const int16_t cls = d.MyEd > 0 ? d.ClassMyTop : d.ClassMyBot;
-            d.MVyRd = vb::ToSingle(ShearReducedMomentY(m, cls, d.MyEd));
-            const float ir = vb::ToSingle(std::fabs(vb::Div(d.MyEd, d.MVyRd, "Section check, bending and shear (Ch 6.2.8): MV,y,Rd is zero, Vz,Ed at Vpl,z,Rd or above: reduce Vz,Ed or My,Ed, or enlarge the stiffener. ")));
-            if (ir > c.SectionIR1) {
-                c.SectionIR1 = ir;
-                const bool low = d.VzEd < 0.5 * d.VplzRd;
-                auto& t = c.SectionText1;
-                t[1] = low ? "IR = My,Ed/My,Rd = " : "IR = My,Ed/MV,y,Rd = ";
-                t[2] = F1(d.MyEd) + "/" + F1(d.MVyRd) + " = ";
-                t[3] = F2(ir);
-                WriteVerdict(t, c.SectionColor1, ir, m.comb.IRLimit,
-                             " (" + F2(xl) + (low ? "L; Ch 6.2.5)" : "L; Ch 6.2.8)"));
+    GoverningRow bending, shear;
+    const auto writeLines = [&] {
+        WriteText(m, [bending, shear, limit](Model& mm) { WriteSectionLines(mm, bending, shear, limit); });
+    };
+    try {
+        vb::CheckIndex(a.LastStation, 0, 40, "Check stations must be 0 to 40. ");
+        for (int s = 0; s <= a.LastStation; ++s) {
+            const auto i = static_cast<size_t>(s);
+            d.MyEd = vb::ToSingle(a.MyEdSt[i]);
+            d.VzEd = std::fabs(a.VzEdSt[i]);
+            const double xl = a.StationXL[i];
+            if (d.MyEd != 0) {
+                const int16_t cls = d.MyEd > 0 ? d.ClassMyTop : d.ClassMyBot;
+                d.MVyRd = vb::ToSingle(ShearReducedMomentY(m, cls, d.MyEd));
+                const float ir = vb::ToSingle(std::fabs(vb::Div(d.MyEd, d.MVyRd, "Section check, bending and shear (Ch 6.2.8): MV,y,Rd is zero, Vz,Ed at Vpl,z,Rd or above: reduce Vz,Ed or My,Ed, or enlarge the stiffener. ")));
+                if (ir > c.SectionIR1) {
+                    c.SectionIR1 = ir;
+                    bending = {true, d.MyEd, d.MVyRd, ir, xl, d.VzEd < 0.5 * d.VplzRd, {}};
+                    c.SectionColor1 = VerdictColor(ir, limit);
+                }
+            }
+            if (d.VzEd != 0) {
+                ShearBucklingResistance(m);
+                const float ir = vb::ToSingle(vb::Div(d.VzEd, d.VczRd, "Shear resistance is zero. "));
+                if (ir > c.SectionIR3) {
+                    c.SectionIR3 = ir;
+                    shear = {true, d.VzEd, d.VczRd, ir, xl, false, d.ShearTextTail};
+                    c.SectionColor3 = VerdictColor(ir, limit);
+                }
             }
         }
-        if (d.VzEd != 0) {
-            ShearBucklingResistance(m);
-            const float ir = vb::ToSingle(vb::Div(d.VzEd, d.VczRd, "Shear resistance is zero. "));
-            if (ir > c.SectionIR3) {
-                c.SectionIR3 = ir;
-                auto& t = c.SectionText3;
-                t[1] = "IR = Vz,Ed/Vz,Rd = ";
-                t[2] = F1(d.VzEd) + "/" + F1(d.VczRd) + " = ";
-                t[3] = F2(ir);
-                WriteVerdict(t, c.SectionColor3, ir, m.comb.IRLimit, " (" + F2(xl) + "L; Ch 6.2.6" + d.ShearTextTail);
-            }
-        }
+    } catch (...) {
+        writeLines();  // a fault leaves the rows that governed so far as complete texts
+        throw;
     }
+    writeLines();
     c.SectionIRMax = std::max({c.SectionIR1, c.SectionIR2, c.SectionIR3});
 }
 
@@ -284,17 +318,19 @@ void LtbCheck(Model& m) {
     const float myEd = m.analysis.MyEdGov;
     if (myEd == 0) return;
     const float ir = vb::ToSingle(std::fabs(vb::Div(myEd, d.ChiLTmod * d.MyRdLT, "Lateral-torsional buckling resistance is zero. ")));
-    auto& t = c.BucklingLtText;
-    t[1] = "IR = My,Ed/(xLT*My,Rd) = ";
-    t[2] = F1(myEd) + "/(" + F2(d.ChiLTmod) + "*" + F1(d.MyRdLT) + ")" + " = ";
-    t[3] = F2(ir);
-    std::string clause = " (Ch 6.3.2)";
-    if (d.LateralRestraintCountUsed != 0) {
-        const int gi = m.member.LtbGoverningIndex;
-        vb::CheckIndex(gi, 0, 6, "Governing segment must be 0 to 6. ");
-        clause = " (" + CVipping::SegmentText(gi, d.LateralRestraintCountUsed) + ";  (Ch 6.3.2))";
-    }
-    WriteVerdict(t, c.BucklingLtColor, ir, m.comb.IRLimit, clause);
+    // Between restraints the line names the governing segment, from its number.
+    const int n = d.LateralRestraintCountUsed, gi = m.member.LtbGoverningIndex;
+    if (n != 0) vb::CheckIndex(gi, 0, 6, "Governing segment must be 0 to 6. ");
+    const double limit = m.comb.IRLimit;
+    WriteText(m, [=, chi = d.ChiLTmod, rd = d.MyRdLT](Model& mm) {
+        auto& t = mm.checks.BucklingLtText;
+        t[1] = "IR = My,Ed/(xLT*My,Rd) = ";
+        t[2] = F1(myEd) + "/(" + F2(chi) + "*" + F1(rd) + ")" + " = ";
+        t[3] = F2(ir);
+        const std::string clause = n != 0 ? " (" + CVipping::SegmentText(gi, n) + ";  (Ch 6.3.2))" : " (Ch 6.3.2)";
+        WriteVerdictText(t, ir, limit, clause);
+    });
+    c.BucklingLtColor = VerdictColor(ir, limit);
     // The member line takes part in the choice of the governing combination.
     c.MemberIRMax = ir;
 }

@@ -421,68 +421,107 @@ int16_t Leading(const LoadCombination& c, detail::CaseFactors (*factors)(const L
     return q.q1 && !q.q2Leads ? 1 : 2;
 }
 
-// Whether a value lies between 0 and `bound` (of the same sign and no larger in magnitude):
-// adding a load that takes the value there relieves nothing at that point. The relief test
-// of the ultimate combinations and the deflection lines of the serviceability check ask the
-// same question, so that the two cannot come to differ on what relieves.
+// Whether a value lies between 0 and `bound` (of the same sign and no larger in magnitude).
 bool Between(double v, double bound) { return bound >= 0 ? v >= 0 && v <= bound : v <= 0 && v >= bound; }
 
+// A value of a load case's line within this share of the line's largest magnitude is zero
+// within rounding: the solutions evaluate the diagram points at 32-bit positions and keep
+// 32-bit values, so such a value may come out of either sign, or 0, and in a member and its
+// mirror image differently.
+constexpr double kRoundingShare = 1e-5;
+
+// The largest magnitude of the first n values of a line.
+template <class A>
+double Largest(const A& line, std::size_t n) {
+    double largest = 0;
+    for (std::size_t j = 0; j < n; ++j) largest = std::max(largest, std::fabs(double(line[j])));
+    return largest;
+}
+
+// A value at a point and how far from it rounding may have put it.
+struct Rounded {
+    double value, rounding;
+    bool Zero() const { return std::fabs(value) <= rounding; }
+};
+
+// Whether adding a load that takes the value `a` at a point to a combination that takes `v`
+// there lowers or reverses it. A value that is 0 within rounding has no sign that can be
+// trusted: the load may lower the combination where its own value is such, and may reverse
+// it where the combination's is, and it is taken to; where both are, nothing acts there,
+// with the load or without. A value of no rounding at all is exact. The combination without
+// the load is then tried in a member and its mirror image alike, and no combination that EN
+// 1990 allows is passed over on the strength of a rounding error. The relief test of the
+// ultimate combinations and the deflection lines of the serviceability check ask this same
+// question, so that the two cannot come to differ on what relieves.
+bool RelievesAt(Rounded v, Rounded a) {
+    const bool zeroV = v.Zero(), zeroA = a.Zero();
+    if (zeroV || zeroA) return zeroV != zeroA && (zeroV ? v : a).rounding > 0;
+    return (v.value > 0) != (a.value > 0);
+}
+
 // Whether adding d times the loads of case c to the combination with factors k relieves it
-// somewhere: whether some design value of the combination is not between 0 and its value
-// with the loads added (of the same sign and no larger), or the loads add tension. NEd, QEdTotal, My and Mz count at
-// every diagram point and station the solutions evaluated. A shear counts where it is
-// larger in magnitude than with the loads added, unless it is also no larger than the
-// largest shear of that plane with the loads added and at most half the plastic shear
+// somewhere: whether some design value of the combination is lowered or reversed by the
+// loads (RelievesAt), or the loads add tension. NEd, QEdTotal, My and Mz count at every
+// diagram point and station the solutions evaluated. A shear counts where it is lowered in
+// magnitude by the loads, unless it is also no larger than the largest shear of that plane
+// with the loads added (by more than rounding) and at most half the plastic shear
 // resistance: below that EN 1993-1-1 6.2.8 reduces no moment resistance, the shear is only
 // checked against the same resistance all along the member, and a shear sign change that
-// moves along the member relieves nothing. Its sign no check reads.
+// moves along the member relieves nothing. Its sign no check reads. A load case that takes
+// no value along a line (no load in that plane) relieves nothing there.
 class Relief {
 public:
     Relief(const Model& m, const detail::CaseSums& sums)
         : sums_(sums), stations_(static_cast<std::size_t>(std::max(0, m.analysis.LastStation + 1))),
           halfVplZ_(Half(m.design.VplzRd)), halfVplY_(Half(m.design.VplyRd)) {
         using L = detail::DesignLines;
-        const auto mark = [&](const auto& line, std::size_t n, OneWay& out) {
-            for (std::size_t j = 0; j < n; ++j) {
-                const double a = (sums_.lines[0].*line)[j], b = (sums_.lines[1].*line)[j], e = (sums_.lines[2].*line)[j];
-                const bool finite = std::isfinite(a) && std::isfinite(b) && std::isfinite(e);
-                out.at[j] = finite && ((a >= 0 && b >= 0 && e >= 0) || (a <= 0 && b <= 0 && e <= 0));
-                out.all = out.all && out.at[j];
-            }
+        const auto quantity = [&](const auto& line, const auto& stLine, Quantity& out) {
+            for (std::size_t c = 0; c < 3; ++c)
+                out.rounding[c] = kRoundingShare * std::max(Largest(sums_.lines[c].*line, 51),
+                                                            Largest(sums_.lines[c].*stLine, stations_));
+            mark(line, 51, out, out.line);
+            mark(stLine, stations_, out, out.stLine);
         };
-        mark(&L::my, 51, my_), mark(&L::mz, 51, mz_), mark(&L::vz, 51, vz_), mark(&L::vy, 51, vy_);
-        mark(&L::myEdSt, stations_, myEdSt_), mark(&L::mzEdSt, stations_, mzEdSt_);
-        mark(&L::vzEdSt, stations_, vzEdSt_), mark(&L::vyEdSt, stations_, vyEdSt_);
+        quantity(&L::my, &L::myEdSt, my_), quantity(&L::mz, &L::mzEdSt, mz_);
+        quantity(&L::vz, &L::vzEdSt, vz_), quantity(&L::vy, &L::vyEdSt, vy_);
     }
 
     bool Relieves(const detail::CaseFactors& k, std::size_t c, double d) const {
+        if (d == 0) return false;
         using L = detail::DesignLines;
         const auto f = k.f;
-        // With factors and d of one sign (>= 0), at a point where the three cases act one way
-        // the combination lies between 0 and its value with the loads added, rounding
-        // included (each sum adds terms of one sign, and rounding keeps order): no point of
-        // the kind relieves, and it is not evaluated.
+        // With factors and d of one sign (>= 0), at a point where the three cases act clearly
+        // one way the combination is 0 within rounding or of the loads' sign, and the loads'
+        // value is not 0 within rounding: no point of the kind relieves, and it is not
+        // evaluated.
         const bool ordered = std::isfinite(d) && d >= 0 &&
                              std::all_of(f.begin(), f.end(), [](double x) { return std::isfinite(x) && x >= 0; });
-        const auto skip = [&](const OneWay& w, std::size_t j) { return ordered && w.at[j]; };
         const auto value = [&](const auto& line, std::size_t j) {
             return f[0] * (sums_.lines[0].*line)[j] + f[1] * (sums_.lines[1].*line)[j] +
                    f[2] * (sums_.lines[2].*line)[j];
         };
-        const auto signedLine = [&](const auto& line, std::size_t n, const OneWay& w) {
+        // How far rounding may have put the combination's value at any point of a quantity.
+        const auto roundingOf = [&](const Quantity& q) {
+            return std::fabs(f[0]) * q.rounding[0] + std::fabs(f[1]) * q.rounding[1] + std::fabs(f[2]) * q.rounding[2];
+        };
+        const auto absent = [&](const Quantity& q) { return q.rounding[c] == 0; };
+        const auto signedLine = [&](const auto& line, std::size_t n, const Quantity& q, const OneWay& w) {
             if (ordered && w.all) return false;
+            const double tv = roundingOf(q), ta = d * q.rounding[c];
             for (std::size_t j = 0; j < n; ++j) {
-                if (skip(w, j)) continue;
-                const double v = value(line, j);
-                if (!Between(v, v + d * (sums_.lines[c].*line)[j])) return true;
+                if (ordered && w.at[j]) continue;
+                if (RelievesAt({value(line, j), tv}, {d * (sums_.lines[c].*line)[j], ta})) return true;
             }
             return false;
         };
-        const auto shearPlane = [&](const auto& line, const auto& stLine, double half, const OneWay& w,
-                                    const OneWay& stW) {
-            if (ordered && w.all && stW.all) return false;
+        const auto moment = [&](const auto& line, const auto& stLine, const Quantity& q) {
+            return !absent(q) && (signedLine(line, 51, q, q.line) || signedLine(stLine, stations_, q, q.stLine));
+        };
+        const auto shearPlane = [&](const auto& line, const auto& stLine, double half, const Quantity& q) {
+            if (absent(q) || (ordered && q.line.all && q.stLine.all)) return false;
+            const double tv = roundingOf(q), ta = d * q.rounding[c], margin = tv + ta;
             // The largest shear with the loads added is sought only once a shear is found
-            // larger than with them: mostly none is.
+            // lowered by them: mostly none is.
             double largest = -1;
             const auto largestOfPlane = [&] {
                 double l = 0;
@@ -494,26 +533,28 @@ public:
             };
             const auto relieved = [&](const auto& l, std::size_t n, const OneWay& lw) {
                 for (std::size_t j = 0; j < n; ++j) {
-                    if (skip(lw, j)) continue;
-                    const double v = std::fabs(value(l, j));
-                    if (!(v > std::fabs(value(l, j) + d * (sums_.lines[c].*l)[j]))) continue;
+                    if (ordered && lw.at[j]) continue;
+                    const double v = value(l, j), a = d * (sums_.lines[c].*l)[j];
+                    // A shear that is 0 within rounding, or that the loads leave as it is
+                    // within rounding, is not lowered: the checks read its magnitude only.
+                    if (std::fabs(v) <= tv || std::fabs(a) <= ta || !(std::fabs(v) > std::fabs(v + a))) continue;
                     if (largest < 0) largest = largestOfPlane();
-                    if (!(v <= largest && v <= half)) return true;
+                    if (!(std::fabs(v) + margin <= largest && std::fabs(v) <= half)) return true;
                 }
                 return false;
             };
-            return relieved(line, 51, w) || relieved(stLine, stations_, stW);
+            return relieved(line, 51, q.line) || relieved(stLine, stations_, q.stLine);
         };
         const double n = f[0] * sums_.lines[0].nEd + f[1] * sums_.lines[1].nEd + f[2] * sums_.lines[2].nEd;
         const double q = f[0] * sums_.lines[0].qEdTotal + f[1] * sums_.lines[1].qEdTotal + f[2] * sums_.lines[2].qEdTotal;
-        // A load that adds tension (NEd negative) relieves wherever it acts: against compression
-        // by the rule above, and in a member in tension because tension lowers the compression
-        // that the section's class and effective widths follow.
+        // NEd and QEdTotal are sums of the loads' values, which a mirror image does not move.
+        // A load that adds tension (NEd negative) relieves wherever it acts: against
+        // compression by the rule above, and in a member in tension because tension lowers
+        // the compression that the section's class and effective widths follow.
         const double dn = d * sums_.lines[c].nEd;
         return !Between(n, n + dn) || dn < 0 || !Between(q, q + d * sums_.lines[c].qEdTotal) ||
-               signedLine(&L::my, 51, my_) || signedLine(&L::mz, 51, mz_) || signedLine(&L::myEdSt, stations_, myEdSt_) ||
-               signedLine(&L::mzEdSt, stations_, mzEdSt_) || shearPlane(&L::vz, &L::vzEdSt, halfVplZ_, vz_, vzEdSt_) ||
-               shearPlane(&L::vy, &L::vyEdSt, halfVplY_, vy_, vyEdSt_);
+               moment(&L::my, &L::myEdSt, my_) || moment(&L::mz, &L::mzEdSt, mz_) ||
+               shearPlane(&L::vz, &L::vzEdSt, halfVplZ_, vz_) || shearPlane(&L::vy, &L::vyEdSt, halfVplY_, vy_);
     }
 
 private:
@@ -521,16 +562,39 @@ private:
     // analysis) hold it; none known, every shear counts where it acts.
     static double Half(double vpl) { return std::isfinite(vpl) && vpl > 0 ? 0.5 * vpl : 0.0; }
 
-    // Where the three load cases act one way (all >= 0 or all <= 0, finite), point by point.
+    // Where the three load cases act clearly one way (each > its rounding, or each < minus
+    // it, or takes no value along the quantity at all; finite), point by point.
     struct OneWay {
         std::array<bool, 51> at{};
         bool all = true;
     };
 
+    // One design force along the member: the rounding of each case's values, and where the
+    // cases act one way on the diagram points and on the stations.
+    struct Quantity {
+        std::array<double, 3> rounding{};
+        OneWay line, stLine;
+    };
+
+    template <class Line>
+    void mark(const Line& line, std::size_t n, const Quantity& q, OneWay& out) const {
+        for (std::size_t j = 0; j < n; ++j) {
+            bool up = true, down = true;
+            for (std::size_t c = 0; c < 3; ++c) {
+                const double x = (sums_.lines[c].*line)[j];
+                const bool none = q.rounding[c] == 0 && x == 0;
+                up = up && std::isfinite(x) && (none || x > q.rounding[c]);
+                down = down && std::isfinite(x) && (none || x < -q.rounding[c]);
+            }
+            out.at[j] = up || down;
+            out.all = out.all && out.at[j];
+        }
+    }
+
     const detail::CaseSums& sums_;
     std::size_t stations_;
     double halfVplZ_, halfVplY_;
-    OneWay my_, mz_, vz_, vy_, myEdSt_, mzEdSt_, vzEdSt_, vyEdSt_;
+    Quantity my_, mz_, vz_, vy_;
 };
 
 // The trials whose checks run. EN 1990 takes gamma_G,inf for the permanent loads, or leaves
@@ -687,10 +751,14 @@ std::array<std::string, 2> SetServiceabilityLines(Model& m, const detail::CaseSu
             d[j] = s[0] * (lines[0].*line)[j] + s[1] * (lines[1].*line)[j] + s[2] * (lines[2].*line)[j];
         return d;
     };
-    const auto lowers = [&](const std::array<double, 51>& d, std::size_t c, double factor, Line line) {
-        for (std::size_t j = 0; j <= 50; ++j) {
-            if (!Between(d[j], d[j] + factor * (lines[c].*line)[j])) return true;
-        }
+    const auto lowers = [&](const std::array<double, 51>& d, const std::array<double, 3>& s, std::size_t c, double factor,
+                            Line line) {
+        std::array<double, 3> rounding;
+        for (std::size_t i = 0; i < 3; ++i) rounding[i] = kRoundingShare * Largest(lines[i].*line, 51);
+        if (factor == 0 || rounding[c] == 0) return false;
+        const double tv = std::fabs(s[0]) * rounding[0] + std::fabs(s[1]) * rounding[1] + std::fabs(s[2]) * rounding[2];
+        for (std::size_t j = 0; j <= 50; ++j)
+            if (RelievesAt({d[j], tv}, {factor * (lines[c].*line)[j], factor * rounding[c]})) return true;
         return false;
     };
     const auto sls = [&](VariableLoads q) { return detail::FactorsEq610(m.comb, PermanentLoads::Unfavourable, q).s; };
@@ -704,8 +772,8 @@ std::array<std::string, 2> SetServiceabilityLines(Model& m, const detail::CaseSu
             const auto s = sls(q);
             if (q.q2Leads && s == sls({true, true, false})) continue;
             const std::array<double, 51> d = combine(s, line);
-            if (!variant.q1 && !lowers(d, 1, sls(WithCase(q, 1))[1], line)) continue;
-            if (!variant.q2 && !lowers(d, 2, sls(WithCase(q, 2))[2], line)) continue;
+            if (!variant.q1 && !lowers(d, s, 1, sls(WithCase(q, 1))[1], line)) continue;
+            if (!variant.q2 && !lowers(d, s, 2, sls(WithCase(q, 2))[2], line)) continue;
             double largest = 0;
             for (const double v : d) largest = std::max(largest, std::fabs(v));
             if (largest <= worst) continue;

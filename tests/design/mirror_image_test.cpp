@@ -12,6 +12,7 @@
 #include "common/hand_member.h"
 #include "common/program_fixture.h"
 #include "design/ccontrol.h"
+#include "graphics/text/results_text.h"
 #include "model/display/display.h"
 #include "model/model.h"
 #include "model/projectfile.h"
@@ -274,6 +275,26 @@ TEST(MirrorImage, FilePairsThatMustCalculateAlike) {
         SCOPED_TRACE(::testing::Message() << first << " and " << second);
         ExpectSameResults(*Opened(program, first), *Opened(program, second), section);
     }
+}
+
+// A random square hollow section of 9.75 m on springs of 96 % at both ends under Eq 6.10:
+// G and Q1 uniform over the span (with the self-weight), Q2 two partial loads, a point load
+// and an axial load; and its mirror image. On such springs a uniform load's moment is
+// q (L x - x^2)/2 - 0.96 q L^2/12, 0 at x = 0.2 L and 0.8 L: at diagram points 10 and 40,
+// where G's and Q1's solutions leave values of 1e-16 of either sign. Whether G, added up to
+// gamma_G,sup, relieves the member there is a matter of rounding, and in one image the
+// combination with gamma_G,inf (which EN 1990 allows) was tried and in the other not. Both
+// images try it, and the governing line names both utilisations alike.
+TEST(MirrorImage, AZeroCrossingAtADiagramPointRelievesBothImagesAlike) {
+    testing::Program program;
+    const auto given = Opened(program, "relief_zero_crossing.qdx");
+    const auto mirrored = Opened(program, "relief_zero_crossing_mirrored.qdx");
+    ASSERT_FALSE(given->display->velkona.ErrorVisible);
+    ASSERT_FALSE(mirrored->display->velkona.ErrorVisible);
+    EXPECT_TRUE(given->analysis.GFavourableTried);
+    EXPECT_TRUE(mirrored->analysis.GFavourableTried);
+    EXPECT_EQ(velkonabas::GoverningExpressionText(*given), velkonabas::GoverningExpressionText(*mirrored));
+    ExpectSameResults(*given, *mirrored, true);
 }
 
 }  // namespace

@@ -181,9 +181,13 @@ void SweepMirrorImages(std::uint32_t seed, int perFamily, bool onPoints) {
             const DesignValues &a = given->design, &b = mirrored->design;
             const CheckResults &ca = given->checks, &cb = mirrored->checks;
             // The combinations tried follow from the loads alone, whatever rounding leaves at
-            // a point where a diagram crosses 0.
-            EXPECT_EQ(given->analysis.TrialsChecked, mirrored->analysis.TrialsChecked) << what;
-            EXPECT_EQ(given->analysis.GFavourableTried, mirrored->analysis.GFavourableTried) << what;
+            // a point where a diagram crosses 0. (A diagram point at a point load holds one
+            // side of its step, which the mirror image has on the other side: there the
+            // combinations tried are not compared.)
+            if (!onPoints) {
+                EXPECT_EQ(given->analysis.TrialsChecked, mirrored->analysis.TrialsChecked) << what;
+                EXPECT_EQ(given->analysis.GFavourableTried, mirrored->analysis.GFavourableTried) << what;
+            }
             EXPECT_TRUE(Same("section utilisation", ca.SectionIRMax, cb.SectionIRMax, 1e-3)) << what;
             EXPECT_TRUE(Same("member utilisation", ca.MemberIRMax, cb.MemberIRMax, 1e-3)) << what;
             // The extremes, both sides of a step in the diagram among them.

@@ -522,7 +522,7 @@ public:
             const double tv = roundingOf(q), ta = d * q.rounding[c], margin = tv + ta;
             // The largest shear with the loads added is sought only once a shear is found
             // lowered by them: mostly none is.
-            double largest = -1;
+            double largest = -1, ends = -1;
             const auto largestOfPlane = [&] {
                 double l = 0;
                 for (std::size_t j = 0; j < 51; ++j)
@@ -538,8 +538,15 @@ public:
                     // A shear that is 0 within rounding, or that the loads leave as it is
                     // within rounding, is not lowered: the checks read its magnitude only.
                     if (std::fabs(v) <= tv || std::fabs(a) <= ta || !(std::fabs(v) > std::fabs(v + a))) continue;
+                    if (!(std::fabs(v) <= half)) return true;
+                    // The shears at the ends with the loads added, mostly the largest, are
+                    // looked at before the whole plane.
+                    if (ends < 0)
+                        ends = std::max(std::fabs(value(line, 0) + d * (sums_.lines[c].*line)[0]),
+                                        std::fabs(value(line, 50) + d * (sums_.lines[c].*line)[50]));
+                    if (std::fabs(v) + margin <= ends) continue;
                     if (largest < 0) largest = largestOfPlane();
-                    if (!(std::fabs(v) + margin <= largest && std::fabs(v) <= half)) return true;
+                    if (!(std::fabs(v) + margin <= largest)) return true;
                 }
                 return false;
             };
@@ -752,9 +759,7 @@ std::array<std::string, 2> SetServiceabilityLines(Model& m, const detail::CaseSu
         return d;
     };
     const auto lowers = [&](const std::array<double, 51>& d, const std::array<double, 3>& s, std::size_t c, double factor,
-                            Line line) {
-        std::array<double, 3> rounding;
-        for (std::size_t i = 0; i < 3; ++i) rounding[i] = kRoundingShare * Largest(lines[i].*line, 51);
+                            Line line, const std::array<double, 3>& rounding) {
         if (factor == 0 || rounding[c] == 0) return false;
         const double tv = std::fabs(s[0]) * rounding[0] + std::fabs(s[1]) * rounding[1] + std::fabs(s[2]) * rounding[2];
         for (std::size_t j = 0; j <= 50; ++j)
@@ -765,6 +770,8 @@ std::array<std::string, 2> SetServiceabilityLines(Model& m, const detail::CaseSu
     const auto select = [&](Line line, std::array<float, 51>& out, bool& q1Out, bool& q2Out, int16_t& leading,
                             std::string& name) {
         double worst = -1;
+        std::array<double, 3> rounding;
+        for (std::size_t i = 0; i < 3; ++i) rounding[i] = kRoundingShare * Largest(lines[i].*line, 51);
         for (const auto& [g, variant] : kVariants) {
             const std::optional<VariableLoads> taken = Taken(variant, sums.loaded);
             if (g != PermanentLoads::Unfavourable || !taken) continue;
@@ -772,8 +779,8 @@ std::array<std::string, 2> SetServiceabilityLines(Model& m, const detail::CaseSu
             const auto s = sls(q);
             if (q.q2Leads && s == sls({true, true, false})) continue;
             const std::array<double, 51> d = combine(s, line);
-            if (!variant.q1 && !lowers(d, s, 1, sls(WithCase(q, 1))[1], line)) continue;
-            if (!variant.q2 && !lowers(d, s, 2, sls(WithCase(q, 2))[2], line)) continue;
+            if (!variant.q1 && !lowers(d, s, 1, sls(WithCase(q, 1))[1], line, rounding)) continue;
+            if (!variant.q2 && !lowers(d, s, 2, sls(WithCase(q, 2))[2], line, rounding)) continue;
             double largest = 0;
             for (const double v : d) largest = std::max(largest, std::fabs(v));
             if (largest <= worst) continue;

@@ -150,6 +150,7 @@ void RunChecks(Model& m) {
     d.C1 = 0;
     d.C2 = 0;
     d.C3 = 0;
+    d.ChiLTmodMember = 0;
     c.SectionIRMax = 0;
     // Every run recomputes the member results from the current design forces: a family
     // without a member check (or one skipped without compression) shows none, not an

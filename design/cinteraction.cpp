@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/cvipping.h"
 #include "design/interaction_formulae.h"
 #include "model/model.h"
 #include "model/profile_type_table.h"
@@ -159,7 +160,7 @@ void InteractionMethod1(Model& m) {
     // it, uniform moment (kc = 1, the lowest lambda_0 limit) and chi_LT = 1 are taken rather
     // than values left by an earlier calculation.
     in.Kc = ltbRan ? d.Kc : 1.0;
-    in.ChiLT = ltbRan ? d.ChiLTmod : 1.0;
+    in.ChiLT = ltbRan ? CVipping::MemberChiLT(d) : 1.0;
     in.LambdaLT0 = d.LambdaLT0Used;
     in.TorsionSusceptible = m.profile.TorsionSusceptible;
     in.NcrY = d.NcrY;

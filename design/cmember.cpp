@@ -174,6 +174,7 @@ void BucklingCheck(Model& m, const MemberLineStyle& style) {
     const double mzEd = m.analysis.MzEdGov;
     const bool bending = mzEd != 0 || myEd != 0;
     const double myRk = MyRkInteraction(d), mzRk = MzRkInteraction(d);
+    const double chiLT = CVipping::MemberChiLT(d);  // with the member's largest My
 
     if (NEd > 0 && ky < kNoBuckling && kz < kNoBuckling) {
         WriteText(m, [](Model& mm) { (mm.checks.*kLineY)[1] = "No Buckling"; });
@@ -207,10 +208,10 @@ void BucklingCheck(Model& m, const MemberLineStyle& style) {
             // Bending and axial compression (6.3.3), expressions 6.61 and 6.62.
             if (!InteractionFactors(m)) return;
             if (myEd != 0) {
-                const double term = vb::Div(myAbs, d.ChiLTmod * myRk, "Lateral-torsional buckling resistance xLT*My,Rd is zero. ");
+                const double term = vb::Div(myAbs, chiLT * myRk, "Lateral-torsional buckling resistance xLT*My,Rd is zero. ");
                 if (lineY) irY += d.Kyy * term;
                 if (lineZ) irZ += d.Kzy * term;
-                WriteText(m, [=, chi = d.ChiLTmod, kyy = d.Kyy, kzy = d.Kzy](Model& mm) {
+                WriteText(m, [=, chi = chiLT, kyy = d.Kyy, kzy = d.Kzy](Model& mm) {
                     std::string values;
                     vb::AppendText(values, '*', F0_0(myAbs), "/(", F0_00(chi), '*', F0_0(myRk), ')');
                     if (lineY) {
@@ -252,12 +253,12 @@ void BucklingCheck(Model& m, const MemberLineStyle& style) {
     if (NEd == 0 && myEd != 0 && mzEd != 0) {
         const char* clause = tension.Active() ? " (tension not counted; Ch 6.3.1)" : " (Ch 6.3.1)";
         if (!InteractionFactors(m)) return;
-        const double termY = vb::Div(myAbs, myRk * d.ChiLTmod, "Lateral-torsional buckling resistance xLT*My,Rd is zero. ");
+        const double termY = vb::Div(myAbs, myRk * chiLT, "Lateral-torsional buckling resistance xLT*My,Rd is zero. ");
         const double termZ = vb::Div(mzEd, mzRk, "Bending resistance Mz,Rd is zero. ");
         // The line about one axis: its factors on My and Mz, and a closing text after the terms.
         const auto biaxial = [&](Line line, int16_t& color, double ir, const char* formula, double kMy, double kMz,
                                  const char* closing) {
-            WriteText(m, [=, chi = d.ChiLTmod](Model& mm) {
+            WriteText(m, [=, chi = chiLT](Model& mm) {
                 ResultLine& t = mm.checks.*line;
                 std::string myValues, mzValues;
                 vb::AppendText(myValues, '*', F0_0(myAbs), "/(", F0_00(chi), '*', F0_0(myRk), ')');

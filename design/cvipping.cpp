@@ -153,6 +153,30 @@ int GoverningSegment(const std::array<SegmentResult, 7>& segments, const std::ar
     return g < 0 ? n : g;  // no utilisation is a number: the calculation's checks report it
 }
 
+// chi_LT,mod for the interaction's My term, which takes the member's largest moment: that of
+// the segment carrying it (of two sharing it at a restraint, the more utilised). Where another
+// segment, `g`, governs lateral-torsional buckling (a smaller moment, a lower chi_LT,mod), that
+// chi is lowered by the ratio of the two segments' utilisations, so that the term reads the
+// governing segment's utilisation `best`; pairing the largest moment with the governing
+// segment's own chi_LT,mod would join a moment and a buckling length that do not meet, and a
+// member whose ends are held less could then show the smaller utilisation as another segment
+// comes to govern.
+double MemberSegmentChi(const std::array<SegmentResult, 7>& segments, int n, int g, double best) {
+    int carrying = g;
+    float largest = std::fabs(segments[static_cast<size_t>(g)].mDesign);
+    for (int i = 0; i <= n; ++i) {
+        const float moment = std::fabs(segments[static_cast<size_t>(i)].mDesign);
+        if (moment > largest || (moment == largest && segments[static_cast<size_t>(i)].ir >
+                                                          segments[static_cast<size_t>(carrying)].ir)) {
+            carrying = i;
+            largest = moment;
+        }
+    }
+    const SegmentResult& c = segments[static_cast<size_t>(carrying)];
+    if (carrying == g || !(best > 0)) return segments[static_cast<size_t>(g)].chiLTmod;
+    return c.chiLTmod * c.ir / best;
+}
+
 }  // namespace
 
 ShearCentreDeferral::ShearCentreDeferral() { ++deferShearCentre; }
@@ -270,6 +294,7 @@ void CalcLtbSegments(Model& m) {
 
     const int g = GoverningSegment(segments, d.SegmentMcr, n, best);
     const SegmentResult& gov = segments[static_cast<size_t>(g)];
+    d.ChiLTmodMember = MemberSegmentChi(segments, n, g, best);
     const std::array<int, 2>& ends = gov.ends;
     m.analysis.MyEdGov = gov.mDesign;
     d.MyRdLT = gov.resistance;

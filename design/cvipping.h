@@ -238,6 +238,9 @@ void ChiLtGeneral(Model& m, float M);
 // (and any section the method does not cover) take the general case.
 void ChiLtRolled(Model& m, float M);
 
+// chi_LT,mod of the interaction's My term: the one paired with the member's largest moment.
+inline double MemberChiLT(const DesignValues& d) { return d.ChiLTmodMember > 0 ? d.ChiLTmodMember : d.ChiLTmod; }
+
 // ---- Results and texts --------------------------------------------------------------------
 
 // Whole-member path: MyRdLT of the governing side, Mcr, and the dialog texts.

@@ -79,6 +79,10 @@ struct DesignValues {
     double Mcr = 0;            // N*mm
     float LambdaLT = 0, FMod = 0;
     double ChiLT = 0, ChiLTmod = 0;
+    // chi_LT,mod that the interaction (6.61, 6.62) pairs with the member's largest My where that
+    // moment lies in another segment than the one that governs lateral-torsional buckling; 0:
+    // ChiLTmod
+    double ChiLTmodMember = 0;
     double MyRdLT = 0;         // kNm
     double McrSegment = 0;     // N*mm, critical moment of the member or segment in hand
     double ZaUsed = 0;         // mm, load level above the centroid used by the LTB check

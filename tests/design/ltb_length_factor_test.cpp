@@ -233,3 +233,28 @@ TEST(LtbLengthFactor, McrNeverRisesInsideAnIntervalOfOfferedFactors) {
         noRise.Expect(*m);
     }
 }
+
+// A welded single-symmetric I, class 4 in compression, restrained at mid-span, 17 kN axial, loads
+// of both directions, Annex B (a member a sweep found). At k = 1.81 the segment 0 - L/2 governs
+// lateral-torsional buckling: +140.5 kNm with chi_LT,mod 0.29 on the compressed narrow flange,
+// 140.5/(0.29 x 1091.9) = 0.442; the member's largest moment, -208.1 kNm, lies in L/2 - L, which
+// governs at k = 2 with chi_LT,mod 0.40: 208.1/(0.40 x 1091.9) = 0.48. The interaction's My
+// term takes the member's largest moment. Paired with the chi_LT,mod of the segment that does
+// not carry it, it read 208.1/(0.29 x 1091.9) = 0.66 at k = 1.81, and the member's utilisation
+// fell to 0.50 as its ends were held less. The term reads the governing segment's utilisation:
+// chi_LT = 208.1/(1091.9 x 0.442) = 0.431 at k = 1.81, and the member's utilisation is
+// 17.0/1171.5 + 1.00 x 0.442 = 0.456, then 0.497 at k = 2.
+TEST(LtbLengthFactor, ALargerFactorNeverLowersTheMemberUtilisationBetweenRestraints) {
+    velkona::testing::Program program;
+    const auto held = Opened(program, "ltb-segments-mono-i-k181.qdx");
+    auto less = std::make_unique<Model>(*held);
+    less->member.LtbLengthFactor = 2;
+    CControl::Calculate(*less);
+    ASSERT_FALSE(less->display->velkona.ErrorVisible);
+    ASSERT_EQ(held->analysis.MyDiagram, less->analysis.MyDiagram);
+    EXPECT_EQ(held->member.LtbGoverningIndex, 0);
+    EXPECT_EQ(less->member.LtbGoverningIndex, 1);
+    EXPECT_NEAR(held->design.ChiLTmodMember, 0.431, 0.001);
+    EXPECT_NEAR(held->checks.MemberIRMax, 0.456, 0.001);
+    EXPECT_NEAR(less->checks.MemberIRMax, 0.497, 0.001);
+}

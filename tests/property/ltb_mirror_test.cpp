@@ -7,9 +7,9 @@
 // at a support does no work as the section twists: Mcr and the word stay the same.
 // A second sweep over such members and the single-symmetric I: a larger lateral-torsional
 // buckling length factor, offered or typed, never raises Mcr nor the resistance and never lowers
-// the utilisation under the same diagram, and end moments alone, typed as end
-// forces or applied in the loads table, give the same Mcr and no word that the load level did
-// anything.
+// the utilisation under the same diagram (between restraints the member's utilisation too), and
+// end moments alone, typed as end forces or applied in the loads table, give the same Mcr and no
+// word that the load level did anything.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -296,12 +296,28 @@ TEST(LtbLengthAndEndMoments, LargerFactorNeverRaisesMcrAndEndMomentsAreTheSameIn
                     const DesignValues &d = m->design, &held = shorter->design;
                     const std::string at = what + ", k = " + std::to_string(shorter->member.LtbLengthFactor) +
                                            " and " + std::to_string(factor);
-                    EXPECT_LE(d.Mcr, held.Mcr * (1 + 1e-6)) << at;
+                    // The Mcr shown is the governing segment's: another segment, with its own
+                    // moment, may come to govern with a larger one.
+                    if (m->member.LtbGoverningIndex == shorter->member.LtbGoverningIndex)
+                        EXPECT_LE(d.Mcr, held.Mcr * (1 + 1e-6)) << at;
                     for (int i = 0; i <= d.LateralRestraintCountUsed; ++i)
                         EXPECT_LE(d.SegmentMcr[size_t(i)], held.SegmentMcr[size_t(i)] * (1 + 1e-6)) << at;
                     if (d.LateralRestraintCountUsed == 0 && d.MyRdLT == held.MyRdLT)
                         EXPECT_LE(d.ChiLTmod * d.MyRdLT, held.ChiLTmod * held.MyRdLT * (1 + 1e-6)) << at;
-                    EXPECT_GE(LtbUtilisation(*m), LtbUtilisation(*shorter) * (1 - 1e-6)) << at;
+                    // A class 4 single-symmetric I in compression bends about its shifted
+                    // centroid: its line adds NEd eN to My,Ed, which MyEdGov does not keep after
+                    // the check. The member's utilisation holds the line's.
+                    const bool shifted = TypeRules(code).mcr == McrRule::MonoSymmetricI && d.ClassN == 4 &&
+                                         m->analysis.NEd > 0;
+                    if (!shifted) EXPECT_GE(LtbUtilisation(*m), LtbUtilisation(*shorter) * (1 - 1e-6)) << at;
+                    // Between restraints another segment may come to govern; the member's
+                    // utilisation never falls for that. Annex A's Table A.1 takes another Cmy
+                    // once lambda_0 passes its limit (toward 1, from a Cmy,0 above 1 too):
+                    // there the member is compared under one expression only.
+                    if (d.LateralRestraintCountUsed > 0 && (m->comb.InteractionMethod == 2 || d.Cmy == held.Cmy))
+                        EXPECT_GE(m->checks.MemberIRMax, shorter->checks.MemberIRMax * (1 - 1e-6))
+                            << at << ", governing segment " << shorter->member.LtbGoverningIndex << " then "
+                            << m->member.LtbGoverningIndex;
                 }
                 shorter = std::move(m);
             }

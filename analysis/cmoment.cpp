@@ -78,8 +78,9 @@ void SetCheckStations(Model& m) {
         // a row of value 0 or a point moment adds its pair too. A row beyond the member ends
         // (a member shortened after the loads were entered) does not act and adds none. The
         // end forces are given at the ends only: their stations are the automatic ones.
-        // A load standing on an end is held by the end's station with the end (in the support's
-        // reaction); one station L/1000 inside holds what the member carries beside it.
+        // A load standing on an end is held by the end's station with the end (a force in the
+        // support's reaction, a moment as far as the support passes it on to the member); one
+        // station L/1000 inside holds what the member carries beside it.
         bool atEnd1 = false, atEnd2 = false;
         for (std::size_t i = 1; i <= 8 && m.loads.LoadInputMode == 1; ++i) {
             const float x = m.loads.PointLoadX[i];

@@ -38,19 +38,24 @@ struct MomentRigid {
     double MA() const { return -M0 * (a * a / (L * L) + 2 * b() * b() / (L * L) - 1); }
     double MB() const { return M0 * (2 * a * a / (L * L) + b() * b() / (L * L) - 1); }
 
+    // The member's own moment at its ends, just inside them. A moment standing on a support
+    // acts on the member only as far as the support passes it on: a pin passes it on whole
+    // (the end holds it), a fixed end takes it whole into its reaction, which is in no section
+    // of the member (the end holds 0). The cantilever's free end is no support: its value is
+    // what lies beyond a moment there.
     double EndM0() const {
         switch (c) {
         case 0:
         case 1: return a == 0 ? M0 : 0.0;
-        case 2: return MA();
-        default: return -M0;
+        case 2: return a == 0 ? 0.0 : MA();
+        default: return a == 0 ? 0.0 : -M0;
         }
     }
     double EndML() const {
         switch (c) {
         case 0: return a == L ? -M0 : 0.0;
-        case 1: return (3 * a * a / (L * L) - 1) * M0 / 2;
-        case 2: return MB();
+        case 1: return a == L ? 0.0 : (3 * a * a / (L * L) - 1) * M0 / 2;
+        case 2: return a == L ? 0.0 : MB();
         default: return 0;
         }
     }
@@ -118,8 +123,8 @@ Lines LinesOf(const MomentRigid& given, const PointValues& x, std::size_t splitM
 }
 
 // A moment standing on a support: the station at that end holds the end's moment as the
-// diagram does, the moment in it (in the support's reaction, or in the member on a pin), at
-// either end and on every support.
+// diagram does, what the member carries of it (all of it on a pin, none on a fixed end, the
+// pinned part on a spring), at either end and on every support.
 struct EndStation {
     double a, L;        // the moment's place and the member's length (-1: end 2 is no support)
     double at0, atL;    // the end moments

@@ -5,6 +5,7 @@
 
 #include "design/cvipping.h"
 #include "design/shift_moment.h"
+#include "model/member_ends.h"
 #include "model/vberror.h"
 
 namespace velkona::CVipping {
@@ -69,14 +70,15 @@ ShapeFactors CaseFactors(const Model& m, bool uniform, float kTyped, double& k) 
 }
 
 // Whether a moment is applied to the cantilever in the z plane: at its free end (as an end force
-// or in the loads table) or anywhere along it.
+// or in the loads table) or anywhere along it but on its fixed end, which takes it whole.
 bool CantileverCarriesAMoment(const Model& m, double tip) {
     const double large = std::fabs(m.analysis.MyEdAbsMax);
     if (std::fabs(tip) > 0.01 * large) return true;
     const Loads& l = m.loadsUsed;
     if (m.loads.LoadInputMode != 1) return false;
     for (size_t i = 1; i <= 8; ++i)
-        if (l.PointLoadIsMoment[i] != 0 && l.PointLoadDir[i] != 0 && std::fabs(l.PointLoad[i]) > 0.01 * large)
+        if (l.PointLoadIsMoment[i] != 0 && l.PointLoadDir[i] != 0 && std::fabs(l.PointLoad[i]) > 0.01 * large &&
+            !member_ends::SupportTakesMoment(4, 0, l.PointLoadX[i], m.member.MemberLength))
             return true;
     return false;
 }
@@ -191,9 +193,14 @@ std::array<double, 5> QuarterPoints(const std::array<float, 51>& diagram, int j1
 }
 
 bool TabulatedShape(const Model& m, bool uniform) {
+    // A moment applied to the member adds end moments or a step that no row holds; one that a
+    // support takes whole adds nothing to the member.
     const Loads& l = m.loadsUsed;
     for (size_t i = 1; i <= 8; ++i)
-        if (l.PointLoadIsMoment[i] != 0 && l.PointLoadDir[i] != 0 && l.PointLoad[i] != 0) return false;
+        if (l.PointLoadIsMoment[i] != 0 && l.PointLoadDir[i] != 0 && l.PointLoad[i] != 0 &&
+            !member_ends::SupportTakesMoment(m.member.SupportCase, m.member.SpringRestraintPct, l.PointLoadX[i],
+                                             m.member.MemberLength))
+            return false;
 
     // What the load adds to the straight line between the end moments, against the row's
     // shape: the parabola 4s(1 - s) or the triangle with its apex at mid-span, both 1 there.

@@ -110,13 +110,18 @@ std::array<double, 50> Slopes(const Model& m, int j1, int j2) {
     const Loads& l = m.loadsUsed;
     for (size_t r = 1; r <= 8 && length > 0; ++r) {
         if (l.PointLoadIsMoment[r] == 0 || l.PointLoadDir[r] == 0 || l.PointLoad[r] == 0) continue;
-        double at = std::clamp(50.0 * l.PointLoadX[r] / length, 0.0, 50.0);
+        // A moment standing on a support steps nothing: the end's point holds the member's own
+        // moment beside it. The cantilever's free end is no support: its last point holds what
+        // lies beyond a moment there.
+        const float x = l.PointLoadX[r];
+        if (x == 0.0f || (x == m.member.MemberLength && m.member.SupportCase != 4)) continue;
+        double at = std::clamp(50.0 * x / length, 0.0, 50.0);
         // A moment within the rounding of x/L of a point stands on it (the analysis steps the
         // diagram there, the point holding either side).
         if (std::fabs(at - std::round(at)) <= 50 * 1e-6) at = std::round(at);
         const int upper = std::min(static_cast<int>(std::floor(at)), 49);
-        // On a point the step may lie on either side of it.
-        const int lower = at == std::floor(at) ? std::max(upper - 1, 0) : upper;
+        // On an inner point the step may lie on either side of it; at an end only inside it.
+        const int lower = at == std::floor(at) && at < 50 ? std::max(upper - 1, 0) : upper;
         for (int i = std::max(lower, j1); i <= upper && i < j2; ++i)
             slope[static_cast<size_t>(i)] = shearSign * length / 50 * MeanShear(vz, i);
     }

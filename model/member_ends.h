@@ -5,6 +5,7 @@
 //
 // Inline: the analysis cuts every trapezoid on each run.
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace velkona::member_ends {
@@ -36,6 +37,23 @@ inline TrapezoidSpan TrapezoidOnMember(float x1, float x2, float q1, float q2, d
     }
     s.acts = s.q1 != 0 || s.q2 != 0;
     return s;
+}
+
+// Whether a moment standing at x on the member (as typed) stands on a support that takes it
+// whole: a fixed end, or a spring of 100 %. The member's moment beside it is then what the other
+// loads alone give. A pin passes such a moment on to the member whole, a spring of S % passes
+// on (100 - S) % of it, and a cantilever's free end is no support.
+inline bool SupportTakesMoment(int16_t supportCase, int16_t springPct, float x, float L) {
+    if (x != 0.0f && x != L) return false;
+    const bool atStart = x == 0.0f;
+    switch (supportCase) {
+    case 1: return !atStart;                      // pinned at 0, fixed at L
+    case 2: return true;                          // fixed at both ends
+    case 3: return springPct == 100;              // springs at both ends
+    case 4: return atStart;                       // cantilever fixed at 0
+    case 5: return !atStart && springPct == 100;  // pinned at 0, spring at L
+    default: return false;
+    }
 }
 
 // Where a calculation point is checked: at the member end when it lies beyond.

@@ -3,8 +3,10 @@
 // the shear at that end is the support's reaction with the load in it, whichever end it is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "analysis/cmoment.h"
 #include "analysis_fixture.h"
@@ -19,6 +21,23 @@ std::unique_ptr<Model> OnSupports(int16_t support) {
     m->member.SupportCase = support;
     m->member.SpringRestraintPct = 50;
     m->comb.LoadCombination = 5;
+    return m;
+}
+
+// The same under q = 10 kN/m in the plane `dir` (1 z, 0 y) with a point load (a force, or a
+// moment) of `value` at x in that plane, analysed.
+std::unique_ptr<Model> UnderQWithPointLoad(int16_t support, int16_t dir, float value, float x, bool moment) {
+    auto m = OnSupports(support);
+    auto& l = m->loads;
+    l.UniformLoad[1] = 10;
+    l.UniformLoadDir[1] = dir;
+    l.UniformLoadChecked[1] = true;
+    l.PointLoad[1] = value;
+    l.PointLoadX[1] = x;
+    l.PointLoadIsMoment[1] = moment ? -1 : 0;
+    l.PointLoadDir[1] = dir;
+    l.PointLoadChecked[1] = true;
+    CMoment::AnalyseMember(*m);
     return m;
 }
 
@@ -67,16 +86,7 @@ TEST(LoadOnSupport, BendsNothingAndIsInItsSupportsReactionAtEitherEnd) {
         for (const int16_t dir : {1, 0}) {  // z plane (My), y plane (Mz)
             SCOPED_TRACE(::testing::Message() << "support case " << c.support << ", force at x = " << c.x
                                               << (dir ? ", z plane" : ", y plane"));
-            auto m = OnSupports(c.support);
-            auto& l = m->loads;
-            l.UniformLoad[1] = 10;
-            l.UniformLoadDir[1] = dir;
-            l.UniformLoadChecked[1] = true;
-            l.PointLoad[1] = -100;
-            l.PointLoadX[1] = c.x;
-            l.PointLoadDir[1] = dir;
-            l.PointLoadChecked[1] = true;
-            CMoment::AnalyseMember(*m);
+            const auto m = UnderQWithPointLoad(c.support, dir, -100, c.x, false);
             const auto& a = m->analysis;
             bool inside = false;  // a station beside the loaded end, within L/1000
             for (int k = 0; k <= a.LastStation; ++k) {
@@ -135,51 +145,80 @@ TEST(LoadOnSupport, StationsBesideALoadNearAnEndStayOnTheMember) {
 
 namespace {
 
-// A moment M0 = 10 kNm standing on a support of a 4 m member, alone. The end station holds the
-// member's end moment as the diagram gives it, with the moment in it, and a station L/1000
-// inside it the member's own moment (xi = x/L):
-//  pinned-pinned: M0 (1 - xi) at 0, -M0 xi at L: +10 / -10 at the ends, +-9.99 beside them;
-//  fixed at L, moment at the pinned end 0: shear -3 M0/(2L), M = 10 - 15 xi: 10, beside 9.985;
-//   at the fixed end L: the end moment (3 - 1) M0/2 = 10 there, nothing in the member, 0 beside;
-//  fixed-fixed: the end moments -M0 at 0 and +M0 at L, nothing in the member, 0 beside;
-//  both springs 50 %: half pinned, half fixed-fixed: the ends 0.5 (10) + 0.5 (-10) = 0 and
-//   0.5 (-10) + 0.5 (10) = 0, beside them 0.5 (+-9.99) = +-4.995;
-//  spring 50 % at L: half pinned, half fixed at L: 0.5 (10) + 0.5 (10) = 10 at 0, beside
-//   0.5 (9.99 + 9.985) = 9.9875; at L 0.5 (-10) + 0.5 (10) = 0, beside 0.5 (-9.99) = -4.995.
-TEST(LoadOnSupport, AMomentOnASupportIsInTheEndStationAndTheMemberBesideIt) {
+// A moment M0 standing on a support acts on the member only as far as the support lets it: a
+// pin passes it on whole, a fixed end takes it whole, a spring of S % passes (100 - S) % of it
+// (the blend of the pinned and the fixed solution). The member's own moment at the end, just
+// inside it, is what every diagram point, station and extreme holds: the reaction moment that
+// the support takes is in no section of the member. The 4 m member carries q = 10 kN/m too
+// (closed forms of the first test) and M0 = 10 kNm at x = 0, or its mirror image -10 kNm at
+// x = L; the moment's part (xi = x/L):
+//  pinned-pinned: V = -M0/L, 10 (1 - xi) from x = 0; from x = L, -(-10) xi = 10 xi;
+//  pinned at 0 / fixed at L (case 1): on the pin V1 = -3 M0/(2L), 10 - 15 xi; on the fixed end
+//   nothing (V1 = (3 a^2/L^2 - 3) M0/(2L) = 0 at a = L, the end moment (3 - 1) M0/2 = 10 is
+//   the support's);
+//  fixed-fixed: nothing (V2 = -6 M0 a b/L^3 = 0, MA = -M0 at a = 0 and MB = +M0 at a = L are
+//   the supports');
+//  cantilever fixed at 0: nothing;
+//  both springs 50 %: half the pinned part, 5 (1 - xi) or 5 xi;
+//  spring 50 % at L: at x = 0 half pinned, half case 1: 5 (1 - xi) + 5 - 7.5 xi = 10 - 12.5 xi;
+//   at x = L half the pinned part -10 xi (M0 = +10 there) and nothing of case 1: -5 xi.
+// A member and its mirror image (pinned, fixed-fixed, both springs) hold the same moments at
+// x and L - x.
+TEST(LoadOnSupport, AMomentOnASupportBendsTheMemberByWhatTheSupportPassesOn) {
     struct Case {
         int16_t support;
-        float x;
-        double end, beside;
+        float x, m0;
+        std::function<double(double)> M;  // kNm at x (m), q included
     };
-    const Case cases[] = {
-        {0, 0, 10, 9.99},  {0, 4, -10, -9.99}, {1, 0, 10, 9.985}, {1, 4, 10, 0},          {2, 0, -10, 0},
-        {2, 4, 10, 0},     {3, 0, 0, 4.995},   {3, 4, 0, -4.995}, {5, 0, 10, 9.9875},     {5, 4, 0, -4.995},
+    const auto q0 = [](double x) { return 20 * x - 5 * x * x; };           // pinned-pinned
+    const auto q1 = [](double x) { return 15 * x - 5 * x * x; };           // pinned / fixed at L
+    const auto q2 = [](double x) { return 20 * x - 5 * x * x - 40.0 / 3; };  // fixed-fixed
+    const auto q3 = [](double x) { return 20 * x - 5 * x * x - 20.0 / 3; };  // springs 50 %
+    const auto q4 = [](double x) { return -5 * (4 - x) * (4 - x); };      // cantilever
+    const auto q5 = [](double x) { return 17.5 * x - 5 * x * x; };         // spring 50 % at L
+    const std::vector<Case> cases{
+        {0, 0, 10, [&](double x) { return q0(x) + 10 * (1 - x / 4); }},
+        {0, 4, -10, [&](double x) { return q0(x) + 10 * x / 4; }},
+        {1, 0, 10, [&](double x) { return q1(x) + 10 - 15 * x / 4; }},
+        {1, 4, 10, q1},
+        {2, 0, 10, q2},
+        {2, 4, -10, q2},
+        {4, 0, 10, q4},
+        {3, 0, 10, [&](double x) { return q3(x) + 5 * (1 - x / 4); }},
+        {3, 4, -10, [&](double x) { return q3(x) + 5 * x / 4; }},
+        {5, 0, 10, [&](double x) { return q5(x) + 10 - 12.5 * x / 4; }},
+        {5, 4, 10, [&](double x) { return q5(x) - 5 * x / 4; }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "support case " << c.support << ", moment at x = " << c.x);
-        auto m = OnSupports(c.support);
-        auto& l = m->loads;
-        l.PointLoad[1] = 10;
-        l.PointLoadX[1] = c.x;
-        l.PointLoadIsMoment[1] = -1;
-        l.PointLoadDir[1] = 1;
-        l.PointLoadChecked[1] = true;
-        CMoment::AnalyseMember(*m);
-        const auto& a = m->analysis;
-        bool end = false, beside = false;
-        for (int k = 0; k <= a.LastStation; ++k) {
-            const float xl = a.StationXL[k];
-            if (xl == (c.x == 0 ? 0.0f : 1.0f)) {
-                end = true;
-                EXPECT_NEAR(a.MyEdSt[k], c.end, 1e-3) << "end station";
+        for (const int16_t dir : {1, 0}) {  // z plane (My), y plane (Mz)
+            SCOPED_TRACE(::testing::Message() << "support case " << c.support << ", " << c.m0 << " kNm at x = " << c.x
+                                              << (dir ? ", z plane" : ", y plane"));
+            const auto m = UnderQWithPointLoad(c.support, dir, c.m0, c.x, true);
+            const auto& a = m->analysis;
+            const auto& diagram = dir ? a.MyDiagram : a.MzDiagram;
+            double lo = c.M(0), hi = c.M(0);
+            for (int j = 0; j <= 50; ++j) {
+                const double x = 4.0 * j / 50;
+                EXPECT_NEAR(diagram[j], c.M(x), 1e-3) << "diagram point " << j;
+                lo = std::min(lo, c.M(x));
+                hi = std::max(hi, c.M(x));
             }
-            if (c.x == 0 ? xl > 0 && xl <= 0.001f : xl < 1 && xl >= 0.999f) {
-                beside = true;
-                EXPECT_NEAR(a.MyEdSt[k], c.beside, 1e-3) << "station at x = " << 4.0 * xl;
+            bool beside = false;  // a station within L/1000 of the loaded end
+            for (int k = 0; k <= a.LastStation; ++k) {
+                const float xl = a.StationXL[k];
+                EXPECT_NEAR(dir ? a.MyEdSt[k] : a.MzEdSt[k], c.M(4.0 * xl), 1e-3) << "station at x = " << 4.0 * xl;
+                beside = beside || (c.x == 0 ? xl > 0 && xl <= 0.001f : xl < 1 && xl >= 0.999f);
             }
+            EXPECT_TRUE(beside) << "no station beside the loaded end";
+            // The extremes: at an end or at the vertex of the parabola (10 (1 - xi) + 20 x - 5 x^2
+            // on pins peaks at x = 1.75), sampled every 10 mm, within 1.3e-4 kNm of it.
+            for (int i = 0; i <= 400; ++i) {
+                lo = std::min(lo, c.M(i / 100.0));
+                hi = std::max(hi, c.M(i / 100.0));
+            }
+            EXPECT_NEAR(dir ? a.MyEdMin : a.MzEdMin, lo, 1e-3);
+            EXPECT_NEAR(dir ? a.MyEdMax : a.MzEdMax, hi, 1e-3);
         }
-        EXPECT_TRUE(end && beside);
     }
 }
 

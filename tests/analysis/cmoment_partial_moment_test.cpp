@@ -190,7 +190,8 @@ TEST(PointMoment, EverySupportCaseAgainstTheForceMethod) {
 }
 
 // Moments at the member ends, by hand: pinned-pinned M at the loaded end, fixed-fixed
-// with the moment at a support, the cantilever loaded at its root and at its tip.
+// with the moment at a support, the cantilever loaded at its root and at its tip. A fixed end
+// takes a moment standing on it whole: the member holds 0 there and all along.
 TEST(PointMoment, MomentsAtTheMemberEnds) {
     struct Case {
         int support;
@@ -199,7 +200,7 @@ TEST(PointMoment, MomentsAtTheMemberEnds) {
         double M;  // at diagram point j
     } cases[] = {
         {0, 0, 0, 10},    {0, 0, 25, 5},    {0, 5, 50, -10}, {0, 5, 24, -4.8},
-        {2, 0, 0, -10},   {2, 0, 30, 0},    {2, 5, 50, 10},  {4, 0, 0, -10},
+        {2, 0, 0, 0},     {2, 0, 30, 0},    {2, 5, 50, 0},   {4, 0, 0, 0},
         {4, 0, 10, 0},    {4, 5, 49, -10},  {4, 5, 50, 0},
     };
     for (const Case& c : cases) {

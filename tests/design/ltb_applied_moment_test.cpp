@@ -3,6 +3,8 @@
 // (end forces or the loads table) the cantilever takes the same C1 and Mcr.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -176,5 +178,42 @@ TEST(LtbAppliedMoment, SegmentsEndingAtAPointMomentReadTheirOwnSide) {
         EXPECT_NEAR(m.design.SegmentC1[0], 1.77, 1e-4);
         EXPECT_NEAR(m.design.SegmentC1[1], 2.1014, 1e-4);
         EXPECT_NEAR(m.analysis.MyEdGov, -22.5, 1e-4);
+    }
+}
+
+// A moment standing on a fixed support goes into it: the member's diagram, and with it Mcr, C1
+// and what the load level does, stay those of the member without it, whichever end carries it.
+// HEA 240 over 5 m, fixed at both ends, 10 kN/m downward and 30 kN upward at 1.2 m (loads of
+// both directions on the top flange: the energy solution with each load at its own place), and
+// 25 kNm on the support at x = 0, or its mirror image: the force at 3.8 m and -25 kNm at x = L.
+// Between springs of 60 % the member keeps 40 % of the moment (the blend of the pinned solution,
+// which passes it on whole, and the fixed one): the member and its mirror image take one Mcr.
+TEST(LtbAppliedMoment, MomentOnASupportGivesTheMemberAndItsMirrorImageOneMcr) {
+    auto member = [](int16_t support, bool mirrored, float moment) {
+        Model m = Hea240Member(5, support, 0);
+        m.member.SpringRestraintPct = 60;
+        m.member.LoadLevel = 1;
+        auto& l = m.loads;
+        l.UniformLoad[1] = 10;
+        l.UniformLoadDir[1] = 1;
+        l.UniformLoadChecked[1] = true;
+        PointRow(m, 1, -30, mirrored ? 3.8f : 1.2f, false);
+        if (moment != 0) PointRow(m, 2, mirrored ? -moment : moment, mirrored ? 5.0f : 0.0f, true);
+        velkona::testing::CalculateOrFail(m);
+        return m;
+    };
+    const auto same = [](double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b)); };
+    for (const int16_t support : {2, 3}) {
+        SCOPED_TRACE("support case " + std::to_string(support));
+        const Model given = member(support, false, 25), mirrored = member(support, true, 25);
+        EXPECT_EQ(given.design.LoadBothWays, 1);
+        EXPECT_PRED2(same, given.design.Mcr, mirrored.design.Mcr);
+        EXPECT_PRED2(same, given.design.C1, mirrored.design.C1);
+        EXPECT_EQ(given.display->vipping.loadeffect, mirrored.display->vipping.loadeffect);
+        if (support != 2) continue;
+        const Model without = member(2, false, 0);
+        EXPECT_PRED2(same, given.design.Mcr, without.design.Mcr);
+        EXPECT_PRED2(same, given.design.C1, without.design.C1);
+        EXPECT_EQ(given.display->vipping.loadeffect, without.display->vipping.loadeffect);
     }
 }

@@ -83,6 +83,63 @@ bool ShowsValue(const Model& m, const std::string& value) {
     return false;
 }
 
+// 50 kNm (G) standing on the support at x = 0, and its mirror image -50 kNm on the one at x = L,
+// on the new project's member with both ends fixed, or both held by springs of 50 %. The member
+// carries of it what its end passes on: a fixed end takes it whole, a spring half of it (the
+// blend of half the pinned and half the fixed solution). Under q = 10 kN/m (G), L = 5 m,
+// gamma_G = 1.35:
+//  fixed-fixed: the moments of q alone, -qL^2/12 = -20.833 at the ends and qL^2/24 = 10.417 at
+//   mid-span, times 1.35: -28.125 and 14.0625 kNm; the section's My,Ed 28.1 kNm at either end.
+//   The diagram is the fixed-fixed beam's under a uniform load: C1 = 2.578 at k = 1 (the
+//   published factor of that diagram), and Mcr is that of the member without the moment.
+//  springs: q gives half the pinned 25x - 5x^2 and half the fixed 25x - 5x^2 - 20.833, that is
+//   25x - 5x^2 - 10.417; the moment half of the pinned 50 (1 - x/5): 25 - 5x. Together
+//   20x - 5x^2 + 14.583: 19.6875 kNm at x = 0, -14.0625 kNm at x = L and the largest
+//   1.35 x 34.583 = 46.6875 kNm at x = 2 m (mirrored: the ends exchanged, the largest at 3 m).
+// Both images check alike: every utilisation, moment factor and critical moment.
+TEST(MirrorImage, AMomentOnAFixedOrSpringSupportGivesTheSameChecks) {
+    testing::Program program;
+    auto member = [&](int16_t support, float x, float value) {
+        auto m = std::make_unique<Model>(NewProject());
+        m->member.SupportCase = support;
+        m->member.SpringRestraintPct = 50;
+        if (value != 0) PermanentPointLoad(*m, x, value, -1);
+        testing::CalculateWithoutErrorLine(*m);
+        return m;
+    };
+    struct Case {
+        int16_t support;
+        double end1, end2, largest, smallest;  // kNm, the given image
+        const char* shown;
+    };
+    for (const Case& c : {Case{2, -28.125, -28.125, 14.0625, -28.125, "28.1"},
+                          Case{3, 19.6875, -14.0625, 46.6875, -14.0625, "46.7"}}) {
+        SCOPED_TRACE(::testing::Message() << "support case " << c.support);
+        const auto given = member(c.support, 0, 50), mirrored = member(c.support, 5, -50);
+        const AnalysisResults &a = given->analysis, &b = mirrored->analysis;
+        EXPECT_NEAR(a.MyEnd1, c.end1, 1e-3);
+        EXPECT_NEAR(a.MyEnd2, c.end2, 1e-3);
+        EXPECT_NEAR(b.MyEnd1, c.end2, 1e-3);
+        EXPECT_NEAR(b.MyEnd2, c.end1, 1e-3);
+        for (const Model* m : {given.get(), mirrored.get()}) {
+            EXPECT_NEAR(m->analysis.MyEdMax, c.largest, 1e-3);
+            EXPECT_NEAR(m->analysis.MyEdMin, c.smallest, 1e-3);
+            EXPECT_TRUE(ShowsValue(*m, c.shown));
+        }
+        const auto same = [](double u, double v) { return std::fabs(u - v) <= 1e-9 * std::max(std::fabs(u), std::fabs(v)); };
+        EXPECT_PRED2(same, given->checks.SectionIRMax, mirrored->checks.SectionIRMax);
+        EXPECT_PRED2(same, given->checks.MemberIRMax, mirrored->checks.MemberIRMax);
+        EXPECT_PRED2(same, given->design.Cmy, mirrored->design.Cmy);
+        EXPECT_PRED2(same, given->design.C1, mirrored->design.C1);
+        EXPECT_PRED2(same, given->design.Mcr, mirrored->design.Mcr);
+        if (c.support != 2) continue;
+        const auto without = member(2, 0, 0);
+        EXPECT_NEAR(given->design.C1, 2.578, 1e-4);
+        EXPECT_PRED2(same, given->design.Mcr, without->design.Mcr);
+    }
+}
+
+
 // A calculation point at a point load (G) at x = 2 m, and the mirror image with both at 3 m.
 // The section at the load carries both sides' values; the worse governs.
 //  A force of 100 kN: R0 = 10 x 5/2 + 100 x 3/5 = 85 kN, Vz = 85 - 20 = 65 kN left of it and

@@ -324,8 +324,11 @@ TEST(LtbLengthAndEndMoments, LargerFactorNeverRaisesMcrAndEndMomentsAreTheSameIn
 
             auto table = std::make_unique<Model>(WithEndMomentsOnly(*member, r));
             CControl::Calculate(*table);
+            // A fixed end takes a moment standing on it whole: with both ends fixed the member
+            // bends nothing and has no end moments to type.
             if (table->display->velkona.ErrorVisible || table->design.LtbCheckOnUsed != 1 ||
-                !(table->design.Mcr > 0) || !Straight(table->analysis.MyDiagram, table->member.SupportCase == 4))
+                !(table->design.Mcr > 0) || !(table->analysis.MyEdAbsMax > 0) ||
+                !Straight(table->analysis.MyDiagram, table->member.SupportCase == 4))
                 continue;
             auto typed = std::make_unique<Model>(AsEndForces(*table));
             CControl::Calculate(*typed);

@@ -95,9 +95,12 @@ void SetCheckStations(Model& m) {
                 // load on a diagram point (the automatic stations among them), whose value there
                 // and the station at the extreme beside it hold the side that the rounding of
                 // x/L chose: the pair beside it would find the other side a little short of its
-                // value in one image and not in the other.
+                // value in one image and not in the other. So they do at every point moment:
+                // the moment of each side is largest at the load wherever the shear is not 0
+                // there, and a station beside it reads it short by the shear times the distance.
                 const double d = 0.001 * std::min(double(x), double(L) - x);
-                if (d < 1e-6 * L || DiagramPointAt(x, L) >= 0) {
+                const bool moment = m.loads.PointLoadIsMoment[i] != 0 && m.loads.PointLoad[i] != 0;
+                if (d < 1e-6 * L || moment || DiagramPointAt(x, L) >= 0) {
                     AppendStation(a, vb::Div(x, L, detail::kLengthCause), -1);
                     AppendStation(a, vb::Div(x, L, detail::kLengthCause), +1);
                 } else {

@@ -2,6 +2,7 @@
 // sign between two of the stations that the solutions evaluated, so that the section check
 // reads the peak and not the stations either side of it.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -21,8 +22,8 @@ struct Knot {
 };
 
 // What is known of one plane: the diagram points and the solved stations in order of x, the
-// places of the point loads (where V or M jumps), and the slope of M: +V, or -V for the
-// cantilever, whose shear is reported as -dM/dx.
+// places of the point loads between two of them (where V or M jumps), and the slope of M: +V,
+// or -V for the cantilever, whose shear is reported as -dM/dx.
 struct Plane {
     std::vector<Knot> knots;
     const std::vector<double>* jumps = nullptr;
@@ -38,30 +39,82 @@ double JumpBetween(const Plane& p, double u, double w) {
     return std::numeric_limits<double>::quiet_NaN();
 }
 
-template <class MSt, class VSt>
-Plane MakePlane(const AnalysisResults& a, const std::array<float, 51>& M, const std::array<float, 51>& V,
-                const std::array<MSt, 51>& mSt, const std::array<VSt, 51>& vSt, double L,
-                const std::vector<double>& jumps, double slope, double tol) {
-    Plane p;
-    p.jumps = &jumps;
-    p.slope = slope;
-    // A diagram point at a point load holds the shear of one side only: the stations just
-    // either side of the load stand in for it.
-    const auto atJump = [&](double x) {
-        return std::any_of(jumps.begin(), jumps.end(), [&](double j) { return Near(x, j, tol); });
-    };
-    for (int j = 0; j <= 50; ++j) {
-        const double x = detail::DiagramX(j, L);
-        if (!atJump(x)) p.knots.push_back({x, M[static_cast<std::size_t>(j)], V[static_cast<std::size_t>(j)]});
+// Where the point loads stand: `all` of them, and of those `sided` (the place of the first
+// station of a side there) and `between` knots, the others.
+struct Jumps {
+    std::vector<double> all, sided, between;
+};
+
+// The place of the sided load that x stands at, or NaN.
+double SidedAt(const Jumps& j, double x, double tol) {
+    for (const double s : j.sided)
+        if (Near(x, s, tol)) return s;
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+bool AtJump(const Jumps& j, double x, double tol) {
+    return std::any_of(j.all.begin(), j.all.end(), [&](double at) { return Near(x, at, tol); });
+}
+
+// Where the knots of both planes stand, in order of x: diagram point j (source j) or station k
+// (source 51 + k). At a point load that has a station of each side (side -1 and +1) a knot
+// holds one side, the left one first: the diagram between two knots is then never across it.
+struct Place {
+    double x;
+    int side, source;
+};
+
+std::vector<Place> Places(const AnalysisResults& a, double L, const Jumps& jumps, double tol) {
+    // A diagram point at a point load holds the shear (or the moment) of one side only: the
+    // stations of each side at the load, or just either side of it, stand in for it. The
+    // points are in order; only the one nearest a load can stand at it.
+    std::array<bool, 51> skip{};
+    for (const double x : jumps.all) {
+        const long j = std::lround(50 * x / L);
+        for (long i = std::max(0L, j - 1); i <= std::min(50L, j + 1); ++i)
+            skip[static_cast<std::size_t>(i)] = skip[static_cast<std::size_t>(i)] || Near(detail::DiagramX(static_cast<int>(i), L), x, tol);
     }
+    std::vector<Place> points, stations, all;
+    points.reserve(51);
+    for (int j = 0; j <= 50; ++j)
+        if (!skip[static_cast<std::size_t>(j)]) points.push_back({detail::DiagramX(j, L), 0, j});
+    stations.reserve(static_cast<std::size_t>(a.LastStation + 1));
     for (int k = 0; k <= a.LastStation; ++k) {
         const auto kk = static_cast<std::size_t>(k);
         const double x = static_cast<double>(a.StationXL[kk]) * L;
-        if (x >= 0 && x <= L && !atJump(x)) p.knots.push_back({x, double(mSt[kk]), double(vSt[kk])});
+        if (!(x >= 0 && x <= L)) continue;
+        const int side = a.StationSide[kk];
+        // Both sides of a load at one place, whatever the rounding of each station's x/L.
+        if (const double s = side != 0 ? SidedAt(jumps, x, tol) : std::numeric_limits<double>::quiet_NaN(); !std::isnan(s))
+            stations.push_back({s, side, 51 + k});
+        else if (!AtJump(jumps, x, tol))
+            stations.push_back({x, 0, 51 + k});
     }
-    std::stable_sort(p.knots.begin(), p.knots.end(), [](const Knot& l, const Knot& r) { return l.x < r.x; });
-    p.knots.erase(std::unique(p.knots.begin(), p.knots.end(), [&](const Knot& l, const Knot& r) { return Near(l.x, r.x, tol); }),
-                  p.knots.end());
+    // In order of x, each side's in the order it was set: the points before the stations.
+    const auto before = [](const Place& l, const Place& r) { return l.x < r.x || (l.x == r.x && l.side < r.side); };
+    std::stable_sort(stations.begin(), stations.end(), before);
+    all.resize(points.size() + stations.size());
+    std::merge(points.begin(), points.end(), stations.begin(), stations.end(), all.begin(), before);
+    all.erase(std::unique(all.begin(), all.end(),
+                          [&](const Place& l, const Place& r) { return l.side == r.side && Near(l.x, r.x, tol); }),
+              all.end());
+    return all;
+}
+
+template <class MSt, class VSt>
+Plane MakePlane(const std::vector<Place>& places, const std::array<float, 51>& M, const std::array<float, 51>& V,
+                const std::array<MSt, 51>& mSt, const std::array<VSt, 51>& vSt, const Jumps& jumps, double slope) {
+    Plane p;
+    p.jumps = &jumps.between;
+    p.slope = slope;
+    p.knots.reserve(places.size());
+    for (const Place& at : places) {
+        const auto i = static_cast<std::size_t>(at.source < 51 ? at.source : at.source - 51);
+        if (at.source < 51)
+            p.knots.push_back({at.x, M[i], V[i]});
+        else
+            p.knots.push_back({at.x, double(mSt[i]), double(vSt[i])});
+    }
     return p;
 }
 
@@ -142,7 +195,9 @@ void Extremes(const Plane& p, std::vector<Knot>& out) {
             const Knot& u = k[static_cast<std::size_t>(prev)];
             const Knot& w = k[static_cast<std::size_t>(i)];
             double x = 0;
-            if (i == prev + 1) {
+            if (w.x == u.x) {
+                x = u.x;  // the two sides of a load: a force's extreme is at it
+            } else if (i == prev + 1) {
                 const double jump = JumpBetween(p, u.x, w.x);
                 x = std::isnan(jump) ? u.x + Hermite(u, w, p.slope).Root() * (w.x - u.x) : jump;
             } else {
@@ -170,13 +225,24 @@ void AddPeakStations(Model& m) {
     const double L = m.member.MemberLength;
     if (!(L > 0) || !std::isfinite(L)) return;
     const double tol = 1e-6 * L;
-    std::vector<double> jumps;
+    Jumps jumps;
     const Loads& l = m.loads;
     for (std::size_t i = 1; i <= 8; ++i)
-        if (l.PointLoad[i] != 0 && l.PointLoadX[i] > 0 && l.PointLoadX[i] < L) jumps.push_back(l.PointLoadX[i]);
+        if (l.PointLoad[i] != 0 && l.PointLoadX[i] > 0 && l.PointLoadX[i] < L) jumps.all.push_back(l.PointLoadX[i]);
+    // A load with a station of each side at it (not one within the rounding of an end, whose
+    // end knot stands in for the member's side) splits the diagram into the parts either side.
+    for (int k = 0; k <= a.LastStation; ++k) {
+        const double x = static_cast<double>(a.StationXL[static_cast<std::size_t>(k)]) * L;
+        if (a.StationSide[static_cast<std::size_t>(k)] != 0 && x > tol && x < L - tol && std::isnan(SidedAt(jumps, x, tol)) &&
+            AtJump(jumps, x, tol))
+            jumps.sided.push_back(x);
+    }
+    for (const double j : jumps.all)
+        if (std::isnan(SidedAt(jumps, j, tol))) jumps.between.push_back(j);
     const double slope = m.member.SupportCase == 4 ? -1 : 1;
-    Plane z = MakePlane(a, a.MyDiagram, a.VzDiagram, a.MyEdSt, a.VzEdSt, L, jumps, slope, tol);
-    Plane y = MakePlane(a, a.MzDiagram, a.VyDiagram, a.MzEdSt, a.VyEdSt, L, jumps, slope, tol);
+    const std::vector<Place> places = Places(a, L, jumps, tol);
+    Plane z = MakePlane(places, a.MyDiagram, a.VzDiagram, a.MyEdSt, a.VzEdSt, jumps, slope);
+    Plane y = MakePlane(places, a.MzDiagram, a.VyDiagram, a.MzEdSt, a.VyEdSt, jumps, slope);
     // Forces on the supports: x = 0, and x = L but for the cantilever's free end.
     for (std::size_t i = 1; i <= 8; ++i) {
         if (l.PointLoad[i] == 0 || l.PointLoadIsMoment[i] != 0) continue;

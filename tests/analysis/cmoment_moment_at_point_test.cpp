@@ -1,11 +1,14 @@
-// A point moment that stands on a diagram point (x = j L/50, within the rounding of x/L held in
-// 32 bits) steps the diagram there: the section carries the moment of each side, and a member
-// and its mirror image (the moment at L - x, reversed) find the same extremes whichever side
-// the rounding put the point on.
+// A point moment steps the diagram at its point: the section there carries the moment of each
+// side, and a member and its mirror image (the moment at L - x, reversed) find the same
+// extremes. On a diagram point (x = j L/50, within the rounding of x/L held in 32 bits) the
+// rounding chose the side the point holds; between diagram points the moment of each side at
+// the point is no station's unless one stands there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 #include "analysis/cmoment.h"
 #include "analysis_fixture.h"
@@ -96,6 +99,78 @@ TEST(PointMomentAtDiagramPoint, StationsHoldBothSidesOfAForceAndAMomentThere) {
             bool held = false;
             for (int k = 0; k <= a.LastStation; ++k) held = held || std::fabs(a.MyEdSt[k] - side) <= 1e-4;
             EXPECT_TRUE(held) << "no station holds My = " << side;
+        }
+    }
+}
+
+// The pinned member of 5 m ("Basic loads"), a uniform load q (kN/m) and a point moment M0 at a
+// in one plane, by hand: M = q x (L - x)/2 - M0 x/L left of a, M0 higher right of it; its
+// slope V = q (L/2 - x) - M0/L is the same on both sides, so where V(a) is not 0 the largest
+// moments are the two sides at a, and a vertex of the parabola (V = 0) beside a is the largest
+// of its side. A second plane's loads may put the vertex of their own diagram at a. A force P
+// instead of the moment: M = q x (L - x)/2 + P x (L - a)/L left of a.
+struct BetweenCase {
+    const char* what;
+    float a, P, q;        // m, kNm (a moment) or kN (a force), kN/m
+    bool moment;
+    float qy, Fy, xF;     // the other plane: uniform load kN/m, force kN at xF m
+    double max, min;      // design moment extremes of the load's plane, by hand
+    double otherMax;      // and of the other plane
+};
+
+// 1. No line load, M0 = 10 at 1.23 (j = 12.3): -10 x 1.23/5 = -2.46 | 10 x 3.77/5 = 7.54.
+// 2. q = 10, M0 = 100 at 2.47 (j = 24.7): 10 x 2.47 x 2.53/2 = 31.2455, -100 x 0.494 = -49.4,
+//    so -18.1545 | 81.8455; V = 5 - 10 x is 0 at 0.5 (M 1.25) and -19.7 at a.
+// 3. As 2, with the other plane's vertex at a: qy = 10 and Fy = -1.5 at 4 give
+//    Vy(a) = 10 x 0.03 - 1.5 x 0.2 = 0, My,y(a) = 31.2455 - 1.5 x 0.2 x 2.47 = 30.5045.
+// 4. q = 10, M0 = -46.5 at 3.47 (j = 34.7): 26.5455 + 32.271 = 58.8165 | 12.3165; V =
+//    25 - 10 x + 9.3 is 0 at 3.43, between the diagram point 3.4 and a:
+//    10 x 3.43 x 1.57/2 + 46.5 x 0.686 = 26.9255 + 31.899 = 58.8245.
+// 5. q = 10, M0 = -47.5 at 3.5 (j = 35): 26.25 + 33.25 = 59.5 | 12; V = 34.5 - 10 x is 0 at
+//    3.45, between the diagram points 3.4 and 3.5: 26.7375 + 32.775 = 59.5125.
+// 6. q = 10, P = 1 kN at 2.6 (j = 26): R0 = 25 + 1 x 2.4/5 = 25.48, V = 25.48 - 10 x is 0 at
+//    2.548, between the diagram point 2.5 (M 32.45) and the force (32.448): R0^2/20 = 32.46152.
+TEST(ExtremesBesideAPointLoad, TheDesignMomentIsTheMomentAtTheLoadOnEitherSideOrAtTheVertexBesideIt) {
+    constexpr float L = 5;
+    const BetweenCase cases[] = {
+        {"no line load", 1.23f, 10, 0, true, 0, 0, 0, 7.54, -2.46, 0},
+        {"uniform load", 2.47f, 100, 10, true, 0, 0, 0, 81.8455, -18.1545, 0},
+        {"the other plane's vertex at the moment", 2.47f, 100, 10, true, 10, -1.5f, 4, 81.8455, -18.1545, 30.5045},
+        {"vertex between a diagram point and the moment", 3.47f, -46.5f, 10, true, 0, 0, 0, 58.8245, 0, 0},
+        {"vertex beside a moment on a diagram point", 3.5f, -47.5f, 10, true, 0, 0, 0, 59.5125, 0, 0},
+        {"vertex beside a force on a diagram point", 2.6f, 1, 10, false, 0, 0, 0, 32.46152, 0, 0},
+    };
+    for (const BetweenCase& c : cases) {
+        for (const bool mirrored : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << c.what << (mirrored ? ", mirrored" : ""));
+            auto m = analysistest::MakeMember();
+            m->member.MemberLength = L;
+            m->comb.LoadCombination = 5;
+            auto& l = m->loads;
+            const auto put = [&](std::size_t i, float value, float x, bool moment, int16_t dir) {
+                l.PointLoad[i] = moment && mirrored ? -value : value;
+                l.PointLoadX[i] = mirrored ? L - x : x;
+                l.PointLoadIsMoment[i] = moment ? -1 : 0;
+                l.PointLoadDir[i] = dir;
+                l.PointLoadChecked[i] = true;
+            };
+            put(1, c.P, c.a, c.moment, 1);
+            put(2, c.Fy, c.xF, false, 0);
+            for (const auto& [i, q, dir] : {std::tuple{1, c.q, 1}, std::tuple{2, c.qy, 0}}) {
+                l.UniformLoad[i] = q;
+                l.UniformLoadDir[i] = static_cast<int16_t>(dir);
+                l.UniformLoadChecked[i] = true;
+            }
+            CMoment::AnalyseMember(*m);
+            const auto& an = m->analysis;
+            const double tol = 2e-5 * std::fabs(c.max - c.min);
+            EXPECT_NEAR(an.MyEdMax, c.max, tol);
+            EXPECT_NEAR(an.MyEdMin, c.min, tol);
+            EXPECT_NEAR(an.MzEdMax, c.otherMax, tol);
+            // The section checks read the stations: one of them holds the largest moment.
+            double stationMax = 0;
+            for (int k = 0; k <= an.LastStation; ++k) stationMax = std::max(stationMax, std::fabs(an.MyEdSt[k]));
+            EXPECT_NEAR(stationMax, std::max(c.max, -c.min), tol);
         }
     }
 }

@@ -159,7 +159,8 @@ TEST(PartialLoad, ReversedEndsAndLoadsBeyondTheMemberEnd) {
 }
 
 // Point moment against the force method: every support case, moment, shear and deflection
-// at the 51 points and at the stations (the jump at a = 1.93 m lies between points).
+// at the 51 points and at the stations (the jump at a = 1.93 m lies between points; the two
+// stations at it hold one side each).
 TEST(PointMoment, EverySupportCaseAgainstTheForceMethod) {
     const double L = 5, M0 = 12, a = 1.93;
     beamref::Loads loads;
@@ -182,7 +183,9 @@ TEST(PointMoment, EverySupportCaseAgainstTheForceMethod) {
             EXPECT_NEAR(an.MomentWorkDefl[4][j], WorkOf(r.F), 1e-4 * peak.D) << support << " j " << j;
         }
         for (int k = 0; k <= an.LastStation; ++k) {
-            const auto r = ref.At(L * an.StationXL[k]);
+            // The two stations at the moment hold one side each.
+            const int side = an.StationSide[k];
+            const auto r = side != 0 ? ref.At(a, side > 0) : ref.At(L * an.StationXL[k]);
             EXPECT_NEAR(an.MomentWorkMSt[4][k], r.M, 1e-4 * M0) << support << " station " << k;
             EXPECT_NEAR(an.MomentWorkVSt[4][k], r.V, 1e-5 * M0 / L) << support << " station " << k;
         }

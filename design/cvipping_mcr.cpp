@@ -452,8 +452,12 @@ void CriticalMoment(Model& m) {
     // of two energy solutions that scales typed or alternative factors (McrEnergyMember 2)
     // may turn, and that keeps the bounds. The fall over the step from the nearest factor of
     // two decimals to k is far above the solutions' rounding, so the bounds below would end
-    // where they began.
+    // where they began. Where that ratio turns, the closed form at the shear centre falls with
+    // k L but the ratio may rise faster (a stabilising load near a destabilising one: from 0.19
+    // at k = 1 to 0.31 at k = 2), and so may the product: there the bounds run beyond forks as
+    // below them, and the offered k = 2 takes at most what the factors from forks up to it take.
     if (k > forks && m.member.SupportCase != 4 && m.design.McrEnergyMember != 2) return;
+    const bool beyondForks = k > forks;
     namespace lim = input_limits;
     constexpr size_t kOffered = 4;
     const std::array<float, kOffered> offered{lim::kLtbOptionFactors[4], lim::kLtbOptionFactors[3],
@@ -476,41 +480,55 @@ void CriticalMoment(Model& m) {
             if (mcrWith(j) > t.mcr) t = {mcrWith(j), offered[j]};
         return t;
     };
+    // At most what a factor below `upto` takes, from the offered factor `lower` on.
+    // Between two offered factors the factors lie on straight lines in k, and Mcr may rise
+    // from the smaller one before it falls: a factor takes at most the Mcr of the factor just
+    // above the smaller offered one, which is what that one takes unless its own solution
+    // holds there alone (both ends held at k = 0.5). Mcr may also fall and then rise again
+    // inside the interval: where the rows of a diagram that reads as both a distributed and a
+    // point load cross, C2 steps from one row's to the other's, and a stabilising load turns
+    // the step into a rise; a load-level ratio may turn too. So a factor takes at most the Mcr
+    // of each factor of two decimals between the smaller offered one and itself: each factor
+    // typed with two decimals then takes the least Mcr of every such factor up to it, and the
+    // running minimum falls as k rises.
+    auto lowerTo = [](Taken& cap, double mcr, float factor) {
+        if (mcr < cap.mcr * (1 - 1e-6)) cap = {mcr, factor};  // not for rounding
+    };
+    // The factors of two decimals from step `first` on, below `upto`.
+    auto lowerToSteps = [&](Taken& cap, long first, float upto) {
+        for (long step = first;; ++step) {
+            const auto factor = static_cast<float>(static_cast<double>(step) / 100.0);
+            if (!(factor < upto)) return step;
+            lowerTo(cap, McrWithFactor(m, factor), factor);
+        }
+    };
+    auto capBelow = [&](size_t lower, float upto, long* next = nullptr) {
+        Taken cap = taken(lower);
+        const float justAbove = std::nextafter(offered[lower], 2.0f * forks);
+        if (justAbove < upto) lowerTo(cap, McrWithFactor(m, justAbove), justAbove);
+        const long after = lowerToSteps(cap, std::lround(offered[lower] * 100.0f) + 1, upto);
+        if (next) *next = after;
+        return cap;
+    };
+    auto lesser = [](Taken a, Taken b) { return b.mcr < a.mcr ? b : a; };
     Taken bound{own, k};
     size_t above = 0;
     while (above < kOffered && offered[above] < k) ++above;
     if (above < kOffered && offered[above] == k) {
         bound = taken(above);
+        if (beyondForks) bound = lesser(bound, capBelow(above - 1, k));
     } else {
-        if (above > 0) {
-            // Between two offered factors the factors lie on straight lines in k, and Mcr may
-            // rise from the smaller one before it falls: a typed factor takes at most the Mcr
-            // of the factor just above the smaller offered one, which is what that one takes
-            // unless its own solution holds there alone (both ends held at k = 0.5).
-            const float lower = offered[above - 1];
-            Taken cap = taken(above - 1);
-            auto lowerTo = [&](float factor) {
-                const double mcr = McrWithFactor(m, factor);
-                if (mcr < cap.mcr * (1 - 1e-6)) cap = {mcr, factor};  // not for rounding
-            };
-            const float justAbove = std::nextafter(lower, 2.0f * forks);
-            if (justAbove < k) lowerTo(justAbove);
-            // Mcr may also fall and then rise again inside the interval: where the rows of a
-            // diagram that reads as both a distributed and a point load cross, C2 steps from
-            // one row's to the other's, and a stabilising load turns the step into a rise; a
-            // load-level ratio of the shorter beam may turn too. So a typed factor takes at
-            // most the Mcr of each factor of two decimals between the smaller offered one and
-            // itself: each factor typed with two decimals then takes the least Mcr of every
-            // such factor up to it, and the running minimum falls as k rises.
-            for (long step = std::lround(lower * 100.0f) + 1;; ++step) {
-                const auto factor = static_cast<float>(static_cast<double>(step) / 100.0);
-                if (!(factor < k)) break;
-                lowerTo(factor);
-            }
-            if (cap.mcr < bound.mcr) bound = cap;
-        }
+        Taken cap = bound;
+        long next = 0;
+        if (above > 0) bound = lesser(bound, cap = capBelow(above - 1, k, &next));
         if (above < kOffered) {
-            const Taken floor = taken(above);
+            Taken floor = taken(above);
+            // Beyond forks the larger offered factor takes at most what the factors below it
+            // take: those below k, and those of two decimals from k on.
+            if (beyondForks) {
+                lowerToSteps(cap, next, offered[above]);
+                floor = lesser(floor, cap);
+            }
             if (floor.mcr > bound.mcr) bound = floor;
         }
     }

@@ -21,14 +21,13 @@ using namespace velkona;
 
 namespace {
 
-// A rolled section of S355, gamma_M1 = 1, LTB checked over the whole member with a uniform load
-// of 10 kN/m on the given flange (1 top, 3 bottom), loads taken as given.
-std::unique_ptr<Model> UniformlyLoaded(const velkona::testing::Program& program, int16_t type, int16_t row, float length,
-                                       int16_t support, int16_t level, float k) {
+// A section set by `section`, of S355, gamma_M1 = 1, LTB checked over the whole member with
+// the length factor k and the loads on the given flange (1 top, 3 bottom), taken as given.
+template <class Section>
+std::unique_ptr<Model> LtbMember(const velkona::testing::Program& program, Section section, float length,
+                                 int16_t support, int16_t level, float k) {
     auto m = program.NewProjectBasicLoads();
-    m->profile.ProfileType = type;
-    if (type == kHEA) m->profile.RowHEA = row;
-    if (type == kIPE) m->profile.RowIPE = row;
+    section(m->profile, m->dims);
     m->material.SteelGrade = velkona::testing::GradeNamed(*m, "S355");
     velkonabas::ApplySteelGrade(*m, m->material.SteelGrade);
     velkona::testing::MakeHandMember(*m, length);
@@ -36,6 +35,18 @@ std::unique_ptr<Model> UniformlyLoaded(const velkona::testing::Program& program,
     m->member.LtbCheckOn = 1;
     m->member.LtbLengthFactor = k;
     m->member.LoadLevel = level;
+    return m;
+}
+
+// A rolled section of S355, gamma_M1 = 1, LTB checked over the whole member with a uniform load
+// of 10 kN/m on the given flange (1 top, 3 bottom), loads taken as given.
+std::unique_ptr<Model> UniformlyLoaded(const velkona::testing::Program& program, int16_t type, int16_t row, float length,
+                                       int16_t support, int16_t level, float k) {
+    auto m = LtbMember(program, [&](ProfileSelection& p, FamilyDimensions&) {
+        p.ProfileType = type;
+        if (type == kHEA) p.RowHEA = row;
+        if (type == kIPE) p.RowIPE = row;
+    }, length, support, level, k);
     velkona::testing::OneUniformLoad(*m, 10);
     velkona::testing::CalculateOrFail(*m);
     return m;
@@ -159,17 +170,11 @@ namespace {
 // loads, a small point load and a small moment near the pinned end, and an axial force. Its
 // diagram reads as a distributed load's toward one end and a point load's toward the other.
 std::unique_ptr<Model> MixedShapeOnBottomFlange(const velkona::testing::Program& program, float k) {
-    auto m = program.NewProjectBasicLoads();
-    m->profile.ProfileType = kBritishI;
-    m->profile.BritishISeries = 1;
-    m->profile.RowUB = 45;
-    m->material.SteelGrade = velkona::testing::GradeNamed(*m, "S355");
-    velkonabas::ApplySteelGrade(*m, m->material.SteelGrade);
-    velkona::testing::MakeHandMember(*m, 10.71f);
-    m->member.SupportCase = 1;
-    m->member.LtbCheckOn = 1;
-    m->member.LtbLengthFactor = k;
-    m->member.LoadLevel = 3;
+    auto m = LtbMember(program, [](ProfileSelection& p, FamilyDimensions&) {
+        p.ProfileType = kBritishI;
+        p.BritishISeries = 1;
+        p.RowUB = 45;
+    }, 10.71f, 1, 3, k);
     Loads& l = m->loads;
     velkona::testing::OneAxialLoad(*m, 176.6f);
     const float partial[2][4] = {{0, 14.63f, 4.23f, 8.63f}, {18.47f, 0, 4.21f, 5.52f}};
@@ -257,4 +262,48 @@ TEST(LtbLengthFactor, ALargerFactorNeverLowersTheMemberUtilisationBetweenRestrai
     EXPECT_NEAR(held->design.ChiLTmodMember, 0.431, 0.001);
     EXPECT_NEAR(held->checks.MemberIRMax, 0.456, 0.001);
     EXPECT_NEAR(less->checks.MemberIRMax, 0.497, 0.001);
+}
+
+// Beyond forks (1 < k <= 2) the Mcr that scales the closed form by the ratio of two energy
+// solutions may not rise either. A welded single-symmetric I of S355 (h = 600 mm, top flange
+// 200 x 20, bottom flange 400 x 20, web 12 mm), fixed at both ends, L = 10 m, loads on the top
+// flange taken as given: 1 kN/m upward and 18 kN downward at x = 4.5 m, with 100 kN axial force.
+// The web, c/t = 560/12 = 46.7 > 42 eps = 42 x 0.814 = 34.2, is class 4 in compression: the
+// centroid shifts, and the closed form (C1 = 1) at the shear centre takes what the load level
+// does from the energy solutions, as their ratio. The closed form falls with k L (187.6 kNm at
+// k = 1, 126.1 kNm at k = 2), but the ratio rises (35.9/187.6 = 0.19 to 38.9/126.1 = 0.31):
+// k = 2 gave 38.9 kNm, more than the 35.9 kNm of k = 1, and every typed k between them took it
+// as its floor, so the member's utilisation fell from 0.59 at k = 1 to 0.55 at k = 1.1. Ends
+// held less never give the larger Mcr or resistance, nor the smaller utilisation.
+TEST(LtbLengthFactor, BeyondForksTheEnergyRatioNeverRaisesMcr) {
+    velkona::testing::Program program;
+    NeverRises noRise;
+    double utilisation = 0, mcrAtForks = 0;
+    std::unique_ptr<Model> first;
+    for (const float k : {1.0f, 1.05f, 1.1f, 1.13f, 1.2f, 1.5f, 1.75f, 2.0f}) {
+        SCOPED_TRACE(k);
+        auto m = LtbMember(program, [](ProfileSelection& p, FamilyDimensions& d) {
+            p.ProfileType = kWeldedISingleSym;
+            d.MonoIH = 600, d.MonoIB1 = 200, d.MonoIB2 = 400, d.MonoITw = 12, d.MonoITf1 = 20, d.MonoITf2 = 20;
+        }, 10, 2, 1, k);
+        velkona::testing::OneUniformLoad(*m, -1);
+        velkona::testing::OneAxialLoad(*m, 100);
+        Loads& l = m->loads;
+        l.PointLoad[1] = 18;
+        l.PointLoadX[1] = 4.5f;
+        l.PointLoadDir[1] = 1;
+        l.PointLoadChecked[1] = true;
+        velkona::testing::CalculateOrFail(*m);
+        ASSERT_EQ(m->design.ClassN, 4);
+        if (first) {
+            ASSERT_EQ(m->analysis.MyDiagram, first->analysis.MyDiagram);
+            EXPECT_LE(McrKnm(*m), mcrAtForks * (1 + 1e-9));
+            EXPECT_GE(m->checks.MemberIRMax, utilisation * (1 - 1e-9));
+        } else {
+            mcrAtForks = McrKnm(*m);
+        }
+        noRise.Expect(*m);
+        utilisation = m->checks.MemberIRMax;
+        if (!first) first = std::move(m);
+    }
 }

@@ -73,11 +73,17 @@ void SetCheckStations(Model& m) {
     if (mem.CalcPointsOn != 1) {
         a.LastStation = 10;
         for (int i = 0; i <= 10; ++i) a.StationXL[static_cast<std::size_t>(i)] = static_cast<float>(i / 10.0);
-        // A pair of stations just either side of every point-load row inside the member, so
-        // that the checks see both sides of a jump in the shear. The position alone decides:
-        // a row of value 0 or a point moment adds its pair too. A row beyond the member ends
-        // (a member shortened after the loads were entered) does not act and adds none. The
-        // end forces are given at the ends only: their stations are the automatic ones.
+        // Two stations at every point-load row inside the member, one with the forces just left
+        // of it and one with those just right of it (StationSide), so that the checks see both
+        // sides of a jump in the shear or the moment, each at the load itself: a station beside
+        // it reads each side short by the slope there times the distance (a force's shear under
+        // a line load, a moment's wherever the shear is not 0), and where x/L held in 32 bits
+        // no longer tells the load from a station beside it (near an end) or the load stands on
+        // a diagram point, which side was read there was the rounding's choice, not the same in
+        // a member and its mirror image. The position alone decides: a row of value 0 or a
+        // point moment adds its pair too. A row beyond the member ends (a member shortened
+        // after the loads were entered) does not act and adds none. The end forces are given at
+        // the ends only: their stations are the automatic ones.
         // A load standing on an end is held by the end's station with the end (a force in the
         // support's reaction, a moment as far as the support passes it on to the member); one
         // station L/1000 inside holds what the member carries beside it.
@@ -86,27 +92,8 @@ void SetCheckStations(Model& m) {
             const float x = m.loads.PointLoadX[i];
             const bool beyondEnds = L > 0 && (x < 0 || x > L);
             if (x != 0.0f && x != L && !beyondEnds) {
-                // A thousandth of the load's distance from the nearer end on either side: the
-                // same for a load and its mirror image, and never beyond an end. Within a
-                // thousandth of the length from an end that is less than a millionth of the
-                // length, where x/L held in 32 bits no longer tells the two apart near x = L
-                // (a member and its mirror image then checked different sections): there the
-                // two stations stand at the load, one with each side's forces. So they do at a
-                // load on a diagram point (the automatic stations among them), whose value there
-                // and the station at the extreme beside it hold the side that the rounding of
-                // x/L chose: the pair beside it would find the other side a little short of its
-                // value in one image and not in the other. So they do at every point moment:
-                // the moment of each side is largest at the load wherever the shear is not 0
-                // there, and a station beside it reads it short by the shear times the distance.
-                const double d = 0.001 * std::min(double(x), double(L) - x);
-                const bool moment = m.loads.PointLoadIsMoment[i] != 0 && m.loads.PointLoad[i] != 0;
-                if (d < 1e-6 * L || moment || DiagramPointAt(x, L) >= 0) {
-                    AppendStation(a, vb::Div(x, L, detail::kLengthCause), -1);
-                    AppendStation(a, vb::Div(x, L, detail::kLengthCause), +1);
-                } else {
-                    AppendStation(a, vb::Div(x - d, L, detail::kLengthCause));
-                    AppendStation(a, vb::Div(x + d, L, detail::kLengthCause));
-                }
+                AppendStation(a, vb::Div(x, L, detail::kLengthCause), -1);
+                AppendStation(a, vb::Div(x, L, detail::kLengthCause), +1);
             } else if (L > 0 && m.loads.PointLoad[i] != 0) {
                 atEnd1 = atEnd1 || x == 0.0f;
                 atEnd2 = atEnd2 || x == L;

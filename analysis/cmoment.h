@@ -22,9 +22,9 @@
 namespace velkona::CMoment {
 
 // Sets StationXL and LastStation: the automatic stations x/L = 0, 0.1, .., 1.0 plus, in
-// loads mode, a pair just before and after every point-load row off the member ends, or the user's
-// calculation points only (CalcPointsOn = 1), a point at a point load inside the member as two
-// stations holding the forces of either side of it (StationSide). Runs first in every analysis; the solutions
+// loads mode, a pair at every point-load row off the member ends holding the forces of either
+// side of it (StationSide), or the user's calculation points only (CalcPointsOn = 1), a point at
+// a point load inside the member as two such stations. Runs first in every analysis; the solutions
 // evaluate these, and each combination adds its own at its diagrams' extremes (AddPeakStations).
 void SetCheckStations(Model& m);
 

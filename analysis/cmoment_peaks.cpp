@@ -66,8 +66,8 @@ struct Place {
 
 std::vector<Place> Places(const AnalysisResults& a, double L, const Jumps& jumps, double tol) {
     // A diagram point at a point load holds the shear (or the moment) of one side only: the
-    // stations of each side at the load, or just either side of it, stand in for it. The
-    // points are in order; only the one nearest a load can stand at it.
+    // stations of each side at the load stand in for it (within the rounding of an end, the
+    // end's). The points are in order; only the one nearest a load can stand at it.
     std::array<bool, 51> skip{};
     for (const double x : jumps.all) {
         const long j = std::lround(50 * x / L);

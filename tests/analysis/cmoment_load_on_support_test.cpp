@@ -112,9 +112,9 @@ TEST(LoadOnSupport, BendsNothingAndIsInItsSupportsReactionAtEitherEnd) {
 
 namespace {
 
-// The stations either side of a point load stay on the member when the load stands just
-// inside an end. Propped cantilever (pinned at 0, fixed at 4 m), q = 10 kN/m and P = -100 kN
-// at a = 3.998 m (b = 0.002 m, the station after it would be at 1.001a = 4.002 m):
+// The stations of a point load stay on the member when the load stands just inside an end.
+// Propped cantilever (pinned at 0, fixed at 4 m), q = 10 kN/m and P = -100 kN at a = 3.998 m
+// (b = 0.002 m: a station a thousandth of a beyond the load would stand at 4.002 m):
 // R0 = 15 + P b^2 (3 - b/L) / (2 L^2) = 15 - 100 * 4e-6 * 2.9995 / 32 = 15 - 3.749e-5 kN;
 // M = R0 x - 5x^2 left of a, + 100 (x - a) right of it; at the fixed end
 // 4 R0 - 80 + 100 * 0.002 = -19.80015 kNm. The shear changes sign at the load (-24.98 to

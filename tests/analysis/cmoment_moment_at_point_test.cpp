@@ -175,4 +175,48 @@ TEST(ExtremesBesideAPointLoad, TheDesignMomentIsTheMomentAtTheLoadOnEitherSideOr
     }
 }
 
+// The shear of each side at a force between diagram points: a line load changes it along the
+// member, and a force against the line load makes the largest shear at the force, by hand
+// (q = 10 kN/m, P = -60 kN, upward, at a = 1.23 m of L = 5 m, "Basic loads"):
+//  pinned: V(0) = 25 - 60 x 3.77/5 = -20.24, V(a-) = -20.24 - 12.3 = -32.54,
+//   V(a+) = 27.46, V(L) = 27.46 - 37.7 = -10.24;
+//  fixed at both ends: V(0) = 25 - 60 x 3.77^2 (1 + 2 x 0.246)/25 = 25 - 50.8935 = -25.8935,
+//   V(a-) = -38.1935, V(a+) = 21.8065, V(L) = -15.8935.
+// The mirror image (the force at L - a) has the shear reversed.
+TEST(ExtremesBesideAPointLoad, TheShearAtAForceBetweenDiagramPointsIsEachSidesShearAtIt) {
+    struct ShearCase {
+        int16_t support;
+        double vLeft, vRight;  // just left and right of the force, by hand
+    };
+    constexpr float L = 5, a = 1.23f;
+    for (const ShearCase& c : {ShearCase{0, -32.54, 27.46}, ShearCase{2, -38.1935, 21.8065}}) {
+        for (const bool mirrored : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "support case " << c.support << (mirrored ? ", mirrored" : ""));
+            auto m = analysistest::MakeMember();
+            m->member.MemberLength = L;
+            m->member.SupportCase = c.support;
+            m->comb.LoadCombination = 5;
+            auto& l = m->loads;
+            l.UniformLoad[1] = 10;
+            l.UniformLoadChecked[1] = true;
+            l.PointLoad[1] = -60;
+            l.PointLoadX[1] = mirrored ? L - a : a;
+            l.PointLoadChecked[1] = true;
+            CMoment::AnalyseMember(*m);
+            const auto& an = m->analysis;
+            const double sign = mirrored ? -1 : 1, tol = 2e-5 * (c.vRight - c.vLeft);
+            EXPECT_NEAR(sign * (mirrored ? an.VzEdMax : an.VzEdMin), c.vLeft, tol);
+            EXPECT_NEAR(sign * (mirrored ? an.VzEdMin : an.VzEdMax), c.vRight, tol);
+            // The section checks read the stations: they hold both.
+            double lowest = 0, highest = 0;
+            for (int k = 0; k <= an.LastStation; ++k) {
+                lowest = std::min(lowest, sign * an.VzEdSt[k]);
+                highest = std::max(highest, sign * an.VzEdSt[k]);
+            }
+            EXPECT_NEAR(lowest, c.vLeft, tol);
+            EXPECT_NEAR(highest, c.vRight, tol);
+        }
+    }
+}
+
 }  // namespace

@@ -21,20 +21,14 @@ TEST(CheckStations, AutomaticGridAndPairsAroundPointLoads) {
     EXPECT_EQ(a.LastStation, 10);
     for (int i = 0; i <= 10; ++i) EXPECT_EQ(a.StationXL[i], static_cast<float>(i / 10.0));
 
-    m->loads.PointLoadX[1] = 2.33f;
-    CMoment::SetCheckStations(*m);
-    EXPECT_EQ(a.LastStation, 12);
-    EXPECT_EQ(a.StationXL[10], 1.0f);
-    EXPECT_FLOAT_EQ(a.StationXL[11], (2.33f - 0.00233f) / 5);
-    EXPECT_FLOAT_EQ(a.StationXL[12], (2.33f + 0.00233f) / 5);
-
-    // A load on a diagram point (x = 23 L/50) or an automatic station (mid-span): the point
-    // holds the side that the rounding of x/L chose, and the pair stands at the load, one with
-    // each side's forces.
-    for (const float x : {2.3f, 2.5f}) {
+    // A pair at the load, one with each side's forces: between diagram points, on a diagram
+    // point (x = 23 L/50) and on an automatic station (mid-span), whose points hold the side
+    // that the rounding of x/L chose.
+    for (const float x : {2.33f, 2.3f, 2.5f}) {
         m->loads.PointLoadX[1] = x;
         CMoment::SetCheckStations(*m);
         EXPECT_EQ(a.LastStation, 12);
+        EXPECT_EQ(a.StationXL[10], 1.0f);
         EXPECT_FLOAT_EQ(a.StationXL[11], x / 5);
         EXPECT_FLOAT_EQ(a.StationXL[12], x / 5);
         EXPECT_EQ(a.StationSide[11], -1);
@@ -47,17 +41,14 @@ TEST(CheckStations, AutomaticGridAndPairsAroundPointLoads) {
     m->loads.PointLoadX = {0, 2.13f, 0.0f, 5.0f, 2.13f, 0.33f, 0, 0, 0};
     CMoment::SetCheckStations(*m);
     ASSERT_EQ(a.LastStation, 16);
-    EXPECT_FLOAT_EQ(a.StationXL[11], 0.999f * 2.13f / 5);
-    EXPECT_FLOAT_EQ(a.StationXL[12], 1.001f * 2.13f / 5);
+    EXPECT_FLOAT_EQ(a.StationXL[11], 2.13f / 5);
+    EXPECT_EQ(a.StationXL[12], a.StationXL[11]);
     EXPECT_EQ(a.StationXL[13], a.StationXL[11]);
-    EXPECT_EQ(a.StationXL[14], a.StationXL[12]);
-    EXPECT_FLOAT_EQ(a.StationXL[15], 0.999f * 0.33f / 5);
+    EXPECT_EQ(a.StationXL[14], a.StationXL[11]);
+    EXPECT_FLOAT_EQ(a.StationXL[15], 0.33f / 5);
 
-    // Eight interior rows: 26 stations. Each pair stands a thousandth of the load's distance
-    // from the nearer end either side of it, the same for a load and its mirror image: at
-    // x = 3.55 m, 3.55 -+ 0.001 * 1.45 m. A load within 0.1 % of an end (x = 4.9975 m: 0.0000025 m
-    // either side, below a millionth of L, which x/L in 32 bits no longer tells apart near
-    // x = L) has both at the load, one with each side's forces, never one past the support.
+    // Eight interior rows: 26 stations, never one past the support, also for a load within
+    // 0.1 % of an end (x = 4.9975 m).
     for (int i = 1; i <= 8; ++i) m->loads.PointLoadX[i] = 0.5f * i + 0.05f;
     m->loads.PointLoadX[8] = 0.9995f * 5;
     CMoment::SetCheckStations(*m);
@@ -66,8 +57,8 @@ TEST(CheckStations, AutomaticGridAndPairsAroundPointLoads) {
     EXPECT_FLOAT_EQ(a.StationXL[26], 0.9995f);
     EXPECT_EQ(a.StationSide[25], -1);
     EXPECT_EQ(a.StationSide[26], +1);
-    EXPECT_FLOAT_EQ(a.StationXL[24], (3.55f + 0.00145f) / 5);
-    EXPECT_EQ(a.StationSide[24], 0);
+    EXPECT_FLOAT_EQ(a.StationXL[24], 3.55f / 5);
+    EXPECT_EQ(a.StationSide[24], +1);
 
     // Loads standing on the ends: the end stations hold them, and one station L/1000 inside
     // each loaded end what the member carries beside it (once, whatever the number of loads).

@@ -35,8 +35,8 @@ struct Case {
 // 4*3.25^2/2 + 15*2.25 = 6.125 kNm (the stations at 0.6L and 0.7L give 6.0, 2 % low).
 // Wpl,z = 10.2*135^2/2 + 249.6*6.6^2/4 + 4 fillets 48.3 mm2 at 3.3 + 3.35 mm = 96.95E3 mm3.
 // z, at a load: q = 20 kN/m and P = 30 kN, both down, P at 2.3 m: the shear changes sign at
-// the load, M = 20*2.3*2.7/2 + 30*2.3*2.7/5 = 99.36 kNm, at the load itself (the stations just
-// either side of it give 0.05 % less): within 0.01 %.
+// the load, M = 20*2.3*2.7/2 + 30*2.3*2.7/5 = 99.36 kNm, at the load itself (a station a
+// thousandth of the distance beside it would give 0.05 % less): within 0.01 %.
 const Case kCases[] = {
     {"IPE 270, z plane", true, 20, -60, 2.0f, 16.9, "(0.74L", 484.0e3},
     {"IPE 270, y plane", false, 4, -15, 1.0f, 6.125, "(0.65L", 96.95e3},

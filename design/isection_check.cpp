@@ -240,9 +240,10 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
         // that N and My together make class 3 or 4 may not use the plastic My resistance of
         // its class in pure bending (6.2.9.2: elastic stresses; 6.2.1(7): resistances by the
         // cross-section's classification).
-        // After a linear row the station's moduli and reduced resistances are again those of
-        // the class in pure bending: the lateral-torsional buckling check reads WyUsed after
-        // the section check, and its My,Rk belongs to that class.
+        // After a row of N + M, linear or plastic, the station's moduli and reduced resistances
+        // are again those of the class in pure bending: the lateral-torsional buckling check
+        // reads WyUsed after the section check, and its My,Rk belongs to that class (a tension
+        // that leaves no part of the section in compression makes the plastic row's class 1).
         auto PureBendingY = [&] {
             d.SectionClass = d.ClassMy;
             core.shearReducedMomentY(m);
@@ -358,6 +359,7 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
                              ValuesText v;
                              return yPart(v, d.MNyRd).Text(" = ");
                          }, "L; Ch 6.2.9)");
+                PureBendingY();
             } else {
                 linearY(classNM);
             }
@@ -376,6 +378,7 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
                              ValuesText v;
                              return zPart(v, d.MNzRd).Text(" = ");
                          }, "L; Ch 6.2.9)");
+                PureBendingZ();
             } else {
                 linearZ(classNM);
             }
@@ -399,6 +402,8 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
                          },
                          [&] { return biaxial("(", ")^", d.MNyRd, d.MNzRd, core.circular ? " + (" : "+("); },
                          "L; Ch 6.2.9)");
+                PureBendingY();
+                PureBendingZ();
             } else {
                 linearYZ();
             }

@@ -15,15 +15,18 @@ using Line = std::array<std::string, 5>;
 
 namespace {
 
-Model Ipe300() {
+// A catalogue section with its resistances and three stations, at x = 0, L/2 and L.
+Model Checked(const velkona::testing::CatalogueI& section, float fy) {
     Model m;
-    velkona::testing::TypeSection(m, velkona::testing::kIPE300, 235);
+    velkona::testing::TypeSection(m, section, fy);
     isection::CalcEffective(m);
     isection::CalcResistances(m);
     m.analysis.LastStation = 2;
     m.analysis.StationXL = {0.0f, 0.5f, 1.0f};
     return m;
 }
+
+Model Ipe300() { return Checked(velkona::testing::kIPE300, 235); }
 
 }  // namespace
 
@@ -68,6 +71,28 @@ TEST(ISectionCheck, TensionWithBendingUsesPlasticInteraction) {
     isection::SectionCheck(m);
     EXPECT_EQ(c.SectionText2,
               (Line{"", "IR = NEd/NRd+My,Ed/My,Rd = ", "-200.0/1264.5+10.0/147.7 = ", "0.23", " < 1.0 (0.50L; Ch 6.2.1/6.2.9)"}));
+}
+
+// After the check the moduli are again those of the class in bending alone, which the
+// lateral-torsional buckling check reads (the W of lambda_LT): a row of N + My whose class a
+// tension makes better leaves them so too. HEA 280 in S355: the flange, c/t = (280 - 8 - 2 x 24)/2
+// /13 = 8.62 > 10 eps = 8.14, is class 3 in bending: Wel,y = 1013e3 mm3. At x = L, 300 kN tension
+// with My = 2 kNm: sigma_N = 300e3/9726 = 30.8 N/mm2 is more than sigma_M = 2e6/136.7e6 x (135 -
+// 13) = 1.8 N/mm2 at the flange's inner edge, nothing is in compression, class 1, and the row
+// reads MN,y,Rd. Mz alike: Wel,z = 340.2e3 mm3, Mel,z,Rd = 340.2e3 x 355 = 120.8 kNm.
+TEST(ISectionCheck, ARowUnderTensionLeavesTheModuliOfTheClassInBending) {
+    Model m = Checked(velkona::testing::kHEA280, 355);
+    m.analysis.NEd = -300;
+    for (const bool biaxial : {false, true}) {
+        SCOPED_TRACE(biaxial);
+        m.analysis.MyEdSt = {0, 100, 2};
+        m.analysis.MzEdSt = {0, biaxial ? 20.0f : 0.0f, biaxial ? 0.5f : 0.0f};
+        isection::SectionCheck(m);
+        EXPECT_EQ(m.design.ClassMy, 3);
+        EXPECT_EQ(m.design.SectionClass, 3);
+        EXPECT_FLOAT_EQ(m.props.WyUsed, 1013e3f);
+        if (biaxial) EXPECT_NEAR(m.design.MVzRd, 120.8, 0.05);
+    }
 }
 
 // Shear of exactly half the plastic resistance names the reduced resistance in the single

@@ -47,6 +47,7 @@ inline void TypeSection(Model& m, const CatalogueI& s, float fy) {
 // Catalogue values (EN 10365 / SCI tables).
 inline const CatalogueI kIPE300{4, 300, 150, 7.1f, 10.7f, 15, 5381, 83560000, 6038000, 557100, 80500, 628400, 125200};
 inline const CatalogueI kHEA200{1, 190, 200, 6.5f, 10, 18, 5383, 36920000, 13360000, 388600, 133600, 429500, 203800};
+inline const CatalogueI kHEA280{1, 270, 280, 8, 13, 24, 9726, 136700000, 47630000, 1013000, 340200, 1112000, 518100};
 inline const CatalogueI kUBP356x368x174{101,   361.4f, 378.5f, 20.3f, 20.4f, 15.2f, 22100, 510000000,
                                         185000000, 2820000, 976000, 3190000, 1500000};
 

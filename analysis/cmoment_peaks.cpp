@@ -39,8 +39,9 @@ double JumpBetween(const Plane& p, double u, double w) {
     return std::numeric_limits<double>::quiet_NaN();
 }
 
-// Where the point loads stand: `all` of them, and of those `sided` (the place of the first
-// station of a side there) and `between` knots, the others.
+// Where the point loads stand: `all` of them; `sided`, those with a station of each side at
+// them (at the place of the first such station); `between`, the others, which stand between
+// two knots (within the rounding of an end).
 struct Jumps {
     std::vector<double> all, sided, between;
 };

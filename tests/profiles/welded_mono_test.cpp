@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/hand_member.h"
 #include "design/ccontrol.h"
@@ -215,6 +216,39 @@ TEST(SingleSymmetricWeldedIDesign, ClassFourColumnBendsAboutItsEffectiveCentroid
                                     " < 1.0 (0.00L; Ch 6.2.1/6.2.9)"}));
     EXPECT_EQ(m.analysis.MyEdSt[0], 0);
     EXPECT_EQ(m.analysis.MyEdMember, 0);
+}
+
+// The member bends about the effective centroid with the moments it carries: a diagram that
+// never reaches 0 does not get an end of 0 moment. The defaults as above under NEd 1000 kN
+// (NEd eN = 2.24 kNm sagging) on a 6 m cantilever with a hogging moment of 3 kNm all along:
+// a tip moment in the loads table or the same end moments typed as end forces. The member
+// carries -3 + 2.24 = -0.76 kNm, hogging: the wide bottom flange is compressed. The loads
+// table's diagram (whose largest moment starts at 0) took the 0 + 2.24 kNm of no section, and
+// lateral-torsional buckling had the narrow top flange compressed.
+TEST(SingleSymmetricWeldedIDesign, ClassFourMemberBendsWithTheMomentsItCarries) {
+    std::vector<std::array<std::string, 5>> lines;
+    for (const bool table : {false, true}) {
+        SCOPED_TRACE(table);
+        Model m = Project();
+        m.member.SupportCase = 4;
+        m.member.LtbCheckOn = 1;
+        auto& l = m.loads;
+        testing::EndForcesWithoutShear(m, 1000, -3);
+        if (table) {
+            testing::BasicLoadsOnly(m);
+            testing::OneAxialLoad(m, 1000);
+            l.PointLoad[1] = 3;  // turning as the end moments -3 of the end forces
+            l.PointLoadX[1] = 6;
+            l.PointLoadIsMoment[1] = 1;
+            l.PointLoadDir[1] = 1;
+            l.PointLoadChecked[1] = true;
+        }
+        Calc(m);
+        ASSERT_NEAR(m.analysis.MyEdSt[0], -3, 1e-6);
+        EXPECT_EQ(m.checks.BucklingLtText[2].rfind("-0.8/(", 0), 0u) << m.checks.BucklingLtText[2];
+        lines.push_back(m.checks.BucklingLtText);
+    }
+    EXPECT_EQ(lines[0], lines[1]);
 }
 
 // Shear takes the web's strength down to (1 - rho) fy (6.2.8(3)); with a heavy bottom flange

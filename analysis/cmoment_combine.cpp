@@ -141,6 +141,16 @@ void SetStep(float& point, double step, AnalysisValues::DiagramStep& s, float An
     point = LargerSide(s.*left, s.*right);
 }
 
+// Calls add(row, about y) for every point moment that stands at diagram point j.
+template <class Add>
+void MomentsAt(const Model& m, int j, Add add) {
+    const Loads& l = m.loads;
+    const double L = m.member.MemberLength, x = detail::DiagramX(j, L);
+    for (std::size_t i = 1; i <= 8; ++i)
+        if (l.PointLoadIsMoment[i] != 0 && l.PointLoad[i] != 0 && detail::SameStation(x, l.PointLoadX[i], L))
+            add(i, l.PointLoadDir[i] != 0);
+}
+
 // The diagrams step at the points where a point moment stands (DiagramSteps), whose moment
 // solutions leave there the side left of it: the step is the sum of those moments, each with
 // its factor (factorOf(row)). Each such point keeps both sides and holds the larger.
@@ -148,15 +158,10 @@ template <class FactorOf>
 void StepDiagrams(Model& m, FactorOf factorOf) {
     auto& a = m.analysis;
     if (a.DiagramSteps == 0) return;
-    const Loads& l = m.loads;
-    const double L = m.member.MemberLength;
     for (std::size_t s = 0; s < static_cast<std::size_t>(a.DiagramSteps); ++s) {
         auto& step = a.DiagramStepAt[s];
-        const double x = detail::DiagramX(step.point, L);
         double my = 0, mz = 0;
-        for (std::size_t i = 1; i <= 8; ++i)
-            if (l.PointLoadIsMoment[i] != 0 && l.PointLoad[i] != 0 && detail::SameStation(x, l.PointLoadX[i], L))
-                (l.PointLoadDir[i] != 0 ? my : mz) += factorOf(i) * a.PointMoment[i];
+        MomentsAt(m, step.point, [&](std::size_t i, bool aboutY) { (aboutY ? my : mz) += factorOf(i) * a.PointMoment[i]; });
         const auto j = static_cast<std::size_t>(step.point);
         using S = AnalysisValues::DiagramStep;
         SetStep(a.MyDiagram[j], my, step, &S::myLeft, &S::myRight);
@@ -323,6 +328,24 @@ CaseSums SumCases(Model& m) {
         d.nEd = a.NEd, d.qEdTotal = a.QEdTotal;
     }
     return sums;
+}
+
+void RightOfSteps(const Model& m, const CaseSums& sums, CaseStepSides& out) {
+    const auto& a = m.analysis;
+    for (std::size_t s = 0; s < static_cast<std::size_t>(a.DiagramSteps); ++s) {
+        const int j = a.DiagramStepAt[s].point;
+        // As SumCases sums a case: its own rows at factor 1.
+        std::array<double, 3> my{}, mz{};
+        MomentsAt(m, j, [&](std::size_t i, bool aboutY) {
+            const int c = CaseIndex(m.loads.PointLoadCase[i]);
+            if (c >= 0) (aboutY ? my : mz)[static_cast<std::size_t>(c)] += a.PointMoment[i];
+        });
+        const auto jj = static_cast<std::size_t>(j);
+        for (std::size_t c = 0; c < 3; ++c) {
+            out.my[c][s] = Store(sums.lines[c].my[jj] + my[c]);
+            out.mz[c][s] = Store(sums.lines[c].mz[jj] + mz[c]);
+        }
+    }
 }
 
 namespace {

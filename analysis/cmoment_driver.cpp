@@ -462,7 +462,8 @@ bool RelievesAt(Rounded v, Rounded a) {
 // Whether adding d times the loads of case c to the combination with factors k relieves it
 // somewhere: whether some design value of the combination is lowered or reversed by the
 // loads (RelievesAt), or the loads add tension. NEd, QEdTotal, My and Mz count at every
-// diagram point and station the solutions evaluated. A shear counts where it is lowered in
+// diagram point and station the solutions evaluated, My and Mz on both sides of a point
+// moment's step at a diagram point. A shear counts where it is lowered in
 // magnitude by the loads, unless it is also no larger than the largest shear of that plane
 // with the loads added (by more than rounding) and at most half the plastic shear
 // resistance: below that EN 1993-1-1 6.2.8 reduces no moment resistance, the shear is only
@@ -473,6 +474,7 @@ class Relief {
 public:
     Relief(const Model& m, const detail::CaseSums& sums)
         : sums_(sums), stations_(static_cast<std::size_t>(std::max(0, m.analysis.LastStation + 1))),
+          steps_(static_cast<std::size_t>(std::max<int>(0, m.analysis.DiagramSteps))),
           halfVplZ_(Half(m.design.VplzRd)), halfVplY_(Half(m.design.VplyRd)) {
         using L = detail::DesignLines;
         const auto quantity = [&](const auto& line, const auto& stLine, Quantity& out) {
@@ -484,18 +486,26 @@ public:
         };
         quantity(&L::my, &L::myEdSt, my_), quantity(&L::mz, &L::mzEdSt, mz_);
         quantity(&L::vz, &L::vzEdSt, vz_), quantity(&L::vy, &L::vyEdSt, vy_);
+        if (steps_ > 0) MarkStepSides(m);
     }
 
     bool Relieves(const detail::CaseFactors& k, std::size_t c, double d) const {
+        return RelievesOnLines(k, c, d) || (steps_ > 0 && d != 0 && RelievesAtStepSides(k.f, c, d));
+    }
+
+private:
+    // With factors and d of one sign (>= 0), at a point where the three cases act clearly one
+    // way the combination is 0 within rounding or of the loads' sign, and the loads' value is
+    // not 0 within rounding: no point of the kind relieves, and it is not evaluated.
+    static bool Ordered(const std::array<double, 3>& f, double d) {
+        return std::isfinite(d) && d >= 0 && std::all_of(f.begin(), f.end(), [](double x) { return std::isfinite(x) && x >= 0; });
+    }
+
+    bool RelievesOnLines(const detail::CaseFactors& k, std::size_t c, double d) const {
         if (d == 0) return false;
         using L = detail::DesignLines;
         const auto f = k.f;
-        // With factors and d of one sign (>= 0), at a point where the three cases act clearly
-        // one way the combination is 0 within rounding or of the loads' sign, and the loads'
-        // value is not 0 within rounding: no point of the kind relieves, and it is not
-        // evaluated.
-        const bool ordered = std::isfinite(d) && d >= 0 &&
-                             std::all_of(f.begin(), f.end(), [](double x) { return std::isfinite(x) && x >= 0; });
+        const bool ordered = Ordered(f, d);
         const auto value = [&](const auto& line, std::size_t j) {
             return f[0] * (sums_.lines[0].*line)[j] + f[1] * (sums_.lines[1].*line)[j] +
                    f[2] * (sums_.lines[2].*line)[j];
@@ -505,7 +515,9 @@ public:
             return std::fabs(f[0]) * q.rounding[0] + std::fabs(f[1]) * q.rounding[1] + std::fabs(f[2]) * q.rounding[2];
         };
         const auto absent = [&](const Quantity& q) { return q.rounding[c] == 0; };
-        const auto signedLine = [&](const auto& line, std::size_t n, const Quantity& q, const OneWay& w) {
+        // Inlined: it runs at every point of every test, and the compiler's choice alone
+        // shifted with the code around it.
+        const auto signedLine = [&](const auto& line, std::size_t n, const Quantity& q, const OneWay& w) __attribute__((always_inline)) {
             if (ordered && w.all) return false;
             const double tv = roundingOf(q), ta = d * q.rounding[c];
             for (std::size_t j = 0; j < n; ++j) {
@@ -564,7 +576,6 @@ public:
                shearPlane(&L::vz, &L::vzEdSt, halfVplZ_, vz_) || shearPlane(&L::vy, &L::vyEdSt, halfVplY_, vy_);
     }
 
-private:
     // Half the plastic shear resistance, as the section's resistances (set before the
     // analysis) hold it; none known, every shear counts where it acts.
     static double Half(double vpl) { return std::isfinite(vpl) && vpl > 0 ? 0.5 * vpl : 0.0; }
@@ -585,10 +596,16 @@ private:
 
     template <class Line>
     void mark(const Line& line, std::size_t n, const Quantity& q, OneWay& out) const {
+        markBy(n, q, out, [&](std::size_t c, std::size_t j) -> double { return (sums_.lines[c].*line)[j]; });
+    }
+
+    // The same for the values value(case, j), j < n.
+    template <class Value>
+    static void markBy(std::size_t n, const Quantity& q, OneWay& out, Value value) {
         for (std::size_t j = 0; j < n; ++j) {
             bool up = true, down = true;
             for (std::size_t c = 0; c < 3; ++c) {
-                const double x = (sums_.lines[c].*line)[j];
+                const double x = value(c, j);
                 const bool none = q.rounding[c] == 0 && x == 0;
                 up = up && std::isfinite(x) && (none || x > q.rounding[c]);
                 down = down && std::isfinite(x) && (none || x < -q.rounding[c]);
@@ -598,10 +615,42 @@ private:
         }
     }
 
+    // A diagram point at a point moment holds the side left of its step, and which side of
+    // the load that is a member and its mirror image do not share; the other side counts
+    // too: a load may relieve the design moment on one side of the step only. Its values
+    // count in the rounding of the moments and are marked where the cases act one way. (Out
+    // of line: few members have such a step, and the common test stays as it was.)
+    [[gnu::noinline]] void MarkStepSides(const Model& m) {
+        detail::RightOfSteps(m, sums_, right_);
+        const auto sides = [&](const std::array<std::array<float, 8>, 3>& v, Quantity& q, OneWay& w) {
+            for (std::size_t c = 0; c < 3; ++c)
+                q.rounding[c] = std::max(q.rounding[c], kRoundingShare * Largest(v[c], steps_));
+            markBy(steps_, q, w, [&](std::size_t c, std::size_t s) -> double { return v[c][s]; });
+        };
+        sides(right_.my, my_, myRight_);
+        sides(right_.mz, mz_, mzRight_);
+    }
+
+    [[gnu::noinline]] bool RelievesAtStepSides(const std::array<double, 3>& f, std::size_t c, double d) const {
+        const bool ordered = Ordered(f, d);
+        const auto sides = [&](const std::array<std::array<float, 8>, 3>& v, const Quantity& q, const OneWay& w) {
+            if (q.rounding[c] == 0 || (ordered && w.all)) return false;
+            const double tv = std::fabs(f[0]) * q.rounding[0] + std::fabs(f[1]) * q.rounding[1] + std::fabs(f[2]) * q.rounding[2];
+            for (std::size_t s = 0; s < steps_; ++s)
+                if (!(ordered && w.at[s]) &&
+                    RelievesAt({f[0] * v[0][s] + f[1] * v[1][s] + f[2] * v[2][s], tv}, {d * v[c][s], d * q.rounding[c]}))
+                    return true;
+            return false;
+        };
+        return sides(right_.my, my_, myRight_) || sides(right_.mz, mz_, mzRight_);
+    }
+
     const detail::CaseSums& sums_;
-    std::size_t stations_;
+    std::size_t stations_, steps_;
     double halfVplZ_, halfVplY_;
     Quantity my_, mz_, vz_, vy_;
+    detail::CaseStepSides right_;
+    OneWay myRight_, mzRight_;
 };
 
 // The trials whose checks run. EN 1990 takes gamma_G,inf for the permanent loads, or leaves

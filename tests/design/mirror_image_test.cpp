@@ -12,9 +12,11 @@
 #include "common/hand_member.h"
 #include "common/program_fixture.h"
 #include "design/ccontrol.h"
+#include "design/profile_family.h"
 #include "graphics/text/results_text.h"
 #include "model/display/display.h"
 #include "model/model.h"
+#include "model/profile_type.h"
 #include "model/projectfile.h"
 #include "model/velkonabas.h"
 
@@ -252,6 +254,63 @@ TEST(MirrorImage, TwoSegmentsThatGovernAlikeShowTheSameOneEitherWay) {
     EXPECT_NEAR(given->checks.MemberIRMax, mirrored->checks.MemberIRMax, 1e-6);
 }
 
+// SHS 100x100x5.0 (hot-finished) S355, 1 m pinned, gammaM0 = gammaM1 = 1, Eq 6.10, the
+// section checked at one calculation point, mid-span. G: 470 kN axial, 10 kN/m and 4.05 kNm
+// about y at 0.2 m, which is diagram point 10; Q2: 40 kN axial and 1 kN/m. Mirror image: the
+// moment -4.05 kNm at 0.8 m. By hand, per unit factor: G's moment is 5x(1 - x) - 4.05x left of
+// the load, negative only beyond x = 0.19 m: -0.01 kNm just left of it (4.04 kNm just right of
+// it); Q2's is x(1 - x)/2 > 0, 0.08 kNm at the load. Only just left of the load does Q2 relieve
+// the design moment (1.35 x -0.01 + 1.5 x 0.08 > 0), and EN 1990 then has the combination
+// without Q2 tried, in either image.
+// Section (A = 18.7 cm2, Wpl = 66.4 cm3, published): NRd = 663.85 kN, Mpl,Rd = 23.572 kNm,
+// aw = (A - 2bt)/A = (1870 - 1000)/1870 = 0.4652. At mid-span G's moment is 1.25 + 2.025 =
+// 3.275 kNm, Q2's 0.125 kNm.
+//  1.35 G: NEd = 634.5 kN, n = 0.95579, MN,y,Rd = 23.572 (1 - n)/(1 - 0.5 aw) = 1.3581 kNm,
+//   My,Ed = 1.35 x 3.275 = 4.421 kNm: IR = My,Ed/MN,y,Rd = 3.2555, which governs.
+//  1.35 G + 1.5 Q2: NEd = 694.5 kN > NRd leaves no MN,y,Rd; the linear sum
+//   694.5/663.85 + 4.609/23.572 = 1.2417 is shown. The member checks stay below 1.4.
+TEST(MirrorImage, ALoadThatRelievesOnlyOneSideOfAMomentStepIsLeftOutInBothImages) {
+    testing::Program program;
+    auto member = [&](float x, float moment) {
+        auto m = std::make_unique<Model>(NewProject());
+        m->material.SteelGrade = testing::GradeNamed(*m, "S355");
+        m->profile.ProfileType = kSHS;
+        const auto list = Families().Get(kSHS).FillList(*m);
+        const auto row = std::find(list.begin(), list.end(), "RHS 100x100x5");
+        EXPECT_NE(row, list.end());
+        m->profile.RowSHS = static_cast<int16_t>(row - list.begin());
+        testing::MakeHandMember(*m, 1);
+        m->member.LtbCheckOn = 0;
+        m->member.CalcPointsOn = 1;
+        m->member.CalcPointsCount = 1;
+        m->member.CalcPointX[1] = 0.5f;
+        Loads& l = m->loads;
+        testing::RemoveLoads(l);
+        l.LoadInputMode = 1;
+        m->comb.LoadCombination = 0;
+        const auto axial = [&](int i, float n, float c) {
+            l.AxialLoad[i] = n, l.AxialLoadCase[i] = c, l.AxialLoadChecked[i] = true;
+        };
+        const auto uniform = [&](int i, float q, int16_t c) {
+            l.UniformLoad[i] = q, l.UniformLoadCase[i] = c, l.UniformLoadDir[i] = 1, l.UniformLoadChecked[i] = true;
+        };
+        axial(1, 470, 0), axial(2, 40, 2);
+        uniform(1, 10, 0), uniform(2, 1, 2);
+        PermanentPointLoad(*m, x, moment, -1);
+        testing::CalculateWithoutErrorLine(*m);
+        return m;
+    };
+    const auto given = member(0.2f, 4.05f), mirrored = member(0.8f, -4.05f);
+    for (const Model* m : {given.get(), mirrored.get()}) {
+        EXPECT_TRUE(m->analysis.Q2LeftOut);
+        EXPECT_NEAR(m->analysis.NEd, 634.5, 1e-3);
+        EXPECT_NEAR(m->checks.SectionIRMax, 3.2555, 5e-4);
+        EXPECT_TRUE(ShowsValue(*m, "4.4"));
+    }
+    EXPECT_NEAR(given->checks.SectionIRMax, mirrored->checks.SectionIRMax, 1e-6 * given->checks.SectionIRMax);
+    EXPECT_NEAR(given->checks.MemberIRMax, mirrored->checks.MemberIRMax, 1e-6 * given->checks.MemberIRMax);
+}
+
 // A project file of the tests' data, opened over a new project and calculated as the File
 // menu's Open does.
 std::unique_ptr<Model> Opened(const testing::Program& program, const std::string& file) {
@@ -327,6 +386,11 @@ TEST(MirrorImage, FilePairsThatMustCalculateAlike) {
         // Pinned, 0.53 m, calculation points on, 4.6 kNm (Q2) about z at mid-span, and its mirror
         // image: the Mz extremes, read from the diagram, take both sides of the step (2.48 kNm).
         {"mirror_moment_at_diagram_point.qdx", "mirror_moment_at_diagram_point_mirrored.qdx", true},
+        // Cold-formed RHS, pinned, 3.63 m, calculation points on away from the loads, 51.6 kNm (G)
+        // about y at diagram point 6 and 67.4 kN axial with a partial load in z (Q2), and its
+        // mirror image: Q2 relieves My only on the hogging side of that moment's step, and both
+        // images try G at gamma_G,inf with Q1 alone, whose smaller NEd governs the N + M check.
+        {"mirror_moment_step_relief.qdx", "mirror_moment_step_relief_mirrored.qdx", true},
     };
     for (const auto& [first, second, section] : pairs) {
         SCOPED_TRACE(::testing::Message() << first << " and " << second);

@@ -1,7 +1,9 @@
 // Elastic critical moment Mcr for lateral-torsional buckling (N mm).
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <span>
 
 #include "design/ccontrol.h"
@@ -215,13 +217,30 @@ int LoadLevelSignOf(double withLevel, double atShearCentre) {
     return withLevel < atShearCentre - tolerance ? -1 : withLevel > atShearCentre + tolerance ? 1 : 0;
 }
 
+namespace {
+
+// The largest magnitude of v[from..to - 1]. The diagrams are finite, and the bit patterns of
+// finite magnitudes order as the magnitudes do: the loop runs on integers, several at a time.
+double LargestMagnitude(const std::array<float, 51>& v, std::size_t from, std::size_t to) {
+    std::uint32_t largest = 0;
+    for (std::size_t j = from; j < to; ++j) largest = std::max(largest, std::bit_cast<std::uint32_t>(v[j]) & 0x7fffffffu);
+    return std::bit_cast<float>(largest);
+}
+
+// The diagram the lateral-torsional buckling reads, of a member that bends.
+std::array<float, 51> BentDiagram(const Model& m) {
+    std::array<float, 51> d = m.analysis.MyDiagram;
+    if (m.member.SupportCase == 4) d[50] = static_cast<float>(FreeEndMoment(m));
+    return d;
+}
+
+}  // namespace
+
 bool BendsNothing(const Model& m) {
     const auto& a = m.analysis;
-    double mMax = std::fabs(a.MyEdAbsMax), other = std::fabs(a.MzEdAbsMax), vMax = 0;
-    for (const float v : a.MyDiagram) mMax = std::max(mMax, std::fabs(double(v)));
-    for (const float v : a.MzDiagram) other = std::max(other, std::fabs(double(v)));
-    for (std::size_t j = 1; j < 50; ++j)
-        vMax = std::max({vMax, std::fabs(double(a.VzDiagram[j])), std::fabs(double(a.VyDiagram[j]))});
+    const double mMax = std::max(std::fabs(a.MyEdAbsMax), LargestMagnitude(a.MyDiagram, 0, 51));
+    const double other = std::max(std::fabs(a.MzEdAbsMax), LargestMagnitude(a.MzDiagram, 0, 51));
+    const double vMax = std::max(LargestMagnitude(a.VzDiagram, 1, 50), LargestMagnitude(a.VyDiagram, 1, 50));
     return mMax <= 1e-9 * std::max({mMax, other, vMax * m.member.MemberLength});
 }
 
@@ -232,15 +251,13 @@ double FreeEndMoment(const Model& m) {
 
 std::array<float, 51> LtbDiagram(const Model& m) {
     if (BendsNothing(m)) return {};
-    std::array<float, 51> d = m.analysis.MyDiagram;
-    if (m.member.SupportCase == 4) d[50] = static_cast<float>(FreeEndMoment(m));
-    return d;
+    return BentDiagram(m);
 }
 
 std::array<float, 51> SegmentDiagram(const Model& m, int j1, int j2) {
-    std::array<float, 51> d = LtbDiagram(m);
+    if (BendsNothing(m)) return {};
+    std::array<float, 51> d = BentDiagram(m);
     const auto& a = m.analysis;
-    if (a.DiagramSteps == 0 || BendsNothing(m)) return d;
     for (std::size_t s = 0; s < static_cast<std::size_t>(a.DiagramSteps); ++s) {
         const auto& step = a.DiagramStepAt[s];
         if (step.point == j1) d[static_cast<std::size_t>(j1)] = step.myRight;

@@ -41,21 +41,32 @@ int DiagramPointAt(double x, double L) {
     return detail::SameStation(detail::DiagramX(static_cast<int>(j), L), x, L) ? static_cast<int>(j) : -1;
 }
 
-// The inner diagram points at which a point moment stands: the diagram steps there, and which
-// side the point fell on was the rounding's choice. The combinations keep both sides.
+// The inner diagram points at which a point load stands: the moment diagram (a moment) or the
+// shear diagram (a force) steps there, and which side the point fell on was the rounding's
+// choice. The combinations keep both sides.
 void SetDiagramSteps(Model& m) {
     auto& a = m.analysis;
     a.DiagramSteps = 0;
     const float L = m.member.MemberLength;
     if (m.loads.LoadInputMode != 1 || !(L > 0)) return;
+    const int16_t support = m.member.SupportCase;
     for (std::size_t i = 1; i <= 8; ++i) {
         const float x = m.loads.PointLoadX[i];
-        if (m.loads.PointLoadIsMoment[i] == 0 || m.loads.PointLoad[i] == 0 || !(x > 0 && x < L)) continue;
+        if (m.loads.PointLoad[i] == 0 || !(x > 0 && x < L)) continue;
         const int j = DiagramPointAt(x, L);
         if (j < 1 || j > 49) continue;
         const auto begin = a.DiagramStepAt.begin(), end = begin + a.DiagramSteps;
-        if (std::none_of(begin, end, [j](const AnalysisValues::DiagramStep& s) { return s.point == j; }))
-            a.DiagramStepAt[static_cast<std::size_t>(a.DiagramSteps++)] = {static_cast<int16_t>(j)};
+        auto step = std::find_if(begin, end, [j](const AnalysisValues::DiagramStep& s) { return s.point == j; });
+        if (step == end) {
+            *step = {static_cast<int16_t>(j)};
+            ++a.DiagramSteps;
+        }
+        const auto bit = static_cast<uint16_t>(1u << i);
+        step->rows |= bit;
+        // A force's solution leaves at the point the side its own rule gives (the springs'
+        // blend that of the pinned case); a moment's leaves the side left of it.
+        const detail::PointRigid rule{support == 3 || support == 5 ? 0 : support, 0, x, L, 0};
+        if (m.loads.PointLoadIsMoment[i] == 0 && !rule.leftOf(detail::DiagramX(j, L))) step->heldRight |= bit;
     }
 }
 

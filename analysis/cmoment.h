@@ -98,6 +98,13 @@ void AddPeakStations(Model& m);
 // ratios and the moment-shape values of EN 1993-1-1 Table B.3.
 void FindMaxima(Model& m);
 
+// The mean design shear (kN) over the interval from diagram point i to i + 1 (0..49) of the
+// z plane (Vz) or the y plane (Vy), each end on the interval's own side where a point force
+// steps the diagram there (DiagramSteps). At the member's ends the end point's shear may hold
+// a load standing on the support: there the shear of the two inner points is carried out to
+// the interval's middle.
+double IntervalMeanShear(const AnalysisResults& a, bool zPlane, int i);
+
 // Largest deflection in z and y against L/n: the result lines DeflZText/DeflYText with
 // their verdict colours.
 void DeflectionCheck(Model& m);

@@ -1,6 +1,7 @@
 // Load combinations: every load row from the plane tables, with the factor of its load case.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <type_traits>
 
@@ -134,11 +135,12 @@ float LargerSide(float left, float right) {
     return std::max(left, right);
 }
 
-void SetStep(float& point, double step, AnalysisValues::DiagramStep& s, float AnalysisValues::DiagramStep::*left,
-             float AnalysisValues::DiagramStep::*right) {
-    s.*left = point;
-    s.*right = detail::Store(point + step);
-    point = LargerSide(s.*left, s.*right);
+// The sides of a step of `step` at a point whose value holds the side right of the loads
+// `heldRight` (the part of the step it already has) and left of the others.
+void SetStep(float& point, double heldRight, double step, float& left, float& right) {
+    left = detail::Store(point - heldRight);
+    right = detail::Store(left + step);
+    point = LargerSide(left, right);
 }
 
 // Calls add(row, about y) for every point moment that stands at diagram point j.
@@ -151,21 +153,43 @@ void MomentsAt(const Model& m, int j, Add add) {
             add(i, l.PointLoadDir[i] != 0);
 }
 
-// The diagrams step at the points where a point moment stands (DiagramSteps), whose moment
-// solutions leave there the side left of it: the step is the sum of those moments, each with
-// its factor (factorOf(row)). Each such point keeps both sides and holds the larger.
+// The diagrams step at the points where a point load stands (DiagramSteps): the moment diagram
+// by the sum of the moments there, the shear diagram by that of the forces, each with its
+// factor (factorOf(row)). The moments' solutions leave there the side left of them, the forces'
+// the side their own rule gives (DiagramStep::heldRight). Each such point keeps both sides and
+// holds the larger; a diagram that no load there steps has the point's value on both sides.
 template <class FactorOf>
 void StepDiagrams(Model& m, FactorOf factorOf) {
     auto& a = m.analysis;
-    if (a.DiagramSteps == 0) return;
+    const Loads& l = m.loads;
+    // The shear right of a force less that left of it, per unit of force: the cantilever's
+    // shear is -dM/dx.
+    const double forceStep = m.member.SupportCase == 4 ? 1.0 : -1.0;
     for (std::size_t s = 0; s < static_cast<std::size_t>(a.DiagramSteps); ++s) {
         auto& step = a.DiagramStepAt[s];
-        double my = 0, mz = 0;
-        MomentsAt(m, step.point, [&](std::size_t i, bool aboutY) { (aboutY ? my : mz) += factorOf(i) * a.PointMoment[i]; });
+        // By diagram: My, Mz, Vz, Vy; the step, the part of it the point holds, whether a load steps it.
+        std::array<double, 4> sum{}, held{};
+        std::array<bool, 4> stepped{};
+        for (unsigned rows = step.rows; rows != 0; rows &= rows - 1) {
+            const auto i = static_cast<std::size_t>(std::countr_zero(rows));
+            const bool force = l.PointLoadIsMoment[i] == 0;
+            const std::size_t d = (force ? 2 : 0) + (l.PointLoadDir[i] != 0 ? 0 : 1);
+            const double v = force ? factorOf(i) * forceStep * a.PointForce[i] : factorOf(i) * a.PointMoment[i];
+            sum[d] += v;
+            if ((step.heldRight >> i) & 1u) held[d] += v;
+            stepped[d] = true;
+        }
         const auto j = static_cast<std::size_t>(step.point);
-        using S = AnalysisValues::DiagramStep;
-        SetStep(a.MyDiagram[j], my, step, &S::myLeft, &S::myRight);
-        SetStep(a.MzDiagram[j], mz, step, &S::mzLeft, &S::mzRight);
+        const std::array<std::array<float, 51>*, 4> diagrams{&a.MyDiagram, &a.MzDiagram, &a.VzDiagram, &a.VyDiagram};
+        const std::array<float*, 4> lefts{&step.myLeft, &step.mzLeft, &step.vzLeft, &step.vyLeft};
+        const std::array<float*, 4> rights{&step.myRight, &step.mzRight, &step.vzRight, &step.vyRight};
+        for (std::size_t d = 0; d < 4; ++d) {
+            float& point = (*diagrams[d])[j];
+            if (stepped[d])
+                SetStep(point, held[d], sum[d], *lefts[d], *rights[d]);
+            else
+                *lefts[d] = *rights[d] = point;
+        }
     }
 }
 

@@ -152,12 +152,12 @@ bool MomentAtFreeEnd(const Model& m, bool zPlane) {
 
 // The diagram as its shape is read: a cantilever's last point holds what lies beyond a moment
 // applied at its free end (0), the member carries the moment just inside it, as typed end
-// forces give it. That is the last point's value carried out with the shear of the last two
-// (the cantilever's shear is -dM/dx), exact under a uniform load.
-std::array<float, 51> ShapeDiagram(const std::array<float, 51>& M, const std::array<float, 51>& V, double L,
-                                   bool momentAtFreeEnd) {
+// forces give it. That is the last point's value carried out with the mean shear of the last
+// interval (the cantilever's shear is -dM/dx), exact under a uniform load.
+std::array<float, 51> ShapeDiagram(const AnalysisResults& a, bool zPlane, double L, bool momentAtFreeEnd) {
+    const std::array<float, 51>& M = zPlane ? a.MyDiagram : a.MzDiagram;
     std::array<float, 51> d = M;
-    if (momentAtFreeEnd) d[50] = static_cast<float>(M[49] - L / 50 * (1.5 * double(V[49]) - 0.5 * double(V[48])));
+    if (momentAtFreeEnd) d[50] = static_cast<float>(M[49] - L / 50 * IntervalMeanShear(a, zPlane, 49));
     return d;
 }
 
@@ -165,8 +165,8 @@ std::array<float, 51> ShapeDiagram(const std::array<float, 51>& M, const std::ar
 void DiagramShapes(const Model& m, AnalysisResults& a) {
     const int16_t supportCase = m.member.SupportCase;
     const double L = m.member.MemberLength;
-    const std::array<float, 51> my = ShapeDiagram(a.MyDiagram, a.VzDiagram, L, MomentAtFreeEnd(m, true));
-    const std::array<float, 51> mz = ShapeDiagram(a.MzDiagram, a.VyDiagram, L, MomentAtFreeEnd(m, false));
+    const std::array<float, 51> my = ShapeDiagram(a, true, L, MomentAtFreeEnd(m, true));
+    const std::array<float, 51> mz = ShapeDiagram(a, false, L, MomentAtFreeEnd(m, false));
     a.MyEnd1 = my[0];
     a.MyMid = my[25];
     a.MyEnd2 = my[50];
@@ -238,6 +238,34 @@ void CheckPlane(double dMaxSeen, double dMinSeen, double L, int16_t n, float irL
 
 }  // namespace
 
+double IntervalMeanShear(const AnalysisResults& a, bool zPlane, int i) {
+    const std::array<float, 51>& V = zPlane ? a.VzDiagram : a.VyDiagram;
+    // The two points whose shear the interval reads (at an end the next interval's), just left
+    // and just right of each: the point's own value where it does not step.
+    const int first = i == 0 ? 1 : i == 49 ? 48 : i;
+    struct Sides {
+        double left, right;
+    };
+    std::array<Sides, 2> p;
+    for (std::size_t k = 0; k < 2; ++k) {
+        const double v = V[static_cast<std::size_t>(first) + k];
+        p[k] = {v, v};
+    }
+    for (std::size_t s = 0; s < static_cast<std::size_t>(a.DiagramSteps); ++s) {
+        const auto& step = a.DiagramStepAt[s];
+        const int k = step.point - first;
+        if (k == 0 || k == 1) p[static_cast<std::size_t>(k)] = zPlane ? Sides{step.vzLeft, step.vzRight} : Sides{step.vyLeft, step.vyRight};
+    }
+    // At an end the line through the next interval's two ends, from the inner point's side
+    // toward the end; where the inner point does not step, in the arithmetic of the same line
+    // through its value.
+    if (i == 0)
+        return p[0].left == p[0].right ? 1.5 * p[0].left - 0.5 * p[1].left : p[0].left - 0.5 * (p[1].left - p[0].right);
+    if (i == 49)
+        return p[1].left == p[1].right ? 1.5 * p[1].right - 0.5 * p[0].right : p[1].right + 0.5 * (p[1].left - p[0].right);
+    return (p[0].right + p[1].left) / 2;
+}
+
 void FindMaxima(Model& m) {
     auto& a = m.analysis;
     Extreme vz, my, vy, mz, dz, dy;
@@ -259,12 +287,20 @@ void FindMaxima(Model& m) {
         vy.See(a.VyEdSt[kk], x);
         mz.See(a.MzEdSt[kk], x);
     }
-    // Where a point moment steps the diagram, the side its point does not hold.
+    // Where a point load steps a diagram, the side its point does not hold (a diagram it does
+    // not step has the point's value, seen already, on both sides).
     for (std::size_t s = 0; s < static_cast<std::size_t>(a.DiagramSteps); ++s) {
         const auto& step = a.DiagramStepAt[s];
         const float x = static_cast<float>(step.point / 50.0);
-        for (const float v : {step.myLeft, step.myRight}) my.See(v, x);
-        for (const float v : {step.mzLeft, step.mzRight}) mz.See(v, x);
+        const auto see = [x](Extreme& e, float left, float right) {
+            if (left == right) return;
+            e.See(left, x);
+            e.See(right, x);
+        };
+        see(my, step.myLeft, step.myRight);
+        see(mz, step.mzLeft, step.mzRight);
+        see(vz, step.vzLeft, step.vzRight);
+        see(vy, step.vyLeft, step.vyRight);
     }
     StoreExtremes(a, vz, my, vy, mz);
     a.DeflZMax = dz.max;

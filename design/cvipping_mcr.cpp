@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "analysis/cmoment.h"
 #include "design/ccontrol.h"
 #include "design/cvipping.h"
 #include "model/input_limits.h"
@@ -86,22 +87,11 @@ LoadHeights LoadLevelHeights(const Model& m) {
 
 namespace {
 
-// The mean shear (kN) over the interval from point i to i + 1. At the member's ends the shear
-// of the end point may hold a load standing on the support, which does nothing to the
-// diagram: there the shear of the two inner points is carried out to the interval's middle.
-double MeanShear(const std::array<float, 51>& vz, int i) {
-    auto v = [&](int j) { return static_cast<double>(vz[static_cast<size_t>(j)]); };
-    if (i == 0) return 1.5 * v(1) - 0.5 * v(2);
-    if (i == 49) return 1.5 * v(49) - 0.5 * v(48);
-    return (v(i) + v(i + 1)) / 2;
-}
-
 // The rise of the diagram over each interval i (point i to i + 1) from j1 to j2 (kNm). Across
 // an interval that holds a moment applied in the z plane the diagram steps, which is no load:
 // there the rise is the interval's mean shear times the spacing, which a moment leaves as it
 // is. The cantilever's shear is -dM/dx, the other supports' dM/dx.
 std::array<double, 50> Slopes(const Model& m, int j1, int j2) {
-    const auto& vz = m.analysis.VzDiagram;
     auto M = [&](int j) { return static_cast<double>(m.analysis.MyDiagram[static_cast<size_t>(j)]); };
     std::array<double, 50> slope{};
     for (int i = j1; i < j2; ++i) slope[static_cast<size_t>(i)] = M(i + 1) - M(i);
@@ -125,7 +115,7 @@ std::array<double, 50> Slopes(const Model& m, int j1, int j2) {
         // On an inner point the step may lie on either side of it; at an end only inside it.
         const int lower = at == std::floor(at) && at < 50 ? std::max(upper - 1, 0) : upper;
         for (int i = std::max(lower, j1); i <= upper && i < j2; ++i)
-            slope[static_cast<size_t>(i)] = shearSign * length / 50 * MeanShear(vz, i);
+            slope[static_cast<size_t>(i)] = shearSign * length / 50 * CMoment::IntervalMeanShear(m.analysis, true, i);
     }
     return slope;
 }

@@ -32,12 +32,16 @@ struct AnalysisValues {
     std::array<float, 51> MzDiagram{};  // kNm, from the y-plane loads, sagging positive
     std::array<float, 51> VyDiagram{};  // kN
     // A point moment standing on an inner diagram point (1..49, within the rounding of x/L)
-    // steps the diagram there. The point holds the side of the larger magnitude (on equal
-    // magnitudes the larger value); each step keeps both sides, for the extremes and for a
-    // segment of lateral-torsional buckling that ends there. DiagramSteps of them are in use.
+    // steps the moment diagram there, a point force the shear diagram. The point holds the
+    // side of the larger magnitude (on equal magnitudes the larger value); each step keeps both
+    // sides, for the extremes, for a segment of lateral-torsional buckling that ends there and
+    // for the shear of each interval beside it. DiagramSteps of them are in use.
     struct DiagramStep {
         int16_t point = 0;                                       // j
+        uint16_t rows = 0;       // bit i: the point-load row i stands there
+        uint16_t heldRight = 0;  // bit i: that row is a force whose solution left the side right of it there
         float myLeft = 0, myRight = 0, mzLeft = 0, mzRight = 0;  // kNm, just left and right of it
+        float vzLeft = 0, vzRight = 0, vyLeft = 0, vyRight = 0;  // kN, the same
     };
     int16_t DiagramSteps = 0;
     std::array<DiagramStep, 8> DiagramStepAt{};

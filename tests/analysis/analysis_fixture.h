@@ -48,6 +48,17 @@ inline std::unique_ptr<velkona::Model> MakeMember() {
     return m;
 }
 
+// The member of MakeMember, `length` m long, with the automatic stations, or with one
+// calculation point at x = 0 (`calcPointAtStart`), which is where no point load stands.
+inline std::unique_ptr<velkona::Model> MemberWithStations(float length, bool calcPointAtStart) {
+    auto m = MakeMember();
+    m->member.MemberLength = length;
+    m->member.CalcPointsOn = calcPointAtStart ? 1 : 0;
+    m->member.CalcPointsCount = 1;
+    m->member.CalcPointX[1] = 0;
+    return m;
+}
+
 // Installs a check dispatch for the life of a scope.
 class ScopedCheckDispatch {
 public:

@@ -45,11 +45,7 @@ TEST(PointMomentAtDiagramPoint, BothSidesCountInAMemberAndItsMirrorImage) {
             for (const int calcPoints : {0, 1}) {
                 SCOPED_TRACE(::testing::Message() << c.what << (mirrored ? ", mirrored" : "")
                                                   << (calcPoints ? ", a calculation point at x = 0" : ""));
-                auto m = analysistest::MakeMember();
-                m->member.MemberLength = c.L;
-                m->member.CalcPointsOn = static_cast<int16_t>(calcPoints);
-                m->member.CalcPointsCount = 1;
-                m->member.CalcPointX[1] = 0;
+                auto m = analysistest::MemberWithStations(c.L, calcPoints != 0);
                 m->comb.LoadCombination = c.userFactors ? 4 : 5;
                 auto& l = m->loads;
                 l.UniformLoad[1] = c.q;

@@ -30,8 +30,14 @@ struct HandLoads {
     struct Point {
         double p, at;  // N downward, mm
     };
+    // A moment applied at a point steps the diagram by m from left to right; it is no load
+    // for the load level.
+    struct Applied {
+        double m, at;  // N mm, mm
+    };
     std::vector<Uniform> uniform;
     std::vector<Point> points;
+    std::vector<Applied> moments;
 
     // Sagging moment (N mm) of the simply supported span at x, by statics.
     double Moment(double x, double L) const {
@@ -45,6 +51,7 @@ struct HandLoads {
             }
         }
         for (const Point& p : points) m += p.p * (x <= p.at ? (L - p.at) * x / L : p.at * (L - x) / L);
+        for (const Applied& a : moments) m += a.m * (x < a.at ? -x / L : (L - x) / L);
         return m;
     }
     double Intensity(double x) const {

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
+#include "common/hand_energy.h"
 #include "common/hand_member.h"
 #include "common/result_lines.h"
 #include "design/cvipping.h"
@@ -215,5 +217,58 @@ TEST(LtbAppliedMoment, MomentOnASupportGivesTheMemberAndItsMirrorImageOneMcr) {
         EXPECT_PRED2(same, given.design.Mcr, without.design.Mcr);
         EXPECT_PRED2(same, given.design.C1, without.design.C1);
         EXPECT_EQ(given.display->vipping.loadeffect, without.display->vipping.loadeffect);
+    }
+}
+
+// Brackets on a diagram point of HEA 240 pinned, k = 1, with 4 kN/m of uplift on the span, the
+// loads on the top flange (zg = 115 mm): with loads of both directions the member's Mcr is the
+// energy solution with each load at its own place and level. A moment applied at a point steps
+// the diagram and a force turns it: the force acts whole at that point, whichever side of the
+// shear the rounding of x/L left there. At 0.4 L (x = 20 L/50) and at the first point from a
+// support (x = L/50, whose interval to the support takes its shear from the next one), several
+// lengths, since x/L in 32 bits puts the point on either side of the load:
+//  - one bracket, 60 kN with its eccentric moment 60 x 0.25 = 15 kNm, and its mirror image (at
+//    L - x, -15 kNm): Mcr is that of the independent hand energy solution (1 %) in both;
+//  - two brackets on opposite faces, 30 kN and +-9 kNm each: the moments cancel, and Mcr is that
+//    of the 60 kN alone.
+TEST(LtbAppliedMoment, BracketsOnADiagramPointActAsTheirForces) {
+    struct Bracket {
+        float force, moment;
+    };
+    auto member = [](float length, float x, std::initializer_list<Bracket> brackets) {
+        Model m = Hea240Member(length, 0, 0);
+        m.member.LtbLengthFactor = 1;
+        m.member.LoadLevel = 1;
+        m.loads.UniformLoad[1] = -4;
+        m.loads.UniformLoadDir[1] = 1;
+        m.loads.UniformLoadChecked[1] = true;
+        size_t row = 1;
+        for (const Bracket& b : brackets) {
+            PointRow(m, row++, b.force, x, false);
+            if (b.moment != 0) PointRow(m, row++, b.moment, x, true);
+        }
+        velkona::testing::CalculateOrFail(m);
+        EXPECT_EQ(m.design.McrEnergyMember, 1);
+        return m;
+    };
+    for (const auto& [length, at] : {std::pair{5.0f, 0.4f}, {3.744f, 0.4f}, {6.47f, 0.4f}, {5.0f, 0.02f}, {6.47f, 0.02f}}) {
+        SCOPED_TRACE("L = " + std::to_string(length) + " m, x = " + std::to_string(at) + " L");
+        const float x = at * length;
+        const Model given = member(length, x, {{60, 15}}), mirrored = member(length, length - x, {{60, -15}});
+        const double L = length * 1000.0;
+        velkona::testing::HandLoads hand;
+        hand.uniform.push_back({-4, 0, L});
+        hand.points.push_back({60000, at * L});
+        hand.moments.push_back({15e6, at * L});
+        const double E = given.material.EModulus;
+        const velkona::testing::HandBeam beam{E * given.props.Iz, E * given.props.Iw, E / 2.6 * given.props.It, L, 115};
+        const double expected = velkona::testing::HandEnergyMcr(beam, hand);
+        EXPECT_NEAR(given.design.Mcr, expected, 0.01 * expected);
+        // The two images' diagrams agree to the rounding of their 32-bit values (the loads' x and
+        // L - x are rounded too); the side of the shear read wrongly moved Mcr by 1.4 %.
+        EXPECT_NEAR(mirrored.design.Mcr, given.design.Mcr, 1e-5 * given.design.Mcr);
+
+        const Model pair = member(length, x, {{30, 9}, {30, -9}}), alone = member(length, x, {{60, 0}});
+        EXPECT_NEAR(pair.design.Mcr, alone.design.Mcr, 1e-6 * alone.design.Mcr);
     }
 }

@@ -256,4 +256,33 @@ TEST(Maxima, ATipMomentOfACantileverReadsAsAStraightLineOfNoLoadInEitherInputMod
     }
 }
 
+// The same tip moment with 10 kN down at the last diagram point, x = 49 L/50 = 4.9 m: the
+// cantilever's shear steps there from -10 kN to 0, and the moment just inside the free end is
+// the tip moment alone, -20 kNm, not the moment at the force carried out with the shear left of
+// it (-19 kNm). At the fixed end -20 - 10 x 4.9 = -69 kNm: psi = 20/69 = 0.2899. Also at
+// L = 3.744 m (the force at 3.66912 m, x/L rounded in 32 bits): -20 - 10 x 3.66912 = -56.6912,
+// psi = 0.3528.
+TEST(Maxima, AForceAtTheLastPointBesideACantileversTipMomentLeavesTheEndMomentAsIs) {
+    for (const float length : {5.0f, 3.744f}) {
+        SCOPED_TRACE(::testing::Message() << "L = " << length);
+        auto m = BasicMember(4);
+        m->member.MemberLength = length;
+        Loads& l = m->loads;
+        for (const std::size_t i : {1u, 2u}) {
+            const bool moment = i == 1;
+            l.PointLoad[i] = moment ? 20.0f : 10.0f;
+            l.PointLoadX[i] = moment ? length : 0.98f * length;
+            l.PointLoadIsMoment[i] = moment ? -1 : 0;
+            l.PointLoadDir[i] = 1;
+            l.PointLoadChecked[i] = true;
+        }
+        CMoment::AnalyseMember(*m);
+        const auto& a = m->analysis;
+        const double fixedEnd = -20 - 10 * 0.98 * length;
+        EXPECT_NEAR(a.MyEnd1, fixedEnd, 1e-4);
+        EXPECT_NEAR(a.MyEnd2, -20, 1e-4);
+        EXPECT_NEAR(a.PsiMy, 20 / -fixedEnd, 1e-5);
+    }
+}
+
 }  // namespace

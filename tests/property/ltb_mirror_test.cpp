@@ -188,13 +188,21 @@ TEST(LtbMirror, ReversedLoadsOnTheOtherFlangeGiveTheSameResult) {
                 << what;
             // The load adds to the reaction, which the shear check reads at the support: that
             // may make another expression, the permanent loads taken favourable, another variable
-            // load leading or one left out govern with a diagram of its own. Under the same one no moment
-            // changes anywhere.
+            // load leading or one left out govern with a diagram of its own. Under the same one no
+            // point of the diagram changes beyond its rounding. The extremes between its points
+            // are found by a cubic through the stations either side, exact where the line load
+            // between them varies linearly; a partial load acts as 20 point forces, and the
+            // station L/1000 inside the support that the load adds, a knot of that cubic, moves
+            // such an extreme by up to a few ten-thousandths of the largest moment (at most
+            // 1.0e-4 of it in sweeps 400 times this one's size).
             const AnalysisResults &ua = upright->analysis, &sa = supported->analysis;
             if (ua.CombGoverning == sa.CombGoverning && ua.GFavourableGoverns == sa.GFavourableGoverns &&
                 ua.Q1LeftOut == sa.Q1LeftOut && ua.Q2LeftOut == sa.Q2LeftOut && ua.QLeading == sa.QLeading) {
-                EXPECT_TRUE(Same("MyEdMin with a load at a support", ua.MyEdMin, sa.MyEdMin, 1e-6)) << what;
-                EXPECT_TRUE(Same("MyEdMax with a load at a support", ua.MyEdMax, sa.MyEdMax, 1e-6)) << what;
+                const double largest = std::max(ua.MyEdAbsMax, 1e-9);
+                for (size_t j = 0; j <= 50; ++j)
+                    EXPECT_NEAR(ua.MyDiagram[j], sa.MyDiagram[j], 1e-6 * largest) << what << ", point " << j;
+                EXPECT_NEAR(ua.MyEdMin, sa.MyEdMin, 5e-4 * largest) << what << ", load at a support";
+                EXPECT_NEAR(ua.MyEdMax, sa.MyEdMax, 5e-4 * largest) << what << ", load at a support";
                 EXPECT_TRUE(Same("Mcr with a load at a support", a.Mcr, supported->design.Mcr, 1e-5)) << what;
                 EXPECT_EQ(Effect(*upright), Effect(*supported)) << what << ", load at a support";
             }

@@ -388,6 +388,13 @@ std::vector<std::string> McrBasisLines(const Model& m) {
                         (d.Mcr > d.McrClosedForm ? ", above the " : ", below the ") +
                         vb::Format(d.McrClosedForm / 1e6, "0.0") + " kNm that the factors for k = " +
                         vb::Format(m.member.LtbLengthFactor, "0.00") + " give");
+    if (d.McrEnergyMember == 6 && d.McrClosedForm > 0)
+        lines.push_back("Mcr = " + vb::Format(d.Mcr / 1e6, "0.0") + " kNm: between the " +
+                        vb::Format(d.McrBoundLow / 1e6, "0.0") + " kNm of the same member with k = " +
+                        vb::Format(d.McrBoundFactor, "0.00") + " and the " + vb::Format(d.McrBoundHigh / 1e6, "0.0") +
+                        " kNm with k = " + vb::Format(d.McrBoundFactor + 0.01f, "0.00") +
+                        ", in proportion to k; the factors for k = " + vb::Format(m.member.LtbLengthFactor, "0.00##") +
+                        " give " + vb::Format(d.McrClosedForm / 1e6, "0.0") + " kNm");
     if (d.McrLoadLevel != 0 && d.McrClosedForm > 0) {
         const double ratio = d.Mcr / d.McrClosedForm;
         const double zg = LoadLevelHeights(m).zg;

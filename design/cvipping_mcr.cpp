@@ -358,6 +358,7 @@ void CriticalMomentOverLength(Model& m, AtCentre atCentreUse) {
     d.McrClosedForm = 0;
     d.McrEnergyMember = 0;
     d.McrBoundFactor = 0;
+    d.McrBoundLow = d.McrBoundHigh = 0;
     d.McrLoadLevelPending = 0;
     bool raiseNotCounted = false;
     if (load.bothWays && !cantilever && lh.zg != 0 &&
@@ -464,7 +465,6 @@ void CriticalMoment(Model& m) {
     // at k = 1 to 0.31 at k = 2), and so may the product: there the bounds run beyond forks as
     // below them, and the offered k = 2 takes at most what the factors from forks up to it take.
     if (k > forks && m.member.SupportCase != 4 && m.design.McrEnergyMember != 2) return;
-    const bool beyondForks = k > forks;
     namespace lim = input_limits;
     constexpr size_t kOffered = 4;
     const std::array<float, kOffered> offered{lim::kLtbOptionFactors[4], lim::kLtbOptionFactors[3],
@@ -518,29 +518,62 @@ void CriticalMoment(Model& m) {
         return cap;
     };
     auto lesser = [](Taken a, Taken b) { return b.mcr < a.mcr ? b : a; };
-    Taken bound{own, k};
-    size_t above = 0;
-    while (above < kOffered && offered[above] < k) ++above;
-    if (above < kOffered && offered[above] == k) {
-        bound = taken(above);
-        if (beyondForks) bound = lesser(bound, capBelow(above - 1, k));
-    } else {
-        Taken cap = bound;
-        long next = 0;
-        if (above > 0) bound = lesser(bound, cap = capBelow(above - 1, k, &next));
-        if (above < kOffered) {
-            Taken floor = taken(above);
-            // Beyond forks the larger offered factor takes at most what the factors below it
-            // take: those below k, and those of two decimals from k on.
-            if (beyondForks) {
-                lowerToSteps(cap, next, offered[above]);
-                floor = lesser(floor, cap);
+    // What the factor kk, whose own Mcr is ownK, takes between the offered factors and the
+    // factors of two decimals below it.
+    auto boundAt = [&](float kk, double ownK) {
+        const bool beyond = kk > forks;
+        Taken bound{ownK, kk};
+        size_t above = 0;
+        while (above < kOffered && offered[above] < kk) ++above;
+        if (above < kOffered && offered[above] == kk) {
+            bound = taken(above);
+            if (beyond) bound = lesser(bound, capBelow(above - 1, kk));
+        } else {
+            Taken cap = bound;
+            long next = 0;
+            if (above > 0) bound = lesser(bound, cap = capBelow(above - 1, kk, &next));
+            if (above < kOffered) {
+                Taken floor = taken(above);
+                // Beyond forks the larger offered factor takes at most what the factors below it
+                // take: those below kk, and those of two decimals from kk on.
+                if (beyond) {
+                    lowerToSteps(cap, next, offered[above]);
+                    floor = lesser(floor, cap);
+                }
+                if (floor.mcr > bound.mcr) bound = floor;
             }
-            if (floor.mcr > bound.mcr) bound = floor;
         }
-    }
-    if (bound.mcr == own) return;
+        return bound;
+    };
+    // A factor of two decimals takes its bound. Between two such factors Mcr may fall and rise
+    // again (a valley just below where two rows cross: k = 0.6404 below 0.645, which takes the
+    // Mcr of k = 0.64), so no bound read at k alone keeps Mcr from rising: a factor typed with
+    // more decimals takes the Mcr of the two factors of two decimals beside it in proportion
+    // to k, which falls as k rises because theirs do.
+    const auto stepFactor = [](long step) { return static_cast<float>(static_cast<double>(step) / 100.0); };
+    long below = static_cast<long>(std::floor(static_cast<double>(k) * 100.0));
+    while (stepFactor(below + 1) <= k) ++below;
+    while (stepFactor(below) > k) --below;
+    const float kLow = stepFactor(below), kHigh = stepFactor(below + 1);
     auto& d = m.design;
+    if (kLow != k) {
+        const Taken low = boundAt(kLow, McrWithFactor(m, kLow));
+        const Taken high = boundAt(kHigh, McrWithFactor(m, kHigh));
+        const double t = (static_cast<double>(k) - kLow) / (static_cast<double>(kHigh) - kLow);
+        const double between = low.mcr + t * (high.mcr - low.mcr);
+        if (between == own) return;
+        d.McrClosedForm = own;
+        d.SegmentMcr[0] = d.McrSegment = between;
+        d.McrLoadLevel = 0;
+        d.McrEnergyMember = 6;
+        d.McrBoundFactor = kLow;
+        d.McrBoundLow = low.mcr;
+        d.McrBoundHigh = high.mcr;
+        d.LoadLevelNotCounted = 0;
+        return;
+    }
+    const Taken bound = boundAt(k, own);
+    if (bound.mcr == own) return;
     d.McrClosedForm = own;
     d.SegmentMcr[0] = d.McrSegment = bound.mcr;
     d.McrLoadLevel = 0;

@@ -120,8 +120,12 @@ struct DesignValues {
                                   // solution, 2 the closed form at the shear centre times its ratio,
                                   // 3 that of the same member with the factor McrBoundFactor
                                   // (ends held less: above the closed form McrClosedForm; held
-                                  // more: below it); 4 and 5 as 1 and 2 with both ends held (k = 0.5)
+                                  // more: below it); 4 and 5 as 1 and 2 with both ends held (k = 0.5);
+                                  // 6 between McrBoundLow and McrBoundHigh (N*mm), the Mcr of the
+                                  // factors of two decimals McrBoundFactor and the next, in
+                                  // proportion to the typed factor
     float McrBoundFactor = 0;
+    double McrBoundLow = 0, McrBoundHigh = 0;
 
     // Classification and cross-section resistances of I and channel sections (kN, kNm).
     int16_t ClassMy = 0, ClassMz = 0;

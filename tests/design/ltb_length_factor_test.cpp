@@ -214,16 +214,26 @@ std::unique_ptr<Model> MixedShapeOnBottomFlange(const velkona::testing::Program&
 // 6961.5 mm: 1.1505e6 N, B = 67286 + 70908 = 138194 mm2, C2 zg = -186.99 mm:
 //   1.1331 x 1.1505e6 x (sqrt(138194 + 186.99^2) + 186.99) = 1.1331 x 1.1505e6 x 603.11 = 786.2 kNm,
 // more than the member whose ends are held more at k = 0.64: k = 0.645, 0.65 and 0.66 take its
-// 774.3 kNm and the window names k = 0.64.
+// 774.3 kNm and the window names k = 0.64. Just below the crossing the distributed load's rows
+// still fall as k rises: their factors for k = 0.6404 give 774.2 kNm, less than the 774.3 kNm
+// k = 0.645 takes. Between two factors of two decimals a typed factor takes what those two take
+// in proportion to k: at k = 0.6404 the 774.3 kNm of both k = 0.64 and k = 0.65.
 TEST(LtbLengthFactor, McrNeverRisesInsideAnIntervalOfOfferedFactors) {
     velkona::testing::Program program;
     NeverRises noRise;
-    for (const float k : {0.5f, 0.56f, 0.6f, 0.63f, 0.64f, 0.645f, 0.65f, 0.66f, 0.68f, 0.7f}) {
+    for (const float k : {0.5f, 0.56f, 0.6f, 0.63f, 0.64f, 0.6404f, 0.645f, 0.65f, 0.66f, 0.68f, 0.7f}) {
         SCOPED_TRACE(k);
         const auto m = MixedShapeOnBottomFlange(program, k);
         ASSERT_NEAR(m->geom.SecH, 536.7, 0.05);
         if (k >= 0.64f && k <= 0.66f) {
             EXPECT_NEAR(McrKnm(*m), 774.3, 0.002 * 774.3);
+        }
+        if (k == 0.6404f) {
+            const std::vector<std::string> lines = CVipping::McrBasisLines(*m);
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_EQ(lines[0], "Mcr = 774.3 kNm: between the 774.3 kNm of the same member with k = 0.64 and the "
+                                "774.3 kNm with k = 0.65, in proportion to k; the factors for k = 0.6404 give "
+                                "774.2 kNm");
         }
         if (k == 0.65f) {
             EXPECT_NEAR(m->design.McrClosedForm / 1e6, 786.2, 0.002 * 786.2);

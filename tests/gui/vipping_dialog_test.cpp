@@ -395,19 +395,37 @@ TEST_F(VippingTest, ACantileverTipMomentAloneHasNoLoadLevelEffect) {
 // A typed factor whose tables would give more than the factor below it that the window offers:
 // HEA 240 fixed at both ends, 6 m, 10 kN/m on the top flange, k = 0.55 from a project file.
 // The window says that Mcr is that of k = 0.5 (344.4 kNm by hand, ltb_length_factor_test) and
-// why.
+// why. Typed with more decimals than the steps the bounds read, k = 0.555 takes what k = 0.55
+// and 0.56 take, in proportion (both the 344.4 kNm of k = 0.5), and the window says so whole,
+// the line wrapped within the window.
 TEST_F(VippingTest, SaysWhenAFactorBelowBoundsMcr) {
-    session->change([](Model& mm) {
-        Hea240(mm, 6.0f, 2);
-        mm.member.LtbLengthFactor = 0.55f;
-    });
-    QWidget* v = openLtb();
-    ASSERT_NE(v, nullptr);
-    const QString basis = label(v, "mcrbasis");
-    EXPECT_TRUE(visible(v, "mcrbasis"));
-    EXPECT_TRUE(basis.startsWith("Mcr = 344.4 kNm: that of the same member with k = 0.50, whose ends are held more, "
-                                 "below the "))
-        << basis.toStdString();
-    EXPECT_TRUE(basis.endsWith(" kNm that the factors for k = 0.55 give")) << basis.toStdString();
-    screen(v, "vipping_bound_by_smaller_factor");
+    const struct {
+        float k;
+        const char *starts, *ends, *picture;
+    } cases[] = {
+        {0.55f, "Mcr = 344.4 kNm: that of the same member with k = 0.50, whose ends are held more, below the ",
+         " kNm that the factors for k = 0.55 give", "vipping_bound_by_smaller_factor"},
+        {0.555f,
+         "Mcr = 344.4 kNm: between the 344.4 kNm of the same member with k = 0.55 and the 344.4 kNm with k = 0.56, "
+         "in proportion to k; the factors for k = 0.555 give ",
+         " kNm", "vipping_between_two_factors"},
+    };
+    QWidget* v = nullptr;  // the open window follows each change
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.k);
+        session->change([&](Model& mm) {
+            Hea240(mm, 6.0f, 2);
+            mm.member.LtbLengthFactor = c.k;
+        });
+        if (!v) v = openLtb();
+        ASSERT_NE(v, nullptr);
+        QTest::qWait(20);  // the event loop lays the open window out again for the longer text
+        const QString basis = label(v, "mcrbasis");
+        EXPECT_TRUE(visible(v, "mcrbasis"));
+        EXPECT_TRUE(basis.startsWith(c.starts)) << basis.toStdString();
+        EXPECT_TRUE(basis.endsWith(c.ends)) << basis.toStdString();
+        const auto* line = in<QLabel>(v, "mcrbasis");
+        EXPECT_GE(line->height(), line->heightForWidth(line->width()));  // each line of it in sight
+        screen(v, c.picture);
+    }
 }

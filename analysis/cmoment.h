@@ -98,6 +98,10 @@ void AddPeakStations(Model& m);
 // ratios and the moment-shape values of EN 1993-1-1 Table B.3.
 void FindMaxima(Model& m);
 
+// Whether the loads table holds a moment in the plane (`zPlane`: My) at the cantilever's free
+// end, x = L: the last diagram point then holds what lies beyond it (0), which no section carries.
+bool MomentAtFreeEnd(const Model& m, bool zPlane);
+
 // The mean design shear (kN) over the interval from diagram point i to i + 1 (0..49) of the
 // z plane (Vz) or the y plane (Vy), each end on the interval's own side where a point force
 // steps the diagram there (DiagramSteps). At the member's ends the end point's shear may hold

@@ -143,16 +143,6 @@ void SetStep(float& point, double heldRight, double step, float& left, float& ri
     point = LargerSide(left, right);
 }
 
-// Calls add(row, about y) for every point moment that stands at diagram point j.
-template <class Add>
-void MomentsAt(const Model& m, int j, Add add) {
-    const Loads& l = m.loads;
-    const double L = m.member.MemberLength, x = detail::DiagramX(j, L);
-    for (std::size_t i = 1; i <= 8; ++i)
-        if (l.PointLoadIsMoment[i] != 0 && l.PointLoad[i] != 0 && detail::SameStation(x, l.PointLoadX[i], L))
-            add(i, l.PointLoadDir[i] != 0);
-}
-
 // The diagrams step at the points where a point load stands (DiagramSteps): the moment diagram
 // by the sum of the moments there, the shear diagram by that of the forces, each with its
 // factor (factorOf(row)). The moments' solutions leave there the side left of them, the forces'
@@ -356,15 +346,18 @@ CaseSums SumCases(Model& m) {
 
 void RightOfSteps(const Model& m, const CaseSums& sums, CaseStepSides& out) {
     const auto& a = m.analysis;
+    const Loads& l = m.loads;
     for (std::size_t s = 0; s < static_cast<std::size_t>(a.DiagramSteps); ++s) {
-        const int j = a.DiagramStepAt[s].point;
-        // As SumCases sums a case: its own rows at factor 1.
+        const auto& step = a.DiagramStepAt[s];
+        // As SumCases sums a case: its own rows at factor 1; the forces there step the shear only.
         std::array<double, 3> my{}, mz{};
-        MomentsAt(m, j, [&](std::size_t i, bool aboutY) {
-            const int c = CaseIndex(m.loads.PointLoadCase[i]);
-            if (c >= 0) (aboutY ? my : mz)[static_cast<std::size_t>(c)] += a.PointMoment[i];
-        });
-        const auto jj = static_cast<std::size_t>(j);
+        for (unsigned rows = step.rows; rows != 0; rows &= rows - 1) {
+            const auto i = static_cast<std::size_t>(std::countr_zero(rows));
+            const int c = CaseIndex(l.PointLoadCase[i]);
+            if (l.PointLoadIsMoment[i] != 0 && c >= 0)
+                (l.PointLoadDir[i] != 0 ? my : mz)[static_cast<std::size_t>(c)] += a.PointMoment[i];
+        }
+        const auto jj = static_cast<std::size_t>(step.point);
         for (std::size_t c = 0; c < 3; ++c) {
             out.my[c][s] = Store(sums.lines[c].my[jj] + my[c]);
             out.mz[c][s] = Store(sums.lines[c].mz[jj] + mz[c]);

@@ -510,10 +510,7 @@ private:
             return f[0] * (sums_.lines[0].*line)[j] + f[1] * (sums_.lines[1].*line)[j] +
                    f[2] * (sums_.lines[2].*line)[j];
         };
-        // How far rounding may have put the combination's value at any point of a quantity.
-        const auto roundingOf = [&](const Quantity& q) {
-            return std::fabs(f[0]) * q.rounding[0] + std::fabs(f[1]) * q.rounding[1] + std::fabs(f[2]) * q.rounding[2];
-        };
+        const auto roundingOf = [&](const Quantity& q) { return RoundingOf(f, q); };
         const auto absent = [&](const Quantity& q) { return q.rounding[c] == 0; };
         // Inlined: it runs at every point of every test, and the compiler's choice alone
         // shifted with the code around it.
@@ -594,6 +591,11 @@ private:
         OneWay line, stLine;
     };
 
+    // How far rounding may have put the combination's value at any point of a quantity.
+    static double RoundingOf(const std::array<double, 3>& f, const Quantity& q) {
+        return std::fabs(f[0]) * q.rounding[0] + std::fabs(f[1]) * q.rounding[1] + std::fabs(f[2]) * q.rounding[2];
+    }
+
     template <class Line>
     void mark(const Line& line, std::size_t n, const Quantity& q, OneWay& out) const {
         markBy(n, q, out, [&](std::size_t c, std::size_t j) -> double { return (sums_.lines[c].*line)[j]; });
@@ -635,7 +637,7 @@ private:
         const bool ordered = Ordered(f, d);
         const auto sides = [&](const std::array<std::array<float, 8>, 3>& v, const Quantity& q, const OneWay& w) {
             if (q.rounding[c] == 0 || (ordered && w.all)) return false;
-            const double tv = std::fabs(f[0]) * q.rounding[0] + std::fabs(f[1]) * q.rounding[1] + std::fabs(f[2]) * q.rounding[2];
+            const double tv = RoundingOf(f, q);
             for (std::size_t s = 0; s < steps_; ++s)
                 if (!(ordered && w.at[s]) &&
                     RelievesAt({f[0] * v[0][s] + f[1] * v[1][s] + f[2] * v[2][s], tv}, {d * v[c][s], d * q.rounding[c]}))

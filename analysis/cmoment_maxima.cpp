@@ -138,18 +138,6 @@ float ZeroCrossing(const std::array<float, 51>& M, int from, int to) {
     return static_cast<float>(std::abs(a) / std::abs(b - a) / 50 + found / 50.0);
 }
 
-// Whether the loads table holds a moment in the plane (`zPlane`: My) at the cantilever's free
-// end, x = L.
-bool MomentAtFreeEnd(const Model& m, bool zPlane) {
-    const Loads& l = m.loads;
-    if (m.member.SupportCase != 4 || l.LoadInputMode != 1) return false;
-    for (std::size_t i = 1; i <= 8; ++i)
-        if (l.PointLoadIsMoment[i] != 0 && l.PointLoad[i] != 0 && (l.PointLoadDir[i] != 0) == zPlane &&
-            l.PointLoadX[i] >= m.member.MemberLength)
-            return true;
-    return false;
-}
-
 // The diagram as its shape is read: a cantilever's last point holds what lies beyond a moment
 // applied at its free end (0), the member carries the moment just inside it, as typed end
 // forces give it. That is the last point's value carried out with the mean shear of the last
@@ -237,6 +225,16 @@ void CheckPlane(double dMaxSeen, double dMinSeen, double L, int16_t n, float irL
 }
 
 }  // namespace
+
+bool MomentAtFreeEnd(const Model& m, bool zPlane) {
+    const Loads& l = m.loads;
+    if (m.member.SupportCase != 4 || l.LoadInputMode != 1) return false;
+    for (std::size_t i = 1; i <= 8; ++i)
+        if (l.PointLoadIsMoment[i] != 0 && l.PointLoad[i] != 0 && (l.PointLoadDir[i] != 0) == zPlane &&
+            l.PointLoadX[i] >= m.member.MemberLength)
+            return true;
+    return false;
+}
 
 double IntervalMeanShear(const AnalysisResults& a, bool zPlane, int i) {
     const std::array<float, 51>& V = zPlane ? a.VzDiagram : a.VyDiagram;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "analysis/cmoment.h"
@@ -32,11 +33,11 @@ struct Plane {
 
 bool Near(double a, double b, double tol) { return std::fabs(a - b) <= tol; }
 
-// The first point load strictly between u and w, or NaN.
-double JumpBetween(const Plane& p, double u, double w) {
+// The first point load strictly between u and w, if any.
+std::optional<double> JumpBetween(const Plane& p, double u, double w) {
     for (const double x : *p.jumps)
         if (x > u && x < w) return x;
-    return std::numeric_limits<double>::quiet_NaN();
+    return std::nullopt;
 }
 
 // Where the point loads stand: `all` of them; `sided`, those with a station of each side at
@@ -46,11 +47,11 @@ struct Jumps {
     std::vector<double> all, sided, between;
 };
 
-// The place of the sided load that x stands at, or NaN.
-double SidedAt(const Jumps& j, double x, double tol) {
+// The place of the sided load that x stands at, if any.
+std::optional<double> SidedAt(const Jumps& j, double x, double tol) {
     for (const double s : j.sided)
         if (Near(x, s, tol)) return s;
-    return std::numeric_limits<double>::quiet_NaN();
+    return std::nullopt;
 }
 
 bool AtJump(const Jumps& j, double x, double tol) {
@@ -86,8 +87,8 @@ std::vector<Place> Places(const AnalysisResults& a, double L, const Jumps& jumps
         if (!(x >= 0 && x <= L)) continue;
         const int side = a.StationSide[kk];
         // Both sides of a load at one place, whatever the rounding of each station's x/L.
-        if (const double s = side != 0 ? SidedAt(jumps, x, tol) : std::numeric_limits<double>::quiet_NaN(); !std::isnan(s))
-            stations.push_back({s, side, 51 + k});
+        if (const std::optional<double> s = side != 0 ? SidedAt(jumps, x, tol) : std::nullopt)
+            stations.push_back({*s, side, 51 + k});
         else if (!AtJump(jumps, x, tol))
             stations.push_back({x, 0, 51 + k});
     }
@@ -170,9 +171,9 @@ Knot At(const Plane& p, double x) {
     if (x >= k.back().x) return {x, k.back().M, k.back().V};
     const auto w = std::upper_bound(k.begin(), k.end(), x, [](double v, const Knot& n) { return v < n.x; });
     const Knot& u = *(w - 1);
-    if (const double jump = JumpBetween(p, u.x, w->x); !std::isnan(jump)) {
-        if (x < jump) return {x, u.M + p.slope * u.V * (x - u.x), u.V};
-        if (x > jump) return {x, w->M - p.slope * w->V * (w->x - x), w->V};
+    if (const std::optional<double> jump = JumpBetween(p, u.x, w->x)) {
+        if (x < *jump) return {x, u.M + p.slope * u.V * (x - u.x), u.V};
+        if (x > *jump) return {x, w->M - p.slope * w->V * (w->x - x), w->V};
         return {x, u.M + p.slope * u.V * (x - u.x), std::fabs(w->V) > std::fabs(u.V) ? w->V : u.V};
     }
     const Hermite c(u, *w, p.slope);
@@ -199,8 +200,8 @@ void Extremes(const Plane& p, std::vector<Knot>& out) {
             if (w.x == u.x) {
                 x = u.x;  // the two sides of a load: a force's extreme is at it
             } else if (i == prev + 1) {
-                const double jump = JumpBetween(p, u.x, w.x);
-                x = std::isnan(jump) ? u.x + Hermite(u, w, p.slope).Root() * (w.x - u.x) : jump;
+                const std::optional<double> jump = JumpBetween(p, u.x, w.x);
+                x = jump ? *jump : u.x + Hermite(u, w, p.slope).Root() * (w.x - u.x);
             } else {
                 const auto top = std::max_element(k.begin() + prev + 1, k.begin() + i, [](const Knot& l, const Knot& r) {
                     return std::fabs(l.M) < std::fabs(r.M);
@@ -234,12 +235,12 @@ void AddPeakStations(Model& m) {
     // end knot stands in for the member's side) splits the diagram into the parts either side.
     for (int k = 0; k <= a.LastStation; ++k) {
         const double x = static_cast<double>(a.StationXL[static_cast<std::size_t>(k)]) * L;
-        if (a.StationSide[static_cast<std::size_t>(k)] != 0 && x > tol && x < L - tol && std::isnan(SidedAt(jumps, x, tol)) &&
+        if (a.StationSide[static_cast<std::size_t>(k)] != 0 && x > tol && x < L - tol && !SidedAt(jumps, x, tol) &&
             AtJump(jumps, x, tol))
             jumps.sided.push_back(x);
     }
     for (const double j : jumps.all)
-        if (std::isnan(SidedAt(jumps, j, tol))) jumps.between.push_back(j);
+        if (!SidedAt(jumps, j, tol)) jumps.between.push_back(j);
     const double slope = m.member.SupportCase == 4 ? -1 : 1;
     const std::vector<Place> places = Places(a, L, jumps, tol);
     Plane z = MakePlane(places, a.MyDiagram, a.VzDiagram, a.MyEdSt, a.VzEdSt, jumps, slope);

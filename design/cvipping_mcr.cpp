@@ -501,12 +501,21 @@ void CriticalMoment(Model& m) {
     auto lowerTo = [](Taken& cap, double mcr, float factor) {
         if (mcr < cap.mcr * (1 - 1e-6)) cap = {mcr, factor};  // not for rounding
     };
+    // The factor of two decimals of a step (k = step/100) and its Mcr, each solved once: the
+    // bounds of a factor typed between two steps read the steps below it twice.
+    const auto stepFactor = [](long step) { return static_cast<float>(static_cast<double>(step) / 100.0); };
+    std::array<double, 201> mcrOfStep{};  // 0: not yet calculated; steps 0..200, k <= 2
+    auto mcrAtStep = [&](long step) {
+        double& mcr = mcrOfStep[static_cast<size_t>(step)];
+        if (mcr == 0) mcr = McrWithFactor(m, stepFactor(step));
+        return mcr;
+    };
     // The factors of two decimals from step `first` on, below `upto`.
     auto lowerToSteps = [&](Taken& cap, long first, float upto) {
         for (long step = first;; ++step) {
-            const auto factor = static_cast<float>(static_cast<double>(step) / 100.0);
+            const float factor = stepFactor(step);
             if (!(factor < upto)) return step;
-            lowerTo(cap, McrWithFactor(m, factor), factor);
+            lowerTo(cap, mcrAtStep(step), factor);
         }
     };
     auto capBelow = [&](size_t lower, float upto, long* next = nullptr) {
@@ -550,15 +559,14 @@ void CriticalMoment(Model& m) {
     // Mcr of k = 0.64), so no bound read at k alone keeps Mcr from rising: a factor typed with
     // more decimals takes the Mcr of the two factors of two decimals beside it in proportion
     // to k, which falls as k rises because theirs do.
-    const auto stepFactor = [](long step) { return static_cast<float>(static_cast<double>(step) / 100.0); };
     long below = static_cast<long>(std::floor(static_cast<double>(k) * 100.0));
     while (stepFactor(below + 1) <= k) ++below;
     while (stepFactor(below) > k) --below;
     const float kLow = stepFactor(below), kHigh = stepFactor(below + 1);
     auto& d = m.design;
     if (kLow != k) {
-        const Taken low = boundAt(kLow, McrWithFactor(m, kLow));
-        const Taken high = boundAt(kHigh, McrWithFactor(m, kHigh));
+        const Taken low = boundAt(kLow, mcrAtStep(below));
+        const Taken high = boundAt(kHigh, mcrAtStep(below + 1));
         const double t = (static_cast<double>(k) - kLow) / (static_cast<double>(kHigh) - kLow);
         const double between = low.mcr + t * (high.mcr - low.mcr);
         if (between == own) return;

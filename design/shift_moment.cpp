@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <limits>
 #include <utility>
 
+#include "analysis/cmoment.h"
 #include "design/interaction_formulae.h"
 #include "model/vberror.h"
 
@@ -19,29 +19,17 @@ double Away(double v, double d) { return v < 0 ? v - std::fabs(d) : v + std::fab
 // The larger magnitude of two signed values, with its sign (the first on a tie).
 double LargerMagnitude(double a, double b) { return std::fabs(b) > std::fabs(a) ? b : a; }
 
-// Whether the loads table holds a moment about y at the cantilever's free end: the last
-// diagram point then holds what lies beyond it (0), which no section carries.
-bool MomentBeyondLastPoint(const Model& m) {
-    const Loads& l = m.loads;
-    if (m.member.SupportCase != 4 || l.LoadInputMode != 1) return false;
-    for (std::size_t i = 1; i <= 8; ++i)
-        if (l.PointLoadIsMoment[i] != 0 && l.PointLoad[i] != 0 && l.PointLoadDir[i] != 0 &&
-            l.PointLoadX[i] >= m.member.MemberLength)
-            return true;
-    return false;
-}
-
 // The largest and smallest My the member carries. MyEdMax and MyEdMin start from 0, which a
 // diagram of one sign that never reaches it has at no section: there the member's own largest
 // (or smallest) value stands in, from its diagram, its stations and both sides of its steps.
 std::pair<double, double> CarriedExtremes(const Model& m) {
     const AnalysisResults& a = m.analysis;
-    double hi = -std::numeric_limits<double>::infinity(), lo = -hi;
+    double hi = a.MyDiagram[0], lo = hi;
     auto see = [&](double v) {
         hi = std::max(hi, v);
         lo = std::min(lo, v);
     };
-    const int last = MomentBeyondLastPoint(m) ? 49 : 50;
+    const int last = CMoment::MomentAtFreeEnd(m, true) ? 49 : 50;
     for (int j = 0; j <= last; ++j) see(a.MyDiagram[static_cast<size_t>(j)]);
     if (m.loads.LoadInputMode == 1) {
         for (int k = 0; k <= a.LastStation; ++k) see(a.MyEdSt[static_cast<size_t>(k)]);

@@ -9,7 +9,7 @@
 #include "analysis/cmoment.h"
 #include "design/ccontrol.h"
 #include "design/cvipping.h"
-#include "model/input_limits.h"
+#include "design/cvipping_kbound.h"
 #include "model/profile_type_table.h"
 #include "model/vberror.h"
 
@@ -414,8 +414,8 @@ void CriticalMomentOverLength(Model& m, AtCentre atCentreUse) {
     d.LoadLevelNotCounted = static_cast<int16_t>(raiseNotCounted ? 2 : 0);
 }
 
-// The whole-member Mcr (N mm) of the same member with the length factor k, with the moment
-// factors and the load level of that length; the model is left as it was.
+}  // namespace
+
 double McrWithFactor(Model& m, float k) {
     const DesignValues held = m.design;
     struct RestoreFactor {
@@ -431,163 +431,9 @@ double McrWithFactor(Model& m, float k) {
     return mcr;
 }
 
-}  // namespace
-
 void CriticalMoment(Model& m) {
     CriticalMomentOverLength(m, ShearCentreDeferred() ? AtCentre::Defer : AtCentre::Solve);
-    // The factor k says how far the ends are held against lateral bending and warping: held
-    // more, they only stiffen the member, so Mcr never rises as k rises. The factors read for
-    // another length do not always say so (they lie on straight lines in k: at k = 0.55 the
-    // rows of fixed ends under a uniform load give 3 % more than at k = 0.5; a stabilising load
-    // on a member with a fixed end takes a C2 at k = 0.5 half that at k = 1), nor does the
-    // load-level ratio of a shorter fork-supported beam, or a load-level raise left uncounted.
-    // So a factor the window offers takes at least the Mcr of each larger one up to forks (k =
-    // 1; a cantilever's 2, its rows' 1), and a typed factor between two offered ones lies
-    // between what those take.
-    const float k = m.member.LtbLengthFactor;
-    const float forks = m.member.SupportCase == 4 ? 2.0f : 1.0f;
-    // Beyond forks (a member that is no cantilever, 1 < k < 2) Mcr never rises as k rises,
-    // so no bound can change it: the factors are read at k = 1 over the length k L (C2, C3
-    // and the rows' and closed forms' C1 stay; the end-moment table's C1 only falls), and
-    // the closed form C1 pi^2 EIz/(kL)^2 (sqrt(Iw/Iz + (kL)^2 GIt/(pi^2 EIz) + e^2) - e)
-    // falls with kL for any e (its derivative has the sign of 2 e - ((kL)^2 GIt/(pi^2 EIz)
-    // + 2 a)/S, a = Iw/Iz + e^2 >= e^2, S its root, never positive); the plates' stress falls
-    // with the length. The member's own energy solution over k L falls too: stretching the
-    // beam scales the loads' work by 1/k and the strain energy by 1/k^3 (bending, warping)
-    // and 1/k (torsion), so every trial shape's Rayleigh quotient falls, and with it the
-    // lowest. Whether the energy solution is positive, which picks it or the closed form, is
-    // the same for every length, since the loads' matrix only scales with it. Only the ratio
-    // of two energy solutions that scales typed or alternative factors (McrEnergyMember 2)
-    // may turn, and that keeps the bounds. The fall over the step from the nearest factor of
-    // two decimals to k is far above the solutions' rounding, so the bounds below would end
-    // where they began. Where that ratio turns, the closed form at the shear centre falls with
-    // k L but the ratio may rise faster (a stabilising load near a destabilising one: from 0.19
-    // at k = 1 to 0.31 at k = 2), and so may the product: there the bounds run beyond forks as
-    // below them, and the offered k = 2 takes at most what the factors from forks up to it take.
-    if (k > forks && m.member.SupportCase != 4 && m.design.McrEnergyMember != 2) return;
-    namespace lim = input_limits;
-    constexpr size_t kOffered = 4;
-    const std::array<float, kOffered> offered{lim::kLtbOptionFactors[4], lim::kLtbOptionFactors[3],
-                                              lim::kLtbOptionFactors[2], lim::kLtbOptionFactors[1]};
-    const double own = m.design.SegmentMcr[0];
-    std::array<double, kOffered> mcrOf{};  // 0: not yet calculated
-    auto mcrWith = [&](size_t i) {
-        if (offered[i] == k) return own;
-        if (mcrOf[i] == 0) mcrOf[i] = McrWithFactor(m, offered[i]);
-        return mcrOf[i];
-    };
-    struct Taken {
-        double mcr;
-        float factor;
-    };
-    // The Mcr the offered factor i takes: its own, or that of a larger factor up to forks.
-    auto taken = [&](size_t i) {
-        Taken t{mcrWith(i), offered[i]};
-        for (size_t j = i + 1; j < kOffered && offered[j] <= forks; ++j)
-            if (mcrWith(j) > t.mcr) t = {mcrWith(j), offered[j]};
-        return t;
-    };
-    // At most what a factor below `upto` takes, from the offered factor `lower` on.
-    // Between two offered factors the factors lie on straight lines in k, and Mcr may rise
-    // from the smaller one before it falls: a factor takes at most the Mcr of the factor just
-    // above the smaller offered one, which is what that one takes unless its own solution
-    // holds there alone (both ends held at k = 0.5). Mcr may also fall and then rise again
-    // inside the interval: where the rows of a diagram that reads as both a distributed and a
-    // point load cross, C2 steps from one row's to the other's, and a stabilising load turns
-    // the step into a rise; a load-level ratio may turn too. So a factor takes at most the Mcr
-    // of each factor of two decimals between the smaller offered one and itself: each factor
-    // typed with two decimals then takes the least Mcr of every such factor up to it, and the
-    // running minimum falls as k rises.
-    auto lowerTo = [](Taken& cap, double mcr, float factor) {
-        if (mcr < cap.mcr * (1 - 1e-6)) cap = {mcr, factor};  // not for rounding
-    };
-    // The factor of two decimals of a step (k = step/100) and its Mcr, each solved once: the
-    // bounds of a factor typed between two steps read the steps below it twice.
-    const auto stepFactor = [](long step) { return static_cast<float>(static_cast<double>(step) / 100.0); };
-    std::array<double, 201> mcrOfStep{};  // 0: not yet calculated; steps 0..200, k <= 2
-    auto mcrAtStep = [&](long step) {
-        double& mcr = mcrOfStep[static_cast<size_t>(step)];
-        if (mcr == 0) mcr = McrWithFactor(m, stepFactor(step));
-        return mcr;
-    };
-    // The factors of two decimals from step `first` on, below `upto`.
-    auto lowerToSteps = [&](Taken& cap, long first, float upto) {
-        for (long step = first;; ++step) {
-            const float factor = stepFactor(step);
-            if (!(factor < upto)) return step;
-            lowerTo(cap, mcrAtStep(step), factor);
-        }
-    };
-    auto capBelow = [&](size_t lower, float upto, long* next = nullptr) {
-        Taken cap = taken(lower);
-        const float justAbove = std::nextafter(offered[lower], 2.0f * forks);
-        if (justAbove < upto) lowerTo(cap, McrWithFactor(m, justAbove), justAbove);
-        const long after = lowerToSteps(cap, std::lround(offered[lower] * 100.0f) + 1, upto);
-        if (next) *next = after;
-        return cap;
-    };
-    auto lesser = [](Taken a, Taken b) { return b.mcr < a.mcr ? b : a; };
-    // What the factor kk, whose own Mcr is ownK, takes between the offered factors and the
-    // factors of two decimals below it.
-    auto boundAt = [&](float kk, double ownK) {
-        const bool beyond = kk > forks;
-        Taken bound{ownK, kk};
-        size_t above = 0;
-        while (above < kOffered && offered[above] < kk) ++above;
-        if (above < kOffered && offered[above] == kk) {
-            bound = taken(above);
-            if (beyond) bound = lesser(bound, capBelow(above - 1, kk));
-        } else {
-            Taken cap = bound;
-            long next = 0;
-            if (above > 0) bound = lesser(bound, cap = capBelow(above - 1, kk, &next));
-            if (above < kOffered) {
-                Taken floor = taken(above);
-                // Beyond forks the larger offered factor takes at most what the factors below it
-                // take: those below kk, and those of two decimals from kk on.
-                if (beyond) {
-                    lowerToSteps(cap, next, offered[above]);
-                    floor = lesser(floor, cap);
-                }
-                if (floor.mcr > bound.mcr) bound = floor;
-            }
-        }
-        return bound;
-    };
-    // A factor of two decimals takes its bound. Between two such factors Mcr may fall and rise
-    // again (a valley just below where two rows cross: k = 0.6404 below 0.645, which takes the
-    // Mcr of k = 0.64), so no bound read at k alone keeps Mcr from rising: a factor typed with
-    // more decimals takes the Mcr of the two factors of two decimals beside it in proportion
-    // to k, which falls as k rises because theirs do.
-    long below = static_cast<long>(std::floor(static_cast<double>(k) * 100.0));
-    while (stepFactor(below + 1) <= k) ++below;
-    while (stepFactor(below) > k) --below;
-    const float kLow = stepFactor(below), kHigh = stepFactor(below + 1);
-    auto& d = m.design;
-    if (kLow != k) {
-        const Taken low = boundAt(kLow, mcrAtStep(below));
-        const Taken high = boundAt(kHigh, mcrAtStep(below + 1));
-        const double t = (static_cast<double>(k) - kLow) / (static_cast<double>(kHigh) - kLow);
-        const double between = low.mcr + t * (high.mcr - low.mcr);
-        if (between == own) return;
-        d.McrClosedForm = own;
-        d.SegmentMcr[0] = d.McrSegment = between;
-        d.McrLoadLevel = 0;
-        d.McrEnergyMember = 6;
-        d.McrBoundFactor = kLow;
-        d.McrBoundLow = low.mcr;
-        d.McrBoundHigh = high.mcr;
-        d.LoadLevelNotCounted = 0;
-        return;
-    }
-    const Taken bound = boundAt(k, own);
-    if (bound.mcr == own) return;
-    d.McrClosedForm = own;
-    d.SegmentMcr[0] = d.McrSegment = bound.mcr;
-    d.McrLoadLevel = 0;
-    d.McrEnergyMember = 3;
-    d.McrBoundFactor = bound.factor;
-    d.LoadLevelNotCounted = 0;
+    BoundByLengthFactor(m);
 }
 
 double SegmentCriticalMoment(const Model& m, double c1, float c3, double mDesign) {

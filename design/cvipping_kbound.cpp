@@ -1,0 +1,220 @@
+// The length-factor bound of the whole member's elastic critical moment.
+//
+// The factor k says how far the ends are held against lateral bending and warping: held
+// more, they only stiffen the member, so Mcr never rises as k rises. The factors read for
+// another length do not always say so (they lie on straight lines in k: at k = 0.55 the
+// rows of fixed ends under a uniform load give 3 % more than at k = 0.5; a stabilising load
+// on a member with a fixed end takes a C2 at k = 0.5 half that at k = 1), nor does the
+// load-level ratio of a shorter fork-supported beam, or a load-level raise left uncounted.
+// So a factor the window offers takes at least the Mcr of each larger one up to forks (k =
+// 1; a cantilever's 2, its rows' 1), and a typed factor between two offered ones lies
+// between what those take.
+#include "design/cvipping_kbound.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+#include "model/input_limits.h"
+
+namespace velkona::CVipping {
+namespace {
+
+namespace lim = input_limits;
+
+// The factors the window offers, smallest first.
+constexpr std::size_t kOffered = 4;
+constexpr std::array<float, kOffered> kOfferedFactors{lim::kLtbOptionFactors[4], lim::kLtbOptionFactors[3],
+                                                      lim::kLtbOptionFactors[2], lim::kLtbOptionFactors[1]};
+
+// The steps of two decimals a factor may take: k = step/100 up to the largest, 2.
+constexpr std::size_t kSteps = 201;
+
+// A bound and the factor whose Mcr it is.
+struct Taken {
+    double mcr;
+    float factor;
+};
+
+Taken Lesser(Taken a, Taken b) { return b.mcr < a.mcr ? b : a; }
+
+// Lowers the cap to the Mcr of `factor` where that is lower by more than rounding.
+void LowerTo(Taken& cap, double mcr, float factor) {
+    if (mcr < cap.mcr * (1 - 1e-6)) cap = {mcr, factor};  // not for rounding
+}
+
+// The factor of two decimals of a step: k = step/100.
+float StepFactor(long step) { return static_cast<float>(static_cast<double>(step) / 100.0); }
+
+// Beyond forks (a member that is no cantilever, 1 < k < 2) Mcr never rises as k rises,
+// so no bound can change it: the factors are read at k = 1 over the length k L (C2, C3
+// and the rows' and closed forms' C1 stay; the end-moment table's C1 only falls), and
+// the closed form C1 pi^2 EIz/(kL)^2 (sqrt(Iw/Iz + (kL)^2 GIt/(pi^2 EIz) + e^2) - e)
+// falls with kL for any e (its derivative has the sign of 2 e - ((kL)^2 GIt/(pi^2 EIz)
+// + 2 a)/S, a = Iw/Iz + e^2 >= e^2, S its root, never positive); the plates' stress falls
+// with the length. The member's own energy solution over k L falls too: stretching the
+// beam scales the loads' work by 1/k and the strain energy by 1/k^3 (bending, warping)
+// and 1/k (torsion), so every trial shape's Rayleigh quotient falls, and with it the
+// lowest. Whether the energy solution is positive, which picks it or the closed form, is
+// the same for every length, since the loads' matrix only scales with it. Only the ratio
+// of two energy solutions that scales typed or alternative factors (McrEnergyMember 2)
+// may turn, and that keeps the bounds. The fall over the step from the nearest factor of
+// two decimals to k is far above the solutions' rounding, so the bounds below would end
+// where they began. Where that ratio turns, the closed form at the shear centre falls with
+// k L but the ratio may rise faster (a stabilising load near a destabilising one: from 0.19
+// at k = 1 to 0.31 at k = 2), and so may the product: there the bounds run beyond forks as
+// below them, and the offered k = 2 takes at most what the factors from forks up to it take.
+bool BoundCanChange(const Model& m, float forks) {
+    const float k = m.member.LtbLengthFactor;
+    return !(k > forks && m.member.SupportCase != 4 && m.design.McrEnergyMember != 2);
+}
+
+// The Mcr of the factors the bound reads, each solved once for the member's diagram.
+class FactorBound {
+public:
+    explicit FactorBound(Model& m)
+        : m_(m),
+          k_(m.member.LtbLengthFactor),
+          forks_(m.member.SupportCase == 4 ? 2.0f : 1.0f),
+          own_(m.design.SegmentMcr[0]) {}
+
+    // The Mcr of the factor of two decimals of a step, solved once: the bounds of a factor
+    // typed between two steps read the steps below it twice.
+    double McrAtStep(long step) {
+        double& mcr = mcrOfStep_[static_cast<std::size_t>(step)];
+        if (mcr == 0) mcr = McrWithFactor(m_, StepFactor(step));
+        return mcr;
+    }
+
+    // What the factor kk, whose own Mcr is ownK, takes between the offered factors and the
+    // factors of two decimals below it.
+    Taken BoundAt(float kk, double ownK) {
+        const bool beyond = kk > forks_;
+        Taken bound{ownK, kk};
+        std::size_t above = 0;
+        while (above < kOffered && kOfferedFactors[above] < kk) ++above;
+        if (above < kOffered && kOfferedFactors[above] == kk) {
+            bound = TakenBy(above);
+            if (beyond) bound = Lesser(bound, CapBelow(above - 1, kk));
+            return bound;
+        }
+        Taken cap = bound;
+        long next = 0;
+        if (above > 0) bound = Lesser(bound, cap = CapBelow(above - 1, kk, &next));
+        if (above < kOffered) {
+            Taken floor = TakenBy(above);
+            // Beyond forks the larger offered factor takes at most what the factors below it
+            // take: those below kk, and those of two decimals from kk on.
+            if (beyond) {
+                LowerToSteps(cap, next, kOfferedFactors[above]);
+                floor = Lesser(floor, cap);
+            }
+            if (floor.mcr > bound.mcr) bound = floor;
+        }
+        return bound;
+    }
+
+private:
+    // The Mcr of the offered factor i.
+    double McrOfOffered(std::size_t i) {
+        if (kOfferedFactors[i] == k_) return own_;
+        if (mcrOf_[i] == 0) mcrOf_[i] = McrWithFactor(m_, kOfferedFactors[i]);
+        return mcrOf_[i];
+    }
+
+    // The Mcr the offered factor i takes: its own, or that of a larger factor up to forks.
+    Taken TakenBy(std::size_t i) {
+        Taken t{McrOfOffered(i), kOfferedFactors[i]};
+        for (std::size_t j = i + 1; j < kOffered && kOfferedFactors[j] <= forks_; ++j)
+            if (McrOfOffered(j) > t.mcr) t = {McrOfOffered(j), kOfferedFactors[j]};
+        return t;
+    }
+
+    // Lowers the cap to the factors of two decimals from step `first` on, below `upto`;
+    // returns the first step not read.
+    long LowerToSteps(Taken& cap, long first, float upto) {
+        for (long step = first;; ++step) {
+            const float factor = StepFactor(step);
+            if (!(factor < upto)) return step;
+            LowerTo(cap, McrAtStep(step), factor);
+        }
+    }
+
+    // At most what a factor below `upto` takes, from the offered factor `lower` on.
+    // Between two offered factors the factors lie on straight lines in k, and Mcr may rise
+    // from the smaller one before it falls: a factor takes at most the Mcr of the factor just
+    // above the smaller offered one, which is what that one takes unless its own solution
+    // holds there alone (both ends held at k = 0.5). Mcr may also fall and then rise again
+    // inside the interval: where the rows of a diagram that reads as both a distributed and a
+    // point load cross, C2 steps from one row's to the other's, and a stabilising load turns
+    // the step into a rise; a load-level ratio may turn too. So a factor takes at most the Mcr
+    // of each factor of two decimals between the smaller offered one and itself: each factor
+    // typed with two decimals then takes the least Mcr of every such factor up to it, and the
+    // running minimum falls as k rises. `next` gets the first step not read.
+    Taken CapBelow(std::size_t lower, float upto, long* next = nullptr) {
+        Taken cap = TakenBy(lower);
+        const float justAbove = std::nextafter(kOfferedFactors[lower], 2.0f * forks_);
+        if (justAbove < upto) LowerTo(cap, McrWithFactor(m_, justAbove), justAbove);
+        const long after = LowerToSteps(cap, std::lround(kOfferedFactors[lower] * 100.0f) + 1, upto);
+        if (next) *next = after;
+        return cap;
+    }
+
+    Model& m_;
+    const float k_, forks_;
+    const double own_;
+    std::array<double, kOffered> mcrOf_{};     // 0: not yet solved
+    std::array<double, kSteps> mcrOfStep_{};  // 0: not yet solved
+};
+
+// The step of two decimals at or just below k.
+long StepBelow(float k) {
+    long below = static_cast<long>(std::floor(static_cast<double>(k) * 100.0));
+    while (StepFactor(below + 1) <= k) ++below;
+    while (StepFactor(below) > k) --below;
+    return below;
+}
+
+}  // namespace
+
+void BoundByLengthFactor(Model& m) {
+    const float forks = m.member.SupportCase == 4 ? 2.0f : 1.0f;
+    if (!BoundCanChange(m, forks)) return;
+    const float k = m.member.LtbLengthFactor;
+    const double own = m.design.SegmentMcr[0];
+    FactorBound bounds(m);
+    // A factor of two decimals takes its bound. Between two such factors Mcr may fall and rise
+    // again (a valley just below where two rows cross: k = 0.6404 below 0.645, which takes the
+    // Mcr of k = 0.64), so no bound read at k alone keeps Mcr from rising: a factor typed with
+    // more decimals takes the Mcr of the two factors of two decimals beside it in proportion
+    // to k, which falls as k rises because theirs do.
+    const long below = StepBelow(k);
+    const float kLow = StepFactor(below), kHigh = StepFactor(below + 1);
+    auto& d = m.design;
+    if (kLow != k) {
+        const Taken low = bounds.BoundAt(kLow, bounds.McrAtStep(below));
+        const Taken high = bounds.BoundAt(kHigh, bounds.McrAtStep(below + 1));
+        const double t = (static_cast<double>(k) - kLow) / (static_cast<double>(kHigh) - kLow);
+        const double between = low.mcr + t * (high.mcr - low.mcr);
+        if (between == own) return;
+        d.McrClosedForm = own;
+        d.SegmentMcr[0] = d.McrSegment = between;
+        d.McrLoadLevel = 0;
+        d.McrEnergyMember = 6;
+        d.McrBoundFactor = kLow;
+        d.McrBoundLow = low.mcr;
+        d.McrBoundHigh = high.mcr;
+        d.LoadLevelNotCounted = 0;
+        return;
+    }
+    const Taken bound = bounds.BoundAt(k, own);
+    if (bound.mcr == own) return;
+    d.McrClosedForm = own;
+    d.SegmentMcr[0] = d.McrSegment = bound.mcr;
+    d.McrLoadLevel = 0;
+    d.McrEnergyMember = 3;
+    d.McrBoundFactor = bound.factor;
+    d.LoadLevelNotCounted = 0;
+}
+
+}  // namespace velkona::CVipping

@@ -622,8 +622,8 @@ TEST(CVippingLoadLevel, DirectionOfTheLoadFromTheDiagram) {
 
 // Ends held more only stiffen a member: a k below 1 never gives an Mcr below that of a larger
 // factor up to forks (k = 1), which the tables' factors for the shorter length do not always
-// say. IPE 200 (Iz = 142.4e4 mm4, It = 6.98e4 mm4, Iw = 12.99e9 mm6), L = 8 m, fixed at x = 0
-// and pinned at x = L under a uniform load on the bottom flange (zg = -100 mm, stabilising);
+// say. IPE 200 (Iz = 142.4e4 mm4, It = 6.98e4 mm4, Iw = 12.99e9 mm6), L = 8 m, pinned at x = 0
+// and fixed at x = L under a uniform load on the bottom flange (zg = -100 mm, stabilising);
 // the rows' mean of pinned and fixed ends, C1 and C2 at k = 0.5: (0.97 + 0.712)/2 = 0.841 and
 // (0.36 + 0.652)/2 = 0.506; at k = 1: (1.12 + 2.578)/2 = 1.849, (0.45 + 1.562)/2 = 1.006;
 // at k = 0.7 the line between: 1.2442 and 0.7060. Mcr = C1 pi^2 E Iz/(kL)^2 (sqrt(B + (C2
@@ -641,9 +641,9 @@ TEST(CVippingLoadLevel, HeldEndsNeverGiveAnMcrBelowThatOfALargerFactor) {
         m.member.LtbLengthFactor = k;
         m.member.LoadLevel = 3;
         m.analysis.MyUniformShape = -1;
-        // Fixed at x = 0, pinned at x = L: M = q L^2 (-1/8 + 5 s/8 - s^2/2), s = x/L.
-        SetDiagram(m, [](double s) { return -0.125 + 0.625 * s - 0.5 * s * s; }, 40);
-        m.analysis.MyEdMax = 40 * 9.0 / 128;  // at s = 5/8
+        // Pinned at x = 0, fixed at x = L: M = q L^2 (3 s/8 - s^2/2), s = x/L.
+        SetDiagram(m, [](double s) { return 0.375 * s - 0.5 * s * s; }, 40);
+        m.analysis.MyEdMax = 40 * 9.0 / 128;  // at s = 3/8
         m.analysis.MyEdMin = -5;
         m.analysis.MyEdAbsMax = 5;
         m.analysis.MyEdGov = -5;

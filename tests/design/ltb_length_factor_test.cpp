@@ -83,7 +83,7 @@ std::unique_ptr<Model> Opened(const velkona::testing::Program& program, const st
 }  // namespace
 
 // kc is that of the member's diagram read at k = 1. IPE 200 S355 (Wpl,y = 220.6e3 mm3), L = 8 m,
-// fixed at x = 0 and pinned at x = L, 10 kN/m on the bottom flange. The rows' C1 at k = 1 is the
+// pinned at x = 0 and fixed at x = L, 10 kN/m on the bottom flange. The rows' C1 at k = 1 is the
 // mean of pinned and fixed ends, (1.12 + 2.578)/2 = 1.849, kc = 1/sqrt(1.849) = 0.7354. Every
 // factor takes Mcr 40.65 kNm (that of k = 1; see the held-ends test of cvipping_test): lambda_LT
 // = sqrt(220.6e3 x 355/40.65e6) = 1.388; rolled, h/b = 2: alpha_LT 0.34, lambda_LT,0 0.4, beta
@@ -166,8 +166,8 @@ TEST(LtbLengthFactor, CantileverTipMomentIsTheSameInEitherInputMode) {
 namespace {
 
 // UB 533x210x101 (h = 536.7 mm, Iz = 2690e4 mm4, It = 101e4 mm4, Iw = 1.81e12 mm6), L = 10.71 m,
-// fixed at x = 0 and pinned at x = L, loads on the bottom flange (zg = -268.35 mm): two partial
-// loads, a small point load and a small moment near the pinned end, and an axial force. Its
+// pinned at x = 0 and fixed at x = L, loads on the bottom flange (zg = -268.35 mm): two partial
+// loads, a small moment and a small point load near the fixed end, and an axial force. Its
 // diagram reads as a distributed load's toward one end and a point load's toward the other.
 std::unique_ptr<Model> MixedShapeOnBottomFlange(const velkona::testing::Program& program, float k) {
     auto m = LtbMember(program, [](ProfileSelection& p, FamilyDimensions&) {

@@ -297,6 +297,17 @@ void VariableFactors(detail::CaseFactors& k, const LoadCombination& c, VariableL
     k.f[2] = q.q2 ? q2 * (Accompanies(q, 2) ? double(c.PsiQ2) : 1.0) : 0.0;
 }
 
+// A combination's factors held as 32-bit numbers, as the partial factors they are formed
+// from and the user's typed factors are: a combination of an expression and the same factors
+// typed as "ULS/SLS" then compose the same case lines with the same factors, and are one
+// combination with one result. (A product with a 64-bit KfiText, or with Eq 6.10b's 1.5 and
+// a psi0, moves by at most half a unit in the last of 24 bits.)
+detail::CaseFactors Held(detail::CaseFactors k) {
+    for (double& f : k.f) f = detail::Store(f);
+    for (double& s : k.s) s = detail::Store(s);
+    return k;
+}
+
 }  // namespace
 
 namespace detail {
@@ -306,7 +317,7 @@ CaseFactors FactorsEq610(const LoadCombination& c, PermanentLoads g, VariableLoa
     k.f[0] = FactorOnG(c, g, double(c.GammaG610) * c.KfiText);
     VariableFactors(k, c, q, double(c.GammaQ1610) * c.KFI, double(c.GammaQ2610) * c.KFI);
     k.s = Sls614a(c, q);
-    return k;
+    return Held(k);
 }
 
 CaseFactors FactorsEq610a(const LoadCombination& c, PermanentLoads g, VariableLoads q) {
@@ -316,7 +327,7 @@ CaseFactors FactorsEq610a(const LoadCombination& c, PermanentLoads g, VariableLo
     k.f[1] = q.q1 ? double(c.GammaQ1610a) * c.KFI * c.PsiQ1 : 0.0;
     k.f[2] = q.q2 ? double(c.GammaQ2610a) * c.KFI * c.PsiQ2 : 0.0;
     k.s = Sls614a(c, q);
-    return k;
+    return Held(k);
 }
 
 CaseFactors FactorsEq610b(const LoadCombination& c, PermanentLoads g, VariableLoads q) {
@@ -325,7 +336,7 @@ CaseFactors FactorsEq610b(const LoadCombination& c, PermanentLoads g, VariableLo
     k.f[0] = FactorOnG(c, g, double(c.Xi) * c.KfiText * c.GammaG610b);
     VariableFactors(k, c, q, 1.5 * c.KFI, 1.5 * c.KFI);
     k.s = Sls614a(c, q);
-    return k;
+    return Held(k);
 }
 
 CaseSums SumCases(Model& m) {
@@ -426,12 +437,17 @@ void Compose(Model& m, const CaseSums& sums, const CaseFactors& k) {
 
 }  // namespace detail
 
+// The user's factors are factors by load case, as those of an expression: the combination is
+// composed from the case lines as the expressions' are (Compose), not summed row by row, whose
+// other rounding could part two results of the same factors (a diagram read for its loads'
+// directions from its second differences, a class or formula at its limit).
 void CombineUserFactors(Model& m) {
     const auto& c = m.comb;
-    Factors fs;
-    fs.f = {c.UlsFactorG, c.UlsFactorQ1, c.UlsFactorQ2};
-    fs.s = {c.SlsFactorG, c.SlsFactorQ1, c.SlsFactorQ2};
-    Combine(m, fs);
+    detail::CaseFactors k;
+    k.f = {c.UlsFactorG, c.UlsFactorQ1, c.UlsFactorQ2};
+    k.s = {c.SlsFactorG, c.SlsFactorQ1, c.SlsFactorQ2};
+    detail::Compose(m, detail::SumCases(m), k);
+    AddPeakStations(m);
 }
 
 void CombineUnfactored(Model& m) {

@@ -182,7 +182,7 @@ double MemberSegmentChi(const std::array<SegmentResult, 7>& segments, int n, int
 ShearCentreDeferral::ShearCentreDeferral() { ++deferShearCentre; }
 ShearCentreDeferral::~ShearCentreDeferral() { --deferShearCentre; }
 
-bool ShearCentreDeferred() { return deferShearCentre > 0; }
+bool ShearCentreDeferred(const Model& m) { return deferShearCentre > 0 && m.design.ShiftMy == 0; }
 
 void FinishShearCentre(Model& m) {
     auto& d = m.design;
@@ -322,7 +322,7 @@ void CalcLtbSegments(Model& m) {
         d.LoadBothWays = load.bothWays;
         d.LoadLevelUsed = gov.loadLevelMcr > 0;
         if (gov.loadLevelMcr > 0) {
-            if (deferShearCentre > 0)
+            if (ShearCentreDeferred(m))
                 d.McrLoadLevelPending = gov.loadLevelMcr;
             else
                 ShearCentreEffect(m, ends, gov.closedForm, gov.loadLevelMcr);

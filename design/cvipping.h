@@ -208,8 +208,10 @@ public:
 
 // While one lives the whole-member path does the same where the load-level solution is the
 // member's Mcr and the solution at the shear centre is sure to be positive
-// (ForkSolutionAtCentrePositive), which is all a combination's Mcr needs of it.
-bool ShearCentreDeferred();
+// (ForkSolutionAtCentrePositive), which is all a combination's Mcr needs of it. Nothing is
+// left for later while a shift moment moves the diagram (ShiftMy): FinishShearCentre reads
+// the diagram after the check has put it back, and would solve another diagram's.
+bool ShearCentreDeferred(const Model& m);
 
 // Solves the shear-centre energy solution the segment path or the whole-member path left
 // waiting (with the model holding the combination and checks it was left by) and writes

@@ -432,7 +432,7 @@ double McrWithFactor(Model& m, float k) {
 }
 
 void CriticalMoment(Model& m) {
-    CriticalMomentOverLength(m, ShearCentreDeferred() ? AtCentre::Defer : AtCentre::Solve);
+    CriticalMomentOverLength(m, ShearCentreDeferred(m) ? AtCentre::Defer : AtCentre::Solve);
     BoundByLengthFactor(m);
 }
 

@@ -95,11 +95,11 @@ TEST(Combination, EachFactoredMethodAgainstHandSums) {
     }
 }
 
-// A Q2 factor of 1e38: the uniform row 3 (Q2) takes the shear at x = 0 to 2 kN * 1e38 = 2e38
-// kN (the other rows' few kN vanish beside it in 32 bits); the point force (Q2, V(0) = 2 kN)
-// would take it to 4e38, past the 32-bit range. The fault is raised at that first value, with
-// the rows before it added and nothing of the row stored.
-TEST(Combination, ASumOutOfRangeIsRaisedWithTheRowsBeforeItAdded) {
+// A Q2 factor of 1e38: the Q2 rows (the uniform row 3 and the point force, V(0) = 2 + 2 kN)
+// take the shear at x = 0 to 4 kN * 1e38 = 4e38 kN, past the 32-bit range. The user's factors
+// compose the load cases' lines as an expression's do: the fault is raised at the first
+// composed value out of range, and no value left is inf or NaN.
+TEST(Combination, ASumOutOfRangeIsRaisedWithTheValuesFinite) {
     auto m = LoadedMember(4);
     m->comb.UlsFactorQ2 = 1e38f;
     m->loads.AxialLoad[3] = 0;  // NEd stays in range
@@ -110,7 +110,6 @@ TEST(Combination, ASumOutOfRangeIsRaisedWithTheRowsBeforeItAdded) {
         EXPECT_EQ(e.cause(), "Member analysis: a force, moment or deflection is too large to hold (above 3.4E+38): reduce the loads or the member length. ");
     }
     const auto& a = m->analysis;
-    EXPECT_FLOAT_EQ(a.VzDiagram[0], 2e38f);
     for (std::size_t j = 0; j <= 50; ++j) {
         EXPECT_TRUE(std::isfinite(a.VzDiagram[j]) && std::isfinite(a.MyDiagram[j])) << j;
         EXPECT_TRUE(std::isfinite(a.MyEdSt[j]) && std::isfinite(a.VzEdSt[j])) << j;

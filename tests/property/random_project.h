@@ -46,6 +46,47 @@ inline void RandomRow(Model& m, int16_t code, Random& r) {
         *f = row;
 }
 
+// Section type `code` (a random row) as a beam of 1 to 10 m on random supports, with or
+// without lateral-torsional buckling (a few with lateral restraints) and a random load level.
+inline void RandomBeam(Model& m, int16_t code, Random& r) {
+    RandomRow(m, code, r);
+    MemberSettings& s = m.member;
+    s.MemberLength = r.Real(1, 10);
+    s.SupportCase = static_cast<int16_t>(r.Int(0, 5));
+    s.SpringRestraintPct = static_cast<int16_t>(r.Int(0, 100));
+    s.LtbCheckOn = static_cast<int16_t>(r.Int(0, 1));
+    s.LateralRestraintCount = static_cast<int16_t>(r.Chance(0.7) ? 0 : r.Int(1, 3));
+    s.LoadLevel = r.Pick<int16_t>({1, 2, 3});
+}
+
+// G, Q1 and Q2 rows of either sign in both planes over the member's loads: a uniform and an
+// axial row of each case, a partial row and four point rows (point moments among them) of
+// random cases.
+inline void RandomLoadsOfThreeCases(Model& m, Random& r) {
+    Loads& l = m.loads;
+    const auto sign = [&r] { return r.Chance(0.4) ? -1.0f : 1.0f; };
+    for (int i = 1; i <= 3; ++i) {
+        l.UniformLoad[i] = r.Chance(0.2) ? 0.0f : r.Real(0.5, 12) * sign();
+        l.UniformLoadCase[i] = static_cast<int16_t>(i - 1);
+        l.UniformLoadDir[i] = static_cast<int16_t>(r.Chance(0.8));
+        l.AxialLoad[i] = r.Chance(0.6) ? 0.0f : r.Real(5, 120) * sign();
+        l.AxialLoadCase[i] = static_cast<float>(i - 1);
+    }
+    l.PartialLoadQ1[1] = r.Real(1, 10) * sign();
+    l.PartialLoadQ2[1] = r.Real(1, 10) * sign();
+    l.PartialLoadX1[1] = r.Real(0, m.member.MemberLength);
+    l.PartialLoadX2[1] = r.Real(0, m.member.MemberLength);
+    l.PartialLoadCase[1] = static_cast<float>(r.Int(0, 2));
+    l.PartialLoadDir[1] = 1.0f;
+    for (int i = 1; i <= 4; ++i) {
+        l.PointLoad[i] = r.Chance(0.3) ? 0.0f : r.Real(1, 30) * sign();
+        l.PointLoadX[i] = r.Real(0, m.member.MemberLength);
+        l.PointLoadIsMoment[i] = static_cast<int16_t>(r.Chance(0.2));
+        l.PointLoadCase[i] = static_cast<int16_t>(r.Int(0, 2));
+        l.PointLoadDir[i] = static_cast<int16_t>(r.Chance(0.8));
+    }
+}
+
 // The calculation's own steps, as the program runs them (other tests may put stand-ins there).
 inline CControl::CalcSteps ProgramSteps() {
     CControl::CalcSteps steps;

@@ -35,14 +35,8 @@ constexpr std::uint32_t kSeed = 20261214;
 constexpr int kPerFamily = 40;
 
 void RandomMember(Model& m, int16_t code, Random& r) {
-    testing::RandomRow(m, code, r);
-    MemberSettings& s = m.member;
-    s.MemberLength = r.Real(1, 10);
-    s.SupportCase = static_cast<int16_t>(r.Int(0, 5));
-    s.SpringRestraintPct = static_cast<int16_t>(r.Int(0, 100));
-    s.LtbCheckOn = static_cast<int16_t>(r.Int(0, 1));
-    s.LateralRestraintCount = static_cast<int16_t>(r.Chance(0.7) ? 0 : r.Int(1, 3));
-    s.LoadLevel = r.Pick<int16_t>({1, 2, 3});
+    testing::RandomBeam(m, code, r);
+    const MemberSettings& s = m.member;
     // The starting project's loads replaced by these alone.
     Loads& l = m.loads;
     l = Loads{};
@@ -123,28 +117,7 @@ void RandomMemberOfThreeCases(Model& m, int16_t code, Random& r) {
     SetupBas::ComputeLoadFactors(m, annex);
     m.comb.PsiQ1 = r.Pick<float>({0.5f, 0.6f, 0.7f, 1.0f});
     m.comb.PsiQ2 = r.Pick<float>({0, 0.3f, 0.6f, 0.7f});
-    Loads& l = m.loads;
-    const auto sign = [&r] { return r.Chance(0.4) ? -1.0f : 1.0f; };
-    for (int i = 1; i <= 3; ++i) {
-        l.UniformLoad[i] = r.Chance(0.2) ? 0.0f : r.Real(0.5, 12) * sign();
-        l.UniformLoadCase[i] = static_cast<int16_t>(i - 1);
-        l.UniformLoadDir[i] = static_cast<int16_t>(r.Chance(0.8));
-        l.AxialLoad[i] = r.Chance(0.6) ? 0.0f : r.Real(5, 120) * sign();
-        l.AxialLoadCase[i] = static_cast<float>(i - 1);
-    }
-    l.PartialLoadQ1[1] = r.Real(1, 10) * sign();
-    l.PartialLoadQ2[1] = r.Real(1, 10) * sign();
-    l.PartialLoadX1[1] = r.Real(0, m.member.MemberLength);
-    l.PartialLoadX2[1] = r.Real(0, m.member.MemberLength);
-    l.PartialLoadCase[1] = static_cast<float>(r.Int(0, 2));
-    l.PartialLoadDir[1] = 1.0f;
-    for (int i = 1; i <= 4; ++i) {
-        l.PointLoad[i] = r.Chance(0.3) ? 0.0f : r.Real(1, 30) * sign();
-        l.PointLoadX[i] = r.Real(0, m.member.MemberLength);
-        l.PointLoadIsMoment[i] = static_cast<int16_t>(r.Chance(0.2));
-        l.PointLoadCase[i] = static_cast<int16_t>(r.Int(0, 2));
-        l.PointLoadDir[i] = static_cast<int16_t>(r.Chance(0.8));
-    }
+    testing::RandomLoadsOfThreeCases(m, r);
 }
 
 // One combination of an expression, written from EN 1990 as this test reads it: the factors

@@ -10,6 +10,7 @@
 #include "design/cinteraction.h"
 #include "design/csection.h"
 #include "design/cvipping.h"
+#include "design/cvipping_kbound.h"
 #include "design/input_panel.h"
 #include "design/profile_family.h"
 #include "model/calculate_hook.h"
@@ -188,6 +189,7 @@ void RefreshPanel(Model& m) {
 
 CalcReport Calculate(Model& m) {
     const CVipping::EnergyTableScope energyTables;
+    const CVipping::EnergySolutionMemo energySolutions;
     m.state.CalcError = false;
     m.display->velkona.ErrorVisible = false;
     m.display->velkona.ErrorText.clear();

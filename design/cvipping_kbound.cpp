@@ -11,9 +11,14 @@
 // between what those take.
 #include "design/cvipping_kbound.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "model/input_limits.h"
 
@@ -38,13 +43,101 @@ struct Taken {
 
 Taken Lesser(Taken a, Taken b) { return b.mcr < a.mcr ? b : a; }
 
+// The part of a cap by which an Mcr must lie below it to lower it: the solutions of two
+// neighbouring factors differ by their rounding (far below this) where they are alike, and a
+// millionth of Mcr changes no resistance the program shows.
+constexpr double kMcrRounding = 1e-6;
+
+// Whether an Mcr lies below a cap by more than rounding.
+bool LowerByMoreThanRounding(double mcr, double cap) { return mcr < cap * (1 - kMcrRounding); }
+
 // Lowers the cap to the Mcr of `factor` where that is lower by more than rounding.
 void LowerTo(Taken& cap, double mcr, float factor) {
-    if (mcr < cap.mcr * (1 - 1e-6)) cap = {mcr, factor};  // not for rounding
+    if (LowerByMoreThanRounding(mcr, cap.mcr)) cap = {mcr, factor};
 }
 
 // The factor of two decimals of a step: k = step/100.
 float StepFactor(long step) { return static_cast<float>(static_cast<double>(step) / 100.0); }
+
+// Whether a FullLengthFactorBound lives.
+thread_local int fullBound = 0;
+
+// The solutions kept while an EnergySolutionMemo lives: the inputs of each as bits, one after
+// the other in `bits`, found by their hash in an open table of kSlots slots (a recalculation
+// meets a few hundred solutions; a table half full starts anew, which only costs solving
+// again).
+constexpr std::size_t kSlots = 4096;
+struct KeptSolution {
+    std::uint64_t hash;
+    std::size_t from, count;  // of its inputs in `bits`
+    std::size_t slot;
+    double factor;
+};
+struct SolutionMemo {
+    int scopes = 0;
+    std::vector<std::uint64_t> bits;
+    std::vector<KeptSolution> kept;
+    std::vector<std::int32_t> slots = std::vector<std::int32_t>(kSlots);  // index into `kept` + 1; 0: free
+    // Frees the slots in use (not the whole table: most recalculations keep none).
+    void Clear() {
+        for (const KeptSolution& k : kept) slots[k.slot] = 0;
+        bits.clear();
+        kept.clear();
+    }
+};
+thread_local SolutionMemo solutionMemo;
+
+// The inputs of an energy solution as bits, in order: the same bits give the same solution.
+struct InputBits {
+    std::array<std::uint64_t, 10> head;
+    std::span<const double> moments, kinks;
+
+    InputBits(const EnergyBeam& b, double length, std::span<const double> m, std::span<const double> k,
+              bool heldEnds)
+        : head{std::bit_cast<std::uint64_t>(b.EIz), std::bit_cast<std::uint64_t>(b.EIw),
+               std::bit_cast<std::uint64_t>(b.GIt), std::bit_cast<std::uint64_t>(b.zg),
+               std::bit_cast<std::uint64_t>(b.zjTop), std::bit_cast<std::uint64_t>(b.zjBot),
+               std::bit_cast<std::uint64_t>(length), heldEnds ? 1u : 0u, m.size(), k.size()},
+          moments(m),
+          kinks(k) {}
+
+    std::size_t Count() const { return head.size() + moments.size() + kinks.size(); }
+
+    // A multiplicative hash of the head and of every fourth moment and load, each word with
+    // its own odd multiplier: solutions with the same hash are compared word by word, so the
+    // hash only has to set most different inputs apart, which every diagram point does.
+    std::uint64_t Hash() const {
+        std::uint64_t h = 0, weight = 0x9e3779b97f4a7c15ull;
+        auto add = [&](std::uint64_t v) {
+            h += (v ^ (v >> 32)) * weight;
+            weight += 0xbf58476d1ce4e5b8ull;  // even: the weights stay odd
+        };
+        for (const std::uint64_t v : head) add(v);
+        for (std::size_t i = 0; i < moments.size(); i += 4) add(std::bit_cast<std::uint64_t>(moments[i]));
+        for (std::size_t i = 0; i < kinks.size(); i += 4) add(std::bit_cast<std::uint64_t>(kinks[i]));
+        return h ^ (h >> 31);
+    }
+
+    bool Equal(const std::uint64_t* stored) const {
+        return std::memcmp(stored, head.data(), sizeof head) == 0 &&
+               std::memcmp(stored + head.size(), moments.data(), moments.size_bytes()) == 0 &&
+               std::memcmp(stored + head.size() + moments.size(), kinks.data(), kinks.size_bytes()) == 0;
+    }
+
+    void AppendTo(std::vector<std::uint64_t>& bits) const {
+        const std::size_t from = bits.size();
+        bits.resize(from + Count());
+        std::memcpy(bits.data() + from, head.data(), sizeof head);
+        std::memcpy(bits.data() + from + head.size(), moments.data(), moments.size_bytes());
+        std::memcpy(bits.data() + from + head.size() + moments.size(), kinks.data(), kinks.size_bytes());
+    }
+};
+
+double SolvedFactor(const EnergyBeam& b, double length, std::span<const double> moments,
+                    std::span<const double> kinks, bool heldEnds) {
+    return heldEnds ? EnergyCriticalFactorHeldEnds(b, length, moments, kinks)
+                    : EnergyCriticalFactor(b, length, moments, kinks);
+}
 
 // Beyond forks (a member that is no cantilever, 1 < k < 2) Mcr never rises as k rises,
 // so no bound can change it: the factors are read at k = 1 over the length k L (C2, C3
@@ -102,6 +195,7 @@ public:
         long next = 0;
         if (above > 0) bound = Lesser(bound, cap = CapBelow(above - 1, kk, &next));
         if (above < kOffered) {
+            if (beyond && FloorCannotRaise(kk, ownK, cap, next)) return bound;
             Taken floor = TakenBy(above);
             // Beyond forks the larger offered factor takes at most what the factors below it
             // take: those below kk, and those of two decimals from kk on.
@@ -115,6 +209,21 @@ public:
     }
 
 private:
+    // Beyond forks, whether the floor of the factor kk (of two decimals, whose own Mcr is
+    // ownK), the larger offered factor's Mcr lowered to the cap and then to the factors of two
+    // decimals from step `next` (kk's own) up to that factor, cannot raise kk's bound, the
+    // lesser of ownK and the cap, so that those factors need not be solved. The floor starts
+    // at most at the cap and only falls: where the cap lies below ownK it is the bound, and
+    // the floor never passes it. Where ownK lies below the cap by more than rounding and is
+    // the Mcr of step `next`, the first factor the floor reads, the floor falls to ownK
+    // there at once, and ownK is the bound. Only where ownK lies within rounding below the
+    // cap (or is not that step's) is the floor solved.
+    bool FloorCannotRaise(float kk, double ownK, const Taken& cap, long next) {
+        if (fullBound > 0) return false;
+        if (cap.mcr < ownK) return true;
+        return StepFactor(next) == kk && LowerByMoreThanRounding(ownK, cap.mcr) && McrAtStep(next) == ownK;
+    }
+
     // The Mcr of the offered factor i.
     double McrOfOffered(std::size_t i) {
         if (kOfferedFactors[i] == k_) return own_;
@@ -176,6 +285,37 @@ long StepBelow(float k) {
 }
 
 }  // namespace
+
+double KeptEnergyFactor(const EnergyBeam& b, double length, std::span<const double> moments,
+                        std::span<const double> kinks, bool heldEnds) {
+    SolutionMemo& memo = solutionMemo;
+    if (memo.scopes == 0 || fullBound > 0) return SolvedFactor(b, length, moments, kinks, heldEnds);
+    const InputBits inputs(b, length, moments, kinks, heldEnds);
+    const std::uint64_t hash = inputs.Hash();
+    std::size_t slot = hash & (kSlots - 1);
+    for (; memo.slots[slot] != 0; slot = (slot + 1) & (kSlots - 1)) {
+        const KeptSolution& k = memo.kept[static_cast<std::size_t>(memo.slots[slot] - 1)];
+        if (k.hash == hash && k.count == inputs.Count() && inputs.Equal(memo.bits.data() + k.from)) return k.factor;
+    }
+    const double factor = SolvedFactor(b, length, moments, kinks, heldEnds);
+    if (memo.kept.size() >= kSlots / 2) {
+        memo.Clear();
+        slot = hash & (kSlots - 1);
+    }
+    memo.kept.push_back({hash, memo.bits.size(), inputs.Count(), slot, factor});
+    inputs.AppendTo(memo.bits);
+    memo.slots[slot] = static_cast<std::int32_t>(memo.kept.size());
+    return factor;
+}
+
+EnergySolutionMemo::EnergySolutionMemo() { ++solutionMemo.scopes; }
+
+EnergySolutionMemo::~EnergySolutionMemo() {
+    if (--solutionMemo.scopes == 0) solutionMemo.Clear();
+}
+
+FullLengthFactorBound::FullLengthFactorBound() { ++fullBound; }
+FullLengthFactorBound::~FullLengthFactorBound() { --fullBound; }
 
 void BoundByLengthFactor(Model& m) {
     const float forks = m.member.SupportCase == 4 ? 2.0f : 1.0f;

@@ -1,6 +1,9 @@
 #pragma once
 // The bound that keeps the whole member's elastic critical moment from rising as the
 // lateral-torsional buckling length factor k rises.
+#include <span>
+
+#include "design/cvipping.h"
 #include "model/model.h"
 
 namespace velkona::CVipping {
@@ -13,5 +16,34 @@ double McrWithFactor(Model& m, float k);
 // factors (McrEnergyMember 3: a factor the window offers or one of two decimals decided;
 // 6: a factor typed between two of two decimals takes what those take, in proportion to k).
 void BoundByLengthFactor(Model& m);
+
+// While one lives (the calculation driver holds one for each recalculation), the energy
+// solutions of the whole member are kept by their inputs: the bound solves the same member
+// at up to a hundred factors, and the combinations of a recalculation mostly share a few
+// diagrams (they differ in the axial force or the other plane). A kept solution is that of
+// the same beam, length, moments and loads to the last bit, so the results are those
+// without it, to the last bit.
+class EnergySolutionMemo {
+public:
+    EnergySolutionMemo();
+    ~EnergySolutionMemo();
+    EnergySolutionMemo(const EnergySolutionMemo&) = delete;
+    EnergySolutionMemo& operator=(const EnergySolutionMemo&) = delete;
+};
+
+// EnergyCriticalFactor, or EnergyCriticalFactorHeldEnds where `heldEnds`, from the kept
+// solutions where an EnergySolutionMemo lives.
+double KeptEnergyFactor(const EnergyBeam& b, double length, std::span<const double> moments,
+                        std::span<const double> kinks, bool heldEnds);
+
+// While one lives the bound reads every factor it may read and keeps no energy solution:
+// the answer its pruning and the kept solutions must give, for the tests.
+class FullLengthFactorBound {
+public:
+    FullLengthFactorBound();
+    ~FullLengthFactorBound();
+    FullLengthFactorBound(const FullLengthFactorBound&) = delete;
+    FullLengthFactorBound& operator=(const FullLengthFactorBound&) = delete;
+};
 
 }  // namespace velkona::CVipping

@@ -162,8 +162,7 @@ double EnergyMcr(const Model& m, const std::array<float, 51>& diagram, int j1, i
     }
     const auto points = static_cast<size_t>(j2 - j1 + 1);
     const std::span<const double> m1(moments.data(), points), l1(loads.data(), points);
-    const double factor = heldEnds ? EnergyCriticalFactorHeldEnds(EnergyBeamOf(m, zg), lmm, m1, l1)
-                                   : EnergyCriticalFactor(EnergyBeamOf(m, zg), lmm, m1, l1);
+    const double factor = KeptEnergyFactor(EnergyBeamOf(m, zg), lmm, m1, l1, heldEnds);
     return factor > 0 ? vb::Finite(factor * mMax) : 0;
 }
 

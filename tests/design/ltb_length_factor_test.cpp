@@ -11,6 +11,7 @@
 #include "common/program_fixture.h"
 #include "design/ccontrol.h"
 #include "design/cvipping.h"
+#include "design/cvipping_kbound.h"
 #include "model/display/display.h"
 #include "model/material.h"
 #include "model/model.h"
@@ -274,6 +275,28 @@ TEST(LtbLengthFactor, ALargerFactorNeverLowersTheMemberUtilisationBetweenRestrai
     EXPECT_NEAR(less->checks.MemberIRMax, 0.497, 0.001);
 }
 
+namespace {
+
+// The welded single-symmetric I below, fixed at both ends, L = 10 m, with the loads on the
+// given flange (1 top, 3 bottom): 1 kN/m upward, 18 kN downward at x = 4.5 m and 100 kN axial
+// force; not yet calculated.
+std::unique_ptr<Model> ClassFourMonoI(const velkona::testing::Program& program, float k, int16_t level) {
+    auto m = LtbMember(program, [](ProfileSelection& p, FamilyDimensions& d) {
+        p.ProfileType = kWeldedISingleSym;
+        d.MonoIH = 600, d.MonoIB1 = 200, d.MonoIB2 = 400, d.MonoITw = 12, d.MonoITf1 = 20, d.MonoITf2 = 20;
+    }, 10, 2, level, k);
+    velkona::testing::OneUniformLoad(*m, -1);
+    velkona::testing::OneAxialLoad(*m, 100);
+    Loads& l = m->loads;
+    l.PointLoad[1] = 18;
+    l.PointLoadX[1] = 4.5f;
+    l.PointLoadDir[1] = 1;
+    l.PointLoadChecked[1] = true;
+    return m;
+}
+
+}  // namespace
+
 // Beyond forks (1 < k <= 2) the Mcr that scales the closed form by the ratio of two energy
 // solutions may not rise either. A welded single-symmetric I of S355 (h = 600 mm, top flange
 // 200 x 20, bottom flange 400 x 20, web 12 mm), fixed at both ends, L = 10 m, loads on the top
@@ -292,17 +315,7 @@ TEST(LtbLengthFactor, BeyondForksTheEnergyRatioNeverRaisesMcr) {
     std::unique_ptr<Model> first;
     for (const float k : {1.0f, 1.05f, 1.1f, 1.13f, 1.2f, 1.5f, 1.75f, 2.0f}) {
         SCOPED_TRACE(k);
-        auto m = LtbMember(program, [](ProfileSelection& p, FamilyDimensions& d) {
-            p.ProfileType = kWeldedISingleSym;
-            d.MonoIH = 600, d.MonoIB1 = 200, d.MonoIB2 = 400, d.MonoITw = 12, d.MonoITf1 = 20, d.MonoITf2 = 20;
-        }, 10, 2, 1, k);
-        velkona::testing::OneUniformLoad(*m, -1);
-        velkona::testing::OneAxialLoad(*m, 100);
-        Loads& l = m->loads;
-        l.PointLoad[1] = 18;
-        l.PointLoadX[1] = 4.5f;
-        l.PointLoadDir[1] = 1;
-        l.PointLoadChecked[1] = true;
+        auto m = ClassFourMonoI(program, k, 1);
         velkona::testing::CalculateOrFail(*m);
         ASSERT_EQ(m->design.ClassN, 4);
         if (first) {
@@ -316,4 +329,56 @@ TEST(LtbLengthFactor, BeyondForksTheEnergyRatioNeverRaisesMcr) {
         utilisation = m->checks.MemberIRMax;
         if (!first) first = std::move(m);
     }
+}
+
+// The bound solves the factors beyond forks only where they can change the result, and the
+// combinations of a recalculation share the energy solutions of the same diagram: the results
+// are those of the bound that reads every factor and solves every solution anew, to the last
+// bit. A UPE on springs (typed k 1.2086 beyond forks, 14 combinations of three diagrams, the
+// bound lowering Mcr), the class 4 single-symmetric I above (its energy ratio rises beyond
+// forks) and the mixed-shape UB (whose rows cross below forks), at factors of two and of more
+// decimals on either side of forks.
+TEST(LtbLengthFactor, TheBoundsShortcutsGiveTheFullBoundsAnswer) {
+    velkona::testing::Program program;
+    const auto upe = Opened(program, "ltb-typed-k-beyond-forks-upe.qdx");
+    ASSERT_EQ(upe->design.McrEnergyMember, 6);
+    const std::unique_ptr<Model> bases[] = {std::make_unique<Model>(*upe), ClassFourMonoI(program, 1, 1),
+                                            ClassFourMonoI(program, 1, 3), MixedShapeOnBottomFlange(program, 1)};
+    const float factors[] = {0.5f, 0.55f, 0.6404f, 0.7f, 0.7333f, 0.85f, 1.0f, 1.01f,
+                             1.2f, 1.2086f, 1.25f, 1.3333f, 1.5f, 1.77f, 1.999f, 2.0f};
+    int beyondLowered = 0, beyondOwn = 0;
+    for (const auto& base : bases) {
+        for (const float k : factors) {
+            const std::string what = "profile type " + std::to_string(base->profile.ProfileType) + ", level " +
+                                     std::to_string(base->member.LoadLevel) + ", k = " + std::to_string(k);
+            auto fast = std::make_unique<Model>(*base);
+            fast->member.LtbLengthFactor = k;
+            auto full = std::make_unique<Model>(*fast);
+            CControl::Calculate(*fast);
+            {
+                const CVipping::FullLengthFactorBound every;
+                CControl::Calculate(*full);
+            }
+            ASSERT_FALSE(fast->display->velkona.ErrorVisible) << what;
+            const DesignValues &a = fast->design, &b = full->design;
+            EXPECT_EQ(a.Mcr, b.Mcr) << what;
+            EXPECT_EQ(a.McrClosedForm, b.McrClosedForm) << what;
+            EXPECT_EQ(a.McrShearCentre, b.McrShearCentre) << what;
+            EXPECT_EQ(a.McrEnergyMember, b.McrEnergyMember) << what;
+            EXPECT_EQ(a.McrBoundFactor, b.McrBoundFactor) << what;
+            EXPECT_EQ(a.McrBoundLow, b.McrBoundLow) << what;
+            EXPECT_EQ(a.McrBoundHigh, b.McrBoundHigh) << what;
+            EXPECT_EQ(a.ChiLTmod, b.ChiLTmod) << what;
+            EXPECT_EQ(fast->checks.MemberIRMax, full->checks.MemberIRMax) << what;
+            EXPECT_EQ(fast->analysis.CombGoverning, full->analysis.CombGoverning) << what;
+            EXPECT_EQ(CVipping::McrBasisLines(*fast), CVipping::McrBasisLines(*full)) << what;
+            if (k > 1 && k < 2) ++(a.McrEnergyMember == 3 || a.McrEnergyMember == 6 ? beyondLowered : beyondOwn);
+        }
+    }
+    // Beyond forks both shortcuts were taken: where the factors below k lower its Mcr, and
+    // where its own Mcr stands.
+    EXPECT_GT(beyondLowered, 0);
+    EXPECT_GT(beyondOwn, 0);
+    RecordProperty("beyond forks lowered", beyondLowered);
+    RecordProperty("beyond forks own", beyondOwn);
 }

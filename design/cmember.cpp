@@ -10,6 +10,7 @@
 #include "design/cvipping.h"
 #include "design/cvipping_length.h"
 #include "design/isection.h"
+#include "design/no_buckling.h"
 #include "design/shift_moment.h"
 #include "model/check_texts.h"
 #include "model/vberror.h"
@@ -18,9 +19,6 @@
 namespace velkona::isection {
 
 namespace {
-
-// A buckling length factor below this is the "no buckling" option (it stores 0.001).
-constexpr double kNoBuckling = 0.002;
 
 vb::Number F0_0(double v) { return {v, "0.0"}; }
 vb::Number F0_00(double v) { return {v, "0.00"}; }
@@ -62,10 +60,16 @@ double MzRkInteraction(const DesignValues& d) { return d.MzRkM1Member > 0 ? d.Mz
 void AppendTerm(std::string& s, double k, const std::string& values) { vb::AppendText(s, '+', F0_00(k), values); }
 
 // The utilisation and verdict of an interaction line after its terms, and its colour.
-void CloseInteraction(Model& m, Line line, int16_t& color, double ir, const char* clause) {
+void CloseInteraction(Model& m, Line line, int16_t& color, double ir, std::string clause) {
     const double limit = m.comb.IRLimit;
-    WriteText(m, [=](Model& mm) { CloseLine(mm.checks.*line, ir, limit, clause); });
+    WriteText(m, [=, clause = std::move(clause)](Model& mm) { CloseLine(mm.checks.*line, ir, limit, clause); });
     color = VerdictColor(ir, limit);
+}
+
+// The clause of the interaction line about an axis: an axis whose buckling is held says that
+// its chi is 1 (or the torsional-flexural chi that stands for it).
+std::string InteractionClause(const char* clause, double bucklingFactor, char axis, double chi) {
+    return BucklesAbout(bucklingFactor) ? std::string(clause) : NoBucklingClause(clause, axis, chi);
 }
 
 // Interaction factors by the chosen method; false when the axial force exceeded a critical
@@ -176,12 +180,14 @@ void BucklingCheck(Model& m, const MemberLineStyle& style) {
     const double myRk = MyRkInteraction(d), mzRk = MzRkInteraction(d);
     const double chiLT = CVipping::MemberChiLT(d);  // with the member's largest My
 
-    if (NEd > 0 && ky < kNoBuckling && kz < kNoBuckling) {
+    if (NEd > 0 && !bending && !BucklesAbout(ky) && !BucklesAbout(kz)) {
         WriteText(m, [](Model& mm) { (mm.checks.*kLineY)[1] = "No Buckling"; });
         c.BucklingYColor = kColorWithinLimit;  // a line's text and colour are set together
     } else if (NEd > 0) {
-        const bool bothAxes = bending && style.interactionAboutBothAxes;
-        const bool lineY = ky > kNoBuckling || bothAxes, lineZ = kz > kNoBuckling || bothAxes;
+        // With bending both expressions 6.61 and 6.62 hold (6.3.3(4)), also about an axis whose
+        // buckling is held: its chi is 1, its Nb,Rd is NRk/gammaM1 (Nb,y,Rd and Nb,z,Rd of the
+        // factor 0.001 are), and its bending terms stay.
+        const bool lineY = BucklesAbout(ky) || bending, lineZ = BucklesAbout(kz) || bending;
         // Flexural buckling (6.3.1).
         if (lineY)
             irY = FlexuralLine(m, kLineY, c.BucklingYColor, NEd, d.NbyRd, "IR = NEd/Nb,y,Rd ",
@@ -244,8 +250,8 @@ void BucklingCheck(Model& m, const MemberLineStyle& style) {
                     mzTerm(kLineZ, "kzz*Mz,Ed/Mz,Rd ", d.Kzz);
                 }
             }
-            if (lineY) CloseInteraction(m, kLineY, c.BucklingYColor, irY, clauseY);
-            if (lineZ) CloseInteraction(m, kLineZ, c.BucklingZColor, irZ, clauseZ);
+            CloseInteraction(m, kLineY, c.BucklingYColor, irY, InteractionClause(clauseY, ky, 'y', d.ChiY));
+            CloseInteraction(m, kLineZ, c.BucklingZColor, irZ, InteractionClause(clauseZ, kz, 'z', d.ChiZ));
         }
     }
 

@@ -24,9 +24,6 @@ struct MemberLineStyle {
     const char* plus = "+";                // joins the interaction terms of the formula texts
     const char* clauseY = " (Ch 6.3.3)";   // clause of the interaction line about y
     const char* clauseZ = " (Ch 6.3.3)";   // and about z
-    // Under compression and bending both interaction lines are written, also about an axis
-    // whose buckling length factor says no flexural buckling (that axis's chi is then 1).
-    bool interactionAboutBothAxes = false;
 };
 void BucklingCheck(Model& m, const MemberLineStyle& style);
 

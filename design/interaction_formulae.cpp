@@ -36,8 +36,13 @@ AnnexAResult AnnexA(const AnnexAInput& in) {
     if (aLT < 0) aLT = 0;
     r.ALT = aLT;
 
-    // 2. epsilon_y with the elastic modulus (effective for class 4) and the gross area.
+    // 2. epsilon_y with the elastic modulus (effective for class 4) and the gross area. A
+    //    moment without axial force makes it unbounded: Cmy (step 7) then takes its limit, the
+    //    value a compression tending to 0 gives, so that a small compression never raises a
+    //    member line above that of the member without it by more than its own terms. The
+    //    value kept for the display is 0.
     const double myAbs = std::fabs(in.MyEd);
+    const bool epsilonUnbounded = in.NEd == 0 && myAbs != 0;
     if (in.NEd != 0) {
         const double W = in.ClassMy > 3 ? in.Weffy : in.Wely;
         r.EpsilonY = vb::Div(vb::Div(myAbs * 1000.0 * in.Area, in.NEd), W);
@@ -79,7 +84,9 @@ AnnexAResult AnnexA(const AnnexAInput& in) {
         }
         const double nT = vb::Div(in.NEd, in.NcrT);
         const double se = vb::Sqr(r.EpsilonY) * aLT;
-        r.Cmy = in.Cmy0 + (1.0 - in.Cmy0) * se / (1.0 + se);
+        // sqrt(eps) aLT/(1 + sqrt(eps) aLT) tends to 1 as eps grows without bound (aLT > 0).
+        const double share = epsilonUnbounded ? (aLT > 0 ? 1.0 : 0.0) : se / (1.0 + se);
+        r.Cmy = in.Cmy0 + (1.0 - in.Cmy0) * share;
         r.Cmz = in.Cmz0;
         double cmlt = vb::Div(r.Cmy * r.Cmy * aLT, vb::Sqr((1.0 - nZ) * (1.0 - nT)));
         if (cmlt < 1.0) cmlt = 1.0;

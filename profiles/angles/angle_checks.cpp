@@ -9,6 +9,7 @@
 #include "design/ccontrol.h"
 #include "design/cinteraction.h"
 #include "design/interaction_formulae.h"
+#include "design/no_buckling.h"
 #include "design/pi.h"
 #include "design/shear_reduction.h"
 #include "model/profile_type.h"
@@ -221,9 +222,6 @@ void SectionCheck(Model& m, int16_t code) {
 
 namespace {
 
-// A buckling length factor below this is the "no buckling" option (it stores 0.001).
-constexpr float kNoBuckling = 0.002f;
-
 // Elements 3 and 4 of a member line: the utilisation, the limit and the clause.
 void CloseLine(const Model& m, ResultLine& t, int16_t& color, double ir, const std::string& clause) {
     t[3] = F2(ir);
@@ -288,12 +286,14 @@ void MemberLines(Model& m, const EndEccentricity& ecc) {
     const bool bending = myAbs != 0 || mz != 0;
     const std::string clause = InteractionClause(ecc);
 
-    if (ky < kNoBuckling && kz < kNoBuckling) {
+    // With bending both interaction lines hold, also about an axis whose buckling is held (chi 1).
+    const bool lineY = BucklesAbout(ky) || bending, lineZ = BucklesAbout(kz) || bending;
+    if (!lineY && !lineZ) {
         y[1] = "No Buckling";
         c.BucklingYColor = kColorWithinLimit;
     } else {
-        if (ky > kNoBuckling) irY = FlexuralLine(m, y, c.BucklingYColor, nEd, d.NbyRd, "IR = NEd/Nb,y,Rd ");
-        if (kz > kNoBuckling) irZ = FlexuralLine(m, z, c.BucklingZColor, nEd, d.NbzRd, "IR = NEd/Nb,z,Rd ");
+        if (lineY) irY = FlexuralLine(m, y, c.BucklingYColor, nEd, d.NbyRd, "IR = NEd/Nb,y,Rd ");
+        if (lineZ) irZ = FlexuralLine(m, z, c.BucklingZColor, nEd, d.NbzRd, "IR = NEd/Nb,z,Rd ");
         irV = FlexuralLine(m, v, c.BucklingLtColor, nEd, d.NbvRd, "IR = NEd/Nb,v,Rd ");
 
         if (!bending) {
@@ -337,31 +337,23 @@ void MemberLines(Model& m, const EndEccentricity& ecc) {
             if (myAbs != 0) {
                 const double term = vb::Div(myAbs, d.ChiLTmod * d.MyRkM1, "Lateral-torsional buckling resistance xLT*My,Rk is zero. ");
                 const std::string values = "*" + F1(myAbs) + "/(" + F2(d.ChiLTmod) + "*" + F1(d.MyRkM1) + ")";
-                if (ky > kNoBuckling) {
-                    irY += d.Kyy * term;
-                    y[1] += " + kyy*My,Ed/(xLT*My,Rd) ";
-                    y[2] += "+" + F2(d.Kyy) + values;
-                }
-                if (kz > kNoBuckling) {
-                    irZ += d.Kzy * term;
-                    z[1] += " + kzy*My,Ed/(xLT*My,Rd) ";
-                    z[2] += "+" + F2(d.Kzy) + values;
-                }
+                irY += d.Kyy * term;
+                y[1] += " + kyy*My,Ed/(xLT*My,Rd) ";
+                y[2] += "+" + F2(d.Kyy) + values;
+                irZ += d.Kzy * term;
+                z[1] += " + kzy*My,Ed/(xLT*My,Rd) ";
+                z[2] += "+" + F2(d.Kzy) + values;
             }
             if (mz != 0) {
-                if (ky > kNoBuckling) {
-                    irY += d.Kyz * vb::Div(mz, d.MzRkM1, zeroM);
-                    y[1] += " + kyz*Mz,Ed/Mz,Rd ";
-                    y[2] += Term(d.Kyz, mz, d.MzRkM1);
-                }
-                if (kz > kNoBuckling) {
-                    irZ += d.Kzz * vb::Div(mz, d.MzRkM1, zeroM);
-                    z[1] += " + kzz*Mz,Ed/Mz,Rd ";
-                    z[2] += Term(d.Kzz, mz, d.MzRkM1);
-                }
+                irY += d.Kyz * vb::Div(mz, d.MzRkM1, zeroM);
+                y[1] += " + kyz*Mz,Ed/Mz,Rd ";
+                y[2] += Term(d.Kyz, mz, d.MzRkM1);
+                irZ += d.Kzz * vb::Div(mz, d.MzRkM1, zeroM);
+                z[1] += " + kzz*Mz,Ed/Mz,Rd ";
+                z[2] += Term(d.Kzz, mz, d.MzRkM1);
             }
-            if (ky > kNoBuckling) CloseLine(m, y, c.BucklingYColor, irY, clause);
-            if (kz > kNoBuckling) CloseLine(m, z, c.BucklingZColor, irZ, clause);
+            CloseLine(m, y, c.BucklingYColor, irY, BucklesAbout(ky) ? clause : NoBucklingClause(clause, 'y', d.ChiY));
+            CloseLine(m, z, c.BucklingZColor, irZ, BucklesAbout(kz) ? clause : NoBucklingClause(clause, 'z', d.ChiZ));
 
             // Bending and compression about the principal axes: the check about v (6.62
             // about the minor axis), kvv with Mv and kvu with Mu. NEd*e projects on both.

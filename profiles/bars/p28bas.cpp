@@ -140,7 +140,6 @@ void BucklingCheck(Model& m) {
     style.plus = " + ";
     style.clauseY = " (Eq 6.61)";
     style.clauseZ = " (Eq 6.62)";
-    style.interactionAboutBothAxes = true;
     isection::BucklingCheck(m, style);
 }
 

@@ -12,6 +12,7 @@
 
 #include "design/ccontrol.h"
 #include "design/interaction_formulae.h"
+#include "design/no_buckling.h"
 #include "design/pi.h"
 #include "design/shift_moment.h"
 #include "model/display/display.h"
@@ -24,8 +25,6 @@ namespace velkona {
 namespace p26bas {
 
 namespace {
-
-constexpr double kNoBuckling = 0.002;
 
 std::string F1(double x) { return vb::Format(x, "0.0"); }
 std::string F2(double x) { return vb::Format(x, "0.00"); }
@@ -375,14 +374,14 @@ void BucklingCheck(Model& m) {
     CControl::BucklingCurves(m);
     CControl::CriticalForces(m);
     const double ky = m.member.BucklingFactorY, kz = m.member.BucklingFactorZ;
-    if (ky < kNoBuckling && kz < kNoBuckling) {
+    const TeeValues t = Design(m);
+    const double dm = ShiftMomentOf(m, t);
+    // The moment NEd*eN keeps both interaction lines, also about an axis whose buckling is held.
+    if (dm == 0 && !BucklesAbout(ky) && !BucklesAbout(kz)) {
         c.BucklingYText[1] = "No Buckling";
         c.BucklingYColor = kColorWithinLimit;
         return;
     }
-
-    const TeeValues t = Design(m);
-    const double dm = ShiftMomentOf(m, t);
     if (dm == 0) {
         // 6.3.1.2(4), with the torsional-flexural mode among the modes that must be negligible.
         const double area = d.ClassN == 4 ? m.props.Aeff : m.props.Area;
@@ -428,16 +427,17 @@ void BucklingCheck(Model& m) {
         kzy = d.Kzy;
     }
 
-    auto line = [&](ResultLine& l, int16_t& color, double nb, double k, const char* axis, const char* kName) {
+    auto line = [&](ResultLine& l, int16_t& color, double nb, double k, char axis, const char* kName, double factor,
+                    double chi) {
         double u = std::fabs(vb::Div(NEd, nb, "Buckling resistance is zero. "));
         std::string formula = std::string("IR = NEd/Nb,") + axis + ",Rd";
         std::string values = F1(NEd) + "/" + F1(nb);
-        const char* clause = " (Ch 6.3.1)";
+        std::string clause = " (Ch 6.3.1)";
         if (dm != 0) {
             u += k * vb::Div(dm, chiLT * myRk, "Lateral-torsional buckling resistance xLT*My,Rd is zero. ");
             formula += std::string("+") + kName + "*My,Ed/(xLT*My,Rd)";
             values += "+" + F2(k) + "*" + F1(dm) + "/(" + F2(chiLT) + "*" + F1(myRk) + ")";
-            clause = " (Ch 6.3.3)";
+            clause = BucklesAbout(factor) ? " (Ch 6.3.3)" : NoBucklingClause(" (Ch 6.3.3)", axis, chi);
         }
         // The results frame the values with " = " and " =" themselves.
         l[1] = formula + " ";
@@ -447,8 +447,8 @@ void BucklingCheck(Model& m) {
         return u;
     };
     double uy = 0, uz = 0;
-    if (ky > kNoBuckling) uy = line(c.BucklingYText, c.BucklingYColor, d.NbyRd, kyy, "y", "kyy");
-    if (kz > kNoBuckling) uz = line(c.BucklingZText, c.BucklingZColor, d.NbzRd, kzy, "z", "kzy");
+    if (BucklesAbout(ky) || dm != 0) uy = line(c.BucklingYText, c.BucklingYColor, d.NbyRd, kyy, 'y', "kyy", ky, d.ChiY);
+    if (BucklesAbout(kz) || dm != 0) uz = line(c.BucklingZText, c.BucklingZColor, d.NbzRd, kzy, 'z', "kzy", kz, d.ChiZ);
     c.MemberIRMax = vb::Finite(std::max(uy, uz), "Member utilisation is not a number. ");
 }
 

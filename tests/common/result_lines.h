@@ -25,6 +25,13 @@ inline std::vector<NamedLine> CheckLinesOf(const Model& m) {
 // The line as one text.
 inline std::string Whole(const ResultLine& l) { return l[1] + l[2] + l[3] + l[4]; }
 
+// The utilisation a line shows (0 for an empty line); some families put " = " before it.
+inline double Shown(const ResultLine& l) {
+    const std::string& u = l[3];
+    if (u.empty()) return 0.0;
+    return std::stod(u.substr(u.rfind(" = ", 0) == 0 ? 3 : 0));
+}
+
 // The lines that show a negative utilisation, or a resistance (a divisor "/-") below 0: a
 // utilisation is a share of a resistance and is never negative.
 inline std::vector<std::string> NegativeLines(const Model& m) {

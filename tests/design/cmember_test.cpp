@@ -169,13 +169,41 @@ TEST(MemberCheck, NoBucklingOptionOnBothAxes) {
     EXPECT_EQ(0.0, m.checks.MemberIRMax);
 }
 
-TEST(MemberCheck, NoBucklingOptionAboutYOnly) {
-    Model m = Ipe450(600, 356);
-    m.member.BucklingFactorY = 0.001f;
-    isection::BucklingCheck(m);
-    EXPECT_EQ(m.checks.BucklingYText, (Line{}));
-    EXPECT_EQ(m.checks.BucklingZText[1], "IR = NEd/Nb,z,Rd +kzy*My,Ed/(xLT*My,Rd) ");
-    EXPECT_EQ(m.checks.BucklingZText[4], " < 1.0 (Ch 6.3.3)");
+// EN 1993-1-1 6.3.3(4) asks for both expressions 6.61 and 6.62: an axis whose buckling the
+// option holds keeps its interaction line, with chi = 1 for that axis. NEd 600 kN, My 356 kNm
+// constant (Cmy = 1 by Table B.3), without the LTB check (chi_LT = 1, kzy = 0.6 kyy by Table
+// B.2), class 1, Annex B. By hand:
+//   NRk/gammaM1 = 9882*355 = 3508.1 kN, n = 600/3508.1 = 0.17103;
+//   the factor 0.001 gives lambda_y = 0.001*0.1204 (Ncr,y 241971 kN at k = 1): chi_y = 1;
+//   kyy = Cmy (1 + (lambda_y - 0.2) n_y) = 1 - 0.2*0.17103 = 0.96579, kzy = 0.57948;
+//   My/(chi_LT My,Rk/gammaM1) = 356/604.21 = 0.58920;
+//   Eq 6.61: 0.17103 + 0.96579*0.58920 = 0.74007;
+//   Eq 6.62 with kz = 0.001 (chi_z = 1): 0.17103 + 0.57948*0.58920 = 0.51246;
+//            with kz = 1 (chi_z = 0.865, as above): 600/3034.5 + 0.34143 = 0.53916.
+TEST(MemberCheck, NoBucklingOptionKeepsTheInteractionLinesWithChiOne) {
+    struct Case {
+        float kz;
+        const char* zValue;
+        const char* zClause;
+    };
+    for (const Case& k : {Case{1.0f, "0.54", " < 1.0 (Ch 6.3.3)"},
+                          Case{0.001f, "0.51", " < 1.0 (xz = 1; Ch 6.3.3)"}}) {
+        SCOPED_TRACE(k.kz);
+        Model m = Ipe450(600, 356);
+        m.design.LtbCheckOnUsed = 0;
+        m.member.BucklingFactorY = 0.001f;
+        m.member.BucklingFactorZ = k.kz;
+        isection::BucklingCheck(m);
+        const auto& c = m.checks;
+        EXPECT_EQ(c.BucklingYText[1], "IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ");
+        EXPECT_EQ(c.BucklingYText[2], "600.0/3508.1+0.97*356.0/(1.00*604.2)");
+        EXPECT_EQ(c.BucklingYText[3], "0.74");
+        EXPECT_EQ(c.BucklingYText[4], " < 1.0 (xy = 1; Ch 6.3.3)");
+        EXPECT_EQ(c.BucklingZText[1], "IR = NEd/Nb,z,Rd +kzy*My,Ed/(xLT*My,Rd) ");
+        EXPECT_EQ(c.BucklingZText[3], k.zValue);
+        EXPECT_EQ(c.BucklingZText[4], k.zClause);
+        EXPECT_NEAR(c.MemberIRMax, 0.74007, 0.0005);
+    }
 }
 
 // Pure compression: NEd/Ncr,z = 400/12020 = 0.033 (Ncr,y far above) lets buckling be

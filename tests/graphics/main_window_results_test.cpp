@@ -309,8 +309,12 @@ TEST_F(MainWindowResults, DroppedYLoadsShowNoYBoxes) {
 // A member line without values ("No Buckling", the exemption of 6.3.1.2(4)) is printed as it
 // stands: the " = " and " =" that frame the values of the flexural lines would read "= =".
 TEST_F(MainWindowResults, AMemberLineWithoutValuesIsNotFramed) {
+    // A column in pure compression: with bending both interaction lines would stand.
     auto m = members.DefaultProject();
     m->member.BucklingFactorY = m->member.BucklingFactorZ = 0.001f;
+    m->loads = Loads{};
+    m->loads.LoadInputMode = 1;
+    m->loads.AxialLoad[1] = 100;
     members.Calculate(*m);
     ASSERT_EQ(m->checks.BucklingYText[1], "No Buckling");
     const auto ops = ResultsText(*m);

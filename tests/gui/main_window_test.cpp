@@ -94,6 +94,22 @@ protected:
 };
 
 
+// The new project's member as a 6 m beam-column under Eq 6.10: G 10 kN/m in z, 2 kN/m in y
+// and the axial load `n` (kN, G; negative: tension).
+void BentBothWays(Model& mm, float n) {
+    mm.member.MemberLength = 6;
+    mm.comb.LoadCombination = 0;
+    Loads& l = mm.loads;
+    l.LoadInputMode = 1;
+    l.AxialLoad = {};
+    l.AxialLoad[1] = n;
+    l.UniformLoad[1] = 10;
+    l.UniformLoadDir[1] = 1;
+    l.UniformLoad[2] = 2;
+    l.UniformLoadDir[2] = 0;
+    l.UniformLoadChecked[2] = true;
+}
+
 // Answers every file dialog with `path` (nullopt: cancelled).
 struct FileAnswer {
     std::optional<QString> path;
@@ -409,18 +425,8 @@ TEST_F(MainWindowTest, ResultsOfAMemberInTensionKeepTheBendingLines) {
     const QString path = dir.filePath("tension.qdx");
     {
         velkona::Model member = m;
-        member.member.MemberLength = 6;
-        member.comb.LoadCombination = 0;
-        velkona::Loads& l = member.loads;
-        l.LoadInputMode = 1;
-        l.AxialLoad = {};
-        l.AxialLoad[1] = -5;
-        l.AxialLoadCase[1] = 1;
-        l.UniformLoad[1] = 10;
-        l.UniformLoadDir[1] = 1;
-        l.UniformLoad[2] = 2;
-        l.UniformLoadDir[2] = 0;
-        l.UniformLoadChecked[2] = true;
+        BentBothWays(member, -5);
+        member.loads.AxialLoadCase[1] = 1;
         ASSERT_TRUE(velkonabas::WriteProject(member, path.toStdString()).ok());
     }
     FileAnswer file{path};
@@ -431,6 +437,25 @@ TEST_F(MainWindowTest, ResultsOfAMemberInTensionKeepTheBendingLines) {
     EXPECT_GT(resultRowPixels("0.25", kGreen), 3);
     EXPECT_GT(resultRowPixels("0.24", kGreen), 3);
     screen("velkona_member_in_tension");
+}
+
+// The new project's HEA 300 as a beam-column with buckling about y held ("no buckling"): both
+// interaction lines are shown, the y line saying that its chi is 1 (the numbers are checked by
+// hand in the member-check tests).
+TEST_F(MainWindowTest, ResultsOfABeamColumnWithBucklingHeldAboutYShowBothLines) {
+    session->change([](Model& mm) {
+        BentBothWays(mm, 50);
+        mm.member.BucklingFactorY = 0.001f;
+        mm.member.BucklingOptionY = 5;
+    });
+    ASSERT_EQ(m.state.LastCalc.reached, CalcStage::Checks) << m.state.LastCalc.cause;
+    const CheckResults& c = m.checks;
+    EXPECT_EQ(c.BucklingYText[1], "IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) +kyz*Mz,Ed/Mz,Rd ");
+    EXPECT_EQ(c.BucklingYText[4], " < 1.0 (xy = 1; Ch 6.3.3)");
+    EXPECT_EQ(c.BucklingZText[4], " < 1.0 (Ch 6.3.3)");
+    EXPECT_GT(resultRowPixels(c.BucklingYText[3], kGreen), 3);
+    EXPECT_GT(resultRowPixels(c.BucklingZText[3], kGreen), 3);
+    screen("velkona_no_buckling_about_y");
 }
 
 // A hidden window draws no results; shown again, it shows those of the project it holds then.

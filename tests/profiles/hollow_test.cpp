@@ -355,7 +355,10 @@ TEST(HollowSectionCheck, AxialForceBeyondTheSectionAndTheBiaxialExponent) {
     EXPECT_EQ(c.SectionText2[3], "1.18");
     EXPECT_EQ(c.SectionColor2, 4);
     EXPECT_FLOAT_EQ(m->design.AlphaBiax, 6);  // n^2 >= 1/1.13
-    EXPECT_EQ(c.BucklingYText[1], "No Buckling");
+    // Buckling held about both axes keeps both interaction lines, with chi = 1: 3000/2659.0.
+    EXPECT_EQ(c.BucklingYText[2].substr(0, 13), "3000.0/2659.0");
+    EXPECT_EQ(c.BucklingYText[4], " > 1.0 (xy = 1; Ch 6.3.3)");
+    EXPECT_EQ(c.BucklingZText[4], " > 1.0 (xz = 1; Ch 6.3.3)");
 
     BasicEndForces(*m, 1000, 50);
     m->loads.EndMz[1] = m->loads.EndMz[2] = 50;

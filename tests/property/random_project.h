@@ -10,8 +10,10 @@
 #include "common/program_folder.h"
 #include "design/ccontrol.h"
 #include "design/profile_family.h"
+#include "model/material.h"
 #include "model/model.h"
 #include "model/setupbas.h"
+#include "model/setupfile.h"
 #include "model/velkonabas.h"
 
 namespace velkona::testing {
@@ -85,6 +87,60 @@ inline void RandomLoadsOfThreeCases(Model& m, Random& r) {
         l.PointLoadCase[i] = static_cast<int16_t>(r.Int(0, 2));
         l.PointLoadDir[i] = static_cast<int16_t>(r.Chance(0.8));
     }
+}
+
+// A random member of section type `code` bent about one or both axes without axial force, in
+// either input mode, its loads combined with fixed factors (user factors or basic loads) so
+// that an axial force added later changes no moment of the combination.
+inline void RandomMemberWithoutAxialForce(Model& m, int16_t code, Random& r) {
+    testing::RandomRow(m, code, r);
+    MemberSettings& s = m.member;
+    s.MemberLength = r.Real(1, 12);
+    s.SupportCase = static_cast<int16_t>(r.Int(0, 5));
+    s.SpringRestraintPct = static_cast<int16_t>(r.Int(0, 100));
+    s.BucklingFactorY = r.Pick({0.7f, 1.0f, 2.0f, r.Real(0.2, 3)});
+    s.BucklingFactorZ = r.Pick({0.7f, 1.0f, 2.0f, r.Real(0.2, 3)});
+    s.LtbCheckOn = static_cast<int16_t>(r.Int(0, 1));
+    s.LtbLengthFactor = r.Pick({0.7f, 1.0f, r.Real(0.5, 2)});
+    s.LateralRestraintCount = static_cast<int16_t>(r.Chance(0.7) ? 0 : r.Int(1, 3));
+    s.LoadLevel = r.Pick<int16_t>({1, 2, 3});
+    s.LtbMethod = static_cast<int16_t>(r.Int(2, 3));
+    // The starting project's loads replaced by these alone: no axial force.
+    Loads& l = m.loads;
+    l = Loads{};
+    l.LoadInputMode = static_cast<int16_t>(r.Chance(0.75));
+    l.SelfWeightOn = static_cast<int16_t>(r.Int(0, 1));
+    for (int i = 1; i <= 2; ++i) {
+        l.UniformLoad[i] = r.Real(0.5, 15) * (r.Chance(0.3) ? -1.0f : 1.0f);
+        l.UniformLoadCase[i] = static_cast<int16_t>(r.Int(0, 2));
+        l.UniformLoadDir[i] = static_cast<int16_t>(i == 1 ? 1 : r.Int(0, 1));  // z, then y or z
+        l.PointLoad[i] = r.Load(40);
+        l.PointLoadX[i] = r.Real(0, s.MemberLength);
+        l.PointLoadIsMoment[i] = static_cast<int16_t>(r.Chance(0.15));
+        l.PointLoadCase[i] = static_cast<int16_t>(r.Int(0, 2));
+        l.PointLoadDir[i] = static_cast<int16_t>(r.Int(0, 1));
+        l.EndMy[i] = r.Load(150);
+        l.EndMz[i] = r.Load(40);
+        l.EndVz[i] = r.Load(60);
+        l.EndVy[i] = r.Load(20);
+    }
+    LoadCombination& c = m.comb;
+    c.LoadCombination = r.Pick<int16_t>({4, 5});
+    c.UlsFactorG = r.Real(1, 1.35);
+    c.UlsFactorQ1 = r.Real(1, 1.5);
+    c.UlsFactorQ2 = r.Real(1, 1.5);
+    c.InteractionMethod = static_cast<int16_t>(r.Int(1, 2));
+    c.ElasticCheck = r.Chance(0.3);
+    c.WebBuckling = r.Chance(0.3);
+}
+
+// The axial force `n` (kN, compression positive), in the load table (in any load case) or as
+// the member's end force.
+inline void AddAxialForce(Model& m, float n, Random& r) {
+    Loads& l = m.loads;
+    l.EndForceN = n;
+    l.AxialLoad[1] = n;
+    l.AxialLoadCase[1] = static_cast<float>(r.Int(0, 2));
 }
 
 // The calculation's own steps, as the program runs them (other tests may put stand-ins there).

@@ -69,15 +69,25 @@ ShapeFactors CaseFactors(const Model& m, bool uniform, float kTyped, double& k) 
     return f;
 }
 
+// The share of the largest moment above which a moment applied to a cantilever counts as one
+// for the cap by its mirrored diagram. Below it the rows' C1 stands, which describes the loads
+// along the cantilever: the free end's moment read back from the diagram carries the rounding
+// of its points (far below this share), and at the share the cap's closed form, which lies
+// below the rows for their own diagram, takes over. The share itself is a choice, not a
+// derived bound: at it Mcr steps down by the closed form's distance from the rows (IPE 300,
+// 4 m, uniform load at the shear centre, k 2 to 1: 0.3 % to 1.7 %).
+constexpr double kCantileverMomentShare = 0.01;
+
 // Whether a moment is applied to the cantilever in the z plane: at its free end (as an end force
 // or in the loads table) or anywhere along it but on its fixed end, which takes it whole.
 bool CantileverCarriesAMoment(const Model& m, double tip) {
     const double large = std::fabs(m.analysis.MyEdAbsMax);
-    if (std::fabs(tip) > 0.01 * large) return true;
+    if (std::fabs(tip) > kCantileverMomentShare * large) return true;
     const Loads& l = m.loadsUsed;
     if (m.loads.LoadInputMode != 1) return false;
     for (size_t i = 1; i <= 8; ++i)
-        if (l.PointLoadIsMoment[i] != 0 && l.PointLoadDir[i] != 0 && std::fabs(l.PointLoad[i]) > 0.01 * large &&
+        if (l.PointLoadIsMoment[i] != 0 && l.PointLoadDir[i] != 0 &&
+            std::fabs(l.PointLoad[i]) > kCantileverMomentShare * large &&
             !member_ends::SupportTakesMoment(4, 0, l.PointLoadX[i], m.member.MemberLength))
             return true;
     return false;

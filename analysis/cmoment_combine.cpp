@@ -301,10 +301,11 @@ void VariableFactors(detail::CaseFactors& k, const LoadCombination& c, VariableL
 // from and the user's typed factors are: a combination of an expression and the same factors
 // typed as "ULS/SLS" then compose the same case lines with the same factors, and are one
 // combination with one result. (A product with a 64-bit KfiText, or with Eq 6.10b's 1.5 and
-// a psi0, moves by at most half a unit in the last of 24 bits.)
+// a psi0, moves by at most half a unit in the last of 24 bits.) The characteristic
+// combination's factors, 1 and psi0, are 32-bit numbers already. The checked conversion, not
+// a plain cast: GCC 12 at -O3 left two of three cast products in this loop unrounded.
 detail::CaseFactors Held(detail::CaseFactors k) {
     for (double& f : k.f) f = detail::Store(f);
-    for (double& s : k.s) s = detail::Store(s);
     return k;
 }
 

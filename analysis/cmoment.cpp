@@ -24,14 +24,25 @@ void AppendStation(AnalysisResults& a, double xl, int8_t side = 0) {
     a.StationSide[static_cast<std::size_t>(a.LastStation)] = side;
 }
 
-// Whether a point load that acts (not 0, inside the member) stands at x.
-bool PointLoadAt(const Model& m, double x) {
+// Whether a point load that acts (not 0) on a support at that end of the member stands at x.
+bool PointLoadOnSupportAt(const Model& m, float x) {
+    const float L = m.member.MemberLength;
+    for (std::size_t i = 1; i <= 8; ++i) {
+        const float at = m.loads.PointLoadX[i];
+        if (m.loads.PointLoad[i] != 0 && at == x && member_ends::OnSupport(m.member.SupportCase, at, L)) return true;
+    }
+    return false;
+}
+
+// Whether a point load that acts (not 0) stands at x with a side each way: inside the member,
+// or on a support.
+bool PointLoadAt(const Model& m, float x) {
     const double L = m.member.MemberLength;
     for (std::size_t i = 1; i <= 8; ++i) {
         const double at = m.loads.PointLoadX[i];
         if (m.loads.PointLoad[i] != 0 && at > 0 && at < L && detail::SameStation(x, at, L)) return true;
     }
-    return false;
+    return PointLoadOnSupportAt(m, x);
 }
 
 // The diagram point x = j L/50 that stands at x within the rounding of x/L, or -1.
@@ -95,9 +106,12 @@ void SetCheckStations(Model& m) {
         // point moment adds its pair too. A row beyond the member ends (a member shortened
         // after the loads were entered) does not act and adds none. The end forces are given at
         // the ends only: their stations are the automatic ones.
-        // A load standing on an end is held by the end's station with the end (a force in the
-        // support's reaction, a moment as far as the support passes it on to the member); one
-        // station L/1000 inside holds what the member carries beside it.
+        // A load standing on a support has two sides there, as at a load inside the member: the
+        // end's station holds the support's side (a force in the support's reaction, the share
+        // of a moment that the support takes, in the end section between the load and the
+        // support), a second station at the end the member's side, which the member carries
+        // beside it. One station L/1000 inside holds what the member carries beside the load
+        // at the cantilever's free end, and beside a load on a support as well.
         bool atEnd1 = false, atEnd2 = false;
         for (std::size_t i = 1; i <= 8 && m.loads.LoadInputMode == 1; ++i) {
             const float x = m.loads.PointLoadX[i];
@@ -109,6 +123,14 @@ void SetCheckStations(Model& m) {
                 atEnd1 = atEnd1 || x == 0.0f;
                 atEnd2 = atEnd2 || x == L;
             }
+        }
+        if (PointLoadOnSupportAt(m, 0.0f)) {
+            a.StationSide[0] = -1;
+            AppendStation(a, 0.0, +1);
+        }
+        if (PointLoadOnSupportAt(m, L)) {
+            a.StationSide[10] = +1;
+            AppendStation(a, 1.0, -1);
         }
         if (atEnd1) AppendStation(a, 0.001);
         if (atEnd2) AppendStation(a, 0.999);
@@ -130,9 +152,10 @@ void SetCheckStations(Model& m) {
     // The user's calculation points replace the automatic stations. A point beyond the end (the
     // member shortened after it was typed) is taken at the end, and a red line names it; the
     // stored point stays as typed until the loads dialog's OK moves it to the end.
-    // A point at a point load inside the member is where the shear (a force) or the moment (a
-    // point moment) jumps: the section there carries the values of both sides, so the point is
-    // checked as two stations, one with each side's forces, and the worse governs.
+    // A point at a point load inside the member, or on a support, is where the shear (a force)
+    // or the moment (a point moment) jumps: the section there carries the values of both sides,
+    // so the point is checked as two stations, one with each side's forces, and the worse
+    // governs.
     const int count = (mem.CalcPointsCount == 1 || mem.CalcPointsCount == 2) ? mem.CalcPointsCount : 3;
     a.LastStation = -1;
     std::string beyond;

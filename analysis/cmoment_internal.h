@@ -112,13 +112,31 @@ inline float StationX(const Model& m, int k, double L) {
 // rounding of x/L.
 inline bool SameStation(double x, double a, double L) { return std::fabs(x - a) <= 1e-6 * L; }
 
+// Whether a station at x stands where a load at a stands: on the same end of the member
+// exactly, or inside it within the rounding of x/L. A station inside the member is never at a
+// load on an end, however near: it lies on the member's side of that load, and a station at
+// an end is never at a load inside the member.
+inline bool SamePlace(double x, double a, double L) {
+    if (x <= 0 || x >= L || a <= 0 || a >= L) return x == a;
+    return SameStation(x, a, L);
+}
+
 // The side of a load at a that station k at x reads: a station set at a point load holds the
 // forces just left (StationSide -1) or just right (+1) of it; elsewhere `left`, the solution's
 // own rule, decides.
 inline bool StationLeftOf(const Model& m, int k, double x, double a, bool left) {
     const int8_t side = m.analysis.StationSide[static_cast<std::size_t>(k)];
-    if (side == 0 || !SameStation(x, a, m.member.MemberLength)) return left;
+    if (side == 0 || !SamePlace(x, a, m.member.MemberLength)) return left;
     return side < 0;
+}
+
+// Whether station k holds the support's side of a load standing on a support: the end
+// section between the load and the support (left of a load at x = 0, right of one at x = L).
+// The section check reads it; the member bends by its own side, which the diagram's end point
+// and the end's other station hold, and its extremes are those of that side.
+inline bool SupportSideStation(const AnalysisResults& a, int k) {
+    const auto kk = static_cast<std::size_t>(k);
+    return (a.StationXL[kk] == 0.0f && a.StationSide[kk] < 0) || (a.StationXL[kk] == 1.0f && a.StationSide[kk] > 0);
 }
 
 // The stations at the member's ends take the diagram's end values, which the end formulas

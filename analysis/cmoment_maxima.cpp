@@ -278,6 +278,7 @@ void FindMaxima(Model& m) {
         dy.See(a.DeflY[jj], 0);
     }
     for (int k = 0; k <= a.LastStation; ++k) {
+        if (detail::SupportSideStation(a, k)) continue;
         const auto kk = static_cast<std::size_t>(k);
         const float x = a.StationXL[kk];
         vz.See(a.VzEdSt[kk], x);

@@ -7,6 +7,7 @@
 
 #include "analysis/cmoment.h"
 #include "analysis/cmoment_internal.h"
+#include "model/member_ends.h"
 
 namespace velkona::CMoment {
 
@@ -38,26 +39,33 @@ struct MomentRigid {
     double MA() const { return -M0 * (a * a / (L * L) + 2 * b() * b() / (L * L) - 1); }
     double MB() const { return M0 * (2 * a * a / (L * L) + b() * b() / (L * L) - 1); }
 
-    // The member's own moment at its ends, just inside them. A moment standing on a support
-    // acts on the member only as far as the support passes it on: a pin passes it on whole
-    // (the end holds it), a fixed end takes it whole into its reaction, which is in no section
-    // of the member (the end holds 0). The cantilever's free end is no support: its value is
-    // what lies beyond a moment there.
+    // The member's own moment at its ends, just inside them (what the diagram holds there). A
+    // moment standing on a support acts on the member only as far as the support passes it on
+    // (member_ends::SupportShareOfMoment); the share the support takes is in the end section
+    // beside it, the support's side, which the end's sided stations hold (the formulas of the
+    // side). The cantilever's free end is no support: its value is what lies beyond a moment
+    // there.
     double EndM0() const {
+        if (a == 0) return M0 - Share(0) * M0;
         switch (c) {
         case 0:
-        case 1: return a == 0 ? M0 : 0.0;
-        case 2: return a == 0 ? 0.0 : MA();
-        default: return a == 0 ? 0.0 : -M0;
+        case 1: return 0.0;
+        case 2: return MA();
+        default: return -M0;
         }
     }
     double EndML() const {
+        if (c == 4) return 0;
+        if (a == L) return Share(L) * M0 - M0;
         switch (c) {
-        case 0: return a == L ? -M0 : 0.0;
-        case 1: return a == L ? 0.0 : (3 * a * a / (L * L) - 1) * M0 / 2;
-        case 2: return a == L ? 0.0 : MB();
-        default: return 0;
+        case 0: return 0.0;
+        case 1: return (3 * a * a / (L * L) - 1) * M0 / 2;
+        default: return MB();
         }
+    }
+    // The share of the moment that the end at x takes, this rigid case's supports.
+    double Share(double x) const {
+        return member_ends::SupportShareOfMoment(static_cast<int16_t>(c), 0, static_cast<float>(x), static_cast<float>(L));
     }
     // Moment at x (= xi*L); `left` by the side rule of the caller.
     double M(double x, double xi, bool left) const {
@@ -122,16 +130,6 @@ Lines LinesOf(const MomentRigid& given, const PointValues& x, std::size_t splitM
     }
 }
 
-// A moment standing on a support: the station at that end holds the end's moment as the
-// diagram does, what the member carries of it (all of it on a pin, none on a fixed end, the
-// pinned part on a spring), at either end and on every support.
-struct EndStation {
-    double a, L;        // the moment's place and the member's length (-1: end 2 is no support)
-    double at0, atL;    // the end moments
-    bool Holds(double x) const { return (a == 0 && x == 0) || (a == L && x == L); }
-    double Value(double x) const { return x == 0 ? at0 : atL; }
-};
-
 // The diagram points 0..50.
 PointValues DiagramPoints(double L) {
     PointValues x{};
@@ -182,12 +180,11 @@ PointValues DiagramPoints(double L) {
         }
         StoreLines(1, 49, Line{M, mv}, Line{D, dv});
         PointValues mSt{}, vSt{};
-        const EndStation end{a, L, blend(pin.EndM0(), partner.EndM0()), blend(pin.EndML(), partner.EndML())};
         for (int k = 0; k <= b.last; ++k) {
             const float xk = detail::StationX(m, k, L);
             const double xi = an.StationXL[static_cast<std::size_t>(k)];
             const bool left = detail::StationLeftOf(m, k, xk, a, xk < a);
-            mSt[k] = end.Holds(xk) ? end.Value(xk) : blend(pin.M(xk, xi, left), partner.M(xk, xi, left));
+            mSt[k] = blend(pin.M(xk, xi, left), partner.M(xk, xi, left));
             vSt[k] = v;
         }
         StoreLines(0, b.last, Line{MSt, mSt}, Line{VSt, vSt});
@@ -213,12 +210,10 @@ PointValues DiagramPoints(double L) {
     if (b.support != 4) D[0] = 0, D[50] = 0;
     StoreLines(static_cast<int>(dFrom), static_cast<int>(dTo), Line{D, l.D});
     PointValues mSt{}, vSt{};
-    // The cantilever's free end is no support: a moment there stays in the member.
-    const EndStation end{a, b.support == 4 ? -1.0 : L, rc.EndM0(), rc.EndML()};
     for (int k = 0; k <= b.last; ++k) {
         const float xk = detail::StationX(m, k, L);
         const double xi = an.StationXL[static_cast<std::size_t>(k)];
-        mSt[k] = end.Holds(xk) ? end.Value(xk) : rc.M(xk, xi, detail::StationLeftOf(m, k, xk, a, leftOf(xk)));
+        mSt[k] = rc.M(xk, xi, detail::StationLeftOf(m, k, xk, a, leftOf(xk)));
         vSt[k] = v;
     }
     StoreLines(0, b.last, Line{MSt, mSt}, Line{VSt, vSt});

@@ -5,6 +5,7 @@
 
 #include "design/cvipping.h"
 #include "design/interaction_formulae.h"
+#include "model/member_ends.h"
 #include "model/model.h"
 #include "model/profile_type_table.h"
 #include "model/sway_buckling.h"
@@ -102,7 +103,10 @@ LoadPlanes UserLoadPlanes(const Model& m) {
             mark(l.PartialLoadDir[i] != 0);
     }
     for (int i = 1; i <= 8; ++i) {
-        // A force in z and a moment My both load the z plane (direction non-zero).
+        // A force in z and a moment My both load the z plane (direction non-zero). A force
+        // standing on a support goes into it and loads no plane of the member.
+        if (l.PointLoadIsMoment[i] == 0 && member_ends::OnSupport(m.member.SupportCase, l.PointLoadX[i], m.member.MemberLength))
+            continue;
         if (l.PointLoad[i] != 0 && RowTakesPart(m, l.PointLoadChecked[i])) mark(l.PointLoadDir[i] != 0);
     }
     return p;

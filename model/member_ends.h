@@ -39,21 +39,34 @@ inline TrapezoidSpan TrapezoidOnMember(float x1, float x2, float q1, float q2, d
     return s;
 }
 
-// Whether a moment standing at x on the member (as typed) stands on a support that takes it
-// whole: a fixed end, or a spring of 100 %. The member's moment beside it is then what the other
-// loads alone give. A pin passes such a moment on to the member whole, a spring of S % passes
-// on (100 - S) % of it, and a cantilever's free end is no support.
-inline bool SupportTakesMoment(int16_t supportCase, int16_t springPct, float x, float L) {
-    if (x != 0.0f && x != L) return false;
+// Whether a point load at x (as typed) stands on a support: on either end of the member but
+// the cantilever's free end (x = L), which is no support. There it has two sides, as a load
+// inside the member has at its place: the member's side, just inside the end, and the
+// support's side, the end section between the load and the support.
+inline bool OnSupport(int16_t supportCase, float x, float L) { return x == 0.0f || (x == L && supportCase != 4); }
+
+// The share of a moment standing at x that the support there takes into its reaction: all of it
+// on a fixed end, S/100 on a spring of S %, none on a pin, and none where no support stands.
+// The member carries the rest beside it (its side); the end section between the moment and the
+// support carries the share (the support's side).
+inline double SupportShareOfMoment(int16_t supportCase, int16_t springPct, float x, float L) {
+    if (!OnSupport(supportCase, x, L)) return 0;
     const bool atStart = x == 0.0f;
+    const double spring = springPct / 100.0;
     switch (supportCase) {
-    case 1: return !atStart;                      // pinned at 0, fixed at L
-    case 2: return true;                          // fixed at both ends
-    case 3: return springPct == 100;              // springs at both ends
-    case 4: return atStart;                       // cantilever fixed at 0
-    case 5: return !atStart && springPct == 100;  // pinned at 0, spring at L
-    default: return false;
+    case 1: return atStart ? 0.0 : 1.0;     // pinned at 0, fixed at L
+    case 2: return 1;                       // fixed at both ends
+    case 3: return spring;                  // springs at both ends
+    case 4: return 1;                       // the cantilever's root (its free end is no support)
+    case 5: return atStart ? 0.0 : spring;  // pinned at 0, spring at L
+    default: return 0;
     }
+}
+
+// Whether a moment standing at x stands on a support that takes it whole (a fixed end, or a
+// spring of 100 %): the member's moment beside it is then what the other loads alone give.
+inline bool SupportTakesMoment(int16_t supportCase, int16_t springPct, float x, float L) {
+    return SupportShareOfMoment(supportCase, springPct, x, L) == 1.0;
 }
 
 // Where a calculation point is checked: at the member end when it lies beyond.

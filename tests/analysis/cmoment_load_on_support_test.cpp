@@ -58,8 +58,10 @@ std::unique_ptr<Model> UnderQWithPointLoad(int16_t support, int16_t dir, float v
 // pinned-pinned, fixed-fixed and both springs +20 / -20; fixed at L 3qL/8 = 15 / -5qL/8 = -25;
 // spring 50 % at L half of each, 17.5 / -22.5; cantilever -qL = -40 / 0. The force adds P to
 // V(0) when it stands at x = 0 and -P to V(L) at x = L (the cantilever, V = -dM/dx, -P at its
-// root): the end station reads the reaction at the end that carries the force, at either end,
-// and a station L/1000 inside it the member's own shear, so that the checks see both.
+// root). The force has two sides at its support: the end's station of the support's side
+// (StationSide -1 at x = 0, +1 at x = L, as at a load inside the member) reads the reaction,
+// at either end, and a second station at the end, as a station L/1000 inside it, the member's
+// own shear, so that the checks see both.
 struct Case {
     int16_t support;
     float x;  // the force's place: on a support
@@ -88,20 +90,28 @@ TEST(LoadOnSupport, BendsNothingAndIsInItsSupportsReactionAtEitherEnd) {
                                               << (dir ? ", z plane" : ", y plane"));
             const auto m = UnderQWithPointLoad(c.support, dir, -100, c.x, false);
             const auto& a = m->analysis;
-            bool inside = false;  // a station beside the loaded end, within L/1000
+            bool inside = false;        // a station beside the loaded end, within L/1000
+            int supportSide = 0, memberSide = 0;  // stations at the loaded end
             for (int k = 0; k <= a.LastStation; ++k) {
                 const float xl = a.StationXL[k];
                 const double x = 4.0 * xl;
                 EXPECT_NEAR(dir ? a.MyEdSt[k] : a.MzEdSt[k], c.M(x), 1e-3) << "station " << k << " at x = " << x;
                 const double v = dir ? a.VzEdSt[k] : a.VyEdSt[k];
-                if (xl == 0.0f) EXPECT_NEAR(v, c.v0, 1e-3) << "end station at x = 0";
-                if (xl == 1.0f) EXPECT_NEAR(v, c.vL, 1e-3) << "end station at x = L";
-                // Inside, the member's own shear: the slope of M (its negative on the cantilever).
+                const bool loadedEnd = x == c.x;
+                const bool ofSupport = loadedEnd && a.StationSide[k] == (c.x == 0 ? -1 : 1);
+                // Elsewhere the member's own shear: the slope of M (its negative on the cantilever).
                 const double slope = (c.M(x + 1e-3) - c.M(x - 1e-3)) / 2e-3;
-                if (xl > 0 && xl < 1) EXPECT_NEAR(v, c.support == 4 ? -slope : slope, 1e-3) << "station at x = " << x;
+                if (ofSupport)
+                    EXPECT_NEAR(v, c.x == 0 ? c.v0 : c.vL, 1e-3) << "station " << k << " of the support's side";
+                else
+                    EXPECT_NEAR(v, c.support == 4 ? -slope : slope, 1e-3) << "station " << k << " at x = " << x;
+                supportSide += ofSupport;
+                memberSide += loadedEnd && !ofSupport;
                 inside = inside || (c.x == 0 ? xl > 0 && xl <= 0.001f : xl < 1 && xl >= 0.999f);
             }
             EXPECT_TRUE(inside) << "no station beside the loaded end";
+            EXPECT_EQ(supportSide, 1);
+            EXPECT_EQ(memberSide, 1);
             EXPECT_NEAR(dir ? a.MyEdMin : a.MzEdMin, c.min, 1e-3);
             EXPECT_NEAR(dir ? a.MyEdMax : a.MzEdMax, c.max, 1e-3);
         }
@@ -148,8 +158,11 @@ namespace {
 // A moment M0 standing on a support acts on the member only as far as the support lets it: a
 // pin passes it on whole, a fixed end takes it whole, a spring of S % passes (100 - S) % of it
 // (the blend of the pinned and the fixed solution). The member's own moment at the end, just
-// inside it, is what every diagram point, station and extreme holds: the reaction moment that
-// the support takes is in no section of the member. The 4 m member carries q = 10 kN/m too
+// inside it, is what every diagram point and station holds, but the station of the support's
+// side at the loaded end (StationSide -1 at x = 0, +1 at x = L): the end section between the
+// moment and the support carries the share the support takes, the moment's step from the
+// member's side, M(0-) = M(0+) - M0 and M(L+) = M(L-) + M0. The extremes, of the diagram the
+// member bends by, are those of the member's side. The 4 m member carries q = 10 kN/m too
 // (closed forms of the first test) and M0 = 10 kNm at x = 0, or its mirror image -10 kNm at
 // x = L; the moment's part (xi = x/L):
 //  pinned-pinned: V = -M0/L, 10 (1 - xi) from x = 0; from x = L, -(-10) xi = 10 xi;
@@ -204,12 +217,18 @@ TEST(LoadOnSupport, AMomentOnASupportBendsTheMemberByWhatTheSupportPassesOn) {
                 hi = std::max(hi, c.M(x));
             }
             bool beside = false;  // a station within L/1000 of the loaded end
+            int supportSide = 0;
+            const double ofSupport = c.x == 0 ? c.M(0) - c.m0 : c.M(4) + c.m0;
             for (int k = 0; k <= a.LastStation; ++k) {
                 const float xl = a.StationXL[k];
-                EXPECT_NEAR(dir ? a.MyEdSt[k] : a.MzEdSt[k], c.M(4.0 * xl), 1e-3) << "station at x = " << 4.0 * xl;
+                const bool support = 4.0 * xl == c.x && a.StationSide[k] == (c.x == 0 ? -1 : 1);
+                supportSide += support;
+                EXPECT_NEAR(dir ? a.MyEdSt[k] : a.MzEdSt[k], support ? ofSupport : c.M(4.0 * xl), 1e-3)
+                    << "station at x = " << 4.0 * xl;
                 beside = beside || (c.x == 0 ? xl > 0 && xl <= 0.001f : xl < 1 && xl >= 0.999f);
             }
             EXPECT_TRUE(beside) << "no station beside the loaded end";
+            EXPECT_EQ(supportSide, c.support == 4 && c.x == 4 ? 0 : 1);
             // The extremes: at an end or at the vertex of the parabola (10 (1 - xi) + 20 x - 5 x^2
             // on pins peaks at x = 1.75), sampled every 10 mm, within 1.3e-4 kNm of it.
             for (int i = 0; i <= 400; ++i) {

@@ -60,14 +60,31 @@ TEST(CheckStations, AutomaticGridAndPairsAroundPointLoads) {
     EXPECT_FLOAT_EQ(a.StationXL[24], 3.55f / 5);
     EXPECT_EQ(a.StationSide[24], +1);
 
-    // Loads standing on the ends: the end stations hold them, and one station L/1000 inside
-    // each loaded end what the member carries beside it (once, whatever the number of loads).
+    // Loads standing on the supports have two sides there: the end stations hold the
+    // support's side (left of a load at x = 0, right of one at x = L), a second station at each
+    // loaded end the member's side, and one station L/1000 inside each loaded end what the
+    // member carries beside it (once, whatever the number of loads).
     m->loads.PointLoad = {0, 10, 20, 30, 0, 0, 0, 0, 0};
     m->loads.PointLoadX = {0, 0.0f, 5.0f, 5.0f, 0, 0, 0, 0, 0};
     CMoment::SetCheckStations(*m);
-    ASSERT_EQ(a.LastStation, 12);
-    EXPECT_FLOAT_EQ(a.StationXL[11], 0.001f);
-    EXPECT_FLOAT_EQ(a.StationXL[12], 0.999f);
+    ASSERT_EQ(a.LastStation, 14);
+    EXPECT_EQ(a.StationSide[0], -1);
+    EXPECT_EQ(a.StationSide[10], +1);
+    EXPECT_EQ(a.StationXL[11], 0.0f);
+    EXPECT_EQ(a.StationSide[11], +1);
+    EXPECT_EQ(a.StationXL[12], 1.0f);
+    EXPECT_EQ(a.StationSide[12], -1);
+    EXPECT_FLOAT_EQ(a.StationXL[13], 0.001f);
+    EXPECT_FLOAT_EQ(a.StationXL[14], 0.999f);
+
+    // The cantilever's free end is no support: a load there has its station L/1000 inside only.
+    m->member.SupportCase = 4;
+    m->loads.PointLoad = {0, 10, 0, 0, 0, 0, 0, 0, 0};
+    m->loads.PointLoadX = {0, 5.0f, 0, 0, 0, 0, 0, 0, 0};
+    CMoment::SetCheckStations(*m);
+    ASSERT_EQ(a.LastStation, 11);
+    EXPECT_EQ(a.StationSide[10], 0);
+    EXPECT_FLOAT_EQ(a.StationXL[11], 0.999f);
 }
 
 TEST(CheckStations, UserCalculationPointsReplaceTheGrid) {

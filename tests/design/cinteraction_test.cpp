@@ -37,10 +37,20 @@ TEST(LoadPlanes, DerivedFromTheCurrentLoads) {
          true, false},
         {"point force in z",
          [](Model& m) {
+             m.member.MemberLength = 4;
              m.loads.PointLoad[8] = -2;
+             m.loads.PointLoadX[8] = 1;
              m.loads.PointLoadDir[8] = 1;
          },
          false, true},
+        {"point force in z on a support: in its reaction",
+         [](Model& m) {
+             m.member.MemberLength = 4;
+             m.loads.PointLoad[8] = -2;
+             m.loads.PointLoadX[8] = 4;
+             m.loads.PointLoadDir[8] = 1;
+         },
+         false, false},
         {"unticked row under basic loads",
          [](Model& m) {
              m.comb.LoadCombination = 5;

@@ -87,17 +87,20 @@ bool ShowsValue(const Model& m, const std::string& value) {
 
 // 50 kNm (G) standing on the support at x = 0, and its mirror image -50 kNm on the one at x = L,
 // on the new project's member with both ends fixed, or both held by springs of 50 %. The member
-// carries of it what its end passes on: a fixed end takes it whole, a spring half of it (the
-// blend of half the pinned and half the fixed solution). Under q = 10 kN/m (G), L = 5 m,
-// gamma_G = 1.35:
+// bends by what its end passes on: a fixed end takes it whole, a spring half of it (the blend
+// of half the pinned and half the fixed solution); the end section between the moment and the
+// support carries what the support takes. Under q = 10 kN/m (G), L = 5 m, gamma_G = 1.35:
 //  fixed-fixed: the moments of q alone, -qL^2/12 = -20.833 at the ends and qL^2/24 = 10.417 at
-//   mid-span, times 1.35: -28.125 and 14.0625 kNm; the section's My,Ed 28.1 kNm at either end.
-//   The diagram is the fixed-fixed beam's under a uniform load: C1 = 2.578 at k = 1 (the
-//   published factor of that diagram), and Mcr is that of the member without the moment.
+//   mid-span, times 1.35: -28.125 and 14.0625 kNm. The diagram is the fixed-fixed beam's under
+//   a uniform load: C1 = 2.578 at k = 1 (the published factor of that diagram), and Mcr is
+//   that of the member without the moment, and so are its extremes. The end section at the
+//   moment carries -28.125 - 1.35 x 50 = -95.625 kNm: the section's My,Ed 95.6 kNm.
 //  springs: q gives half the pinned 25x - 5x^2 and half the fixed 25x - 5x^2 - 20.833, that is
 //   25x - 5x^2 - 10.417; the moment half of the pinned 50 (1 - x/5): 25 - 5x. Together
 //   20x - 5x^2 + 14.583: 19.6875 kNm at x = 0, -14.0625 kNm at x = L and the largest
 //   1.35 x 34.583 = 46.6875 kNm at x = 2 m (mirrored: the ends exchanged, the largest at 3 m).
+//   The end section at the moment carries what the spring takes, 1.35 (-10.417 - 25) =
+//   -47.8125 kNm, the largest magnitude in a section: the section's My,Ed 47.8 kNm.
 // Both images check alike: every utilisation, moment factor and critical moment.
 TEST(MirrorImage, AMomentOnAFixedOrSpringSupportGivesTheSameChecks) {
     testing::Program program;
@@ -114,8 +117,8 @@ TEST(MirrorImage, AMomentOnAFixedOrSpringSupportGivesTheSameChecks) {
         double end1, end2, largest, smallest;  // kNm, the given image
         const char* shown;
     };
-    for (const Case& c : {Case{2, -28.125, -28.125, 14.0625, -28.125, "28.1"},
-                          Case{3, 19.6875, -14.0625, 46.6875, -14.0625, "46.7"}}) {
+    for (const Case& c : {Case{2, -28.125, -28.125, 14.0625, -28.125, "95.6"},
+                          Case{3, 19.6875, -14.0625, 46.6875, -14.0625, "47.8"}}) {
         SCOPED_TRACE(::testing::Message() << "support case " << c.support);
         const auto given = member(c.support, 0, 50), mirrored = member(c.support, 5, -50);
         const AnalysisResults &a = given->analysis, &b = mirrored->analysis;
@@ -391,6 +394,18 @@ TEST(MirrorImage, FilePairsThatMustCalculateAlike) {
         // mirror image: Q2 relieves My only on the hogging side of that moment's step, and both
         // images try G at gamma_G,inf with Q1 alone, whose smaller NEd governs the N + M check.
         {"mirror_moment_step_relief.qdx", "mirror_moment_step_relief_mirrored.qdx", true},
+        // HEA 5 m on springs, 10 kN/m, 100 kNm on the support at x = 0, and the same with 0.001 kN
+        // 5 um inside it: the stations of that force hold the member's own moment there, not
+        // what lies beyond the support.
+        {"spring_moment_on_support.qdx", "spring_moment_on_support_tiny_force.qdx", true},
+        // A random member on springs with a moment on a support, and its mirror image.
+        {"mirror_spring_moment_on_support.qdx", "mirror_spring_moment_on_support_mirrored.qdx", true},
+        // HEA 4 m pinned, y loads and 44 kN 4 um inside x = 0; 48 kN on that support bends nothing
+        // (a force on a support never reads as a moment F x).
+        {"support_force_near_load_without.qdx", "support_force_near_load_with.qdx", false},
+        // Fixed-fixed, 1 624 kNm on a support and a small force micrometres inside it, and its
+        // mirror image.
+        {"mirror_fixed_point_load_on_support.qdx", "mirror_fixed_point_load_on_support_mirrored.qdx", true},
     };
     for (const auto& [first, second, section] : pairs) {
         SCOPED_TRACE(::testing::Message() << first << " and " << second);

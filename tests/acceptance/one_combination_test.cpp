@@ -40,10 +40,12 @@ double Governing(const Model& m) { return std::max(m.checks.SectionIRMax, m.chec
 
 // A flat bar, EU annex, Eq 6.10, L = 0.63 m, with G, Q1 and Q2 loads; the second file holds the
 // same member with G 1.35, Q1 1.5 and Q2 0 typed as "ULS/SLS" factors (EU Table A1.2(B):
-// gamma_G,sup 1.35, gamma_Q 1.5, Q2 left out). The program names G favourable (gamma_G,inf
-// 1.00), Q1 leading (1.5) and Q2 left out as its worst combination. Typed, that combination
-// gives everything the program shows: the design moments, C1, Mcr and what the load level
-// does to it (the load's direction read from the diagram), the class and every line. The
+// gamma_G,sup 1.35, gamma_Q 1.5, Q2 left out). Q1 is 345.9 kNm on the spring (81 %) at x = L,
+// whose share the end section beside the spring carries: the program names G unfavourable
+// (1.35), Q1 leading (1.5) and Q2 accompanying (1.5 x psi0 = 1.5 x 0.7) as its worst
+// combination. Typed, that combination gives everything the program shows: the design
+// moments, C1, Mcr and what the load level does to it (the load's direction read from the
+// diagram), the class and every line. The
 // other combination typed gives no more than the worst: the program's governing utilisation
 // is the largest of its combinations. (They differed: the typed diagram, summed row by row,
 // rounded otherwise than the one composed from the load cases, and where a few small upward
@@ -56,13 +58,12 @@ TEST(OneCombination, TheFlatBarsCombinationTypedGivesTheProgramsResult) {
     auto other = Opened(program, "flatbar-combination-typed.qdx");
     auto worst = Opened(program, "flatbar-combination-typed.qdx");
     ASSERT_EQ(other->comb.LoadCombination, 4);
-    worst->comb.UlsFactorG = formed->comb.GammaGInf;
-    ASSERT_EQ(worst->comb.UlsFactorG, 1.0f);
+    worst->comb.UlsFactorQ2 = formed->comb.GammaQ2610 * formed->comb.PsiQ2;
     Calculate(*formed);
     Calculate(*other);
     Calculate(*worst);
     ASSERT_EQ(velkonabas::GoverningExpressionText(*formed).rfind(
-                  "Governing: EN 1990 Eq 6.10, G favourable, \u03b3G,inf = 1.00, Q1 leading, Q2 left out (favourable)", 0),
+                  "Governing: EN 1990 Eq 6.10, G unfavourable, Q1 leading, Q2 accompanying", 0),
               0u)
         << velkonabas::GoverningExpressionText(*formed);
 

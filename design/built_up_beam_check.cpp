@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "design/shear_reduction.h"
@@ -28,6 +29,25 @@ std::string NoBendingResistanceCause(const Model& m) {
                " kN or above leaves no bending resistance for My,Ed = " + F1(d.MyEd) +
                " kNm: reduce Vz,Ed or My,Ed, or enlarge the webs. ";
     return "Section check, bending (Ch 6.2.5): My,Rd is not greater than 0: check the section's dimensions. ";
+}
+
+}  // namespace
+
+namespace {
+
+// The shear resistance of a member whose stations carry no shear, as a station would take it:
+// at the largest moment, where the flanges add the least (a point moment of a cantilever
+// changes the moment without shear).
+void ShearResistanceWithoutShear(Model& m) {
+    auto& d = m.design;
+    const auto& a = m.analysis;
+    const float stationMoment = d.MyEd;
+    float largest = 0;
+    for (int s = 0; s <= a.LastStation; ++s)
+        if (std::abs(a.MyEdSt[s]) > std::abs(largest)) largest = static_cast<float>(a.MyEdSt[s]);
+    d.MyEd = largest;
+    ShearBucklingResistance(m);
+    d.MyEd = stationMoment;
 }
 
 }  // namespace
@@ -114,6 +134,8 @@ void SectionCheck(Model& m) {
     ClearResultLine(c.SectionText2);
     ClearResultLine(c.SectionText3);
     c.SectionIR1 = c.SectionIR2 = c.SectionIR3 = 0;
+    // The shear resistance the shear line names: that of its governing station.
+    std::optional<float> governingVczRd;
 
     for (int s = 0; s <= a.LastStation; ++s) {
         vb::CheckIndex(s, 0, static_cast<long>(a.StationXL.size()) - 1, "Station outside the table. ");
@@ -129,7 +151,7 @@ void SectionCheck(Model& m) {
                 const bool reduced = !(d.VzEd < 0.5 * d.VplzRd);
                 auto& line = c.SectionText1;
                 line[1] = reduced ? "IR = My,Ed/MV,y,Rd = " : "IR = My,Ed/My,Rd = ";
-                line[2] = F1(d.MyEd) + "/" + F1(d.MVyRd) + " = ";
+                line[2] = F1(std::abs(d.MyEd)) + "/" + F1(d.MVyRd) + " = ";
                 line[3] = F2(ir);
                 WriteVerdict(line, c.SectionColor1, ir, limit, at + (reduced ? "8)" : "5)"));
             }
@@ -140,6 +162,7 @@ void SectionCheck(Model& m) {
             const float ir = static_cast<float>(d.VzEd / d.VczRd);
             if (ir > c.SectionIR3) {
                 c.SectionIR3 = ir;
+                governingVczRd = d.VczRd;
                 auto& line = c.SectionText3;
                 line[1] = "IR = Vz,Ed/Vz,Rd = ";
                 line[2] = F1(d.VzEd) + "/" + F1(d.VczRd) + " = ";
@@ -148,6 +171,10 @@ void SectionCheck(Model& m) {
             }
         }
     }
+    // The resistance shown beside the section's other resistances is the one the shear line
+    // took, also for a member without shear.
+    if (governingVczRd) d.VczRd = *governingVczRd;
+    else ShearResistanceWithoutShear(m);
     c.SectionIRMax = std::max({double(c.SectionIR1), double(c.SectionIR2), double(c.SectionIR3)});
 }
 

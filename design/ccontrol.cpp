@@ -233,6 +233,7 @@ CalcReport Calculate(Model& m) {
             if (m.member.ModalAnalysisOn == 1 && steps.NaturalFrequencies)
                 steps.NaturalFrequencies(m);
             currentStep = Step::Display;
+            CSection::ShowCheckedProperties(m);
             RefreshPanel(m);
             CMoment::ForgetUnsolvedTables(m);
             m.state.LastCalc = report;

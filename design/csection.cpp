@@ -156,4 +156,8 @@ void ShowSection(Model& m) {
     }
 }
 
+void ShowCheckedProperties(Model& m) {
+    if (ProfileFamily* family = Families().Find(m.profile.ProfileType)) family->ShowProperties(m);
+}
+
 }  // namespace velkona::CSection

@@ -22,6 +22,10 @@ void CalcSection(Model& m, const MaterialStep& applySteelGrade);
 // without a family shows nothing.
 void ShowSection(Model& m);
 
+// The family's properties again, once the checks have run: the resistances that the checks
+// take (the shear resistance of a web that may buckle) are shown as the checks took them.
+void ShowCheckedProperties(Model& m);
+
 // Empties the profile dialogs' values: the dialogs of the other section types show nothing of
 // an earlier section or project; ShowSection then fills the current family's.
 void ClearProfileDialogs(Model& m);

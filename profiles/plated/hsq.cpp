@@ -287,8 +287,6 @@ public:
         hsq::ApplyFlangeLoading(m, code_);
         builtup::SectionCheck(m);
         hsq::WriteFlangeLoadingLine(m);
-        // The resistances now carry this run's flange loading: the dialog shows them so.
-        ShowProperties(m);
     }
     void ShowDimensions(Model& m) override { hsq::ShowDimensions(m, code_, Dialog(m)); }
     void ShowProperties(Model& m) override { hsq::ShowProperties(m, Dialog(m)); }

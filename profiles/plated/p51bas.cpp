@@ -240,7 +240,7 @@ void WriteSectionLines(Model& m, const GoverningRow& bending, const GoverningRow
     if (bending.set) {
         auto& t = c.SectionText1;
         t[1] = bending.low ? "IR = My,Ed/My,Rd = " : "IR = My,Ed/MV,y,Rd = ";
-        t[2] = F1(bending.action) + "/" + F1(bending.resistance) + " = ";
+        t[2] = F1(std::abs(bending.action)) + "/" + F1(bending.resistance) + " = ";
         t[3] = F2(bending.ir);
         WriteVerdictText(t, bending.ir, limit,
                          " (" + F2(bending.xl) + (bending.low ? "L; Ch 6.2.5)" : "L; Ch 6.2.8)"));

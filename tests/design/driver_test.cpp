@@ -131,9 +131,10 @@ TEST(Calculate, RunsTheWholeOrderThroughTheRegistry) {
     Model m = Column(kCode);
     m.display->velkona.ErrorVisible = true;  // left by an earlier failed calculation
     const CalcReport report = CControl::Calculate(m);
+    // The properties are shown again after the checks, with the resistances the checks took.
     const Log expected = {"SelectProfile", "material",       "CalcEffective", "CalcResistances",
                           "ShowDimensions", "ShowProperties", "analysis",      "SectionCheck",
-                          "BucklingCheck"};
+                          "BucklingCheck",  "ShowProperties"};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(report.reached, CalcStage::Checks);
     EXPECT_FALSE(report.failed);
@@ -150,7 +151,8 @@ TEST(Calculate, RunsTheWholeOrderThroughTheRegistry) {
     m.member.ModalAnalysisOn = 1;
     CControl::Calculate(m);
     const Log endForces = {"SelectProfile",  "material", "CalcEffective", "CalcResistances", "ShowDimensions",
-                           "ShowProperties", "analysis", "SectionCheck",  "BucklingCheck",   "frequencies"};
+                           "ShowProperties", "analysis", "SectionCheck",  "BucklingCheck",   "frequencies",
+                           "ShowProperties"};
     EXPECT_EQ(log, endForces);
 }
 

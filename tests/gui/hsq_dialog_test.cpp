@@ -115,6 +115,19 @@ TEST_F(HsqDialogTest, SymmetricDialogStoresHeightsAndRefusesWhatNoSectionHas) {
     EXPECT_EQ(answers.texts().size(), before + 3);
 }
 
+// A member without shear (the new project's axial load alone) shows the shear resistance its
+// check would take, not 0. The new project's symmetric HSQ in S355: hw = h - tf2 - tw = 300 -
+// 15 - 6 = 279, hw/tw = 46.5 below 72*eps/eta = 72*0.8136/1.2 = 48.8, so no shear buckling:
+// Vpl,z,Rd = 2*eta*hw*tw*fy/sqrt(3) = 2*1.2*279*6*355/sqrt(3) = 823.4 kN.
+TEST_F(HsqDialogTest, AMemberWithoutShearShowsTheShearResistance) {
+    QWidget* d = open("p24");
+    ASSERT_NE(d, nullptr);
+    session->change([](Model& mm) { mm.loads.UniformLoad[1] = 0; });
+    ASSERT_FALSE(m.state.LastCalc.failed) << m.state.LastCalc.cause;
+    EXPECT_TRUE(m.checks.SectionText3[1].empty());  // no shear line
+    EXPECT_EQ(label(d, "ovrzd"), "823.4 kN");
+}
+
 TEST_F(HsqDialogTest, OptionsPictureAndPopupMenu) {
     QWidget* d = open("p24");
     ASSERT_NE(d, nullptr);

@@ -430,6 +430,25 @@ TEST_F(PrintSheetsTest, CapacityOfEverySectionType) {
     }
 }
 
+// The box with unequal flanges prints the shear resistance its shear line took. The new
+// project's box in S235 with b2 366, c 150, tw 8 as a 10 m cantilever under 16 kN/m (G): at the root
+// VEd = 1.35*16*10 = 216.0 kN, MEd = 1080 kNm above Mf,Rd = 366*20*580*235 = 997.7 kNm, so no
+// flange contribution: Vb,Rd = Vbw = 2*560*8*235/sqrt(3)*0.83/(560/(86.4*8)) = 1245.4 kN
+// (the hand calculation in full: tests/gui/welded_unequal_box_dialog_test.cpp).
+TEST_F(PrintSheetsTest, TheUnequalBoxPrintsTheShearResistanceOfItsCheck) {
+    session->change([](Model& mm) {
+        mm.profile.ProfileType = kBoxNonSym;
+        mm.material.SteelGrade = 0;  // S235
+        mm.dims.Box2B2 = 366, mm.dims.Box2C = 150, mm.dims.Box2Tw = 8;
+        mm.member.SupportCase = 4;
+        mm.member.MemberLength = 10;
+        mm.loads.UniformLoad[1] = 16;
+    });
+    ASSERT_EQ(m.checks.SectionText3[2], "216.0/1245.4 = ");
+    const QString capacity = print("mnuprint1", "capacity_box_unequal");
+    EXPECT_TRUE(capacity.contains("Vz,Rd = 1245.4 kN")) << capacity.toStdString();
+}
+
 // More Results for the one-restraint beam under Eq 6.10a/b: the expression that governs and
 // the basis of Mcr below " Other", every row in the grid (more than its 54 with Annex A).
 TEST_F(PrintSheetsTest, MoreResultsShowsTheGoverningExpressionAndTheMcrBasis) {

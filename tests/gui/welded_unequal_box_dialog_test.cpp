@@ -151,3 +151,51 @@ TEST_F(WeldedUnequalBoxDialogTest, TheCBoxKeepsTheWebsOnTheBottomFlange) {
 }
 
 }  // namespace
+
+// The shear resistance the dialog and the sheet show is the one the shear check took, also
+// for a member without shear. The new project's box (h 600, b1 600, tf 20) in S235 typed with
+// b2 366, c 150 and tw 8, L = 10 m, by hand (EN 1993-1-5, 5.2-5.4, eta 1.2, gM1 1.0):
+//   hw = 600 - 2*20 = 560, lambda_w = 560/(86.4*8) = 0.8102 > 0.83/1.2, chi_w = 0.83/0.8102
+//   = 1.0245, Vbw = 2*560*8*1.0245*235/sqrt(3) = 1245.4 kN;
+//   flanges: bf = 366 (the smaller flange 366 x 20), c = 10000*(0.25 + 1.6*366*20^2/(8*560^2))
+//   = 3433.7 mm, Vbf = 366*20^2*235/3433.7 = 10.02 kN * (1 - (MEd/Mf,Rd)^2),
+//   Mf,Rd = 366*20*(600 - 20)*235 = 997.7 kNm.
+// A cantilever under 16 kN/m (G, *1.35): at the root VEd = 216.0 kN and MEd = 1080 kNm above
+// Mf,Rd, so the line takes Vb,Rd = 1245.4 kN there (the stations near the free end would give
+// 1255.4). With the axial load alone no station has shear and MEd = 0: 1245.4 + 10.0 = 1255.4.
+TEST_F(WeldedUnequalBoxDialogTest, TheShearResistanceShownIsTheOneTheCheckTook) {
+    QWidget* d = open("mnup27", "p27");
+    ASSERT_NE(d, nullptr);
+    RecordingResponder answers;
+    ScopedMessageResponder scope(std::ref(answers));
+    // c first: the webs then stand on the narrower bottom flange as it is typed.
+    type(d->findChild<InputBox*>("istc"), "150");
+    type(d->findChild<InputBox*>("istb2"), "366");
+    type(d->findChild<InputBox*>("isttw"), "8");
+    EXPECT_TRUE(answers.texts().isEmpty()) << answers.texts().join("|").toStdString();
+    ASSERT_FLOAT_EQ(m.dims.Box2B2, 366);
+    ASSERT_FLOAT_EQ(m.dims.Box2C, 150);
+    ASSERT_FLOAT_EQ(m.dims.Box2Tw, 8);
+
+    struct Case {
+        const char* name;
+        float load;  // kN/m
+        const char* resistance;
+        const char* line;  // the shear line's values, empty without shear
+    };
+    const Case cases[] = {{"cantilever", 16, "1245.4 kN", "216.0/1245.4 = "}, {"no shear", 0, "1255.4 kN", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        session->change([&](Model& mm) {
+            mm.material.SteelGrade = 0;  // S235
+            mm.member.SupportCase = 4;
+            mm.member.MemberLength = 10;
+            mm.loads.UniformLoad[1] = c.load;
+        });
+        ASSERT_FALSE(m.state.LastCalc.failed) << m.state.LastCalc.cause;
+        EXPECT_EQ(m.checks.SectionText3[2], c.line);
+        EXPECT_EQ(label(d, "ovrzd"), c.resistance);
+        EXPECT_EQ(m.display->P27.Ovrzd, c.resistance);  // what the sheet prints
+    }
+    screen(d, "p27_shear_resistance");
+}

@@ -258,7 +258,8 @@ TEST(BoxUnequal, MembersEndToEnd) {
          {"", "IR = Vz,Ed/Vz,Rd = ", "800.0/1823.5 = ", "0.44", " < 1.0 (0.00L; Ch 6.2.6)"}},
         {true, 6, 0, {"", "IR = My,Ed/My,Rd = ", "900.0/1426.7 = ", "0.63", " < 1.0 (0.50L; Ch 6.2.5)"},
          {"", "IR = Vz,Ed/Vz,Rd = ", "600.0/1839.8 = ", "0.33", " < 1.0 (0.00L; Ch 6.2.6)"}},
-        {true, 3, 4, {"", "IR = My,Ed/My,Rd = ", "-900.0/1123.1 = ", "0.80", " < 1.0 (0.00L; Ch 6.2.5)"},
+        // The cantilever's hogging -900 kNm reads as its magnitude over the resistance it takes.
+        {true, 3, 4, {"", "IR = My,Ed/My,Rd = ", "900.0/1123.1 = ", "0.80", " < 1.0 (0.00L; Ch 6.2.5)"},
          {"", "IR = Vz,Ed/Vz,Rd = ", "600.0/1839.8 = ", "0.33", " < 1.0 (0.00L; Ch 6.2.6)"}},
     };
     for (const Case& k : cases) {

@@ -245,7 +245,7 @@ TEST(HsqSymmetric, CantileverUsesBottomFlangeInCompression) {
     m.profile.FlangeLoadOff = 1;
     Calc(m);
     EXPECT_EQ(Text(m.checks.SectionText1),
-              (Line{"", "IR = My,Ed/MV,y,Rd = ", "-1800.0/839.0 = ", "2.15", " > 1.0 (0.00L; Ch 6.2.8)"}));
+              (Line{"", "IR = My,Ed/MV,y,Rd = ", "1800.0/839.0 = ", "2.15", " > 1.0 (0.00L; Ch 6.2.8)"}));
     EXPECT_EQ(m.checks.SectionColor1, kColorExceeded);
 }
 

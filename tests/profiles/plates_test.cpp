@@ -106,7 +106,8 @@ TEST(PlateMembers, FlatBarDefaults) {
     m.member.SupportCase = 4;
     Uniform(m, 1.5f, 8);
     Calculate(m);
-    EXPECT_EQ(c.SectionText1[2], "-9.0/21.2 = ");
+    // The line reads as its arithmetic: the moment's magnitude over the resistance.
+    EXPECT_EQ(c.SectionText1[2], "9.0/21.2 = ");
     EXPECT_EQ(c.SectionText1[3], "0.42");
 }
 

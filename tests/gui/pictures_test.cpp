@@ -175,6 +175,66 @@ TEST(Pictures, TheUnequalFlangeBoxDimensionsCFromTheTopFlangesEdge) {
     EXPECT_TRUE(dimensioned) << flangeEdge << " .. " << webFace;
 }
 
+// The sketch dimensions e_z from the fibre the section's calculation measures it from: the
+// single-symmetric I, the HSQ beams and the box with unequal flanges from the bottom fibre
+// (their plates stacked from z = 0 at the bottom: h 600, b1 200x20, b2 400x20, tw 12 gives
+// (4000*590 + 6720*300 + 8000*10)/18720 = 238.0 mm), the T and the stiffened plates from the
+// top. The e_z line is the longest vertical line left of the section; it must span from
+// that fibre to the centroid of the drawn plates (the mean row of their fill).
+TEST(Pictures, EzIsDrawnFromTheFibreItIsMeasuredFrom) {
+    struct Case {
+        const char* name;
+        bool fromBottom;
+    };
+    const Case cases[] = {{"pic22", true},  {"pic22a", true}, {"pic24", true}, {"pic25", true},
+                          {"pic27", true},  {"pic26", false}, {"pic51", false}, {"pic56", false}};
+    const auto near = [](QColor a, QColor b, int tolerance) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < tolerance;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage img = Image(c.name, QSize(454, 456)).toImage();
+        // The drawn section (welded yellow; a plate grey, its stiffener orange): its first and
+        // last filled rows, its left edge and the mean row of its fill.
+        const QColor fills[] = {{0xff, 0xd9, 0x4d}, {0xc6, 0xc6, 0xc6}, {0xff, 0xae, 0x5e}};
+        int top = img.height(), bottom = -1, left = img.width();
+        double rows = 0, count = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor p = img.pixelColor(x, y);
+                if (std::none_of(std::begin(fills), std::end(fills), [&](QColor f) { return near(p, f, 40); })) continue;
+                top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x);
+                rows += y, count += 1;
+            }
+        ASSERT_GT(count, 1000);
+        const double centroid = rows / count;
+        // The longest vertical run of dark pixels in a column left of the section.
+        int runTop = 0, runBottom = -1;
+        for (int x = 0; x < left - 4; ++x) {
+            int start = -1;
+            for (int y = 0; y <= img.height(); ++y) {
+                const bool dark = y < img.height() && img.pixelColor(x, y).alpha() > 128 &&
+                                  img.pixelColor(x, y).lightness() < 200;
+                if (dark && start < 0) start = y;
+                if (!dark && start >= 0) {
+                    if (y - 1 - start > runBottom - runTop) runTop = start, runBottom = y - 1;
+                    start = -1;
+                }
+            }
+        }
+        // The fibre end within the arrowhead's antialiasing; the centroid end within 12 pixels
+        // (6 units of the drawing): the plates' outlines take a larger share of a thin web's
+        // fill than of a flange's, which moves the fill's mean row up to 4.5 units toward the
+        // flanges. Measured from the wrong fibre the line would end some 40 units away.
+        constexpr double kFibre = 4, kCentroid = 12;
+        const int fibre = c.fromBottom ? bottom : top;
+        const int fibreEnd = c.fromBottom ? runBottom : runTop, centroidEnd = c.fromBottom ? runTop : runBottom;
+        EXPECT_NEAR(fibreEnd, fibre, kFibre) << "e_z line " << runTop << " .. " << runBottom << ", section " << top
+                                             << " .. " << bottom << ", centroid " << centroid;
+        EXPECT_NEAR(centroidEnd, centroid, kCentroid);
+    }
+}
+
 TEST(Pictures, TurnedAndVariantPicturesDiffer) {
     // Pictures chosen by an option must not be the same drawing under two names.
     const std::vector<std::pair<std::string_view, std::string_view>> pairs = {

@@ -45,13 +45,16 @@ def above_caption(s):
     return s
 
 
-def fibres(s, d, cx, top, bottom, cy, x, edge):
-    """The top and bottom fibres marked t and b beside the z axis, and the centroid's depth
-    ez below the top fibre, dimensioned at x with an extension line from the edge."""
+def fibres(s, d, cx, top, bottom, cy, x, edge, from_bottom=False):
+    """The top and bottom fibres marked t and b beside the z axis, and the centroid's
+    distance ez from the fibre the section's calculation measures it from (the top one, or
+    with from_bottom the bottom one), dimensioned at x with an extension line from the edge
+    of that fibre."""
     s.text(cx - 5, top - 4, "t", d.c, 10, "end", italic=True)
     s.text(cx - 5, bottom + 12, "b", d.c, 10, "end", italic=True)
-    d.vertical(top, cy, x, "e_z", left=True)
-    s.line(x - 3, top, edge - 2, top, d.c, 0.5)
+    fibre = bottom if from_bottom else top
+    d.vertical(min(fibre, cy), max(fibre, cy), x, "e_z", left=True)
+    s.line(x - 3, fibre, edge - 2, fibre, d.c, 0.5)
 
 
 # ---- rolled I and H ------------------------------------------------------------------
@@ -268,14 +271,14 @@ def mono_i(style, wide_top):
     d.thick_v(y0, y0 + tf1, CX - b1 / 2 + 7, "t_f1", label_x=CX - b1 / 2 - 4)
     d.thick_v(y0 + h - tf2, y0 + h, CX - b2 / 2 + 7, "t_f2", label_x=CX - b2 / 2 - 4)
     d.thick_h(xw1, xw2, y0 + h * 0.30 if not wide_top else y0 + h * 0.72, "t_w")
-    # ez from the top fibre to the centroid, zs from the centroid to the shear centre
+    # ez from the bottom fibre to the centroid, zs from the centroid to the shear centre
     d.vertical(cy, ysc, CX + 22, "z_s")
     s.line(CX, ysc, CX + 25, ysc, d.c, 0.4)
     s.circle(CX, ysc, 3.2, d.c, "#ffffff", 0.9)
     s.line(CX - 3.2, ysc, CX + 3.2, ysc, d.c, 0.7)
     s.line(CX, ysc - 3.2, CX, ysc + 3.2, d.c, 0.7)
     s.text(CX - 6, ysc + 4, "sc", d.c, 10, "end", italic=True)
-    fibres(s, d, CX, y0, y0 + h, cy, left - 28, CX - b1 / 2)
+    fibres(s, d, CX, y0, y0 + h, cy, left - 28, CX - b2 / 2, from_bottom=True)
     return s
 
 
@@ -347,7 +350,7 @@ def hsq(style, symmetric):
     d.thick_h(x1, x1 + tw, y0 + h * 0.58, "t_w", label_left=True)
     if not symmetric:
         d.horizontal(x2, x1, y0 + h + 42, "c", from_y=y0 + h + 26)
-    fibres(s, d, CX, y0, y0 + h, cy, x2 + 4 if symmetric else x2 - 6, x1)
+    fibres(s, d, CX, y0, y0 + h, cy, x2 - 6, x2, from_bottom=True)
     return s
 
 
@@ -397,7 +400,7 @@ def box_unequal(style):
               label_dy=-14)
     d.thick_h(xw2, xw2 + tw, y0 + h * 0.3, "t_w", label_left=True)
     d.horizontal(x1, xw1, y0 + tf1 + 20, "c", from_y=y0 + tf1)
-    fibres(s, d, CX, y0, y0 + h, cy, x1 - 8, x1)
+    fibres(s, d, CX, y0, y0 + h, cy, x1 - 8, x2, from_bottom=True)
     return s
 
 

@@ -406,6 +406,10 @@ void Layout(IO& io, M& m, int16_t& version) {
     io.Raw(m.project.ProjectName, "ProjectName");
     io.Raw(m.project.Identification, "Identification");
     io.Quoted(c.AnnexCode, "AnnexCode");
+    // A code outside the annex table is refused, not calculated under another annex; the
+    // empty code (written for an index outside the table) reads as the first annex.
+    io.Check(c.AnnexCode.empty() || SetupBas::AnnexIndexFromCode(c.AnnexCode).has_value(), "AnnexCode",
+             "\"" + c.AnnexCode + "\"");
     io.Double(c.GammaM0, "GammaM0", Pos);
     io.Float(c.GammaM1, "GammaM1", Pos);
     io.Float(c.Eta, "Eta", Pos);

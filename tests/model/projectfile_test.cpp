@@ -537,6 +537,31 @@ TEST_F(ProjectFile, AnnexDefaultsReplaceTheFactorsOfTheFile) {
     EXPECT_EQ(m.profile.RowHEA, 7);
 }
 
+// An annex code outside the table ("XX", a lower-case "ge") is refused and named, as every
+// other refused value of the file is: the project is not calculated under another annex than
+// its file names. The empty code, which a file written for an index outside the table holds,
+// reads as the first annex.
+TEST_F(ProjectFile, AnAnnexCodeOutsideTheTableIsRefusedAndNamed) {
+    const std::string path = Path("annex.qdx");
+    for (const std::string code : {"XX", "ge", "EU "}) {
+        SCOPED_TRACE(code);
+        WriteAll(path, HandFile("120", {"1", "7"}, code));
+        Model m;
+        m.comb.AnnexIndex = 3;
+        const auto r = vk::ReadProject(m, path);
+        EXPECT_EQ(r.status, Status::OutOfRange);
+        EXPECT_EQ(r.message, "Input file not compatible with this version ");
+        EXPECT_EQ(r.detail, "line 4 (AnnexCode): \"" + code + "\" is outside its range");
+        EXPECT_EQ(m.comb.AnnexIndex, 3);  // the model stays as it was
+    }
+    WriteAll(path, HandFile("120", {"1", "7"}, ""));
+    Model m;
+    m.comb.AnnexIndex = 3;
+    const auto r = vk::ReadProject(m, path);
+    ASSERT_TRUE(r.ok()) << r.detail;
+    EXPECT_EQ(m.comb.AnnexIndex, 0);
+}
+
 // lambdaLT,0 and beta are not in a project file. A project of the user-defined annex takes
 // the setup file's values, not those a standard-annex project opened before it left.
 TEST_F(ProjectFile, UserDefinedAnnexTakesTheSetupLtbParametersWhateverWasOpenBefore) {

@@ -18,6 +18,14 @@ using Curve = std::array<float, 51>;
 
 std::string F1(double v) { return vb::Format(v, "#0.0"); }
 
+// The span over the deflection, |L*1000/d|, as the text after " = l/". A deflection of more
+// than twice the span would round to "0", which reads as no ratio at all: it keeps two
+// significant digits instead.
+std::string SpanRatioText(double L, double d) {
+    const double ratio = std::fabs(L * 1000 / d);
+    return vb::Format(ratio, ratio < 0.5 ? "0.0E+0" : "#0");
+}
+
 void PlainTextSettings(Canvas& pic, int16_t fillStyle) {
     pic.SetFontName("Arial");
     pic.SetFontSize(7);
@@ -284,7 +292,7 @@ void DrawMomentShearDeflectionDiagram(const Model& m, Canvas& pic, Plane plane, 
     BandCurve(pen, r.D, 20 + o, dpeak == 0 ? 0.0f : static_cast<float>(-10 / dpeak), false);
     const double d = r.Dmax > std::fabs(r.Dmin) ? r.Dmax : r.Dmin;
     std::string t = "Deflection: " + F1(d) + " mm  = l/";
-    if (d != 0) t += vb::Format(std::fabs(static_cast<double>(L) * 1000 / d), "#0");
+    if (d != 0) t += SpanRatioText(L, d);
     pen.Text(20, 8, t);
 }
 

@@ -332,6 +332,30 @@ TEST(ForceDiagrams, UpwardDeflectionAndTwoZeroCrossings) {
     EXPECT_EQ(second.y1, 82);
 }
 
+// The span ratio of a deflection larger than the span: L = 5 m, 5000/d. Where "#0" would
+// round it to "l/0" (d above twice the span) it keeps two significant digits.
+TEST(ForceDiagrams, SpanRatioOfAHugeDeflectionIsNeverZero) {
+    struct Case {
+        float d;
+        const char* text;
+    };
+    const Case cases[] = {{10000, "Deflection: 10000.0 mm  = l/1"},            // 0.5 rounds up
+                          {12000, "Deflection: 12000.0 mm  = l/4.2E-1"},       // 0.4167
+                          {2.5e7f, "Deflection: 25000000.0 mm  = l/2.0E-4"},   // 0.0002
+                          {-2.5e7f, "Deflection: -25000000.0 mm  = l/2.0E-4"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Model m = Member();
+        AnalysisResults& a = m.analysis;
+        if (c.d > 0) a.DeflZMax = c.d;
+        else a.DeflZMin = c.d;
+        a.DeflZ.fill(c.d);
+        RecordingCanvas pic(264, 208);
+        grafik::DrawMomentShearDeflectionDiagram(m, pic, grafik::Plane::Z);
+        EXPECT_EQ(TextNamed(pic, c.text).y1, 8);
+    }
+}
+
 // The value texts start right of their point while they stay in the left half; the limits
 // differ by band (0.4222 for the largest moment, 0.475 for the most negative one).
 TEST(ForceDiagrams, ValueTextsTurnAtTheirLimits) {

@@ -160,9 +160,10 @@ TEST(LtbMirror, ReversedLoadsOnTheOtherFlangeGiveTheSameResult) {
     ASSERT_FALSE(codes.empty());
 
     Random r(kSeed);
+    const int perFamily = testing::SweepSize(kPerFamily);
     int compared = 0, withLoadLevel = 0;
     auto upright = std::make_unique<Model>(*start);
-    for (int k = 0; k < kPerFamily; ++k) {
+    for (int k = 0; k < perFamily; ++k) {
         for (const int16_t code : codes) {
             *upright = *start;
             RandomLoadedMember(*upright, code, r);
@@ -210,7 +211,7 @@ TEST(LtbMirror, ReversedLoadsOnTheOtherFlangeGiveTheSameResult) {
         }
     }
     // Most members are compared, and most of those with a load the load level acts on.
-    EXPECT_GT(compared, kPerFamily * static_cast<int>(codes.size()) / 2);
+    EXPECT_GT(compared, perFamily * static_cast<int>(codes.size()) / 2);
     EXPECT_GT(withLoadLevel, compared / 2);
     RecordProperty("compared", compared);
 }

@@ -221,9 +221,9 @@ void SweepMirrorImages(std::uint32_t seed, int perFamily, bool onPoints) {
     ::testing::Test::RecordProperty("compared", compared);
 }
 
-TEST(MirrorSweep, AMemberAndItsMirrorImageGetTheSameChecks) { SweepMirrorImages(kSeed, kPerFamily, false); }
+TEST(MirrorSweep, AMemberAndItsMirrorImageGetTheSameChecks) { SweepMirrorImages(kSeed, testing::SweepSize(kPerFamily), false); }
 
-TEST(MirrorSweep, PointLoadsOnDiagramPointsGetTheSameChecks) { SweepMirrorImages(kSeed, kPerFamilyOnPoints, true); }
+TEST(MirrorSweep, PointLoadsOnDiagramPointsGetTheSameChecks) { SweepMirrorImages(kSeed, testing::SweepSize(kPerFamilyOnPoints), true); }
 
 }  // namespace
 }  // namespace velkona

@@ -1,6 +1,8 @@
 #pragma once
 // Pieces of the seeded project sweeps: the random numbers and the row of a family's table.
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <initializer_list>
 #include <memory>
 #include <random>
@@ -34,6 +36,12 @@ public:
 private:
     std::mt19937 rng_;
 };
+
+// A sweep's size: `n`, times VELKONA_SWEEP_SCALE when that is set (a longer run by hand).
+inline int SweepSize(int n) {
+    const char* scale = std::getenv("VELKONA_SWEEP_SCALE");
+    return scale ? n * std::max(1, std::atoi(scale)) : n;
+}
 
 // Section type `code` with a random row of its table in every row field, so that the
 // family's own is set whichever it is.

@@ -379,19 +379,29 @@ void RightOfSteps(const Model& m, const CaseSums& sums, CaseStepSides& out) {
 
 namespace {
 
-// out[j] = sum of k[c] * lines of case c, j < n, rounded as every result is stored.
+// out[j] = sum of k[c] * lines of case c, j < n, rounded as every result is stored. The sums
+// are formed first and stored in one loop when all are in range (the usual case, without a
+// test per value); otherwise one by one, so that the fault is raised at the first.
 template <class T, class Get>
 void ComposeLine(std::array<T, 51>& out, const CaseSums& sums, const std::array<double, 3>& k, std::size_t n, Get get,
                  const char* cause) {
     const auto& g = get(sums.lines[0]);
     const auto& q1 = get(sums.lines[1]);
     const auto& q2 = get(sums.lines[2]);
-    for (std::size_t j = 0; j < n; ++j) {
-        const double v = k[0] * g[j] + k[1] * q1[j] + k[2] * q2[j];
-        if constexpr (std::is_same_v<T, float>)
-            out[j] = Store(v);
+    PointValues v;
+    for (std::size_t j = 0; j < n; ++j) v[j] = k[0] * g[j] + k[1] * q1[j] + k[2] * q2[j];
+    if constexpr (std::is_same_v<T, float>) {
+        if (n > 0 && Fit32(v, 0, static_cast<int>(n) - 1))
+            Put32(out, v, 0, static_cast<int>(n) - 1);
         else
-            out[j] = vb::Finite(v, cause);
+            for (std::size_t j = 0; j < n; ++j) out[j] = Store(v[j]);
+    } else {
+        std::uint64_t bits = 0;
+        for (std::size_t j = 0; j < n; ++j) bits |= NonFiniteBit(v[j]);
+        if (AllFinite(bits))
+            std::copy_n(v.begin(), n, out.begin());
+        else
+            for (std::size_t j = 0; j < n; ++j) out[j] = vb::Finite(v[j], cause);
     }
     for (std::size_t j = n; j < 51; ++j) out[j] = 0;
 }

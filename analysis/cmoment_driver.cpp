@@ -360,12 +360,26 @@ struct Expression {
 // case leading, accompanying or left out: its factors and design values, kept so that the
 // governing one's are put back.
 struct Trial {
+    // The expressions (by CombGoverning) and factors on G a trial counts for: more than its
+    // own where combinations of identical factors were merged into it (PrepareTrials).
+    struct StandsFor {
+        std::array<bool, 3> expression{};
+        std::array<bool, 2> g{};  // unfavourable, favourable
+        void Add(const Trial& t) {
+            expression[static_cast<std::size_t>(t.expression)] = true;
+            g[t.g == PermanentLoads::Favourable ? 1 : 0] = true;
+        }
+    };
+
     int16_t expression = 0;  // CombGoverning: 0 a single expression, 1 Eq 6.10a, 2 Eq 6.10b
     PermanentLoads g = PermanentLoads::Unfavourable;
     VariableLoads q;  // as taken: a case without load is not taken
     int16_t leading = 0;  // QLeading
     detail::CaseFactors k;
-    Combined combined;
+    StandsFor standsFor;
+
+    // Named as `t`, a combination of the same design values.
+    void Relabel(const Trial& t) { expression = t.expression, g = t.g, q = t.q, leading = t.leading, k = t.k; }
 };
 
 // Of equal utilisations: the permanent loads unfavourable before favourable, every variable
@@ -400,293 +414,66 @@ std::optional<VariableLoads> Taken(VariableLoads q, const std::array<bool, 3>& l
     return taken;
 }
 
-// The combination a case left out of q would be in when taken, where the relief test judges
-// it: with the case that q takes leading.
-VariableLoads WithCase(VariableLoads q, int c) {
-    VariableLoads with = q;
-    (c == 1 ? with.q1 : with.q2) = true;
-    with.q2Leads = with.q1 && with.q2 && c == 1;
-    return with;
-}
-
-// The leading case of a combination of an expression (1 Q1, 2 Q2), or 0 where the order of
-// the variable loads changes nothing in it (Eq 6.10a) or it takes none.
+// The leading case of a combination of an expression (1 Q1, 2 Q2), or 0 where it takes no
+// variable load or where the order of the variable loads changes no factor in it: with both
+// cases taken, where Q1 leading and Q2 leading give the same factors (Eq 6.10a, or psi0 of 1
+// on both); with one case alone, where it takes the factor it would take accompanying the
+// other (Eq 6.10a, or its psi0 of 1).
 int16_t Leading(const LoadCombination& c, detail::CaseFactors (*factors)(const LoadCombination&, PermanentLoads, VariableLoads),
                 PermanentLoads g, VariableLoads q) {
     if (!q.q1 && !q.q2) return 0;
-    // Where each case alone takes the factor it takes with the other, the order changes nothing.
-    const auto both = factors(c, g, {true, true, false}).f, alone1 = factors(c, g, {true, false}).f,
-               alone2 = factors(c, g, {false, true}).f;
-    if (both[1] == alone1[1] && both[2] == alone2[2]) return 0;
-    return q.q1 && !q.q2Leads ? 1 : 2;
+    const auto q1Leads = factors(c, g, {true, true, false}).f, q2Leads = factors(c, g, {true, true, true}).f;
+    if (q.q1 && q.q2) return q1Leads == q2Leads ? 0 : q.q2Leads ? 2 : 1;
+    const std::size_t lone = q.q1 ? 1 : 2;
+    const auto& accompanying = lone == 1 ? q2Leads : q1Leads;
+    return factors(c, g, q).f[lone] == accompanying[lone] ? 0 : static_cast<int16_t>(lone);
 }
 
-// Whether a value lies between 0 and `bound` (of the same sign and no larger in magnitude).
-bool Between(double v, double bound) { return bound >= 0 ? v >= 0 && v <= bound : v <= 0 && v >= bound; }
-
-// A value of a load case's line within this share of the line's largest magnitude is zero
-// within rounding: the solutions evaluate the diagram points at 32-bit positions and keep
-// 32-bit values, so such a value may come out of either sign, or 0, and in a member and its
-// mirror image differently.
-constexpr double kRoundingShare = 1e-5;
-
-// The largest magnitude of the first n values of a line.
-template <class A>
-double Largest(const A& line, std::size_t n) {
-    double largest = 0;
-    for (std::size_t j = 0; j < n; ++j) largest = std::max(largest, std::fabs(double(line[j])));
-    return largest;
+// The factors of a combination on the cases that hold a load: a case without load adds
+// nothing whatever its factor, so two combinations that differ only there are one.
+std::array<double, 3> LoadedFactors(const detail::CaseFactors& k, const std::array<bool, 3>& loaded) {
+    std::array<double, 3> f{};
+    for (std::size_t c = 0; c < 3; ++c) f[c] = loaded[c] ? k.f[c] : 0.0;
+    return f;
 }
 
-// A value at a point and how far from it rounding may have put it.
-struct Rounded {
-    double value, rounding;
-    bool Zero() const { return std::fabs(value) <= rounding; }
-};
-
-// Whether adding a load that takes the value `a` at a point to a combination that takes `v`
-// there lowers or reverses it. A value that is 0 within rounding has no sign that can be
-// trusted: the load may lower the combination where its own value is such, and may reverse
-// it where the combination's is, and it is taken to; where both are, nothing acts there,
-// with the load or without. A value of no rounding at all is exact. The combination without
-// the load is then tried in a member and its mirror image alike, and no combination that EN
-// 1990 allows is passed over on the strength of a rounding error. The relief test of the
-// ultimate combinations and the deflection lines of the serviceability check ask this same
-// question, so that the two cannot come to differ on what relieves.
-bool RelievesAt(Rounded v, Rounded a) {
-    const bool zeroV = v.Zero(), zeroA = a.Zero();
-    if (zeroV || zeroA) return zeroV != zeroA && (zeroV ? v : a).rounding > 0;
-    return (v.value > 0) != (a.value > 0);
-}
-
-// Whether adding d times the loads of case c to the combination with factors k relieves it
-// somewhere: whether some design value of the combination is lowered or reversed by the
-// loads (RelievesAt), or the loads add tension. NEd, QEdTotal, My and Mz count at every
-// diagram point and station the solutions evaluated, My and Mz on both sides of a point
-// moment's step at a diagram point. A shear counts where it is lowered in
-// magnitude by the loads, unless it is also no larger than the largest shear of that plane
-// with the loads added (by more than rounding) and at most half the plastic shear
-// resistance: below that EN 1993-1-1 6.2.8 reduces no moment resistance, the shear is only
-// checked against the same resistance all along the member, and a shear sign change that
-// moves along the member relieves nothing. Its sign no check reads. A load case that takes
-// no value along a line (no load in that plane) relieves nothing there.
-class Relief {
-public:
-    Relief(const Model& m, const detail::CaseSums& sums)
-        : sums_(sums), stations_(static_cast<std::size_t>(std::max(0, m.analysis.LastStation + 1))),
-          steps_(static_cast<std::size_t>(std::max<int>(0, m.analysis.DiagramSteps))),
-          halfVplZ_(Half(m.design.VplzRd)), halfVplY_(Half(m.design.VplyRd)) {
-        using L = detail::DesignLines;
-        const auto quantity = [&](const auto& line, const auto& stLine, Quantity& out) {
-            for (std::size_t c = 0; c < 3; ++c)
-                out.rounding[c] = kRoundingShare * std::max(Largest(sums_.lines[c].*line, 51),
-                                                            Largest(sums_.lines[c].*stLine, stations_));
-            mark(line, 51, out, out.line);
-            mark(stLine, stations_, out, out.stLine);
-        };
-        quantity(&L::my, &L::myEdSt, my_), quantity(&L::mz, &L::mzEdSt, mz_);
-        quantity(&L::vz, &L::vzEdSt, vz_), quantity(&L::vy, &L::vyEdSt, vy_);
-        if (steps_ > 0) MarkStepSides(m);
-    }
-
-    bool Relieves(const detail::CaseFactors& k, std::size_t c, double d) const {
-        return RelievesOnLines(k, c, d) || (steps_ > 0 && d != 0 && RelievesAtStepSides(k.f, c, d));
-    }
-
-private:
-    // With factors and d of one sign (>= 0), at a point where the three cases act clearly one
-    // way the combination is 0 within rounding or of the loads' sign, and the loads' value is
-    // not 0 within rounding: no point of the kind relieves, and it is not evaluated.
-    static bool Ordered(const std::array<double, 3>& f, double d) {
-        return std::isfinite(d) && d >= 0 && std::all_of(f.begin(), f.end(), [](double x) { return std::isfinite(x) && x >= 0; });
-    }
-
-    bool RelievesOnLines(const detail::CaseFactors& k, std::size_t c, double d) const {
-        if (d == 0) return false;
-        using L = detail::DesignLines;
-        const auto f = k.f;
-        const bool ordered = Ordered(f, d);
-        const auto value = [&](const auto& line, std::size_t j) {
-            return f[0] * (sums_.lines[0].*line)[j] + f[1] * (sums_.lines[1].*line)[j] +
-                   f[2] * (sums_.lines[2].*line)[j];
-        };
-        const auto roundingOf = [&](const Quantity& q) { return RoundingOf(f, q); };
-        const auto absent = [&](const Quantity& q) { return q.rounding[c] == 0; };
-        // Inlined: it runs at every point of every test, and the compiler's choice alone
-        // shifted with the code around it.
-        const auto signedLine = [&](const auto& line, std::size_t n, const Quantity& q, const OneWay& w) __attribute__((always_inline)) {
-            if (ordered && w.all) return false;
-            const double tv = roundingOf(q), ta = d * q.rounding[c];
-            for (std::size_t j = 0; j < n; ++j) {
-                if (ordered && w.at[j]) continue;
-                if (RelievesAt({value(line, j), tv}, {d * (sums_.lines[c].*line)[j], ta})) return true;
-            }
-            return false;
-        };
-        const auto moment = [&](const auto& line, const auto& stLine, const Quantity& q) {
-            return !absent(q) && (signedLine(line, 51, q, q.line) || signedLine(stLine, stations_, q, q.stLine));
-        };
-        const auto shearPlane = [&](const auto& line, const auto& stLine, double half, const Quantity& q) {
-            if (absent(q) || (ordered && q.line.all && q.stLine.all)) return false;
-            const double tv = roundingOf(q), ta = d * q.rounding[c], margin = tv + ta;
-            // The largest shear with the loads added is sought only once a shear is found
-            // lowered by them: mostly none is.
-            double largest = -1, ends = -1;
-            const auto largestOfPlane = [&] {
-                double l = 0;
-                for (std::size_t j = 0; j < 51; ++j)
-                    l = std::max(l, std::fabs(value(line, j) + d * (sums_.lines[c].*line)[j]));
-                for (std::size_t j = 0; j < stations_; ++j)
-                    l = std::max(l, std::fabs(value(stLine, j) + d * (sums_.lines[c].*stLine)[j]));
-                return l;
-            };
-            const auto relieved = [&](const auto& l, std::size_t n, const OneWay& lw) {
-                for (std::size_t j = 0; j < n; ++j) {
-                    if (ordered && lw.at[j]) continue;
-                    const double v = value(l, j), a = d * (sums_.lines[c].*l)[j];
-                    // A shear that is 0 within rounding, or that the loads leave as it is
-                    // within rounding, is not lowered: the checks read its magnitude only.
-                    if (std::fabs(v) <= tv || std::fabs(a) <= ta || !(std::fabs(v) > std::fabs(v + a))) continue;
-                    if (!(std::fabs(v) <= half)) return true;
-                    // The shears at the ends with the loads added, mostly the largest, are
-                    // looked at before the whole plane.
-                    if (ends < 0)
-                        ends = std::max(std::fabs(value(line, 0) + d * (sums_.lines[c].*line)[0]),
-                                        std::fabs(value(line, 50) + d * (sums_.lines[c].*line)[50]));
-                    if (std::fabs(v) + margin <= ends) continue;
-                    if (largest < 0) largest = largestOfPlane();
-                    if (!(std::fabs(v) + margin <= largest)) return true;
-                }
-                return false;
-            };
-            return relieved(line, 51, q.line) || relieved(stLine, stations_, q.stLine);
-        };
-        const double n = f[0] * sums_.lines[0].nEd + f[1] * sums_.lines[1].nEd + f[2] * sums_.lines[2].nEd;
-        const double q = f[0] * sums_.lines[0].qEdTotal + f[1] * sums_.lines[1].qEdTotal + f[2] * sums_.lines[2].qEdTotal;
-        // NEd and QEdTotal are sums of the loads' values, which a mirror image does not move.
-        // A load that adds tension (NEd negative) relieves wherever it acts: against
-        // compression by the rule above, and in a member in tension because tension lowers
-        // the compression that the section's class and effective widths follow.
-        const double dn = d * sums_.lines[c].nEd;
-        return !Between(n, n + dn) || dn < 0 || !Between(q, q + d * sums_.lines[c].qEdTotal) ||
-               moment(&L::my, &L::myEdSt, my_) || moment(&L::mz, &L::mzEdSt, mz_) ||
-               shearPlane(&L::vz, &L::vzEdSt, halfVplZ_, vz_) || shearPlane(&L::vy, &L::vyEdSt, halfVplY_, vy_);
-    }
-
-    // Half the plastic shear resistance, as the section's resistances (set before the
-    // analysis) hold it; none known, every shear counts where it acts.
-    static double Half(double vpl) { return std::isfinite(vpl) && vpl > 0 ? 0.5 * vpl : 0.0; }
-
-    // Where the three load cases act clearly one way (each > its rounding, or each < minus
-    // it, or takes no value along the quantity at all; finite), point by point.
-    struct OneWay {
-        std::array<bool, 51> at{};
-        bool all = true;
-    };
-
-    // One design force along the member: the rounding of each case's values, and where the
-    // cases act one way on the diagram points and on the stations.
-    struct Quantity {
-        std::array<double, 3> rounding{};
-        OneWay line, stLine;
-    };
-
-    // How far rounding may have put the combination's value at any point of a quantity.
-    static double RoundingOf(const std::array<double, 3>& f, const Quantity& q) {
-        return std::fabs(f[0]) * q.rounding[0] + std::fabs(f[1]) * q.rounding[1] + std::fabs(f[2]) * q.rounding[2];
-    }
-
-    template <class Line>
-    void mark(const Line& line, std::size_t n, const Quantity& q, OneWay& out) const {
-        markBy(n, q, out, [&](std::size_t c, std::size_t j) -> double { return (sums_.lines[c].*line)[j]; });
-    }
-
-    // The same for the values value(case, j), j < n.
-    template <class Value>
-    static void markBy(std::size_t n, const Quantity& q, OneWay& out, Value value) {
-        for (std::size_t j = 0; j < n; ++j) {
-            bool up = true, down = true;
-            for (std::size_t c = 0; c < 3; ++c) {
-                const double x = value(c, j);
-                const bool none = q.rounding[c] == 0 && x == 0;
-                up = up && std::isfinite(x) && (none || x > q.rounding[c]);
-                down = down && std::isfinite(x) && (none || x < -q.rounding[c]);
-            }
-            out.at[j] = up || down;
-            out.all = out.all && out.at[j];
-        }
-    }
-
-    // A diagram point at a point moment holds the side left of its step, and which side of
-    // the load that is a member and its mirror image do not share; the other side counts
-    // too: a load may relieve the design moment on one side of the step only. Its values
-    // count in the rounding of the moments and are marked where the cases act one way. (Out
-    // of line: few members have such a step, and the common test stays as it was.)
-    [[gnu::noinline]] void MarkStepSides(const Model& m) {
-        detail::RightOfSteps(m, sums_, right_);
-        const auto sides = [&](const std::array<std::array<float, 8>, 3>& v, Quantity& q, OneWay& w) {
-            for (std::size_t c = 0; c < 3; ++c)
-                q.rounding[c] = std::max(q.rounding[c], kRoundingShare * Largest(v[c], steps_));
-            markBy(steps_, q, w, [&](std::size_t c, std::size_t s) -> double { return v[c][s]; });
-        };
-        sides(right_.my, my_, myRight_);
-        sides(right_.mz, mz_, mzRight_);
-    }
-
-    [[gnu::noinline]] bool RelievesAtStepSides(const std::array<double, 3>& f, std::size_t c, double d) const {
-        const bool ordered = Ordered(f, d);
-        const auto sides = [&](const std::array<std::array<float, 8>, 3>& v, const Quantity& q, const OneWay& w) {
-            if (q.rounding[c] == 0 || (ordered && w.all)) return false;
-            const double tv = RoundingOf(f, q);
-            for (std::size_t s = 0; s < steps_; ++s)
-                if (!(ordered && w.at[s]) &&
-                    RelievesAt({f[0] * v[0][s] + f[1] * v[1][s] + f[2] * v[2][s], tv}, {d * v[c][s], d * q.rounding[c]}))
-                    return true;
-            return false;
-        };
-        return sides(right_.my, my_, myRight_) || sides(right_.mz, mz_, mzRight_);
-    }
-
-    const detail::CaseSums& sums_;
-    std::size_t stations_, steps_;
-    double halfVplZ_, halfVplY_;
-    Quantity my_, mz_, vz_, vy_;
-    detail::CaseStepSides right_;
-    OneWay myRight_, mzRight_;
-};
-
-// The trials whose checks run. EN 1990 takes gamma_G,inf for the permanent loads, or leaves
-// a variable load case out, where that load is favourable, and it judges that by the load's
-// effect on the design forces; each variable case leads in turn. So every expression is
-// tried with each case leading where both act (where the order changes its factors), and a
-// combination that reduces or leaves out a load is tried where that load relieves it
-// somewhere (Relief), judged in the combination it would be in: the permanent loads by
-// adding the rest of gamma_G,sup*G; a variable case by adding it with the factor it takes
-// there, accompanying the case that leads without it. The combination with the load is then
-// formed itself, so a combination not tried has every design value between 0 and that of one
-// that is. With all loads acting one way none relieves, and the expression runs with every
-// load taken and G unfavourable only, once with each case leading.
-std::vector<Trial> PrepareTrials(Model& m, const detail::CaseSums& sums, std::span<const Expression> expressions) {
-    const Relief relief(m, sums);
+// Every combination EN 1990 allows is checked and the worst governs: a load is favourable or
+// not by what it does to the verification (the moment's shape, the load level, the class,
+// the interaction factors, ...), which no design force tells beforehand. So each expression
+// forms all of kVariants: G with gamma_G,sup and with gamma_G,inf, each with Q1 leading and
+// Q2 accompanying, Q2 leading and Q1 accompanying, each alone and neither (Eq 6.10a: each at
+// gamma_Q*psi0 or absent, where the two orders are one combination).
+// Only combinations with identical factors on every loaded case are merged, and nothing else
+// is left out. Proof that merging changes no result: the design values of a combination are
+// a function of its factors on the loaded cases alone (Compose sums each case's lines times
+// its factor; an unloaded case's lines and NEd are 0), and the checks read only the design
+// values, the member and the loads, so two such combinations give the same utilisation to
+// the bit; of equal utilisations SelectGoverning keeps the one of higher TieRank (the first
+// of equal rank), and the merged trial carries the label of exactly that one, and counts for
+// every expression and factor on G it stands for (IRMaxEq610a/b, IRMaxG...).
+std::vector<Trial> PrepareTrials(const Model& m, const detail::CaseSums& sums, std::span<const Expression> expressions) {
     std::vector<Trial> trials;
     trials.reserve(expressions.size() * kVariants.size());
+    std::vector<std::array<double, 3>> formed;  // LoadedFactors of each trial
+    formed.reserve(trials.capacity());
+    const auto& c = m.comb;
     for (const auto& [e, factors] : expressions) {
-        const auto& c = m.comb;
         for (const auto& [g, variant] : kVariants) {
-            const bool favourable = g == PermanentLoads::Favourable;
             const std::optional<VariableLoads> taken = Taken(variant, sums.loaded);
-            if (!taken || (favourable && !sums.loaded[0])) continue;
+            if (!taken) continue;
             const VariableLoads q = *taken;
             const detail::CaseFactors k = factors(c, g, q);
-            // Q2 leading where it changes no factor is the combination with Q1 leading.
-            if (q.q2Leads && k.f == factors(c, g, {true, true, false}).f) continue;
-            if (favourable && !relief.Relieves(k, 0, factors(c, PermanentLoads::Unfavourable, q).f[0] - k.f[0]))
-                continue;
-            if (!variant.q1 && !relief.Relieves(k, 1, factors(c, g, WithCase(q, 1)).f[1])) continue;
-            if (!variant.q2 && !relief.Relieves(k, 2, factors(c, g, WithCase(q, 2)).f[2])) continue;
-            detail::Compose(m, sums, k);
             Trial t{e, g, q, Leading(c, factors, g, q), k, {}};
-            t.combined.Take(m.analysis);
+            t.standsFor.Add(t);
+            const std::array<double, 3> f = LoadedFactors(k, sums.loaded);
+            const auto same = std::find(formed.begin(), formed.end(), f);
+            if (same != formed.end()) {
+                Trial& kept = trials[static_cast<std::size_t>(same - formed.begin())];
+                kept.standsFor.Add(t);
+                if (TieRank(t) > TieRank(kept)) kept.Relabel(t);
+                continue;
+            }
+            formed.push_back(f);
             trials.push_back(std::move(t));
         }
     }
@@ -716,12 +503,13 @@ bool SelectGoverning(Model& m, const detail::CaseSums& sums, std::span<const Exp
     const auto n = trials.size();
     if (n == 1) {
         SetLeading(a, trials[0]);
-        trials[0].combined.PutBack(a);
+        detail::Compose(m, sums, trials[0].k);
         AddPeakStations(m);
         return true;
     }
     a.TrialsChecked = true;
-    a.GFavourableTried = std::any_of(trials.begin(), trials.end(), [](const Trial& t) { return t.g == PermanentLoads::Favourable; });
+    // With no permanent load the factor on G changes nothing: no favourable G is tried.
+    a.GFavourableTried = sums.loaded[0];
     const CheckedTrial start(m);
     std::size_t best = 0;
     float bestIr = 0;
@@ -732,7 +520,7 @@ bool SelectGoverning(Model& m, const detail::CaseSums& sums, std::span<const Exp
     for (std::size_t i = 0; i < n; ++i) {
         const Trial& t = trials[i];
         if (i > 0) start.CopyTo(m);
-        t.combined.PutBack(a);
+        detail::Compose(m, sums, t.k);
         AddPeakStations(m);
         peaked.Take(a);
         m.checks.SectionIRMax = 0;
@@ -756,9 +544,10 @@ bool SelectGoverning(Model& m, const detail::CaseSums& sums, std::span<const Exp
         }
         const double ir = c.MemberIRMax > c.SectionIRMax ? c.MemberIRMax : c.SectionIRMax;
         const float ir32 = detail::Store(ir);
-        (t.expression == 1 ? irA : irB) = std::max(t.expression == 1 ? irA : irB, ir);
-        float& byG = t.g == PermanentLoads::Favourable ? a.IRMaxGFavourable : a.IRMaxGUnfavourable;
-        byG = std::max(byG, ir32);
+        if (t.standsFor.expression[1]) irA = std::max(irA, ir);
+        if (t.standsFor.expression[2]) irB = std::max(irB, ir);
+        if (t.standsFor.g[0]) a.IRMaxGUnfavourable = std::max(a.IRMaxGUnfavourable, ir32);
+        if (t.standsFor.g[1]) a.IRMaxGFavourable = std::max(a.IRMaxGFavourable, ir32);
         if (i == 0 || ir32 > bestIr || (ir32 == bestIr && TieRank(t) > TieRank(trials[best]))) {
             best = i;
             bestIr = ir32;
@@ -780,13 +569,6 @@ bool SelectGoverning(Model& m, const detail::CaseSums& sums, std::span<const Exp
     return true;
 }
 
-// The deflection lines of the characteristic combination (G with each variable case leading
-// in turn, the other at its psi0), with a variable load case left out where it lowers the
-// deflection somewhere: in each plane the lines with the largest deflection, of either sign,
-// are the ones checked. A case lowers the deflection where adding it with the factor it takes
-// in the combination it would be in (accompanying the case that leads without it) brings
-// some point of the line nearer 0 or past it. Of equal deflections every load taken comes
-// first, then Q1 leading.
 // The characteristic combination of the deflection check as the deflection line names it:
 // "G + 0.7*Q1 + Q2", the leading case at 1, the accompanying one at its psi0.
 std::string ServiceabilityText(const LoadCombination& c, VariableLoads q) {
@@ -798,6 +580,20 @@ std::string ServiceabilityText(const LoadCombination& c, VariableLoads q) {
     return "G" + term(q.q1, both && q.q2Leads, c.PsiQ1, "Q1") + term(q.q2, both && !q.q2Leads, c.PsiQ2, "Q2");
 }
 
+// The characteristic combination (Eq 6.14a) of the variable cases q as the factors of its
+// lines: G at 1, the leading case at 1, the accompanying one at its psi0 (whatever the
+// expression of the design loads).
+detail::CaseFactors CharacteristicFactors(const LoadCombination& c, PermanentLoads, VariableLoads q) {
+    detail::CaseFactors k;
+    k.f = detail::FactorsEq610(c, PermanentLoads::Unfavourable, q).s;
+    return k;
+}
+
+// The deflection lines of the characteristic combination: every combination of the variable
+// cases (each leading in turn with the other at its psi0, each alone, neither) is formed,
+// and in each plane the lines with the largest deflection, of either sign, are the ones
+// checked; the variable cases left out of them are those the worst combination is without.
+// Of equal deflections every load taken comes first, then Q1 leading.
 // Returns the combination each plane's lines are of (z, y), as ServiceabilityText names it.
 std::array<std::string, 2> SetServiceabilityLines(Model& m, const detail::CaseSums& sums) {
     auto& a = m.analysis;
@@ -809,36 +605,21 @@ std::array<std::string, 2> SetServiceabilityLines(Model& m, const detail::CaseSu
             d[j] = s[0] * (lines[0].*line)[j] + s[1] * (lines[1].*line)[j] + s[2] * (lines[2].*line)[j];
         return d;
     };
-    const auto lowers = [&](const std::array<double, 51>& d, const std::array<double, 3>& s, std::size_t c, double factor,
-                            Line line, const std::array<double, 3>& rounding) {
-        if (factor == 0 || rounding[c] == 0) return false;
-        const double tv = std::fabs(s[0]) * rounding[0] + std::fabs(s[1]) * rounding[1] + std::fabs(s[2]) * rounding[2];
-        for (std::size_t j = 0; j <= 50; ++j)
-            if (RelievesAt({d[j], tv}, {factor * (lines[c].*line)[j], factor * rounding[c]})) return true;
-        return false;
-    };
-    const auto sls = [&](VariableLoads q) { return detail::FactorsEq610(m.comb, PermanentLoads::Unfavourable, q).s; };
     const auto select = [&](Line line, std::array<float, 51>& out, bool& q1Out, bool& q2Out, int16_t& leading,
                             std::string& name) {
         double worst = -1;
-        std::array<double, 3> rounding;
-        for (std::size_t i = 0; i < 3; ++i) rounding[i] = kRoundingShare * Largest(lines[i].*line, 51);
         for (const auto& [g, variant] : kVariants) {
             const std::optional<VariableLoads> taken = Taken(variant, sums.loaded);
             if (g != PermanentLoads::Unfavourable || !taken) continue;
             const VariableLoads q = *taken;
-            const auto s = sls(q);
-            if (q.q2Leads && s == sls({true, true, false})) continue;
-            const std::array<double, 51> d = combine(s, line);
-            if (!variant.q1 && !lowers(d, s, 1, sls(WithCase(q, 1))[1], line, rounding)) continue;
-            if (!variant.q2 && !lowers(d, s, 2, sls(WithCase(q, 2))[2], line, rounding)) continue;
+            const std::array<double, 51> d = combine(CharacteristicFactors(m.comb, g, q).f, line);
             double largest = 0;
             for (const double v : d) largest = std::max(largest, std::fabs(v));
             if (largest <= worst) continue;
             worst = largest;
             for (std::size_t j = 0; j <= 50; ++j) out[j] = detail::Store(d[j]);
             q1Out = !q.q1 && sums.loaded[1], q2Out = !q.q2 && sums.loaded[2];
-            leading = !q.q1 && !q.q2 ? 0 : q.q1 && !q.q2Leads ? 1 : 2;
+            leading = Leading(m.comb, &CharacteristicFactors, g, q);
             // Without a variable load there is nothing to choose: the line names none.
             name = sums.loaded[1] || sums.loaded[2] ? ServiceabilityText(m.comb, q) : std::string();
         }

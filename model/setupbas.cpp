@@ -149,19 +149,20 @@ void BuildCombinationTexts(LoadCombination& c, int16_t index) {
         c.LoadCombText610b = "ULS: Eq 6.10b: LC = " + xi + "*" + gb + "*G + 1.5*Q1 + 1.5*" + p2 + "*Q2";
         break;
     }
-    // Each expression is also checked with the permanent loads favourable and, where it has
-    // variable loads, with a variable load that relieves the member left out; Eq 6.10 and
-    // 6.10b, which put psi0 on the accompanying load only, with each variable load leading in
-    // turn (Eq 6.10a puts it on both). The characteristic combination the same.
-    const std::string favourable = "G favourable: " + F(c.GammaGInf, "0.0#") + "*G";
+    // Every combination an expression allows is checked and the worst governs: with the
+    // permanent loads also at gamma_G,inf and, where it has variable loads, with each left
+    // out; Eq 6.10 and 6.10b, which put psi0 on the accompanying load only, with each
+    // variable load leading in turn (Eq 6.10a puts it on both). The characteristic
+    // combination the same.
+    const std::string favourable = "also " + F(c.GammaGInf, "0.0#") + "*G";
     const std::string inTurn = "Q1 and Q2 lead in turn; ";
     for (const auto& [text, leads] : {std::pair{&c.LoadCombText610, true}, std::pair{&c.LoadCombText610a, false},
                                       std::pair{&c.LoadCombText610b, true}}) {
         const bool variable = text->find("Q1") != std::string::npos;
         *text += " (" + std::string(variable && leads ? inTurn : "") + favourable +
-                 (variable ? "; Q favourable: left out)" : ")");
+                 (variable ? ", each Q left out; worst governs)" : "; worst governs)");
     }
-    c.LoadCombTextSls += " (" + inTurn + "Q lowering the deflection: left out)";
+    c.LoadCombTextSls += " (" + inTurn + "also each Q left out; worst governs)";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Permanent loads that relieve the variable ones take gamma_G,inf (EN 1990 Table A1.2(B)),
-// checked on whole members through the recalculation against hand calculations.
+// The permanent loads are checked with gamma_G,sup and with gamma_G,inf (EN 1990 Table
+// A1.2(B)) and the worse governs, on whole members through the recalculation against hand
+// calculations.
 //
 // Roof beam: IPE 330, S355, simply supported, L = 7.5 m, one lateral restraint at mid-span,
 // loads at the centroid. G = 4.0 kN/m down plus the self-weight 7850 kg/m3 * 6261 mm2 =
@@ -126,9 +127,9 @@ TEST(FavourablePermanentLoads, WindUpliftOfARoofBeamTakesGammaGInf) {
     }
 }
 
-// Snow instead of wind: G adds to Q1 everywhere, no design value is larger with gamma_G,inf,
-// and the result is that of 1.35*G. EU, Eq 6.10: 1.35*4.4915 + 1.5*9 = 19.564 kN/m,
-// My,Ed = 137.56 kNm, IR = 137.56/206.7 = 0.666; no line names the factor on G.
+// Snow instead of wind: G adds to Q1 everywhere. Both factors on G are checked and the worse
+// governs, here 1.35*G. EU, Eq 6.10: 1.35*4.4915 + 1.5*9 = 19.564 kN/m, My,Ed = 137.56 kNm,
+// IR = 137.56/206.7 = 0.666; G favourable: 1.0*4.4915 + 13.5 = 17.99 kN/m, IR 0.612.
 TEST(FavourablePermanentLoads, SnowOnARoofBeamKeepsGammaGSup) {
     Program program;
     auto m = RoofBeam(program, kEU, 0, 2, false);
@@ -136,8 +137,11 @@ TEST(FavourablePermanentLoads, SnowOnARoofBeamKeepsGammaGSup) {
     const double w = 1.35 * kGk + 1.5 * kWind, myEd = w * kL * kL / 8;
     EXPECT_NEAR(m->analysis.MyEdGov, myEd, 0.005 * myEd);
     EXPECT_NEAR(m->checks.MemberIRMax, HandIr(w), 0.005 * HandIr(w));
-    EXPECT_FALSE(m->analysis.GFavourableTried);
-    EXPECT_EQ(velkonabas::GoverningExpressionText(*m), "");
+    EXPECT_TRUE(m->analysis.GFavourableTried);
+    EXPECT_FALSE(m->analysis.GFavourableGoverns);
+    EXPECT_NEAR(m->analysis.IRMaxGFavourable, HandIr(1.0 * kGk + 1.5 * kWind), 0.005 * HandIr(1.0 * kGk + 1.5 * kWind));
+    EXPECT_EQ(velkonabas::GoverningExpressionText(*m),
+              "Governing: EN 1990 Eq 6.10, G unfavourable, Q1 leading (IR = 0.67; G favourable, \u03b3G,inf = 1.00: IR = 0.61)");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// Variable loads that relieve the member are left out of the combination (EN 1990 6.4.3.2,
-// Table A1.2(B): gamma_Q,inf = 0), checked on whole members through the recalculation
-// against hand calculations.
+// Every combination EN 1990 allows is checked, each variable load also left out (EN 1990
+// 6.4.3.2, Table A1.2(B): gamma_Q,inf = 0 where it is favourable) and each leading in turn,
+// and the worst governs; the results name what the worst combination leaves out. Checked on
+// whole members through the recalculation against hand calculations.
 //
 // Beam: IPE 300, S235, simply supported, L = 6 m, self-weight off, no lateral-torsional
 // buckling check. Catalogue: Wpl,y 628.4e3 mm3, Iy 8356e4 mm4. Class 1 in bending, gamma_M0
@@ -35,6 +36,7 @@ using testing::Program;
 struct Beam {
     int16_t annex = kEU, combination = 0, safetyClass = 2;
     float g = 6, q1 = 4, q2 = -5;
+    float psi2 = 0.6f;
 };
 
 std::unique_ptr<Model> MakeBeam(const Program& program, const Beam& b) {
@@ -45,7 +47,7 @@ std::unique_ptr<Model> MakeBeam(const Program& program, const Beam& b) {
     SetupBas::ApplyAnnexDefaults(*m, b.annex);
     SetupBas::ComputeLoadFactors(*m, b.annex);
     m->comb.PsiQ1 = 0.7f;
-    m->comb.PsiQ2 = 0.6f;
+    m->comb.PsiQ2 = b.psi2;
     m->profile.ProfileType = kIPE;
     m->profile.RowIPE = kRowIPE300;
     m->material.SteelGrade = kS235;
@@ -76,7 +78,10 @@ double Deflection(double w) { return 5 * w * std::pow(kL * 1000, 4) / (384 * 210
 
 // The governing combination, which variable case leads and what it leaves out, by hand (w
 // the governing design load). Each variable case leads in turn: the leading one takes its
-// partial factor, the other its factor times its own psi0; a case alone leads.
+// partial factor, the other its factor times its own psi0; a case alone leads. Every
+// combination is checked: G with gamma_G,sup and gamma_G,inf, each with both variable cases
+// (each leading), each alone and neither; the largest |w| governs here (the section check at
+// mid-span), so a case "relieves" exactly where the worst combination is without it.
 // EU, Eq 6.10, snow Q1 down, wind Q2 up:
 //   every load taken 1.35*6 + 1.5*4 - 1.5*0.6*5 = 9.6 kN/m; the wind relieves: left out,
 //   1.35*6 + 1.5*4 = 14.1 kN/m, My,Ed = 14.1*36/8 = 63.45 kNm, IR = 63.45/147.67 = 0.430.
@@ -104,6 +109,10 @@ double Deflection(double w) { return 5 * w * std::pow(kL * 1000, 4) / (384 * 210
 // FI, class 3, Eq 6.10a/b, Q1 2 and Q2 6 kN/m down: 6.10b with Q2 leading 1.1*(1.15*6 +
 //   1.5*0.7*2 + 1.5*6) = 19.8 kN/m, IR 0.603 (Q1 leading 1.1*(6.9 + 3 + 5.4) = 16.83; 6.10a
 //   8.91 kN/m, IR 0.27).
+// EU, Eq 6.10, every load down (Q1 4, Q2 5) with psi0 of Q2 1.0: Q2 accompanying takes its
+//   full factor, but the order still changes Q1's: Q1 leading 1.35*6 + 1.5*4 + 1.5*1.0*5 =
+//   21.6 kN/m, My = 97.2 kNm, IR 0.658 (Q2 leading 8.1 + 1.5*0.7*4 + 7.5 = 19.8 kN/m): Q1
+//   leads and is named.
 TEST(RelievingVariableLoads, EachLeadsInTurnTheRelievingAreLeftOutAndTheWorstGoverns) {
     struct Case {
         const char* name;
@@ -132,6 +141,8 @@ TEST(RelievingVariableLoads, EachLeadsInTurnTheRelievingAreLeftOutAndTheWorstGov
          "Governing: EN 1990 Eq 6.10b, G unfavourable, Q2 leading, Q1 accompanying (IR = 0.70; Eq 6.10a: IR = 0.59)"},
         {"Finnish annex, Q2 leads", {kFI, 3, 3, 6, 2, 6}, 1.1 * (1.15 * 6 + 1.5 * 0.7 * 2 + 1.5 * 6), false, false, 2, 2,
          "Governing: EN 1990 Eq 6.10b, G unfavourable, Q2 leading, Q1 accompanying (IR = 0.60; Eq 6.10a: IR = 0.27)"},
+        {"psi0 of Q2 1.0", {kEU, 0, 2, 6, 4, 5, 1.0f}, 21.6, false, false, 1, 0,
+         "Governing: EN 1990 Eq 6.10, G unfavourable, Q1 leading, Q2 accompanying (IR = 0.66; G favourable"},
     };
     Program program;
     for (const Case& c : cases) {

@@ -151,9 +151,9 @@ struct Trial {
         const double my = std::abs(m.analysis.MyEdGov);
         m.checks.SectionIRMax = fixed >= 0 ? fixed : sectionPerKnm * my;
         m.checks.MemberIRMax = fixed >= 0 ? fixed : memberPerKnm * my;
-        // A result only the second expression's checks set (a check that applies to one
-        // expression's loads only).
-        if (calls == 2) m.checks.SectionIR3 = 99;
+        // A result each run sets to its own number (a check that applies to one
+        // combination's loads only).
+        m.checks.SectionIR3 = static_cast<float>(calls);
         if (raiseCalcError) m.state.CalcError = true;
     }
 };
@@ -163,20 +163,29 @@ struct Trial {
 // 0.99*10 = 23.298, with Q2 leading 10.098 + 1.155*2 + 1.65*10 = 28.908 (xi = 1: 30.69). With
 // psi0 of Q2 1.0: 6.10a 11.88 + 2.31 + 16.5 = 30.69, 6.10b 10.098 + 3.3 + 16.5 = 29.898 (Q1
 // leading) and 28.908 (Q2 leading). The larger utilisation governs, section or member; a tie
-// is 6.10b, Q1 leading (the second run).
+// is 6.10b, G unfavourable, Q1 leading.
+// Every combination runs once: Eq 6.10a G sup/inf (1.485, 1.0) times Q1 at 1.155 or absent
+// times Q2 at 1.65*psi0 or absent (8, runs 1..8: G sup both, G inf both, G sup Q2, G sup Q1,
+// G inf Q2, G inf Q1, G sup alone, G inf alone), then Eq 6.10b G sup/inf with Q1 leading,
+// Q2 leading, Q2 alone, Q1 alone and none (10, from run 9: G sup Q1 leading, G sup Q2
+// leading, ...). Combinations of the same factors run once: G inf alone is the same in both
+// expressions (1.0*G); with psi0 of Q2 1.0, Eq 6.10a's G inf with both (1.0, 1.155, 1.65)
+// and G inf with Q2 (1.0, 0, 1.65) are Eq 6.10b's G inf with Q2 leading and with Q2 alone;
+// with xi = 1 Eq 6.10b's G sup alone is Eq 6.10a's (1.485*G). So 18 - 1 - 2 = 15 runs for
+// psi0 1.0, 17 for 0.6, 16 with xi = 1.
 TEST(Combination, Eq610abTakesTheLargerUtilisationAndATieGoesTo610b) {
     struct Case {
         float xi, psi2;
         double sectionPerKnm, memberPerKnm, fixed;
         int16_t governing;
         double my;
-        bool secondRun;
+        int calls, governingRun;
     } cases[] = {
-        {0.85f, 1.0f, 0.01, 0, -1, 1, 30.69, false},   // 6.10a larger
-        {0.85f, 0.6f, 0.01, 0, -1, 2, 28.908, false},  // 6.10b larger, Q2 leading
-        {1.0f, 0.6f, 0.01, 0, -1, 2, 30.69, false},
-        {0.85f, 1.0f, 0, 0.02, -1, 1, 30.69, false},   // the member check decides
-        {0.85f, 0.6f, 0, 0, 0.7, 2, 23.298, true},     // equal (0.7 rounds down in 32 bits): 6.10b
+        {0.85f, 1.0f, 0.01, 0, -1, 1, 30.69, 15, 1},   // 6.10a larger
+        {0.85f, 0.6f, 0.01, 0, -1, 2, 28.908, 17, 10},  // 6.10b larger, Q2 leading
+        {1.0f, 0.6f, 0.01, 0, -1, 2, 30.69, 16, 10},
+        {0.85f, 1.0f, 0, 0.02, -1, 1, 30.69, 15, 1},   // the member check decides
+        {0.85f, 0.6f, 0, 0, 0.7, 2, 23.298, 17, 9},    // equal (0.7 rounds down in 32 bits): 6.10b
     };
     for (const auto& c : cases) {
         auto m = LoadedMember(3);
@@ -192,12 +201,11 @@ TEST(Combination, Eq610abTakesTheLargerUtilisationAndATieGoesTo610b) {
             CMoment::AnalyseMember(*m);
         }
         const auto& a = m->analysis;
-        // One run for 6.10a, one with each variable case leading for 6.10b: the governing
-        // combination's check results are those of its own run, and none of another run's
-        // results stays behind.
-        EXPECT_EQ(trial.calls, 3);
+        // One run for each combination: the governing combination's check results are those
+        // of its own run, and none of another run's results stays behind.
+        EXPECT_EQ(trial.calls, c.calls);
         EXPECT_NEAR(m->checks.SectionIRMax, c.fixed >= 0 ? c.fixed : c.sectionPerKnm * c.my, 1e-5);
-        EXPECT_EQ(m->checks.SectionIR3, c.secondRun ? 99.0f : 0.0f);
+        EXPECT_EQ(m->checks.SectionIR3, float(c.governingRun));
         EXPECT_EQ(a.CombGoverning, c.governing) << c.xi << " " << c.fixed;
         EXPECT_NEAR(a.MyDiagram[25], c.my, 1e-3) << c.xi << " " << c.fixed;
         EXPECT_NEAR(a.MyEdGov, c.my, 1e-3);
@@ -207,25 +215,25 @@ TEST(Combination, Eq610abTakesTheLargerUtilisationAndATieGoesTo610b) {
 }
 
 // Eq 6.10 on the 4 m pinned member, G 1 kN/m down, Q1 3 kN/m up (gamma_G 1.35*1.1 = 1.485,
-// gamma_G,inf 1.0, gamma_Q 1.5*1.1 = 1.65); M = qL^2/8 = 2q at mid-span:
+// gamma_G,inf 1.0, gamma_Q 1.5*1.1 = 1.65); M = qL^2/8 = 2q at mid-span. Every combination is
+// checked, in this order, and the worst governs:
 //   G unfavourable, Q1 taken:   1.485 - 4.95 = -3.465 kN/m, My = -6.93 kNm
-//   G favourable, Q1 taken:     1.0 - 4.95 = -3.95 kN/m,   My = -7.90 kNm (G relieves the uplift)
-//   G unfavourable, Q1 out:     1.485 kN/m,                My = +2.97 kNm (Q1 relieves G)
-//   G favourable, Q1 out: 1.0 kN/m, not tried: G does not relieve it (1.485 lies beyond).
-// The stand-in utilisation is 0.01 per kNm, so G favourable governs: the second trial of
-// the three, whose own section modulus (set by its checks) stays. Characteristic
-// deflection at mid-span: G + Q1 = -2 kN/m, -2*kWq; G alone 1 kN/m is smaller. With Q1
-// downward every load acts one way: no trial runs (the driver's checks follow the analysis).
-TEST(Combination, LoadsThatRelieveAreReducedOrLeftOut) {
+//   G favourable, Q1 taken:     1.0 - 4.95 = -3.95 kN/m,   My = -7.90 kNm (governs)
+//   G unfavourable, Q1 out:     1.485 kN/m,                My = +2.97 kNm
+//   G favourable, Q1 out:       1.0 kN/m,                  My = +2.00 kNm
+// The stand-in utilisation is 0.01 per kNm, so G favourable governs: the second trial of the
+// four, whose own section modulus (set by its checks) stays. Characteristic deflection at
+// mid-span: G + Q1 = -2 kN/m, -2*kWq; G alone 1 kN/m is smaller. With Q1 downward the same
+// four run and G unfavourable with Q1 governs: 1.485 + 4.95 = 6.435 kN/m, My = 12.87 kNm.
+TEST(Combination, EveryCombinationIsCheckedAndTheWorstGoverns) {
     struct Case {
         float q1;
-        int calls;
         double my;
         bool gFavourable;
         double deflZ;
     } cases[] = {
-        {-3, 3, -7.90, true, -2 * kWq},
-        {3, 0, 1.485 * 2 + 1.65 * 6, false, 4 * kWq},
+        {-3, -7.90, true, -2 * kWq},
+        {3, 1.485 * 2 + 1.65 * 6, false, 4 * kWq},
     };
     for (const auto& c : cases) {
         auto m = MakeMember();
@@ -244,9 +252,9 @@ TEST(Combination, LoadsThatRelieveAreReducedOrLeftOut) {
             CMoment::AnalyseMember(*m);
         }
         const auto& a = m->analysis;
-        EXPECT_EQ(calls, c.calls) << c.q1;
-        EXPECT_EQ(a.TrialsChecked, c.calls > 0);
-        EXPECT_EQ(a.GFavourableTried, c.gFavourable);
+        EXPECT_EQ(calls, 4) << c.q1;
+        EXPECT_TRUE(a.TrialsChecked);
+        EXPECT_TRUE(a.GFavourableTried);
         EXPECT_EQ(a.GFavourableGoverns, c.gFavourable);
         EXPECT_FALSE(a.Q1LeftOut);
         EXPECT_EQ(a.CombGoverning, 0);
@@ -263,6 +271,10 @@ TEST(Combination, LoadsThatRelieveAreReducedOrLeftOut) {
             const auto wy = std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r.cells[0] == " Wy used"; });
             ASSERT_NE(wy, rows.end());
             EXPECT_EQ(wy->cells[1], "2000");
+        } else {
+            EXPECT_FLOAT_EQ(a.IRMaxGUnfavourable, 0.1287f);
+            EXPECT_FLOAT_EQ(a.IRMaxGFavourable, 0.119f);  // 1.0 + 4.95 = 5.95 kN/m, 11.9 kNm
+            EXPECT_EQ(m->checks.SectionIR3, 99.0f);       // the first trial governs
         }
     }
 }

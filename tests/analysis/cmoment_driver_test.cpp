@@ -14,8 +14,17 @@
 
 using namespace velkona;
 using analysistest::MakeMember;
+using analysistest::ScopedCheckDispatch;
 
 namespace {
+
+// A stand-in for the checks, whose utilisation grows with every design force: of the
+// combinations the analysis checks (G with gamma_G,sup and with gamma_G,inf), the one with
+// gamma_G,sup governs these members, which carry permanent loads only.
+void ChecksByForces(Model& m) {
+    const auto& a = m.analysis;
+    m.checks.SectionIRMax = std::fabs(a.NEd) + std::fabs(a.MyEdAbsMax) + std::fabs(a.MzEdAbsMax);
+}
 
 // Axial 100 kN, a y-plane uniform load of 5 kN/m and a y-plane point force of 10 kN at
 // 1 m, a z-plane uniform load of 2 kN/m, all G, combined by Eq 6.10 (G: 1.35 * 1.1).
@@ -38,6 +47,7 @@ constexpr double kG = 1.35 * 1.1;
 // HSQ beam (24): neither the axial load nor the y-plane loads act; the user's loads stay
 // as entered and act again on an I section; the results say what was not taken.
 TEST(Driver, RestrictionsWorkOnACopyOfTheLoads) {
+    const ScopedCheckDispatch checks(&ChecksByForces);
     auto m = MixedLoads(24);
     const Loads user = m->loads;
     CMoment::AnalyseMember(*m);
@@ -76,6 +86,7 @@ TEST(Driver, UserLoadsStayAfterAFault) {
 }
 
 TEST(Driver, FlatBarKeepsItsAxialLoadAndTeeOnlyItsAxialLoad) {
+    const ScopedCheckDispatch checks(&ChecksByForces);
     auto flat = MixedLoads(28);
     CMoment::AnalyseMember(*flat);
     EXPECT_NEAR(flat->analysis.NEd, kG * 100, 1e-3);
@@ -97,6 +108,7 @@ TEST(Driver, FlatBarKeepsItsAxialLoadAndTeeOnlyItsAxialLoad) {
 
 // 42.4 kg/m is 0.424 kN/m in z, load case G, ticked; off again when switched off.
 TEST(Driver, SelfWeightRow) {
+    const ScopedCheckDispatch checks(&ChecksByForces);
     auto m = MakeMember();
     m->loads.SelfWeightOn = 1;
     CMoment::AnalyseMember(*m);
@@ -115,6 +127,7 @@ TEST(Driver, SelfWeightRow) {
 // A member shortened after the loads were entered: loads beyond its end do not act and
 // set no check stations; a partial load across the end acts up to the end.
 TEST(Driver, LoadsBeyondTheMemberEndDoNotAct) {
+    const ScopedCheckDispatch checks(&ChecksByForces);
     for (int16_t support : {0, 4}) {
         auto m = MakeMember();
         m->member.SupportCase = support;

@@ -31,7 +31,8 @@ CControl::CalcSteps ProgramSteps() {
     return s;
 }
 
-// Eq 6.10a/b: the checks of both trials read this analysis's working loads (the moment-shape
+// Eq 6.10a/b: the checks of every trial (each expression with gamma_G,sup, and gamma_G,inf,
+// which is the same combination in both) read this analysis's working loads (the moment-shape
 // factors of lateral-torsional buckling look at the point moments in force), not those of
 // the calculation before, so the first calculation of a project gives what every later one
 // gives.
@@ -52,7 +53,7 @@ TEST(CalcState, TheEq610abTrialsSeeThisAnalysisLoads) {
     CheckDispatchFn previous = SetCheckDispatch([&seen](Model& t) { seen.push_back(t.loadsUsed.PointLoad[2]); });
     CMoment::AnalyseMember(*m);
     SetCheckDispatch(std::move(previous));
-    EXPECT_EQ(seen, (std::vector<float>{12.0f, 12.0f}));
+    EXPECT_EQ(seen, (std::vector<float>{12.0f, 12.0f, 12.0f}));
 }
 
 // A point-load row changed from a force to a moment no longer solves its old force.

@@ -543,11 +543,12 @@ TEST(Calculate, StandInProjectThroughTheMemberAnalysis) {
 
     CControl::Calculate(m);
     ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
-    // Eq 6.10a: 1.35 G = 1350 kN; Eq 6.10b: 0.85 * 1.35 G = 1147.5 kN: 6.10a governs, and its
-    // own run of the checks leaves its results (no third run).
+    // Eq 6.10a: 1.35 G = 1350 kN; Eq 6.10b: 0.85 * 1.35 G = 1147.5 kN; gamma_G,inf: 1.0 G =
+    // 1000 kN, the same combination in both: three runs of the checks, 6.10a with 1.35 G
+    // governs, and its own run leaves its results (no fourth run).
     EXPECT_EQ(m.analysis.CombGoverning, 1);
     EXPECT_NEAR(m.analysis.NEd, 1350, 0.01);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "SectionCheck"), 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "SectionCheck"), 3);
     // Ncr,z = 5659 kN, lambda_z = sqrt(14910 * 355 / 5659e3) = 0.967, chi_z = 0.559 (curve c):
     // 1350 / (0.559 * 5293) = 0.456.
     EXPECT_NEAR(m.design.ChiZ, 0.559, 0.559 * 0.005);

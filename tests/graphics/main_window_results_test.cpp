@@ -122,7 +122,9 @@ TEST_F(MainWindowResults, DefaultProjectLoadPictures) {
 //    Vz,Rd = Av fy / sqrt(3) = 764.1 kN;
 //  - lambda_y = 5000 / 127.4 / 76.4 = 0.514, curve b: chi_y = 0.878, Nb,y,Rd = 3507.8 kN;
 //    lambda_z = 0.874, curve c: chi_z = 0.616, Nb,z,Rd = 2460.7 kN;
-//  - deflection 2.1 mm against L/300 = 16.7 mm: 0.13.
+//  - deflection 2.1 mm against L/300 = 16.7 mm: 0.13;
+//  - both factors on G are checked and the worse governs: with gamma_G,inf = 1.0 (100 kN,
+//    31.3 kNm) the z buckling line is 100/2460.7 + 1.00*31.3/(0.85*447.1) = 0.12.
 TEST_F(MainWindowResults, DefaultProjectResultsTextRowsInOrder) {
     auto m = members.DefaultProject();
     m->member.DeflectionCheckOn = true;
@@ -136,6 +138,7 @@ TEST_F(MainWindowResults, DefaultProjectResultsTextRowsInOrder) {
         {"0.09", 1.4}, {" < 1.0 (0.50L; Ch 6.2.5)", 1.4},
         {"0.13", 2.4}, {" < 1.0 (0.50L; Ch 6.2.1/6.2.9)", 2.4},
         {"0.04", 3.4}, {" < 1.0 (0.00L; Ch 6.2.6)", 3.4},
+        {"Governing: EN 1990 Eq 6.10, G unfavourable (IR = 0.17; G favourable, \u03b3G,inf = 1.00: IR = 0.12)", 0.3},
         {"BUCKLING CONTROL:", 4.6}, {" (incl Lateral Torsional Buckling)", 4.6},
         {"IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ", 5.7}, {" = ", 5.7},
         {"135.0/3507.8+0.96*42.2/(0.85*447.1)", 5.7}, {" =", 5.7},
@@ -171,7 +174,7 @@ TEST_F(MainWindowResults, DefaultProjectResultsTextRowsInOrder) {
         return std::nearbyint(widest) + 1;
     };
     EXPECT_DOUBLE_EQ(ops[7].x1, rightColumn(1, 6));
-    EXPECT_DOUBLE_EQ(ops[25].x1, rightColumn(15, 24));
+    EXPECT_DOUBLE_EQ(ops[26].x1, rightColumn(16, 25));
 }
 
 // IPE 300, S235, 20 kN/m and 200 kN: My,Ed = 20 * 5^2 / 8 = 62.5 kNm against

@@ -252,9 +252,9 @@ TEST_F(LoadsDialogTest, BasicLoadsMarksAndRemoval) {
 TEST_F(LoadsDialogTest, MethodsFormulasAndPsi) {
     open("Loading");
     choose("CboLoadComb", 3);
-    EXPECT_EQ(formulas(), (QStringList{"ULS: Eq 6.10a: LC = 1.35*G + 1.5*0.7*Q1 + 1.5*0.7*Q2 (G favourable: 1.0*G; Q favourable: left out)",
-                                       "ULS: Eq 6.10b: LC = 0.85*1.35*G + 1.5*Q1 + 1.5*0.7*Q2 (Q1 and Q2 lead in turn; G favourable: 1.0*G; Q favourable: left out)",
-                                       "SLS: Eq 6.14a: LC = G + Q1 + 0.7*Q2 (Q1 and Q2 lead in turn; Q lowering the deflection: left out)"}));
+    EXPECT_EQ(formulas(), (QStringList{"ULS: Eq 6.10a: LC = 1.35*G + 1.5*0.7*Q1 + 1.5*0.7*Q2 (also 1.0*G, each Q left out; worst governs)",
+                                       "ULS: Eq 6.10b: LC = 0.85*1.35*G + 1.5*Q1 + 1.5*0.7*Q2 (Q1 and Q2 lead in turn; also 1.0*G, each Q left out; worst governs)",
+                                       "SLS: Eq 6.14a: LC = G + Q1 + 0.7*Q2 (Q1 and Q2 lead in turn; also each Q left out; worst governs)"}));
     screen("loading_eq610ab");
     EXPECT_TRUE(get("frPsi")->isVisible());
     EXPECT_FALSE(get("frN")->isVisible());
@@ -269,7 +269,7 @@ TEST_F(LoadsDialogTest, MethodsFormulasAndPsi) {
     choose("Cbo_Q2_Psi2", 9);
     EXPECT_EQ(m.comb.PsiIndexQ2, 9);
     EXPECT_FLOAT_EQ(m.comb.PsiQ2, 1.0f);
-    EXPECT_EQ(formulas().value(0), "ULS: Eq 6.10a: LC = 1.35*G + 1.5*0.7*Q1 + 1.5*1.0*Q2 (G favourable: 1.0*G; Q favourable: left out)");
+    EXPECT_EQ(formulas().value(0), "ULS: Eq 6.10a: LC = 1.35*G + 1.5*0.7*Q1 + 1.5*1.0*Q2 (also 1.0*G, each Q left out; worst governs)");
     choose("Cbo_Q1_Psi1", 0);
     EXPECT_FLOAT_EQ(m.comb.PsiQ1, 0.1f);
 }

@@ -504,7 +504,7 @@ TEST_F(PrintSheetsTest, WindUpliftNamesTheFavourableFactorOnG) {
     screen(w.get(), "main_window_g_favourable");
     const QString sheet = print("mnuprint2", "sheet_g_favourable");
     EXPECT_TRUE(sheet.contains("ULS: Eq 6.10: LC = 1.35*G + 1.5*Q1 + 1.5*")) << sheet.toStdString();
-    EXPECT_TRUE(sheet.contains("(Q1 and Q2 lead in turn; G favourable: 1.0*G; Q favourable: left out)"));
+    EXPECT_TRUE(sheet.contains("(Q1 and Q2 lead in turn; also 1.0*G, each Q left out; worst governs)"));
     EXPECT_TRUE(sheet.contains(QRegularExpression(
         "Governing: EN 1990 Eq 6\\.10, G favourable, \u03b3G,inf = 1\\.00, Q1 leading \\(IR = [0-9.]+; G unfavourable: IR = [0-9.]+\\)")))
         << sheet.toStdString();
@@ -554,8 +554,8 @@ TEST_F(PrintSheetsTest, ARelievingWindIsNamedLeftOut) {
     EXPECT_NEAR(m.analysis.MyEdGov, 63.45, 0.05);
     screen(w.get(), "main_window_q2_left_out");
     const QString sheet = print("mnuprint2", "sheet_q2_left_out");
-    EXPECT_TRUE(sheet.contains("LC = 1.35*G + 1.5*Q1 + 1.5*0.6*Q2 (Q1 and Q2 lead in turn; G favourable: 1.0*G; Q "
-                               "favourable: left out)"))
+    EXPECT_TRUE(sheet.contains("LC = 1.35*G + 1.5*Q1 + 1.5*0.6*Q2 (Q1 and Q2 lead in turn; also 1.0*G, each Q "
+                               "left out; worst governs)"))
         << sheet.toStdString();
     EXPECT_TRUE(sheet.contains(QRegularExpression(
         "Governing: EN 1990 Eq 6\\.10, G unfavourable, Q1 leading, Q2 left out \\(favourable\\)")))

@@ -192,9 +192,17 @@ TEST_F(ResultsWindowsTest, MoreResultsListsTheDesignValuesOfEachMethodAndExports
     // leaves the web (d/tw = 24.5) class 1.
     EXPECT_EQ(row(36), (QStringList{" Class y (member)", "3", "", " Table 6.7"}));
     EXPECT_EQ(row(37), (QStringList{" Class z (member)", "3", "", " Table 6.7"}));
+    // Both factors on G are checked and the worse governs: 1.35*G, IR 0.17 (the z buckling
+    // line); with gamma_G,inf 100/2460.7 + 1.00*31.3/(0.85*447.1) = 0.12. The checks ran for
+    // more than one combination: the governing one's moduli.
+    EXPECT_EQ(row(38), (QStringList{" Factor on G", "unfavourable", "", " EN 1990 A1.2(B)"}));
+    EXPECT_EQ(row(39), (QStringList{" IR G unfav.", "0.17", "", ""}));
+    EXPECT_EQ(row(40), (QStringList{" IR G fav.", "0.12", "", " \u03b3G,inf = 1.00"}));
+    EXPECT_EQ(row(41)[0], " Wy used");
+    EXPECT_EQ(row(42)[0], " Wz used");
     // The load on the top flange acts downward, toward the shear centre.
-    EXPECT_EQ(row(38), (QStringList{" Load level", "destabilising", "", " load on the top flange, acting downward"}));
-    EXPECT_EQ(row(39)[0], "");
+    EXPECT_EQ(row(43), (QStringList{" Load level", "destabilising", "", " load on the top flange, acting downward"}));
+    EXPECT_EQ(row(44)[0], "");
     Screen(win, "detailedresult");
     g.setTopRow(20);
     QApplication::processEvents();

@@ -220,8 +220,8 @@ TEST_F(SetupDialogTest, NationalAnnexesSetFactorsCaptionAndClass) {
     EXPECT_EQ(text("igammam1"), QString("1.20"));
     EXPECT_TRUE(visible("frameSclass"));
     EXPECT_EQ(get<QGroupBox>("frameSclass")->title(), QString("Consequences Class"));
-    EXPECT_TRUE(lines().contains("ULS: Eq 6.10: LC = 1.0(1.1*G + 1.5*Q1 + 1.5*0.7*Q2) (Q1 and Q2 lead in turn; G favourable: 0.9*G; Q "
-                                "favourable: left out)")) << lines().join("|").toStdString();
+    EXPECT_TRUE(lines().contains("ULS: Eq 6.10: LC = 1.0(1.1*G + 1.5*Q1 + 1.5*0.7*Q2) (Q1 and Q2 lead in turn; also 0.9*G, each Q "
+                                "left out; worst governs)")) << lines().join("|").toStdString();
 
     // NORSOK switches to ULS/SLS at once; the method list follows at the next activation.
     choose("Cbo1993", kNorsok);

@@ -214,18 +214,19 @@ TEST(LoadFactors, FactorsAndTextsOfEveryAnnex) {
         EXPECT_EQ(c.GammaGInf, r.gInf);
         EXPECT_EQ(c.KFI, r.kfi);
         EXPECT_EQ(c.KfiText, r.kfiText);
-        // A relieving variable load is named only where the expression has variable loads (not
-        // in the Eq 6.10a of DK and FI, which carries G only); the variable loads leading in
-        // turn in Eq 6.10 and 6.10b, which put psi0 on the accompanying one only.
-        const std::string g = r.gInf == 1.0f ? "G favourable: 1.0*G" : "G favourable: 0.9*G";
-        const std::string withQ = g + "; Q favourable: left out)";
+        // Every combination is checked and the worst governs: G also at gamma_G,inf, each
+        // variable load also left out where the expression has variable loads (not in the Eq
+        // 6.10a of DK and FI, which carries G only), and the variable loads leading in turn in
+        // Eq 6.10 and 6.10b, which put psi0 on the accompanying one only.
+        const std::string g = r.gInf == 1.0f ? "also 1.0*G" : "also 0.9*G";
+        const std::string withQ = g + ", each Q left out; worst governs)";
         const std::string inTurn = " (Q1 and Q2 lead in turn; ";
         EXPECT_EQ(c.LoadCombText610, r.t610 + inTurn + withQ);
         EXPECT_EQ(c.LoadCombText610a,
-                  r.t610a + (std::string(r.t610a).find("Q1") != std::string::npos ? " (" + withQ : " (" + g + ")"));
+                  r.t610a + (std::string(r.t610a).find("Q1") != std::string::npos ? " (" + withQ : " (" + g + "; worst governs)"));
         EXPECT_EQ(c.LoadCombText610b, r.t610b + inTurn + withQ);
         EXPECT_EQ(c.LoadCombTextSls,
-                  "SLS: Eq 6.14a: LC = G + Q1 + 0.5*Q2 (Q1 and Q2 lead in turn; Q lowering the deflection: left out)");
+                  "SLS: Eq 6.14a: LC = G + Q1 + 0.5*Q2 (Q1 and Q2 lead in turn; also each Q left out; worst governs)");
     }
 }
 
@@ -257,9 +258,9 @@ TEST(LoadFactors, ReliabilityFactorsByClass) {
     SetPsi(dk, 0, 0);
     dk.comb.SafetyClass = 1;
     SetupBas::ComputeLoadFactors(dk, 3);
-    EXPECT_EQ(dk.comb.LoadCombText610, "ULS: Eq 6.10: LC = 1.0(1.1*G + 1.5*Q1 + 1.5*0.1*Q2) (Q1 and Q2 lead in turn; G favourable: 0.9*G; Q "
-              "favourable: left out)");
-    EXPECT_EQ(dk.comb.LoadCombText610a, "ULS: Eq 6.10a: LC = 1.0*1.2*G (G favourable: 0.9*G)");
+    EXPECT_EQ(dk.comb.LoadCombText610, "ULS: Eq 6.10: LC = 1.0(1.1*G + 1.5*Q1 + 1.5*0.1*Q2) (Q1 and Q2 lead in turn; also 0.9*G, each Q "
+              "left out; worst governs)");
+    EXPECT_EQ(dk.comb.LoadCombText610a, "ULS: Eq 6.10a: LC = 1.0*1.2*G (also 0.9*G; worst governs)");
 }
 
 // Design value of one combination as the member analysis forms it from the factors: per load
@@ -334,8 +335,8 @@ TEST(LoadFactors, DecimalCommaLocale) {
     SetPsi(m, 6, 4);
     m.comb.SafetyClass = 2;
     SetupBas::ComputeLoadFactors(m, 2);
-    EXPECT_EQ(m.comb.LoadCombText610b, "ULS: Eq 6.10b: LC = 0,91*(0,89*1,35*G + 1.5*Q1 + 1.5*0,5*Q2) (Q1 and Q2 lead in turn; G "
-              "favourable: 1,0*G; Q favourable: left out)");
+    EXPECT_EQ(m.comb.LoadCombText610b, "ULS: Eq 6.10b: LC = 0,91*(0,89*1,35*G + 1.5*Q1 + 1.5*0,5*Q2) (Q1 and Q2 lead in turn; "
+              "also 1,0*G, each Q left out; worst governs)");
     m.comb.UlsFactorG = 1.35f;
     m.comb.UlsFactorQ1 = 1.5f;
     m.comb.UlsFactorQ2 = 0.75f;
@@ -350,7 +351,7 @@ TEST(LoadFactorText, CombinationListByMethodAndBoxes) {
     m.comb.SlsFactorG = 1.0f, m.comb.SlsFactorQ1 = 1.0f, m.comb.SlsFactorQ2 = 0.5f;
     SetupBas::ComputeLoadFactors(m, 0);
     const LoadCombination& c = m.comb;
-    const std::string sls = "SLS: Eq 6.14a: LC = G + Q1 + 0.5*Q2 (Q1 and Q2 lead in turn; Q lowering the deflection: left out)";
+    const std::string sls = "SLS: Eq 6.14a: LC = G + Q1 + 0.5*Q2 (Q1 and Q2 lead in turn; also each Q left out; worst governs)";
     const std::string uls = "ULS: 1.35*G + 1.50*Q1 + 1.05*Q2";
     const std::string userSls = "SLS: 1.00*G + 1.00*Q1 + 0.50*Q2";
     const std::vector<std::vector<std::string>> expected = {

@@ -268,3 +268,37 @@ TEST(RelievingVariableLoads, ATensionLoadRelievesACompressedMember) {
 
 }  // namespace
 }  // namespace velkona
+
+namespace velkona {
+namespace {
+
+// Two PFC members (UK annex, Eq 6.10a/b, buckling about z "no buckling") whose only axial load
+// is a small Q1 compression (0.229 kN in the first): with it the member check takes the
+// interaction lines with NEd, without it (Q1 left out) the lines of bending alone, which give
+// the larger utilisation here. Each file's pair holds the same member with the worst
+// combination typed as "ULS/SLS" factors: the program finds that combination and shows its
+// result, a failing member (IR above 1), where the relief of forces found nothing relieved
+// (0.742 and 0.92 shown). The typed pair is the independent path: each load row summed by
+// its typed factor.
+TEST(RelievingVariableLoads, APfcFailsByTheCombinationWithoutItsAxialQ1) {
+    Program program;
+    for (const char* name : {"pfc-axial-q1-01", "pfc-axial-q1-02"}) {
+        SCOPED_TRACE(name);
+        auto formed = program.NewProject();
+        auto typed = program.NewProject();
+        ASSERT_TRUE(velkonabas::ReadProject(*formed, std::string(VELKONA_TEST_DATA) + "/" + name + ".qdx").ok());
+        ASSERT_TRUE(velkonabas::ReadProject(*typed, std::string(VELKONA_TEST_DATA) + "/" + name + "-typed.qdx").ok());
+        ASSERT_EQ(typed->comb.LoadCombination, 4);
+        Calculate(*formed);
+        Calculate(*typed);
+        const double ir = std::max(formed->checks.SectionIRMax, formed->checks.MemberIRMax);
+        EXPECT_GT(ir, 1.0);
+        EXPECT_EQ(ir, std::max(typed->checks.SectionIRMax, typed->checks.MemberIRMax));
+        EXPECT_TRUE(formed->analysis.Q1LeftOut);
+        EXPECT_NE(velkonabas::GoverningExpressionText(*formed).find("left out (favourable)"), std::string::npos)
+            << velkonabas::GoverningExpressionText(*formed);
+    }
+}
+
+}  // namespace
+}  // namespace velkona

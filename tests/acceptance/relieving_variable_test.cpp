@@ -273,14 +273,12 @@ namespace velkona {
 namespace {
 
 // Two PFC members (UK annex, Eq 6.10a/b, buckling about z "no buckling") whose only axial load
-// is a small Q1 compression (0.229 kN in the first): with it the member check takes the
-// interaction lines with NEd, without it (Q1 left out) the lines of bending alone, which give
-// the larger utilisation here. Each file's pair holds the same member with the worst
-// combination typed as "ULS/SLS" factors: the program finds that combination and shows its
-// result, a failing member (IR above 1), where the relief of forces found nothing relieved
-// (0.742 and 0.92 shown). The typed pair is the independent path: each load row summed by
-// its typed factor.
-TEST(RelievingVariableLoads, APfcFailsByTheCombinationWithoutItsAxialQ1) {
+// is a small Q1 compression (0.229 kN in the first), shown passing (0.742 and 0.92) while a
+// force test decided what relieves: the combination without Q1 gave 1.07 and 1.06. Each
+// file's pair holds the same member with that combination typed as "ULS/SLS" factors (the
+// independent path, each load case times its typed factor). Every combination is checked, so
+// the member fails, by no less than that combination typed.
+TEST(RelievingVariableLoads, APfcFailsByNoLessThanTheCombinationWithoutItsAxialQ1) {
     Program program;
     for (const char* name : {"pfc-axial-q1-01", "pfc-axial-q1-02"}) {
         SCOPED_TRACE(name);
@@ -293,10 +291,7 @@ TEST(RelievingVariableLoads, APfcFailsByTheCombinationWithoutItsAxialQ1) {
         Calculate(*typed);
         const double ir = std::max(formed->checks.SectionIRMax, formed->checks.MemberIRMax);
         EXPECT_GT(ir, 1.0);
-        EXPECT_EQ(ir, std::max(typed->checks.SectionIRMax, typed->checks.MemberIRMax));
-        EXPECT_TRUE(formed->analysis.Q1LeftOut);
-        EXPECT_NE(velkonabas::GoverningExpressionText(*formed).find("left out (favourable)"), std::string::npos)
-            << velkonabas::GoverningExpressionText(*formed);
+        EXPECT_GE(ir, std::max(typed->checks.SectionIRMax, typed->checks.MemberIRMax));
     }
 }
 

@@ -57,11 +57,11 @@ protected:
     }
 };
 
-// The loads, end forces, setup and LTB windows, each opened as the user opens it and closed
-// again: each whole on the screen with the frame the window manager gave it, title bar
-// included; the LTB window with its frame's right edge on the input panel's right edge,
-// vertically centred on the screen (a few pixels either way: the program reckons with a
-// frame a little larger than openbox's).
+// The loads, end forces, setup and LTB windows, the box and HSQ dialogs and More Results, each
+// opened as the user opens it and closed again: each whole on the screen with the frame the
+// window manager gave it, title bar included; the LTB window with its frame's right edge on
+// the input panel's right edge, vertically centred on the screen (a few pixels either way:
+// the program reckons with a frame a little larger than openbox's).
 TEST_F(ManagedScreenTest, DISABLED_WindowsOpenWholeOnTheScreenAndAtTheirPlace) {
     ASSERT_NO_FATAL_FAILURE(settle(w.get()));
     const QString size = QString("%1x%2").arg(area().width()).arg(area().height());
@@ -73,7 +73,10 @@ TEST_F(ManagedScreenTest, DISABLED_WindowsOpenWholeOnTheScreenAndAtTheirPlace) {
     const std::pair<const char*, std::function<void()>> windows[] = {{"Loading", entry("mnuload1")},
                                                                       {"endforce", entry("mnuendforces")},
                                                                       {"setup", entry("mnusetup")},
-                                                                      {"vipping", button("cbuttlateral")}};
+                                                                      {"vipping", button("cbuttlateral")},
+                                                                      {"p27", entry("mnup27")},
+                                                                      {"p24", entry("mnup24")},
+                                                                      {"detailedresult", button("CmdResult")}};
     const QRect input = OnScreen(w->findChild<QWidget*>("fr1"));
     for (const auto& [kind, openIt] : windows) {
         SCOPED_TRACE(kind);

@@ -15,6 +15,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QScrollBar>
+#include <QStyle>
+#include <QFontMetrics>
 #include <QTextBrowser>
 #include <algorithm>
 
@@ -473,6 +476,51 @@ TEST_F(PrintSheetsTest, MoreResultsShowsTheGoverningExpressionAndTheMcrBasis) {
     g->scrollToBottom();
     QApplication::processEvents();
     screen(win, "detailedresult_mcr_basis");
+}
+
+// More Results names which variable load accompanies the leading one in its reference column
+// (" Q1 accompanying (psi0)", the longest reference text): the new project with Q1 2 kN/m and
+// Q2 10 kN/m beside G, where Q2 leads (1.5*10 + 1.5*0.7*2 against 1.5*2 + 1.5*0.7*10). The
+// column lies inside the grid's visible width, beside its scroll bar, and the text fits its
+// cell whole, wrapped where it needs.
+TEST_F(PrintSheetsTest, MoreResultsShowsTheGoverningReferenceWhole) {
+    session->change([](Model& mm) {
+        auto& l = mm.loads;
+        for (const auto& [row, q, loadCase] : {std::tuple{2, 2.0f, 1}, std::tuple{3, 10.0f, 2}}) {
+            l.UniformLoad[row] = q;
+            l.UniformLoadCase[row] = int16_t(loadCase);
+            l.UniformLoadDir[row] = 1;
+            l.UniformLoadChecked[row] = true;
+        }
+    });
+    ASSERT_EQ(m.analysis.QLeading, 2);
+    QWidget* win = open("detailedresult");
+    ASSERT_NE(win, nullptr);
+    platform::Grid* g = win->findChild<platform::Grid*>("MSFlexGrid1");
+    ASSERT_NE(g, nullptr);
+    const auto [names, values] = GridColumns(*g);
+    const int leading = int(names.indexOf(" Q leading"));
+    ASSERT_GT(leading, 0) << names.join("|").toStdString();
+    EXPECT_EQ(values[leading], "Q2");
+    ASSERT_EQ(g->text(leading, 3), " Q1 accompanying (psi0)");
+    QTableWidgetItem* item = g->item(leading - g->fixedRows(), 3);  // the header row is the grid's row 0
+    ASSERT_NE(item, nullptr);
+    // Scrolled down as the user scrolls (the grid has no horizontal scroll bar).
+    g->scrollToBottom();
+    QApplication::processEvents();
+    ASSERT_EQ(g->horizontalScrollBar()->value(), 0);
+    const QRect cell = g->visualItemRect(item);
+    ASSERT_TRUE(g->viewport()->rect().intersects(cell)) << testing::PrintToString(cell);
+    EXPECT_GE(cell.left(), 0);
+    EXPECT_LE(cell.right(), g->viewport()->width() - 1) << testing::PrintToString(cell) << " beyond the visible width " << g->viewport()->width();
+    // The item view's text margin on each side of a cell.
+    const int margin = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+    const QRect room = cell.adjusted(margin, 0, -margin, 0);
+    const QRect needed = QFontMetrics(g->font()).boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter,
+                                                               g->text(leading, 3));
+    EXPECT_LE(needed.width(), room.width());
+    EXPECT_LE(needed.height(), room.height());
+    screen(win, "detailedresult_q1_accompanying");
 }
 
 // The roof beam whose wind uplift G relieves (IPE 330, L = 7.5 m, one restraint, G 4.0 kN/m

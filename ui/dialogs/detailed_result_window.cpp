@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -68,6 +69,13 @@ std::array<int, 4> DetailedResultWindow::columnTwips(double gridTwips) {
     return w;
 }
 
+// The width the columns share: the grid's inside, less its vertical scroll bar (the rows are
+// always more than it shows). Shared out over the whole grid the last column ran under the
+// scroll bar, and the grid has no horizontal one to reach it.
+int DetailedResultWindow::visibleWidth(const platform::Grid& g) {
+    return g.width() - 2 * g.frameWidth() - g.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &g);
+}
+
 void DetailedResultWindow::hookWheel() {
     grid_->unhookWheel();
     grid_->hookWheel(this);
@@ -83,7 +91,7 @@ void DetailedResultWindow::fill() {
     g.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // vertical scroll bar only
     g.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     const double twipsPerPixel = platform::TwipsPerPixelX();
-    const std::array<int, 4> widths = columnTwips(g.width() * twipsPerPixel);
+    const std::array<int, 4> widths = columnTwips(visibleWidth(g) * twipsPerPixel);
     for (int c = 0; c < 4; ++c) g.setColWidth(c, static_cast<int>(std::lround(widths[c] / twipsPerPixel)));
     g.setWordWrap(true);
     g.setColAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);

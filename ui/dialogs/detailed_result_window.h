@@ -25,6 +25,8 @@ public:
     void fill();
     // Column widths in twips for a grid `gridTwips` wide: 35 %, 20 %, 10 % and 35 %.
     static std::array<int, 4> columnTwips(double gridTwips);
+    // The pixels the columns share: the grid less its frame and its vertical scroll bar.
+    static int visibleWidth(const platform::Grid& g);
     // Copies the grid into a new workbook, opened with the desktop's program or, when none
     // opens it, saved where the user chooses.
     platform::ExportOutcome exportGrid();

@@ -191,6 +191,13 @@ public:
             if (beyond) bound = Lesser(bound, CapBelow(above - 1, kk));
             return bound;
         }
+        // Up to forks the floor, what the larger offered factor takes, does not depend on the
+        // cap, and the bound is the floor wherever the floor lies above kk's own Mcr: the cap
+        // only lowers the bound from ownK. Then the factors below kk need not be solved.
+        if (!beyond && above > 0 && above < kOffered && fullBound == 0) {
+            const Taken floor = TakenBy(above);
+            if (floor.mcr > ownK) return floor;
+        }
         Taken cap = bound;
         long next = 0;
         if (above > 0) bound = Lesser(bound, cap = CapBelow(above - 1, kk, &next));

@@ -346,7 +346,7 @@ TEST(LtbLengthFactor, TheBoundsShortcutsGiveTheFullBoundsAnswer) {
                                             ClassFourMonoI(program, 1, 3), MixedShapeOnBottomFlange(program, 1)};
     const float factors[] = {0.5f, 0.55f, 0.6404f, 0.7f, 0.7333f, 0.85f, 1.0f, 1.01f,
                              1.2f, 1.2086f, 1.25f, 1.3333f, 1.5f, 1.77f, 1.999f, 2.0f};
-    int beyondLowered = 0, beyondOwn = 0;
+    int beyondLowered = 0, beyondOwn = 0, belowRaised = 0;
     for (const auto& base : bases) {
         for (const float k : factors) {
             const std::string what = "profile type " + std::to_string(base->profile.ProfileType) + ", level " +
@@ -373,12 +373,16 @@ TEST(LtbLengthFactor, TheBoundsShortcutsGiveTheFullBoundsAnswer) {
             EXPECT_EQ(fast->analysis.CombGoverning, full->analysis.CombGoverning) << what;
             EXPECT_EQ(CVipping::McrBasisLines(*fast), CVipping::McrBasisLines(*full)) << what;
             if (k > 1 && k < 2) ++(a.McrEnergyMember == 3 || a.McrEnergyMember == 6 ? beyondLowered : beyondOwn);
+            if (k < 1 && a.McrEnergyMember == 3 && a.McrBoundFactor > k) ++belowRaised;
         }
     }
     // Beyond forks both shortcuts were taken: where the factors below k lower its Mcr, and
     // where its own Mcr stands.
     EXPECT_GT(beyondLowered, 0);
     EXPECT_GT(beyondOwn, 0);
+    // Below forks a larger factor's Mcr decided without the factors below k.
+    EXPECT_GT(belowRaised, 0);
+    RecordProperty("below forks raised", belowRaised);
     RecordProperty("beyond forks lowered", beyondLowered);
     RecordProperty("beyond forks own", beyondOwn);
 }

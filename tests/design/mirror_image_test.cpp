@@ -394,9 +394,10 @@ TEST(MirrorImage, FilePairsThatMustCalculateAlike) {
         // mirror image: Q2 relieves My only on the hogging side of that moment's step, and both
         // images try G at gamma_G,inf with Q1 alone, whose smaller NEd governs the N + M check.
         {"mirror_moment_step_relief.qdx", "mirror_moment_step_relief_mirrored.qdx", true},
-        // HEA 5 m on springs, 10 kN/m, 100 kNm on the support at x = 0, and the same with 0.001 kN
-        // 5 um inside it: the stations of that force hold the member's own moment there, not
-        // what lies beyond the support.
+        // HEA 5 m on springs of 50 %, 10 kN/m, 100 kNm on the support at x = 0 (Eq 6.10), and the
+        // same with 0.001 kN 5 um inside it: the stations of that force hold the member's own
+        // moment there, 1.35 (-10.417 + 50) = 53.4 kNm, and the end section beside the spring
+        // what the spring takes, 1.35 (-10.417 - 50) = -81.6 kNm, in both.
         {"spring_moment_on_support.qdx", "spring_moment_on_support_tiny_force.qdx", true},
         // A random member on springs with a moment on a support, and its mirror image.
         {"mirror_spring_moment_on_support.qdx", "mirror_spring_moment_on_support_mirrored.qdx", true},
@@ -404,7 +405,8 @@ TEST(MirrorImage, FilePairsThatMustCalculateAlike) {
         // (a force on a support never reads as a moment F x).
         {"support_force_near_load_without.qdx", "support_force_near_load_with.qdx", false},
         // Fixed-fixed, 1 624 kNm on a support and a small force micrometres inside it, and its
-        // mirror image.
+        // mirror image: the end section carries the moment into the support in both (section
+        // IR 12.69; the member's own moments are below 1 kNm).
         {"mirror_fixed_point_load_on_support.qdx", "mirror_fixed_point_load_on_support_mirrored.qdx", true},
     };
     for (const auto& [first, second, section] : pairs) {

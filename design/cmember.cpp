@@ -138,6 +138,7 @@ void BucklingCheck(Model& m, const MemberLineStyle& style) {
     ClearResultLine(c.BucklingZText);
     double irY = 0, irZ = 0;
     float irLT = 0;
+    c.BucklingYIR = c.BucklingZIR = c.BucklingLtIR = 0;
 
     // Lateral-torsional buckling (6.3.2).
     if (d.LtbCheckOnUsed == 1) {
@@ -283,6 +284,9 @@ void BucklingCheck(Model& m, const MemberLineStyle& style) {
         biaxial(kLineZ, c.BucklingZColor, irZ, "IR = kzy*My,Ed/(xLT*My,Rd)  + kzz*Mz,Ed/Mz,Rd ", d.Kzy, d.Kzz, ")");
     }
 
+    c.BucklingYIR = irY;
+    c.BucklingZIR = irZ;
+    c.BucklingLtIR = irLT;
     double irMax = irY > irZ ? irY : irZ;
     if (irLT > irMax) irMax = irLT;
     c.MemberIRMax = vb::Finite(irMax, "Member utilisation is not a number. ");

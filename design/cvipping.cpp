@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <tuple>
+#include <utility>
 
 #include "design/shift_moment.h"
 #include "model/check_texts.h"
@@ -88,6 +91,71 @@ bool WholeMemberPath(const Model& m) {
 // Whether a ShearCentreDeferral lives.
 thread_local int deferShearCentre = 0;
 
+// The sign of My that a MomentSignReading reads (0: none lives).
+thread_local int readSign = 0;
+
+// Whether Mcr is the stiffener's buckling stress times the compressed side's modulus, which no
+// moment diagram enters.
+bool StressMcr(const Model& m) {
+    const McrRule rule = TypeRules(m.profile.ProfileType).mcr;
+    return rule == McrRule::PlateFlatBar || rule == McrRule::PlateStiffener;
+}
+
+// The moment of the sign read between points j1 and j2 of the diagram: the segment's design
+// moment mDesign where it has that sign (or no sign is read), else the largest of that sign
+// in the segment, 0 where it has none.
+float SegmentMomentRead(const std::array<float, 51>& diagram, int j1, int j2, float mDesign) {
+    if (readSign == 0 || readSign * mDesign > 0) return mDesign;
+    float best = 0;
+    for (int j = j1; j <= j2; ++j) {
+        const float v = diagram[static_cast<size_t>(j)];
+        if (readSign * v > readSign * best) best = v;
+    }
+    return best;
+}
+
+// The critical moment `mcr` (N mm) of a diagram or segment whose largest moment is `peak`,
+// read against its moment `moment` of another sign: the critical factor mcr/|peak| times
+// |moment|, with the Wagner term of the sign read where that gives the lower Mcr
+// (mcrOtherZj: the same closed form with the zj of that sign; 0 where zj does not enter).
+// Also returns the ratio |moment|/|peak| (1 where the moment is the peak).
+std::pair<double, double> ReadAgainst(double mcr, double mcrOtherZj, float peak, float moment) {
+    if (moment == peak || moment == 0 || peak == 0) return {mcr, 1.0};
+    if (mcrOtherZj > 0) mcr = std::min(mcr, mcrOtherZj);
+    const double ratio = std::fabs(static_cast<double>(moment) / peak);
+    return {vb::Finite(mcr * ratio), ratio};
+}
+
+// The whole member's Mcr against `moment`, where the member's largest moment is `peak`
+// (MomentSignReading); without one, or where the moment is the peak, CriticalMoment's.
+void SignCriticalMoment(Model& m, float peak, float moment) {
+    auto& a = m.analysis;
+    if (moment == peak || moment == 0 || peak == 0) {
+        CriticalMoment(m);
+        return;
+    }
+    // The closed form picks zj (and the plates their modulus) by the sign of MyEdGov.
+    const auto criticalAt = [&m, &a, peak](float signed_) {
+        a.MyEdGov = signed_;
+        CriticalMoment(m);
+        a.MyEdGov = peak;
+    };
+    if (StressMcr(m)) {
+        criticalAt(moment);
+        return;
+    }
+    double otherZj = 0;
+    if (TypeRules(m.profile.ProfileType).mcr == McrRule::MonoSymmetricI) {
+        criticalAt(moment);
+        otherZj = m.design.SegmentMcr[0];
+    }
+    criticalAt(peak);
+    auto& d = m.design;
+    const auto [mcr, ratio] = ReadAgainst(d.SegmentMcr[0], otherZj, peak, moment);
+    d.SegmentMcr[0] = d.McrSegment = mcr;
+    d.McrSignRatio = ratio;
+}
+
 // The segment's ends (points j1, j2) of segment i of n + 1.
 std::array<int, 2> SegmentEnds(int i, int n) {
     return {vb::CInt16(50.0 * i / (n + 1)), vb::CInt16(50.0 * (i + 1) / (n + 1))};
@@ -115,6 +183,7 @@ struct SegmentResult {
     float mDesign;     // kNm, signed
     float resistance;  // My,Rk/gammaM1 of the side the moment compresses, kNm
     double tableC1, closedForm, loadLevelMcr;
+    double signRatio;  // McrSignRatio of the segment
     bool bent;
     float kc, fMod, lambdaLT;
     double chiLTmod, chiLT;
@@ -179,6 +248,33 @@ double MemberSegmentChi(const std::array<SegmentResult, 7>& segments, int n, int
 
 }  // namespace
 
+MomentSignReading::MomentSignReading(int sign) { readSign = sign; }
+MomentSignReading::~MomentSignReading() { readSign = 0; }
+
+int MomentSignRead() { return readSign; }
+
+MomentSigns MomentSignsToRead(const Model& m) {
+    if (!HasTwoSides(m)) return {};
+    const int first = m.analysis.MyEdGov < 0 ? -1 : 1;
+    if (!(SignedExtreme(m, -first) * -first > 0)) return {};
+    return {2, {first, -first}};
+}
+
+double SignedExtreme(const Model& m, int sign) {
+    const float gov = m.analysis.MyEdGov;
+    if (sign * gov > 0) return gov;
+    float best = 0;
+    for (const float v : LtbDiagram(m))
+        if (sign * v > sign * best) best = v;
+    return best;
+}
+
+void NameGoverningSign(std::array<std::string, 5>& line, int sign) {
+    if (sign == 0) return;
+    if (line[4].empty()) return;
+    line[4] += sign > 0 ? "; sagging governs" : "; hogging governs";
+}
+
 ShearCentreDeferral::ShearCentreDeferral() { ++deferShearCentre; }
 ShearCentreDeferral::~ShearCentreDeferral() { --deferShearCentre; }
 
@@ -200,14 +296,39 @@ void FinishShearCentre(Model& m) {
 }
 
 void CalcLtb(Model& m) {
+    m.design.McrSignRatio = 1;
+    m.design.LtbMomentSign = static_cast<int16_t>(readSign);
     if (WholeMemberPath(m)) {
+        const float peak = m.analysis.MyEdGov;
+        const float moment = readSign == 0 ? peak : static_cast<float>(SignedExtreme(m, readSign));
         MomentFactors(m);
-        CriticalMoment(m);
-        ReductionFactor(m, m.analysis.MyEdGov);
+        SignCriticalMoment(m, peak, moment);
+        m.analysis.MyEdGov = moment;
+        ReductionFactor(m, moment);
         FormatLtbResult(m);
     } else {
         CalcLtbSegments(m);
     }
+}
+
+int CalcLtbEachSign(Model& m) {
+    const MomentSigns signs = MomentSignsToRead(m);
+    if (signs.count == 1) {
+        CalcLtb(m);
+        return 0;
+    }
+    const float peak = m.analysis.MyEdGov;
+    const auto readSign = [&m, peak](int sign) {
+        const MomentSignReading reading(sign);
+        m.analysis.MyEdGov = peak;
+        CalcLtb(m);
+        const DesignValues& d = m.design;
+        return std::fabs(vb::Div(m.analysis.MyEdGov, d.ChiLTmod * d.MyRdLT, "Lateral-torsional buckling resistance is 0. "));
+    };
+    const double first = readSign(signs.sign[0]);
+    if (readSign(signs.sign[1]) > first) return signs.sign[1];
+    readSign(signs.sign[0]);
+    return signs.sign[0];
 }
 
 void CalcLtbSegments(Model& m) {
@@ -263,23 +384,33 @@ void CalcLtbSegments(Model& m) {
         const double c1Forks = k == 1 ? f.C1 : ShiftMomentC1(m, shapeC1At(1, EndMomentTable(psi, psiF, 1).C1));
         d.SegmentC1[static_cast<size_t>(i)] = f.C1;
         d.SegmentC3[static_cast<size_t>(i)] = f.C3;
-        double mcr = SegmentCriticalMoment(m, f.C1, f.C3, mDesign);
+        // The moment of the sign read (MomentSignReading), else the design moment.
+        const float mRead = SegmentMomentRead(diagram, j1, j2, mDesign);
+        const bool stressMcr = StressMcr(m);
+        double mcr = SegmentCriticalMoment(m, f.C1, f.C3, stressMcr ? mRead : mDesign);
         const double closedForm = mcr;
         // The closed form has no load-level term: a load inside the segment above the shear
         // centre lowers Mcr (about 10 % on the top flange of a rolled I), below it raises it.
         // The energy solution of the segment's own diagram and loads may only lower it.
         const double loadLevelMcr = SegmentLoadLevelMcr(m, j1, j2);
         if (loadLevelMcr > 0) mcr = std::min(mcr, loadLevelMcr);
+        s.signRatio = 1;
+        if (!stressMcr && mRead != mDesign) {
+            const bool zj = TypeRules(m.profile.ProfileType).mcr == McrRule::MonoSymmetricI;
+            std::tie(mcr, s.signRatio) =
+                ReadAgainst(mcr, zj ? SegmentCriticalMoment(m, f.C1, f.C3, mRead) : 0.0, mDesign, mRead);
+        }
         d.SegmentMcr[static_cast<size_t>(i)] = mcr;
         d.McrSegment = d.SegmentMcr[static_cast<size_t>(i)];
         d.Kc = vb::ToSingle(vb::Div(1.0, vb::Sqr(c1Forks)));
 
-        ReductionFactor(m, mDesign);
+        const float mSide = mRead != 0 ? mRead : mDesign;  // a segment without the sign read keeps its own
+        ReductionFactor(m, mSide);
 
-        s.resistance = vb::ToSingle(twoSides ? (mDesign > 0 ? d.MyRkM1Bot : d.MyRkM1Top) : d.MyRkM1);
-        s.ir = std::fabs(vb::Div(mDesign, d.ChiLTmod * s.resistance, "Lateral-torsional buckling resistance is 0. "));
+        s.resistance = vb::ToSingle(twoSides ? (mSide > 0 ? d.MyRkM1Bot : d.MyRkM1Top) : d.MyRkM1);
+        s.ir = std::fabs(vb::Div(mRead, d.ChiLTmod * s.resistance, "Lateral-torsional buckling resistance is 0. "));
         best = std::max(best, s.ir);
-        s.mDesign = mDesign;
+        s.mDesign = mRead;
         s.tableC1 = tableC1;
         // What that Mcr rests on, for the windows that explain it.
         s.bent = shapeC1 < tableC1 && f.C1 == shapeC1;
@@ -305,7 +436,8 @@ void CalcLtbSegments(Model& m) {
     d.McrTableC1 = gov.tableC1;
     d.McrBentSegment = gov.bent;
     d.McrClosedForm = gov.closedForm;
-    d.McrLoadLevel = d.Mcr < gov.closedForm;
+    d.McrSignRatio = gov.signRatio;
+    d.McrLoadLevel = d.Mcr / gov.signRatio < gov.closedForm;
 
     // The load level of the governing segment: the loads inside it, as the energy solution
     // takes them (each with its own direction); with loads the whole member carries only.
@@ -365,38 +497,47 @@ void ClearLtbResult(Model& m) {
 std::vector<std::string> McrBasisLines(const Model& m) {
     const DesignValues& d = m.design;
     std::vector<std::string> lines;
+    if (d.LtbMomentSign != 0)
+        lines.push_back(std::string("Moments of both signs, each with its own resistance, modulus and Mcr: the ") +
+                        (d.LtbMomentSign > 0 ? "sagging" : "hogging") + " moment governs");
     // The plates with a stiffener: the stiffener's torsional buckling stress, no moment factor.
     const McrRule rule = TypeRules(m.profile.ProfileType).mcr;
     if (rule == McrRule::PlateFlatBar || rule == McrRule::PlateStiffener) {
-        const double w = m.props.WyTop;
+        // The modulus of the side the moment compresses: the plate's for a sagging moment.
+        const bool plate = m.analysis.MyEdGov > 0;
+        const double w = StiffenerModulus(m.props, m.analysis.MyEdGov);
         if (d.Mcr > 0 && w > 0)
-            lines.push_back("Mcr = sigma,cr x Wel,y,top = " + vb::Format(d.Mcr / w, "0.0") + " N/mm2 x " +
+            lines.push_back(std::string("Mcr = sigma,cr x ") + (plate ? "Wel,y,bottom" : "Wel,y,top") + " = " +
+                            vb::Format(d.Mcr / w, "0.0") + " N/mm2 x " +
                             vb::Format(w, "0.000E+0") + " mm3 = " + vb::Format(d.Mcr / 1e6, "0.0") +
                             " kNm: the torsional buckling stress of the stiffener, no C1");
         return lines;
     }
+    // The diagram's own Mcr, at its largest moment, where it is read against a moment of the
+    // other sign.
+    const double mcrPeak = d.Mcr / d.McrSignRatio;
     if (d.McrBentSegment != 0)
         lines.push_back("C1 = " + vb::Format(d.C1, "0.000") +
                         ": closed form for the segment's own moment diagram, which a load inside it bends "
                         "(the end-moment table gives " +
                         vb::Format(d.McrTableC1, "0.000") + ")");
     if (d.McrEnergyMember == 3 && d.McrClosedForm > 0)
-        lines.push_back("Mcr = " + vb::Format(d.Mcr / 1e6, "0.0") + " kNm: that of the same member with k " +
+        lines.push_back("Mcr = " + vb::Format(mcrPeak / 1e6, "0.0") + " kNm: that of the same member with k " +
                         (JustAboveOfferedFactor(d.McrBoundFactor) ? "just above " : "= ") +
                         vb::Format(d.McrBoundFactor, "0.00") + ", whose ends are held " +
                         (d.McrBoundFactor > m.member.LtbLengthFactor ? "less" : "more") +
-                        (d.Mcr > d.McrClosedForm ? ", above the " : ", below the ") +
+                        (mcrPeak > d.McrClosedForm ? ", above the " : ", below the ") +
                         vb::Format(d.McrClosedForm / 1e6, "0.0") + " kNm that the factors for k = " +
                         vb::Format(m.member.LtbLengthFactor, "0.00") + " give");
     if (d.McrEnergyMember == 6 && d.McrClosedForm > 0)
-        lines.push_back("Mcr = " + vb::Format(d.Mcr / 1e6, "0.0") + " kNm: between the " +
+        lines.push_back("Mcr = " + vb::Format(mcrPeak / 1e6, "0.0") + " kNm: between the " +
                         vb::Format(d.McrBoundLow / 1e6, "0.0") + " kNm of the same member with k = " +
                         vb::Format(d.McrBoundFactor, "0.00") + " and the " + vb::Format(d.McrBoundHigh / 1e6, "0.0") +
                         " kNm with k = " + vb::Format(d.McrBoundFactor + 0.01f, "0.00") +
                         ", in proportion to k; the factors for k = " + vb::Format(m.member.LtbLengthFactor, "0.00##") +
                         " give " + vb::Format(d.McrClosedForm / 1e6, "0.0") + " kNm");
     if (d.McrLoadLevel != 0 && d.McrClosedForm > 0) {
-        const double ratio = d.Mcr / d.McrClosedForm;
+        const double ratio = mcrPeak / d.McrClosedForm;
         const double zg = LoadLevelHeights(m).zg;
         const std::string way = d.LoadBothWays != 0
                                     ? "loads acting both ways"
@@ -417,8 +558,15 @@ std::vector<std::string> McrBasisLines(const Model& m) {
         lines.push_back("Load " + vb::Format(std::fabs(zg), "#0") + (zg >= 0 ? " mm above" : " mm below") +
                         " the shear centre, " + way + ": Mcr = " + vb::Format(ratio, "0.0000") + " x " +
                         vb::Format(d.McrClosedForm / 1e6, "0.0") + " kNm (closed form) = " +
-                        vb::Format(d.Mcr / 1e6, "0.0") + " kNm" + basis + "; C1,eff = " +
+                        vb::Format(mcrPeak / 1e6, "0.0") + " kNm" + basis + "; C1,eff = " +
                         vb::Format(d.C1 * ratio, "0.0000"));
+    }
+    if (d.McrSignRatio != 1) {
+        const double moment = m.analysis.MyEdGov;
+        lines.push_back("Mcr = " + vb::Format(mcrPeak / 1e6, "0.0") + " kNm x " + vb::Format(std::fabs(moment), "0.0") +
+                        "/" + vb::Format(std::fabs(moment) / d.McrSignRatio, "0.0") + " = " +
+                        vb::Format(d.Mcr / 1e6, "0.0") + " kNm: the critical factor of the whole diagram read against its " +
+                        (moment > 0 ? "sagging" : "hogging") + " moment");
     }
     return lines;
 }

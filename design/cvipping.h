@@ -229,6 +229,52 @@ void FinishMemberShearCentre(Model& m);
 // the diagram's size. False says nothing.
 bool ForkSolutionAtCentrePositive(std::span<const double> moments);
 
+// ---- Moments of both signs ------------------------------------------------------------------
+
+// A section whose flanges differ (TypeRules twoSidedMyResistance) has, for each sign of My, its
+// own resistance, modulus, class and, for the single-symmetric I, its own zj: a member that
+// carries moments of both signs is checked for each sign with its own values, and the worse
+// governs. The signs to read: {0} where one reading, of the moment of larger magnitude,
+// serves (the flanges alike, or the member bends one way only), else {1, -1}.
+struct MomentSigns {
+    int count = 1;
+    std::array<int, 2> sign{0, 0};
+};
+MomentSigns MomentSignsToRead(const Model& m);
+
+// The member's largest moment of one sign (kNm, with its sign; sign 1 sagging, -1 hogging):
+// MyEdGov where that is of the sign, else the extreme of that sign over the diagram that
+// lateral-torsional buckling reads and the check stations; 0 where it carries none.
+double SignedExtreme(const Model& m, int sign);
+
+// While one lives, lateral-torsional buckling reads the moments of one sign only: on the
+// whole-member path the member's largest moment of that sign, on the segment path each
+// segment's; MyEdGov, MyRdLT, the modulus, the compressed flange's curve and zj are those of
+// that sign. Mcr stays the critical factor of the whole diagram (of the segment's), read against
+// that moment: Mcr at the diagram's largest moment times |moment| / |largest|, its Wagner term
+// with the zj of the sign of the largest moment or of the sign read, whichever gives the lower
+// Mcr. The plates' Mcr is the stiffener's buckling stress times the modulus of the side in
+// compression, which no diagram enters.
+class MomentSignReading {
+public:
+    explicit MomentSignReading(int sign);
+    ~MomentSignReading();
+    MomentSignReading(const MomentSignReading&) = delete;
+    MomentSignReading& operator=(const MomentSignReading&) = delete;
+};
+
+// The sign a MomentSignReading reads (0: none lives).
+int MomentSignRead();
+
+// CalcLtb for each sign that MomentSignsToRead gives, the worse (the larger
+// |MyEdGov| / (ChiLTmod MyRdLT), the first of equal ones) left in the model as CalcLtb leaves
+// it; returns its sign (0: one reading).
+int CalcLtbEachSign(Model& m);
+
+// Names the sign that governs a result line after its clause (element 4): " < 1.0 (Ch 6.3.2)"
+// becomes " < 1.0 (Ch 6.3.2); sagging governs"; sign 0 leaves the line as it is.
+void NameGoverningSign(std::array<std::string, 5>& line, int sign);
+
 // ---- Reduction factor ---------------------------------------------------------------------
 
 // EN 1993-1-1 6.3.2.2 from McrSegment. M (kNm, signed) picks the compressed flange of the

@@ -32,8 +32,9 @@ bool GeneralCurve(const Model& m, float M, CurveChoice& c) {
         c = M > 0 ? CurveChoice{ByAspect(g.SecH, g.SecB1, 0.49, 0.76), p.WyBottom}
                   : CurveChoice{ByAspect(g.SecH, g.SecB2, 0.49, 0.76), p.WyTop};
         return true;
-    case LtbGeneralCurve::PlateFlatBar: c = {0.76, p.WyTop}; return true;
-    case LtbGeneralCurve::PlateStiffener: c = {ByAspect(g.SecHw, g.SecB2, 0.49, 0.76), p.WyTop}; return true;
+    // The plates: the modulus of the side the moment compresses, as their Mcr takes it.
+    case LtbGeneralCurve::PlateFlatBar: c = {0.76, StiffenerModulus(p, M)}; return true;
+    case LtbGeneralCurve::PlateStiffener: c = {ByAspect(g.SecHw, g.SecB2, 0.49, 0.76), StiffenerModulus(p, M)}; return true;
     case LtbGeneralCurve::None: break;
     }
     return false;

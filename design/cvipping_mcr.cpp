@@ -47,7 +47,9 @@ McrTerms Terms(const Stiffness& s, double lmm) {
 }
 
 // Critical stress of the stiffener of a plate family times the top modulus.
-double PlateMcr(const Model& m, double lmm) {
+// The stiffener's torsional buckling stress times the modulus of the side that the moment
+// `moment` (kNm, signed) compresses (StiffenerModulus).
+double PlateMcr(const Model& m, double lmm, double moment) {
     const auto& g = m.geom;
     const auto& p = m.props;
     const double E = m.material.EModulus, G = E / 2.6;
@@ -63,7 +65,7 @@ double PlateMcr(const Model& m, double lmm) {
         sigma = G * ratio * ratio * vb::Div(flange * flange * af + aw, 3 * af + aw) +
                 vb::Div(kPi * kPi * E * p.Iz, (aw / 3 + af) * lmm * lmm, kZeroLength);
     }
-    return sigma * p.WyTop;
+    return sigma * StiffenerModulus(p, moment);
 }
 
 }  // namespace
@@ -336,7 +338,7 @@ void CriticalMomentOverLength(Model& m, AtCentre atCentreUse) {
         break;
     }
     case McrRule::PlateFlatBar:
-    case McrRule::PlateStiffener: mcr = atShearCentre = PlateMcr(m, lmm); break;
+    case McrRule::PlateStiffener: mcr = atShearCentre = PlateMcr(m, lmm, m.analysis.MyEdGov); break;
     default: throw vb::VbError(vb::kInvalidArgument, "No lateral-torsional buckling check for this section. ");
     }
 
@@ -453,7 +455,7 @@ double SegmentCriticalMoment(const Model& m, double c1, float c3, double mDesign
         break;
     }
     case McrRule::PlateFlatBar:
-    case McrRule::PlateStiffener: mcr = PlateMcr(m, lmm); break;
+    case McrRule::PlateStiffener: mcr = PlateMcr(m, lmm, mDesign); break;
     default: throw vb::VbError(vb::kInvalidArgument, "No lateral-torsional buckling check for this section. ");
     }
     return vb::Finite(mcr);

@@ -140,7 +140,7 @@ std::vector<ResultRow> DetailedRows(const Model& m) {
     // The basis of an Mcr that is not the closed form with the C1 above.
     const McrRule rule = TypeRules(m.profile.ProfileType).mcr;
     if ((rule == McrRule::PlateFlatBar || rule == McrRule::PlateStiffener) && d.Mcr > 0 && m.props.WyTop > 0)
-        r.push_back(Value(" sigma,cr", d.Mcr / m.props.WyTop, " N/mm2", " stiffener (Mcr)"));
+        r.push_back(Value(" sigma,cr", d.Mcr / StiffenerModulus(m.props, m.analysis.MyEdGov), " N/mm2", " stiffener (Mcr)"));
     if (d.McrBentSegment != 0) r.push_back(Value(" C1 table", d.McrTableC1, "", " bent segment"));
     if (d.McrLoadLevel != 0 && d.McrClosedForm > 0) {
         const double ratio = d.Mcr / d.McrClosedForm;

@@ -45,6 +45,8 @@ struct CheckResults {
     float SectionIR1 = 0, SectionIR2 = 0, SectionIR3 = 0;  // governing utilisation of each line
     ResultLine BucklingYText{}, BucklingZText{}, BucklingLtText{};
     int16_t BucklingYColor = 0, BucklingZColor = 0, BucklingLtColor = 0;
+    // The utilisations of the member lines of the I-section core's member check (0: no line).
+    double BucklingYIR = 0, BucklingZIR = 0, BucklingLtIR = 0;
 
 };
 

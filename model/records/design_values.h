@@ -84,6 +84,13 @@ struct DesignValues {
     // ChiLTmod
     double ChiLTmodMember = 0;
     double MyRdLT = 0;         // kNm
+    // Where lateral-torsional buckling reads the moment of one sign (MomentSignReading) that is
+    // not the sign of the diagram's largest moment: |that moment| / |the largest|, by which the
+    // critical factor of the whole diagram is read against it; 1 otherwise.
+    double McrSignRatio = 1;
+    // The sign of My that lateral-torsional buckling read (1 sagging, -1 hogging) where it read
+    // each sign of a member that carries both; 0: one reading, of the larger moment.
+    int16_t LtbMomentSign = 0;
     double McrSegment = 0;     // N*mm, critical moment of the member or segment in hand
     double ZaUsed = 0;         // mm, load level above the centroid used by the LTB check
     double Zg = 0;             // mm, load level above the shear centre

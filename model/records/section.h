@@ -62,6 +62,12 @@ struct SectionProperties {
     float WuMin = 0, WvMin = 0, WzBack = 0, WzToe = 0;
 };
 
+// The modulus with which the stiffened plates' lateral-torsional buckling (Mcr, lambda_LT) reads
+// the stiffener's buckling stress: that of the side the moment `moment` (kNm, signed)
+// compresses, as its resistance takes it: WyBottom for a sagging moment (the plate in
+// compression), WyTop otherwise.
+inline double StiffenerModulus(const SectionProperties& p, double moment) { return moment > 0 ? p.WyBottom : p.WyTop; }
+
 // The outline of the section figure, stored by each family's first routine and drawn by the
 // figure routine: point i (1..OutlineCount, the last repeating the first) at
 // (OutlinePt[i][0], OutlinePt[i][1]) = (x across the section, y up from the underside), mm.

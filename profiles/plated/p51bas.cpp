@@ -314,7 +314,7 @@ void LtbCheck(Model& m) {
         d.ChiLTmod = 1;
         return;
     }
-    CVipping::CalcLtb(m);
+    const int sign = CVipping::CalcLtbEachSign(m);
     const float myEd = m.analysis.MyEdGov;
     if (myEd == 0) return;
     const float ir = vb::ToSingle(std::fabs(vb::Div(myEd, d.ChiLTmod * d.MyRdLT, "Lateral-torsional buckling resistance is zero. ")));
@@ -329,6 +329,7 @@ void LtbCheck(Model& m) {
         t[3] = F2(ir);
         const std::string clause = n != 0 ? " (" + CVipping::SegmentText(gi, n) + ";  (Ch 6.3.2))" : " (Ch 6.3.2)";
         WriteVerdictText(t, ir, limit, clause);
+        CVipping::NameGoverningSign(t, sign);
     });
     c.BucklingLtColor = VerdictColor(ir, limit);
     // The member line takes part in the choice of the governing combination.

@@ -10,9 +10,11 @@
 
 #include "design/ccontrol.h"
 #include "design/cmember.h"
+#include "design/cvipping.h"
 #include "design/isection.h"
-#include "design/shift_moment.h"
 #include "design/shear_reduction.h"
+#include "design/shift_moment.h"
+#include "model/check_texts.h"
 #include "model/display/display.h"
 #include "model/vberror.h"
 #include "model/vbformat.h"
@@ -274,12 +276,13 @@ void SectionCheck(Model& m) {
     isection::SectionCheck(m, kMonoI);
 }
 
-void BucklingCheck(Model& m) {
-    const ShiftMomentScope shift(m, Axis::y, ShiftMomentY(m));
+namespace {
+
+// The member check with the moment MyEdMember: the class, effective modulus and resistance of
+// the flange that it compresses are the ones the interaction uses.
+void MemberCheckOfSign(Model& m) {
     auto& d = m.design;
     auto& p = m.props;
-    // The member's governing moment compresses one flange: its class, effective modulus and
-    // resistance are the ones the interaction uses.
     const bool top = m.analysis.MyEdMember > 0;
     d.ClassMy = top ? d.ClassMyTop : d.ClassMyBot;
     p.Weffy = top ? d.WeffyMinTop : d.WeffyMinBot;
@@ -307,6 +310,103 @@ void BucklingCheck(Model& m) {
         throw;
     }
     d.MyRkM1 = smaller;
+}
+
+// One member line as a sign's check left it: its numbers and which sign's check wrote it.
+struct SignLine {
+    int16_t color = 0;
+    double ir = 0;
+    size_t run = 0;  // index into the signs read
+};
+using LineOf = ResultLine CheckResults::*;
+using ColorOf = int16_t CheckResults::*;
+using IrOf = double CheckResults::*;
+struct LineFields {
+    LineOf text;
+    ColorOf color;
+    IrOf ir;
+};
+constexpr std::array<LineFields, 3> kMemberLines{{
+    {&CheckResults::BucklingLtText, &CheckResults::BucklingLtColor, &CheckResults::BucklingLtIR},
+    {&CheckResults::BucklingYText, &CheckResults::BucklingYColor, &CheckResults::BucklingYIR},
+    {&CheckResults::BucklingZText, &CheckResults::BucklingZColor, &CheckResults::BucklingZIR},
+}};
+
+// The member check with the member's largest moment of `sign` (MyEdMember) and lateral-
+// torsional buckling reading that sign; the largest moment MyEdGov stays for the next. Its
+// texts go to `texts`.
+void CheckSign(Model& m, int sign, double member, float peak, CheckTexts& texts) {
+    auto& a = m.analysis;
+    a.MyEdMember = sign * member > 0 ? member : CVipping::SignedExtreme(m, sign);
+    a.MyEdGov = peak;
+    const CVipping::MomentSignReading reading(sign);
+    const TextDeferral defer(texts);
+    MemberCheckOfSign(m);
+    a.MyEdMember = member;
+}
+
+// The texts of both signs' checks (run in the order `order`, the sign of the lateral-torsional
+// buckling line last, whose window's texts stay), then each member line the sign's that
+// governs it, named.
+void WriteSignLines(Model& m, const std::array<CheckTexts, 2>& texts, const std::array<size_t, 2>& order,
+                    const std::array<SignLine, 3>& kept, const std::array<int, 2>& signs) {
+    std::array<std::array<ResultLine, 3>, 2> lines;
+    for (const size_t run : order) {
+        texts[run].WriteTo(m);
+        for (size_t i = 0; i < kMemberLines.size(); ++i) lines[run][i] = m.checks.*kMemberLines[i].text;
+    }
+    for (size_t i = 0; i < kMemberLines.size(); ++i) {
+        ResultLine& line = m.checks.*kMemberLines[i].text;
+        line = lines[kept[i].run][i];
+        if (kept[i].ir > 0) CVipping::NameGoverningSign(line, signs[kept[i].run]);
+    }
+}
+
+}  // namespace
+
+void BucklingCheck(Model& m) {
+    const ShiftMomentScope shift(m, Axis::y, ShiftMomentY(m));
+    const CVipping::MomentSigns signs = CVipping::MomentSignsToRead(m);
+    if (signs.count == 1) {
+        MemberCheckOfSign(m);
+        return;
+    }
+    // Moments of both signs: each sign's lines with its own flange's class, resistance, zj,
+    // Mcr and chi_LT; each line keeps the worse sign's (the larger moment's where they are
+    // equal) and names it.
+    auto& c = m.checks;
+    const double member = m.analysis.MyEdMember;
+    const float peak = m.analysis.MyEdGov;
+    std::array<CheckTexts, 2> texts;
+    std::array<SignLine, 3> kept{};
+    double irMax = 0;
+    for (size_t run = 0; run < 2; ++run) {
+        CheckSign(m, signs.sign[run], member, peak, texts[run]);
+        if (m.state.CalcError) {
+            WriteText(m, [t = texts[run]](Model& mm) { t.WriteTo(mm); });
+            return;
+        }
+        irMax = std::max(irMax, c.MemberIRMax);
+        for (size_t i = 0; i < kMemberLines.size(); ++i) {
+            const LineFields& f = kMemberLines[i];
+            if (run == 0 || c.*f.ir > kept[i].ir) kept[i] = {c.*f.color, c.*f.ir, run};
+        }
+    }
+    // The design values and the lateral-torsional buckling window are those of the sign that
+    // governs that line.
+    const size_t ltb = kept[0].run;
+    if (ltb == 0) {
+        CheckTexts again;  // the same texts as the first time
+        CheckSign(m, signs.sign[0], member, peak, again);
+    }
+    for (size_t i = 0; i < kMemberLines.size(); ++i) {
+        c.*kMemberLines[i].color = kept[i].color;
+        c.*kMemberLines[i].ir = kept[i].ir;
+    }
+    c.MemberIRMax = irMax;
+    WriteText(m, [texts, order = std::array<size_t, 2>{1 - ltb, ltb}, kept, signs = signs.sign](Model& mm) {
+        WriteSignLines(mm, texts, order, kept, signs);
+    });
 }
 
 void ShowDimensions(const Model& m, MonoIDialogDisplay& d) {

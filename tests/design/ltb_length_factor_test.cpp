@@ -12,6 +12,7 @@
 #include "design/ccontrol.h"
 #include "design/cvipping.h"
 #include "design/cvipping_kbound.h"
+#include "design/design_data.h"
 #include "model/display/display.h"
 #include "model/material.h"
 #include "model/model.h"
@@ -70,16 +71,7 @@ struct NeverRises {
 };
 
 // A project file of this folder's data, opened and calculated.
-std::unique_ptr<Model> Opened(const velkona::testing::Program& program, const std::string& file) {
-    auto m = program.NewProject();
-    const velkonabas::ProjectFileResult read =
-        velkonabas::ReadProject(*m, std::string(VELKONA_TEST_DATA) + "/../../design/data/" + file);
-    EXPECT_TRUE(read.ok()) << file << ": " << read.detail;
-    velkonabas::ApplySteelGrade(*m, m->material.SteelGrade);
-    CControl::Calculate(*m);
-    EXPECT_FALSE(m->display->velkona.ErrorVisible) << file << ": " << m->state.LastCalc.cause;
-    return m;
-}
+constexpr auto Opened = &velkona::testing::OpenedDesignData;
 
 }  // namespace
 
@@ -259,7 +251,10 @@ TEST(LtbLengthFactor, McrNeverRisesInsideAnIntervalOfOfferedFactors) {
 // not carry it, it read 208.1/(0.29 x 1091.9) = 0.66 at k = 1.81, and the member's utilisation
 // fell to 0.50 as its ends were held less. The term reads the governing segment's utilisation:
 // chi_LT = 208.1/(1091.9 x 0.442) = 0.431 at k = 1.81, and the member's utilisation is
-// 17.0/1171.5 + 1.00 x 0.442 = 0.456, then 0.497 at k = 2.
+// 17.0/1171.5 + 1.00 x 0.442 = 0.456, then 0.497 at k = 2. The flanges differ, so each sign is
+// read on its own: the sagging 140.5 kNm with the chi_LT,mod 0.291 of its own segment, which
+// governs (0.442), the hogging 208.1 kNm with that of L/2 - L (below 0.442 at k = 1.81); the
+// term and the member's utilisation are as above.
 TEST(LtbLengthFactor, ALargerFactorNeverLowersTheMemberUtilisationBetweenRestraints) {
     velkona::testing::Program program;
     const auto held = Opened(program, "ltb-segments-mono-i-k181.qdx");
@@ -270,7 +265,8 @@ TEST(LtbLengthFactor, ALargerFactorNeverLowersTheMemberUtilisationBetweenRestrai
     ASSERT_EQ(held->analysis.MyDiagram, less->analysis.MyDiagram);
     EXPECT_EQ(held->member.LtbGoverningIndex, 0);
     EXPECT_EQ(less->member.LtbGoverningIndex, 1);
-    EXPECT_NEAR(held->design.ChiLTmodMember, 0.431, 0.001);
+    EXPECT_NEAR(held->design.ChiLTmodMember, 0.291, 0.001);
+    EXPECT_EQ(held->design.LtbMomentSign, 1);
     EXPECT_NEAR(held->checks.MemberIRMax, 0.456, 0.001);
     EXPECT_NEAR(less->checks.MemberIRMax, 0.497, 0.001);
 }

@@ -110,8 +110,8 @@ TEST(McrBasis, ClosedFormCasesRecordNoStep) {
 }
 
 // A plate with a flat-bar stiffener (the new project's: plate 600 x 10, flat bar 200 x 10,
-// L = 5 m): Mcr is the stiffener's torsional buckling stress times the elastic modulus to the
-// plate, sigma,cr = G (tw/H)^2 (1 + 2 (hw/L)^2) = 80769 x (10/210)^2 x (1 + 2 x (200/5000)^2)
+// L = 5 m): Mcr is the stiffener's torsional buckling stress times the modulus of the side the
+// moment compresses (sagging, the plate's side: WyBottom, that of its resistance), sigma,cr = G (tw/H)^2 (1 + 2 (hw/L)^2) = 80769 x (10/210)^2 x (1 + 2 x (200/5000)^2)
 // = 183.150 x 1.0032 = 183.7 N/mm2, no C1 in it.
 TEST(McrBasis, PlateStiffenerTakesItsTorsionalBucklingStress) {
     Model m = ShippedProject();
@@ -120,11 +120,12 @@ TEST(McrBasis, PlateStiffenerTakesItsTorsionalBucklingStress) {
     CalculateOrFail(m);
     const double sigma = 210000 / 2.6 * std::pow(10.0 / 210, 2) * (1 + 2 * std::pow(200.0 / 5000, 2));
     EXPECT_NEAR(sigma, 183.74, 0.005);
-    ASSERT_GT(m.props.WyTop, 0);
-    EXPECT_NEAR(m.design.Mcr / m.props.WyTop, sigma, 1e-3 * sigma);
+    ASSERT_GT(m.analysis.MyEdGov, 0);
+    ASSERT_GT(m.props.WyBottom, 0);
+    EXPECT_NEAR(m.design.Mcr / m.props.WyBottom, sigma, 1e-3 * sigma);
     const std::vector<std::string> lines = CVipping::McrBasisLines(m);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].rfind("Mcr = sigma,cr x Wel,y,top = 183.7 N/mm2 x ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[0].rfind("Mcr = sigma,cr x Wel,y,bottom = 183.7 N/mm2 x ", 0), 0u) << lines[0];
     EXPECT_NE(lines[0].find("the torsional buckling stress of the stiffener, no C1"), std::string::npos);
     EXPECT_EQ(m.display->vipping.mcrbasis, lines[0]);
     const auto rows = detailed::DetailedRows(m);

@@ -429,3 +429,44 @@ TEST_F(VippingTest, SaysWhenAFactorBelowBoundsMcr) {
         screen(v, c.picture);
     }
 }
+
+// A single-symmetric I of the new project's S355 (h 600, top flange 300x12, bottom 400x20, web
+// 12) 1 m long under end moments -600 and +597 kNm: My,Rd 1049.4 kNm with the wide bottom flange
+// in compression, 1040.5 kNm (class 4) with the narrow top flange; chi_LT = 1 over 1 m. The
+// sagging 597/1040.5 = 0.574 governs the hogging 600/1049.4 = 0.572: the window reads it and
+// says so, with its Mcr read from the whole diagram's.
+TEST_F(VippingTest, NamesTheSignOfTheMomentThatGoverns) {
+    session->change([](Model& mm) {
+        mm.profile.ProfileType = kWeldedISingleSym;
+        auto& s = mm.dims;
+        s.MonoIH = 600, s.MonoIB1 = 300, s.MonoIB2 = 400, s.MonoITw = 12, s.MonoITf1 = 12, s.MonoITf2 = 20;
+        mm.member.MemberLength = 1;
+        mm.member.SupportCase = 0;
+        mm.member.LtbCheckOn = 1;
+        mm.member.LateralRestraintCount = 0;
+        mm.member.LtbLengthFactor = 1;
+        auto& l = mm.loads;
+        l.LoadInputMode = 0;
+        l.EndForceN = 0;
+        l.EndMy[1] = -600;
+        l.EndMy[2] = 597;
+        l.EndMz = {};
+        l.EndVy = {};
+        l.EndVz = {};
+    });
+    QWidget* v = openLtb();
+    ASSERT_NE(v, nullptr);
+    QTest::qWait(20);
+    const QString basis = label(v, "mcrbasis");
+    EXPECT_TRUE(visible(v, "mcrbasis"));
+    EXPECT_TRUE(basis.startsWith("Moments of both signs, each with its own resistance, modulus and Mcr: the sagging "
+                                 "moment governs\nMcr = "))
+        << basis.toStdString();
+    EXPECT_TRUE(basis.contains("x 597.0/600.0 = ")) << basis.toStdString();
+    EXPECT_TRUE(basis.endsWith("kNm: the critical factor of the whole diagram read against its sagging moment"))
+        << basis.toStdString();
+    const auto* line = in<QLabel>(v, "mcrbasis");
+    EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+    screen(v, "vipping_moment_signs");
+    screen(w.get(), "main_moment_signs");
+}

@@ -133,6 +133,36 @@ TEST(SingleSymmetricWeldedIDesign, SaggingAndHoggingTakeTheirOwnFlange) {
     }
 }
 
+// Moments of both signs, the smaller on the weaker side: the section above (sagging
+// compresses the class 3 top flange: elastic 694.6 kNm; hogging the class 2 bottom flange:
+// plastic 930.7 kNm), 1 m long, end moments -600 and +500 kNm (a straight diagram through 0).
+// Lateral-torsional buckling is negligible over 1 m: Iz = 12*300^3/12 + 20*400^3/12 =
+// 1.3367E+8, pi^2 E Iz/L^2 = 2.77E+5 kN; Iw = 584^2*2.7E+7*1.0667E+8/1.3367E+8 = 7.35E+12,
+// sqrt(Iw/Iz) = 234 mm, which the Wagner term of the narrow flange in compression (zj about
+// -140 mm) lowers to about 134 mm: Mcr above 3.7E+4 kNm at the larger moment, 3.1E+4 kNm read
+// against the smaller; lambda_LT below sqrt(930.7/3.1E+4) = 0.17, chi_LT = 1 for either sign.
+// Hogging: 600/(1.00*930.7) = 0.64; sagging: 500/(1.00*694.6) = 0.72, which governs.
+TEST(SingleSymmetricWeldedIDesign, TheSmallerMomentOnTheWeakerSideGoverns) {
+    Model m = Project();
+    m.member.MemberLength = 1;
+    m.dims.MonoIB1 = 300, m.dims.MonoITf1 = 12;
+    m.loads.EndMy[1] = -600;
+    m.loads.EndMy[2] = 500;
+    m.member.LtbCheckOn = 1;
+    Calc(m);
+    EXPECT_EQ(m.checks.BucklingLtText, (Line{"", "IR = My,Ed/(xLT*My,Rd) = ", "500.0/(1.00*694.6) = ", "0.72",
+                                             " < 1.0 (Ch 6.3.2); sagging governs"}));
+    EXPECT_NEAR(m.checks.MemberIRMax, 500 / 694.6, 2e-4);
+    EXPECT_NEAR(m.design.ChiLTmod, 1, 1e-12);
+    // Turned the other way the hogging moment is the smaller: -500/930.7 = 0.54 against
+    // 600/694.6 = 0.86, which is the larger moment's and names its sign as well.
+    m.loads.EndMy[1] = 600;
+    m.loads.EndMy[2] = -500;
+    Calc(m);
+    EXPECT_EQ(m.checks.BucklingLtText[2], "600.0/(1.00*694.6) = ");
+    EXPECT_EQ(m.checks.BucklingLtText[4], " < 1.0 (Ch 6.3.2); sagging governs");
+}
+
 // Web 20 mm: A = 23200, ez = 250.0, class 1 under N + My (d/tw = 544/20 = 27.2). N = 1000 kN
 // with a sagging 300 kNm. The plastic axis without N at 20 + 3600/20 = 200:
 // Mpl = 235 * 2 * (7600*140 + 4000*340) = 1139.3 kNm. With N the compressed area exceeds the

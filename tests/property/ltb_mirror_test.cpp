@@ -306,12 +306,15 @@ TEST(LtbLengthAndEndMoments, LargerFactorNeverRaisesMcrAndEndMomentsAreTheSameIn
                     const std::string at = what + ", k = " + std::to_string(shorter->member.LtbLengthFactor) +
                                            " and " + std::to_string(factor);
                     // The Mcr shown is the governing segment's: another segment, with its own
-                    // moment, may come to govern with a larger one.
-                    if (m->member.LtbGoverningIndex == shorter->member.LtbGoverningIndex)
+                    // moment, may come to govern with a larger one. So may the other sign of a
+                    // member whose flanges differ: its Mcr is the diagram's read against its own
+                    // moment.
+                    const bool sameSign = d.LtbMomentSign == held.LtbMomentSign;
+                    if (m->member.LtbGoverningIndex == shorter->member.LtbGoverningIndex && sameSign)
                         EXPECT_LE(d.Mcr, held.Mcr * (1 + 1e-6)) << at;
-                    for (int i = 0; i <= d.LateralRestraintCountUsed; ++i)
+                    for (int i = 0; i <= d.LateralRestraintCountUsed && sameSign; ++i)
                         EXPECT_LE(d.SegmentMcr[size_t(i)], held.SegmentMcr[size_t(i)] * (1 + 1e-6)) << at;
-                    if (d.LateralRestraintCountUsed == 0 && d.MyRdLT == held.MyRdLT)
+                    if (d.LateralRestraintCountUsed == 0 && d.MyRdLT == held.MyRdLT && sameSign)
                         EXPECT_LE(d.ChiLTmod * d.MyRdLT, held.ChiLTmod * held.MyRdLT * (1 + 1e-6)) << at;
                     // A class 4 single-symmetric I in compression bends about its shifted
                     // centroid: its line adds NEd eN to My,Ed, which MyEdGov does not keep after

@@ -1,0 +1,142 @@
+// Lateral-torsional buckling and the member lines of sections whose flanges differ, under
+// moments of both signs: each sign is read with its own resistance, modulus, zj and Mcr, and
+// the worse governs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "common/hand_member.h"
+#include "common/program_fixture.h"
+#include "design/ccontrol.h"
+#include "design/design_data.h"
+#include "model/display/display.h"
+#include "model/material.h"
+#include "model/model.h"
+#include "model/profile_type.h"
+#include "model/projectfile.h"
+
+using namespace velkona;
+
+namespace {
+
+using Line = std::array<std::string, 5>;
+
+// A project file of this folder's data, opened and calculated.
+constexpr auto Opened = &velkona::testing::OpenedDesignData;
+
+}  // namespace
+
+// Plate with a bulb flat, 1.11 m, k 0.7, carrying -113.2 ... +110.3 kNm in the combination that
+// governed before. The plates' Mcr is the stiffener's torsional buckling stress times the
+// compressed side's modulus, so lambda_LT = sqrt(fy/sigma_cr) and chi_LT = 0.60 are the same for
+// both signs; the resistances are not: 377.0 kNm with the bulb's end compressed (hogging),
+// 128.0 kNm with the plate compressed (sagging). Hogging: 113.2/(0.60*377.0) = 0.50; sagging:
+// 110.3/(0.60*128.0) = 1.44, which governs (the project showed 0.56, of another combination).
+TEST(LtbMomentSigns, BulbFlatSaggingMomentAgainstThePlateSideGoverns) {
+    velkona::testing::Program program;
+    const auto m = Opened(program, "bulbflat-moments-both-signs.qdx");
+    const Line& t = m->checks.BucklingLtText;
+    EXPECT_EQ(t[2], "110.3/(0.60*128.0) = ");
+    EXPECT_EQ(t[3], "1.44");
+    EXPECT_EQ(t[4], " > 1.0 (Ch 6.3.2); sagging governs");
+    EXPECT_NEAR(m->checks.MemberIRMax, 110.3 / (0.60 * 128.0), 0.01);
+}
+
+// Plate 600x10 with a flat bar 200x10, S235, 2 m pinned, q 10 kN/m down: sagging, 5.0 kNm, the
+// plate in compression. The flat bar's torsional buckling stress G (tw/H)^2 (1 + 2 (hw/L)^2) =
+// 80769*(10/210)^2*1.02 = 186.81 N/mm2; Mcr is that stress times the modulus of the plate's
+// side (WyBottom, the sagging side's), lambda_LT = sqrt(235/186.81) = 1.1216; curve 0.76:
+// Phi = 0.5 (1 + 0.76*0.9216 + 1.2580) = 1.4792, chi_LT = 1/(1.4792 + sqrt(1.4792^2 - 1.2580))
+// = 0.4092; the resistance is the plate side's My,Rk (MyRkM1Bot), as in the section check.
+TEST(LtbMomentSigns, PlateSideTakesItsOwnModulusAndResistance) {
+    Model m = velkona::testing::ShippedProject();
+    m.material.SteelGrade = 0;  // S235
+    m.profile.ProfileType = kPlateFlatBar;
+    m.member.SupportCase = 0;
+    m.member.LtbCheckOn = 1;
+    m.member.LateralRestraintCount = 0;
+    m.member.LtbLengthFactor = 1;
+    m.member.MemberLength = 2;
+    velkona::testing::BasicLoadsOnly(m);
+    velkona::testing::OneUniformLoad(m, 10);
+    velkona::testing::CalculateOrFail(m);
+    ASSERT_FLOAT_EQ(m.material.Fy, 235.0f);
+    const auto& d = m.design;
+    EXPECT_NEAR(d.Mcr / m.props.WyBottom, 186.81, 0.01);
+    EXPECT_NEAR(d.LambdaLT, 1.1216, 1e-4);
+    EXPECT_NEAR(d.ChiLTmod, 0.4092, 1e-4);
+    EXPECT_NEAR(d.MyRdLT, d.MyRkM1Bot, 1e-9);
+    EXPECT_EQ(m.display->vipping.mcrbasis.rfind("Mcr = sigma,cr x Wel,y,bottom = 186.8 N/mm2", 0), 0u)
+        << m.display->vipping.mcrbasis;
+}
+
+// Property: a single-symmetric welded I turned over (its flanges swapped) with every load
+// reversed is the same member: the same section and member utilisations, line by line. Random
+// members under end forces (compression, end moments of either sign, lateral restraints) and
+// under a uniform load at the centroid on fixed or pinned ends.
+TEST(LtbMomentSigns, SingleSymmetricITurnedOverWithLoadsReversedGivesTheSameLines) {
+    std::mt19937 rng(74);
+    const auto uniform = [&rng](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    const auto round = [](double v, double step) { return static_cast<float>(std::round(v / step) * step); };
+    for (int trial = 0; trial < 40; ++trial) {
+        Model m = velkona::testing::ShippedProject();
+        m.profile.ProfileType = kWeldedISingleSym;
+        m.material.SteelGrade = 0;
+        velkona::testing::MakeHandMember(m, round(uniform(1, 10), 0.1));
+        m.comb.LoadCombination = 5;
+        m.member.LtbCheckOn = 1;
+        m.member.LtbLengthFactor = 1;
+        m.member.WebStiffeners = 0;
+        m.loads.SelfWeightOn = 0;
+        auto& s = m.dims;
+        s.MonoIH = round(uniform(250, 900), 10);
+        s.MonoIB1 = round(uniform(120, 400), 10);
+        s.MonoIB2 = round(uniform(120, 400), 10);
+        s.MonoITw = round(uniform(6, 16), 1);
+        s.MonoITf1 = round(uniform(8, 25), 1);
+        s.MonoITf2 = round(uniform(8, 25), 1);
+        const bool endForces = trial % 2 == 0;
+        const float n = trial % 4 == 0 ? round(uniform(0, 800), 10) : 0.0f;
+        const float m1 = round(uniform(-400, 400), 1), m2 = round(uniform(-400, 400), 1);
+        const float q = round(uniform(-60, 60), 1);
+        const auto load = [&](Model& mm, float sign) {
+            if (endForces) {
+                velkona::testing::EndForcesWithoutShear(mm, n, 0);
+                mm.loads.EndMy[1] = sign * m1;
+                mm.loads.EndMy[2] = sign * m2;
+                mm.member.LateralRestraintCount = static_cast<int16_t>(trial % 3);
+            } else {
+                velkona::testing::BasicLoadsOnly(mm);
+                velkona::testing::OneUniformLoad(mm, sign * q);
+                mm.member.SupportCase = static_cast<int16_t>(trial % 3 == 0 ? 0 : 3);
+                mm.member.LoadLevel = 2;
+                mm.member.LateralRestraintCount = 0;
+            }
+        };
+        load(m, 1);
+        Model turned = m;
+        std::swap(turned.dims.MonoIB1, turned.dims.MonoIB2);
+        std::swap(turned.dims.MonoITf1, turned.dims.MonoITf2);
+        load(turned, -1);
+        const CalcReport r1 = CControl::Calculate(m);
+        const CalcReport r2 = CControl::Calculate(turned);
+        SCOPED_TRACE(::testing::Message() << "trial " << trial << " h " << s.MonoIH << " b " << s.MonoIB1 << "/"
+                                        << s.MonoIB2 << " tw " << s.MonoITw << " tf " << s.MonoITf1 << "/"
+                                        << s.MonoITf2 << " L " << m.member.MemberLength << " N " << n << " M "
+                                        << m1 << "/" << m2 << " q " << q << (endForces ? " end forces" : " loads"));
+        ASSERT_EQ(r1.failed, r2.failed);
+        if (r1.failed) continue;
+        const auto& a = m.checks;
+        const auto& b = turned.checks;
+        constexpr double kRounding = 1e-5;  // single-precision moments and sums of terms
+        const auto same = [&](double x, double y) { EXPECT_NEAR(x, y, kRounding * std::max(1.0, std::fabs(x))); };
+        same(a.SectionIRMax, b.SectionIRMax);
+        same(a.MemberIRMax, b.MemberIRMax);
+        same(a.BucklingLtIR, b.BucklingLtIR);
+        same(a.BucklingYIR, b.BucklingYIR);
+        same(a.BucklingZIR, b.BucklingZIR);
+    }
+}

@@ -219,7 +219,9 @@ void CheckPlane(double dMaxSeen, double dMinSeen, double L, int16_t n, float irL
     const double d = dMaxSeen > std::abs(dMinSeen) ? dMaxSeen : dMinSeen;
     const float ir = detail::Store(std::abs(vb::Div(d, limit, "Deflection limit must be greater than 0. ")));
     text[1] = formula;
-    text[2] = vb::Format(d, "0.0") + "/" + vb::Format(limit, "0.0") + " = ";
+    // The line reads as its arithmetic: the deflection's size over the limit (the diagram shows
+    // which way it goes).
+    text[2] = vb::Format(std::abs(d), "0.0") + "/" + vb::Format(limit, "0.0") + " = ";
     text[3] = vb::Format(ir, "0.00");
     WriteVerdict(text, color, ir, irLimit);
 }

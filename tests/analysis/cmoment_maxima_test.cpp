@@ -124,8 +124,8 @@ TEST(Maxima, ShapeOfLinearDiagrams) {
     }
 }
 
-// L = 5 m, n = 250: the limit is 20.0 mm. A governing minimum keeps its sign; an exceeded
-// limit reads " > ".
+// L = 5 m, n = 250: the limit is 20.0 mm. A governing minimum (upward) reads as its size, as
+// the ratio shown is; an exceeded limit reads " > ".
 TEST(DeflectionCheck, ResultLines) {
     struct Case {
         double max;
@@ -134,8 +134,8 @@ TEST(DeflectionCheck, ResultLines) {
         int16_t color;
     } cases[] = {
         {12.34, 0, "12.3/20.0 = ", "0.62", " < 1.0", 2},
-        {0, -25, "-25.0/20.0 = ", "1.25", " > 1.0", 4},
-        {10, -10, "-10.0/20.0 = ", "0.50", " < 1.0", 2},
+        {0, -25, "25.0/20.0 = ", "1.25", " > 1.0", 4},
+        {10, -10, "10.0/20.0 = ", "0.50", " < 1.0", 2},
         {20, 0, "20.0/20.0 = ", "1.00", " < 1.0", 2},
     };
     for (const auto& c : cases) {

@@ -75,8 +75,8 @@ void StorePointMomentResults(Model& m, int16_t row, bool solved = true);  // row
 // each variable load case (Q1, Q2) leading in turn where both act: the leading one takes its
 // partial factor, the other its partial factor times its own psi0 (Eq 6.10 and 6.10b; Eq
 // 6.10a takes psi0 on both, so there the order changes nothing). A case with no load, or one
-// left out because it relieves the member (gamma_Q,inf = 0), leaves the other leading alone,
-// without psi0. The characteristic combination (Eq 6.14a) the same with factor 1 on G and on
+// left out (gamma_Q,inf = 0: every combination is checked and the worst governs), leaves the
+// other leading alone, without psi0. The characteristic combination (Eq 6.14a) the same with factor 1 on G and on
 // the leading case.
 enum class PermanentLoads { Unfavourable, Favourable };
 struct VariableLoads {

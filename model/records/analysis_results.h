@@ -108,20 +108,21 @@ struct AnalysisValues {
     double IRMaxEq610a = 0;
     float IRMaxEq610b = 0;
 
-    // ---- permanent loads favourable: under Eq 6.10, 6.10a, 6.10b and 6.10a/b the checks
-    // also run with gamma_G,inf on every permanent load where that can matter; the larger
-    // utilisation governs. IRMaxG...: the governing utilisation with each factor on G.
+    // ---- every combination checked: under Eq 6.10, 6.10a, 6.10b and 6.10a/b the checks run
+    // for every combination EN 1990 allows (G with gamma_G,sup and gamma_G,inf, each variable
+    // case leading, accompanying or left out) and the worst governs. GFavourableTried: the
+    // permanent loads hold a load, so gamma_G,inf was checked too. IRMaxG...: the governing
+    // utilisation with each factor on G.
     bool GFavourableTried = false;
     bool GFavourableGoverns = false;
     float IRMaxGUnfavourable = 0, IRMaxGFavourable = 0;
 
-    // ---- variable loads left out: a variable load case that relieves the member is also
-    // taken absent. TrialsChecked: the analysis ran the checks of more than one combination
-    // and left the governing one's in place. Q1LeftOut, Q2LeftOut: the governing combination
-    // leaves that case out. QLeading: the variable case that leads the governing combination
-    // (1 Q1, 2 Q2; 0 where none does: no variable load, or Eq 6.10a, which takes psi0 on
-    // each). DeflZ.., DeflY..: the same for the characteristic combination whose deflection
-    // each plane checks.
+    // TrialsChecked: the analysis ran the checks of more than one combination and left the
+    // governing one's in place. Q1LeftOut, Q2LeftOut: the case holds a load and the worst
+    // combination is the one without it. QLeading: the variable case that leads the governing
+    // combination (1 Q1, 2 Q2; 0 where none does: no variable load, or where the order of the
+    // variable loads changes no factor, as in Eq 6.10a, which takes psi0 on each). DeflZ..,
+    // DeflY..: the same for the characteristic combination whose deflection each plane checks.
     bool TrialsChecked = false;
     bool Q1LeftOut = false, Q2LeftOut = false;
     int16_t QLeading = 0, QAccompanying = 0;  // QAccompanying: the case taken beside the leading one

@@ -7,14 +7,13 @@
 // - A variable load added where there was none never lowers the governing utilisation: the
 //   combinations without it are among those formed with it.
 //
-// Size: COMBINATION_SWEEP_SCALE=n runs n times as many members (the same first ones).
+// Size: VELKONA_SWEEP_SCALE=n runs n times as many members (the same first ones).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,11 +36,6 @@ using testing::Random;
 
 constexpr std::uint32_t kSeed = 20261214;
 constexpr int kPerFamily = 25;
-
-int Scaled(int n) {
-    const char* scale = std::getenv("COMBINATION_SWEEP_SCALE");
-    return scale ? n * std::max(1, std::atoi(scale)) : n;
-}
 
 double Governing(const Model& m) { return std::max(m.checks.SectionIRMax, m.checks.MemberIRMax); }
 
@@ -164,7 +158,7 @@ TEST(EveryCombination, TheGoverningUtilisationIsTheLargestOfEveryCombinationType
     int members = 0, combinations = 0, leftOut = 0, gInf = 0, q2Leading = 0;
     auto program = std::make_unique<Model>(*start);
     auto typed = std::make_unique<Model>(*start);
-    const int perFamily = Scaled(kPerFamily);
+    const int perFamily = testing::SweepSize(kPerFamily);
     for (int k = 0; k < perFamily; ++k) {
         for (const int16_t code : Families().Codes()) {
             *program = *start;
@@ -229,7 +223,7 @@ TEST(EveryCombination, AddingAVariableLoadNeverLowersTheGoverningUtilisation) {
     int compared = 0, leftOut = 0;
     auto before = std::make_unique<Model>(*start);
     auto after = std::make_unique<Model>(*start);
-    const int perFamily = Scaled(kPerFamily);
+    const int perFamily = testing::SweepSize(kPerFamily);
     for (int k = 0; k < perFamily; ++k) {
         for (const int16_t code : Families().Codes()) {
             *before = *start;

@@ -96,10 +96,7 @@ thread_local int readSign = 0;
 
 // Whether Mcr is the stiffener's buckling stress times the compressed side's modulus, which no
 // moment diagram enters.
-bool StressMcr(const Model& m) {
-    const McrRule rule = TypeRules(m.profile.ProfileType).mcr;
-    return rule == McrRule::PlateFlatBar || rule == McrRule::PlateStiffener;
-}
+bool StressMcr(McrRule rule) { return rule == McrRule::PlateFlatBar || rule == McrRule::PlateStiffener; }
 
 // The moment of the sign read between points j1 and j2 of the diagram: the segment's design
 // moment mDesign where it has that sign (or no sign is read), else the largest of that sign
@@ -140,12 +137,13 @@ void SignCriticalMoment(Model& m, float peak, float moment) {
         CriticalMoment(m);
         a.MyEdGov = peak;
     };
-    if (StressMcr(m)) {
+    const McrRule rule = TypeRules(m.profile.ProfileType).mcr;
+    if (StressMcr(rule)) {
         criticalAt(moment);
         return;
     }
     double otherZj = 0;
-    if (TypeRules(m.profile.ProfileType).mcr == McrRule::MonoSymmetricI) {
+    if (rule == McrRule::MonoSymmetricI) {
         criticalAt(moment);
         otherZj = m.design.SegmentMcr[0];
     }
@@ -188,6 +186,22 @@ struct SegmentResult {
     float kc, fMod, lambdaLT;
     double chiLTmod, chiLT;
 };
+
+// Segment `s` (its diagram `diagram`, factors `f`, design moment mDesign and Mcr `mcr`, N mm)
+// read for the sign of a MomentSignReading: returns the segment's moment of that sign (0 where
+// it has none) and turns mcr and s.signRatio into that moment's.
+float ReadSegmentSign(const Model& m, McrRule rule, const std::array<float, 51>& diagram, SegmentResult& s,
+                      const EndMomentFactors& f, float mDesign, double& mcr) {
+    const float mRead = SegmentMomentRead(diagram, s.ends[0], s.ends[1], mDesign);
+    if (mRead == mDesign) return mRead;
+    if (StressMcr(rule)) {
+        mcr = SegmentCriticalMoment(m, f.C1, f.C3, mRead);
+        return mRead;
+    }
+    const double otherZj = rule == McrRule::MonoSymmetricI ? SegmentCriticalMoment(m, f.C1, f.C3, mRead) : 0.0;
+    std::tie(mcr, s.signRatio) = ReadAgainst(mcr, otherZj, mDesign, mRead);
+    return mRead;
+}
 
 // Whether two values of segments differ by rounding only.
 bool Alike(double a, double b, double tolerance) {
@@ -339,7 +353,8 @@ void CalcLtbSegments(Model& m) {
 
     d.LtbLength = vb::ToSingle(k * m.member.MemberLength / (n + 1));
 
-    const bool twoSides = HasTwoSides(m);
+    const ProfileTypeRules& rules = TypeRules(m.profile.ProfileType);
+    const bool twoSides = rules.twoSidedMyResistance;
     std::array<SegmentResult, 7> segments;
     double best = 0;
     for (int i = 0; i <= n; ++i) {
@@ -384,22 +399,17 @@ void CalcLtbSegments(Model& m) {
         const double c1Forks = k == 1 ? f.C1 : ShiftMomentC1(m, shapeC1At(1, EndMomentTable(psi, psiF, 1).C1));
         d.SegmentC1[static_cast<size_t>(i)] = f.C1;
         d.SegmentC3[static_cast<size_t>(i)] = f.C3;
-        // The moment of the sign read (MomentSignReading), else the design moment.
-        const float mRead = SegmentMomentRead(diagram, j1, j2, mDesign);
-        const bool stressMcr = StressMcr(m);
-        double mcr = SegmentCriticalMoment(m, f.C1, f.C3, stressMcr ? mRead : mDesign);
+        double mcr = SegmentCriticalMoment(m, f.C1, f.C3, mDesign);
         const double closedForm = mcr;
         // The closed form has no load-level term: a load inside the segment above the shear
         // centre lowers Mcr (about 10 % on the top flange of a rolled I), below it raises it.
         // The energy solution of the segment's own diagram and loads may only lower it.
         const double loadLevelMcr = SegmentLoadLevelMcr(m, j1, j2);
         if (loadLevelMcr > 0) mcr = std::min(mcr, loadLevelMcr);
+        // The moment of the sign read (MomentSignReading), else the design moment.
+        float mRead = mDesign;
         s.signRatio = 1;
-        if (!stressMcr && mRead != mDesign) {
-            const bool zj = TypeRules(m.profile.ProfileType).mcr == McrRule::MonoSymmetricI;
-            std::tie(mcr, s.signRatio) =
-                ReadAgainst(mcr, zj ? SegmentCriticalMoment(m, f.C1, f.C3, mRead) : 0.0, mDesign, mRead);
-        }
+        if (readSign != 0) mRead = ReadSegmentSign(m, rules.mcr, diagram, s, f, mDesign, mcr);
         d.SegmentMcr[static_cast<size_t>(i)] = mcr;
         d.McrSegment = d.SegmentMcr[static_cast<size_t>(i)];
         d.Kc = vb::ToSingle(vb::Div(1.0, vb::Sqr(c1Forks)));

@@ -280,28 +280,36 @@ public:
           ignored_(m.analysis.IgnoredLoadText), ignoredColor_(m.analysis.IgnoredLoadColor),
           ltbGoverningIndex_(m.member.LtbGoverningIndex), texts_(std::move(texts)) {}
 
-    // Sets the results back to these, which stay (the start of the next trial).
+    // Sets the results back to these, which stay (the start of the next trial): copied into
+    // the model's own (a trial's results mostly fit where the last one's were, without new
+    // memory).
     void CopyTo(Model& m) const {
-        CheckedTrial copy(*this);
-        copy.PutBack(m);
+        Assign(*this, m);
+        texts_.WriteTo(m);
     }
 
     // Puts the results back over the analysis of the same combination formed again.
     void PutBack(Model& m) {
-        m.design = std::move(design_);
-        m.checks = std::move(checks_);
-        m.props = std::move(props_);
-        m.display->velkona = std::move(velkona_);
-        m.display->vipping = std::move(vipping_);
-        m.analysis.NEd = nEd_;
-        m.analysis.MyEdGov = myEdGov_;
-        m.analysis.IgnoredLoadText = std::move(ignored_);
-        m.analysis.IgnoredLoadColor = ignoredColor_;
-        m.member.LtbGoverningIndex = ltbGoverningIndex_;
+        Assign(std::move(*this), m);
         texts_.WriteTo(m);
     }
 
 private:
+    // The results of `t` (a copy, or moved) into the model.
+    template <class T>
+    static void Assign(T&& t, Model& m) {
+        m.design = std::forward<T>(t).design_;
+        m.checks = std::forward<T>(t).checks_;
+        m.props = std::forward<T>(t).props_;
+        m.display->velkona = std::forward<T>(t).velkona_;
+        m.display->vipping = std::forward<T>(t).vipping_;
+        m.analysis.NEd = t.nEd_;
+        m.analysis.MyEdGov = t.myEdGov_;
+        m.analysis.IgnoredLoadText = std::forward<T>(t).ignored_;
+        m.analysis.IgnoredLoadColor = t.ignoredColor_;
+        m.member.LtbGoverningIndex = t.ltbGoverningIndex_;
+    }
+
     DesignValues design_;
     CheckResults checks_;
     SectionProperties props_;

@@ -153,7 +153,7 @@ void BucklingCheck(Model& m, const MemberLineStyle& style) {
             WriteText(m, [=, chi = d.ChiLTmod, rd = d.MyRdLT](Model& mm) {
                 ResultLine& t = mm.checks.*kLineLt;
                 t[1] = "IR = My,Ed/(xLT*My,Rd) = ";
-                vb::AssignText(t[2], F0_0(myEd), "/(", F0_00(chi), '*', F0_0(rd), ") = ");
+                vb::AssignText(t[2], F0_0(std::fabs(myEd)), "/(", F0_00(chi), '*', F0_0(rd), ") = ");
                 std::string_view clause = " (Ch 6.3.2)";
                 std::string segmentClause;
                 if (n != 0) {

@@ -202,10 +202,10 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
 
     // Axial line, once for the member.
     if (nEd < 0) {
-        k.Govern(1, std::fabs(Ratio(nEd, d.NplRd)), "IR = NEd/NRd = ", [&] { return ValuesText().N1(nEd).Text("/").N1(d.NplRd).Text(" = "); },
+        k.Govern(1, std::fabs(Ratio(nEd, d.NplRd)), "IR = NEd/NRd = ", [&] { return ValuesText().N1(std::fabs(nEd)).Text("/").N1(d.NplRd).Text(" = "); },
                  " (Ch 6.2.3)", false);
     } else if (nEd > 0) {
-        k.Govern(1, std::fabs(Ratio(nEd, d.NcRd)), "IR = NEd/NRd = ", [&] { return ValuesText().N1(nEd).Text("/").N1(d.NcRd).Text(" = "); },
+        k.Govern(1, std::fabs(Ratio(nEd, d.NcRd)), "IR = NEd/NRd = ", [&] { return ValuesText().N1(std::fabs(nEd)).Text("/").N1(d.NcRd).Text(" = "); },
                  " (Ch 6.2.4)", false);
     }
 
@@ -223,7 +223,7 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
         // from half the plastic shear resistance on, the forms with axial force above it.
         const bool vY = d.VzEd >= 0.5 * d.VplzRd, vZ = d.VyEd >= 0.5 * d.VplyRd;
         const bool vYn = d.VzEd > 0.5 * d.VplzRd, vZn = d.VyEd > 0.5 * d.VplyRd;
-        auto nPart = [&](ValuesText& v) -> ValuesText& { return v.N1(nEd).Text("/").N1(d.NRd); };
+        auto nPart = [&](ValuesText& v) -> ValuesText& { return v.N1(std::fabs(nEd)).Text("/").N1(d.NRd); };
         auto yPart = [&](ValuesText& v, double r) -> ValuesText& { return v.N1(myEd).Text("/").N1(r); };
         auto zPart = [&](ValuesText& v, double r) -> ValuesText& { return v.N1(mzEd).Text("/").N1(r); };
         // "[y]^alpha+(z)^beta = " of the biaxial rows, the y term in `open` and `close`.

@@ -66,8 +66,10 @@ struct Governing {
         std::string values;
         for (int i = 0; i < count; i += 2) {
             const double numerator = v[static_cast<std::size_t>(i)] + 0.0;  // no "-0.0"
-            if (i > 0 && !(numerator < 0)) values += "+";
-            values += F1(numerator) + "/" + F1(v[static_cast<std::size_t>(i + 1)]);
+            // Joined as shown: a small negative term rounds to "0.0" and takes a plus.
+            const std::string shown = F1(numerator);
+            if (i > 0 && shown.front() != '-') values += "+";
+            values += shown + "/" + F1(v[static_cast<std::size_t>(i + 1)]);
         }
         line[2] = values + " = ";
         line[3] = F2(ir);
@@ -122,7 +124,7 @@ std::array<Governing, 4> SectionLines(Model& m, int16_t code, const EndEccentric
     // The axial line, once for the member.
     if (nEd != 0) {
         const double nRd = nEd < 0 ? d.NplRd : d.NcRd;
-        lines[1].Take(std::fabs(Ratio(nEd, nRd)), "IR = NEd/NRd = ", {nEd, nRd},
+        lines[1].Take(std::fabs(Ratio(nEd, nRd)), "IR = NEd/NRd = ", {std::fabs(nEd), nRd},
                       nEd < 0 ? " (Ch 6.2.3)" : " (Ch 6.2.4)");
     }
 

@@ -325,7 +325,7 @@ void LtbCheck(Model& m) {
     WriteText(m, [=, chi = d.ChiLTmod, rd = d.MyRdLT](Model& mm) {
         auto& t = mm.checks.BucklingLtText;
         t[1] = "IR = My,Ed/(xLT*My,Rd) = ";
-        t[2] = F1(myEd) + "/(" + F2(chi) + "*" + F1(rd) + ")" + " = ";
+        t[2] = F1(std::fabs(myEd)) + "/(" + F2(chi) + "*" + F1(rd) + ")" + " = ";
         t[3] = F2(ir);
         const std::string clause = n != 0 ? " (" + CVipping::SegmentText(gi, n) + ";  (Ch 6.3.2))" : " (Ch 6.3.2)";
         WriteVerdictText(t, ir, limit, clause);

@@ -277,7 +277,7 @@ void SectionCheck(Model& m) {
     const double u = std::fabs(vb::Div(NEd, d.NRd, "Axial resistance is zero. "));
     ResultLine& l1 = c.SectionText1;
     l1[1] = "IR = NEd/NRd = ";
-    l1[2] = F1(NEd) + "/" + F1(d.NRd) + " = ";
+    l1[2] = F1(std::fabs(NEd)) + "/" + F1(d.NRd) + " = ";
     l1[3] = F2(u);
     WriteVerdict(l1, c.SectionColor1, u, m.comb.IRLimit, NEd < 0 ? " (Ch 6.2.3)" : " (Ch 6.2.4)");
     c.SectionIR1 = vb::ToSingle(u);
@@ -289,7 +289,7 @@ void SectionCheck(Model& m) {
         const double u2 = u + vb::Div(dm, t.myRdShift(), "Bending resistance My,Rd is zero. ");
         ResultLine& l2 = c.SectionText2;
         l2[1] = "IR = NEd/NRd+My,Ed/My,Rd = ";
-        l2[2] = F1(NEd) + "/" + F1(d.NRd) + "+" + F1(dm) + "/" + F1(t.myRdShift()) + " = ";
+        l2[2] = F1(std::fabs(NEd)) + "/" + F1(d.NRd) + "+" + F1(dm) + "/" + F1(t.myRdShift()) + " = ";
         l2[3] = F2(u2);
         WriteVerdict(l2, c.SectionColor2, u2, m.comb.IRLimit, " (Ch 6.2.1/6.2.9)");
         c.SectionIR2 = vb::ToSingle(u2);

@@ -206,12 +206,12 @@ void SectionCheck(Model& m) {
         const bool tension = NEd < 0;
         const double resistance = tension ? ds.NplRd : ds.NcRd;
         const double u = std::fabs(vb::Div(NEd, resistance, "Axial resistance is zero. "));
-        Offer(m, l1, u, "IR = NEd/NRd = ", F1(NEd) + "/" + F1(resistance) + " = ",
+        Offer(m, l1, u, "IR = NEd/NRd = ", F1(std::fabs(NEd)) + "/" + F1(resistance) + " = ",
               tension ? " (Ch 6.2.3)" : " (Ch 6.2.4)");
     }
 
     const double nRatio = std::fabs(vb::Div(NEd, ds.NRd, "Axial resistance is zero. "));
-    const std::string nText = F1(NEd) + "/" + F1(ds.NRd);
+    const std::string nText = F1(std::fabs(NEd)) + "/" + F1(ds.NRd);
     const bool plasticY = Plastic(m, ds.ClassMy), plasticZ = Plastic(m, ds.ClassMz);
     const bool plasticYZ = plasticY && plasticZ;
     auto ratio = [](double action, double resistance) {

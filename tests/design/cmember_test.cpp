@@ -122,7 +122,8 @@ TEST(MemberCheck, HoggingMomentGivesTheSameUtilisations) {
     EXPECT_DOUBLE_EQ(sag.checks.MemberIRMax, hog.checks.MemberIRMax);
     EXPECT_EQ(sag.checks.BucklingYText[3], hog.checks.BucklingYText[3]);
     EXPECT_EQ(sag.checks.BucklingZText[3], hog.checks.BucklingZText[3]);
-    EXPECT_EQ(hog.checks.BucklingLtText[2], "-356.0/(0.96*604.2) = ");
+    // The hogging moment reads as its size over the resistance, as the sagging one does.
+    EXPECT_EQ(hog.checks.BucklingLtText[2], "356.0/(0.96*604.2) = ");
 }
 
 TEST(MemberCheck, ExceededLimitReadsGreaterThanInRed) {

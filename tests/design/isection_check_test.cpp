@@ -61,7 +61,8 @@ TEST(ISectionCheck, TensionWithBendingUsesPlasticInteraction) {
     m.analysis.MyEdSt = {0, 10, 0};
     isection::SectionCheck(m);
     const auto& c = m.checks;
-    EXPECT_EQ(c.SectionText1, (Line{"", "IR = NEd/NRd = ", "-200.0/1264.5 = ", "0.16", " < 1.0 (Ch 6.2.3)"}));
+    // The tension reads as its size over Nt,Rd: 200/1264.5 = 0.158.
+    EXPECT_EQ(c.SectionText1, (Line{"", "IR = NEd/NRd = ", "200.0/1264.5 = ", "0.16", " < 1.0 (Ch 6.2.3)"}));
     // |NEd| is below 0.25·Npl and 0.5·hw·tw·fy = 232.4 kN: no reduction of Mpl,y.
     EXPECT_EQ(c.SectionText2, (Line{"", "IR = My,Ed/MN,y,Rd = ", "10.0/147.7 = ", "0.07", " < 1.0 (0.50L; Ch 6.2.9)"}));
     EXPECT_DOUBLE_EQ(m.design.NRd, m.design.NplRd);
@@ -70,7 +71,7 @@ TEST(ISectionCheck, TensionWithBendingUsesPlasticInteraction) {
     m.comb.ConservativeControl = true;
     isection::SectionCheck(m);
     EXPECT_EQ(c.SectionText2,
-              (Line{"", "IR = NEd/NRd+My,Ed/My,Rd = ", "-200.0/1264.5+10.0/147.7 = ", "0.23", " < 1.0 (0.50L; Ch 6.2.1/6.2.9)"}));
+              (Line{"", "IR = NEd/NRd+My,Ed/My,Rd = ", "200.0/1264.5+10.0/147.7 = ", "0.23", " < 1.0 (0.50L; Ch 6.2.1/6.2.9)"}));
 }
 
 // After the check the moduli are again those of the class in bending alone, which the

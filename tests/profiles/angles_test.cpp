@@ -223,7 +223,7 @@ TEST(AngleChecks, CompressedEqualAngleThroughTheRecalculation) {
     // Tension: the section line divides by Nt,Rd, and there is no member check.
     OneAxialLoad(*m, -150);
     Calculate(*m);
-    EXPECT_EQ(c.SectionText1, (Line{"", "IR = NEd/NRd = ", "-150.0/451.2 = ", "0.33", " < 1.0 (Ch 6.2.3)"}));
+    EXPECT_EQ(c.SectionText1, (Line{"", "IR = NEd/NRd = ", "150.0/451.2 = ", "0.33", " < 1.0 (Ch 6.2.3)"}));
     EXPECT_EQ(c.BucklingLtText[1], "");
     EXPECT_EQ(c.MemberIRMax, 0);
 }

@@ -178,7 +178,7 @@ TEST(GeneralProfile, TensionAndPropertiesThatAreNone) {
     Model m = Project();
     EndForces(m, -1000, 0);
     Calculate(m);
-    EXPECT_EQ(m.checks.SectionText1, (Line{"", "IR = NEd/NRd = ", "-1000.0/4399.2 = ", "0.23", " < 1.0 (Ch 6.2.3)"}));
+    EXPECT_EQ(m.checks.SectionText1, (Line{"", "IR = NEd/NRd = ", "1000.0/4399.2 = ", "0.23", " < 1.0 (Ch 6.2.3)"}));
 
     m.dims.GeneralIz = 0;
     CControl::Calculate(m);

@@ -369,7 +369,7 @@ TEST(HollowSectionCheck, AxialForceBeyondTheSectionAndTheBiaxialExponent) {
     BasicEndForces(*m, -1000, 0);
     m->loads.EndMz = {};
     Calculate(*m);
-    EXPECT_EQ(c.SectionText1[2], "-1000.0/2659.0 = ");
+    EXPECT_EQ(c.SectionText1[2], "1000.0/2659.0 = ");
     EXPECT_EQ(c.SectionText1[4], " < 1.0 (Ch 6.2.3)");
     EXPECT_EQ(c.BucklingYText[1], "");  // no member line in tension
 }

@@ -224,7 +224,7 @@ TEST(TeeSection, TensionAndDroppedLateralLoads) {
     m.loads.UniformLoadChecked[1] = true;
     Calculate(m);
     const auto& c = m.checks;
-    EXPECT_EQ(c.SectionText1, (Line{"", "IR = NEd/NRd = ", "-300.0/916.5 = ", "0.33", " < 1.0 (Ch 6.2.3)"}));
+    EXPECT_EQ(c.SectionText1, (Line{"", "IR = NEd/NRd = ", "300.0/916.5 = ", "0.33", " < 1.0 (Ch 6.2.3)"}));
     EXPECT_EQ(c.BucklingYText[1], "");
     EXPECT_EQ(c.BucklingZText[1], "");
     EXPECT_NE(m.analysis.IgnoredLoadText[1], "");

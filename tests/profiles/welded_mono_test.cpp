@@ -275,7 +275,9 @@ TEST(SingleSymmetricWeldedIDesign, ClassFourMemberBendsWithTheMomentsItCarries) 
         }
         Calc(m);
         ASSERT_NEAR(m.analysis.MyEdSt[0], -3, 1e-6);
-        EXPECT_EQ(m.checks.BucklingLtText[2].rfind("-0.8/(", 0), 0u) << m.checks.BucklingLtText[2];
+        // The line reads the moment's size; the check took the hogging one.
+        EXPECT_LT(m.analysis.MyEdGov, 0);
+        EXPECT_EQ(m.checks.BucklingLtText[2].rfind("0.8/(", 0), 0u) << m.checks.BucklingLtText[2];
         lines.push_back(m.checks.BucklingLtText);
     }
     EXPECT_EQ(lines[0], lines[1]);

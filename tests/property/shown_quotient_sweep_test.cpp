@@ -1,0 +1,191 @@
+// A line's values read as the arithmetic they show: a seeded sweep of random members of every
+// registered section type, bent about one or both axes by loads of either sign, each
+// calculated without axial force, with a compression and with a tension. Every line whose
+// values are plain quotients, "a/b = " or a sum of them "a/b+c/d+... = ", shows an action's
+// magnitude over a positive resistance, and the result it shows is that sum within the
+// rounding of the shown digits. A resistance is a magnitude everywhere, so the action beside
+// it is one too; which way an action goes the diagrams show.
+//
+// The angles' lines at a point (their tail names it) sum the terms of the stress there, each
+// with its own sign, and show the sum's magnitude: there the resistances are positive and the
+// result is |a/b+c/d+...| within rounding.
+//
+// A divisor may be a factor times a resistance, "a/(chi*b)". Only those forms are evaluated:
+// a values text with a factor on a quotient ("k*a/b", as in the interaction lines), an
+// exponent ("[a/b]^alfa"), other brackets or any other sign is left out, as is a line whose
+// result is a text (no moment resistance left).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "common/result_lines.h"
+#include "design/ccontrol.h"
+#include "design/profile_family.h"
+#include "model/display/display.h"
+#include "model/model.h"
+#include "property/random_project.h"
+
+namespace velkona {
+namespace {
+
+using testing::Random;
+
+constexpr std::uint32_t kSeed = 20261215;
+constexpr int kPerFamily = 40;
+
+// Half a unit of the last shown digit of a result (two decimals): the rounding it carries.
+constexpr double kResultHalfStep = 0.005;
+// Double arithmetic on the shown texts' own values; far below any shown digit.
+constexpr double kArithmetic = 1e-9;
+
+struct Quotient {
+    std::string action;  // as shown
+    double a = 0, halfA = 0;  // its value and half a unit of its last shown digit
+    double bLow = 0, bHigh = 0;  // the divisor's bounds from the rounding of its shown values
+    bool signedDivisor = false;  // a value of the divisor shown with a minus
+    bool factored = false;  // "(k*b)"
+};
+
+// A number shown as `text`, and half a unit of its last digit.
+struct Shown {
+    double value = 0, half = 0;
+};
+Shown Read(const std::string& text) {
+    const std::size_t dot = text.find('.');
+    const int decimals = dot == std::string::npos ? 0 : static_cast<int>(text.size() - dot - 1);
+    return {std::stod(text), 0.5 * std::pow(10.0, -decimals)};
+}
+
+// A shown number without its sign, and a divisor: "b" or "(k*b)".
+const std::string kNumber = R"(\d+(?:\.\d+)?)";
+const std::string kDivisor = "(?:(-?" + kNumber + ")|\\((" + kNumber + ")\\*(-?" + kNumber + ")\\))";
+
+// The quotients of a values text "a/b+c/(k*d)-e/f... = " (some families' member lines leave
+// the " = " to the results), each action with the sign it is shown with; none when the text
+// has any other form.
+std::optional<std::vector<Quotient>> PlainQuotients(const std::string& values) {
+    static const std::regex whole("^-?" + kNumber + "/" + kDivisor + "(?:[+-]" + kNumber + "/" + kDivisor + ")*(?: = )?$");
+    static const std::regex term("([+-]?" + kNumber + ")/" + kDivisor);
+    if (!std::regex_match(values, whole)) return std::nullopt;
+    std::vector<Quotient> found;
+    for (auto it = std::sregex_iterator(values.begin(), values.end(), term); it != std::sregex_iterator(); ++it) {
+        const std::smatch& t = *it;
+        Quotient q;
+        q.action = t[1];
+        const Shown a = Read(q.action);
+        q.a = a.value;
+        q.halfA = a.half;
+        q.signedDivisor = t[2].str().rfind('-', 0) == 0 || t[4].str().rfind('-', 0) == 0;
+        if (t[2].matched) {
+            const Shown b = Read(t[2]);
+            q.bLow = b.value - b.half;
+            q.bHigh = b.value + b.half;
+        } else {  // a factor times a resistance
+            q.factored = true;
+            const Shown k = Read(t[3]), b = Read(t[4]);
+            q.bLow = (k.value - k.half) * (b.value - b.half);
+            q.bHigh = (k.value + k.half) * (b.value + b.half);
+        }
+        found.push_back(q);
+    }
+    return found;
+}
+
+// Two shown numbers with nothing between them ("18.00.0"): a joining sign left out.
+const std::regex kRunTogether(R"(\d\.\d+\.\d)");
+
+// The shown result as a number; none when it is a text.
+std::optional<double> ShownNumber(const ResultLine& l) {
+    static const std::regex number(R"(^(?: = )?(-?\d+(?:\.\d+)?)$)");
+    std::smatch match;
+    if (!std::regex_match(l[3], match, number)) return std::nullopt;
+    return std::stod(match[1]);
+}
+
+// The lowest and highest sum of a/b the shown quotients allow, each value anywhere within half
+// a unit of its last shown digit (b > 0).
+struct Bounds {
+    double low = 0, high = 0;
+};
+Bounds SumBounds(const std::vector<Quotient>& quotients) {
+    Bounds s;
+    for (const Quotient& q : quotients) {
+        const double bLow = q.bLow, bHigh = q.bHigh;
+        const double aLow = q.a - q.halfA, aHigh = q.a + q.halfA;
+        s.low += aLow / (aLow < 0 ? bLow : bHigh);
+        s.high += aHigh / (aHigh < 0 ? bHigh : bLow);
+    }
+    return s;
+}
+
+// Whether `shown` (two decimals) can be the magnitude of a sum within `s`.
+bool ShowsMagnitudeOf(double shown, Bounds s) {
+    const double low = shown - kResultHalfStep - kArithmetic, high = shown + kResultHalfStep + kArithmetic;
+    const double magnitudeLow = s.low > 0 ? s.low : s.high < 0 ? -s.high : 0.0;
+    const double magnitudeHigh = std::max(std::fabs(s.low), std::fabs(s.high));
+    return high >= magnitudeLow && low <= magnitudeHigh;
+}
+
+TEST(ShownQuotientSweep, AQuotientShowsMagnitudesAndItsResult) {
+    CControl::ScopedSteps scoped(testing::ProgramSteps());
+    const std::unique_ptr<Model> start = testing::StartingProject();
+    ASSERT_NE(start, nullptr);
+    Random r(kSeed);
+    int checked = 0, withAxial = 0, sums = 0, factored = 0;
+    auto m = std::make_unique<Model>(*start);
+    for (int k = 0; k < kPerFamily; ++k) {
+        for (const int16_t code : Families().Codes()) {
+            const float size = r.Pick({0.5f, r.Real(1, 50), r.Real(50, 800)});
+            for (const float n : {0.0f, size, -size}) {
+                *m = *start;
+                testing::RandomMemberWithoutAxialForce(*m, code, r);
+                if (n != 0) testing::AddAxialForce(*m, n, r);
+                CControl::Calculate(*m);
+                if (m->display->velkona.ErrorVisible) continue;
+                const std::string what = "profile type " + std::to_string(code) + ", project " + std::to_string(k) +
+                                         ", NEd " + std::to_string(m->analysis.NEd);
+                for (const testing::NamedLine& named : testing::CheckLinesOf(*m)) {
+                    const ResultLine& l = *named.line;
+                    EXPECT_FALSE(std::regex_search(l[2], kRunTogether)) << what << ", " << named.name << ": " << testing::Whole(l);
+                    const auto quotients = PlainQuotients(l[2]);
+                    const auto shown = ShownNumber(l);
+                    if (!quotients || !shown) continue;
+                    const std::string line = what + ", " + named.name + ": " + testing::Whole(l);
+                    const bool atPoint = l[4].find("point: ") != std::string::npos;
+                    bool positiveDivisors = true;
+                    for (const Quotient& q : *quotients) {
+                        if (!atPoint) EXPECT_NE(q.action.front(), '-') << line;
+                        EXPECT_FALSE(q.signedDivisor) << line;
+                        positiveDivisors = positiveDivisors && q.bLow > 0;
+                    }
+                    if (!positiveDivisors) continue;
+                    EXPECT_TRUE(ShowsMagnitudeOf(*shown, SumBounds(*quotients))) << line;
+                    ++checked;
+                    withAxial += n != 0;
+                    sums += quotients->size() > 1;
+                    factored += quotients->front().factored;
+                    if (::testing::Test::HasFailure()) return;
+                }
+            }
+        }
+    }
+    // The sweep reaches many lines, with axial force and sums among them.
+    EXPECT_GT(checked, 1000);
+    EXPECT_GT(withAxial, checked / 3);
+    EXPECT_GT(sums, checked / 20);
+    EXPECT_GT(factored, checked / 50);
+    RecordProperty("checked", checked);
+    RecordProperty("with_axial", withAxial);
+    RecordProperty("sums", sums);
+    RecordProperty("factored", factored);
+}
+
+}  // namespace
+}  // namespace velkona

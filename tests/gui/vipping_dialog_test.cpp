@@ -392,6 +392,12 @@ TEST_F(VippingTest, ACantileverTipMomentAloneHasNoLoadLevelEffect) {
     screen(v, "vipping_cantilever_tip_moment");
 }
 
+// The event loop lays an open window out again when its text grows: waited for, not for a
+// fixed time, which a loaded machine overran (a wrapped line was read one row short).
+static void WaitForLinesInSight(const QLabel* line) {
+    QTest::qWaitFor([&] { return line->height() >= line->heightForWidth(line->width()); }, 2000);
+}
+
 // A typed factor whose tables would give more than the factor below it that the window offers:
 // HEA 240 fixed at both ends, 6 m, 10 kN/m on the top flange, k = 0.55 from a project file.
 // The window says that Mcr is that of k = 0.5 (344.4 kNm by hand, ltb_length_factor_test) and
@@ -419,12 +425,12 @@ TEST_F(VippingTest, SaysWhenAFactorBelowBoundsMcr) {
         });
         if (!v) v = openLtb();
         ASSERT_NE(v, nullptr);
-        QTest::qWait(20);  // the event loop lays the open window out again for the longer text
+        const auto* line = in<QLabel>(v, "mcrbasis");
+        WaitForLinesInSight(line);
         const QString basis = label(v, "mcrbasis");
         EXPECT_TRUE(visible(v, "mcrbasis"));
         EXPECT_TRUE(basis.startsWith(c.starts)) << basis.toStdString();
         EXPECT_TRUE(basis.endsWith(c.ends)) << basis.toStdString();
-        const auto* line = in<QLabel>(v, "mcrbasis");
         EXPECT_GE(line->height(), line->heightForWidth(line->width()));  // each line of it in sight
         screen(v, c.picture);
     }
@@ -456,7 +462,8 @@ TEST_F(VippingTest, NamesTheSignOfTheMomentThatGoverns) {
     });
     QWidget* v = openLtb();
     ASSERT_NE(v, nullptr);
-    QTest::qWait(20);
+    const auto* line = in<QLabel>(v, "mcrbasis");
+    WaitForLinesInSight(line);
     const QString basis = label(v, "mcrbasis");
     EXPECT_TRUE(visible(v, "mcrbasis"));
     EXPECT_TRUE(basis.startsWith("Moments of both signs, each with its own resistance, modulus and Mcr: the sagging "
@@ -465,7 +472,6 @@ TEST_F(VippingTest, NamesTheSignOfTheMomentThatGoverns) {
     EXPECT_TRUE(basis.contains("x 597.0/600.0 = ")) << basis.toStdString();
     EXPECT_TRUE(basis.endsWith("kNm: the critical factor of the whole diagram read against its sagging moment"))
         << basis.toStdString();
-    const auto* line = in<QLabel>(v, "mcrbasis");
     EXPECT_GE(line->height(), line->heightForWidth(line->width()));
     screen(v, "vipping_moment_signs");
     screen(w.get(), "main_moment_signs");

@@ -394,8 +394,9 @@ TEST_F(VippingTest, ACantileverTipMomentAloneHasNoLoadLevelEffect) {
 
 // The event loop lays an open window out again when its text grows: waited for, not for a
 // fixed time, which a loaded machine overran (a wrapped line was read one row short).
+// The assertions that follow say whether it came.
 static void WaitForLinesInSight(const QLabel* line) {
-    QTest::qWaitFor([&] { return line->height() >= line->heightForWidth(line->width()); }, 2000);
+    (void)QTest::qWaitFor([&] { return line->height() >= line->heightForWidth(line->width()); }, 2000);
 }
 
 // A typed factor whose tables would give more than the factor below it that the window offers:

@@ -356,27 +356,6 @@ CaseSums SumCases(Model& m) {
     return sums;
 }
 
-void RightOfSteps(const Model& m, const CaseSums& sums, CaseStepSides& out) {
-    const auto& a = m.analysis;
-    const Loads& l = m.loads;
-    for (std::size_t s = 0; s < static_cast<std::size_t>(a.DiagramSteps); ++s) {
-        const auto& step = a.DiagramStepAt[s];
-        // As SumCases sums a case: its own rows at factor 1; the forces there step the shear only.
-        std::array<double, 3> my{}, mz{};
-        for (unsigned rows = step.rows; rows != 0; rows &= rows - 1) {
-            const auto i = static_cast<std::size_t>(std::countr_zero(rows));
-            const int c = CaseIndex(l.PointLoadCase[i]);
-            if (l.PointLoadIsMoment[i] != 0 && c >= 0)
-                (l.PointLoadDir[i] != 0 ? my : mz)[static_cast<std::size_t>(c)] += a.PointMoment[i];
-        }
-        const auto jj = static_cast<std::size_t>(step.point);
-        for (std::size_t c = 0; c < 3; ++c) {
-            out.my[c][s] = Store(sums.lines[c].my[jj] + my[c]);
-            out.mz[c][s] = Store(sums.lines[c].mz[jj] + mz[c]);
-        }
-    }
-}
-
 namespace {
 
 // out[j] = sum of k[c] * lines of case c, j < n, rounded as every result is stored. The sums

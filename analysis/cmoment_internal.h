@@ -448,14 +448,6 @@ struct CaseSums {
 };
 CaseSums SumCases(Model& m);
 
-// A diagram point at a point moment (DiagramStepAt) holds the side left of it in the summed
-// lines of each case; the side right of it, of each case (G, Q1, Q2) and step in the order
-// of DiagramStepAt, with its moments (My) and (Mz). Only the first DiagramSteps are set.
-struct CaseStepSides {
-    std::array<std::array<float, 8>, 3> my, mz;
-};
-void RightOfSteps(const Model& m, const CaseSums& sums, CaseStepSides& out);
-
 // The factors of one combination by load case: f for the design forces, NEd and QEdTotal,
 // s for the deflection lines.
 struct CaseFactors {

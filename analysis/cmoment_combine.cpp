@@ -360,7 +360,8 @@ namespace {
 
 // out[j] = sum of k[c] * lines of case c, j < n, rounded as every result is stored. The sums
 // are formed first and stored in one loop when all are in range (the usual case, without a
-// test per value); otherwise one by one, so that the fault is raised at the first.
+// test per value; StoreLines for the 32-bit lines); otherwise one by one, so that the fault
+// is raised at the first.
 template <class T, class Get>
 void ComposeLine(std::array<T, 51>& out, const CaseSums& sums, const std::array<double, 3>& k, std::size_t n, Get get,
                  const char* cause) {
@@ -370,10 +371,7 @@ void ComposeLine(std::array<T, 51>& out, const CaseSums& sums, const std::array<
     PointValues v;
     for (std::size_t j = 0; j < n; ++j) v[j] = k[0] * g[j] + k[1] * q1[j] + k[2] * q2[j];
     if constexpr (std::is_same_v<T, float>) {
-        if (n > 0 && Fit32(v, 0, static_cast<int>(n) - 1))
-            Put32(out, v, 0, static_cast<int>(n) - 1);
-        else
-            for (std::size_t j = 0; j < n; ++j) out[j] = Store(v[j]);
+        StoreLines(0, static_cast<int>(n) - 1, Line{out, v});
     } else {
         std::uint64_t bits = 0;
         for (std::size_t j = 0; j < n; ++j) bits |= NonFiniteBit(v[j]);

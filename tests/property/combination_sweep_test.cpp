@@ -76,12 +76,7 @@ struct Typed {
 // absent (8, the two orders typed alike). The characteristic combination beside each: G, the leading case at 1, the
 // accompanying one at its psi0 (Eq 6.10a's too: its psi0 belongs to the design loads).
 std::vector<Typed> Combinations(const LoadCombination& c, int e, const std::array<bool, 3>& loaded) {
-    const double kfi = c.KFI, kt = c.KfiText;
-    const double gSup = e == 0 ? c.GammaG610 * kt : e == 1 ? c.GammaG610a * kt : c.Xi * kt * c.GammaG610b;
-    // The partial factor of a variable case when it leads and when it accompanies.
-    const double lead1 = e == 0 ? c.GammaQ1610 * kfi : e == 1 ? c.GammaQ1610a * kfi * c.PsiQ1 : 1.5 * kfi;
-    const double lead2 = e == 0 ? c.GammaQ2610 * kfi : e == 1 ? c.GammaQ2610a * kfi * c.PsiQ2 : 1.5 * kfi;
-    const double acc1 = e == 1 ? lead1 : lead1 * c.PsiQ1, acc2 = e == 1 ? lead2 : lead2 * c.PsiQ2;
+    const auto [gSup, lead1, lead2, acc1, acc2] = testing::FactorsOf(c, e);
     const double p1 = c.PsiQ1, p2 = c.PsiQ2;
     std::vector<Typed> out;
     for (const auto& [g, gName] : {std::pair{gSup, "G sup"}, std::pair{double(c.GammaGInf), "G inf"}}) {

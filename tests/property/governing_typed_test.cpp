@@ -66,11 +66,7 @@ std::array<float, 3> GoverningFactors(const Model& m) {
     const LoadCombination& c = m.comb;
     const AnalysisResults& a = m.analysis;
     const int e = a.CombGoverning == 0 ? c.LoadCombination : a.CombGoverning;
-    const double kfi = c.KFI, kt = c.KfiText;
-    const double gSup = e == 0 ? c.GammaG610 * kt : e == 1 ? c.GammaG610a * kt : c.Xi * kt * c.GammaG610b;
-    const double lead1 = e == 0 ? c.GammaQ1610 * kfi : e == 1 ? c.GammaQ1610a * kfi * c.PsiQ1 : 1.5 * kfi;
-    const double lead2 = e == 0 ? c.GammaQ2610 * kfi : e == 1 ? c.GammaQ2610a * kfi * c.PsiQ2 : 1.5 * kfi;
-    const double acc1 = e == 1 ? lead1 : lead1 * c.PsiQ1, acc2 = e == 1 ? lead2 : lead2 * c.PsiQ2;
+    const auto [gSup, lead1, lead2, acc1, acc2] = testing::FactorsOf(c, e);
     const bool q1 = !a.Q1LeftOut, q2 = !a.Q2LeftOut;
     const bool q2Leads = a.QLeading == 2;
     return {static_cast<float>(a.GFavourableGoverns ? double(c.GammaGInf) : gSup),

@@ -151,6 +151,24 @@ inline void AddAxialForce(Model& m, float n, Random& r) {
     l.AxialLoadCase[1] = static_cast<float>(r.Int(0, 2));
 }
 
+// The partial factors EN 1990 puts on G, Q1 and Q2 under expression `e` (0 Eq 6.10, 1 Eq 6.10a,
+// 2 Eq 6.10b), as these tests read it, apart from the program's own forming: G unfavourable at
+// gamma_G,sup (Eq 6.10b: xi times it), each variable case when it leads and when it accompanies
+// (times its psi0; Eq 6.10a takes psi0 on each, leading or not).
+struct ExpressionFactors {
+    double gSup = 0, lead1 = 0, lead2 = 0, acc1 = 0, acc2 = 0;
+};
+inline ExpressionFactors FactorsOf(const LoadCombination& c, int e) {
+    const double kfi = c.KFI, kt = c.KfiText;
+    ExpressionFactors f;
+    f.gSup = e == 0 ? c.GammaG610 * kt : e == 1 ? c.GammaG610a * kt : c.Xi * kt * c.GammaG610b;
+    f.lead1 = e == 0 ? c.GammaQ1610 * kfi : e == 1 ? c.GammaQ1610a * kfi * c.PsiQ1 : 1.5 * kfi;
+    f.lead2 = e == 0 ? c.GammaQ2610 * kfi : e == 1 ? c.GammaQ2610a * kfi * c.PsiQ2 : 1.5 * kfi;
+    f.acc1 = e == 1 ? f.lead1 : f.lead1 * c.PsiQ1;
+    f.acc2 = e == 1 ? f.lead2 : f.lead2 * c.PsiQ2;
+    return f;
+}
+
 // The calculation's own steps, as the program runs them (other tests may put stand-ins there).
 inline CControl::CalcSteps ProgramSteps() {
     CControl::CalcSteps steps;

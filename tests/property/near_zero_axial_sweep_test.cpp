@@ -50,15 +50,6 @@ void RandomMember(Model& m, int16_t code, Random& r) {
     m.comb.ElasticCheck = false;
 }
 
-// The same member as `from` (section, member, loads, combination) in `into`, started anew.
-void SameMember(Model& into, const Model& start, const Model& from) {
-    into = start;
-    into.profile = from.profile;
-    into.member = from.member;
-    into.comb = from.comb;
-    into.loads = from.loads;
-}
-
 bool Calculated(Model& m) {
     CControl::Calculate(m);
     return !m.display->velkona.ErrorVisible;
@@ -109,7 +100,7 @@ TEST(NearZeroAxialSweep, ASmallAxialForceKeepsEveryMemberLine) {
             RandomMember(*without, code, r);
             if (!Calculated(*without) || !(without->checks.MemberIRMax > 0)) continue;
             for (const float n : {1e-3f, -1e-3f}) {
-                SameMember(*with, *start, *without);
+                testing::SameMember(*with, *start, *without);
                 testing::AddAxialForce(*with, n, r);
                 const bool calculated = Calculated(*with);
                 const std::string what = "profile type " + std::to_string(code) + ", project " + std::to_string(k) +
@@ -189,7 +180,7 @@ TEST(NearZeroAxialSweep, AnAxisWithoutBucklingKeepsItsLineWithChiOne) {
             const ResultLine& line = axis == 'y' ? buckling->checks.BucklingYText : buckling->checks.BucklingZText;
             // Lines with bending terms only (a compression without bending keeps its own rules).
             if (line[1].find("*M") == std::string::npos) continue;
-            SameMember(*held, *start, *buckling);
+            testing::SameMember(*held, *start, *buckling);
             (axis == 'y' ? held->member.BucklingFactorY : held->member.BucklingFactorZ) = kNoBucklingOption;
             const std::string what = "profile type " + std::to_string(code) + ", project " + std::to_string(k);
             ASSERT_TRUE(Calculated(*held)) << what << ": " << held->display->velkona.ErrorText;

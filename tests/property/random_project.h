@@ -151,6 +151,16 @@ inline void AddAxialForce(Model& m, float n, Random& r) {
     l.AxialLoadCase[1] = static_cast<float>(r.Int(0, 2));
 }
 
+// The same member as `from` (section, member, loads, combination) in `into`, started anew
+// from `start`.
+inline void SameMember(Model& into, const Model& start, const Model& from) {
+    into = start;
+    into.profile = from.profile;
+    into.member = from.member;
+    into.comb = from.comb;
+    into.loads = from.loads;
+}
+
 // The partial factors EN 1990 puts on G, Q1 and Q2 under expression `e` (0 Eq 6.10, 1 Eq 6.10a,
 // 2 Eq 6.10b), as these tests read it, apart from the program's own forming: G unfavourable at
 // gamma_G,sup (Eq 6.10b: xi times it), each variable case when it leads and when it accompanies

@@ -49,11 +49,7 @@ TEST(TensionSweep, AddingATensionNeverLowersAMemberLine) {
             testing::RandomMemberWithoutAxialForce(*without, code, r);
             CControl::Calculate(*without);
             if (without->display->velkona.ErrorVisible || !(without->checks.MemberIRMax > 0)) continue;
-            *with = *start;
-            with->profile = without->profile;
-            with->member = without->member;
-            with->comb = without->comb;
-            with->loads = without->loads;
+            testing::SameMember(*with, *start, *without);
             AddTension(*with, r);
             CControl::Calculate(*with);
             const std::string what = "profile type " + std::to_string(code) + ", project " + std::to_string(k) +

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "gui_test_util.h"
@@ -33,6 +34,51 @@ int InkedPixels(const QImage& img) {
 }
 
 using testutil::PixelsOf;
+
+// A pixel of a drawing's colour `b`: its channels apart by less than 40 in all, within the
+// antialiasing at its edges.
+bool NearColour(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 40;
+}
+
+// A section drawn in a sketch: its first and last filled rows, its left edge and the mean row
+// of its fill (welded yellow; a plate grey, its stiffener orange).
+struct DrawnSection {
+    int top = 0, bottom = -1, left = 0;
+    double centroid = 0;
+    int pixels = 0;
+};
+DrawnSection SectionFill(const QImage& img) {
+    const QColor fills[] = {{0xff, 0xd9, 0x4d}, {0xc6, 0xc6, 0xc6}, {0xff, 0xae, 0x5e}};
+    DrawnSection s{img.height(), -1, img.width()};
+    double rows = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor p = img.pixelColor(x, y);
+            if (std::none_of(std::begin(fills), std::end(fills), [&p](QColor f) { return NearColour(p, f); })) continue;
+            s.top = std::min(s.top, y), s.bottom = std::max(s.bottom, y), s.left = std::min(s.left, x);
+            rows += y, s.pixels += 1;
+        }
+    s.centroid = s.pixels == 0 ? 0.0 : rows / s.pixels;
+    return s;
+}
+
+// The longest vertical run of dark pixels in a column left of `left`: its first and last row.
+std::pair<int, int> LongestDarkRunLeftOf(const QImage& img, int left) {
+    int runTop = 0, runBottom = -1;
+    for (int x = 0; x < left; ++x) {
+        int start = -1;
+        for (int y = 0; y <= img.height(); ++y) {
+            const bool dark = y < img.height() && img.pixelColor(x, y).alpha() > 128 && img.pixelColor(x, y).lightness() < 200;
+            if (dark && start < 0) start = y;
+            if (!dark && start >= 0) {
+                if (y - 1 - start > runBottom - runTop) runTop = start, runBottom = y - 1;
+                start = -1;
+            }
+        }
+    }
+    return {runTop, runBottom};
+}
 
 }  // namespace
 
@@ -150,12 +196,9 @@ TEST(Pictures, SectionFiguresLeaveTheCaptionBandClear) {
 TEST(Pictures, TheUnequalFlangeBoxDimensionsCFromTheTopFlangesEdge) {
     const QImage img = Image("pic27", QSize(454, 456)).toImage();
     const QColor fill(0xff, 0xd9, 0x4d), dim(0x8a, 0x6a, 0x00);
-    const auto near = [](QColor a, QColor b) {
-        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 40;
-    };
     const auto leftmost = [&](int y) {
         for (int x = 0; x < img.width(); ++x)
-            if (near(img.pixelColor(x, y), fill)) return x;
+            if (NearColour(img.pixelColor(x, y), fill)) return x;
         return -1;
     };
     std::vector<int> filledRows;
@@ -169,8 +212,8 @@ TEST(Pictures, TheUnequalFlangeBoxDimensionsCFromTheTopFlangesEdge) {
     bool dimensioned = false;
     for (int y = flangeRow; y < webRow && !dimensioned; ++y) {
         int drawn = 0;
-        for (int x = flangeEdge + 2; x < webFace - 2; ++x) drawn += near(img.pixelColor(x, y), dim) ? 1 : 0;
-        dimensioned = drawn >= webFace - flangeEdge - 8 && !near(img.pixelColor(flangeEdge - 6, y), dim);
+        for (int x = flangeEdge + 2; x < webFace - 2; ++x) drawn += NearColour(img.pixelColor(x, y), dim) ? 1 : 0;
+        dimensioned = drawn >= webFace - flangeEdge - 8 && !NearColour(img.pixelColor(flangeEdge - 6, y), dim);
     }
     EXPECT_TRUE(dimensioned) << flangeEdge << " .. " << webFace;
 }
@@ -188,50 +231,22 @@ TEST(Pictures, EzIsDrawnFromTheFibreItIsMeasuredFrom) {
     };
     const Case cases[] = {{"pic22", true},  {"pic22a", true}, {"pic24", true}, {"pic25", true},
                           {"pic27", true},  {"pic26", false}, {"pic51", false}, {"pic56", false}};
-    const auto near = [](QColor a, QColor b, int tolerance) {
-        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < tolerance;
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QImage img = Image(c.name, QSize(454, 456)).toImage();
-        // The drawn section (welded yellow; a plate grey, its stiffener orange): its first and
-        // last filled rows, its left edge and the mean row of its fill.
-        const QColor fills[] = {{0xff, 0xd9, 0x4d}, {0xc6, 0xc6, 0xc6}, {0xff, 0xae, 0x5e}};
-        int top = img.height(), bottom = -1, left = img.width();
-        double rows = 0, count = 0;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x) {
-                const QColor p = img.pixelColor(x, y);
-                if (std::none_of(std::begin(fills), std::end(fills), [&](QColor f) { return near(p, f, 40); })) continue;
-                top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x);
-                rows += y, count += 1;
-            }
-        ASSERT_GT(count, 1000);
-        const double centroid = rows / count;
-        // The longest vertical run of dark pixels in a column left of the section.
-        int runTop = 0, runBottom = -1;
-        for (int x = 0; x < left - 4; ++x) {
-            int start = -1;
-            for (int y = 0; y <= img.height(); ++y) {
-                const bool dark = y < img.height() && img.pixelColor(x, y).alpha() > 128 &&
-                                  img.pixelColor(x, y).lightness() < 200;
-                if (dark && start < 0) start = y;
-                if (!dark && start >= 0) {
-                    if (y - 1 - start > runBottom - runTop) runTop = start, runBottom = y - 1;
-                    start = -1;
-                }
-            }
-        }
+        const DrawnSection section = SectionFill(img);
+        ASSERT_GT(section.pixels, 1000);
+        const auto [runTop, runBottom] = LongestDarkRunLeftOf(img, section.left - 4);
         // The fibre end within the arrowhead's antialiasing; the centroid end within 12 pixels
         // (6 units of the drawing): the plates' outlines take a larger share of a thin web's
         // fill than of a flange's, which moves the fill's mean row up to 4.5 units toward the
         // flanges. Measured from the wrong fibre the line would end some 40 units away.
         constexpr double kFibre = 4, kCentroid = 12;
-        const int fibre = c.fromBottom ? bottom : top;
+        const int fibre = c.fromBottom ? section.bottom : section.top;
         const int fibreEnd = c.fromBottom ? runBottom : runTop, centroidEnd = c.fromBottom ? runTop : runBottom;
-        EXPECT_NEAR(fibreEnd, fibre, kFibre) << "e_z line " << runTop << " .. " << runBottom << ", section " << top
-                                             << " .. " << bottom << ", centroid " << centroid;
-        EXPECT_NEAR(centroidEnd, centroid, kCentroid);
+        EXPECT_NEAR(fibreEnd, fibre, kFibre) << "e_z line " << runTop << " .. " << runBottom << ", section "
+                                             << section.top << " .. " << section.bottom << ", centroid " << section.centroid;
+        EXPECT_NEAR(centroidEnd, section.centroid, kCentroid);
     }
 }
 

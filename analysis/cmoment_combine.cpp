@@ -407,10 +407,7 @@ void Compose(Model& m, const CaseSums& sums, const CaseFactors& k) {
         return f[0] * sums.lines[0].*v + f[1] * sums.lines[1].*v + f[2] * sums.lines[2].*v;
     };
     const auto largest = [&](std::array<float, 51> DesignLines::*line) {
-        std::array<double, 51> d;
-        for (std::size_t j = 0; j <= 50; ++j)
-            d[j] = f[0] * (sums.lines[0].*line)[j] + f[1] * (sums.lines[1].*line)[j] + f[2] * (sums.lines[2].*line)[j];
-        return LargestMagnitude(d);
+        return LargestMagnitude(CombinedLine(sums, f, line));
     };
     StepDiagrams(m, [&](std::size_t i) {
         const int c = CaseIndex(m.loads.PointLoadCase[i]);

@@ -597,44 +597,42 @@ detail::CaseFactors CharacteristicFactors(const LoadCombination& c, PermanentLoa
     return k;
 }
 
-// The deflection lines of the characteristic combination: every combination of the variable
-// cases (each leading in turn with the other at its psi0, each alone, neither) is formed,
-// and in each plane the lines with the largest deflection, of either sign, are the ones
-// checked; the variable cases left out of them are those the worst combination is without.
-// Of equal deflections every load taken comes first, then Q1 leading.
+// The deflection line of one plane (`line`) the characteristic combination checks: every
+// combination of the variable cases (each leading in turn with the other at its psi0, each
+// alone, neither) is formed, and the line with the largest deflection, of either sign, is the
+// one checked; the variable cases left out of it are those the worst combination is without.
+// Of equal deflections every load taken comes first, then Q1 leading. `name`: the
+// combination, as ServiceabilityText names it.
+void SetServiceabilityLine(const LoadCombination& comb, const detail::CaseSums& sums,
+                           std::array<float, 51> detail::DesignLines::*line, std::array<float, 51>& out, bool& q1Out,
+                           bool& q2Out, int16_t& leading, std::string& name) {
+    double worst = -1;
+    for (const auto& [g, variant] : kVariants) {
+        const std::optional<VariableLoads> taken = Taken(variant, sums.loaded);
+        if (g != PermanentLoads::Unfavourable || !taken) continue;
+        const VariableLoads q = *taken;
+        const detail::PointValues d = detail::CombinedLine(sums, CharacteristicFactors(comb, g, q).f, line);
+        double largest = 0;
+        for (const double v : d) largest = std::max(largest, std::fabs(v));
+        if (largest <= worst) continue;
+        worst = largest;
+        for (std::size_t j = 0; j <= 50; ++j) out[j] = detail::Store(d[j]);
+        q1Out = !q.q1 && sums.loaded[1], q2Out = !q.q2 && sums.loaded[2];
+        leading = Leading(comb, &CharacteristicFactors, g, q);
+        // Without a variable load there is nothing to choose: the line names none.
+        name = sums.loaded[1] || sums.loaded[2] ? ServiceabilityText(comb, q) : std::string();
+    }
+}
+
+// The deflection lines of the characteristic combination in each plane (SetServiceabilityLine).
 // Returns the combination each plane's lines are of (z, y), as ServiceabilityText names it.
 std::array<std::string, 2> SetServiceabilityLines(Model& m, const detail::CaseSums& sums) {
     auto& a = m.analysis;
-    const auto& lines = sums.lines;
-    using Line = std::array<float, 51> detail::DesignLines::*;
-    const auto combine = [&](const std::array<double, 3>& s, Line line) {
-        std::array<double, 51> d;
-        for (std::size_t j = 0; j <= 50; ++j)
-            d[j] = s[0] * (lines[0].*line)[j] + s[1] * (lines[1].*line)[j] + s[2] * (lines[2].*line)[j];
-        return d;
-    };
-    const auto select = [&](Line line, std::array<float, 51>& out, bool& q1Out, bool& q2Out, int16_t& leading,
-                            std::string& name) {
-        double worst = -1;
-        for (const auto& [g, variant] : kVariants) {
-            const std::optional<VariableLoads> taken = Taken(variant, sums.loaded);
-            if (g != PermanentLoads::Unfavourable || !taken) continue;
-            const VariableLoads q = *taken;
-            const std::array<double, 51> d = combine(CharacteristicFactors(m.comb, g, q).f, line);
-            double largest = 0;
-            for (const double v : d) largest = std::max(largest, std::fabs(v));
-            if (largest <= worst) continue;
-            worst = largest;
-            for (std::size_t j = 0; j <= 50; ++j) out[j] = detail::Store(d[j]);
-            q1Out = !q.q1 && sums.loaded[1], q2Out = !q.q2 && sums.loaded[2];
-            leading = Leading(m.comb, &CharacteristicFactors, g, q);
-            // Without a variable load there is nothing to choose: the line names none.
-            name = sums.loaded[1] || sums.loaded[2] ? ServiceabilityText(m.comb, q) : std::string();
-        }
-    };
     std::array<std::string, 2> names;
-    select(&detail::DesignLines::deflZ, a.DeflZ, a.DeflZQ1LeftOut, a.DeflZQ2LeftOut, a.DeflZQLeading, names[0]);
-    select(&detail::DesignLines::deflY, a.DeflY, a.DeflYQ1LeftOut, a.DeflYQ2LeftOut, a.DeflYQLeading, names[1]);
+    SetServiceabilityLine(m.comb, sums, &detail::DesignLines::deflZ, a.DeflZ, a.DeflZQ1LeftOut, a.DeflZQ2LeftOut,
+                          a.DeflZQLeading, names[0]);
+    SetServiceabilityLine(m.comb, sums, &detail::DesignLines::deflY, a.DeflY, a.DeflYQ1LeftOut, a.DeflYQ2LeftOut,
+                          a.DeflYQLeading, names[1]);
     return names;
 }
 

@@ -448,6 +448,16 @@ struct CaseSums {
 };
 CaseSums SumCases(Model& m);
 
+// A line of the combination with factors f by load case (G, Q1, Q2): the cases' lines times
+// their factors, summed point by point.
+inline PointValues CombinedLine(const CaseSums& sums, const std::array<double, 3>& f,
+                                std::array<float, 51> DesignLines::*line) {
+    PointValues d;
+    for (std::size_t j = 0; j <= 50; ++j)
+        d[j] = f[0] * (sums.lines[0].*line)[j] + f[1] * (sums.lines[1].*line)[j] + f[2] * (sums.lines[2].*line)[j];
+    return d;
+}
+
 // The factors of one combination by load case: f for the design forces, NEd and QEdTotal,
 // s for the deflection lines.
 struct CaseFactors {

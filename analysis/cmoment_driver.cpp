@@ -365,8 +365,8 @@ struct Expression {
 };
 
 // An expression with the permanent loads unfavourable or favourable and each variable load
-// case leading, accompanying or left out: its factors and design values, kept so that the
-// governing one's are put back.
+// case leading, accompanying or left out: its factors, from which its design values are
+// composed when its checks run.
 struct Trial {
     // The expressions (by CombGoverning) and factors on G a trial counts for: more than its
     // own where combinations of identical factors were merged into it (PrepareTrials).
@@ -494,6 +494,30 @@ void SetLeading(AnalysisResults& a, const Trial& t) {
     a.QAccompanying = t.leading == 0 || !(t.q.q1 && t.q.q2) ? 0 : static_cast<int16_t>(3 - t.leading);
 }
 
+// The checks of the design values in place (a trial's, its peak stations added): maxima,
+// governing moments, then the check dispatch. Only the governing trial's texts are shown: the
+// checks leave theirs in `texts` for later. A trial whose checks fail ends the calculation
+// with its results as they stand, and with the texts its checks gave up to there (false, or
+// the fault thrown on).
+bool RunTrialChecks(Model& m, CheckTexts& texts) {
+    m.checks.SectionIRMax = 0;
+    m.checks.MemberIRMax = 0;
+    FindMaxima(m);
+    SetGoverningMoments(m);
+    try {
+        const TextDeferral deferral(texts);
+        RunCheckDispatch(m);
+    } catch (...) {
+        texts.WriteTo(m);
+        throw;
+    }
+    if (m.state.CalcError) {
+        texts.WriteTo(m);
+        return false;
+    }
+    return true;
+}
+
 // Eq 6.10, 6.10a, 6.10b, 6.10a/b: each trial's design values with the stations at their
 // extremes, maxima and governing moments, then the check dispatch; the trial with the larger
 // governing utilisation governs (see TieRank); its design values are the ones left, and the
@@ -531,25 +555,8 @@ bool SelectGoverning(Model& m, const detail::CaseSums& sums, std::span<const Exp
         detail::Compose(m, sums, t.k);
         AddPeakStations(m);
         peaked.Take(a);
-        m.checks.SectionIRMax = 0;
-        m.checks.MemberIRMax = 0;
-        FindMaxima(m);
-        SetGoverningMoments(m);
-        // Only the governing trial's texts are shown: the checks leave theirs for later. A
-        // trial whose checks fail ends the calculation with its results as they stand, and
-        // with the texts its checks gave up to there.
         CheckTexts texts;
-        try {
-            const TextDeferral deferral(texts);
-            RunCheckDispatch(m);
-        } catch (...) {
-            texts.WriteTo(m);
-            throw;
-        }
-        if (m.state.CalcError) {
-            texts.WriteTo(m);
-            return false;
-        }
+        if (!RunTrialChecks(m, texts)) return false;
         const double ir = c.MemberIRMax > c.SectionIRMax ? c.MemberIRMax : c.SectionIRMax;
         const float ir32 = detail::Store(ir);
         if (t.standsFor.expression[1]) irA = std::max(irA, ir);

@@ -66,12 +66,6 @@ void CloseInteraction(Model& m, Line line, int16_t& color, double ir, std::strin
     color = VerdictColor(ir, limit);
 }
 
-// The clause of the interaction line about an axis: an axis whose buckling is held says that
-// its chi is 1 (or the torsional-flexural chi that stands for it).
-std::string InteractionClause(const char* clause, double bucklingFactor, char axis, double chi) {
-    return BucklesAbout(bucklingFactor) ? std::string(clause) : NoBucklingClause(clause, axis, chi);
-}
-
 // Interaction factors by the chosen method; false when the axial force exceeded a critical
 // force (the check stops).
 bool InteractionFactors(Model& m) {
@@ -251,8 +245,8 @@ void BucklingCheck(Model& m, const MemberLineStyle& style) {
                     mzTerm(kLineZ, "kzz*Mz,Ed/Mz,Rd ", d.Kzz);
                 }
             }
-            CloseInteraction(m, kLineY, c.BucklingYColor, irY, InteractionClause(clauseY, ky, 'y', d.ChiY));
-            CloseInteraction(m, kLineZ, c.BucklingZColor, irZ, InteractionClause(clauseZ, kz, 'z', d.ChiZ));
+            CloseInteraction(m, kLineY, c.BucklingYColor, irY, ClauseAbout(clauseY, ky, 'y', d.ChiY));
+            CloseInteraction(m, kLineZ, c.BucklingZColor, irZ, ClauseAbout(clauseZ, kz, 'z', d.ChiZ));
         }
     }
 

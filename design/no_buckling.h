@@ -20,4 +20,10 @@ inline bool BucklesAbout(double factor) { return !(factor < kNoBucklingBelow); }
 // still reduces it: " (xTF = 0.44; Ch 6.3.3)". Short, to fit the results box beside the line.
 std::string NoBucklingClause(std::string_view clause, char axis, double chi);
 
+// The clause of an interaction line about `axis` whose buckling length factor is `factor`:
+// `clause` itself where the axis buckles, NoBucklingClause's where its buckling is held.
+inline std::string ClauseAbout(std::string_view clause, double factor, char axis, double chi) {
+    return BucklesAbout(factor) ? std::string(clause) : NoBucklingClause(clause, axis, chi);
+}
+
 }  // namespace velkona

@@ -354,8 +354,8 @@ void MemberLines(Model& m, const EndEccentricity& ecc) {
                 z[1] += " + kzz*Mz,Ed/Mz,Rd ";
                 z[2] += Term(d.Kzz, mz, d.MzRkM1);
             }
-            CloseLine(m, y, c.BucklingYColor, irY, BucklesAbout(ky) ? clause : NoBucklingClause(clause, 'y', d.ChiY));
-            CloseLine(m, z, c.BucklingZColor, irZ, BucklesAbout(kz) ? clause : NoBucklingClause(clause, 'z', d.ChiZ));
+            CloseLine(m, y, c.BucklingYColor, irY, ClauseAbout(clause, ky, 'y', d.ChiY));
+            CloseLine(m, z, c.BucklingZColor, irZ, ClauseAbout(clause, kz, 'z', d.ChiZ));
 
             // Bending and compression about the principal axes: the check about v (6.62
             // about the minor axis), kvv with Mv and kvu with Mu. NEd*e projects on both.

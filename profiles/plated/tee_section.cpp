@@ -437,7 +437,7 @@ void BucklingCheck(Model& m) {
             u += k * vb::Div(dm, chiLT * myRk, "Lateral-torsional buckling resistance xLT*My,Rd is zero. ");
             formula += std::string("+") + kName + "*My,Ed/(xLT*My,Rd)";
             values += "+" + F2(k) + "*" + F1(dm) + "/(" + F2(chiLT) + "*" + F1(myRk) + ")";
-            clause = BucklesAbout(factor) ? " (Ch 6.3.3)" : NoBucklingClause(" (Ch 6.3.3)", axis, chi);
+            clause = ClauseAbout(" (Ch 6.3.3)", factor, axis, chi);
         }
         // The results frame the values with " = " and " =" themselves.
         l[1] = formula + " ";

@@ -324,6 +324,21 @@ EnergySolutionMemo::~EnergySolutionMemo() {
 FullLengthFactorBound::FullLengthFactorBound() { ++fullBound; }
 FullLengthFactorBound::~FullLengthFactorBound() { --fullBound; }
 
+namespace {
+
+// The whole member's Mcr becomes `bound` (McrEnergyMember `basis`), the Mcr `own` of the
+// member's own factor kept as the closed form it replaces; no load level is counted apart.
+void TakeBound(DesignValues& d, double own, Taken bound, int16_t basis) {
+    d.McrClosedForm = own;
+    d.SegmentMcr[0] = d.McrSegment = bound.mcr;
+    d.McrLoadLevel = 0;
+    d.McrEnergyMember = basis;
+    d.McrBoundFactor = bound.factor;
+    d.LoadLevelNotCounted = 0;
+}
+
+}  // namespace
+
 void BoundByLengthFactor(Model& m) {
     const float forks = m.member.SupportCase == 4 ? 2.0f : 1.0f;
     if (!BoundCanChange(m, forks)) return;
@@ -337,31 +352,19 @@ void BoundByLengthFactor(Model& m) {
     // to k, which falls as k rises because theirs do.
     const long below = StepBelow(k);
     const float kLow = StepFactor(below), kHigh = StepFactor(below + 1);
-    auto& d = m.design;
     if (kLow != k) {
         const Taken low = bounds.BoundAt(kLow, bounds.McrAtStep(below));
         const Taken high = bounds.BoundAt(kHigh, bounds.McrAtStep(below + 1));
         const double t = (static_cast<double>(k) - kLow) / (static_cast<double>(kHigh) - kLow);
         const double between = low.mcr + t * (high.mcr - low.mcr);
         if (between == own) return;
-        d.McrClosedForm = own;
-        d.SegmentMcr[0] = d.McrSegment = between;
-        d.McrLoadLevel = 0;
-        d.McrEnergyMember = 6;
-        d.McrBoundFactor = kLow;
-        d.McrBoundLow = low.mcr;
-        d.McrBoundHigh = high.mcr;
-        d.LoadLevelNotCounted = 0;
+        TakeBound(m.design, own, {between, kLow}, 6);
+        m.design.McrBoundLow = low.mcr;
+        m.design.McrBoundHigh = high.mcr;
         return;
     }
     const Taken bound = bounds.BoundAt(k, own);
-    if (bound.mcr == own) return;
-    d.McrClosedForm = own;
-    d.SegmentMcr[0] = d.McrSegment = bound.mcr;
-    d.McrLoadLevel = 0;
-    d.McrEnergyMember = 3;
-    d.McrBoundFactor = bound.factor;
-    d.LoadLevelNotCounted = 0;
+    if (bound.mcr != own) TakeBound(m.design, own, bound, 3);
 }
 
 }  // namespace velkona::CVipping

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -98,17 +99,20 @@ thread_local int readSign = 0;
 // moment diagram enters.
 bool StressMcr(McrRule rule) { return rule == McrRule::PlateFlatBar || rule == McrRule::PlateStiffener; }
 
+// The largest of `moments` of `sign` (with its sign), 0 where none has that sign.
+float LargestOfSign(std::span<const float> moments, int sign) {
+    float best = 0;
+    for (const float v : moments)
+        if (sign * v > sign * best) best = v;
+    return best;
+}
+
 // The moment of the sign read between points j1 and j2 of the diagram: the segment's design
 // moment mDesign where it has that sign (or no sign is read), else the largest of that sign
 // in the segment, 0 where it has none.
 float SegmentMomentRead(const std::array<float, 51>& diagram, int j1, int j2, float mDesign) {
     if (readSign == 0 || readSign * mDesign > 0) return mDesign;
-    float best = 0;
-    for (int j = j1; j <= j2; ++j) {
-        const float v = diagram[static_cast<size_t>(j)];
-        if (readSign * v > readSign * best) best = v;
-    }
-    return best;
+    return LargestOfSign(std::span(diagram).subspan(static_cast<size_t>(j1), static_cast<size_t>(j2 - j1 + 1)), readSign);
 }
 
 // The critical moment `mcr` (N mm) of a diagram or segment whose largest moment is `peak`,
@@ -203,6 +207,16 @@ float ReadSegmentSign(const Model& m, McrRule rule, const std::array<float, 51>&
     return mRead;
 }
 
+// CalcLtb reading the moments of `sign`, the member's largest moment being `peak`; returns
+// |My,Ed|/(chi_LT My,Rd) of that sign.
+double LtbRatioOfSign(Model& m, float peak, int sign) {
+    const MomentSignReading reading(sign);
+    m.analysis.MyEdGov = peak;
+    CalcLtb(m);
+    const DesignValues& d = m.design;
+    return std::fabs(vb::Div(m.analysis.MyEdGov, d.ChiLTmod * d.MyRdLT, "Lateral-torsional buckling resistance is 0. "));
+}
+
 // Whether two values of segments differ by rounding only.
 bool Alike(double a, double b, double tolerance) {
     return std::fabs(a - b) <= tolerance * std::max(std::fabs(a), std::fabs(b));
@@ -277,10 +291,7 @@ MomentSigns MomentSignsToRead(const Model& m) {
 double SignedExtreme(const Model& m, int sign) {
     const float gov = m.analysis.MyEdGov;
     if (sign * gov > 0) return gov;
-    float best = 0;
-    for (const float v : LtbDiagram(m))
-        if (sign * v > sign * best) best = v;
-    return best;
+    return LargestOfSign(LtbDiagram(m), sign);
 }
 
 void NameGoverningSign(std::array<std::string, 5>& line, int sign) {
@@ -332,16 +343,9 @@ int CalcLtbEachSign(Model& m) {
         return 0;
     }
     const float peak = m.analysis.MyEdGov;
-    const auto readSign = [&m, peak](int sign) {
-        const MomentSignReading reading(sign);
-        m.analysis.MyEdGov = peak;
-        CalcLtb(m);
-        const DesignValues& d = m.design;
-        return std::fabs(vb::Div(m.analysis.MyEdGov, d.ChiLTmod * d.MyRdLT, "Lateral-torsional buckling resistance is 0. "));
-    };
-    const double first = readSign(signs.sign[0]);
-    if (readSign(signs.sign[1]) > first) return signs.sign[1];
-    readSign(signs.sign[0]);
+    const double first = LtbRatioOfSign(m, peak, signs.sign[0]);
+    if (LtbRatioOfSign(m, peak, signs.sign[1]) > first) return signs.sign[1];
+    LtbRatioOfSign(m, peak, signs.sign[0]);
     return signs.sign[0];
 }
 

@@ -31,10 +31,6 @@ std::string NoBendingResistanceCause(const Model& m) {
     return "Section check, bending (Ch 6.2.5): My,Rd is not greater than 0: check the section's dimensions. ";
 }
 
-}  // namespace
-
-namespace {
-
 // The shear resistance of a member whose stations carry no shear, as a station would take it:
 // at the largest moment, where the flanges add the least (a point moment of a cantilever
 // changes the moment without shear).

@@ -81,6 +81,8 @@ void SectionCheck(Model& m);
 struct SectionCheckRoutines {
     int16_t (*classifyY)(Model&, float, float);
     int16_t (*classifyZ)(Model&, float, float);
+    // MVyRd and WyUsed (MVzRd and WzUsed) for SectionClass at the station, from nothing that a
+    // station's rows write (StationBending takes a class's answer again).
     void (*shearReducedMomentY)(Model&);
     void (*shearReducedMomentZ)(Model&);
     void (*axialReducedMomentY)(Model&);

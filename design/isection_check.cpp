@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "design/isection.h"
+#include "design/isection_station.h"
 #include "design/shear_reduction.h"
 #include "model/check_texts.h"
 #include "model/profile_type.h"
@@ -44,8 +45,8 @@ constexpr const char* kNoMomentTail = " No moment resistance left: VEd >= Vpl,Rd
 // resistance left gives +infinity, which the sums and powers of a row keep; Govern records such
 // a row as kNoMomentResistance and marks its line. A resistance below 0 is no resistance that
 // the shear took: it ends the check.
-double MomentRatio(double moment, double resistance) {
-    if (resistance < 0) throw vb::VbError(vb::kInvalidArgument, kNegativeMoment);
+inline double MomentRatio(double moment, double resistance) {
+    if (resistance < 0) vb::Raise(vb::kInvalidArgument, kNegativeMoment);
     if (moment != 0 && !(resistance > 0)) return std::numeric_limits<double>::infinity();
     return Ratio(moment, resistance);
 }
@@ -244,17 +245,11 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
         // are again those of the class in pure bending: the lateral-torsional buckling check
         // reads WyUsed after the section check, and its My,Rk belongs to that class (a tension
         // that leaves no part of the section in compression makes the plastic row's class 1).
-        auto PureBendingY = [&] {
-            d.SectionClass = d.ClassMy;
-            core.shearReducedMomentY(m);
-        };
-        auto PureBendingZ = [&] {
-            d.SectionClass = d.ClassMz;
-            core.shearReducedMomentZ(m);
-        };
+        StationBending bending(m, core);
+        auto PureBendingY = [&] { bending.Y(d.ClassMy); };
+        auto PureBendingZ = [&] { bending.Z(d.ClassMz); };
         auto linearY = [&](int16_t classNM) {  // N + My, linear sum
-            d.SectionClass = std::max(d.ClassMy, classNM);
-            core.shearReducedMomentY(m);
+            bending.Y(std::max(d.ClassMy, classNM));
             k.Govern(2, std::fabs(Ratio(nEd, d.NRd)) + MomentRatio(myEd, d.MVyRd),
                      vYn ? "IR = NEd/NRd+My,Ed/MV,y,Rd = " : "IR = NEd/NRd+My,Ed/My,Rd = ",
                      [&] {
@@ -265,8 +260,7 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
             PureBendingY();
         };
         auto linearZ = [&](int16_t classNM) {  // N + Mz, linear sum
-            d.SectionClass = std::max(d.ClassMz, classNM);
-            core.shearReducedMomentZ(m);
+            bending.Z(std::max(d.ClassMz, classNM));
             k.Govern(2, std::fabs(Ratio(nEd, d.NRd)) + MomentRatio(mzEd, d.MVzRd),
                      vZn ? "IR = NEd/NRd+Mz,Ed/MV,z,Rd = " : "IR = NEd/NRd+Mz,Ed/Mz,Rd = ",
                      [&] {
@@ -277,10 +271,8 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
             PureBendingZ();
         };
         auto linearYZ = [&] {  // N + My + Mz, linear sum
-            d.SectionClass = std::max(d.ClassMy, d.ClassNMy);
-            core.shearReducedMomentY(m);
-            d.SectionClass = std::max(d.ClassMz, d.ClassNMz);
-            core.shearReducedMomentZ(m);
+            bending.Y(std::max(d.ClassMy, d.ClassNMy));
+            bending.Z(std::max(d.ClassMz, d.ClassNMz));
             k.Govern(2, std::fabs(Ratio(nEd, d.NRd)) + MomentRatio(myEd, d.MVyRd) + MomentRatio(mzEd, d.MVzRd),
                      [&] {
                          return FormulaText{vYn ? "IR = NEd/NRd+My,Ed/MV,y,Rd" : "IR = NEd/NRd+My,Ed/My,Rd",
@@ -296,8 +288,7 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
         };
 
         if (myEd != 0) {  // My alone
-            d.SectionClass = d.ClassMy;
-            core.shearReducedMomentY(m);
+            bending.Y(d.ClassMy);
             k.Govern(1, MomentRatio(myEd, d.MVyRd), vY ? "IR = My,Ed/MV,y,Rd = " : "IR = My,Ed/My,Rd = ",
                      [&] {
                          ValuesText v;
@@ -305,8 +296,7 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
                      }, vY ? "L; Ch 6.2.8)" : "L; Ch 6.2.5)");
         }
         if (mzEd != 0) {  // Mz alone
-            d.SectionClass = d.ClassMz;
-            core.shearReducedMomentZ(m);
+            bending.Z(d.ClassMz);
             k.Govern(1, MomentRatio(mzEd, d.MVzRd), vZ ? "IR = Mz,Ed/MV,z,Rd = " : "IR = Mz,Ed/Mz,Rd = ",
                      [&] {
                          ValuesText v;
@@ -314,10 +304,8 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
                      }, vZ ? "L; Ch 6.2.8)" : "L; Ch 6.2.5)");
         }
         if (myEd != 0 && mzEd != 0 && nEd == 0) {
-            d.SectionClass = d.ClassMy;
-            core.shearReducedMomentY(m);
-            d.SectionClass = d.ClassMz;
-            core.shearReducedMomentZ(m);
+            bending.Y(d.ClassMy);
+            bending.Z(d.ClassMz);
             const double ry = MomentRatio(myEd, d.MVyRd), rz = MomentRatio(mzEd, d.MVzRd);
             if (!conservative && d.ClassMy <= 2 && d.ClassMz <= 2) {  // My + Mz, plastic (6.41)
                 k.Govern(2, std::pow(ry, alpha) + std::pow(rz, beta),
@@ -344,8 +332,8 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
         // ask for again: a class depends on the section and the two forces only.
         int16_t classNMy = 0, classNMz = 0;
         if (nEd != 0 && myEd != 0) {
-            const int16_t classNM = d.SectionClass = classNMy = core.classifyY(m, nEdS, d.MyEd);
-            core.shearReducedMomentY(m);
+            const int16_t classNM = classNMy = core.classifyY(m, nEdS, d.MyEd);
+            bending.Y(classNM);
             bool plastic = d.SectionClass <= 2 && !conservative;
             if (plastic) {
                 core.axialReducedMomentY(m);
@@ -365,8 +353,8 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
             }
         }
         if (nEd != 0 && mzEd != 0) {
-            const int16_t classNM = d.SectionClass = classNMz = core.classifyZ(m, nEdS, d.MzEd);
-            core.shearReducedMomentZ(m);
+            const int16_t classNM = classNMz = core.classifyZ(m, nEdS, d.MzEd);
+            bending.Z(classNM);
             bool plastic = d.SectionClass <= 2 && !conservative;
             if (plastic) {
                 core.axialReducedMomentZ(m);
@@ -384,10 +372,10 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
             }
         }
         if (nEd != 0 && myEd != 0 && mzEd != 0) {
-            d.ClassNMy = d.SectionClass = classNMy;
-            core.shearReducedMomentY(m);
-            d.ClassNMz = d.SectionClass = classNMz;
-            core.shearReducedMomentZ(m);
+            d.ClassNMy = classNMy;
+            bending.Y(classNMy);
+            d.ClassNMz = classNMz;
+            bending.Z(classNMz);
             bool plastic = !conservative && d.ClassNMy <= 2 && d.ClassNMz <= 2;
             if (plastic) {
                 core.axialReducedMomentY(m);

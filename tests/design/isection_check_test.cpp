@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <random>
 #include <string>
 
 #include "design/isection.h"
 #include "design/isection_fixture.h"
+#include "design/isection_station.h"
 #include "model/vberror.h"
 
 using namespace velkona;
@@ -201,5 +205,62 @@ TEST(ISectionCheck, ANegativeMomentResistanceEndsTheCheckWithACause) {
         ADD_FAILURE() << "checked: " << m.checks.SectionText1[2] << m.checks.SectionText1[3] << m.checks.SectionText1[4];
     } catch (const vb::VbError& e) {
         EXPECT_EQ(e.cause(), "Section check: a moment resistance of the section is negative: check the section's dimensions and fy. ");
+    }
+}
+
+// A station asks for the shear-reduced resistance of a class again and again, and StationBending
+// answers from the first time. Against the routine itself, called every time: at stations whose
+// shear runs from none through exactly half of Vpl,Rd to beyond it, about each axis, for classes
+// asked in any order, rolled I sections of class 1 and 3 in bending, a slender welded girder, a
+// channel (its own bands about z) and elastic design, each answer leaves SectionClass, MV,Rd and the modulus used bit for
+// bit as the routine leaves them.
+TEST(ISectionCheck, AClassAskedAgainAtAStationIsAnsweredAsTheRoutineAnswers) {
+    const isection::SectionCheckRoutines core{isection::ClassifyY,           isection::ClassifyZ,
+                                              isection::ShearReducedMomentY, isection::ShearReducedMomentZ,
+                                              isection::AxialReducedMomentY, isection::AxialReducedMomentZ,
+                                              isection::ShearBucklingResistance, nullptr};
+    struct Section {
+        const velkona::testing::CatalogueI* catalogue;
+        float fy;
+        int16_t code;
+        bool elastic;
+    };
+    // A welded girder 1000 x 400 x 6 x 10 with slender web and flanges (d/tw = 163, c/tf = 19.7):
+    // its effective moduli differ from the elastic ones about both axes.
+    const velkona::testing::CatalogueI girder{21, 1000, 400, 6, 10, 0, 13880, 2430862667.0f, 106684307.0f, 4861725, 533422, 5400600, 808820};
+    const Section sections[] = {{&velkona::testing::kIPE300, 235, 4, false},
+                                {&girder, 355, 21, false},
+                                {&velkona::testing::kHEA280, 355, 1, false},
+                                {&velkona::testing::kIPE300, 235, 16, false},
+                                {&velkona::testing::kHEA200, 275, 1, true}};
+    std::mt19937 rng(20261214);
+    const auto fraction = [&rng] {  // of Vpl,Rd: exactly 0, 1/2 or 1 now and then
+        const std::uint32_t r = rng();
+        return r % 8 == 0 ? 0.0 : r % 8 == 1 ? 0.5 : r % 8 == 2 ? 1.0 : 1.2 * (r >> 3) / double(1u << 29);
+    };
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    for (const Section& s : sections) {
+        SCOPED_TRACE(s.code);
+        Model asked = Checked(*s.catalogue, s.fy);
+        asked.profile.ProfileType = s.code;
+        asked.comb.ElasticCheck = s.elastic;
+        for (int station = 0; station < 100; ++station) {
+            asked.design.VzEd = fraction() * asked.design.VplzRd;
+            asked.design.VyEd = fraction() * asked.design.VplyRd;
+            Model routine = asked;
+            isection::StationBending bending(asked, core);
+            for (int ask = 0; ask < 12; ++ask) {
+                const auto cls = static_cast<int16_t>(1 + rng() % 4);
+                const bool aboutY = rng() % 2 == 0;
+                routine.design.SectionClass = cls;
+                (aboutY ? isection::ShearReducedMomentY : isection::ShearReducedMomentZ)(routine);
+                aboutY ? bending.Y(cls) : bending.Z(cls);
+                ASSERT_EQ(asked.design.SectionClass, routine.design.SectionClass);
+                ASSERT_EQ(bits(asked.design.MVyRd), bits(routine.design.MVyRd));
+                ASSERT_EQ(bits(asked.design.MVzRd), bits(routine.design.MVzRd));
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(asked.props.WyUsed), std::bit_cast<std::uint32_t>(routine.props.WyUsed));
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(asked.props.WzUsed), std::bit_cast<std::uint32_t>(routine.props.WzUsed));
+            }
+        }
     }
 }

@@ -99,20 +99,63 @@ thread_local int readSign = 0;
 // moment diagram enters.
 bool StressMcr(McrRule rule) { return rule == McrRule::PlateFlatBar || rule == McrRule::PlateStiffener; }
 
-// The largest of `moments` of `sign` (with its sign), 0 where none has that sign.
-float LargestOfSign(std::span<const float> moments, int sign) {
+// Rounding of the places and moments the check stations hold: the x/L of a station set at a
+// load (as the analysis takes places), and a moment stored at 32 bits against the diagram's
+// own value of it.
+constexpr double kStationRounding = 1e-6;
+
+// Every moment the member carries between points j1 and j2 of `diagram` (the diagram that
+// lateral-torsional buckling reads, its ends the segment's own sides), as see(moment, exact):
+// its points from j1 to j2 (exact), then, as values the points may hold already to within
+// kStationRounding, the check stations inside and both sides of each step inside. A peak under
+// a point load between two of the diagram's points lies only on a station (the peak search
+// puts one there), and a point moment's smaller side only in its step, so the points alone
+// can read the largest moment low by the slope over up to half a point's spacing. A station
+// at an end (within the rounding of x/L) is not inside: the end's value is the segment's own
+// side, which the station need not hold. A member that bends nothing (BendsNothing) has only
+// its zero diagram: its stations hold rounding.
+template <class See>
+void EachMomentBetween(const Model& m, bool bends, const std::array<float, 51>& diagram, int j1, int j2, See see) {
+    for (int j = j1; j <= j2; ++j) see(diagram[static_cast<size_t>(j)], true);
+    if (!bends) return;
+    const auto& a = m.analysis;
+    const double lo = j1 / 50.0 + kStationRounding, hi = j2 / 50.0 - kStationRounding;
+    for (int k = 0; k <= a.LastStation; ++k) {
+        const double x = a.StationXL[static_cast<size_t>(k)];
+        if (x > lo && x < hi) see(static_cast<float>(a.MyEdSt[static_cast<size_t>(k)]), false);
+    }
+    for (std::size_t s = 0; s < static_cast<std::size_t>(a.DiagramSteps); ++s) {
+        const auto& step = a.DiagramStepAt[s];
+        if (step.point <= j1 || step.point >= j2) continue;
+        see(step.myLeft, false);
+        see(step.myRight, false);
+    }
+}
+
+// Whether `v` (see EachMomentBetween) is larger in magnitude than `held`.
+bool LargerMoment(float v, bool exact, float held) {
+    const double margin = exact ? 0.0 : kStationRounding * std::fabs(held);
+    return std::fabs(v) > std::fabs(held) + margin;
+}
+
+// The largest moment of `sign` (with its sign) between points j1 and j2 (EachMomentBetween),
+// 0 where none has that sign.
+float LargestOfSignBetween(const Model& m, bool bends, const std::array<float, 51>& diagram, int j1, int j2,
+                           int sign) {
     float best = 0;
-    for (const float v : moments)
-        if (sign * v > sign * best) best = v;
+    EachMomentBetween(m, bends, diagram, j1, j2, [&](float v, bool exact) {
+        if (sign * v > 0 && LargerMoment(v, exact, best)) best = v;
+    });
     return best;
 }
 
 // The moment of the sign read between points j1 and j2 of the diagram: the segment's design
 // moment mDesign where it has that sign (or no sign is read), else the largest of that sign
 // in the segment, 0 where it has none.
-float SegmentMomentRead(const std::array<float, 51>& diagram, int j1, int j2, float mDesign) {
+float SegmentMomentRead(const Model& m, bool bends, const std::array<float, 51>& diagram, int j1, int j2,
+                        float mDesign) {
     if (readSign == 0 || readSign * mDesign > 0) return mDesign;
-    return LargestOfSign(std::span(diagram).subspan(static_cast<size_t>(j1), static_cast<size_t>(j2 - j1 + 1)), readSign);
+    return LargestOfSignBetween(m, bends, diagram, j1, j2, readSign);
 }
 
 // The critical moment `mcr` (N mm) of a diagram or segment whose largest moment is `peak`,
@@ -194,9 +237,9 @@ struct SegmentResult {
 // Segment `s` (its diagram `diagram`, factors `f`, design moment mDesign and Mcr `mcr`, N mm)
 // read for the sign of a MomentSignReading: returns the segment's moment of that sign (0 where
 // it has none) and turns mcr and s.signRatio into that moment's.
-float ReadSegmentSign(const Model& m, McrRule rule, const std::array<float, 51>& diagram, SegmentResult& s,
+float ReadSegmentSign(const Model& m, McrRule rule, bool bends, const std::array<float, 51>& diagram, SegmentResult& s,
                       const EndMomentFactors& f, float mDesign, double& mcr) {
-    const float mRead = SegmentMomentRead(diagram, s.ends[0], s.ends[1], mDesign);
+    const float mRead = SegmentMomentRead(m, bends, diagram, s.ends[0], s.ends[1], mDesign);
     if (mRead == mDesign) return mRead;
     if (StressMcr(rule)) {
         mcr = SegmentCriticalMoment(m, f.C1, f.C3, mRead);
@@ -291,7 +334,8 @@ MomentSigns MomentSignsToRead(const Model& m) {
 double SignedExtreme(const Model& m, int sign) {
     const float gov = m.analysis.MyEdGov;
     if (sign * gov > 0) return gov;
-    return LargestOfSign(LtbDiagram(m), sign);
+    const bool bends = !BendsNothing(m);
+    return bends ? LargestOfSignBetween(m, bends, LtbDiagram(m), 0, 50, sign) : 0.0;
 }
 
 void NameGoverningSign(std::array<std::string, 5>& line, int sign) {
@@ -361,6 +405,7 @@ void CalcLtbSegments(Model& m) {
     const bool twoSides = rules.twoSidedMyResistance;
     std::array<SegmentResult, 7> segments;
     double best = 0;
+    const bool bends = !BendsNothing(m);
     for (int i = 0; i <= n; ++i) {
         SegmentResult& s = segments[static_cast<size_t>(i)];
         s.ends = SegmentEnds(i, n);
@@ -375,12 +420,12 @@ void CalcLtbSegments(Model& m) {
         // inside the segment the end moments do not describe the diagram, and their ratio
         // could give a C1 far above the true one; uniform moment (psi = 1) is the safe side.
         float mDesign = mLarge;
-        for (int j = j1 + 1; j < j2; ++j) {
-            if (std::fabs(diagram[static_cast<size_t>(j)]) > std::fabs(mDesign)) {
-                mDesign = diagram[static_cast<size_t>(j)];
+        EachMomentBetween(m, bends, diagram, j1, j2, [&](float v, bool exact) {
+            if (LargerMoment(v, exact, mDesign)) {
+                mDesign = v;
                 psi = 1.0;
             }
-        }
+        });
 
         const double psiF =
             (static_cast<double>(m1) + m2) / 2 > 0 ? m.props.PsiFlangeTop : static_cast<double>(m.props.PsiFlangeBot);
@@ -413,7 +458,7 @@ void CalcLtbSegments(Model& m) {
         // The moment of the sign read (MomentSignReading), else the design moment.
         float mRead = mDesign;
         s.signRatio = 1;
-        if (readSign != 0) mRead = ReadSegmentSign(m, rules.mcr, diagram, s, f, mDesign, mcr);
+        if (readSign != 0) mRead = ReadSegmentSign(m, rules.mcr, bends, diagram, s, f, mDesign, mcr);
         d.SegmentMcr[static_cast<size_t>(i)] = mcr;
         d.McrSegment = d.SegmentMcr[static_cast<size_t>(i)];
         d.Kc = vb::ToSingle(vb::Div(1.0, vb::Sqr(c1Forks)));

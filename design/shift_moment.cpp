@@ -64,6 +64,12 @@ double Add(Model& m, Axis axis, double deltaMkNm, ShiftSense sense) {
     // adverse shift takes the sense that raises the governing moment.
     const double diagramShift = adverse ? Away(a.MyEdMember, dM) - a.MyEdMember : dM;
     for (float& v : a.MyDiagram) v = vb::ToSingle(v + diagramShift);
+    // Both sides of a step are the diagram's too (a segment ending there reads its own side).
+    for (std::size_t s = 0; s < static_cast<std::size_t>(a.DiagramSteps); ++s) {
+        auto& step = a.DiagramStepAt[s];
+        step.myLeft = vb::ToSingle(step.myLeft + diagramShift);
+        step.myRight = vb::ToSingle(step.myRight + diagramShift);
+    }
     a.MyEdMember = adverse ? Away(a.MyEdMember, dM)
                            : LargerMagnitude(a.MyEdMember + dM, LargerMagnitude(carriedMax + dM, carriedMin + dM));
     a.MyEdGov = vb::ToSingle(a.MyEdMember);
@@ -95,6 +101,7 @@ ShiftMomentScope::ShiftMomentScope(Model& m, Axis axis, double deltaMkNm, ShiftS
         for (size_t j = 0; j < stations_.size(); ++j) stations_[j] = a.MzEdSt[j];
     }
     diagram_ = a.MyDiagram;
+    steps_ = a.DiagramStepAt;
     myMember_ = a.MyEdMember;
     myGov_ = a.MyEdGov;
     mzGov_ = a.MzEdGov;
@@ -112,6 +119,7 @@ ShiftMomentScope::~ShiftMomentScope() {
         // moment from the shifted diagram: it goes back without the shift.
         a.MyEdGov = a.MyEdGov != myGovShifted_ ? vb::ToSingle(a.MyEdGov - diagramShift_) : myGov_;
         a.MyDiagram = diagram_;
+        a.DiagramStepAt = steps_;
         a.MyEdMember = myMember_;
     } else {
         for (size_t j = 0; j < stations_.size(); ++j) a.MzEdSt[j] = static_cast<float>(stations_[j]);

@@ -78,6 +78,7 @@ private:
     double diagramShift_ = 0;
     std::array<double, 51> stations_{};
     std::array<float, 51> diagram_{};
+    decltype(AnalysisResults::DiagramStepAt) steps_{};
     double myMember_ = 0;
     float myGov_ = 0, myGovShifted_ = 0, mzGov_ = 0;
     double shiftMy_ = 0, shiftMz_ = 0;

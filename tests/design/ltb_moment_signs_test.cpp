@@ -140,3 +140,44 @@ TEST(LtbMomentSigns, SingleSymmetricITurnedOverWithLoadsReversedGivesTheSameLine
         same(a.BucklingZIR, b.BucklingZIR);
     }
 }
+
+// The moment lateral-torsional buckling reads is the member's own wherever it peaks: here under
+// point loads between two of the diagram's points. Plate 600x10 with a flat bar 200x10, S235,
+// 2 m pinned, 24 kN downwards at 0.62 m and 22 kN upwards at 1.38 m (x/L = 0.31 and 0.69,
+// each between points 0.02 L apart). By hand, the reaction at x = 0 is
+// (24*1.38 - 22*0.62)/2 = 9.74 kN: M(0.62) = 9.74*0.62 = +6.039 kNm (sagging, the larger),
+// M(1.38) = -7.74*0.62 = -4.799 kNm (hogging; the diagram's points beside it, 1.36 and 1.40 m,
+// give only -4.514 and -4.644). The plates' Mcr is a stress times the compressed side's
+// modulus, so chi_LT is the same for both signs, and hogging, which compresses the flat bar's
+// free edge, governs against its smaller resistance with its moment 4.799 kNm: read as the
+// sign without the member's largest moment, and with a restraint at mid-span as the second
+// segment's own largest moment.
+TEST(LtbMomentSigns, MomentsArePeaksBetweenDiagramPoints) {
+    for (const int16_t restraints : {0, 1}) {
+        SCOPED_TRACE(restraints);
+        Model m = velkona::testing::ShippedProject();
+        m.material.SteelGrade = 0;  // S235
+        m.profile.ProfileType = kPlateFlatBar;
+        m.member.SupportCase = 0;
+        m.member.LtbCheckOn = 1;
+        m.member.LateralRestraintCount = restraints;
+        m.member.LtbLengthFactor = 1;
+        m.member.MemberLength = 2;
+        velkona::testing::BasicLoadsOnly(m);
+        auto& l = m.loads;
+        const std::array<std::pair<float, float>, 2> loads{{{24, 0.62f}, {-22, 1.38f}}};
+        for (std::size_t i = 0; i < loads.size(); ++i) {
+            l.PointLoad[i + 1] = loads[i].first;
+            l.PointLoadX[i + 1] = loads[i].second;
+            l.PointLoadDir[i + 1] = 1;
+            l.PointLoadChecked[i + 1] = true;
+        }
+        velkona::testing::CalculateOrFail(m);
+        const auto& d = m.design;
+        EXPECT_EQ(d.LtbMomentSign, -1);
+        const double hogging = 4.799;
+        EXPECT_NEAR(m.analysis.MyEdGov, -hogging, 0.001);  // the moment the buckling line reads
+        EXPECT_NEAR(m.checks.MemberIRMax, hogging / (d.ChiLTmod * d.MyRdLT), 1e-3 * m.checks.MemberIRMax);
+        EXPECT_EQ(m.checks.BucklingLtText[2].rfind("4.8/(", 0), 0u) << m.checks.BucklingLtText[2];
+    }
+}

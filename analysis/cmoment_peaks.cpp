@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <vector>
 
 #include "analysis/cmoment.h"
 #include "analysis/cmoment_internal.h"
@@ -17,17 +16,51 @@ namespace {
 
 constexpr int kMaxStation = 40;
 
+// A list of at most N values, kept in place. Every list of this step is bounded by the 51
+// diagram points, the 41 stations and the 8 point loads, and all are made afresh for every
+// combination checked: held in vectors they asked for memory a dozen times a combination.
+template <class T, std::size_t N>
+class Bounded {
+public:
+    void push_back(const T& v) { items_.at(size_++) = v; }
+    // Keeps the values before `end` (an end that an algorithm on [begin(), end()) returned).
+    void KeepUpTo(const T* end) { size_ = static_cast<std::size_t>(end - items_.data()); }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    T* begin() { return items_.data(); }
+    T* end() { return items_.data() + size_; }
+    const T* begin() const { return items_.data(); }
+    const T* end() const { return items_.data() + size_; }
+    const T& operator[](std::size_t i) const { return items_[i]; }
+    T& front() { return items_[0]; }
+    T& back() { return items_[size_ - 1]; }
+    const T& front() const { return items_[0]; }
+    const T& back() const { return items_[size_ - 1]; }
+
+private:
+    std::array<T, N> items_;  // [0, size_) in use; the rest is never read
+    std::size_t size_ = 0;
+};
+
+constexpr std::size_t kPoints = 51, kStations = kMaxStation + 1, kLoads = 8;
+
 // A place where the combined moment M and shear V of one plane are known.
 struct Knot {
     double x, M, V;
 };
 
+// The knots of a plane: the diagram points and the stations, at most one each.
+using Knots = Bounded<Knot, kPoints + kStations>;
+// Where loads stand: the point loads, or a place of a station beside one.
+using LoadPlaces = Bounded<double, kLoads>;
+using StationPlaces = Bounded<double, kStations>;
+
 // What is known of one plane: the diagram points and the solved stations in order of x, the
 // places of the point loads between two of them (where V or M jumps), and the slope of M: +V,
 // or -V for the cantilever, whose shear is reported as -dM/dx.
 struct Plane {
-    std::vector<Knot> knots;
-    const std::vector<double>* jumps = nullptr;
+    Knots knots;
+    const LoadPlaces* jumps = nullptr;
     double slope = 1;
 };
 
@@ -44,7 +77,9 @@ std::optional<double> JumpBetween(const Plane& p, double u, double w) {
 // them (at the place of the first such station); `between`, the others, which stand between
 // two knots (within the rounding of an end).
 struct Jumps {
-    std::vector<double> all, sided, between;
+    LoadPlaces all;
+    StationPlaces sided;
+    LoadPlaces between;
 };
 
 // The place of the sided load that x stands at, if any.
@@ -66,7 +101,22 @@ struct Place {
     int side, source;
 };
 
-std::vector<Place> Places(const AnalysisResults& a, double L, const Jumps& jumps, double tol) {
+using Places = Bounded<Place, kPoints + kStations>;
+
+// In order of x, each side's in the order it was set: the points before the stations.
+bool Before(const Place& l, const Place& r) { return l.x < r.x || (l.x == r.x && l.side < r.side); }
+
+// The stations in the order of Before, those alike in the order they were set. Their sources
+// rise in that order, so Before with the source after it orders every two stations, and the
+// one order it allows is the stable one: no buffer is needed for it, unlike std::stable_sort.
+// (No x is NaN: a station outside 0..L is not taken.)
+void SortStations(Bounded<Place, kStations>& stations) {
+    std::sort(stations.begin(), stations.end(), [](const Place& l, const Place& r) {
+        return Before(l, r) || (!Before(r, l) && l.source < r.source);
+    });
+}
+
+Places PlacesOfKnots(const AnalysisResults& a, double L, const Jumps& jumps, double tol) {
     // A diagram point at a point load holds the shear (or the moment) of one side only: the
     // stations of each side at the load stand in for it (within the rounding of an end, the
     // end's). The points are in order; only the one nearest a load can stand at it.
@@ -76,11 +126,10 @@ std::vector<Place> Places(const AnalysisResults& a, double L, const Jumps& jumps
         for (long i = std::max(0L, j - 1); i <= std::min(50L, j + 1); ++i)
             skip[static_cast<std::size_t>(i)] = skip[static_cast<std::size_t>(i)] || Near(detail::DiagramX(static_cast<int>(i), L), x, tol);
     }
-    std::vector<Place> points, stations, all;
-    points.reserve(51);
+    Bounded<Place, kPoints> points;
+    Bounded<Place, kStations> stations;
     for (int j = 0; j <= 50; ++j)
         if (!skip[static_cast<std::size_t>(j)]) points.push_back({detail::DiagramX(j, L), 0, j});
-    stations.reserve(static_cast<std::size_t>(a.LastStation + 1));
     for (int k = 0; k <= a.LastStation; ++k) {
         const auto kk = static_cast<std::size_t>(k);
         const double x = static_cast<double>(a.StationXL[kk]) * L;
@@ -92,24 +141,20 @@ std::vector<Place> Places(const AnalysisResults& a, double L, const Jumps& jumps
         else if (!AtJump(jumps, x, tol))
             stations.push_back({x, 0, 51 + k});
     }
-    // In order of x, each side's in the order it was set: the points before the stations.
-    const auto before = [](const Place& l, const Place& r) { return l.x < r.x || (l.x == r.x && l.side < r.side); };
-    std::stable_sort(stations.begin(), stations.end(), before);
-    all.resize(points.size() + stations.size());
-    std::merge(points.begin(), points.end(), stations.begin(), stations.end(), all.begin(), before);
-    all.erase(std::unique(all.begin(), all.end(),
-                          [&](const Place& l, const Place& r) { return l.side == r.side && Near(l.x, r.x, tol); }),
-              all.end());
+    SortStations(stations);
+    Places all;
+    all.KeepUpTo(std::merge(points.begin(), points.end(), stations.begin(), stations.end(), all.begin(), Before));
+    all.KeepUpTo(std::unique(all.begin(), all.end(),
+                             [&](const Place& l, const Place& r) { return l.side == r.side && Near(l.x, r.x, tol); }));
     return all;
 }
 
 template <class MSt, class VSt>
-Plane MakePlane(const std::vector<Place>& places, const std::array<float, 51>& M, const std::array<float, 51>& V,
+Plane MakePlane(const Places& places, const std::array<float, 51>& M, const std::array<float, 51>& V,
                 const std::array<MSt, 51>& mSt, const std::array<VSt, 51>& vSt, const Jumps& jumps, double slope) {
     Plane p;
     p.jumps = &jumps.between;
     p.slope = slope;
-    p.knots.reserve(places.size());
     for (const Place& at : places) {
         const auto i = static_cast<std::size_t>(at.source < 51 ? at.source : at.source - 51);
         if (at.source < 51)
@@ -181,9 +226,12 @@ Knot At(const Plane& p, double x) {
     return {x, c.M(t), c.dM(t) * p.slope};
 }
 
+// The extremes of both planes: at most one between two knots in a row of each.
+using Peaks = Bounded<Knot, 2 * (kPoints + kStations)>;
+
 // Where the shear changes sign: between two knots in a row, the root of the cubic, or the
 // point load between them; across knots whose shear is 0, the one of the largest moment.
-void Extremes(const Plane& p, std::vector<Knot>& out) {
+void Extremes(const Plane& p, Peaks& out) {
     const auto& k = p.knots;
     double vMax = 0;
     for (const Knot& n : k) vMax = std::max(vMax, std::fabs(n.V));
@@ -242,7 +290,7 @@ void AddPeakStations(Model& m) {
     for (const double j : jumps.all)
         if (!SidedAt(jumps, j, tol)) jumps.between.push_back(j);
     const double slope = m.member.SupportCase == 4 ? -1 : 1;
-    const std::vector<Place> places = Places(a, L, jumps, tol);
+    const Places places = PlacesOfKnots(a, L, jumps, tol);
     Plane z = MakePlane(places, a.MyDiagram, a.VzDiagram, a.MyEdSt, a.VzEdSt, jumps, slope);
     Plane y = MakePlane(places, a.MzDiagram, a.VyDiagram, a.MzEdSt, a.VyEdSt, jumps, slope);
     // Forces on the supports: x = 0, and x = L but for the cantilever's free end.
@@ -253,11 +301,13 @@ void AddPeakStations(Model& m) {
         if (l.PointLoadX[i] >= L - tol && m.member.SupportCase != 4) MemberShearAtEnd(p, false);
     }
 
-    std::vector<Knot> peaks;
+    Peaks peaks;
     Extremes(z, peaks);
     Extremes(y, peaks);
-    // The largest moments first, while there is room for them.
-    std::stable_sort(peaks.begin(), peaks.end(), [](const Knot& l, const Knot& r) { return std::fabs(l.M) > std::fabs(r.M); });
+    // The largest moments first, while there is room for them. (One peak or none is in order:
+    // not asking std::stable_sort spares the buffer it would ask for.)
+    if (peaks.size() > 1)
+        std::stable_sort(peaks.begin(), peaks.end(), [](const Knot& l, const Knot& r) { return std::fabs(l.M) > std::fabs(r.M); });
     const int solved = a.LastStation;
     for (const Knot& peak : peaks) {
         if (a.LastStation >= kMaxStation) break;

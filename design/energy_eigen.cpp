@@ -50,22 +50,6 @@ void AddScaled(double* row, double f, const double* other, int first = 0) {
     for (int q = first; q < kQuads; ++q) Store(row + 4 * q, Load(row + 4 * q) + f * Load(other + 4 * q));
 }
 
-// Q = U'U with U upper, in place, row by row: once a row of U is known its outer product is
-// taken off the rows below. Each entry meets the same products in the same order as in
-// Cholesky above, so U is that L' to the bit, but every step runs along a row, by whole quads:
-// the entries left of the diagonal within a quad take values that nothing reads.
-bool CholeskyUpper(Block& a) {
-    for (int j = 0; j < kTerms; ++j) {
-        const double d = a[j][j];
-        if (!(d > 0)) return false;
-        const double u = std::sqrt(d);
-        for (int q = j / 4; q < kQuads; ++q) Store(&a[j][4 * q], Load(&a[j][4 * q]) / u);
-        a[j][j] = u;
-        for (int r = j + 1; r < kTerms; ++r) AddScaled(a[r].data(), -a[j][r], a[j].data(), r / 4);
-    }
-    return true;
-}
-
 // v := L^-1 v for the lower factor l.
 void ForwardSolve(const Matrix& l, std::array<double, kSize>& v) {
     for (int i = 0; i < kSize; ++i) {
@@ -182,20 +166,62 @@ namespace {
 
 using Vector = std::array<double, kSize>;  // [x; y]: the lateral terms, then the twist terms
 
-// G = [0 C; C' W] as its blocks with the transposes and C'C that the products along rows and
-// Q(s) = s I - W - C'C / s need.
-struct Blocks {
-    const Block& c;
-    Block ct{}, wt{}, ctc{};  // C', W', C'C (from the diagonal's quad on)
+// The rows of a block are taken four at a time, group g (rows 4 g .. 4 g + 3) from the
+// diagonal's quad g on: the entries left of the diagonal within that quad take values that
+// nothing reads. A group's sums stay in registers over the whole of a sum.
+template <int G>
+constexpr int kGroupQuads = kQuads - G;
 
-    Blocks(const Block& cIn, const Block& w) : c(cIn) {
+// Group G of C'C: entry (i, j) the sum of c[k][i] c[k][j] over k in order.
+template <int G>
+void GramGroup(const Block& c, Block& ctc) {
+    constexpr int nq = kGroupQuads<G>;
+    Quad sum[4][nq] = {};
+    for (int k = 0; k < kTerms; ++k) {
+        Quad row[nq];
+        for (int q = 0; q < nq; ++q) row[q] = Load(&c[k][4 * (G + q)]);
+        for (int i = 0; i < 4; ++i)
+            for (int q = 0; q < nq; ++q) sum[i][q] += c[k][4 * G + i] * row[q];
+    }
+    for (int i = 0; i < 4; ++i)
+        for (int q = 0; q < nq; ++q) Store(&ctc[4 * G + i][4 * (G + q)], sum[i][q]);
+}
+
+// Group G of U, Q = U'U with U upper, Q(s) = s I - W - C'C / s, once the groups above are
+// known: each row is Q's less, in the order of the rows above, u[p][i] times row p, then
+// divided by its diagonal's root. Each entry meets the same products in the same order as in
+// Cholesky above, so U is that L' to the bit. False when a pivot is not positive.
+template <int G>
+bool FactorGroup(const Block& w, const Block& ctc, double s, Block& u) {
+    constexpr int nq = kGroupQuads<G>;
+    for (int i = 4 * G; i < 4 * G + 4; ++i) {
+        Quad row[nq];
+        for (int q = 0; q < nq; ++q)
+            row[q] = (0.0 - Load(&w[i][4 * (G + q)])) - Load(&ctc[i][4 * (G + q)]) / s;
+        row[0][i - 4 * G] = (s - w[i][i]) - ctc[i][i] / s;
+        for (int p = 0; p < i; ++p)
+            for (int q = 0; q < nq; ++q) row[q] += -u[p][i] * Load(&u[p][4 * (G + q)]);
+        const double d = row[0][i - 4 * G];
+        if (!(d > 0)) return false;
+        const double root = std::sqrt(d);
+        for (int q = 0; q < nq; ++q) Store(&u[i][4 * (G + q)], row[q] / root);
+        u[i][i] = root;
+    }
+    return true;
+}
+
+// G = [0 C; C' W] as its blocks with C' and C'C, which the products along rows and
+// Q(s) = s I - W - C'C / s need. W is symmetric, so its rows are its columns.
+struct Blocks {
+    const Block &c, &w;
+    Block ct, ctc;  // C', C'C (from the diagonal's quad on)
+
+    Blocks(const Block& cIn, const Block& wIn) : c(cIn), w(wIn) {
         for (int i = 0; i < kTerms; ++i)
-            for (int j = 0; j < kTerms; ++j) {
-                ct[j][i] = c[i][j];
-                wt[j][i] = w[i][j];
-            }
-        for (int k = 0; k < kTerms; ++k)
-            for (int i = 0; i < kTerms; ++i) AddScaled(ctc[i].data(), c[k][i], c[k].data(), i / 4);
+            for (int j = 0; j < kTerms; ++j) ct[j][i] = c[i][j];
+        GramGroup<0>(c, ctc);
+        GramGroup<1>(c, ctc);
+        GramGroup<2>(c, ctc);
     }
 
     // out = G v = [C y; C'x + W y].
@@ -205,7 +231,7 @@ struct Blocks {
             const double xk = v[k], yk = v[kTerms + k];
             for (int q = 0; q < kQuads; ++q) {
                 ox[q] += yk * Load(&ct[k][4 * q]);
-                oy[q] += xk * Load(&c[k][4 * q]) + yk * Load(&wt[k][4 * q]);
+                oy[q] += xk * Load(&c[k][4 * q]) + yk * Load(&w[k][4 * q]);
             }
         }
         for (int q = 0; q < kQuads; ++q) {
@@ -217,12 +243,8 @@ struct Blocks {
     // Q(s) factored in u (upper, Q = U'U); false when it is not positive definite, that is
     // when s is not above the largest eigenvalue of G.
     bool Factor(double s, Block& u) const {
-        for (int i = 0; i < kTerms; ++i) {
-            for (int q = i / 4; q < kQuads; ++q)
-                Store(&u[i][4 * q], (0.0 - Load(&wt[i][4 * q])) - Load(&ctc[i][4 * q]) / s);
-            u[i][i] = (s - wt[i][i]) - ctc[i][i] / s;
-        }
-        return CholeskyUpper(u);
+        static_assert(kQuads == 3);
+        return FactorGroup<0>(w, ctc, s, u) && FactorGroup<1>(w, ctc, s, u) && FactorGroup<2>(w, ctc, s, u);
     }
 };
 
@@ -237,34 +259,59 @@ void AddScaled(Vector& a, double f, const Vector& b) {
     for (int q = 0; q < kSize; q += 4) Store(&a[q], Load(&a[q]) + f * Load(&b[q]));
 }
 
+// Where x lies above every eigenvalue of the tridiagonal T (diagonal a, off-diagonal b, the
+// first n rows), which is when every pivot of x I - T is positive (the Sturm count), the step
+// of Laguerre's iteration on det(x I - T) down from x; 0 where x does not lie above. With
+// u_k = 1 / (x - t_k) over the eigenvalues t_k, G = sum u_k and H = sum u_k^2 come from the
+// pivots d_i and their derivatives: G = sum d_i'/d_i, H = sum (d_i'/d_i)^2 - d_i''/d_i.
+double LaguerreStepFromAbove(const Vector& a, const Vector& b, int n, double x) {
+    double d = x - a[0], e = 1, f = 0;  // a pivot, its first and second derivatives
+    if (!(d > 0)) return 0;
+    double g = 1 / d, h = g * g;
+    for (int i = 1; i < n; ++i) {
+        const double beta = b[i - 1] * b[i - 1], r = 1 / d, t = beta * r * r;
+        f = t * (f - 2 * e * e * r);
+        e = 1 + t * e;
+        d = x - a[i] - beta * r;
+        if (!(d > 0)) return 0;
+        const double q = e / d;
+        g += q;
+        h += q * q - f / d;
+    }
+    // n H >= G^2 (Cauchy-Schwarz) but for rounding.
+    return n / (g + std::sqrt((n - 1) * std::max(0.0, n * h - g * g)));
+}
+
 // The largest eigenvalue of the tridiagonal T (diagonal a, off-diagonal b, the first n rows)
-// and its vector s (unit length): bisection on the Sturm count to a bracket of 1e-6
-// relative, then two steps of inverse iteration with the bracket's top, which lies above every
+// and its vector s (unit length). Laguerre's iteration on det(x I - T), for a polynomial whose
+// roots are all real, falls from any x above them monotonically to the largest, and converges
+// cubically; it starts at Gershgorin's bound and each x it reaches is kept as the top hi only
+// while every eigenvalue is proven below it. A step is at least the Newton step 1/G, itself
+// at least 1/n of the distance to the largest eigenvalue, so a step below kTopStep of hi
+// leaves hi within n kTopStep of it. Then two steps of inverse iteration with hi, above every
 // eigenvalue, so that hi I - T is positive definite and factors without pivoting. Only an
 // estimate: the caller checks what it makes of it. False when the top is not above 0.
+//
+// The inverse iteration shrinks every other vector in s by (hi - top) / (hi - other) a step:
+// from within n 1e-9 of the top, twice, far below what the residual the caller asks for needs.
+constexpr double kTopStep = 1e-9;
 bool TopOfTridiagonal(const Vector& a, const Vector& b, int n, Vector& s) {
-    double lo = a[0], hi = a[0];
+    double hi = a[0];
     for (int i = 0; i < n; ++i) {
         const double r = (i > 0 ? std::fabs(b[i - 1]) : 0) + (i + 1 < n ? std::fabs(b[i]) : 0);
-        lo = std::max(lo, a[i]);  // a diagonal entry is a Rayleigh quotient: at most the top
         hi = std::max(hi, a[i] + r);
     }
     if (!(hi > 0) || !std::isfinite(hi)) return false;
     hi *= 1 + 1e-9;  // strictly above
-    // Whether every eigenvalue lies below x (all pivots of x I - T positive).
-    const auto allBelow = [&](double x) {
-        double d = x - a[0];
-        if (!(d > 0)) return false;
-        for (int i = 1; i < n; ++i) {
-            d = x - a[i] - b[i - 1] * b[i - 1] / d;
-            if (!(d > 0)) return false;
-        }
-        return true;
-    };
-    while (hi - lo > 1e-6 * std::fabs(hi)) {
-        const double mid = 0.5 * (lo + hi);
-        if (mid <= lo || mid >= hi) break;
-        (allBelow(mid) ? hi : lo) = mid;
+    double step = LaguerreStepFromAbove(a, b, n, hi);
+    if (!(step > 0)) return false;
+    // Slow only toward a close pair of eigenvalues; the steps then leave hi farther above.
+    constexpr int kMostSteps = 30;
+    for (int it = 0; it < kMostSteps && step > kTopStep * hi; ++it) {
+        const double next = LaguerreStepFromAbove(a, b, n, hi - step);
+        if (!(next > 0)) break;  // within rounding of the eigenvalue: hi stays
+        hi -= step;
+        step = next;
     }
     if (!(hi > 0)) return false;
     Vector d{}, l{};  // hi I - T = L D L'
@@ -275,7 +322,7 @@ bool TopOfTridiagonal(const Vector& a, const Vector& b, int n, Vector& s) {
     }
     s = {};
     for (int i = 0; i < n; ++i) s[i] = 1;
-    for (int step = 0; step < 2; ++step) {
+    for (int pass = 0; pass < 2; ++pass) {
         for (int i = 1; i < n; ++i) s[i] -= l[i] * s[i - 1];
         s[n - 1] /= d[n - 1];
         for (int i = n - 2; i >= 0; --i) s[i] = s[i] / d[i] - l[i + 1] * s[i + 1];

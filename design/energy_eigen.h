@@ -25,9 +25,10 @@ bool CholeskyFactor(Matrix& k);
 // given K and its factor L (K = L L'): that of L^-1 G L^-T.
 bool LargestEigenvalueOfFactoredPencil(const Matrix& k, const Matrix& l, const Matrix& g, double& mu);
 
-// Largest eigenvalue of G = [0 C; C' W] (C and W kTerms x kTerms, W symmetric) without
-// reducing G, by the Lanczos process and an upper bound proven by a Cholesky factorisation;
-// false when the bounds it can prove do not enclose it to 1e-13 relative.
+// Largest eigenvalue of G = [0 C; C' W] (C and W kTerms x kTerms, W symmetric to the bit: its
+// rows are read as its columns) without reducing G, by the Lanczos process and an upper bound
+// proven by a Cholesky factorisation; false when the bounds it can prove do not enclose it to
+// 1e-13 relative.
 bool LargestEigenvalueOfBlocks(const Block& c, const Block& w, double& mu);
 
 }  // namespace velkona::energy_eigen

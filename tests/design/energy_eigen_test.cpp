@@ -36,6 +36,21 @@ TEST(EnergyEigen, KnownSpectrumBothRoutes) {
     if (LargestEigenvalueOfBlocks(c, w, mu)) { EXPECT_NEAR(mu, expected, 2e-13 * expected); }
 }
 
+// Two eigenvalues a hair apart at the top, where the search for the top of the Lanczos
+// tridiagonal converges slowest: C diagonal, W = 0, so the eigenvalues are +-c_i; the top pair
+// 2 and 2 (1 - gap). The fast route answers the largest, 2, or nothing.
+TEST(EnergyEigen, AClosePairAtTheTopGivesTheLargestOrNothing) {
+    for (const double gap : {1e-3, 1e-8, 1e-12, 0.0}) {
+        SCOPED_TRACE(gap);
+        Block c{}, w{};
+        for (int i = 0; i < kTerms; ++i) c[i][i] = 1.0 / (i + 1);
+        c[0][0] = 2;
+        c[3][3] = 2 * (1 - gap);
+        double mu = 0;
+        if (LargestEigenvalueOfBlocks(c, w, mu)) { EXPECT_NEAR(mu, 2.0, 2e-13 * 2); }
+    }
+}
+
 // The fast route starts from a fixed shape; where that shape is the vector of a lower
 // eigenvalue its Krylov space holds nothing else, and only the bound it has to prove tells it
 // missed the largest: it answers the largest or nothing. C = 0 and W = I - y y' / 2 with y the

@@ -227,7 +227,9 @@ std::array<float, 51> BentDiagram(const Model& m) {
 
 }  // namespace
 
-bool BendsNothing(const Model& m) {
+// Every recalculation asks this a few hundred times: the copy for the wider vector unit takes
+// eight points of a diagram at once.
+[[gnu::target_clones("avx2", "default"), gnu::flatten]] bool BendsNothing(const Model& m) {
     const auto& a = m.analysis;
     const double mMax = std::max(std::fabs(a.MyEdAbsMax), LargestMagnitude(a.MyDiagram, 0, 51));
     const double other = std::max(std::fabs(a.MzEdAbsMax), LargestMagnitude(a.MzDiagram, 0, 51));
@@ -483,7 +485,7 @@ double SegmentLoadLevelMcr(const Model& m, int j1, int j2, bool atShearCentre) {
     if (!loaded) return 0;
     // Over the segment's buckling length k l: a k below 1 shortens the fork-supported beam
     // with the same diagram, as the closed form does.
-    return EnergyMcr(m, SegmentDiagram(m, j1, j2), j1, j2, m.design.LtbLength * 1000.0, atShearCentre ? 0 : lh.zg);
+    return EnergyMcr(m, diagram, j1, j2, m.design.LtbLength * 1000.0, atShearCentre ? 0 : lh.zg);
 }
 
 }  // namespace velkona::CVipping

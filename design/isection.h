@@ -54,6 +54,10 @@ void ShearReducedMomentZ(Model& m);
 void AxialReducedMomentY(Model& m);
 void AxialReducedMomentZ(Model& m);
 
+// Whether the web buckles in shear before it yields (EN 1993-1-5 5.1): hw/tw above 72 eps/eta,
+// both ratios in single precision.
+bool WebBucklesInShear(const Model& m);
+
 // Shear resistance of the web for Vz with shear buckling, stiffeners, end post and flange
 // contribution (VczRd, ShearTextTail), and of the flanges for Vy (VcyRd).
 void ShearBucklingResistance(Model& m);
@@ -104,6 +108,11 @@ struct SectionCheckRoutines {
     // The cause a moment row names when the shear has taken its resistance whole; null: the
     // plastic shear resistance's (" No moment resistance left: VEd >= Vpl,Rd").
     const char* noMomentCause = nullptr;
+    // Whether shearBucklingResistance reads the station (its forces); where it does not, it
+    // gives the same at every station and the check asks it once, at the first. Null: it reads
+    // the station. Asked only after the routine has run there, so it raises nothing new.
+    // (A routine after the flags: the families that give none keep their lists as they are.)
+    bool (*shearReadsStation)(const Model&) = nullptr;
 };
 void SectionCheck(Model& m, const SectionCheckRoutines& core);
 

@@ -185,6 +185,25 @@ struct Checker {
     }
 };
 
+// The shear resistances at the stations. A core's shear routine writes the shear resistances,
+// their text and the shear areas, and reads the station's forces, the member's axial force and
+// what no row of a station writes; where it reads no station force (shearReadsStation) it gives
+// at every station what it gave at the first, and no row writes over that, so it is asked there
+// only. It is asked there as before, so a fault it raises ends the check where it did.
+class StationShear {
+public:
+    explicit StationShear(const SectionCheckRoutines& core) : core_(core) {}
+    void At(Model& m) {
+        if (same_) return;
+        core_.shearBucklingResistance(m);
+        same_ = core_.shearReadsStation && !core_.shearReadsStation(m);
+    }
+
+private:
+    const SectionCheckRoutines& core_;
+    bool same_ = false;  // the first station's answer holds for every station
+};
+
 // The rows of 6.2 at every station; the governing rows' texts are left to k.Finish().
 void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
     auto& c = m.checks;
@@ -211,6 +230,7 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
     }
 
     vb::CheckIndex(an.LastStation, 0, 40, "Check station outside the member. ");
+    StationShear shear(core);
     for (int j = 0; j <= an.LastStation; ++j) {
         k.xl = an.StationXL[j];
         d.MyEd = vb::ToSingle(core.signedMyClass ? double(an.MyEdSt[j]) : std::fabs(an.MyEdSt[j]));
@@ -397,7 +417,7 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
             }
         }
 
-        core.shearBucklingResistance(m);
+        shear.At(m);
         if (d.VzEd != 0) {  // shear Vz
             k.Govern(3, Ratio(d.VzEd, d.VczRd), "IR = Vz,Ed/Vz,Rd = ", [&] { return ValuesText().N1(d.VzEd).Text("/").N1(d.VczRd).Text(" = "); },
                      "L; Ch 6.2.6", true, d.ShearTextTail);
@@ -425,9 +445,13 @@ void IExponents(Model& m) {
 }  // namespace
 
 void SectionCheck(Model& m) {
-    static constexpr SectionCheckRoutines kICore{ClassifyY,           ClassifyZ,           ShearReducedMomentY,
-                                                 ShearReducedMomentZ, AxialReducedMomentY, AxialReducedMomentZ,
-                                                 ShearBucklingResistance, IExponents};
+    // The web's shear resistance reads the station's moment and the member's axial force only
+    // where the web buckles in shear (the flanges' contribution).
+    static constexpr SectionCheckRoutines kICore{
+        ClassifyY,           ClassifyZ,           ShearReducedMomentY,     ShearReducedMomentZ,
+        AxialReducedMomentY, AxialReducedMomentZ, ShearBucklingResistance, IExponents,
+        /*signedMyClass=*/nullptr, /*circular=*/false, /*strongAxisOnly=*/false, /*noMomentCause=*/nullptr,
+        /*shearReadsStation=*/WebBucklesInShear};
     SectionCheck(m, kICore);
 }
 

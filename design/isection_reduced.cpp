@@ -145,9 +145,7 @@ void ShearBucklingResistance(Model& m, double nEd, double myEd, const ShearFlang
     const double g1 = m.comb.GammaM1;
     const double sqrt3 = std::sqrt(3.0);
 
-    const float slenderness = vb::ToSingle(vb::Div(hw, tw));
-    const float limit = vb::ToSingle(vb::Div(72 * eps, eta, "Factor eta must be greater than 0. "));
-    if (slenderness <= limit) {
+    if (!WebBucklesInShear(m)) {
         d.VczRd = vb::ToSingle(d.VplzRd);
         d.ShearTextTail = kShearTail;
     } else {

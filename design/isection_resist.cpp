@@ -33,6 +33,13 @@ double EtaValue(const Model& m) {
     return std::round(double(m.comb.Eta) * 1e6) / 1e6;
 }
 
+bool WebBucklesInShear(const Model& m) {
+    const double hw = m.geom.SecHw, tw = m.geom.SecTw, eps = m.material.Epsilon;
+    const float slenderness = F(vb::Div(hw, tw));
+    const float limit = F(vb::Div(72 * eps, EtaValue(m), "Factor eta must be greater than 0. "));
+    return slenderness > limit;
+}
+
 int16_t ClassifyY(Model& m, float N, float M) {
     const auto& g = m.geom;
     const auto& p = m.props;
@@ -221,11 +228,9 @@ void CalcResistances(Model& m) {
     d.MzRkM1 = vb::Finite(d.MzRd * m0m1);
     d.NRkM1 = vb::Finite(d.NcRd * m0m1);
 
-    // Shear for Vz. A slender web buckles in shear before it yields (EN 1993-1-5 5.1).
+    // Shear for Vz. A slender web buckles in shear before it yields.
     const double hw = g.SecHw, tw = g.SecTw;
-    const float slenderness = F(vb::Div(hw, tw));
-    const float limit = F(vb::Div(72 * eps, eta, "Factor eta must be greater than 0. "));
-    if (slenderness > limit) {
+    if (WebBucklesInShear(m)) {
         g.Avz = hw * tw;
         const double lambdaW = vb::Div(hw, 86.4 * tw * eps);
         const double chiW = (F(lambdaW) < F(0.83 / eta)) ? eta : 0.83 / lambdaW;

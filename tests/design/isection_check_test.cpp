@@ -12,6 +12,7 @@
 #include "design/isection.h"
 #include "design/isection_fixture.h"
 #include "design/isection_station.h"
+#include "property/field_walk.h"
 #include "model/vberror.h"
 
 using namespace velkona;
@@ -261,6 +262,63 @@ TEST(ISectionCheck, AClassAskedAgainAtAStationIsAnsweredAsTheRoutineAnswers) {
                 ASSERT_EQ(std::bit_cast<std::uint32_t>(asked.props.WyUsed), std::bit_cast<std::uint32_t>(routine.props.WyUsed));
                 ASSERT_EQ(std::bit_cast<std::uint32_t>(asked.props.WzUsed), std::bit_cast<std::uint32_t>(routine.props.WzUsed));
             }
+        }
+    }
+}
+
+// A web that does not buckle in shear gives the same shear resistance at every station, and the
+// check asks for it at the first only. Against the check that asks at every station (the same
+// routines, no shearReadsStation): over random members of random forces at up to eleven
+// stations, a stocky rolled I, a slender girder whose flanges add to the web's resistance by the
+// station's moment (asked at every station) with and without stiffeners, and that girder with
+// shear buckling ignored, both checks leave the design values, the check results, the
+// properties and the geometry bit for bit the same.
+TEST(ISectionCheck, AShearResistanceOfNoStationIsAskedOnceAndGivesWhatEveryStationGets) {
+    const auto exponents = [](Model& m) {
+        m.design.AlphaBiax = 2;
+        m.design.BetaBiax = 1;
+    };
+    const isection::SectionCheckRoutines everyStation{
+        isection::ClassifyY,           isection::ClassifyZ,           isection::ShearReducedMomentY,
+        isection::ShearReducedMomentZ, isection::AxialReducedMomentY, isection::AxialReducedMomentZ,
+        isection::ShearBucklingResistance, exponents};
+    isection::SectionCheckRoutines once = everyStation;
+    once.shearReadsStation = isection::WebBucklesInShear;
+
+    const velkona::testing::CatalogueI girder{21, 1040, 300, 8, 20, 0, 20000, 3788266667.0f, 90042667.0f, 7285128, 600284, 8120000, 916000};
+    struct Section {
+        const velkona::testing::CatalogueI* catalogue;
+        int16_t stiffeners;
+        bool shearBucklingIgnored;
+    };
+    const Section sections[] = {{&velkona::testing::kIPE300, 0, false}, {&girder, 0, false}, {&girder, 1, false}, {&girder, 0, true}};
+    std::mt19937 rng(20261215);
+    const auto real = [&rng](double lo, double hi) { return lo + (hi - lo) * (rng() / 4294967296.0); };
+    for (const Section& s : sections) {
+        SCOPED_TRACE(s.catalogue->h);
+        Model m = Checked(*s.catalogue, 235);
+        m.design.WebStiffenersUsed = s.stiffeners;
+        m.design.StiffenerSpacingUsed = 1500;
+        m.comb.WebBuckling = s.shearBucklingIgnored;
+        for (int member = 0; member < 60; ++member) {
+            auto& a = m.analysis;
+            a.NEd = rng() % 3 == 0 ? 0.0 : real(-0.5, 0.5) * m.design.NplRd;
+            a.LastStation = static_cast<int16_t>(rng() % 11);
+            for (int j = 0; j <= a.LastStation; ++j) {
+                const auto k = static_cast<std::size_t>(j);
+                a.StationXL[k] = static_cast<float>(j / 10.0);
+                a.MyEdSt[k] = static_cast<float>(real(-0.6, 0.6) * m.design.MplyRd);
+                a.MzEdSt[k] = rng() % 2 == 0 ? 0.0f : static_cast<float>(real(-0.3, 0.3) * m.design.MplzRd);
+                a.VzEdSt[k] = static_cast<float>(real(-0.8, 0.8) * m.design.VplzRd);
+                a.VyEdSt[k] = static_cast<float>(real(-0.3, 0.3) * m.design.VplyRd);
+            }
+            Model asked = m;
+            isection::SectionCheck(asked, once);
+            isection::SectionCheck(m, everyStation);
+            ASSERT_EQ(velkona::testing::Fingerprint(asked.design), velkona::testing::Fingerprint(m.design));
+            ASSERT_EQ(velkona::testing::Fingerprint(asked.checks), velkona::testing::Fingerprint(m.checks));
+            ASSERT_EQ(velkona::testing::Fingerprint(asked.props), velkona::testing::Fingerprint(m.props));
+            ASSERT_EQ(velkona::testing::Fingerprint(asked.geom), velkona::testing::Fingerprint(m.geom));
         }
     }
 }

@@ -10,6 +10,14 @@
 //   window_driver windows            after start, every window the main window opens, once,
 //                                    each closed before the next opens (as a user goes through
 //                                    them); prints the resident memory then and its peak
+//   window_driver pictures DIR [N]   after start, the benchmark members and N (default 120)
+//                                    seeded random members of every family one after the
+//                                    other, each put into the project and, for the benchmark
+//                                    members, two lengths entered; after each, the window as
+//                                    its backing store shows it (DIR/NNN_window.png) and
+//                                    every shown picture box's drawing painted afresh
+//                                    (DIR/NNN_<box>.png): two builds that draw alike write
+//                                    identical files (compare with cmp)
 //   window_driver windows-together   after start, every window the main window opens, all
 //                                    left open together; prints the resident memory then, and
 //                                    how much of it the shown picture boxes' buffers and the
@@ -31,12 +39,16 @@
 // and divide by N; 'velkona::bench::FocusLength*' collects the focus put back into the box
 // before each length (the box that the Enter moved the focus to loses it then).
 #include <QApplication>
+#include <QDir>
+#include <QScreen>
 #include <malloc.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
 
+#include "design/profile_family.h"
 #include "platform/picture_box.h"
 #include "platform/settings.h"
 #include "window_harness.h"
@@ -92,6 +104,116 @@ void EndAtPaintWhenAsked() {
     std::_Exit(0);
 }
 
+// A member of family `code` that draws much of what the main window can draw: any length and
+// support, lateral-torsional buckling with or without restraints, loads of both signs in both
+// planes (point moments and partial loads among them), or the end forces.
+class RandomMembers {
+public:
+    explicit RandomMembers(unsigned seed) : rng_(seed) {}
+
+    std::unique_ptr<Model> make(int16_t code) {
+        auto m = bench::NewProject();
+        m->profile.ProfileType = code;
+        const int rows = static_cast<int>(Families().Get(code).FillList(*m).size());
+        const auto row = static_cast<int16_t>(rows > 0 ? whole(0, rows - 1) : 0);
+        for (int16_t* f : {&m->profile.RowHEA, &m->profile.RowHEB, &m->profile.RowHEM, &m->profile.RowIPE,
+                           &m->profile.RowUPE, &m->profile.RowINP, &m->profile.RowUNP, &m->profile.RowSHS,
+                           &m->profile.RowRHS, &m->profile.RowCFSHS, &m->profile.RowCFRHS, &m->profile.RowLEqual,
+                           &m->profile.RowLUnequal, &m->profile.RowUB, &m->profile.RowUC, &m->profile.RowUBP,
+                           &m->profile.RowJ, &m->profile.RowPFC, &m->profile.RowCH, &m->profile.PlateLIndex,
+                           &m->profile.PlateBfIndex})
+            *f = row;
+        MemberSettings& s = m->member;
+        s.MemberLength = real(0.8, 14);
+        s.SupportCase = static_cast<int16_t>(whole(0, 5));
+        s.LtbCheckOn = static_cast<int16_t>(whole(0, 1));
+        s.LateralRestraintCount = static_cast<int16_t>(chance(0.6) ? 0 : whole(1, 4));
+        s.LoadLevel = static_cast<int16_t>(whole(1, 3));
+        s.DeflectionCheckOn = chance(0.5);
+        Loads& l = m->loads;
+        l = Loads{};
+        l.LoadInputMode = static_cast<int16_t>(chance(0.8));
+        l.SelfWeightOn = static_cast<int16_t>(whole(0, 1));
+        l.EndForceN = load(400);
+        for (size_t e = 1; e <= 2; ++e) {
+            l.EndMy[e] = load(150);
+            l.EndMz[e] = load(40);
+            l.EndVz[e] = load(80);
+            l.EndVy[e] = load(20);
+        }
+        for (size_t i = 1; i <= 3; ++i) {
+            l.AxialLoad[i] = load(300);
+            l.AxialLoadCase[i] = static_cast<float>(whole(0, 2));
+            l.UniformLoad[i] = load(12);
+            l.UniformLoadCase[i] = static_cast<int16_t>(whole(0, 2));
+            l.UniformLoadDir[i] = static_cast<int16_t>(whole(0, 1));
+            l.PartialLoadQ1[i] = load(15);
+            l.PartialLoadQ2[i] = load(15);
+            l.PartialLoadX1[i] = real(0, s.MemberLength);
+            l.PartialLoadX2[i] = real(0, s.MemberLength);
+            l.PartialLoadCase[i] = static_cast<float>(whole(0, 2));
+            l.PartialLoadDir[i] = static_cast<float>(whole(0, 1));
+        }
+        for (size_t i = 1; i <= 8; ++i) {
+            if (chance(0.5)) continue;
+            l.PointLoad[i] = load(40);
+            l.PointLoadX[i] = real(0, s.MemberLength);
+            l.PointLoadIsMoment[i] = static_cast<int16_t>(chance(0.3));
+            l.PointLoadCase[i] = static_cast<int16_t>(whole(0, 2));
+            l.PointLoadDir[i] = static_cast<int16_t>(whole(0, 1));
+        }
+        m->comb.LoadCombination = static_cast<int16_t>(whole(1, 3));
+        return m;
+    }
+
+private:
+    int whole(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    float real(double lo, double hi) { return static_cast<float>(std::uniform_real_distribution<double>(lo, hi)(rng_)); }
+    bool chance(double p) { return std::bernoulli_distribution(p)(rng_); }
+    float load(double scale) { return chance(0.5) ? 0.0f : real(-0.4 * scale, scale); }
+
+    std::mt19937 rng_;
+};
+
+// What the window shows after member `k`: its backing store, and each shown picture box's
+// drawing painted afresh.
+void SavePictures(const bench::Program& p, const QString& dir, int k) {
+    const QString stem = QString("%1/%2_").arg(dir).arg(k, 3, 10, QChar('0'));
+    p.window->screen()->grabWindow(p.window->winId()).save(stem + "window.png");
+    for (auto* box : p.window->findChildren<platform::PictureBox*>())
+        if (box->isVisible()) box->image().save(stem + box->objectName() + ".png");
+}
+
+int WritePictures(bench::Program& p, const QString& dir, int randomCount) {
+    QDir().mkpath(dir);
+    int k = 0;
+    for (const auto& member : bench::Members()) {
+        if (!p.load(member)) continue;
+        SavePictures(p, dir, k++);
+        for (const char* length : {"5.5", "6.5"}) {
+            bench::FocusLength(p);
+            bench::EnterLength(p, length);
+            SavePictures(p, dir, k++);
+        }
+    }
+    RandomMembers random(20240611);
+    const std::vector<int16_t> codes = Families().Codes();
+    for (int i = 0; i < randomCount; ++i) {
+        const auto built = random.make(codes[size_t(i) % codes.size()]);
+        p.session->change([&](Model& m) {
+            m.profile = built->profile;
+            m.member = built->member;
+            m.loads = built->loads;
+            m.comb = built->comb;
+        });
+        // A member may show what the one before showed: no paint to wait for then.
+        for (int pass = 0; pass < 3; ++pass) bench::Drain();
+        SavePictures(p, dir, k++);
+    }
+    std::printf("%d windows written to %s\n", k, qPrintable(dir));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -121,6 +243,7 @@ int main(int argc, char** argv) {
         PrintMemory((std::to_string(n) + " windows opened and closed, one after the other").c_str());
         return 0;
     }
+    if (mode == "pictures" && argc >= 3) return WritePictures(p, argv[2], argc > 3 ? std::atoi(argv[3]) : 120);
     if (mode == "windows-together") {
         const int n = p.openEveryWindow();
         PrintMemory((std::to_string(n) + " windows open together").c_str());

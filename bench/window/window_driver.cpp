@@ -186,6 +186,7 @@ void SavePictures(const bench::Program& p, const QString& dir, int k) {
 
 int WritePictures(bench::Program& p, const QString& dir, int randomCount) {
     QDir().mkpath(dir);
+    QApplication::setCursorFlashTime(0);  // a text cursor that blinks would show by the clock
     int k = 0;
     for (const auto& member : bench::Members()) {
         if (!p.load(member)) continue;

@@ -37,27 +37,20 @@ double Canvas::ScaleHeight() const {
     return scaled_ ? y2_ - y1_ : AreaHeight() * TwipsPerPixel();
 }
 
-double Canvas::UnitsPerPixelX() const {
+double Canvas::UnitsPerPixel(double from, double to, double pixels) const {
     if (!scaled_) return TwipsPerPixel();
-    const double w = AreaWidth();
-    return w > 0 ? (x2_ - x1_) / w : 0.0;
+    return pixels > 0 ? (to - from) / pixels : 0.0;
 }
 
-double Canvas::UnitsPerPixelY() const {
-    if (!scaled_) return TwipsPerPixel();
-    const double h = AreaHeight();
-    return h > 0 ? (y2_ - y1_) / h : 0.0;
+double Canvas::UnitsPerPixelX() const { return scaled_ ? UnitsPerPixel(x1_, x2_, AreaWidth()) : TwipsPerPixel(); }
+double Canvas::UnitsPerPixelY() const { return scaled_ ? UnitsPerPixel(y1_, y2_, AreaHeight()) : TwipsPerPixel(); }
+
+Canvas::PixelMap Canvas::PixelMapFor(double areaWidth, double areaHeight) const {
+    return {ScaleLeft(), ScaleTop(), UnitsPerPixel(x1_, x2_, areaWidth), UnitsPerPixel(y1_, y2_, areaHeight)};
 }
 
-double Canvas::PixelX(double x) const {
-    const double u = UnitsPerPixelX();
-    return u != 0 ? (x - ScaleLeft()) / u : 0.0;
-}
-
-double Canvas::PixelY(double y) const {
-    const double u = UnitsPerPixelY();
-    return u != 0 ? (y - ScaleTop()) / u : 0.0;
-}
+double Canvas::PixelX(double x) const { return PixelMap{ScaleLeft(), 0, UnitsPerPixelX(), 0}.X(x); }
+double Canvas::PixelY(double y) const { return PixelMap{0, ScaleTop(), 0, UnitsPerPixelY()}.Y(y); }
 
 double Canvas::UserX(double px) const { return ScaleLeft() + px * UnitsPerPixelX(); }
 double Canvas::UserY(double py) const { return ScaleTop() + py * UnitsPerPixelY(); }

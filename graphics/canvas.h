@@ -155,6 +155,15 @@ public:
     double UnitsPerPixelX() const;
     double UnitsPerPixelY() const;
 
+    // PixelX and PixelY for a drawing area of the given size in pixels, worked out once for
+    // the several points of one primitive.
+    struct PixelMap {
+        double left = 0, top = 0, unitsX = 0, unitsY = 0;
+        double X(double x) const { return unitsX != 0 ? (x - left) / unitsX : 0.0; }
+        double Y(double y) const { return unitsY != 0 ? (y - top) / unitsY : 0.0; }
+    };
+    PixelMap PixelMapFor(double areaWidth, double areaHeight) const;
+
 protected:
     // Size of the drawing area in pixels.
     virtual double AreaWidth() const = 0;
@@ -177,6 +186,9 @@ protected:
     virtual void OnBorderStyle() {}
 
 private:
+    // User units per pixel along an axis scaled from `from` to `to` over `pixels`.
+    double UnitsPerPixel(double from, double to, double pixels) const;
+
     bool scaled_ = false;
     double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
     double currentX_ = 0, currentY_ = 0;

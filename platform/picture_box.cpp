@@ -8,6 +8,7 @@
 #include <QStaticText>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "platform/colors.h"
 #include "platform/images.h"
@@ -56,7 +57,7 @@ void PictureBox::setFitPicture(bool on) {
 
 QImage PictureBox::image() const {
     auto* self = const_cast<PictureBox*>(this);
-    self->areaChanged();
+    self->followArea();
     if (self->flush()) self->update(contentsRect());
     QImage img(areaSize().expandedTo(QSize(0, 0)), QImage::Format_RGB32);
     if (img.isNull()) return img;
@@ -89,27 +90,35 @@ double PictureBox::AreaHeight() const { return areaSize().height(); }
 // Follows the area at every use, since a hidden widget is resized without a resize event.
 // What was drawn stays at its place; once the area grows, what was drawn before stays cut to
 // the area it was drawn in (a larger area never shows more of an older drawing).
-void PictureBox::areaChanged() {
+QSize PictureBox::followArea() {
     const QSize now = areaSize();
-    if (now == area_) return;
+    if (now == area_) return now;
     const QSize before = area_;
     area_ = now;
     exact_ = false;
-    if (!before.isValid() || (now.width() <= before.width() && now.height() <= before.height())) return;
+    if (!before.isValid() || (now.width() <= before.width() && now.height() <= before.height())) return now;
     const QSize cut = before.expandedTo(QSize(0, 0));
     if (!picture_.isNull()) pictureCut_ = pictureCut_.boundedTo(cut);
-    if (marks_.empty()) return;
+    if (marks_.empty()) return now;
     for (Cut& c : cuts_) c.size = c.size.boundedTo(cut);
-    if (!cuts_.empty() && cuts_.back().count == marks_.size()) return;
+    if (!cuts_.empty() && cuts_.back().count == marks_.size()) return now;
     cuts_.push_back({marks_.size(), cut});
+    return now;
+}
+
+std::optional<Canvas::PixelMap> PictureBox::pixelMap() {
+    const QSize area = followArea();
+    if (area.isEmpty()) return std::nullopt;
+    return PixelMapFor(area.width(), area.height());
 }
 
 void PictureBox::cls() {
-    areaChanged();
+    followArea();
     if (!cleared_) {
-        // The records on the screen, for comparing with the next drawing.
+        // The records on the screen, for comparing with the next drawing; the next drawing
+        // is recorded into the storage of the one before, already grown to its size.
         marks_.resize(posted_);
-        shown_ = std::move(marks_);
+        shown_.swap(marks_);
     }
     marks_.clear();
     posted_ = 0;
@@ -310,46 +319,42 @@ const PictureBox::FontInfo& PictureBox::fontInfo() const {
 void PictureBox::DoCls() { cls(); }
 
 void PictureBox::DoLine(double x1, double y1, double x2, double y2) {
-    areaChanged();
-    if (!hasArea()) return;
-    add(mark(Mark::Kind::Line, ForeColor()), PixelX(x1), PixelY(y1), PixelX(x2), PixelY(y2));
+    const auto px = pixelMap();
+    if (!px) return;
+    add(mark(Mark::Kind::Line, ForeColor()), px->X(x1), px->Y(y1), px->X(x2), px->Y(y2));
 }
 
 void PictureBox::DoBox(double x1, double y1, double x2, double y2) {
-    areaChanged();
-    if (!hasArea()) return;
-    add(mark(Mark::Kind::Box, ForeColor()), PixelX(x1), PixelY(y1), PixelX(x2), PixelY(y2));
+    const auto px = pixelMap();
+    if (!px) return;
+    add(mark(Mark::Kind::Box, ForeColor()), px->X(x1), px->Y(y1), px->X(x2), px->Y(y2));
 }
 
 void PictureBox::DoCircle(double cx, double cy, double r, uint32_t color) {
-    areaChanged();
-    if (!hasArea()) return;
-    const double upp = UnitsPerPixelX();
-    if (upp == 0) return;
-    const double rp = std::fabs(r / upp);
-    add(mark(Mark::Kind::Circle, color), PixelX(cx), PixelY(cy), rp, 0);
+    const auto px = pixelMap();
+    if (!px || px->unitsX == 0) return;
+    const double rp = std::fabs(r / px->unitsX);
+    add(mark(Mark::Kind::Circle, color), px->X(cx), px->Y(cy), rp, 0);
 }
 
 void PictureBox::DoArc(double cx, double cy, double r, double start, double end, uint32_t color) {
-    areaChanged();
-    if (!hasArea()) return;
-    const double upp = UnitsPerPixelX();
-    if (upp == 0) return;
-    const double rp = std::fabs(r / upp);
+    const auto px = pixelMap();
+    if (!px || px->unitsX == 0) return;
+    const double rp = std::fabs(r / px->unitsX);
     Mark m = mark(Mark::Kind::Arc, color);
     m.startAngle = start;
     m.endAngle = end;
-    add(std::move(m), PixelX(cx), PixelY(cy), rp, 0);
+    add(std::move(m), px->X(cx), px->Y(cy), rp, 0);
 }
 
 void PictureBox::DoPrint(double x, double y, const std::string& text) {
-    areaChanged();
-    if (!hasArea()) return;
+    const auto px = pixelMap();
+    if (!px) return;
     const FontInfo& f = fontInfo();
     Mark m = mark(Mark::Kind::Text, ForeColor());
     m.text = QString::fromStdString(text);
     m.font = &f;
-    add(std::move(m), PixelX(x), PixelY(y), 0, 0);  // the upper left corner
+    add(std::move(m), px->X(x), px->Y(y), 0, 0);  // the upper left corner
 }
 
 TextExtent PictureBox::MeasureText(const std::string& text) const {
@@ -380,12 +385,12 @@ void PictureBox::OnBorderStyle() {
     else
         setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
-    areaChanged();
+    followArea();
     update();
 }
 
 void PictureBox::paintEvent(QPaintEvent* e) {
-    areaChanged();
+    followArea();
     // A drawing not yet asked for is shown now; beyond this paint's region it needs one more.
     if (flush() && !QRegion(contentsRect()).subtracted(e->region()).isEmpty()) update(contentsRect());
     // A new drawing repaints inside the frame only; the frame stays as it was painted.
@@ -402,7 +407,7 @@ void PictureBox::resizeEvent(QResizeEvent* e) {
     if (fitPicture_ && !Picture().empty())
         OnPicture();  // the picture follows the box's new size
     else
-        areaChanged();
+        followArea();
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {

@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "graphics/canvas.h"
@@ -102,7 +103,10 @@ private:
     };
     QSize areaSize() const;
     bool hasArea() const { return !areaSize().isEmpty(); }
-    void areaChanged();
+    // The area now, with what its change since the last use makes of the drawing.
+    QSize followArea();
+    // The mapping of this drawing's points to the area's pixels; none while it has no size.
+    std::optional<PixelMap> pixelMap();
     void cls();
     void add(Mark&& m, double x1, double y1, double x2, double y2);
     void scheduleFlush();

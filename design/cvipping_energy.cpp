@@ -69,8 +69,26 @@ constexpr std::array<double, 3> kGaussX{-0.7745966692414834, 0.0, 0.774596669241
 constexpr std::array<double, 3> kGaussW{5.0 / 9, 8.0 / 9, 5.0 / 9};
 int PiecesPerInterval(int intervals) { return std::max(1, (4 * kTerms + intervals - 1) / intervals); }
 
+// The harmonics' wave numbers k = (n + 1) pi / l and K's inverse square root, of the lateral
+// terms (sa) and of the twist terms (sb): they depend on the length and the stiffnesses only.
+struct SeriesScales {
+    double EIz = 0, EIw = 0, GIt = 0;  // of the beam they are for; EIz 0: none yet
+    std::array<double, kTerms> k{}, sa{}, sb{};
+};
+
+SeriesScales MakeSeriesScales(const EnergyBeam& b, double length) {
+    SeriesScales s{b.EIz, b.EIw, b.GIt, {}, {}, {}};
+    for (size_t n = 0; n < kTerms; ++n) {
+        s.k[n] = static_cast<double>(n + 1) * kPi / length;
+        const double kn2 = s.k[n] * s.k[n];
+        s.sa[n] = 1 / std::sqrt(b.EIz * kn2 * kn2 * length / 2);
+        s.sb[n] = 1 / std::sqrt((b.EIw * kn2 * kn2 + b.GIt * kn2) * length / 2);
+    }
+    return s;
+}
+
 // The cosines at every integration point of a segment, which depend on its length and
-// number of intervals only.
+// number of intervals only, and the scales of the last beam met over that length.
 struct CosineTable {
     double length = 0;
     int intervals = 0;
@@ -79,10 +97,18 @@ struct CosineTable {
     // so its weighted sums over the interval's points are m0 level[i] + (m1 - m0) slope[i].
     std::vector<Cosines> level, slope;
     std::vector<Cosines> nodes;  // at the interval ends, where the loads act
+    SeriesScales scales;
 };
 
+// The table's scales, made again where the beam is another than the last one's.
+const SeriesScales& ScalesFor(CosineTable& t, const EnergyBeam& b) {
+    SeriesScales& s = t.scales;
+    if (s.EIz != b.EIz || s.EIw != b.EIw || s.GIt != b.GIt || s.EIz == 0) s = MakeSeriesScales(b, t.length);
+    return s;
+}
+
 CosineTable MakeCosineTable(double length, int intervals) {
-    CosineTable t{length, intervals, {}, {}, {}, {}};
+    CosineTable t{length, intervals, {}, {}, {}, {}, {}};
     const int pieces = PiecesPerInterval(intervals);
     const double h = length / intervals;
     const double dp = h / pieces;
@@ -149,9 +175,9 @@ struct TableStore {
 };
 thread_local TableStore tableStore;
 
-const CosineTable& CosineTableFor(double length, int intervals, CosineTable& own) {
+CosineTable& CosineTableFor(double length, int intervals, CosineTable& own) {
     if (tableStore.scopes == 0) return own = MakeCosineTable(length, intervals);
-    for (const CosineTable& t : tableStore.tables)
+    for (CosineTable& t : tableStore.tables)
         if (t.length == length && t.intervals == intervals) return t;
     return tableStore.tables.emplace_back(MakeCosineTable(length, intervals));
 }
@@ -163,6 +189,22 @@ const CosineTable& CosineTableFor(double length, int intervals, CosineTable& own
         const double m0 = moments[i], rise = moments[i + 1] - m0;
         const Cosines &level = table.level[i], &slope = table.slope[i];
         for (size_t j = 0; j < kCosines; ++j) bend[j] += m0 * level[j] + rise * slope[j];
+    }
+}
+
+// The load-height sums: the loads that make the straight-sided diagram act at its inner
+// points, P = -(M(j+1) - 2 M(j) + M(j-1)) / h, downwards positive for sagging positive, unless
+// the caller gives them (kinks: P h), each at zg: weight P zg on the point's cosines.
+[[gnu::target_clones("avx2", "default")]] void AddHeightSums(const CosineTable& table, std::span<const double> moments,
+                                                            std::span<const double> kinks, double zg,
+                                                            CosineSums& height) {
+    const int intervals = static_cast<int>(moments.size()) - 1;
+    const double h = table.length / intervals;
+    for (int j = 1; j < intervals; ++j) {
+        const auto jj = static_cast<size_t>(j);
+        const double kink = kinks.empty() ? -(moments[jj + 1] - 2 * moments[jj] + moments[jj - 1]) : kinks[jj];
+        const double p = kink / h;
+        AddCosines(table.nodes[jj], p * zg, height);
     }
 }
 
@@ -277,15 +319,13 @@ double EnergyCriticalFactor(const EnergyBeam& b, double length, std::span<const 
     if (intervals < 1 || !(length > 0) || !(b.EIz > 0) || !(b.GIt > 0 || b.EIw > 0)) return 0;
     if (!kinks.empty() && kinks.size() != moments.size()) return 0;
     const double h = length / intervals;
-    std::array<double, kTerms> k{};
-    for (int n = 0; n < kTerms; ++n) k[static_cast<size_t>(n)] = (n + 1) * kPi / length;
 
     // G: a-b coupling from M u'' phi, b-b from the load height and the Wagner term, as
     // cosine sums: bending (weight M), Wagner (weight -2|M| zj) and load height (P zg).
     CosineSums bend{}, wagner{}, height{};
 
     CosineTable own;
-    const CosineTable& table = CosineTableFor(length, intervals, own);
+    CosineTable& table = CosineTableFor(length, intervals, own);
     const int pieces = PiecesPerInterval(intervals);
     const double dp = h / pieces;
     const bool wagnerTerm = b.zjTop != 0 || b.zjBot != 0;
@@ -316,28 +356,10 @@ double EnergyCriticalFactor(const EnergyBeam& b, double length, std::span<const 
             }
         }
     }
-    // The loads that make the straight-sided diagram act at its inner points:
-    // P = -(M(j+1) - 2 M(j) + M(j-1)) / h, downwards positive for sagging positive, unless
-    // the caller gives them (kinks: P h).
-    if (b.zg != 0) {
-        for (int j = 1; j < intervals; ++j) {
-            const auto jj = static_cast<size_t>(j);
-            const double kink =
-                kinks.empty() ? -(moments[jj + 1] - 2 * moments[jj] + moments[jj - 1]) : kinks[jj];
-            const double p = kink / h;
-            const double weight = p * b.zg;
-            AddCosines(table.nodes[jj], weight, height);
-        }
-    }
-    // K's inverse square root: of the lateral terms, of the twist terms.
-    std::array<double, kTerms> sa{}, sb{};
-    for (int n = 0; n < kTerms; ++n) {
-        const double kn2 = k[n] * k[n];
-        sa[n] = 1 / std::sqrt(b.EIz * kn2 * kn2 * length / 2);
-        sb[n] = 1 / std::sqrt((b.EIw * kn2 * kn2 + b.GIt * kn2) * length / 2);
-    }
+    if (b.zg != 0) AddHeightSums(table, moments, kinks, b.zg, height);
     Block c, w;
-    AssembleBlocks(Sums{bend, wagner, height}, k, sa, sb, c, w);
+    const SeriesScales& scales = ScalesFor(table, b);
+    AssembleBlocks(Sums{bend, wagner, height}, scales.k, scales.sa, scales.sb, c, w);
     double mu = 0;
     if (!LargestEigenvalueOfBlocks(c, w, mu)) {
         Matrix g{};

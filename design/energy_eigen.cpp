@@ -357,13 +357,21 @@ Vector BlocksStart(const Blocks& g) {
 }
 
 // The largest eigenvalue of a symmetric A (apply(v, out): out = A v) by the Lanczos process
-// from `start` (of unit length), fully reorthogonalised (the space is small): the top Ritz
-// vector z of the Krylov space, once its residual is below 1e-7 of its Rayleigh quotient r,
-// has r as a lower bound that, the residual being squared in it, lies within a few units of
-// the last place of the eigenvalue; r (1 + 1e-13) is then tried as an upper bound
-// (provenAbove(s): whether A is proven to have no eigenvalue at or above s). So the answer is
-// proven to 1e-13 relative. A start that misses the largest eigenvector, or a residual that
-// does not become small, fails that bound, and the answer is false.
+// from `start` (of unit length): the top Ritz vector z of the Krylov space, once its residual
+// is below 1e-7 of its Rayleigh quotient r, has r as a lower bound that, the residual being
+// squared in it, lies within a few units of the last place of the eigenvalue; r (1 + 1e-13)
+// is then tried as an upper bound (provenAbove(s): whether A is proven to have no eigenvalue
+// at or above s). So the answer is proven to 1e-13 relative. A start that misses the largest
+// eigenvector, or a residual that does not become small, fails that bound, and the answer is
+// false.
+//
+// Each new basis vector is made orthogonal to the last two only, as the three-term recurrence
+// does in exact arithmetic, not again to all before them. In rounding the basis then loses
+// its orthogonality as a Ritz vector converges, but neither bound rests on it: the lower one
+// is the Rayleigh quotient of z itself, with its residual measured on z itself, and the upper
+// one is proven apart. A basis that had lost it could only fail the residual test or the
+// bound, never give a wrong answer; on the energy solutions' matrices the process takes the
+// same steps and answers as often as with every vector reorthogonalised.
 template <class Apply, class Above>
 bool LargestByLanczos(const Vector& start, const Apply& apply, const Above& provenAbove, double& mu) {
     std::array<Vector, kSize> v;  // the orthonormal basis (the first ones in use)
@@ -376,7 +384,7 @@ bool LargestByLanczos(const Vector& start, const Apply& apply, const Above& prov
         apply(v[j], w);
         a[j] = Dot(v[j], w);
         AddScaled(w, -a[j], v[j]);
-        for (int i = j - 1; i >= 0; --i) AddScaled(w, -Dot(v[i], w), v[i]);
+        if (j > 0) AddScaled(w, -Dot(v[j - 1], w), v[j - 1]);
         b[j] = std::sqrt(Dot(w, w));
         scale = std::max(scale, std::fabs(a[j]) + b[j]);
         const int n = j + 1;

@@ -32,12 +32,12 @@ public:
     void Z(int16_t cls) { Take(cls, z_, core_.shearReducedMomentZ, m_.design.MVzRd, m_.props.WzUsed); }
 
 private:
-    struct Answer {
-        bool known = false;
-        double resistance = 0;
-        float modulus = 0;
+    // A class's answers, kept where its bit is set in `known`.
+    struct Answers {
+        std::uint8_t known = 0;
+        std::array<double, 5> resistance;  // by class, 1..4
+        std::array<float, 5> modulus;
     };
-    using Answers = std::array<Answer, 5>;  // by class, 1..4
 
     void Take(int16_t cls, Answers& answers, void (*routine)(Model&), double& resistance, float& modulus) {
         m_.design.SectionClass = cls;
@@ -45,19 +45,22 @@ private:
             routine(m_);
             return;
         }
-        Answer& a = answers[static_cast<std::size_t>(cls)];
-        if (a.known) {
-            resistance = a.resistance;
-            modulus = a.modulus;
+        const auto c = static_cast<std::size_t>(cls);
+        const auto bit = static_cast<std::uint8_t>(1u << c);
+        if (answers.known & bit) {
+            resistance = answers.resistance[c];
+            modulus = answers.modulus[c];
             return;
         }
         routine(m_);
-        a = {true, resistance, modulus};
+        answers.known |= bit;
+        answers.resistance[c] = resistance;
+        answers.modulus[c] = modulus;
     }
 
     Model& m_;
     const SectionCheckRoutines& core_;
-    Answers y_{}, z_{};
+    Answers y_, z_;
 };
 
 }  // namespace velkona::isection

@@ -97,6 +97,10 @@ void CalcResistances(Model& m);
 // axial force (MNyRd, MNzRd). The caller sets the station forces and SectionClass first.
 void ShearReducedMomentY(Model& m);
 void ShearReducedMomentZ(Model& m);
+// Whether the station's shear Vz (Vy) reduces the moment resistance about y (z): only then does
+// ShearReducedMomentY (Z) read the station; else its answer is that of the class alone.
+bool ShearReducesY(const Model& m);
+bool ShearReducesZ(const Model& m);
 void AxialReducedMomentY(Model& m);
 void AxialReducedMomentZ(Model& m);
 
@@ -132,7 +136,7 @@ struct SectionCheckRoutines {
     int16_t (*classifyY)(Model&, float, float);
     int16_t (*classifyZ)(Model&, float, float);
     // MVyRd and WyUsed (MVzRd and WzUsed) for SectionClass at the station, from nothing that a
-    // station's rows write (StationBending takes a class's answer again).
+    // station's rows write (StationBending takes a class's answer again; see shearReducesY).
     void (*shearReducedMomentY)(Model&);
     void (*shearReducedMomentZ)(Model&);
     void (*axialReducedMomentY)(Model&);
@@ -157,8 +161,13 @@ struct SectionCheckRoutines {
     // Whether shearBucklingResistance reads the station (its forces); where it does not, it
     // gives the same at every station and the check asks it once, at the first. Null: it reads
     // the station. Asked only after the routine has run there, so it raises nothing new.
-    // (A routine after the flags: the families that give none keep their lists as they are.)
+    // (Routines after the flags: the families that give none keep their lists as they are.)
     bool (*shearReadsStation)(const Model&) = nullptr;
+    // Whether shearReducedMomentY (Z) reads the station, whose shear reduces the resistance;
+    // where it does not, its answer for a class is the same at every such station of the check.
+    // Null: it reads the station.
+    bool (*shearReducesY)(const Model&) = nullptr;
+    bool (*shearReducesZ)(const Model&) = nullptr;
 };
 void SectionCheck(Model& m, const SectionCheckRoutines& core);
 

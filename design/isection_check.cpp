@@ -251,6 +251,7 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
 
     vb::CheckIndex(an.LastStation, 0, 40, "Check station outside the member. ");
     StationShear shear(core);
+    StationBending bending(m, core);
     StationClasses classes(core, nEdS);
     for (int j = 0; j <= an.LastStation; ++j) {
         k.xl = an.StationXL[j];
@@ -259,6 +260,7 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
         d.VyEd = core.strongAxisOnly ? 0.0 : std::fabs(an.VyEdSt[j]);
         d.VzEd = std::fabs(an.VzEdSt[j]);
         if (core.signedMyClass) core.signedMyClass(m);
+        bending.NextStation();
         const double myEd = std::fabs(d.MyEd), mzEd = d.MzEd;
 
         // Which label names the shear-reduced resistance: single actions and biaxial bending
@@ -286,7 +288,6 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
         // are again those of the class in pure bending: the lateral-torsional buckling check
         // reads WyUsed after the section check, and its My,Rk belongs to that class (a tension
         // that leaves no part of the section in compression makes the plastic row's class 1).
-        StationBending bending(m, core);
         auto PureBendingY = [&] { bending.Y(d.ClassMy); };
         auto PureBendingZ = [&] { bending.Z(d.ClassMz); };
         auto linearY = [&](int16_t classNM) {  // N + My, linear sum
@@ -472,7 +473,7 @@ void SectionCheck(Model& m) {
         ClassifyY,           ClassifyZ,           ShearReducedMomentY,     ShearReducedMomentZ,
         AxialReducedMomentY, AxialReducedMomentZ, ShearBucklingResistance, IExponents,
         /*signedMyClass=*/nullptr, /*circular=*/false, /*strongAxisOnly=*/false, /*noMomentCause=*/nullptr,
-        /*shearReadsStation=*/WebBucklesInShear};
+        /*shearReadsStation=*/WebBucklesInShear, /*shearReducesY=*/ShearReducesY, /*shearReducesZ=*/ShearReducesZ};
     SectionCheck(m, kICore);
 }
 

@@ -84,6 +84,10 @@ void ShearReducedMomentZ(Model& m) {
     d.MVzRd = vb::Finite(std::max(0.0, std::min(d.MVzRd, double(d.MzRd))));
 }
 
+bool ShearReducesY(const Model& m) { return ShearReduces(m.design.VzEd, m.design.VplzRd); }
+
+bool ShearReducesZ(const Model& m) { return ShearReduces(m.design.VyEd, m.design.VplyRd); }
+
 void AxialReducedMomentY(Model& m) {
     auto& d = m.design;
     const auto& g = m.geom;

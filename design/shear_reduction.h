@@ -12,10 +12,14 @@ namespace velkona {
 inline constexpr const char* kNegativeMoment =
     "Section check: a moment resistance of the section is negative: check the section's dimensions and fy. ";
 
+// Whether the shear vEd reduces a moment resistance (6.2.8(2)): above half the plastic shear
+// resistance `vplRd`.
+inline bool ShearReduces(double vEd, double vplRd) { return vEd > 0.5 * vplRd; }
+
 // rho of 6.2.8(3): none up to half the plastic shear resistance `vplRd`, at most 1. A shear
 // over a resistance of 0 raises division by zero with `zeroCause`.
 inline double ShearRho(double vEd, double vplRd, const char* zeroCause = nullptr) {
-    if (!(vEd > 0.5 * vplRd)) return 0.0;
+    if (!ShearReduces(vEd, vplRd)) return 0.0;
     const double x = 2 * vb::Div(vEd, vplRd, zeroCause) - 1;
     return std::min(1.0, x * x);
 }

@@ -210,16 +210,20 @@ TEST(ISectionCheck, ANegativeMomentResistanceEndsTheCheckWithACause) {
 }
 
 // A station asks for the shear-reduced resistance of a class again and again, and StationBending
-// answers from the first time. Against the routine itself, called every time: at stations whose
-// shear runs from none through exactly half of Vpl,Rd to beyond it, about each axis, for classes
-// asked in any order, rolled I sections of class 1 and 3 in bending, a slender welded girder, a
-// channel (its own bands about z) and elastic design, each answer leaves SectionClass, MV,Rd and the modulus used bit for
-// bit as the routine leaves them.
+// answers from the first time; where the shear reduces nothing, from the first station of the
+// check that asked. Against the routine itself, called every time: through one check of stations
+// whose shear runs from none through exactly half of Vpl,Rd to beyond it, about each axis, for
+// classes asked in any order (now and then one outside 1..4), rolled I sections of class 1 and 3
+// in bending, a slender welded girder, a channel (its own bands about z) and elastic design, each
+// answer leaves SectionClass, MV,Rd and the modulus used bit for bit as the routine leaves them.
 TEST(ISectionCheck, AClassAskedAgainAtAStationIsAnsweredAsTheRoutineAnswers) {
-    const isection::SectionCheckRoutines core{isection::ClassifyY,           isection::ClassifyZ,
+    const isection::SectionCheckRoutines routines{isection::ClassifyY,           isection::ClassifyZ,
                                               isection::ShearReducedMomentY, isection::ShearReducedMomentZ,
                                               isection::AxialReducedMomentY, isection::AxialReducedMomentZ,
                                               isection::ShearBucklingResistance, nullptr};
+    isection::SectionCheckRoutines core = routines;
+    core.shearReducesY = isection::ShearReducesY;
+    core.shearReducesZ = isection::ShearReducesZ;
     struct Section {
         const velkona::testing::CatalogueI* catalogue;
         float fy;
@@ -245,13 +249,15 @@ TEST(ISectionCheck, AClassAskedAgainAtAStationIsAnsweredAsTheRoutineAnswers) {
         Model asked = Checked(*s.catalogue, s.fy);
         asked.profile.ProfileType = s.code;
         asked.comb.ElasticCheck = s.elastic;
+        isection::StationBending bending(asked, core);
         for (int station = 0; station < 100; ++station) {
             asked.design.VzEd = fraction() * asked.design.VplzRd;
             asked.design.VyEd = fraction() * asked.design.VplyRd;
+            bending.NextStation();
             Model routine = asked;
-            isection::StationBending bending(asked, core);
             for (int ask = 0; ask < 12; ++ask) {
-                const auto cls = static_cast<int16_t>(1 + rng() % 4);
+                const std::uint32_t r = rng() % 32;
+                const auto cls = static_cast<int16_t>(r == 0 ? 0 : r == 1 ? 5 : 1 + r % 4);
                 const bool aboutY = rng() % 2 == 0;
                 routine.design.SectionClass = cls;
                 (aboutY ? isection::ShearReducedMomentY : isection::ShearReducedMomentZ)(routine);

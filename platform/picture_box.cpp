@@ -4,11 +4,14 @@
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QStaticText>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/colors.h"
 #include "platform/images.h"
@@ -31,6 +34,86 @@ namespace {
 
 // Larger than any area: nothing cut.
 const QSize kWhole(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+
+// Qt's stroker reads a line's ends in 1/64 pixel, truncated: a line whose runs along x and y
+// differ by this much or more is walked along the same axis by it as by the numbers here.
+constexpr double kAxisMargin = 4.0 / 64;
+// Beyond the rectangle of its ends a line covers no pixel further than half its width and
+// a pixel of rounding: this much more than its width is a sound margin.
+constexpr double kLineReach = 2;
+
+// Lines of the painter's pen, handed over together in one QPainter::drawLines call where that
+// draws what a call of their own draws for each, and left out where they cannot reach the
+// painter's clip. Lines wider than a pixel are filled one by one whichever way they come.
+// Lines a pixel thin are drawn by Qt's cosmetic stroker, which carries the direction of the
+// line it drew last to the next one of the same call: a line walked against it along the same
+// axis takes half a pixel more at its start, and each call starts as after a line drawn
+// rightwards. So a thin line joins only as one drawn downwards or rightwards: a steep line is
+// turned to run downwards (the stroker walks a steep line from its upper end either way, over
+// the same pixels); a flat line drawn leftwards, a line near 45 degrees (which axis is walked
+// is then the stroker's own reading), a line reaching beyond the device (which the stroker
+// cuts from the end it starts at) and a patterned line (its pattern runs from the end it
+// starts at) are drawn by a call of their own. A property test holds the result against
+// every line drawn by a call of its own.
+class LineBatch {
+public:
+    explicit LineBatch(QPainter& p) : p_(p) {
+        const QPaintDevice* device = p.paintEngine()->paintDevice();
+        device_ = p.deviceTransform().inverted().mapRect(QRectF(0, 0, device->width(), device->height()));
+        seen_ = p.hasClipping() ? device_ & p.clipBoundingRect() : device_;
+    }
+    // What is held is drawn before the painter's pen becomes `pen`.
+    void setPen(const QPen& pen) {
+        paint();
+        p_.setPen(pen);
+        solid_ = pen.style() == Qt::SolidLine;
+        thin_ = pen.width() <= 1;
+        reach_ = pen.width() + kLineReach;
+    }
+    void add(const QLineF& line) {
+        if (!reachesSeen(line)) return;
+        if (const std::optional<QLineF> joining = joinable(line)) {
+            lines_.push_back(*joining);
+            return;
+        }
+        paint();
+        p_.drawLine(line);
+    }
+    // Draws what is held.
+    void paint() {
+        if (lines_.empty()) return;
+        p_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+        lines_.clear();
+    }
+
+private:
+    static bool within(const QRectF& r, const QPointF& p) {
+        return p.x() >= r.left() && p.x() <= r.right() && p.y() >= r.top() && p.y() <= r.bottom();
+    }
+    bool reachesSeen(const QLineF& l) const {
+        return std::max(l.x1(), l.x2()) + reach_ >= seen_.left() && std::min(l.x1(), l.x2()) - reach_ <= seen_.right() &&
+               std::max(l.y1(), l.y2()) + reach_ >= seen_.top() && std::min(l.y1(), l.y2()) - reach_ <= seen_.bottom();
+    }
+    // The line as it may join the others, or nothing when it is to be drawn on its own.
+    std::optional<QLineF> joinable(const QLineF& l) const {
+        if (!solid_) return std::nullopt;
+        if (!thin_) return l;
+        if (!within(device_, l.p1()) || !within(device_, l.p2())) return std::nullopt;
+        const double dx = std::fabs(l.dx()), dy = std::fabs(l.dy());
+        if (std::fabs(dx - dy) < kAxisMargin) return std::nullopt;
+        if (dy > dx) return l.y1() <= l.y2() ? l : QLineF(l.p2(), l.p1());
+        if (l.x1() <= l.x2()) return l;
+        return std::nullopt;
+    }
+
+    QPainter& p_;
+    QRectF device_;  // in the painter's coordinates
+    QRectF seen_;    // the part of it inside the painter's clip
+    std::vector<QLineF> lines_;
+    bool solid_ = false;
+    bool thin_ = true;
+    double reach_ = 0;
+};
 
 }  // namespace
 
@@ -192,18 +275,20 @@ void PictureBox::paintArea(QPainter& p, const QRect& rect) const {
 void PictureBox::draw(QPainter& p, size_t from, size_t to) const {
     const Mark* last = nullptr;  // the settings the painter has
     bool smoothNow = p.testRenderHint(QPainter::Antialiasing);
+    LineBatch lines(p);
     for (size_t i = from; i < to; ++i) {
         const Mark& m = marks_[i];
+        if (m.kind != Mark::Kind::Line) lines.paint();
         const bool smooth = m.kind == Mark::Kind::Circle || m.kind == Mark::Kind::Arc;
         if (smooth != smoothNow) p.setRenderHint(QPainter::Antialiasing, smoothNow = smooth);
         const bool text = m.kind == Mark::Kind::Text;
         const bool lastText = last && last->kind == Mark::Kind::Text;
         if (!last || text != lastText || m.color != last->color ||
             (!text && (m.drawWidth != last->drawWidth || m.drawStyle != last->drawStyle)))
-            p.setPen(text ? QPen(ToQColor(m.color)) : pen(m));
+            lines.setPen(text ? QPen(ToQColor(m.color)) : pen(m));
         last = &m;
         switch (m.kind) {
-        case Mark::Kind::Line: p.drawLine(QPointF(m.x1, m.y1), QPointF(m.x2, m.y2)); break;
+        case Mark::Kind::Line: lines.add(QLineF(m.x1, m.y1, m.x2, m.y2)); break;
         case Mark::Kind::Box:
             p.setBrush(brush(m));
             p.drawRect(QRectF(QPointF(m.x1, m.y1), QPointF(m.x2, m.y2)).normalized());
@@ -235,6 +320,7 @@ void PictureBox::draw(QPainter& p, size_t from, size_t to) const {
             break;
         }
     }
+    lines.paint();
 }
 
 PictureBox::Mark PictureBox::mark(Mark::Kind kind, uint32_t color) const {

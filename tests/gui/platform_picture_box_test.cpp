@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QPainter>
+#include <QScreen>
 #include <QTest>
+#include <random>
+#include <vector>
 
 #include "gui_test_util.h"
 #include "platform/images.h"
@@ -20,7 +24,106 @@ int DarkPixels(const QImage& img, QRect r) {
     return n;
 }
 
+// A drawing of random lines and boxes, one pixel to a unit, as a test lays it on a box and
+// paints it one primitive at a time in the reference.
+struct Stroke {
+    QLineF line;
+    uint32_t color;
+    int16_t width, style;
+    bool box;
+};
+
+// Lines of every kind the box treats apart: steep and flat ones drawn either way, exact and
+// near diagonals, points and stubs, lines reaching out of the area; in two colours, one to
+// three pixels wide, solid or patterned; and now and then a filled box over what came before.
+std::vector<Stroke> RandomStrokes(std::mt19937& rng, QSizeF area, int count) {
+    auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    auto whole = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    std::vector<Stroke> strokes;
+    for (int i = 0; i < count; ++i) {
+        const QPointF a(real(-8, area.width() + 8), real(-8, area.height() + 8));
+        QPointF b(real(-8, area.width() + 8), real(-8, area.height() + 8));
+        const double d = real(-40, 40);
+        switch (whole(0, 6)) {
+        case 0: b.setY(a.y()); break;                                    // flat
+        case 1: b.setX(a.x()); break;                                    // steep
+        case 2: b = a + QPointF(d, whole(0, 1) ? d : -d); break;          // 45 degrees
+        case 3: b = a + QPointF(d, (whole(0, 1) ? d : -d) + real(-0.1, 0.1)); break;
+        case 4: b = a + QPointF(whole(-2, 2) * 0.3, whole(-2, 2) * 0.3); break;  // a point or a stub
+        default: break;
+        }
+        strokes.push_back({QLineF(a, b), whole(0, 1) ? kColorBlue : kColorBlack,
+                           static_cast<int16_t>(whole(0, 5) ? 1 : whole(2, 3)),
+                           static_cast<int16_t>(whole(0, 7) ? kDrawSolid : whole(1, 4)), whole(0, 40) == 0});
+    }
+    return strokes;
+}
+
+void Lay(PictureBox& box, const std::vector<Stroke>& strokes) {
+    box.Cls();
+    box.Scale(0, 0, box.contentsRect().width(), box.contentsRect().height());
+    box.SetFillStyle(kFillSolid);
+    box.SetFillColor(kColorGreen);
+    for (const Stroke& s : strokes) {
+        box.SetForeColor(s.color);
+        box.SetDrawWidth(s.width);
+        box.SetDrawStyle(s.style);
+        box.Line(s.line.x1(), s.line.y1(), s.line.x2(), s.line.y2(), s.box);
+    }
+}
+
+// Each primitive painted by a painter call of its own, on white, into a device of `device`
+// pixels with the area at `at` (Qt cuts lines at the device's edges, a pattern then starts
+// there): a picture of the area alone, or of the window the area lies in.
+QImage PaintedOneByOne(QSize device, QRect area, const std::vector<Stroke>& strokes) {
+    QImage img(device, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.translate(area.topLeft());
+    p.setClipRect(QRect(QPoint(0, 0), area.size()));
+    for (const Stroke& s : strokes) {
+        p.setPen(CanvasPen(s.color, s.width, s.style));
+        if (!s.box) {
+            p.drawLine(s.line);
+            continue;
+        }
+        p.setBrush(CanvasBrush(kColorGreen, kFillSolid));
+        p.drawRect(QRectF(s.line.p1(), s.line.p2()).normalized());
+    }
+    return img;
+}
+
 }  // namespace
+
+// The box hands lines of one pen to the painter together and leaves out those it cannot see:
+// what it shows is what painting each line by a call of its own shows, pixel for pixel, on a
+// box inside its window and on one reaching out of it (where Qt's stroker cuts lines itself).
+TEST(PictureBox, LinesPaintedTogetherShowWhatEachPaintedAloneShows) {
+    QWidget window;
+    window.resize(260, 170);
+    auto* inside = new PictureBox(&window);
+    auto* reaching = new PictureBox(&window);
+    for (PictureBox* box : {inside, reaching}) box->SetBorderStyle(0);
+    inside->setGeometry(0, 0, 120, 160);
+    reaching->setGeometry(130, 20, 200, 160);  // 130 x 150 of it inside the window
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    std::mt19937 rng(20240611);
+    for (int drawing = 0; drawing < 60; ++drawing) {
+        for (PictureBox* box : {inside, reaching}) {
+            const std::vector<Stroke> strokes = RandomStrokes(rng, box->size(), 40);
+            Lay(*box, strokes);
+            ASSERT_EQ(box->image(), PaintedOneByOne(box->size(), box->rect(), strokes)) << "drawing " << drawing;
+            box->repaint(QRegion(10, 10, 50, 40) + QRegion(70, 60, 40, 90));  // two parts at once
+            box->repaint(QRegion(0, 0, 20, 20));
+            QCoreApplication::processEvents();
+            const QRect seen = box->geometry() & window.rect();
+            const QImage screen = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(screen.copy(seen), PaintedOneByOne(window.size(), box->geometry(), strokes).copy(seen))
+                << "drawing " << drawing;
+        }
+    }
+}
 
 // A 200 x 100 pixel box without border, scaled (0, 200)-(100, 0): 2 pixels per x unit,
 // 0.5 pixel per y unit, y growing upwards.

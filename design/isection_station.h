@@ -30,8 +30,10 @@ namespace velkona::isection {
 // at any other such station of the check. Those answers are kept apart from the station's.
 class StationBending {
 public:
-    // The answers of one check: every station's start with NextStation.
+    // The answers of one check; each station begins with NextStation.
     StationBending(Model& m, const SectionCheckRoutines& core) : m_(m), core_(core) {}
+    StationBending(const StationBending&) = delete;  // its axes point into it
+    StationBending& operator=(const StationBending&) = delete;
 
     // A station whose forces are set: its own answers start afresh.
     void NextStation() {
@@ -45,29 +47,29 @@ public:
     void Z(int16_t cls) { Take(cls, z_, core_.shearReducedMomentZ, m_.design.MVzRd, m_.props.WzUsed); }
 
 private:
-    // A class's answers, kept where its bit is set in `known`.
+    // The answers by class, 1..4, kept where `known`.
     struct Answers {
-        std::uint8_t known = 0;
-        std::array<double, 5> resistance;  // by class, 1..4
+        std::array<bool, 5> known{};
+        std::array<double, 5> resistance;
         std::array<float, 5> modulus;
     };
     // The answers about one axis: the station's, and those where the shear reduces nothing.
     struct Axis {
         Answers station, unreduced;
-        bool reduces = true;  // at this station
+        Answers* current = &station;  // this station's: where its shear reduces, its own
     };
 
     void Start(Axis& axis, bool (*reduces)(const Model&)) {
-        axis.station.known = 0;
-        axis.reduces = !reduces || reduces(m_);
+        axis.station.known = {};
+        axis.current = !reduces || reduces(m_) ? &axis.station : &axis.unreduced;
     }
 
     // A known answer where there is one (most asks: kept short), else Ask.
     void Take(int16_t cls, Axis& axis, void (*routine)(Model&), double& resistance, float& modulus) {
         m_.design.SectionClass = cls;
-        Answers& answers = axis.reduces ? axis.station : axis.unreduced;
+        Answers& answers = *axis.current;
         const auto c = static_cast<unsigned>(cls);
-        if (c - 1 < 4 && ((answers.known >> c) & 1u) != 0) {
+        if (c - 1 < 4 && answers.known[c]) {
             resistance = answers.resistance[c];
             modulus = answers.modulus[c];
             return;
@@ -79,7 +81,7 @@ private:
     [[gnu::noinline]] void Ask(unsigned c, Answers& answers, void (*routine)(Model&), double& resistance, float& modulus) {
         routine(m_);
         if (c - 1 >= 4) return;
-        answers.known = static_cast<std::uint8_t>(answers.known | (1u << c));
+        answers.known[c] = true;
         answers.resistance[c] = resistance;
         answers.modulus[c] = modulus;
     }

@@ -1,8 +1,10 @@
 // The analysis driver: the one entry into the member analysis.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -390,11 +392,31 @@ struct Trial {
     void Relabel(const Trial& t) { expression = t.expression, g = t.g, q = t.q, leading = t.leading, k = t.k; }
 };
 
-// Of equal utilisations: the permanent loads unfavourable before favourable, every variable
-// load taken before one left out, Q1 leading before Q2, then Eq 6.10b before Eq 6.10a.
+// Of tied combinations whose other utilisations tie too (see Tiebreak): the permanent loads
+// unfavourable before favourable, every variable load taken before one left out, Q1 leading
+// before Q2, then Eq 6.10b before Eq 6.10a.
 int TieRank(const Trial& t) {
     return (t.g == PermanentLoads::Unfavourable ? 16 : 0) + (t.q.q1 ? 4 : 0) + (t.q.q2 ? 4 : 0) +
            (t.q.q2Leads ? 0 : 2) + (t.expression == 2 ? 1 : 0);
+}
+
+// Utilisations within this many units in the last place of 32 bits of the largest are a
+// tie. The checks work in 32 bits, and two combinations that govern by the same line give
+// the same utilisation but for its rounding: a shear the same all along the member read at
+// other points (where each combination's moments peak), a line summed in another order.
+// Between the combinations of one member that noise stands out over the even spread of real
+// differences up to 4 units (seeded sweeps of members and their mirror images, 9 000 of
+// each section type); the mirror images name the same combination from a band of 2 on, and
+// 4 covers what was measured. No result moves by more: 4 units are 2.4e-7 to 4.8e-7 of the
+// utilisation, far below the two decimals it is shown to.
+constexpr std::int32_t kTieUlps = 4;
+
+// Whether utilisation v (never above `largest`) lies in the tie band of `largest`.
+// Utilisations are never negative, and the bit patterns of non-negative floats count up
+// with their values: their difference counts the units in the last place between them.
+bool InTieBand(float v, float largest) {
+    if (!(v >= 0.0f && largest >= v)) return v == largest;
+    return std::bit_cast<std::int32_t>(largest) - std::bit_cast<std::int32_t>(v) <= kTieUlps;
 }
 
 // The combinations of each expression: G unfavourable and favourable; both variable cases
@@ -456,9 +478,9 @@ std::array<double, 3> LoadedFactors(const detail::CaseFactors& k, const std::arr
 // a function of its factors on the loaded cases alone (Compose sums each case's lines times
 // its factor; an unloaded case's lines and NEd are 0), and the checks read only the design
 // values, the member and the loads, so two such combinations give the same utilisation to
-// the bit; of equal utilisations SelectGoverning keeps the one of higher TieRank (the first
-// of equal rank), and the merged trial carries the label of exactly that one, and counts for
-// every expression and factor on G it stands for (IRMaxEq610a/b, IRMaxG...).
+// the bit; of results equal in both utilisations Tiebreak names the one of higher TieRank (the
+// first of equal rank), and the merged trial carries the label of exactly that one, and
+// counts for every expression and factor on G it stands for (IRMaxEq610a/b, IRMaxG...).
 std::vector<Trial> PrepareTrials(const Model& m, const detail::CaseSums& sums, std::span<const Expression> expressions) {
     std::vector<Trial> trials;
     trials.reserve(expressions.size() * kVariants.size());
@@ -518,19 +540,87 @@ bool RunTrialChecks(Model& m, CheckTexts& texts) {
     return true;
 }
 
+// What the checks of a trial give, as they are compared: the governing utilisation (the
+// larger of the section's and the member's) and the other one, at 32 bits.
+struct Utilisations {
+    double ir = 0;  // the governing one as the checks give it
+    float governing = 0, other = 0;
+};
+
+Utilisations UtilisationsOf(const CheckResults& c) {
+    const bool member = c.MemberIRMax > c.SectionIRMax;
+    const double ir = member ? c.MemberIRMax : c.SectionIRMax;
+    return {ir, detail::Store(ir), detail::Store(member ? c.SectionIRMax : c.MemberIRMax)};
+}
+
+// Which trial is named, of those that ran (`results`, in the order of `trials`): of those in
+// the tie band of the largest governing utilisation, `largest`, the one whose other
+// utilisation is the largest, so that the one that did not govern is shown at its worst (a
+// member line that a combination of the same section utilisation raises is what an engineer
+// must see); of those whose other utilisations tie too (in the same band of the largest of
+// them), the higher TieRank, the first of equal rank.
+std::size_t Tiebreak(std::span<const Utilisations> results, float largest, const std::vector<Trial>& trials) {
+    float largestOther = 0;
+    for (const Utilisations& u : results)
+        if (InTieBand(u.governing, largest)) largestOther = std::max(largestOther, u.other);
+    std::size_t best = results.size();
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        if (!InTieBand(results[i].governing, largest) || !InTieBand(results[i].other, largestOther)) continue;
+        if (best == results.size() || TieRank(trials[i]) > TieRank(trials[best])) best = i;
+    }
+    return best;
+}
+
+// A tie is shown as one: an expression or a factor on G whose largest utilisation ties with
+// the largest of all shows the utilisation of the combination named, so that none stands
+// above the one that governs.
+void ShowTiesAsOne(AnalysisResults& a, double& irA, double& irB, const Utilisations& named, float largest) {
+    for (double* ir : {&irA, &irB})
+        if (InTieBand(detail::Store(*ir), largest)) *ir = named.ir;
+    for (float* ir : {&a.IRMaxGUnfavourable, &a.IRMaxGFavourable})
+        if (InTieBand(*ir, largest)) *ir = named.governing;
+}
+
+// Trial t from the results the calculation started with, in place: its design values with
+// the stations at their extremes (kept in `peaked`: the stations depend on its design values,
+// the member and the loads only, so they are kept, not sought again), then its checks
+// (RunTrialChecks).
+bool RunTrial(Model& m, const detail::CaseSums& sums, const Trial& t, Combined& peaked, CheckTexts& texts) {
+    detail::Compose(m, sums, t.k);
+    AddPeakStations(m);
+    peaked.Take(m.analysis);
+    return RunTrialChecks(m, texts);
+}
+
+// Trial t run again from the results the calculation started with, `start` (their last use:
+// they are moved back), its results kept in place of those `governing` and `peaked` held.
+// Seldom run (see SelectGoverning).
+[[gnu::cold]] bool RunAgain(Model& m, CheckedTrial&& start, const detail::CaseSums& sums, const Trial& t,
+                            std::optional<CheckedTrial>& governing, Combined& peaked) {
+    start.PutBack(m);
+    CheckTexts texts;
+    if (!RunTrial(m, sums, t, peaked, texts)) return false;
+    governing.emplace(m, std::move(texts));
+    return true;
+}
+
 // Eq 6.10, 6.10a, 6.10b, 6.10a/b: each trial's design values with the stations at their
-// extremes, maxima and governing moments, then the check dispatch; the trial with the larger
-// governing utilisation governs (see TieRank); its design values are the ones left, and the
-// results of its checks are those of its own trial (kept in `governing`, to be put back when
-// the analysis ends, its texts written then), so no check runs again. Every trial starts from the results the
-// calculation started with, never another trial's. Utilisations are compared at 32 bits, so
-// that equal results are a tie whatever precision the checks worked in. A single trial
-// leaves its design values for the driver's checks. False when a trial ended with CalcError
-// (the values of that trial stay).
+// extremes, maxima and governing moments, then the check dispatch; the trial with the largest
+// governing utilisation governs, and of those that tie with it (InTieBand) the one Tiebreak
+// names; its design values are the ones left, and the results of its checks are those of its
+// own trial (kept in `governing`, to be put back when the analysis ends, its texts written
+// then). Every trial starts from the results the calculation started with, never another
+// trial's, so a trial run again gives the same results to the bit. Only the numbers of each
+// trial are kept, and the results of the one named among those that ran so far: a trial can
+// be named at the end without being named when it ran only where a later one took the
+// largest utilisation out of the band of the one named then and left it in (two ties of
+// rounding at once), and only then do its checks run again. Utilisations are compared at 32
+// bits, so that equal results are a tie whatever precision the checks worked in. A single
+// trial leaves its design values for the driver's checks. False when a trial ended with
+// CalcError (the values of that trial stay).
 bool SelectGoverning(Model& m, const detail::CaseSums& sums, std::span<const Expression> expressions,
                      std::optional<CheckedTrial>& governing) {
     auto& a = m.analysis;
-    const auto& c = m.checks;
     const std::vector<Trial> trials = PrepareTrials(m, sums, expressions);
     const auto n = trials.size();
     if (n == 1) {
@@ -542,45 +632,44 @@ bool SelectGoverning(Model& m, const detail::CaseSums& sums, std::span<const Exp
     a.TrialsChecked = true;
     // With no permanent load the factor on G changes nothing: no favourable G is tried.
     a.GFavourableTried = sums.loaded[0];
-    const CheckedTrial start(m);
-    std::size_t best = 0;
-    float bestIr = 0;
+    CheckedTrial start(m);
+    std::vector<Utilisations> results;
+    results.reserve(n);
+    float largest = 0;
     double irA = 0, irB = 0;
-    // The governing trial's design values with its peak stations added: the stations depend
-    // on its design values, the member and the loads only, so they are kept, not sought again.
-    Combined peaked, bestPeaked;
+    std::size_t kept = n;  // the trial whose results `governing` and `keptPeaked` hold
+    Combined peaked, keptPeaked;
     for (std::size_t i = 0; i < n; ++i) {
         const Trial& t = trials[i];
         if (i > 0) start.CopyTo(m);
-        detail::Compose(m, sums, t.k);
-        AddPeakStations(m);
-        peaked.Take(a);
         CheckTexts texts;
-        if (!RunTrialChecks(m, texts)) return false;
-        const double ir = c.MemberIRMax > c.SectionIRMax ? c.MemberIRMax : c.SectionIRMax;
-        const float ir32 = detail::Store(ir);
-        if (t.standsFor.expression[1]) irA = std::max(irA, ir);
-        if (t.standsFor.expression[2]) irB = std::max(irB, ir);
-        if (t.standsFor.g[0]) a.IRMaxGUnfavourable = std::max(a.IRMaxGUnfavourable, ir32);
-        if (t.standsFor.g[1]) a.IRMaxGFavourable = std::max(a.IRMaxGFavourable, ir32);
-        if (i == 0 || ir32 > bestIr || (ir32 == bestIr && TieRank(t) > TieRank(trials[best]))) {
-            best = i;
-            bestIr = ir32;
+        if (!RunTrial(m, sums, t, peaked, texts)) return false;
+        const Utilisations& u = results.emplace_back(UtilisationsOf(m.checks));
+        if (t.standsFor.expression[1]) irA = std::max(irA, u.ir);
+        if (t.standsFor.expression[2]) irB = std::max(irB, u.ir);
+        if (t.standsFor.g[0]) a.IRMaxGUnfavourable = std::max(a.IRMaxGUnfavourable, u.governing);
+        if (t.standsFor.g[1]) a.IRMaxGFavourable = std::max(a.IRMaxGFavourable, u.governing);
+        if (i == 0 || u.governing > largest) largest = u.governing;
+        if (InTieBand(u.governing, largest) && Tiebreak(results, largest, trials) == i) {
+            kept = i;
             governing.emplace(m, std::move(texts));
-            bestPeaked = peaked;
+            keptPeaked = peaked;
         }
     }
-    const Trial& chosen = trials[best];
+    const std::size_t named = Tiebreak(results, largest, trials);
+    if (named != kept && !RunAgain(m, std::move(start), sums, trials[named], governing, keptPeaked)) return false;
+    const Trial& chosen = trials[named];
     a.CombGoverning = chosen.expression;
     a.GFavourableGoverns = chosen.g == PermanentLoads::Favourable;
     a.Q1LeftOut = !chosen.q.q1 && sums.loaded[1];
     a.Q2LeftOut = !chosen.q.q2 && sums.loaded[2];
     SetLeading(a, chosen);
+    ShowTiesAsOne(a, irA, irB, results[named], largest);
     if (expressions.size() > 1) {
         a.IRMaxEq610a = irA;
         a.IRMaxEq610b = detail::Store(irB);
     }
-    bestPeaked.PutBack(a);
+    keptPeaked.PutBack(a);
     return true;
 }
 

@@ -4,7 +4,8 @@
 //
 // Member: a welded square box 600 x 600, webs 12 mm, flanges 20 mm, welds a = 5 mm, fixed at
 // both ends, length L, no lateral-torsional buckling check, no self-weight, Eq 6.10 under
-// the EU annex (gamma_G,sup 1.35, gamma_G,inf 1.00, gamma_Q 1.50). Loads:
+// the EU annex (gamma_G,sup 1.35, gamma_G,inf 1.00, gamma_Q 1.50, psi0 0.7 of a new project).
+// Loads:
 // - Q1: a moment M0 about y at mid-span. A fixed-ended beam under a moment M at a, b = L - a,
 //   has the reactions 6 M a b / L^3, at mid-span 1.5 M / L: the shear Vz,Ed = 1.5 * 1.5 M0 / L
 //   is the same all along the member, and the end shear is the line that governs.
@@ -23,8 +24,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "common/program_fixture.h"
@@ -33,6 +36,7 @@
 #include "model/display/display.h"
 #include "model/model.h"
 #include "model/profile_type.h"
+#include "property/field_walk.h"
 
 namespace velkona {
 namespace {
@@ -40,7 +44,7 @@ namespace {
 using testing::Program;
 
 constexpr int16_t kEU = 0;
-constexpr double kGammaGSup = 1.35, kGammaGInf = 1.0, kGammaQ = 1.5;
+constexpr double kGammaGSup = 1.35, kGammaGInf = 1.0, kGammaQ = 1.5, kPsi0 = 0.7;
 
 struct TiedMember {
     float L, m0, p, a, w;
@@ -84,15 +88,22 @@ std::unique_ptr<Model> Mirrored(const Model& m) {
     return u;
 }
 
-// The largest and smallest Mz of the hand formulas above under gamma_G, at 1 mm steps.
-std::pair<double, double> HandMz(const TiedMember& t, double gammaG) {
-    const double L = t.L, a = t.a, b = L - a, w = kGammaQ * t.w, p = gammaG * t.p;
-    const double m0 = -p * a * b * b / (L * L), mL = -p * a * a * b / (L * L), ma = 2 * p * a * a * b * b / (L * L * L);
+struct Force {
+    double p, a;  // a design force (kN) in the y plane at a (m)
+};
+
+// The largest and smallest Mz of the hand formulas above: a fixed-ended beam of length L
+// under the design uniform load w and design forces, at 1 mm steps.
+std::pair<double, double> HandMz(double L, double w, std::initializer_list<Force> forces) {
     double largest = -1e9, smallest = 1e9;
     for (int i = 0; i <= 1000 * L + 0.5; ++i) {
         const double x = std::min(L, i / 1000.0);
-        const double force = x <= a ? m0 + (ma - m0) * x / a : ma + (mL - ma) * (x - a) / b;
-        const double mz = w * (6 * L * x - 6 * x * x - L * L) / 12 + force;
+        double mz = w * (6 * L * x - 6 * x * x - L * L) / 12;
+        for (const auto& [p, a] : forces) {
+            const double b = L - a;
+            const double m0 = -p * a * b * b / (L * L), mL = -p * a * a * b / (L * L), ma = 2 * p * a * a * b * b / (L * L * L);
+            mz += x <= a ? m0 + (ma - m0) * x / a : ma + (mL - ma) * (x - a) / b;
+        }
         largest = std::max(largest, mz), smallest = std::min(smallest, mz);
     }
     return {largest, smallest};
@@ -104,7 +115,8 @@ TEST(GoverningTie, AMemberAndItsMirrorImageNameTheSameOfTwoCombinationsThatGover
         const std::string what = "L " + std::to_string(t.L);
         auto given = Box(program, t);
         auto mirrored = Mirrored(*given);
-        const auto [handMax, handMin] = HandMz(t, t.gFavourable ? kGammaGInf : kGammaGSup);
+        const double gammaG = t.gFavourable ? kGammaGInf : kGammaGSup;
+        const auto [handMax, handMin] = HandMz(t.L, kGammaQ * t.w, {{gammaG * t.p, t.a}});
         const double largestMz = std::max(std::fabs(handMax), std::fabs(handMin));
         for (Model* m : {given.get(), mirrored.get()}) {
             CControl::Calculate(*m);
@@ -123,6 +135,54 @@ TEST(GoverningTie, AMemberAndItsMirrorImageNameTheSameOfTwoCombinationsThatGover
         EXPECT_EQ(velkonabas::GoverningExpressionText(*given), velkonabas::GoverningExpressionText(*mirrored)) << what;
         EXPECT_NEAR(given->checks.MemberIRMax, mirrored->checks.MemberIRMax, 1e-6 * given->checks.MemberIRMax) << what;
     }
+}
+
+// L 1.0 m; Q1: M0 90 kNm at mid-span and 5 kN/m in the y plane; G: -5 kN at 0.95 m; Q2:
+// 15 kN at 0.35 m and -10 kN at 0.45 m, all in the y plane. The end shear 1.5 * 1.5 * 90 / 1.0
+// = 202.5 kN governs every combination with Q1 leading: four of them (G sup or inf, Q2
+// accompanying or left out) govern alike. Q2 at 1.5 * 0.7 raises |Mz(0)| from 0.625 - 0.016
+// = 0.609 to 0.609 + 1.05 * (15 * 0.35 * 0.65^2 - 10 * 0.45 * 0.55^2) = 1.509 kNm, so the
+// combination named takes it; the factor on G changes Mz by a hair and is the rounding's to
+// choose. Here the combination named was not the one named when it ran (another one with Q2
+// then tied with it and had the larger member line, and a combination without Q2 ran after
+// both and took the largest utilisation out of that one's band): the results shown are its
+// own all the same.
+TEST(GoverningTie, TheCombinationNamedShowsItsOwnResultsWhateverRanAfterIt) {
+    const Program program;
+    const TiedMember t{1.0f, 90, -5, 0.95f, 5, false};  // gFavourable not used: see above
+    auto m = Box(program, t);
+    auto& l = m->loads;
+    for (const auto& [row, q, x] : {std::tuple{3, 15.0f, 0.35f}, std::tuple{4, -10.0f, 0.45f}}) {
+        l.PointLoad[row] = q, l.PointLoadX[row] = x, l.PointLoadCase[row] = 2, l.PointLoadDir[row] = 0;
+        l.PointLoadChecked[row] = true;
+    }
+    ASSERT_EQ(m->comb.PsiQ2, float(kPsi0));
+    CControl::Calculate(*m);
+    ASSERT_FALSE(m->display->velkona.ErrorVisible) << m->display->velkona.ErrorText;
+    const auto& a = m->analysis;
+    EXPECT_NEAR(std::max(std::fabs(a.VzEdMax), std::fabs(a.VzEdMin)), 202.5, 202.5e-4);
+    EXPECT_EQ(a.QLeading, 1);
+    EXPECT_FALSE(a.Q1LeftOut);
+    EXPECT_FALSE(a.Q2LeftOut);
+    const double gammaG = a.GFavourableGoverns ? kGammaGInf : kGammaGSup, q2 = kGammaQ * kPsi0;
+    const auto [handMax, handMin] = HandMz(1.0, kGammaQ * 5, {{gammaG * -5, 0.95}, {q2 * 15, 0.35}, {q2 * -10, 0.45}});
+    const double largestMz = std::max(std::fabs(handMax), std::fabs(handMin));
+    EXPECT_NEAR(a.MzEdMax, handMax, 1e-4 * largestMz);
+    EXPECT_NEAR(a.MzEdMin, handMin, 1e-4 * largestMz);
+    // The combination named, typed as "ULS/SLS" factors formed as Eq 6.10 forms them (G,
+    // Q1 leading, Q2 times its psi0, each held at 32 bits), gives every design value, check
+    // line and diagram bit for bit.
+    auto typed = std::make_unique<Model>(*m);
+    LoadCombination& c = typed->comb;
+    c.UlsFactorG = a.GFavourableGoverns ? c.GammaGInf : float(double(c.GammaG610) * c.KfiText);
+    c.UlsFactorQ1 = float(double(c.GammaQ1610) * c.KFI);
+    c.UlsFactorQ2 = float(double(c.GammaQ2610) * c.KFI * c.PsiQ2);
+    c.LoadCombination = 4;
+    CControl::Calculate(*typed);
+    EXPECT_EQ(testing::Fingerprint(typed->design), testing::Fingerprint(m->design));
+    EXPECT_EQ(testing::Fingerprint(typed->checks), testing::Fingerprint(m->checks));
+    EXPECT_EQ(typed->analysis.MyDiagram, a.MyDiagram);
+    EXPECT_EQ(typed->analysis.MzDiagram, a.MzDiagram);
 }
 
 }  // namespace

@@ -41,6 +41,31 @@ constexpr std::uint32_t kSeed = 20261214;
 constexpr int kPerFamily = 300;
 constexpr int kPerFamilyOnPoints = 200;
 
+// The mirror image of a partial load has its ends at L - x rounded to 32 bits, each moved by
+// up to half a unit in the last place of L (0.5 um at 12 m): a load a few tenths of a
+// millimetre long would be another load by a tenth of a per cent, more than the comparisons
+// allow; one of 10 mm by at most 1e-4.
+constexpr float kShortestPartialLoad = 0.01f;  // m
+
+// Partial load row i between x1 and x2 on a member of length L (at least 1 m), lengthened
+// towards the far end, or back from it, to kShortestPartialLoad.
+void PlacePartialLoad(Loads& l, int i, float x1, float x2, float L) {
+    float lo = std::min(x1, x2), hi = std::max(x1, x2);
+    if (hi - lo < kShortestPartialLoad) {
+        hi = std::min(L, lo + kShortestPartialLoad);
+        lo = hi - kShortestPartialLoad;
+    }
+    l.PartialLoadX1[i] = lo;
+    l.PartialLoadX2[i] = hi;
+}
+
+// An extreme of a moment diagram near 0 is what is left of moments as large as the largest,
+// each summed from the load lines in 32 bits; the two images sum them at other points and in
+// another order. Such extremes (a few thousandths of a kNm beside tens of kNm) differ by up to
+// 1.0e-6 of the largest moment in sweeps 30 times this one's size, their diagram points
+// alike: an allowance of ten times that, of the largest moment of the plane in either image.
+constexpr double kDiagramRounding = 1e-5;
+
 void RandomMirrorableMember(Model& m, int16_t code, Random& r) {
     testing::RandomRow(m, code, r);
     const float scale = r.Real(0.7, 1.3);
@@ -78,8 +103,7 @@ void RandomMirrorableMember(Model& m, int16_t code, Random& r) {
         l.PartialLoadQ1[i] = r.Load(20);
         l.PartialLoadQ2[i] = std::fabs(r.Load(20)) * (l.PartialLoadQ1[i] < 0 ? -1 : 1);
         const float x1 = r.Real(0, L), x2 = r.Real(0, L);
-        l.PartialLoadX1[i] = std::min(x1, x2);
-        l.PartialLoadX2[i] = std::max(x1, x2);
+        PlacePartialLoad(l, i, x1, x2, L);
         l.PartialLoadCase[i] = static_cast<float>(r.Int(0, 2));
         l.PartialLoadDir[i] = static_cast<float>(r.Int(0, 1));
         l.PartialLoadChecked[i] = true;
@@ -144,9 +168,14 @@ Model Mirrored(const Model& m) {
     return u;
 }
 
-::testing::AssertionResult Same(const char* what, double a, double b, double tol) {
-    if (std::fabs(a - b) <= tol * std::max(std::fabs(a), std::fabs(b)) + 1e-6) return ::testing::AssertionSuccess();
+::testing::AssertionResult Same(const char* what, double a, double b, double tol, double absolute = 1e-6) {
+    if (std::fabs(a - b) <= tol * std::max(std::fabs(a), std::fabs(b)) + absolute) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << what << ": " << a << " as given, " << b << " mirrored";
+}
+
+// The largest moment of a plane of either image, by its extremes.
+double LargestMoment(double max1, double min1, double max2, double min2) {
+    return std::max({std::fabs(max1), std::fabs(min1), std::fabs(max2), std::fabs(min2)});
 }
 
 // Each member of `perFamily` random ones of every section type (`onPoints`: point loads moved
@@ -192,10 +221,12 @@ void SweepMirrorImages(std::uint32_t seed, int perFamily, bool onPoints) {
             EXPECT_TRUE(Same("member utilisation", ca.MemberIRMax, cb.MemberIRMax, 1e-3)) << what;
             // The extremes, both sides of a step in the diagram among them.
             const AnalysisResults &ea = given->analysis, &eb = mirrored->analysis;
-            EXPECT_TRUE(Same("My,Ed max", ea.MyEdMax, eb.MyEdMax, 1e-3)) << what;
-            EXPECT_TRUE(Same("My,Ed min", ea.MyEdMin, eb.MyEdMin, 1e-3)) << what;
-            EXPECT_TRUE(Same("Mz,Ed max", ea.MzEdMax, eb.MzEdMax, 1e-3)) << what;
-            EXPECT_TRUE(Same("Mz,Ed min", ea.MzEdMin, eb.MzEdMin, 1e-3)) << what;
+            const double roundingY = 1e-6 + kDiagramRounding * LargestMoment(ea.MyEdMax, ea.MyEdMin, eb.MyEdMax, eb.MyEdMin);
+            const double roundingZ = 1e-6 + kDiagramRounding * LargestMoment(ea.MzEdMax, ea.MzEdMin, eb.MzEdMax, eb.MzEdMin);
+            EXPECT_TRUE(Same("My,Ed max", ea.MyEdMax, eb.MyEdMax, 1e-3, roundingY)) << what;
+            EXPECT_TRUE(Same("My,Ed min", ea.MyEdMin, eb.MyEdMin, 1e-3, roundingY)) << what;
+            EXPECT_TRUE(Same("Mz,Ed max", ea.MzEdMax, eb.MzEdMax, 1e-3, roundingZ)) << what;
+            EXPECT_TRUE(Same("Mz,Ed min", ea.MzEdMin, eb.MzEdMin, 1e-3, roundingZ)) << what;
             // Between lateral restraints each segment has its mirror image: of two segments
             // that govern alike, either may be named.
             const int n = a.LtbCheckOnUsed == 1 ? a.LateralRestraintCountUsed : -1;

@@ -19,16 +19,53 @@
 namespace velkona::platform {
 
 struct PictureBox::FontInfo {
+    FontInfo(const CanvasFont& canvas, int atDpi, const QFont& qfont, const QPaintDevice* device);
+
+    // The size of `text` in this font, in pixels.
+    const TextExtent& extent(const QString& text) const;
+    // `text` shaped in the glyphs' font.
+    const QStaticText& shapedText(const QString& text) const;
+
     CanvasFont canvasFont;
     int dpi = 0;  // of the widgets it is measured and drawn on
     QFont font;
     QFontMetricsF metrics;
     double ascent = 0;
+    // The font without underline: the glyphs of an underlined text are drawn in it, and the
+    // underline below them as Qt draws it, this far below the baseline and this thick.
+    QFont glyphs;
+    double underlineBelow = 0, underlineWidth = 0;
     // Texts measured and shaped in this font: the axis labels and result lines recur in
     // every drawing. Bounded for long runs; what is dropped comes back when it recurs.
     mutable QHash<QString, TextExtent> extents;
     mutable QHash<QString, QStaticText> shaped;
 };
+
+PictureBox::FontInfo::FontInfo(const CanvasFont& canvas, int atDpi, const QFont& qfont, const QPaintDevice* device)
+    : canvasFont(canvas), dpi(atDpi), font(qfont), metrics(qfont, device), ascent(metrics.ascent()), glyphs(qfont) {
+    glyphs.setUnderline(false);
+    // Qt puts an underline at the font's underline position rounded up, on the middle of a
+    // pixel, but no lower than half a pixel above the descent.
+    const double position = metrics.underlinePos();
+    underlineBelow = std::ceil(position) + 0.5;
+    if (position <= metrics.descent()) underlineBelow = std::min(underlineBelow, metrics.descent() - 0.5);
+    underlineWidth = metrics.lineWidth();
+}
+
+const TextExtent& PictureBox::FontInfo::extent(const QString& text) const {
+    if (const auto it = extents.constFind(text); it != extents.constEnd()) return *it;
+    if (extents.size() > 4096) extents.clear();  // a bound for long runs; they come back
+    return *extents.insert(text, TextExtent{metrics.horizontalAdvance(text), metrics.height()});
+}
+
+const QStaticText& PictureBox::FontInfo::shapedText(const QString& text) const {
+    if (const auto it = shaped.constFind(text); it != shaped.constEnd()) return *it;
+    if (shaped.size() > 4096) shaped.clear();
+    QStaticText st(text);
+    st.setTextFormat(Qt::PlainText);
+    st.prepare(QTransform(), glyphs);
+    return *shaped.insert(text, st);
+}
 
 namespace {
 
@@ -114,6 +151,13 @@ private:
     bool thin_ = true;
     double reach_ = 0;
 };
+
+// Whether Qt shapes `text` as one run of glyphs of the font's own face, as it does a text of
+// printable ASCII characters alone (every face has them): its underline is then one line
+// under the whole text.
+bool OneRun(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+}
 
 }  // namespace
 
@@ -298,29 +342,34 @@ void PictureBox::draw(QPainter& p, size_t from, size_t to) const {
             p.drawEllipse(QPointF(m.x1, m.y1), m.x2, m.x2);
             break;
         case Mark::Kind::Arc: PaintCanvasArc(p, QPointF(m.x1, m.y1), m.x2, m.startAngle, m.endAngle); break;
-        case Mark::Kind::Text:
-        {
-            p.setFont(m.font->font);
-            if (m.font->canvasFont.underline) {
-                // A shaped text draws its underline a pixel longer: drawn as it comes.
-                p.drawText(QPointF(m.x1, m.y1 + m.font->ascent), m.text);
-                break;
-            }
-            auto& shaped = m.font->shaped;
-            auto it = shaped.find(m.text);
-            if (it == shaped.end()) {
-                if (shaped.size() > 4096) shaped.clear();
-                QStaticText st(m.text);
-                st.setTextFormat(Qt::PlainText);
-                st.prepare(QTransform(), m.font->font);
-                it = shaped.insert(m.text, st);
-            }
-            p.drawStaticText(QPointF(m.x1, m.y1), *it);
-        }
-            break;
+        case Mark::Kind::Text: drawText(p, m); break;
         }
     }
     lines.paint();
+}
+
+void PictureBox::drawText(QPainter& p, const Mark& m) const {
+    const FontInfo& f = *m.font;
+    if (f.canvasFont.underline && !OneRun(m.text)) {
+        p.setFont(f.font);
+        p.drawText(QPointF(m.x1, m.y1 + f.ascent), m.text);
+        return;
+    }
+    // A shaped text in the underlined font draws its underline a pixel longer than Qt draws it
+    // under a text drawn as it comes: the glyphs are shaped without it and the line drawn here.
+    p.setFont(f.glyphs);
+    p.drawStaticText(QPointF(m.x1, m.y1), f.shapedText(m.text));
+    if (!f.canvasFont.underline) return;
+    // Qt draws it from the whole pixel left of the text's start, read in 1/64 pixel, to the one
+    // left of its end, in the text's colour.
+    const QPen textPen = p.pen();
+    QPen pen = textPen;
+    pen.setWidthF(f.underlineWidth);
+    pen.setCapStyle(Qt::FlatCap);
+    p.setPen(pen);
+    const double start = std::trunc(m.x1 * 64) / 64, y = m.y1 + f.ascent + f.underlineBelow;
+    p.drawLine(QLineF(std::floor(start), y, std::floor(start + f.extent(m.text).width), y));
+    p.setPen(textPen);
 }
 
 PictureBox::Mark PictureBox::mark(Mark::Kind kind, uint32_t color) const {
@@ -397,8 +446,7 @@ const PictureBox::FontInfo& PictureBox::fontInfo() const {
     if (Font().size > 0) q.setPointSizeF(Font().size);
     q.setBold(Font().bold);
     q.setUnderline(Font().underline);
-    const QFontMetricsF metrics(q, this);
-    fonts.push_back(std::unique_ptr<FontInfo>(new FontInfo{Font(), dpi, q, metrics, metrics.ascent(), {}, {}}));
+    fonts.push_back(std::make_unique<FontInfo>(Font(), dpi, q, this));
     return *fonts.back();
 }
 
@@ -444,13 +492,7 @@ void PictureBox::DoPrint(double x, double y, const std::string& text) {
 }
 
 TextExtent PictureBox::MeasureText(const std::string& text) const {
-    const FontInfo& f = fontInfo();
-    const QString q = QString::fromStdString(text);
-    if (const auto it = f.extents.constFind(q); it != f.extents.constEnd()) return *it;
-    if (f.extents.size() > 4096) f.extents.clear();  // a bound for long runs; they come back
-    const TextExtent e{f.metrics.horizontalAdvance(q), f.metrics.height()};
-    f.extents.insert(q, e);
-    return e;
+    return fontInfo().extent(QString::fromStdString(text));
 }
 
 void PictureBox::OnVisible() { QWidget::setVisible(Canvas::Visible()); }

@@ -116,6 +116,7 @@ private:
     // The background, picture and records, in the area's pixels, clipped to `rect`.
     void paintArea(QPainter& p, const QRect& rect) const;
     void draw(QPainter& p, size_t from, size_t to) const;
+    void drawText(QPainter& p, const Mark& m) const;
     Mark mark(Mark::Kind kind, uint32_t color) const;
     static QPen pen(const Mark& m);
     static QBrush brush(const Mark& m);

@@ -125,6 +125,47 @@ TEST(PictureBox, LinesPaintedTogetherShowWhatEachPaintedAloneShows) {
     }
 }
 
+// Underlined texts are shaped once and their underline drawn by the box: they show what Qt
+// draws for the same text drawn as it comes, pixel for pixel, in the fonts and sizes of the
+// windows' titles and headings, at positions between whole pixels; a text of other than
+// printable ASCII characters is drawn as it comes.
+TEST(PictureBox, UnderlinedTextsShowWhatQtDrawsForThem) {
+    PictureBox box;
+    box.SetBorderStyle(0);
+    box.resize(360, 120);
+    box.Scale(0, 0, 360, 120);
+    const char* texts[] = {"SECTION CONTROL:", "BUCKLING CONTROL:", "Axial Load", "Lateral Load", " Axial force (kN) ",
+                           "My/Vz/Deflection (kNm/kN/mm)", "l", "W", "x = 1.25 m; L/2", "Länge – χ"};
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> place(0, 60);
+    for (const CanvasFont font : {CanvasFont{"Arial", 8, true, true}, CanvasFont{"Arial", 7, false, true},
+                                  CanvasFont{"Arial", 9, false, true}, CanvasFont{"MS Sans Serif", 8.25, true, true}}) {
+        for (const char* text : texts) {
+            const QPointF at(place(rng), place(rng));
+            const uint32_t colour = std::string(text).size() % 2 ? kColorBlue : kColorBlack;
+            box.Cls();
+            box.SetFont(font);
+            box.SetForeColor(colour);
+            box.SetCurrentX(at.x());
+            box.SetCurrentY(at.y());
+            box.Print(text);
+
+            QFont q(QString::fromStdString(font.name));
+            q.setPointSizeF(font.size);
+            q.setBold(font.bold);
+            q.setUnderline(true);
+            QImage expected(box.size(), QImage::Format_RGB32);
+            expected.fill(Qt::white);
+            QPainter p(&expected);
+            p.setPen(QColor(colour & 0xFF, (colour >> 8) & 0xFF, colour >> 16));
+            p.setFont(q);
+            p.drawText(at + QPointF(0, QFontMetricsF(q, &box).ascent()), QString::fromUtf8(text));
+            p.end();
+            EXPECT_EQ(box.image(), expected) << text << " in " << font.name << " " << font.size;
+        }
+    }
+}
+
 // A 200 x 100 pixel box without border, scaled (0, 200)-(100, 0): 2 pixels per x unit,
 // 0.5 pixel per y unit, y growing upwards.
 TEST(PictureBox, DrawsAtUserCoordinatesCheckedByPixel) {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/colors.h"
@@ -35,6 +36,9 @@ struct PictureBox::FontInfo {
     // underline below them as Qt draws it, this far below the baseline and this thick.
     QFont glyphs;
     double underlineBelow = 0, underlineWidth = 0;
+    // Where the glyphs of a text of printable ASCII characters can lie, from its baseline at
+    // its left end (left and top) and at its right end (right and bottom), underline included.
+    QRectF ink;
     // Texts measured and shaped in this font: the axis labels and result lines recur in
     // every drawing. Bounded for long runs; what is dropped comes back when it recurs.
     mutable QHash<QString, TextExtent> extents;
@@ -50,6 +54,16 @@ PictureBox::FontInfo::FontInfo(const CanvasFont& canvas, int atDpi, const QFont&
     underlineBelow = std::ceil(position) + 0.5;
     if (position <= metrics.descent()) underlineBelow = std::min(underlineBelow, metrics.descent() - 0.5);
     underlineWidth = metrics.lineWidth();
+    // The glyphs' origins lie between the text's ends (their advances are not negative): a
+    // glyph's ink box, moved to either end, bounds it.
+    ink = QRectF(QPointF(0, underlineBelow - underlineWidth), QPointF(0, underlineBelow + underlineWidth));
+    for (char16_t c = 0x20; c < 0x7F; ++c) {
+        const QRectF box = metrics.boundingRect(QChar(c));
+        ink.setLeft(std::min(ink.left(), box.left()));
+        ink.setTop(std::min(ink.top(), box.top()));
+        ink.setRight(std::max(ink.right(), box.right()));
+        ink.setBottom(std::max(ink.bottom(), box.bottom()));
+    }
 }
 
 const TextExtent& PictureBox::FontInfo::extent(const QString& text) const {
@@ -78,6 +92,13 @@ constexpr double kAxisMargin = 4.0 / 64;
 // Beyond the rectangle of its ends a line covers no pixel further than half its width and
 // a pixel of rounding: this much more than its width is a sound margin.
 constexpr double kLineReach = 2;
+// A glyph drawn smoothly at a position between pixels spreads at most a pixel beyond its box;
+// one more for rounding.
+constexpr double kInkMargin = 2;
+// Beyond these many changed records (before and after), or this share of the area, the whole
+// area is painted again: clipping to many pieces costs more than the pixels they spare.
+constexpr size_t kMostChangedParts = 64;
+constexpr double kMostChangedShare = 0.5;
 
 // Lines of the painter's pen, handed over together in one QPainter::drawLines call where that
 // draws what a call of their own draws for each, and left out where they cannot reach the
@@ -185,7 +206,7 @@ void PictureBox::setFitPicture(bool on) {
 QImage PictureBox::image() const {
     auto* self = const_cast<PictureBox*>(this);
     self->followArea();
-    if (self->flush()) self->update(contentsRect());
+    if (const QRegion changed = self->flush(); !changed.isEmpty()) self->update(changed);
     QImage img(areaSize().expandedTo(QSize(0, 0)), QImage::Format_RGB32);
     if (img.isNull()) return img;
     // The image's resolution is the widget's, so that its texts take the sizes they have on
@@ -272,22 +293,65 @@ void PictureBox::scheduleFlush() {
         this,
         [this] {
             flushPosted_ = false;
-            if (flush()) update(contentsRect());
+            if (const QRegion changed = flush(); !changed.isEmpty()) update(changed);
         },
         Qt::QueuedConnection);
 }
 
-bool PictureBox::flush() {
+QRegion PictureBox::flush() {
+    const QRect whole = contentsRect();
     if (cleared_) {
         cleared_ = false;
         posted_ = marks_.size();
-        if (exact_ && marks_ == shown_) return false;  // the same drawing: the screen keeps it
-        exact_ = true;
-        return true;
+        if (!std::exchange(exact_, true)) return whole;
+        return changedRegion().translated(whole.topLeft());  // nothing for the same drawing
     }
-    if (posted_ == marks_.size()) return false;
+    if (posted_ == marks_.size()) return {};
     posted_ = marks_.size();
-    return true;
+    return whole;
+}
+
+// A pixel outside the footprints of the records that differ between the drawing shown and the
+// new one, before and after, is covered by the same records in the same order over the same
+// background and picture (the screen shows them exactly): it keeps its colour. So only those
+// footprints are painted again, while they are few and small beside the area.
+QRegion PictureBox::changedRegion() const {
+    const QRect area(QPoint(0, 0), areaSize());
+    std::vector<const Mark*> changed;
+    for (size_t i = 0; i < std::max(marks_.size(), shown_.size()); ++i) {
+        const Mark* now = i < marks_.size() ? &marks_[i] : nullptr;
+        const Mark* before = i < shown_.size() ? &shown_[i] : nullptr;
+        if (now && before && *now == *before) continue;
+        for (const Mark* m : {now, before})
+            if (m) changed.push_back(m);
+        if (changed.size() > kMostChangedParts) return area;
+    }
+    QRegion region;
+    for (const Mark* m : changed) region += footprint(*m) & area;
+    qint64 pixels = 0;
+    for (const QRect& r : region) pixels += qint64(r.width()) * r.height();
+    return pixels > kMostChangedShare * qint64(area.width()) * area.height() ? QRegion(area) : region;
+}
+
+// The pixels a record can cover, in the area's pixels.
+QRect PictureBox::footprint(const Mark& m) const {
+    const double reach = m.drawWidth + kLineReach;
+    switch (m.kind) {
+    case Mark::Kind::Line:
+    case Mark::Kind::Box:
+        return QRectF(QPointF(m.x1, m.y1), QPointF(m.x2, m.y2)).normalized().adjusted(-reach, -reach, reach, reach).toAlignedRect();
+    case Mark::Kind::Circle:
+    case Mark::Kind::Arc:
+        return QRectF(m.x1 - m.x2 - reach, m.y1 - m.x2 - reach, 2 * (m.x2 + reach), 2 * (m.x2 + reach)).toAlignedRect();
+    case Mark::Kind::Text: break;
+    }
+    const FontInfo& f = *m.font;
+    if (!OneRun(m.text)) return QRect(QPoint(0, 0), areaSize());  // glyphs of other faces too
+    const double width = f.extent(m.text).width, baseline = m.y1 + f.ascent;
+    return QRectF(QPointF(m.x1 + f.ink.left(), baseline + f.ink.top()),
+                  QPointF(m.x1 + width + f.ink.right(), baseline + f.ink.bottom()))
+        .adjusted(-kInkMargin, -kInkMargin, kInkMargin, kInkMargin)
+        .toAlignedRect();
 }
 
 void PictureBox::paintArea(QPainter& p, const QRect& rect) const {
@@ -520,7 +584,7 @@ void PictureBox::OnBorderStyle() {
 void PictureBox::paintEvent(QPaintEvent* e) {
     followArea();
     // A drawing not yet asked for is shown now; beyond this paint's region it needs one more.
-    if (flush() && !QRegion(contentsRect()).subtracted(e->region()).isEmpty()) update(contentsRect());
+    if (const QRegion more = flush().subtracted(e->region()); !more.isEmpty()) update(more);
     // A new drawing repaints inside the frame only; the frame stays as it was painted.
     if (!contentsRect().contains(e->rect())) QFrame::paintEvent(e);
     if (!hasArea()) return;

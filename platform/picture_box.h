@@ -7,14 +7,16 @@
 // and records straight into the window whenever Qt asks (the window's own backing store holds
 // the pixels shown), so a box costs the memory of its records, not of an image of its size.
 // A drawing is shown once the events of the change have run; a drawing that begins with Cls
-// and ends with the same records as the one shown repaints nothing. Drawing made before the
-// box grew stays cut to the size it was drawn at, as pixels kept from then would be.
+// and ends with the same records as the one shown repaints nothing, one that differs from it
+// in a few records repaints only where those lie. Drawing made before the box grew stays cut
+// to the size it was drawn at, as pixels kept from then would be.
 #include <QBrush>
 #include <QFrame>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QPixmap>
+#include <QRegion>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -110,9 +112,12 @@ private:
     void cls();
     void add(Mark&& m, double x1, double y1, double x2, double y2);
     void scheduleFlush();
-    // Whether the screen must show the records again: they grew since last asked, or a Cls
-    // was followed by other records than the ones shown.
-    bool flush();
+    // What the screen must show again, in the widget's pixels: the records added since last
+    // asked, or after a Cls what differs from the records shown (nothing for the same ones).
+    QRegion flush();
+    // After a Cls, where the new records differ from the ones shown, in the area's pixels.
+    QRegion changedRegion() const;
+    QRect footprint(const Mark& m) const;
     // The background, picture and records, in the area's pixels, clipped to `rect`.
     void paintArea(QPainter& p, const QRect& rect) const;
     void draw(QPainter& p, size_t from, size_t to) const;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QRadioButton>
 #include <QTest>
 #include <QColor>
@@ -42,15 +43,18 @@ inline int PixelsOf(const QImage& img, QColor colour, QRect r = {}) {
     return n;
 }
 
-// Counts the paint events of one widget.
+// Counts the paint events of one widget, and the pixels of the regions they paint.
 class Paints : public QObject {
 public:
     explicit Paints(QWidget* w) { w->installEventFilter(this); }
     int count = 0;
+    qint64 pixels = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++count;
+        if (e->type() != QEvent::Paint) return false;
+        ++count;
+        for (const QRect& r : static_cast<QPaintEvent*>(e)->region()) pixels += qint64(r.width()) * r.height();
         return false;
     }
 };

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "gui_test_util.h"
@@ -59,11 +61,16 @@ std::vector<Stroke> RandomStrokes(std::mt19937& rng, QSizeF area, int count) {
     return strokes;
 }
 
-void Lay(PictureBox& box, const std::vector<Stroke>& strokes) {
+// A new drawing on the box, one unit to a pixel, boxes filled with `fill`.
+void Begin(PictureBox& box, uint32_t fill) {
     box.Cls();
     box.Scale(0, 0, box.contentsRect().width(), box.contentsRect().height());
     box.SetFillStyle(kFillSolid);
-    box.SetFillColor(kColorGreen);
+    box.SetFillColor(fill);
+}
+
+void Lay(PictureBox& box, const std::vector<Stroke>& strokes) {
+    Begin(box, kColorGreen);
     for (const Stroke& s : strokes) {
         box.SetForeColor(s.color);
         box.SetDrawWidth(s.width);
@@ -93,6 +100,12 @@ QImage PaintedOneByOne(QSize device, QRect area, const std::vector<Stroke>& stro
     return img;
 }
 
+// What the window's own pixels show (its backing store, which partial repaints leave partly
+// as they were).
+QImage OnScreen(const QWidget& window) {
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 }  // namespace
 
 // The box hands lines of one pen to the painter together and leaves out those it cannot see:
@@ -118,8 +131,7 @@ TEST(PictureBox, LinesPaintedTogetherShowWhatEachPaintedAloneShows) {
             box->repaint(QRegion(0, 0, 20, 20));
             QCoreApplication::processEvents();
             const QRect seen = box->geometry() & window.rect();
-            const QImage screen = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-            ASSERT_EQ(screen.copy(seen), PaintedOneByOne(window.size(), box->geometry(), strokes).copy(seen))
+            ASSERT_EQ(OnScreen(window).copy(seen), PaintedOneByOne(window.size(), box->geometry(), strokes).copy(seen))
                 << "drawing " << drawing;
         }
     }
@@ -298,6 +310,110 @@ TEST(PictureBox, TheSameDrawingAgainRepaintsNothing) {
     EXPECT_NE(box.image(), first);
     const QImage shown = box.grab().toImage().copy(box.contentsRect()).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, box.image().convertToFormat(QImage::Format_RGB32));
+}
+
+namespace {
+
+// A primitive of a drawing laid on a box by the tests of repainting, one pixel to a unit.
+struct Primitive {
+    enum Kind { Line, Box, Circle, Text } kind;
+    QPointF a, b;  // ends, corners; the centre and (b.x) the radius; the text's corner
+    uint32_t color;
+    int16_t width;
+    std::string text;
+    bool bold, underline;
+};
+
+// A drawing of rows of texts as the results are, among lines, boxes and circles.
+std::vector<Primitive> RandomPrimitives(std::mt19937& rng) {
+    auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    auto whole = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    static const char* words[] = {"IR = NEd/NRd = ", "21.8/44.5 = ", "0.49", " < 1.0 (0.52L; Ch 6.2.5)", "SECTION CONTROL:",
+                                  "x=1.153 m", "-2.9", "W", "jy", "Länge χ", "|", "{_}", "Å"};
+    std::vector<Primitive> drawing;
+    for (int row = 0; row < 12; ++row)
+        for (double x = real(0, 20); x < 380; x += real(30, 140))
+            drawing.push_back({Primitive::Text, QPointF(x, 4 + 13 * row + real(-0.5, 0.5)), {},
+                               whole(0, 2) ? kColorBlack : PaletteColor(whole(1, 12)), 1, words[whole(0, 12)],
+                               whole(0, 3) == 0, whole(0, 9) == 0});
+    for (int i = 0; i < 24; ++i) {
+        const auto kind = static_cast<Primitive::Kind>(whole(0, 2));
+        const QPointF a(real(0, 400), real(0, 170));
+        QPointF b = kind == Primitive::Circle ? QPointF(real(1, 12), 0) : a + QPointF(real(-40, 40), real(-30, 30));
+        if (kind == Primitive::Line && whole(0, 1)) {
+            if (whole(0, 1))
+                b.setY(a.y());  // flat
+            else
+                b.setX(a.x());  // steep
+        }
+        drawing.push_back({kind, a, b, PaletteColor(whole(0, 12)), static_cast<int16_t>(whole(1, 3)), "", false, false});
+    }
+    return drawing;
+}
+
+// The drawing with a few of its primitives changed: a text for another, a primitive moved by
+// a fraction of a pixel or more, another colour; now and then one more or one less at the end.
+void ChangeAFew(std::vector<Primitive>& drawing, std::mt19937& rng) {
+    auto whole = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int n = whole(1, 3); n > 0; --n) {
+        Primitive& p = drawing[size_t(whole(0, int(drawing.size()) - 1))];
+        switch (whole(0, 2)) {
+        case 0: p.text = p.text.empty() ? p.text : std::to_string(whole(0, 999)) + "." + std::to_string(whole(0, 9)); break;
+        case 1: p.a += QPointF(whole(-8, 8) * 0.25, whole(-4, 4) * 0.25); break;
+        default: p.color = PaletteColor(whole(0, 12)); break;
+        }
+    }
+    if (whole(0, 5) == 0) drawing.pop_back();
+    if (whole(0, 5) == 0) drawing.push_back(drawing[size_t(whole(0, int(drawing.size()) - 1))]);
+}
+
+void Lay(PictureBox& box, const std::vector<Primitive>& drawing) {
+    Begin(box, kColorGrey);
+    for (const Primitive& p : drawing) {
+        box.SetForeColor(p.color);
+        box.SetDrawWidth(p.width);
+        switch (p.kind) {
+        case Primitive::Line: box.Line(p.a.x(), p.a.y(), p.b.x(), p.b.y()); break;
+        case Primitive::Box: box.Line(p.a.x(), p.a.y(), p.b.x(), p.b.y(), true); break;
+        case Primitive::Circle: box.Circle(p.a.x(), p.a.y(), p.b.x()); break;
+        case Primitive::Text:
+            box.SetFontBold(p.bold);
+            box.SetFontUnderline(p.underline);
+            box.SetCurrentX(p.a.x());
+            box.SetCurrentY(p.a.y());
+            box.Print(p.text);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+// A new drawing that differs from the one shown in a few primitives is painted again only
+// where those lay and lie: the window shows what painting the whole box shows, pixel for
+// pixel, drawing after drawing, texts of every colour and style close in rows among lines,
+// boxes and circles.
+TEST(PictureBox, ADrawingChangedInAFewPlacesIsRepaintedThereAndShownWhole) {
+    QWidget window;
+    window.resize(420, 190);
+    auto* box = new PictureBox(&window);
+    box->setGeometry(5, 5, 410, 180);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    std::mt19937 rng(20240612);
+    std::vector<Primitive> drawing = RandomPrimitives(rng);
+    Lay(*box, drawing);
+    QCoreApplication::processEvents();
+    testutil::Paints painted(box);
+    const int drawings = 80;
+    for (int k = 0; k < drawings; ++k) {
+        ChangeAFew(drawing, rng);
+        Lay(*box, drawing);
+        for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();  // the box's, then the window's
+        ASSERT_EQ(OnScreen(window).copy(box->contentsRect().translated(box->pos())), box->image()) << "drawing " << k;
+    }
+    // Most of them were painted in small parts.
+    EXPECT_LT(painted.pixels, drawings * qint64(box->width()) * box->height() / 2);
 }
 
 // A hidden box is laid out at several sizes before it shows anything: what it shows, read or

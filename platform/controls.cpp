@@ -156,6 +156,13 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     });
 }
 
+void ListBox::setLinesWrapped() {
+    setWordWrap(true);
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setResizeMode(QListView::Adjust);
+}
+
 void ListBox::addEntry(const QString& text) {
     const QSignalBlocker block(this);
     addItem(text);

@@ -94,6 +94,9 @@ class ListBox : public QListWidget {
     Q_OBJECT
 public:
     explicit ListBox(QWidget* parent = nullptr);
+    // Entries longer than the box's width wrap onto further rows, broken between words, instead
+    // of running out of sight to the right (a list of lines to be read, not chosen among).
+    void setLinesWrapped();
     void addEntry(const QString& text);
     void clearEntries();
     int listIndex() const { return currentRow(); }

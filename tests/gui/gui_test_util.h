@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QPaintEvent>
 #include <QRadioButton>
 #include <QTest>
@@ -32,6 +34,19 @@ inline void PrintTo(const QRect& r, std::ostream* os) {
 inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << 'x' << s.height(); }
 
 namespace testutil {
+
+// The entries of `list` that a user cannot read whole where it stands: a row wider than the
+// list's view (read only by scrolling sideways) or lying below its view, as "row: text".
+inline QStringList EntriesNotShownWhole(const QListWidget* list) {
+    QStringList cut;
+    const QRect view = list->viewport()->rect();
+    for (int i = 0; i < list->count(); ++i) {
+        const QRect r = list->visualItemRect(list->item(i));
+        if (!view.contains(r)) cut << QString::number(i) + ": " + list->item(i)->text();
+    }
+    if (list->horizontalScrollBar()->isVisible()) cut << "(scrolls sideways)";
+    return cut;
+}
 
 // The pixels of exactly `colour` in `r` of `img` (the whole image without `r`).
 inline int PixelsOf(const QImage& img, QColor colour, QRect r = {}) {

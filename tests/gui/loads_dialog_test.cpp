@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QMessageBox>
 
+#include "gui_test_util.h"
 #include "input_dialog_fixture.h"
 #include "model/profile_type.h"
+#include "model/setupbas.h"
 #include "model/vbformat.h"
 
 using namespace velkona;
@@ -256,6 +258,7 @@ TEST_F(LoadsDialogTest, MethodsFormulasAndPsi) {
                                        "ULS: Eq 6.10b: LC = 0.85*1.35*G + 1.5*Q1 + 1.5*0.7*Q2 (Q1 and Q2 lead in turn; also 1.0*G, each Q left out; worst governs)",
                                        "SLS: Eq 6.14a: LC = G + Q1 + 0.7*Q2 (Q1 and Q2 lead in turn; also each Q left out; worst governs)"}));
     screen("loading_eq610ab");
+    EXPECT_EQ(testutil::EntriesNotShownWhole(get<platform::ListBox>("lstCombination")), QStringList());
     EXPECT_TRUE(get("frPsi")->isVisible());
     EXPECT_FALSE(get("frN")->isVisible());
 
@@ -357,3 +360,20 @@ TEST_F(LoadsDialogTest, SelfWeightAndClosingChecksOnce) {
 }
 
 }  // namespace
+
+// Every combination line reads whole where it stands, without scrolling sideways, under every
+// national annex and every combination method (the longest name every combination checked).
+TEST_F(LoadsDialogTest, EveryCombinationLineReadsWhole) {
+    open("Loading");
+    auto* list = get<platform::ListBox>("lstCombination");
+    for (int16_t annex = 0; annex < SetupBas::kAnnexCount; ++annex) {
+        setModel([annex](Model& mm) {
+            mm.comb.AnnexIndex = annex;
+            SetupBas::ComputeLoadFactors(mm, annex);
+        });
+        for (int method = 0; method <= 5; ++method) {
+            choose("CboLoadComb", method);
+            EXPECT_EQ(testutil::EntriesNotShownWhole(list), QStringList()) << "annex " << annex << ", method " << method;
+        }
+    }
+}

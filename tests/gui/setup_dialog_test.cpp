@@ -395,6 +395,7 @@ TEST_F(SetupDialogTest, OptionsAndPsiFactors) {
     EXPECT_FLOAT_EQ(m.comb.PsiQ2, 0.1f);
     choose("CboLoadComb", 3);
     EXPECT_EQ(lines().size(), 3);
+    EXPECT_EQ(testutil::EntriesNotShownWhole(get<ListBox>("lstCombination")), QStringList());
     EXPECT_EQ(w->findChild<QComboBox*>("CboLoadComb")->currentIndex(), 3);
     choose("CboLoadComb", 5);
     EXPECT_FALSE(visible("frPsi"));
@@ -502,6 +503,11 @@ TEST_F(SetupDialogTest, Picture) {
     const QString dir = QApplication::applicationDirPath() + "/../screens";
     QDir().mkpath(dir);
     EXPECT_TRUE(dlg->grab().save(dir + "/setup.png"));
+    // The longest combination lines, wrapped in their list.
+    choose("Cbo1993", 0);
+    choose("CboLoadComb", 3);
+    QTest::qWait(20);
+    EXPECT_TRUE(dlg->grab().save(dir + "/setup_eq610ab.png"));
     click("CmdOK");
     EXPECT_TRUE(QTest::qWaitFor([this] { return w->windows().find("setup") == nullptr; }));
 }

@@ -143,6 +143,7 @@ void LoadsDialog::build() {
     top->addLayout(combRow);
     formulas_ = new platform::ListBox;
     formulas_->setObjectName("lstCombination");
+    formulas_->setLinesWrapped();
     formulas_->setFixedHeight(62);
     top->addWidget(formulas_);
 

@@ -265,6 +265,7 @@ QWidget* SetupDialog::buildCombinationFrame() {
     lstCombination_ = Named(new ListBox, "lstCombination");
     lstCombination_->setFocusPolicy(Qt::NoFocus);
     lstCombination_->setSelectionMode(QAbstractItemView::NoSelection);
+    lstCombination_->setLinesWrapped();
     lstCombination_->setFixedHeight(62);
     grid->addWidget(lstCombination_, 2, 0, 1, 2);
     grid->setColumnStretch(0, 1);

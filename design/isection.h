@@ -9,7 +9,6 @@
 // m.props), material, settings (m.comb, m.member), the design values (m.design) and the
 // section control lines (m.checks). Run-time faults raise vb::VbError. The families call
 // them as their own routines (namespace isection, the I-section core).
-#include <array>
 #include <cstdint>
 
 #include "model/model.h"
@@ -31,51 +30,6 @@ int16_t ByLimits(float ratio, float lim1, float lim2, float lim3);
 int16_t ClassifyY(Model& m, float N, float M);
 // The same for bending about z.
 int16_t ClassifyZ(Model& m, float N, float M);
-
-// ClassifyY and ClassifyZ for one axial force N and moments that differ from call to call (the
-// stations of one check; ClassifyY and ClassifyZ are one call of it). What N and the section
-// alone decide is kept: each such value is worked out where the first call that needs it works
-// it out, and taken again by the later calls. The same expression of the same values gives the
-// same value, bit for bit, and a fault it raises it raises that first time, where a call without
-// kept values raises it; so every call gives what ClassifyY and ClassifyZ give, and raises what
-// they raise. The section's geometry, properties and material must not change while it lives.
-class ClassesUnderAxialForce {
-public:
-    explicit ClassesUnderAxialForce(float N) : n_(N) {}
-    int16_t Y(Model& m, float M);  // ClassifyY(m, N, M)
-    int16_t Z(Model& m, float M);  // ClassifyZ(m, N, M)
-
-private:
-    // A value worked out when first asked for, then taken again.
-    template <class T>
-    class Kept {
-    public:
-        template <class Work>
-        T operator()(Work&& work) {
-            if (!known_) {
-                value_ = work();
-                known_ = true;
-            }
-            return value_;
-        }
-
-    private:
-        T value_{};
-        bool known_ = false;
-    };
-
-    float n_;
-    Kept<float> sN_, dtw_, ctf_;              // stress of N, d/tw, c/tf
-    Kept<double> alphaCompressed_;            // alpha of a web under compression and bending
-    Kept<float> compressedLimit1_, compressedLimit2_;
-    Kept<double> tensionShare_;               // a of a web under tension and bending
-    Kept<float> tensionLimit1_, tensionLimit2_;
-    Kept<int16_t> flangeY_;                   // a compressed flange's class about y
-    Kept<std::array<float, 3>> webZLimits_;   // the web's limits in compression
-    Kept<std::array<float, 2>> flangeLimits_;  // the outstand's limits of classes 1 and 2 about z
-    Kept<double> alphaFlange_;                 // its compressed share under tension
-    Kept<std::array<float, 2>> flangeTensionLimits_;
-};
 
 // Effective area and effective moduli of a doubly symmetric I section (Aeff, Weffy, Weffz);
 // gross values for a section without slender parts.

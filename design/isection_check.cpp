@@ -204,26 +204,6 @@ private:
     bool same_ = false;  // the first station's answer holds for every station
 };
 
-// The classes under N + My and N + Mz at the stations. Where the core classifies as the I section
-// does (ClassifyY, ClassifyZ), what the member's axial force and the section decide is kept for
-// the whole check (ClassesUnderAxialForce, which gives what they give): N is the member's, and no
-// routine of the check writes the geometry, properties or material that the classification
-// reads (they write design values, the moduli used and the shear areas). Another core's
-// classification is asked as it is.
-class StationClasses {
-public:
-    StationClasses(const SectionCheckRoutines& core, float nEd)
-        : core_(core), nEd_(nEd), kept_(nEd), keptY_(core.classifyY == ClassifyY), keptZ_(core.classifyZ == ClassifyZ) {}
-    int16_t Y(Model& m, float M) { return keptY_ ? kept_.Y(m, M) : core_.classifyY(m, nEd_, M); }
-    int16_t Z(Model& m, float M) { return keptZ_ ? kept_.Z(m, M) : core_.classifyZ(m, nEd_, M); }
-
-private:
-    const SectionCheckRoutines& core_;
-    float nEd_;
-    ClassesUnderAxialForce kept_;
-    bool keptY_, keptZ_;
-};
-
 // The rows of 6.2 at every station; the governing rows' texts are left to k.Finish().
 void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
     auto& c = m.checks;
@@ -252,7 +232,6 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
     vb::CheckIndex(an.LastStation, 0, 40, "Check station outside the member. ");
     StationShear shear(core);
     StationBending bending(m, core);
-    StationClasses classes(core, nEdS);
     for (int j = 0; j <= an.LastStation; ++j) {
         k.xl = an.StationXL[j];
         d.MyEd = vb::ToSingle(core.signedMyClass ? double(an.MyEdSt[j]) : std::fabs(an.MyEdSt[j]));
@@ -374,7 +353,7 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
         // ask for again: a class depends on the section and the two forces only.
         int16_t classNMy = 0, classNMz = 0;
         if (nEd != 0 && myEd != 0) {
-            const int16_t classNM = classNMy = classes.Y(m, d.MyEd);
+            const int16_t classNM = classNMy = core.classifyY(m, nEdS, d.MyEd);
             bending.Y(classNM);
             bool plastic = d.SectionClass <= 2 && !conservative;
             if (plastic) {
@@ -395,7 +374,7 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
             }
         }
         if (nEd != 0 && mzEd != 0) {
-            const int16_t classNM = classNMz = classes.Z(m, d.MzEd);
+            const int16_t classNM = classNMz = core.classifyZ(m, nEdS, d.MzEd);
             bending.Z(classNM);
             bool plastic = d.SectionClass <= 2 && !conservative;
             if (plastic) {

@@ -40,25 +40,18 @@ bool WebBucklesInShear(const Model& m) {
     return slenderness > limit;
 }
 
-int16_t ClassifyY(Model& m, float N, float M) { return ClassesUnderAxialForce(N).Y(m, M); }
-
-int16_t ClassifyZ(Model& m, float N, float M) { return ClassesUnderAxialForce(N).Z(m, M); }
-
-// The kept values (the Kept members) are those of N and the section alone; every one is asked
-// for at the place where the classification works it out.
-int16_t ClassesUnderAxialForce::Y(Model& m, float M) {
-    const float N = n_;
+int16_t ClassifyY(Model& m, float N, float M) {
     const auto& g = m.geom;
     const auto& p = m.props;
     const double eps = m.material.Epsilon;
     const double fy = m.material.Fy;
 
     // Stresses, compression negative: the more compressed web end carries s1.
-    const float sN = sN_([&] { return F(vb::Div(N * 1000.0, p.Area)); });
+    const float sN = F(vb::Div(N * 1000.0, p.Area));
     const float sM = F(std::fabs(vb::Div(M * 1e6, p.Iy) * (g.SecH / 2.0 - g.SecTf)));
     const float s1 = -sM - sN;
     const float s2 = sM - sN;
-    const float dtw = dtw_([&] { return F(vb::Div(g.SecD, g.SecTw)); });
+    const float dtw = F(vb::Div(g.SecD, g.SecTw));
 
     int16_t web = 1;
     if (N < 0 && M == 0) {
@@ -73,22 +66,17 @@ int16_t ClassesUnderAxialForce::Y(Model& m, float M) {
         // of the web's flat length c = d: the axial force takes a band N/(tw fy) about the
         // centroid, so alpha = (d/2 + N/(2 tw fy))/d. Dividing by the clear depth hw instead
         // would understate alpha and raise the class limits.
-        const double alpha = alphaCompressed_([&] {
-            double a = vb::Div(N * 1000.0, double(g.SecD) * g.SecTw * fy);
-            a = std::min(a, 1.0);
-            return (1 + a) / 2;
-        });
+        double a = vb::Div(N * 1000.0, double(g.SecD) * g.SecTw * fy);
+        a = std::min(a, 1.0);
+        const double alpha = (1 + a) / 2;
         const double psi = vb::Div(s2, s1);
         const double k = 13 * alpha - 1;
-        // The kept limits stay arguments of the same call, worked out as they were.
-        web = ByLimits(dtw, compressedLimit1_([&] { return F(vb::Div(396 * eps, k)); }),
-                       compressedLimit2_([&] { return F(vb::Div(456 * eps, k)); }),
+        web = ByLimits(dtw, F(vb::Div(396 * eps, k)), F(vb::Div(456 * eps, k)),
                        F(vb::Div(42 * eps, 0.67 + 0.33 * psi)));
     } else if (N < 0) {
         // Tension and bending: the tension band about the centroid leaves (d/2 - N/(2 tw fy))
         // of the flat length d in compression.
-        const double a =
-            tensionShare_([&] { return vb::Div(std::fabs(double(N)) * 1000.0, double(g.SecD) * g.SecTw * fy); });
+        const double a = vb::Div(std::fabs(double(N)) * 1000.0, double(g.SecD) * g.SecTw * fy);
         if (a >= 1 || s1 >= 0) {
             // The web is wholly in tension, plastically or already elastically: nothing in
             // it can buckle.
@@ -96,9 +84,9 @@ int16_t ClassesUnderAxialForce::Y(Model& m, float M) {
         } else {
             const double alpha = (1 - a) / 2;
             const double psi = vb::Div(s2, s1);
-            if (dtw <= tensionLimit1_([&] { return F(vb::Div(36 * eps, alpha)); })) {
+            if (dtw <= F(vb::Div(36 * eps, alpha))) {
                 web = 1;
-            } else if (dtw <= tensionLimit2_([&] { return F(vb::Div(41.5 * eps, alpha)); })) {
+            } else if (dtw <= F(vb::Div(41.5 * eps, alpha))) {
                 web = 2;
             } else if (psi > -1 && dtw <= F(vb::Div(42 * eps, 0.67 + 0.33 * psi))) {
                 web = 3;
@@ -112,16 +100,13 @@ int16_t ClassesUnderAxialForce::Y(Model& m, float M) {
 
     int16_t flange = 1;
     if (s1 < 0) {
-        flange = flangeY_([&] {
-            const float ctf = ctf_([&] { return F(vb::Div(g.SecC, g.SecTf)); });
-            return ByLimits(ctf, F(9 * eps), F(10 * eps), F(14 * eps));
-        });
+        const float ctf = F(vb::Div(g.SecC, g.SecTf));
+        flange = ByLimits(ctf, F(9 * eps), F(10 * eps), F(14 * eps));
     }
     return Worse(m, web, flange);
 }
 
-int16_t ClassesUnderAxialForce::Z(Model& m, float M) {
-    const float N = n_;
+int16_t ClassifyZ(Model& m, float N, float M) {
     const auto& g = m.geom;
     const auto& p = m.props;
     const double eps = m.material.Epsilon;
@@ -129,15 +114,15 @@ int16_t ClassesUnderAxialForce::Z(Model& m, float M) {
 
     // Stresses, compression negative: s1 at the compressed flange tips, s2 at the web side
     // of the outstand.
-    const float sN = sN_([&] { return F(vb::Div(N * 1000.0, p.Area)); });
+    const float sN = F(vb::Div(N * 1000.0, p.Area));
     const float sMz = F(std::fabs(vb::Div(M * 1e6, p.Iz) * (g.SecB / 2.0)));
     const float s1 = -sMz - sN;
     const float s2 = -sN;
     const double psi = (s1 == 0) ? 0.0 : vb::Div(s2, s1);
     const double ksigma = 0.57 - 0.21 * psi + 0.07 * psi * psi;  // outstand, tip compressed
-    const float ctf = ctf_([&] { return F(vb::Div(g.SecC, g.SecTf)); });
-    const float dtw = dtw_([&] { return F(vb::Div(g.SecD, g.SecTw)); });
-    const auto [web33, web38, web42] = webZLimits_([&] { return std::array{F(33 * eps), F(38 * eps), F(42 * eps)}; });
+    const float ctf = F(vb::Div(g.SecC, g.SecTf));
+    const float dtw = F(vb::Div(g.SecD, g.SecTw));
+    const float web33 = F(33 * eps), web38 = F(38 * eps), web42 = F(42 * eps);
 
     int16_t web = 1, flange = 1;
     if (N < 0 && M == 0) {
@@ -150,10 +135,7 @@ int16_t ClassesUnderAxialForce::Z(Model& m, float M) {
         web = 1;
         flange = ByLimits(ctf, F(9 * eps), F(10 * eps), F(21 * eps * std::sqrt(0.57)));
     } else if (N > 0) {
-        // ksigma > 0 for every psi: of these limits only an overflow could raise, the same fault
-        // whichever is worked out first.
-        const auto [lim1, lim2] = flangeLimits_([&] { return std::array{F(9 * eps), F(10 * eps)}; });
-        flange = ByLimits(ctf, lim1, lim2, F(21 * eps * vb::Sqr(ksigma)));
+        flange = ByLimits(ctf, F(9 * eps), F(10 * eps), F(21 * eps * vb::Sqr(ksigma)));
         web = ByLimits(dtw, web33, web38, web42);  // the web is in uniform compression
     } else if (N < 0) {
         web = 1;
@@ -164,22 +146,17 @@ int16_t ClassesUnderAxialForce::Z(Model& m, float M) {
         if (s1 >= 0) {
             flange = 1;  // no compression anywhere in the flanges
         } else if (e > 1) {
-            const double alphaF =
-                alphaFlange_([&] { return vb::Div(g.SecB / 2.0 - vb::Div(e, 4.0 * g.SecTf * fy), g.SecC); });
+            const double alphaF = vb::Div(g.SecB / 2.0 - vb::Div(e, 4.0 * g.SecTf * fy), g.SecC);
             if (alphaF <= 0) {
                 flange = 1;  // the whole flange yields in tension
             } else if (alphaF > 1) {
-                const auto [lim1, lim2] = flangeLimits_([&] { return std::array{F(9 * eps), F(10 * eps)}; });
-                flange = ByLimits(ctf, lim1, lim2, lim3);
+                flange = ByLimits(ctf, F(9 * eps), F(10 * eps), lim3);
             } else {
-                const auto [lim1, lim2] =
-                    flangeTensionLimits_([&] { return std::array{F(9 * eps / alphaF), F(10 * eps / alphaF)}; });
-                flange = ByLimits(ctf, lim1, lim2, lim3);
+                flange = ByLimits(ctf, F(9 * eps / alphaF), F(10 * eps / alphaF), lim3);
             }
         } else {
             // The web carries the tension: the flanges are classified as in bending.
-            const auto [lim1, lim2] = flangeLimits_([&] { return std::array{F(9 * eps), F(10 * eps)}; });
-            flange = ByLimits(ctf, lim1, lim2, lim3);
+            flange = ByLimits(ctf, F(9 * eps), F(10 * eps), lim3);
         }
     }
     return Worse(m, web, flange);

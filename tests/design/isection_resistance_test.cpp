@@ -4,16 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
-#include <optional>
-#include <random>
 #include <utility>
 #include <vector>
 
 #include "design/isection.h"
 #include "design/isection_fixture.h"
 #include "model/profile_type.h"
-#include "model/vberror.h"
 
 using namespace velkona;
 using velkona::testing::CatalogueI;
@@ -371,57 +367,6 @@ TEST(ISectionClassify, TensionWithBending) {
     EXPECT_EQ(isection::ClassifyY(m, -100, 40.816327f), 4);
     // hw·tw·fy = 980·2.2·235 = 506.7 kN: a tension of 510 kN yields the whole web.
     EXPECT_EQ(isection::ClassifyY(m, -510, 40.816327f), 1);
-}
-
-// The classes of one axial force at moments that differ, what N and the section decide kept from
-// the first call that needs it: against ClassifyY and ClassifyZ asked afresh for every moment,
-// over random axial forces (compression, tension, none, and one too small for a 32-bit stress),
-// moments of both signs, zero and too large to hold, on rolled and welded I sections whose webs
-// and flanges fall in every class, each call gives the same class, web and flange classes, or
-// the same fault.
-TEST(ISectionClassify, ClassesKeptForOneAxialForceAreThoseAskedAfresh) {
-    struct Outcome {
-        int16_t cls = 0, web = 0, flange = 0;
-        std::optional<std::pair<int, std::string>> fault;
-        bool operator==(const Outcome&) const = default;
-    };
-    const auto outcome = [](Model& m, auto&& classify) {
-        Outcome o;
-        try {
-            o.cls = classify();
-            o.web = m.design.ClassResult;
-            o.flange = m.design.ClassifyWork;
-        } catch (const vb::VbError& e) {
-            o.fault = std::pair{e.number(), e.cause()};
-        }
-        return o;
-    };
-    const CatalogueI sections[] = {velkona::testing::kIPE300, velkona::testing::kHEA280,
-                                   {21, 1000, 400, 6, 10, 0, 13880, 2430862667.0f, 106684307.0f, 4861725, 533422, 5400600, 808820}};
-    std::mt19937 rng(20261216);
-    const auto real = [&rng](double lo, double hi) { return lo + (hi - lo) * (rng() / 4294967296.0); };
-    for (const CatalogueI& section : sections) {
-        for (const float fy : {235.0f, 460.0f}) {
-            Model m;
-            TypeSection(m, section, fy);
-            Calculate(m);
-            const double npl = m.design.NplRd, mpl = m.design.MplyRd;
-            for (int force = 0; force < 40; ++force) {
-                const int kind = static_cast<int>(rng() % 5);
-                const float N = kind == 0 ? 0.0f : kind == 1 ? 1e-40f : static_cast<float>(real(-1.2, 1.2) * npl);
-                isection::ClassesUnderAxialForce kept(N);
-                for (int station = 0; station < 30; ++station) {
-                    const int pick = static_cast<int>(rng() % 12);
-                    const float M = pick == 0 ? 0.0f : pick == 1 ? 3e38f : static_cast<float>(real(-2, 2) * mpl);
-                    const bool aboutY = rng() % 2 == 0;
-                    SCOPED_TRACE(::testing::Message() << section.h << " fy " << fy << " N " << N << " M " << M << " y " << aboutY);
-                    const Outcome afresh = outcome(m, [&] { return aboutY ? isection::ClassifyY(m, N, M) : isection::ClassifyZ(m, N, M); });
-                    const Outcome taken = outcome(m, [&] { return aboutY ? kept.Y(m, M) : kept.Z(m, M); });
-                    ASSERT_EQ(taken, afresh);
-                }
-            }
-        }
-    }
 }
 
 // Shear buckling of the web by EN 1993-1-5 5.2-5.4, S235, η = 1.2, welded I section with

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/program_setup.h"
+#include "model/projectfile.h"
 
 namespace velkona::bench {
 
@@ -102,6 +103,16 @@ inline std::unique_ptr<Model> Ipe300BothWays() {
 inline std::unique_ptr<Model> Ipe300BothWaysTypedK(float k) {
     auto m = Ipe300BothWays();
     if (m) m->member.LtbLengthFactor = k;
+    return m;
+}
+
+// A project file opened as the program opens it; null when it cannot be read.
+inline std::unique_ptr<Model> OpenedProject(const std::string& path) {
+    auto m = NewProject();
+    if (!m) return m;
+    testing::RemoveLoads(m->loads);
+    if (!velkonabas::ReadProject(*m, path).ok()) return nullptr;
+    velkonabas::ApplySteelGrade(*m, m->material.SteelGrade);
     return m;
 }
 

@@ -18,9 +18,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "model/input_limits.h"
+#include "model/vberror.h"
 
 namespace velkona::CVipping {
 namespace {
@@ -58,6 +60,80 @@ void LowerTo(Taken& cap, double mcr, float factor) {
 
 // The factor of two decimals of a step: k = step/100.
 float StepFactor(long step) { return static_cast<float>(static_cast<double>(step) / 100.0); }
+
+// The part by which a bound of an Mcr read from the solutions of other factors is lowered
+// for their rounding: the solutions and the sums they are read from agree with their exact
+// values to some 1e-13 (the eigen solution is backward stable, and a largest eigenvalue a
+// thousand times smaller than the matrix's largest still keeps 1e-12 of itself); a billionth
+// leaves room for that many times more.
+constexpr double kSolutionRounding = 1e-9;
+
+// The value at t of the straight line through (t1, f1) and (t2, f2), t1 != t2.
+double LineAt(double t1, double f1, double t2, double f2, double t) { return f1 + (f2 - f1) * (t - t1) / (t2 - t1); }
+
+// Where the member's Mcr is the closed form at the shear centre times the ratio of its two
+// energy solutions (McrEnergyMember 2), beyond forks (a member that is no cantilever, k > 1),
+// three things about the Mcr of a factor k, as functions of t = 1/(k L)^2 (L the length the
+// factor's solutions take):
+//
+// - The energy solutions, with the loads at their level and at the shear centre, are
+//   concave and do not fall as t rises. Over the length l the sine series' stiffness is
+//   diag(E Iz a_n^4 l/2, (E Iw a_n^4 + G It a_n^2) l/2), a_n = n pi/l, and the loads'
+//   matrix is G1/l with G1 the same for every length (the moments and the loads that make
+//   them are the same; each work term carries one 1/l: the moments' a_n^2 over the length,
+//   a load P = kink/(l/50), the Wagner term's a_m a_n over the length). Times l the pencil is
+//   (t P + Q, G1) with P, Q diagonal and not negative, and the lowest positive eigenvalue is
+//   the least over v with v'G1 v > 0 of (t v'Pv + v'Qv)/v'G1 v: a least of straight lines in
+//   t that do not fall, so concave and not falling. The diagram's largest moment, by which
+//   both are scaled, is the same for every factor. Whether a positive eigenvalue exists does
+//   not depend on t, and at t below that of a factor whose solution is positive the lowest
+//   positive eigenvalue is at most that factor's: its solutions there are far from 0 too.
+// - The closed form at the shear centre, C1 pi^2 E Iz (sqrt(t^2 (Iw/Iz + e^2) + t G It/(pi^2
+//   E Iz)) - e t) with e = -C3 zj (0 for a doubly symmetric section), is concave in t where
+//   C1 and C3 stay (the root of a t^2 + c t, a, c >= 0, has the second derivative
+//   -c^2/(4 (a t^2 + c t)^(3/2))), and it falls with k L for any e, C1 and C3 (see
+//   BoundCanChange; beyond forks C1 only falls as k rises, C3 stays).
+// - The load level's ratio is read for every such factor, since which solutions are positive
+//   does not depend on the length.
+//
+// So between two factors a < b whose Mcr are read, at the t of a factor between them, a
+// concave function lies above the chord of its values at a and b, and below each chord of two
+// factors on one side of it, drawn on to t; the closed form lies at least at its value at b.
+// Mcr = closed form x level solution / centre solution then lies at least at
+//   max(closed(b), its chord where C1 and C3 are those of a) x max(level(b), its chord)
+//   / min(centre(a), the neighbouring chords of the centre solution drawn on),
+// lowered by the solutions' rounding.
+struct ReadFactor {
+    long step;
+    FactorMcr parts;
+    double t;
+};
+
+double LengthParameter(double lengthM) {
+    const double lmm = lengthM * 1000.0;
+    return 1 / (lmm * lmm);
+}
+
+// The least Mcr that the factor of length parameter t between the read factors `at` and
+// `at + 1` (in k) may take, given the read factors around them.
+double LeastMcrBetween(const std::vector<ReadFactor>& read, std::size_t at, double t) {
+    const FactorMcr &a = read[at].parts, &b = read[at + 1].parts;
+    const double ta = read[at].t, tb = read[at + 1].t;
+    double closed = b.closedForm;
+    if (a.c1 == b.c1 && a.c3 == b.c3) closed = std::max(closed, LineAt(ta, a.closedForm, tb, b.closedForm, t));
+    const double level = std::max(b.withLevel, LineAt(ta, a.withLevel, tb, b.withLevel, t));
+    double centre = a.atCentre;
+    if (at > 0) {
+        const ReadFactor& before = read[at - 1];
+        centre = std::min(centre, LineAt(before.t, before.parts.atCentre, ta, a.atCentre, t));
+    }
+    if (at + 2 < read.size()) {
+        const ReadFactor& after = read[at + 2];
+        centre = std::min(centre, LineAt(tb, b.atCentre, after.t, after.parts.atCentre, t));
+    }
+    if (!(centre > 0)) return 0;
+    return closed * level / centre * (1 - 4 * kSolutionRounding);
+}
 
 // Whether a FullLengthFactorBound lives.
 thread_local int fullBound = 0;
@@ -174,9 +250,17 @@ public:
     // The Mcr of the factor of two decimals of a step, solved once: the bounds of a factor
     // typed between two steps read the steps below it twice.
     double McrAtStep(long step) {
-        double& mcr = mcrOfStep_[static_cast<std::size_t>(step)];
-        if (mcr == 0) mcr = McrWithFactor(m_, StepFactor(step));
-        return mcr;
+        const double mcr = mcrOfStep_[static_cast<std::size_t>(step)];
+        return mcr != 0 ? mcr : PartsAtStep(step).mcr;
+    }
+
+    FactorMcr PartsAtStep(long step) {
+        for (const auto& [solved, parts] : partsOfStep_)
+            if (solved == step) return parts;
+        const FactorMcr parts = McrPartsWithFactor(m_, StepFactor(step));
+        partsOfStep_.emplace_back(step, parts);
+        mcrOfStep_[static_cast<std::size_t>(step)] = parts.mcr;
+        return parts;
     }
 
     // What the factor kk, whose own Mcr is ownK, takes between the offered factors and the
@@ -188,7 +272,8 @@ public:
         while (above < kOffered && kOfferedFactors[above] < kk) ++above;
         if (above < kOffered && kOfferedFactors[above] == kk) {
             bound = TakenBy(above);
-            if (beyond) bound = Lesser(bound, CapBelow(above - 1, kk));
+            // The cap changes the bound only where it lies below it.
+            if (beyond) bound = Lesser(bound, CapBelow(above - 1, kk, nullptr, bound.mcr));
             return bound;
         }
         // Up to forks the floor, what the larger offered factor takes, does not depend on the
@@ -200,7 +285,10 @@ public:
         }
         Taken cap = bound;
         long next = 0;
-        if (above > 0) bound = Lesser(bound, cap = CapBelow(above - 1, kk, &next));
+        // Beyond forks a cap above ownK by more than rounding leaves ownK the bound, and the
+        // floor unread where ownK is the Mcr of kk's step (FloorCannotRaise).
+        if (above > 0)
+            bound = Lesser(bound, cap = CapBelow(above - 1, kk, &next, beyond ? ownK * (1 + 2 * kMcrRounding) : 0));
         if (above < kOffered) {
             if (beyond && FloorCannotRaise(kk, ownK, cap, next)) return bound;
             Taken floor = TakenBy(above);
@@ -231,11 +319,49 @@ private:
         return StepFactor(next) == kk && LowerByMoreThanRounding(ownK, cap.mcr) && McrAtStep(next) == ownK;
     }
 
-    // The Mcr of the offered factor i.
+    // The Mcr of the offered factor i (each is a factor of two decimals).
     double McrOfOffered(std::size_t i) {
         if (kOfferedFactors[i] == k_) return own_;
-        if (mcrOf_[i] == 0) mcrOf_[i] = McrWithFactor(m_, kOfferedFactors[i]);
-        return mcrOf_[i];
+        return McrAtStep(OfferedStep(i));
+    }
+
+    static long OfferedStep(std::size_t i) { return std::lround(kOfferedFactors[i] * 100.0f); }
+
+    // Beyond forks, whether every factor the cap of the factor of two decimals of step
+    // `endStep` reads after forks (`justAbove` where `withJustAbove`, and the steps from
+    // forks to endStep) has an Mcr of at least `atLeast`, shown from the Mcr of a few of them
+    // (LeastMcrBetween): forks and endStep first, then the step halfway between two read
+    // factors where a factor between them is not yet shown, up to half the steps. False where
+    // it is not shown, or where a read factor's Mcr is not the closed form times the ratio of
+    // positive energy solutions.
+    bool ReadFactorsAtLeast(long endStep, bool withJustAbove, float justAbove, double atLeast) {
+        const long forksStep = OfferedStep(2);
+        std::vector<ReadFactor> read;
+        auto readStep = [&](long step) {
+            const FactorMcr p = PartsAtStep(step);
+            const auto at = std::lower_bound(read.begin(), read.end(), step,
+                                             [](const ReadFactor& r, long s) { return r.step < s; });
+            read.insert(at, {step, p, LengthParameter(p.length)});
+            return p.basis == 2 && p.withLevel > 0 && p.atCentre > 0 && (step == forksStep || step == endStep || p.mcr >= atLeast);
+        };
+        if (!readStep(forksStep) || !readStep(endStep)) return false;
+        const float length = m_.member.MemberLength;
+        auto tOf = [&](float factor) {
+            return LengthParameter(vb::ToSingle(static_cast<double>(factor) * length));
+        };
+        for (long solved = 2; solved <= (endStep - forksStep) / 2; ++solved) {
+            long halfway = -1;
+            for (std::size_t i = 0; i + 1 < read.size() && halfway < 0; ++i) {
+                bool shown = !(withJustAbove && i == 0) ||
+                             LeastMcrBetween(read, 0, tOf(justAbove)) >= atLeast;
+                for (long step = read[i].step + 1; step < read[i + 1].step && shown; ++step)
+                    shown = LeastMcrBetween(read, i, tOf(StepFactor(step))) >= atLeast;
+                if (!shown) halfway = (read[i].step + read[i + 1].step) / 2;
+            }
+            if (halfway < 0) return true;
+            if (halfway == read[0].step || !readStep(halfway)) return false;
+        }
+        return false;
     }
 
     // The Mcr the offered factor i takes: its own, or that of a larger factor up to forks.
@@ -267,11 +393,24 @@ private:
     // of each factor of two decimals between the smaller offered one and itself: each factor
     // typed with two decimals then takes the least Mcr of every such factor up to it, and the
     // running minimum falls as k rises. `next` gets the first step not read.
-    Taken CapBelow(std::size_t lower, float upto, long* next = nullptr) {
+    //
+    // The caller may read the cap only where it lies below `readBelow`. Beyond forks, where
+    // the cap starts at readBelow or above and every factor it reads is shown to take at least
+    // readBelow (ReadFactorsAtLeast), it ends there or above whatever it is lowered to, and
+    // the cap it starts at stands for it, unread further.
+    Taken CapBelow(std::size_t lower, float upto, long* next = nullptr, double readBelow = 0) {
         Taken cap = TakenBy(lower);
         const float justAbove = std::nextafter(kOfferedFactors[lower], 2.0f * forks_);
+        const long first = OfferedStep(lower) + 1;
+        const long upStep = std::lround(upto * 100.0f);
+        if (fullBound == 0 && readBelow > 0 && forks_ == 1 && kOfferedFactors[lower] == forks_ &&
+            StepFactor(upStep) == upto && upStep > first && cap.mcr >= readBelow &&
+            ReadFactorsAtLeast(upStep, justAbove < upto, justAbove, readBelow)) {
+            if (next) *next = upStep;
+            return cap;
+        }
         if (justAbove < upto) LowerTo(cap, McrWithFactor(m_, justAbove), justAbove);
-        const long after = LowerToSteps(cap, std::lround(kOfferedFactors[lower] * 100.0f) + 1, upto);
+        const long after = LowerToSteps(cap, first, upto);
         if (next) *next = after;
         return cap;
     }
@@ -279,8 +418,8 @@ private:
     Model& m_;
     const float k_, forks_;
     const double own_;
-    std::array<double, kOffered> mcrOf_{};     // 0: not yet solved
-    std::array<double, kSteps> mcrOfStep_{};  // 0: not yet solved
+    std::array<double, kSteps> mcrOfStep_{};                 // 0: not yet solved
+    std::vector<std::pair<long, FactorMcr>> partsOfStep_;  // of the steps solved
 };
 
 // The step of two decimals at or just below k.

@@ -1,6 +1,7 @@
 #pragma once
 // The bound that keeps the whole member's elastic critical moment from rising as the
 // lateral-torsional buckling length factor k rises.
+#include <cstdint>
 #include <span>
 
 #include "design/cvipping.h"
@@ -11,6 +12,16 @@ namespace velkona::CVipping {
 // The whole-member Mcr (N mm) of the same member with the length factor k, with the moment
 // factors and the load level of that length; the model is left as it was.
 double McrWithFactor(Model& m, float k);
+
+// The same Mcr with what it is made of: where it is the closed form at the shear centre times
+// the ratio of the energy solutions with the loads at their level and at the shear centre
+// (McrEnergyMember 2), the three of them (N mm), with the moment factors and the length.
+struct FactorMcr {
+    double mcr = 0, closedForm = 0, withLevel = 0, atCentre = 0, c1 = 0;
+    float c3 = 0, length = 0;  // length: m
+    int16_t basis = 0;          // McrEnergyMember
+};
+FactorMcr McrPartsWithFactor(Model& m, float k);
 
 // Bounds the whole member's Mcr, solved for its own length factor, by the Mcr of the other
 // factors (McrEnergyMember 3: a factor the window offers or one of two decimals decided;

@@ -295,7 +295,8 @@ bool NoWagnerTerm(const Model& m) {
 }
 
 // CriticalMoment over the length k L with the factors in hand.
-void CriticalMomentOverLength(Model& m, AtCentre atCentreUse) {
+// `parts`, where given, gets the two energy solutions that the load level's ratio reads.
+void CriticalMomentOverLength(Model& m, AtCentre atCentreUse, FactorMcr* parts = nullptr) {
     const McrRule rule = McrOf(m);
     const auto& mem = m.member;
     auto& d = m.design;
@@ -399,6 +400,10 @@ void CriticalMomentOverLength(Model& m, AtCentre atCentreUse) {
                               }();
         const double atCentre = onlySign ? withLevel : EnergyMcr(m, diagram, 0, 50, length, 0, bothHeld);
         if (onlySign && atCentreUse == AtCentre::Defer) d.McrLoadLevelPending = withLevel;
+        if (parts) {
+            parts->withLevel = withLevel;
+            parts->atCentre = atCentre;
+        }
         if (withLevel > 0 && atCentre > 0) {
             raiseNotCounted = !ownEnds && withLevel > atCentre;
             if (!raiseNotCounted) {
@@ -419,7 +424,7 @@ void CriticalMomentOverLength(Model& m, AtCentre atCentreUse) {
 
 }  // namespace
 
-double McrWithFactor(Model& m, float k) {
+FactorMcr McrPartsWithFactor(Model& m, float k) {
     const DesignValues held = m.design;
     struct RestoreFactor {
         Model& m;
@@ -428,11 +433,20 @@ double McrWithFactor(Model& m, float k) {
     } restore{m, m.member.LtbLengthFactor};
     m.member.LtbLengthFactor = k;
     MomentFactors(m);
-    CriticalMomentOverLength(m, AtCentre::Sign);
-    const double mcr = m.design.SegmentMcr[0];
+    FactorMcr parts;
+    CriticalMomentOverLength(m, AtCentre::Sign, &parts);
+    const DesignValues& d = m.design;
+    parts.mcr = d.SegmentMcr[0];
+    parts.closedForm = d.McrClosedForm;
+    parts.c1 = d.C1;
+    parts.c3 = d.C3;
+    parts.length = d.LtbLength;
+    parts.basis = d.McrEnergyMember;
     m.design = held;
-    return mcr;
+    return parts;
 }
+
+double McrWithFactor(Model& m, float k) { return McrPartsWithFactor(m, k).mcr; }
 
 void CriticalMoment(Model& m) {
     CriticalMomentOverLength(m, ShearCentreDeferred(m) ? AtCentre::Defer : AtCentre::Solve);

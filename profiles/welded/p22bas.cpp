@@ -18,6 +18,19 @@ struct Plate {
     double b, t, z0, y0;  // width, height, lower edge, left edge
 };
 
+// Int z (y^2 + z^2) dA over the plates (mm5), with z measured upward from the height ez and y
+// across from the web, on which every plate is centred: a plate of width b between z1 and z2
+// gives (z2^2 - z1^2)/2 * b^3/12 + b (z2^4 - z1^4)/4.
+double WagnerIntegral(const std::array<Plate, 3>& plates, double ez) {
+    double sum = 0;
+    for (const Plate& p : plates) {
+        const double z1 = p.z0 - ez, z2 = p.z0 + p.t - ez;
+        const double z1s = z1 * z1, z2s = z2 * z2;
+        sum += (z2s - z1s) / 2 * (p.b * p.b * p.b / 12) + p.b * (z2s * z2s - z1s * z1s) / 4;
+    }
+    return sum;
+}
+
 }  // namespace
 
 void CalcProperties(Model& m) {
@@ -96,13 +109,21 @@ void CalcProperties(Model& m) {
     pr.EzPlastic = vb::ToSingle(axis.z, "Plastic neutral axis is not a number. ");
     pr.Wply = vb::ToSingle(axis.W, "Plastic modulus Wpl,y is too large: reduce the section's dimensions. ");
 
-    // Mono-symmetry for lateral-torsional buckling.
-    const double betaTop = I1 / (I1 + I2), betaBot = I2 / (I1 + I2);
-    pr.Zs = vb::ToSingle(betaTop * hs + tf2 / 2 - pr.EzElastic);
+    // Mono-symmetry for lateral-torsional buckling. The shear centre lies between the flanges'
+    // mid-planes in the ratio of their stiffnesses about the web (the web adds no warping).
+    // zj is the section's own monosymmetry constant zj = zs - (1/(2 Iy)) Int z (y^2 + z^2) dA,
+    // z upward from the centroid toward the top flange in compression, from the three plates
+    // with their thicknesses, as Iy is: the rule 0.4 or 0.5 (2 beta_f - 1) hs, which sees only
+    // the flanges' stiffnesses about the web, lies as much as half the constant away where the
+    // web is heavy or a thin wide flange faces a thick narrow one, on either side. With the
+    // bottom flange in compression z turns over, and zj with it.
+    const double betaTop = I1 / (I1 + I2);
+    const double zs = betaTop * hs + tf2 / 2 - pr.EzElastic;
+    pr.Zs = vb::ToSingle(zs);
     pr.PsiFlangeTop = (I1 - I2) / (I1 + I2);
     pr.PsiFlangeBot = vb::ToSingle((I2 - I1) / (I1 + I2));
-    pr.ZjTop = (betaTop > 0.5 ? 0.4 : 0.5) * (2 * betaTop - 1) * hs;
-    pr.ZjBot = vb::ToSingle((betaBot > 0.5 ? 0.4 : 0.5) * (2 * betaBot - 1) * hs);
+    pr.ZjTop = zs - WagnerIntegral(plates, ez) / (2 * (Iyy - A * ez * ez));
+    pr.ZjBot = vb::ToSingle(-pr.ZjTop);
 
     m.display->velkona.obeam = "I " + vb::SingleText(d.MonoIH) + "x" + vb::SingleText(d.MonoIB1) + "/" +
                                vb::SingleText(d.MonoIB2) + "x" + vb::SingleText(d.MonoITw) + "x" +

@@ -65,8 +65,11 @@ double PlasticMomentWithAxialForce(const Model& m, double nN, bool top) {
 }
 
 // Modulus and resistance of one compression side by its class: plastic for classes 1 and 2
-// (unless elastic design is chosen), effective for class 4, elastic otherwise.
-void SideResistance(const Model& m, int16_t cls, float weffMin, double meffRd, float welFibre, float& w, double& mRd) {
+// (unless elastic design is chosen), effective for class 4 (the smaller of its two fibres'),
+// elastic otherwise (Wel,min: the fibre farther from the centroid yields first, whichever
+// flange is compressed). The side's one modulus is the one its resistance takes: mRd = w fyd,
+// and lateral-torsional buckling forms lambda_LT with it too (EN 1993-1-1 6.3.2.2(1)).
+void SideResistance(const Model& m, int16_t cls, float weffMin, double meffRd, float& w, double& mRd) {
     const auto& d = m.design;
     if (cls <= 2 && !m.comb.ElasticCheck) {
         w = m.props.Wply;
@@ -75,7 +78,7 @@ void SideResistance(const Model& m, int16_t cls, float weffMin, double meffRd, f
         w = weffMin;
         mRd = meffRd;
     } else {
-        w = welFibre;
+        w = m.props.Wely;
         mRd = d.MelyRd;
     }
 }
@@ -129,8 +132,8 @@ void CalcResistances(Model& m) {
     d.NcRd = d.ClassN == 4 ? vb::Finite(p.Aeff * fyd / 1000) : d.NplRd;
     d.NRkM1 = vb::Finite(d.NcRd * m0m1);
 
-    SideResistance(m, d.ClassMyTop, d.WeffyMinTop, d.MeffyRdTop, p.WelyTop, p.WyBottom, d.MyRdBot);
-    SideResistance(m, d.ClassMyBot, d.WeffyMinBot, d.MeffyRdBot, p.WelyBot, p.WyTop, d.MyRdTop);
+    SideResistance(m, d.ClassMyTop, d.WeffyMinTop, d.MeffyRdTop, p.WyBottom, d.MyRdBot);
+    SideResistance(m, d.ClassMyBot, d.WeffyMinBot, d.MeffyRdBot, p.WyTop, d.MyRdTop);
     d.MyRkM1Bot = vb::Finite(d.MyRdBot * m0m1);
     d.MyRkM1Top = vb::Finite(d.MyRdTop * m0m1);
     d.MyRkM1 = d.MyRkM1Bot < d.MyRkM1Top ? d.MyRkM1Bot : d.MyRkM1Top;

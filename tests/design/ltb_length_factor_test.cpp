@@ -243,18 +243,19 @@ TEST(LtbLengthFactor, McrNeverRisesInsideAnIntervalOfOfferedFactors) {
 }
 
 // A welded single-symmetric I, class 4 in compression, restrained at mid-span, 17 kN axial, loads
-// of both directions, Annex B (a member a sweep found). At k = 1.81 the segment 0 - L/2 governs
-// lateral-torsional buckling: +140.5 kNm with chi_LT,mod 0.29 on the compressed narrow flange,
-// 140.5/(0.29 x 1091.9) = 0.442; the member's largest moment, -208.1 kNm, lies in L/2 - L, which
-// governs at k = 2 with chi_LT,mod 0.40: 208.1/(0.40 x 1091.9) = 0.48. The interaction's My
-// term takes the member's largest moment. Paired with the chi_LT,mod of the segment that does
-// not carry it, it read 208.1/(0.29 x 1091.9) = 0.66 at k = 1.81, and the member's utilisation
-// fell to 0.50 as its ends were held less. The term reads the governing segment's utilisation:
-// chi_LT = 208.1/(1091.9 x 0.442) = 0.431 at k = 1.81, and the member's utilisation is
-// 17.0/1171.5 + 1.00 x 0.442 = 0.456, then 0.497 at k = 2. The flanges differ, so each sign is
-// read on its own: the sagging 140.5 kNm with the chi_LT,mod 0.291 of its own segment, which
-// governs (0.442), the hogging 208.1 kNm with that of L/2 - L (below 0.442 at k = 1.81); the
-// term and the member's utilisation are as above.
+// of both directions, Annex B (a member a sweep found), S355: +140.5 kNm in the segment 0 - L/2
+// (the narrow top flange in compression), -208.1 kNm at the end of L/2 - L. Both signs are class
+// 3: Wel,min fy = 3.07580E+6 x 355 = 1091.9 kNm. The interaction's My term takes the member's
+// largest moment, paired with the chi_LT,mod that makes it the governing segment's utilisation
+// (paired with the chi_LT,mod of a segment that does not carry it, the member's utilisation once
+// fell as its ends were held less). At k = 1.81 the segment is 9.937 m: pi^2 E Iz / l^2 =
+// 2520.6 kN, B = 33203 + 61609 = 94812 mm2, zj = -205.86 with the top flange in compression:
+// Mcr = 2520.6E+3 (sqrt(94812 + 205.86^2) - 205.86) = 414.7 kNm, lambda_LT = sqrt(1091.9/414.7)
+// = 1.6227, curve 0.76, lambda_LT,0 0.4, beta 0.75: chi_LT,mod = 0.3024, 140.5/(0.3024 x 1091.9)
+// = 0.425, and the member's utilisation 17.0/1171.5 + 1.00 x 0.425 = 0.440. At k = 2 the segment
+// is 10.966 m: 2069.9 kN, B = 108227 mm2, Mcr = 377.2 kNm, lambda_LT = 1.7015, chi_LT,mod =
+// 0.2818: 0.456 in the same segment, which still governs (the hogging 208.1 kNm, whose
+// compressed wide bottom flange gives zj = +205.86, stays below it), and 0.0145 + 0.456 = 0.471.
 TEST(LtbLengthFactor, ALargerFactorNeverLowersTheMemberUtilisationBetweenRestraints) {
     velkona::testing::Program program;
     const auto held = Opened(program, "ltb-segments-mono-i-k181.qdx");
@@ -264,11 +265,11 @@ TEST(LtbLengthFactor, ALargerFactorNeverLowersTheMemberUtilisationBetweenRestrai
     ASSERT_FALSE(less->display->velkona.ErrorVisible);
     ASSERT_EQ(held->analysis.MyDiagram, less->analysis.MyDiagram);
     EXPECT_EQ(held->member.LtbGoverningIndex, 0);
-    EXPECT_EQ(less->member.LtbGoverningIndex, 1);
-    EXPECT_NEAR(held->design.ChiLTmodMember, 0.291, 0.001);
+    EXPECT_EQ(less->member.LtbGoverningIndex, 0);
+    EXPECT_NEAR(held->design.ChiLTmodMember, 0.3024, 0.001);
     EXPECT_EQ(held->design.LtbMomentSign, 1);
-    EXPECT_NEAR(held->checks.MemberIRMax, 0.456, 0.001);
-    EXPECT_NEAR(less->checks.MemberIRMax, 0.497, 0.001);
+    EXPECT_NEAR(held->checks.MemberIRMax, 0.440, 0.001);
+    EXPECT_NEAR(less->checks.MemberIRMax, 0.471, 0.001);
 }
 
 namespace {

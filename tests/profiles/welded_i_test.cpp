@@ -184,8 +184,9 @@ Model MonoDefaults() {
 // about it = 8000*123.33 + 12(113.33^2 + 446.67^2)/2 + 4000*456.67 = 4.0875E+6 mm3
 // (960.6 kNm at fy 235).
 // I1 = 200^3*20/12 = 13.33E+6, I2 = 106.67E+6, hs = 580, beta_top = 1/9:
-// Zs = 580/9 + 10 - 238.03 = -163.59; zj,top = 0.5(2/9 - 1)580 = -225.56;
-// zj,bot = 0.4(16/9 - 1)580 = 180.44; Iw = I1 I2 hs^2/(I1 + I2) = 3.987E+12 mm6.
+// Zs = 580/9 + 10 - 238.03 = -163.59; Iw = I1 I2 hs^2/(I1 + I2) = 3.987E+12 mm6;
+// zj = -205.86 with the narrow top flange in compression, +205.86 with the bottom one
+// (MonoSymmetryConstantIsTheSectionIntegral).
 // a = 4.8: c1 = (200 - 12 - 9.6)/2 = 89.2, c2 = 189.2, d = 560 - 9.6 = 550.4.
 TEST(SingleSymmetricWeldedI, DefaultsGiveTheHandProperties) {
     Model m = MonoDefaults();
@@ -197,8 +198,8 @@ TEST(SingleSymmetricWeldedI, DefaultsGiveTheHandProperties) {
     EXPECT_NEAR(p.Wply, 4.0875e6, 100);
     EXPECT_NEAR(p.Wply * 235 / 1e6, 960.6, 0.05);
     EXPECT_NEAR(p.Zs, 580.0 / 9 + 10 - 238.034, 1e-3);
-    EXPECT_NEAR(p.ZjTop, -225.556, 1e-3);
-    EXPECT_NEAR(p.ZjBot, 180.444, 1e-3);
+    EXPECT_NEAR(p.ZjTop, -205.860, 1e-3);
+    EXPECT_NEAR(p.ZjBot, 205.860, 1e-3);
     EXPECT_NEAR(p.PsiFlangeTop, -7.0 / 9, 1e-6);
     EXPECT_NEAR(p.Iw, 3.98697e12, 1e7);
     EXPECT_NEAR(p.WelyTop, p.Iy / (600 - 238.034), 5);
@@ -245,6 +246,44 @@ TEST(SingleSymmetricWeldedI, MonoSymmetryValuesByHand) {
     EXPECT_THROW(p22bas::CalcProperties(m), vb::VbError);
 }
 
+
+// The monosymmetry constant of lateral-torsional buckling, zj = zs - (1/(2 Iy)) Int z (y^2 + z^2) dA,
+// by hand from the three plates with their thicknesses (z upward from the centroid, y across
+// from the web; zs the shear centre above the centroid, hs I1/(I1 + I2) above the bottom
+// flange's mid-plane). A plate of width b between z1 and z2 gives
+// (z2^2 - z1^2)/2 * b^3/12 + b (z2^4 - z1^4)/4. With the top flange in compression zj is that
+// value, positive where the top flange is the stiffer about the web; with the bottom flange in
+// compression its negative. For I 600x360/200x12x15/20: A = 16180, ez = 326.975,
+// Iy = 9.67270E+8, zs = 0.81396*582.5 + 10 - 326.975 = 157.133; top flange (z 258.025 to
+// 273.025) 1.16657E+11, web (-306.975 to 258.025) -1.33443E+10, bottom flange (-326.975 to
+// -306.975) -1.31743E+11, sum -2.84300E+10 (a 0.5 x 0.25 mm grid of the plates gives the same
+// to 5 digits): zj = 157.133 + 2.84300E+10/(2*9.67270E+8) = 171.829 mm. The approximation
+// 0.4 (2 beta_f - 1) hs of the flanges alone gives 146.3 here, and above the integral where the
+// web is heavy and a thin wide flange faces a thick narrow one (I 750x380/200x14x8/40:
+// -56.9 against -76.2 with the bottom flange in compression, an Mcr 4.6 % too high).
+TEST(SingleSymmetricWeldedI, MonoSymmetryConstantIsTheSectionIntegral) {
+    struct Case {
+        float h, b1, b2, tw, tf1, tf2;
+        double zjTop;  // mm, by hand
+    };
+    const Case cases[] = {
+        {600, 200, 400, 12, 20, 20, -205.860},  // the defaults: sums 1.79240E+11, 3.42505E+10, -1.19368E+11
+        {600, 360, 200, 12, 15, 20, 171.829},
+        {750, 380, 200, 14, 8, 40, 76.226},     // sums 2.85133E+11, 1.16895E+11, -1.84913E+11
+        {600, 300, 400, 12, 12, 20, -154.802},  // sums 1.79195E+11, 4.14941E+10, -1.12649E+11
+        {400, 300, 300, 8, 15, 15, 0},          // equal flanges
+    };
+    constexpr double kHand = 1e-3;  // mm: the hand values' last digit
+    Model m = MonoDefaults();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.h);
+        auto& d = m.dims;
+        d.MonoIH = c.h, d.MonoIB1 = c.b1, d.MonoIB2 = c.b2, d.MonoITw = c.tw, d.MonoITf1 = c.tf1, d.MonoITf2 = c.tf2;
+        p22bas::CalcProperties(m);
+        EXPECT_NEAR(m.props.ZjTop, c.zjTop, kHand);
+        EXPECT_NEAR(m.props.ZjBot, -c.zjTop, kHand);
+    }
+}
 
 // The defaults in S235 (eps = 1): d/tw = 550.4/12 = 45.87, c1/tf1 = 4.46, c2/tf2 = 9.46.
 // Compression: web 45.87 > 42: class 4. Sagging: compressed d from the plastic axis 133.4 up

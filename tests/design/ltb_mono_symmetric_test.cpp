@@ -1,0 +1,179 @@
+// Lateral-torsional buckling of the single-symmetric welded I: the critical moment with the
+// section's own monosymmetry constant zj, and one modulus Wy for each sign of My in both
+// lambda_LT = sqrt(Wy fy / Mcr) and Mb,Rd = chi_LT Wy fy / gammaM1 (EN 1993-1-1 6.3.2.1(3),
+// 6.3.2.2(1)). Hand values: the closed form Mcr = C1 pi^2 E Iz / L^2 (sqrt(B + e^2) - e) with
+// e = C2 zg - C3 zj, B = Iw/Iz + L^2 G It / (pi^2 E Iz), E = 210000, G = E/2.6; the section
+// values and zj as in the welded I tests (MonoSymmetryConstantIsTheSectionIntegral).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/hand_member.h"
+#include "design/ccontrol.h"
+#include "model/model.h"
+#include "model/profile_type.h"
+#include "model/setupbas.h"
+
+namespace velkona {
+namespace {
+
+struct Plates {
+    float h, b1, tf1, b2, tf2, tw;
+};
+
+// A pinned single-symmetric I of `length` m, lateral-torsional buckling on over the whole
+// length (k 1, no restraints), loads taken as given.
+Model MonoI(const Plates& p, float length) {
+    Model m = testing::ShippedProject();
+    m.profile.ProfileType = kWeldedISingleSym;
+    auto& s = m.dims;
+    s.MonoIH = p.h, s.MonoIB1 = p.b1, s.MonoITf1 = p.tf1, s.MonoIB2 = p.b2, s.MonoITf2 = p.tf2, s.MonoITw = p.tw;
+    m.member.SupportCase = 0;
+    m.member.MemberLength = length;
+    m.member.LtbCheckOn = 1;
+    m.member.LtbLengthFactor = 1;
+    m.member.LateralRestraintCount = 0;
+    testing::BasicLoadsOnly(m);
+    return m;
+}
+
+}  // namespace
+
+// I 600x360/200x12x15/20 (the wide top flange in compression), 8 m pinned, 30 kN/m downwards:
+// C1 1.12, C2 0.45, C3 0.525. Iz = 7.17347E+7, It = 1.26377E+6, Iw = 3.68224E+12;
+// pi^2 E Iz / L^2 = 2323.1 kN, B = 95270 mm2; zs = 157.133 above the centroid, zj = +171.829.
+// By the load's height zg above the shear centre: at the centroid -157.133 (e = -160.92),
+// 1324.4 kNm; at the shear centre 0, 1071.4 kNm; on the top flange 600 - 326.975 - 157.133 =
+// 115.892, 908.2 kNm. An independent energy solution of the same beams (Rayleigh-Ritz, eight
+// sine terms each for the lateral deflection and the twist, with the Wagner term 2 M zj phi'^2
+// and the load height) gives 1340.6, 1079.3 and 911.5 kNm: the closed form with tabulated
+// C1, C2, C3 lies within 1.5 % of it. The rule 0.4 (2 beta_f - 1) hs (zj = 146.3) gave 1273.9,
+// 1027.4 and 869.8 kNm.
+TEST(LtbMonoSymmetricI, CriticalMomentTakesTheSectionsOwnZj) {
+    struct Case {
+        int16_t level;
+        float za;          // mm, typed height (level 4)
+        double closed;     // kNm, the closed form by hand
+        double energy;     // kNm, the energy solution
+    };
+    const Case cases[] = {{2, 0, 1324.38, 1340.6}, {4, 157.133f, 1071.40, 1079.3}, {1, 0, 908.20, 911.5}};
+    constexpr double kClosedForm = 1e-3;  // relative: the hand values' digits and single-precision inputs
+    constexpr double kEnergy = 0.05;      // relative: the tabulated C1, C2, C3 against the energy solution
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        Model m = MonoI({600, 360, 15, 200, 20, 12}, 8);
+        m.material.SteelGrade = testing::GradeNamed(m, "S275");
+        m.member.LoadLevel = c.level;
+        m.member.Za = c.za;
+        testing::OneUniformLoad(m, 30);
+        testing::CalculateOrFail(m);
+        const double mcr = m.design.Mcr / 1e6;
+        EXPECT_NEAR(mcr, c.closed, kClosedForm * c.closed);
+        EXPECT_NEAR(mcr, c.energy, kEnergy * c.energy);
+    }
+}
+
+// I 750x380/200x14x8/40, 4 m pinned, end moments -500 kNm (uniform hogging: the thick narrow
+// bottom flange in compression, the smaller about the web). For a uniform moment the closed
+// form is the exact solution (C1 = C3 = 1): Iz = 6.34085E+7, It = 4.97362E+6, Iw = 8.12933E+12,
+// pi^2 E Iz / L^2 = 8213.8 kN, B = 177113 mm2, zj = -76.226:
+// Mcr = 8213.8E+3 (sqrt(177113 + 76.226^2) - 76.226) = 2886.9 kNm. The rule
+// 0.4 (2 beta_f - 1) hs, which sees only the flanges' stiffnesses about the web, gives
+// zj = -56.9 and 3020.8 kNm, 4.6 % above the member's own.
+TEST(LtbMonoSymmetricI, UniformMomentCriticalMomentIsTheExactOne) {
+    Model m = MonoI({750, 380, 8, 200, 40, 14}, 4);
+    m.material.SteelGrade = testing::GradeNamed(m, "S235");
+    testing::BasicEndForces(m, 0, -500);
+    testing::CalculateOrFail(m);
+    constexpr double kHand = 1e-3;  // relative: the hand value's digits and single-precision inputs
+    EXPECT_NEAR(m.design.Mcr / 1e6, 2886.91, kHand * 2886.91);
+}
+
+// I 600x300/400x12x12/20, S235 under the UK annex (fy 225 for the 20 mm flange, gammaM1 1,
+// welded lambda_LT,0 0.2 and beta 1.0), elastic design, 8 m. Wel,min = Iy/(600 - 232.975) =
+// 1.08491E+9/367.025 = 2.95595E+6 mm3 (the top fibre): Wel,min fy = 665.09 kNm for either sign.
+// pi^2 E Iz / L^2 = 4331.4 kN, B = 84156 mm2, zj = +154.802 with the bottom flange in
+// compression, -154.802 with the top one.
+namespace {
+Model UkMember() {
+    Model m = MonoI({600, 300, 12, 400, 20, 12}, 8);
+    m.comb.AnnexIndex = 4;  // UK
+    SetupBas::ApplyAnnexDefaults(m, m.comb.AnnexIndex);
+    m.comb.ElasticCheck = true;
+    m.material.SteelGrade = testing::GradeNamed(m, "S235");
+    return m;
+}
+}  // namespace
+
+// Uniform hogging of 216 kNm (end moments, pinned): Mcr = 4331.4E+3 (sqrt(84156 + 154.802^2) +
+// 154.802) = 2094.7 kNm; lambda_LT = sqrt(665.09/2094.7) = 0.5635, curve 0.49 (600/400), f = 1:
+// Phi = 0.6998, chi_LT = 0.8068; 216/(0.8068*665.09) = 0.403. The modulus of the compressed
+// bottom fibre (4.6568E+6) in lambda_LT alone gave 0.707 and 0.45.
+// Fixed at both ends under 40.5 kN/m on the top flange: -216 kNm at the ends, +108 kNm at
+// mid-span; C1 2.578, C2 1.562, C3 0.753, kc = 1/sqrt(2.578) = 0.6228, zg = 367.025 + 105.010 =
+// 472.035. Hogging: e = 1.562*472.035 - 0.753*154.802 = 620.75, Mcr = 719.57 kNm,
+// lambda_LT = 0.9614, chi_LT = 0.5626, f = 0.8212, chi_LT,mod = 0.6851: 216/(0.6851*665.09) =
+// 0.474 (with the bottom fibre's modulus in lambda_LT 0.67, which governed). Sagging (zj
+// -154.802, the lower Mcr of the diagram): e = 853.89, Mcr = 535.23 kNm at 216 kNm, 267.62 read
+// against 108 kNm; lambda_LT = 1.5765, curve 0.49 (600/300), f = 1: chi_LT,mod = 0.2910;
+// 108/(0.2910*665.09) = 0.558, which governs.
+TEST(LtbMonoSymmetricI, EachSignTakesOneModulusInSlendernessAndResistance) {
+    constexpr double kHand = 2e-3;  // relative: the hand values' digits
+    {
+        Model m = UkMember();
+        testing::BasicEndForces(m, 0, -216);
+        testing::CalculateOrFail(m);
+        ASSERT_FLOAT_EQ(m.material.Fy, 225);
+        const auto& d = m.design;
+        EXPECT_NEAR(d.Mcr / 1e6, 2094.7, kHand * 2094.7);
+        EXPECT_NEAR(d.LambdaLT, 0.5635, kHand * 0.5635);
+        EXPECT_NEAR(d.ChiLTmod, 0.8068, kHand * 0.8068);
+        EXPECT_NEAR(d.MyRdLT, 665.09, kHand * 665.09);
+        EXPECT_NEAR(m.checks.BucklingLtIR, 0.4025, kHand * 0.4025);
+    }
+    Model m = UkMember();
+    m.member.SupportCase = 2;
+    m.member.LoadLevel = 1;
+    testing::OneUniformLoad(m, 40.5f);
+    testing::CalculateOrFail(m);
+    const auto& d = m.design;
+    EXPECT_EQ(d.LtbMomentSign, 1);
+    EXPECT_NEAR(d.LambdaLT, 1.5765, kHand * 1.5765);
+    EXPECT_NEAR(d.ChiLTmod, 0.2910, kHand * 0.2910);
+    EXPECT_NEAR(m.checks.BucklingLtIR, 0.5580, kHand * 0.5580);
+}
+
+// The new project's I 600x200/400x12x20/20, S275 (fy 275), 10 m pinned, 20 kN/m downwards on
+// the top flange: +250 kNm at mid-span, the narrow top flange (class 3) in compression. zs =
+// -163.590, zg = 361.966 + 163.590 = 525.556, zj = -205.860: e = 0.45*525.556 + 0.525*205.860 =
+// 344.577; pi^2 E Iz / L^2 = 2488.8 kN, B = 95595 mm2: Mcr = 1.12*2488.8E+3 (sqrt(95595 +
+// 344.577^2) - 344.577) = 329.98 kNm. Wel,min = 3.07580E+6 (the top fibre), 845.85 kNm;
+// lambda_LT = 1.6010; curve 0.76 (600/200 > 2), lambda_LT,0 0.4, beta 0.75: Phi = 1.9176,
+// chi_LT = 0.3084, f = 1: 250/(0.3084*845.85) = 0.958. A hogging moment of 0.001 kNm at the
+// support (read against the diagram's Mcr, whose lambda_LT it makes huge: its line tends to
+// M/Mcr = 0.76 with one modulus) leaves it so; with the bottom fibre's modulus in lambda_LT
+// its line tended to 1.52 times that, 1.18, and governed.
+TEST(LtbMonoSymmetricI, VanishingMomentOfTheOtherSignChangesNothing) {
+    for (const bool tiny : {false, true}) {
+        SCOPED_TRACE(tiny);
+        Model m = MonoI({600, 200, 20, 400, 20, 12}, 10);
+        m.material.SteelGrade = testing::GradeNamed(m, "S275");
+        m.member.LoadLevel = 1;
+        testing::OneUniformLoad(m, 20);
+        if (tiny) {
+            auto& l = m.loads;
+            l.PointLoad[1] = -0.001f;
+            l.PointLoadX[1] = 0;
+            l.PointLoadIsMoment[1] = 1;
+            l.PointLoadDir[1] = 1;
+            l.PointLoadChecked[1] = true;
+        }
+        testing::CalculateOrFail(m);
+        constexpr double kHand = 1e-3;  // relative: the hand values' digits
+        EXPECT_NEAR(m.design.Mcr / 1e6, 329.98, kHand * 329.98);
+        EXPECT_NEAR(m.checks.BucklingLtIR, 0.9583, kHand * 0.9583);
+        EXPECT_NEAR(m.checks.MemberIRMax, 0.9583, kHand * 0.9583);
+    }
+}
+
+}  // namespace velkona

@@ -339,11 +339,13 @@ void TaperChannels() {
         const ol::Polygon poly = ol::Channel(h, b, tw, tf, r1, r2, slope);
         const ol::Props p = ol::ToProps(ol::Integrate(poly));
         const double ys = p.yc;
-        const double y0 = ys - tw / 2 + ChannelE0(h, b, tw, tf);  // centroid to shear centre
+        // Centroid to shear centre, as the PFC column holds it: the program takes ys from it
+        // for the distance from the back of the web.
+        const double y0 = ys - tw / 2 + ChannelE0(h, b, tw, tf);
         rows.push_back({c.num(r, "serial1"), c.num(r, "serial2"), c.num(r, "nominal_mass"), c.num(r, "mass_kg_m"), h, b,
                         tw, tf, r1, r2, c.num(r, "A_cm2"), p.perimeter / 1000, p.Iy / 1e4, p.Iy / (h / 2) / 1e3,
                         WplY(poly) / 1e3, p.Iz / 1e4, p.Iz / (b - ys) / 1e3, WplZ(poly) / 1e3,
-                        ChannelIt(h, b, tw, tf, r1, slope) / 1e4, ChannelIw(h, b, tw, tf) / 1e9, ys / 10, (ys + y0) / 10});
+                        ChannelIt(h, b, tw, tf, r1, slope) / 1e4, ChannelIw(h, b, tw, tf) / 1e9, ys / 10, y0 / 10});
     }
     WriteTable(g_out, 19, rows);
 }

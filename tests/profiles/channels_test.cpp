@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/hand_member.h"
+#include "data/generator/section_outline.h"
 #include "design/ccontrol.h"
 #include "design/csection.h"
 #include "design/profile_family.h"
@@ -102,6 +103,52 @@ TEST(Channels, SectionPropertiesAreTheCatalogues) {
         EXPECT_EQ(m.figure.OutlinePt[13], m.figure.OutlinePt[1]);
         EXPECT_EQ(m.figure.FigCentroidY, g.SecYs);
         EXPECT_EQ(m.figure.FigCentroidZ, float(s.h / 2));
+    }
+}
+
+// The British channel of `series` (1 PFC, 2 CH) at table row `row`, as the section dispatch
+// makes it.
+Model BritishChannel(int16_t series, int16_t row) {
+    Model m = Project();
+    m.profile.ProfileType = 103;
+    m.profile.BritishChannelSeries = series;
+    (series == 1 ? m.profile.RowPFC : m.profile.RowCH) = row;
+    CSection::CalcSection(m, CControl::Steps().ApplySteelGrade);
+    return m;
+}
+
+// The distance from the centroid to the shear centre of every PFC and CH row, against the
+// thin-walled channel: e0 = 3 b'^2 tf / (6 b' tf + h' tw) from the web's centre line, with
+// b' = b - tw/2 and h' = h - tf, on the far side of the web from the centroid, which lies ys
+// from the back of the web (from the outline with root fillets, and for CH toe radii and the
+// 5 degree flange slope): y0 = ys - tw/2 + e0. CH 76x38x7 (h 76.2, b 38.1, tw 5.1, tf 6.8):
+// b' = 35.55, h' = 69.4, e0 = 3 x 35.55^2 x 6.8 / (6 x 35.55 x 6.8 + 69.4 x 5.1) = 25782 / 1804.3
+// = 14.29 mm; ys = 11.34 mm; y0 = 11.34 - 2.55 + 14.29 = 23.08 mm (ys counted twice would give
+// 34.4 mm).
+TEST(Channels, EveryBritishChannelsShearCentreIsTheThinWalledChannels) {
+    // The PFC catalogue's e0 (with the fillets) lies within 2.2 % of the thin-walled one on
+    // every row; the CH table takes the thin-walled e0 itself.
+    constexpr double kThinWalled = 0.03;
+    const Model ch76 = BritishChannel(2, 0);
+    ASSERT_EQ(ch76.display->velkona.obeam, "CH 76x38x7");
+    EXPECT_NEAR(ch76.geom.SecYs, 11.34, 0.01);
+    EXPECT_NEAR(double(ch76.geom.SecYs) + ch76.geom.SecYm, 23.08, 0.01);
+    for (const int16_t series : {1, 2}) {
+        const int rows = series == 1 ? 16 : 17;
+        for (int16_t row = 0; row < rows; ++row) {
+            const Model m = BritishChannel(series, row);
+            const auto& g = m.geom;
+            SCOPED_TRACE(m.display->velkona.obeam);
+            ASSERT_FALSE(m.state.CalcError);
+            const double h = g.SecH, b = g.SecB, tw = g.SecTw, tf = g.SecTf;
+            const double bp = b - tw / 2, hp = h - tf;
+            const double e0 = 3 * bp * bp * tf / (6 * bp * tf + hp * tw);
+            const outline::Polygon shape = series == 1 ? outline::Channel(h, b, tw, tf, g.SecR)
+                                                       : outline::Channel(h, b, tw, tf, g.SecR, g.SecR2, 5);
+            const double ys = outline::ToProps(outline::Integrate(shape)).yc;
+            const double y0 = ys - tw / 2 + e0;
+            EXPECT_NEAR(double(g.SecYs) + g.SecYm, y0, kThinWalled * y0);
+        }
     }
 }
 

@@ -738,7 +738,9 @@ ProjectFileResult ReadProjectText(Model& m, std::string bytes) {
         Layout(r, scratch, version);
         OtherInputBlock(r, scratch);
     } catch (const Failure& f) {
-        return Fail(f.status, kNotCompatibleMessage, f.detail);
+        // The user is told what was refused, on a line of its own: the line of the file, the
+        // field and the value.
+        return Fail(f.status, std::string(kNotCompatibleMessage) + "\n" + f.detail, f.detail);
     }
 
     LoadCombination& c = scratch.comb;

@@ -42,8 +42,11 @@ enum class ProjectFileStatus {
 
 struct ProjectFileResult {
     ProjectFileStatus status = ProjectFileStatus::Ok;
-    std::string message;  // the text the window shows (exclamation icon); empty on success
-    std::string detail;   // where and why, for the log and the tests
+    // The text the window shows (exclamation icon); empty on success. A file refused for what
+    // it holds (it ends early, a value of the wrong kind or outside its range) gives
+    // kNotCompatibleMessage and, on a line of its own, the detail.
+    std::string message;
+    std::string detail;  // where and why: "line 4 (AnnexCode): "XX" is outside its range"
     bool ok() const { return status == ProjectFileStatus::Ok; }
 };
 

@@ -532,7 +532,8 @@ TEST_F(MainWindowTest, FailedSavesAndDamagedFilesChangeNothing) {
         answer({MsgResult::No});
         w->fileOpen();
     }
-    EXPECT_EQ(answers.texts().back(), QString("Input file not compatible with this version "));
+    EXPECT_EQ(answers.texts().back(),
+              QString("Input file not compatible with this version \nthe file ends before AnnexCode (line 4)"));
     EXPECT_FLOAT_EQ(m.member.MemberLength, 7.0f);
     EXPECT_EQ(m.project.ProjectFileName, "New File");
     EXPECT_EQ(w->windowTitle().toStdString(), title);

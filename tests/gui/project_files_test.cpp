@@ -220,6 +220,70 @@ TEST_F(ProjectFilesTest, AValueBeyondItsWindowsLimitOpensNamedAndIsMendedInTheWi
     EXPECT_FALSE(error->isVisible());
 }
 
+// What the main window shows of the project: its caption, every box and every label.
+QStringList OnScreen(QWidget* w) {
+    QStringList shown{w->windowTitle()};
+    for (const QLineEdit* e : w->findChildren<QLineEdit*>()) shown << e->objectName() + "=" + e->text();
+    for (const QLabel* l : w->findChildren<QLabel*>()) shown << l->objectName() + "=" + l->text();
+    return shown;
+}
+
+// A project file with a value the program cannot take is refused: the message keeps its first
+// line and names, on a line of its own, the line of the file, the field and the value; the
+// project on screen stays as it was. The file of an annex code outside the table ("XX" on line
+// 4), and the same file with the EU code and steel grade 99 on line 9 (the grades are 0..30).
+TEST_F(ProjectFilesTest, ARefusedProjectFileNamesTheLineFieldAndValue) {
+    QFile source(QStringLiteral(VELKONA_GUI_TEST_DATA) + "/annex-unknown-code.qdx");
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray unknownAnnex = source.readAll();
+    QList<QByteArray> lines = unknownAnnex.split('\n');
+    ASSERT_EQ(lines[3], "\"XX\"\r");
+    ASSERT_EQ(lines[8], "5\r");
+    lines[3] = "\"EU\"\r";
+    lines[8] = "99\r";
+    const QByteArray gradeBeyond = lines.join('\n');
+    const struct {
+        const char* file;
+        QByteArray bytes;
+        const char* refused;
+    } cases[] = {
+        {"annex-unknown-code.qdx", unknownAnnex, "line 4 (AnnexCode): \"XX\" is outside its range"},
+        {"grade-beyond.qdx", gradeBeyond, "line 9 (SteelGrade): 99 is outside its range"},
+    };
+    // A project of the user's own on screen first, saved.
+    testutil::TypeEnter(Child<QLineEdit>(w.get(), "il"), "7.5");
+    ASSERT_FLOAT_EQ(m.member.MemberLength, 7.5f);
+    const QString own = user.documents() + "/own.qdx";
+    {
+        ScopedFileDialogResponder chosen([&](const FileDialogSpec&) { return own; });
+        trigger("mnusaveas");
+    }
+    ASSERT_EQ(m.project.ProjectFileName, own.toStdString());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = user.documents() + "/" + c.file;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        const QStringList before = OnScreen(w.get());
+        const std::string project = *velkonabas::ProjectFileText(m);
+        const auto shownBefore = answers.texts().size();
+        {
+            ScopedFileDialogResponder chosen([&](const FileDialogSpec&) { return path; });
+            trigger("mnuopen");
+        }
+        // The refusal, the only message this open showed.
+        ASSERT_EQ(answers.texts().size(), shownBefore + 1) << answers.texts().join("|").toStdString();
+        EXPECT_EQ(answers.texts().back(), QString("Input file not compatible with this version \n") + c.refused);
+        EXPECT_EQ(OnScreen(w.get()), before);
+        EXPECT_EQ(*velkonabas::ProjectFileText(m), project);
+        EXPECT_EQ(m.project.ProjectFileName, own.toStdString());
+        EXPECT_FLOAT_EQ(m.member.MemberLength, 7.5f);
+    }
+    screen(w.get(), "main_window_refused_file");
+}
+
 TEST_F(ProjectFilesTest, ProjectDialogsStartInTheDocumentsFolderThenWhereTheUserLastSaved) {
     const QString program = QDir(QApplication::applicationDirPath()).absolutePath();
     QDir().mkpath(user.home() + "/projects");

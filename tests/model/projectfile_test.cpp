@@ -550,8 +550,8 @@ TEST_F(ProjectFile, AnAnnexCodeOutsideTheTableIsRefusedAndNamed) {
         m.comb.AnnexIndex = 3;
         const auto r = vk::ReadProject(m, path);
         EXPECT_EQ(r.status, Status::OutOfRange);
-        EXPECT_EQ(r.message, "Input file not compatible with this version ");
         EXPECT_EQ(r.detail, "line 4 (AnnexCode): \"" + code + "\" is outside its range");
+        EXPECT_EQ(r.message, "Input file not compatible with this version \n" + r.detail);
         EXPECT_EQ(m.comb.AnnexIndex, 3);  // the model stays as it was
     }
     WriteAll(path, HandFile("120", {"1", "7"}, ""));
@@ -670,7 +670,7 @@ TEST_F(ProjectFile, FailedReadsLeaveModelFileNameAndRecentListAsTheyWere) {
         const auto r = vk::OpenProject(m, store, path);
         EXPECT_EQ(r.status, c.status) << r.detail;
         if (c.status == Status::NotFound) EXPECT_EQ(r.message, "can't find file - " + path);
-        else EXPECT_EQ(r.message, "Input file not compatible with this version ");
+        else EXPECT_EQ(r.message, "Input file not compatible with this version \n" + r.detail);
 
         EXPECT_EQ(m.project.ProjectFileName, Path("current.qdx"));
         EXPECT_EQ(store.GetSetting("Velkona_ns", "Recent Files", "RecentFile1"), Path("current.qdx"));

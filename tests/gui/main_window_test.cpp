@@ -12,6 +12,7 @@
 #include <QTest>
 #include <memory>
 
+#include "common/hand_member.h"
 #include "common/results_members.h"
 #include "design/ccontrol.h"
 #include "design/profile_family.h"
@@ -456,6 +457,29 @@ TEST_F(MainWindowTest, ResultsOfABeamColumnWithBucklingHeldAboutYShowBothLines) 
     EXPECT_GT(resultRowPixels(c.BucklingYText[3], kGreen), 3);
     EXPECT_GT(resultRowPixels(c.BucklingZText[3], kGreen), 3);
     screen("velkona_no_buckling_about_y");
+}
+
+// A small deflection shows as many digits as its quotient needs. IPE 80 (Iy = 80.14 cm4),
+// 0.8 m simply supported, 10 kN/m permanent, no self-weight, L/300: d = 5 q L^4 / (384 E Iy)
+// = 5 x 10 x 800^4 / (384 x 210000 x 8.014E+5) = 0.317 mm against 800/300 = 2.667 mm, 0.119:
+// "0.32/2.67 = 0.12" (with one decimal "0.3/2.7" would give 0.11, not the 0.12 shown).
+TEST_F(MainWindowTest, ASmallDeflectionShowsTheDigitsOfItsQuotient) {
+    session->change([](Model& mm) {
+        mm.profile.ProfileType = 4;  // IPE
+        mm.profile.RowIPE = 0;
+        velkona::testing::BasicLoadsOnly(mm);
+        velkona::testing::OneUniformLoad(mm, 10);
+        mm.member.SupportCase = 0;
+        mm.member.MemberLength = 0.8f;
+        mm.member.DeflectionCheckOn = true;
+        mm.comb.DeflectionLimit = 300;
+    });
+    ASSERT_EQ(m.state.LastCalc.reached, CalcStage::Checks) << m.state.LastCalc.cause;
+    EXPECT_EQ(m.analysis.DeflZText[1], "IR = dz/dzMax = ");
+    EXPECT_EQ(m.analysis.DeflZText[2], "0.32/2.67 = ");
+    EXPECT_EQ(m.analysis.DeflZText[3], "0.12");
+    EXPECT_GT(resultRowPixels("0.12", kGreen), 3);
+    screen("velkona_small_deflection");
 }
 
 // A hidden window draws no results; shown again, it shows those of the project it holds then.

@@ -10,6 +10,9 @@
 // with its own sign, and show the sum's magnitude: there the resistances are positive and the
 // result is |a/b+c/d+...| within rounding.
 //
+// The deflection lines "dz/dzMax = a/b = " say more: the quotient of the two values as shown
+// gives the result as shown, so that a reader who divides them finds what the line says.
+//
 // A divisor may be a factor times a resistance, "a/(chi*b)". Only those forms are evaluated:
 // a values text with a factor on a quotient ("k*a/b", as in the interaction lines), an
 // exponent ("[a/b]^alfa"), other brackets or any other sign is left out, as is a line whose
@@ -48,6 +51,7 @@ constexpr double kArithmetic = 1e-9;
 struct Quotient {
     std::string action;  // as shown
     double a = 0, halfA = 0;  // its value and half a unit of its last shown digit
+    double b = 0;  // the divisor as shown (a factor times a resistance: their product)
     double bLow = 0, bHigh = 0;  // the divisor's bounds from the rounding of its shown values
     bool signedDivisor = false;  // a value of the divisor shown with a minus
     bool factored = false;  // "(k*b)"
@@ -85,11 +89,13 @@ std::optional<std::vector<Quotient>> PlainQuotients(const std::string& values) {
         q.signedDivisor = t[2].str().rfind('-', 0) == 0 || t[4].str().rfind('-', 0) == 0;
         if (t[2].matched) {
             const Shown b = Read(t[2]);
+            q.b = b.value;
             q.bLow = b.value - b.half;
             q.bHigh = b.value + b.half;
         } else {  // a factor times a resistance
             q.factored = true;
             const Shown k = Read(t[3]), b = Read(t[4]);
+            q.b = k.value * b.value;
             q.bLow = (k.value - k.half) * (b.value - b.half);
             q.bHigh = (k.value + k.half) * (b.value + b.half);
         }
@@ -133,6 +139,18 @@ bool ShowsMagnitudeOf(double shown, Bounds s) {
     return high >= magnitudeLow && low <= magnitudeHigh;
 }
 
+// A deflection line's shown result is the quotient of its shown values, to half a unit of
+// the result's last digit; none when the line is empty.
+void ExpectDeflectionQuotient(const ResultLine& l, const std::string& what) {
+    if (l[1].empty()) return;
+    const auto quotients = PlainQuotients(l[2]);
+    const auto shown = ShownNumber(l);
+    ASSERT_TRUE(quotients && quotients->size() == 1 && shown) << what << ": " << testing::Whole(l);
+    const Quotient& q = quotients->front();
+    ASSERT_GT(q.b, 0) << what << ": " << testing::Whole(l);
+    EXPECT_NEAR(q.a / q.b, *shown, kResultHalfStep + kArithmetic) << what << ": " << testing::Whole(l);
+}
+
 TEST(ShownQuotientSweep, AQuotientShowsMagnitudesAndItsResult) {
     CControl::ScopedSteps scoped(testing::ProgramSteps());
     const std::unique_ptr<Model> start = testing::StartingProject();
@@ -147,10 +165,14 @@ TEST(ShownQuotientSweep, AQuotientShowsMagnitudesAndItsResult) {
                 *m = *start;
                 testing::RandomMemberWithoutAxialForce(*m, code, r);
                 if (n != 0) testing::AddAxialForce(*m, n, r);
+                m->member.DeflectionCheckOn = true;
                 CControl::Calculate(*m);
                 if (m->display->velkona.ErrorVisible) continue;
                 const std::string what = "profile type " + std::to_string(code) + ", project " + std::to_string(k) +
                                          ", NEd " + std::to_string(m->analysis.NEd);
+                ExpectDeflectionQuotient(m->analysis.DeflZText, what + ", deflection z");
+                ExpectDeflectionQuotient(m->analysis.DeflYText, what + ", deflection y");
+                if (::testing::Test::HasFailure()) return;
                 for (const testing::NamedLine& named : testing::CheckLinesOf(*m)) {
                     const ResultLine& l = *named.line;
                     EXPECT_FALSE(std::regex_search(l[2], kRunTogether)) << what << ", " << named.name << ": " << testing::Whole(l);

@@ -50,6 +50,24 @@ bool JustAboveOfferedFactor(float k) {
     return std::any_of(f.begin() + 1, f.end(), [k](float offered) { return std::nextafter(offered, 4.0f) == k; });
 }
 
+// The name of the modulus with which a plate with a stiffener reads its stiffener's buckling
+// stress (StiffenerModulus), as the plate window names it: the resistance of the side the
+// moment compresses takes Wpl,y in class 1 and 2 (unless the elastic check is chosen), the
+// smaller effective modulus of that side in class 4 (its compression side named, as the
+// window's columns are), else the smaller elastic modulus.
+std::string StiffenerModulusName(const Model& m, bool plateInCompression) {
+    const DesignValues& d = m.design;
+    const int16_t cls = plateInCompression ? d.ClassMyTop : d.ClassMyBot;
+    if (cls <= 2 && !m.comb.ElasticCheck) return "Wpl,y";
+    if (cls == 4) {
+        const float top = plateInCompression ? d.WeffyTopTop : d.WeffyTopBot;
+        const float bottom = plateInCompression ? d.WeffyBotTop : d.WeffyBotBot;
+        return std::string(top < bottom ? "Weff,yt" : "Weff,yb") +
+               (plateInCompression ? " (top flange in compression)" : " (bottom flange in compression)");
+    }
+    return m.props.WelyBot < m.props.WelyTop ? "Wel,yb" : "Wel,yt";
+}
+
 // The basis of Mcr into the dialog's record, a line per step.
 void WriteMcrBasis(Model& m) {
     std::string& text = m.display->vipping.mcrbasis;
@@ -566,7 +584,7 @@ std::vector<std::string> McrBasisLines(const Model& m) {
         const bool plate = m.analysis.MyEdGov > 0;
         const double w = StiffenerModulus(m.props, m.analysis.MyEdGov);
         if (d.Mcr > 0 && w > 0)
-            lines.push_back(std::string("Mcr = sigma,cr x ") + (plate ? "Wel,y,bottom" : "Wel,y,top") + " = " +
+            lines.push_back("Mcr = sigma,cr x " + StiffenerModulusName(m, plate) + " = " +
                             vb::Format(d.Mcr / w, "0.0") + " N/mm2 x " +
                             vb::Format(w, "0.000E+0") + " mm3 = " + vb::Format(d.Mcr / 1e6, "0.0") +
                             " kNm: the torsional buckling stress of the stiffener, no C1");

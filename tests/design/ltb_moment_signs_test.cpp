@@ -69,7 +69,8 @@ TEST(LtbMomentSigns, PlateSideTakesItsOwnModulusAndResistance) {
     EXPECT_NEAR(d.LambdaLT, 1.1216, 1e-4);
     EXPECT_NEAR(d.ChiLTmod, 0.4092, 1e-4);
     EXPECT_NEAR(d.MyRdLT, d.MyRkM1Bot, 1e-9);
-    EXPECT_EQ(m.display->vipping.mcrbasis.rfind("Mcr = sigma,cr x Wel,y,bottom = 186.8 N/mm2", 0), 0u)
+    EXPECT_EQ(m.display->vipping.mcrbasis.rfind("Mcr = sigma,cr x Weff,yb (top flange in compression) = 186.8 N/mm2", 0),
+              0u)
         << m.display->vipping.mcrbasis;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/hand_member.h"
+#include "design/csection.h"
 #include "design/cvipping.h"
 #include "graphics/text/detailed_results.h"
 #include "model/display/display.h"
@@ -125,12 +126,57 @@ TEST(McrBasis, PlateStiffenerTakesItsTorsionalBucklingStress) {
     EXPECT_NEAR(m.design.Mcr / m.props.WyBottom, sigma, 1e-3 * sigma);
     const std::vector<std::string> lines = CVipping::McrBasisLines(m);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].rfind("Mcr = sigma,cr x Wel,y,bottom = 183.7 N/mm2 x ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[0].rfind("Mcr = sigma,cr x Weff,yb (top flange in compression) = 183.7 N/mm2 x ", 0), 0u)
+        << lines[0];
     EXPECT_NE(lines[0].find("the torsional buckling stress of the stiffener, no C1"), std::string::npos);
     EXPECT_EQ(m.display->vipping.mcrbasis, lines[0]);
     const auto rows = detailed::DetailedRows(m);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.back().cells, (std::array<std::string, 4>{" sigma,cr", "183.736", " N/mm2", " stiffener (Mcr)"}));
+}
+
+// The plate's Mcr line names the modulus it multiplies as the plate window names the value it
+// shows: that of the side the moment compresses, by the class of that side. Plate 600 x 10 with
+// a flat bar 200 x 10, S355 (eps = 0.814): the plate outstand (295 mm) is class 4 in
+// compression, and so is the flat bar (c/t = 20 > 14 eps = 11.4) with its tip in compression:
+// the smaller effective modulus of the side in compression, to the fibre farther from the
+// centroid, the bar's tip ("yb"), either way. Plate 300 x 20 with a flat bar 100 x 12, the plate in compression: outstand
+// c/t = 144/20 = 7.2 < 9 eps = 7.3, the bar mostly in tension: class 1, Wpl,y; with the elastic
+// check, the smaller elastic modulus, to the bar's tip: Wel,yb.
+TEST(McrBasis, PlateModulusIsNamedAsThePlateWindowNamesIt) {
+    struct Case {
+        const char* what;
+        bool stocky, elastic;
+        float q;  // kN/m, downward positive: sagging, the plate in compression
+        const char* name;
+        std::string PlateDialogDisplay::*shown;
+    };
+    const Case cases[] = {
+        {"plate in compression", false, false, 10, "Weff,yb (top flange in compression)", &PlateDialogDisplay::Ostweffy2b},
+        {"bar in compression", false, false, -10, "Weff,yb (bottom flange in compression)",
+         &PlateDialogDisplay::Ostweffy1b},
+        {"stocky, plastic", true, false, 10, "Wpl,y", &PlateDialogDisplay::Ostwply},
+        {"stocky, elastic check", true, true, 10, "Wel,yb", &PlateDialogDisplay::Ostwelyb},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m = ShippedProject();
+        m.profile.ProfileType = kPlateFlatBar;
+        m.member.LtbCheckOn = 1;
+        if (c.stocky) m.dims.PlateFbH = 100, m.dims.PlateFbB1 = 300, m.dims.PlateFbTw = 12, m.dims.PlateFbTf1 = 20;
+        m.comb.ElasticCheck = c.elastic;
+        testing::BasicLoadsOnly(m);
+        testing::OneUniformLoad(m, c.q);
+        CalculateOrFail(m);
+        CSection::ShowSection(m);
+        const std::vector<std::string> lines = CVipping::McrBasisLines(m);
+        ASSERT_EQ(lines.size(), 1u);
+        const std::string named = std::string("Mcr = sigma,cr x ") + c.name + " = ";
+        EXPECT_EQ(lines[0].rfind(named, 0), 0u) << lines[0];
+        // "... N/mm2 x 1.214E+5 mm3 = ...": the value the plate window shows under that name.
+        const std::string value = m.display->P51.*c.shown;
+        EXPECT_NE(lines[0].find(" N/mm2 x " + value + " = "), std::string::npos) << lines[0] << " | " << value;
+    }
 }
 
 // The worked example of the theory manual, recomputed from its own formulas and numbers: each

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "model/profile_type.h"
+#include "model/vbformat.h"
 #include "one_restraint_beam.h"
 #include "platform/controls.h"
 #include "platform/images.h"
@@ -476,4 +477,27 @@ TEST_F(VippingTest, NamesTheSignOfTheMomentThatGoverns) {
     EXPECT_GE(line->height(), line->heightForWidth(line->width()));
     screen(v, "vipping_moment_signs");
     screen(w.get(), "main_moment_signs");
+}
+
+// The new project's plate 600 x 10 with a flat bar 200 x 10 (S355) under its sagging load: the
+// plate side is class 4, and Mcr is the stiffener's buckling stress times that side's smaller
+// effective modulus, to the bar's tip: the window names it as the plate window does,
+// Weff,yb with the top flange (the plate) in compression, and shows its value.
+TEST_F(VippingTest, APlateNamesTheModulusOfItsMcr) {
+    session->change([](Model& mm) {
+        mm.profile.ProfileType = kPlateFlatBar;
+        mm.member.LtbCheckOn = 1;
+    });
+    ASSERT_GT(m.analysis.MyEdGov, 0);
+    ASSERT_EQ(m.design.ClassMyTop, 4);
+    QWidget* v = openLtb();
+    ASSERT_NE(v, nullptr);
+    const auto* line = in<QLabel>(v, "mcrbasis");
+    WaitForLinesInSight(line);
+    const QString basis = label(v, "mcrbasis");
+    EXPECT_TRUE(basis.startsWith("Mcr = sigma,cr x Weff,yb (top flange in compression) = ")) << basis.toStdString();
+    EXPECT_TRUE(basis.contains(" N/mm2 x " + QString::fromStdString(vb::Format(m.design.WeffyBotTop, "0.000E+0")) + " mm3 = "))
+        << basis.toStdString();
+    EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+    screen(v, "vipping_plate_modulus");
 }

@@ -87,12 +87,22 @@ void CombineUserFactors(Model& m);  // user's ULS and SLS factors
 void CombineUnfactored(Model& m);   // "Basic loads": the ticked rows, factor 1
 
 // Check stations at the extremes of the combined moment diagrams, after the stations the
-// solutions evaluated (not with the user's calculation points): where the shear of a plane
-// changes sign between them, found on the cubic through the moments and shears either side
-// (exact under a line load that varies linearly there), or at the point load across which
-// it changes. Both planes' design values are stored there; the largest moments first while
-// the 41 stations last. Each combination runs it at its end (PeakStations).
+// solutions evaluated: where the shear of a plane changes sign between them, found on the
+// cubic through the moments and shears either side (exact under a line load that varies
+// linearly there), or at the point load across which it changes. Both planes' design values
+// are stored there; the largest moments first while the 41 stations last. Each combination
+// runs it at its end (PeakStations). Without the user's calculation points LastStation counts
+// them, and the section check reads them too; with them the section check reads the user's
+// points alone (0..LastStation) and the peaks stand after them, for the member's readings.
 void AddPeakStations(Model& m);
+
+// The last station of the member's own readings (its extremes, the segments of lateral-
+// torsional buckling): LastStation, and after it the peak stations where the user's
+// calculation points are the section's stations.
+int LastMemberStation(const Model& m);
+
+// Forgets the peak stations of an earlier combination (before a combination sets its own).
+void DropPeakStations(Model& m);
 
 // Extremes with their positions, end and mid-span moments, zero crossings, end-moment
 // ratios and the moment-shape values of EN 1993-1-1 Table B.3.

@@ -205,8 +205,7 @@ bool Combine(Model& m, const Factors& fs, bool peaks = true) {
     auto& a = m.analysis;
     const auto& l = m.loads;
     // The stations at the extremes of an earlier combination are not this one's.
-    a.LastStation = static_cast<int16_t>(a.LastStation - a.PeakStations);
-    a.PeakStations = 0;
+    DropPeakStations(m);
     vb::CheckIndex(a.LastStation, -1, 50, "Too many check stations. ");
     a.VzDiagram.fill(0);
     a.VyDiagram.fill(0);
@@ -388,8 +387,7 @@ void ComposeLine(std::array<T, 51>& out, const CaseSums& sums, const std::array<
 void Compose(Model& m, const CaseSums& sums, const CaseFactors& k) {
     auto& a = m.analysis;
     // The stations at the extremes of an earlier combination are not this one's.
-    a.LastStation = static_cast<int16_t>(a.LastStation - a.PeakStations);
-    a.PeakStations = 0;
+    DropPeakStations(m);
     vb::CheckIndex(a.LastStation, -1, 50, "Too many check stations. ");
     const auto st = static_cast<std::size_t>(a.LastStation + 1);
     const auto& f = k.f;

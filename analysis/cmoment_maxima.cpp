@@ -305,7 +305,8 @@ void FindMaxima(Model& m) {
         dz.See(a.DeflZ[jj], 0);
         dy.See(a.DeflY[jj], 0);
     }
-    for (int k = 0; k <= a.LastStation; ++k) {
+    const int last = LastMemberStation(m);
+    for (int k = 0; k <= last; ++k) {
         if (detail::SupportSideStation(a, k)) continue;
         const auto kk = static_cast<std::size_t>(k);
         const float x = a.StationXL[kk];

@@ -1,6 +1,8 @@
 // Check stations at the extremes of the combined moment diagrams: where the shear changes
 // sign between two of the stations that the solutions evaluated, so that the section check
-// reads the peak and not the stations either side of it.
+// and the member's readings take the peak and not the stations either side of it. Where the
+// user's calculation points are the section's stations, the peaks stand after them, read by
+// the member's extremes and its segments of lateral-torsional buckling only.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,6 +11,7 @@
 
 #include "analysis/cmoment.h"
 #include "analysis/cmoment_internal.h"
+#include "model/member_ends.h"
 
 namespace velkona::CMoment {
 
@@ -65,6 +68,15 @@ struct Plane {
 };
 
 bool Near(double a, double b, double tol) { return std::fabs(a - b) <= tol; }
+
+// Two knots stand at one place when their x differ by no more than the rounding of x/L held in
+// 32 bits (a station set at a diagram point, such as the stations every L/10, or a typed point
+// read back from its x/L): 2^-23 of the length, two units in the last place of x/L below 1.
+// Places further apart are two knots, however near: a station at the end of a short load holds
+// the shear beside the load, which the knot next to it does not (the knot at a support holds
+// the reaction, with the load in it), and the cubic between two knots takes their shears as its
+// slopes.
+constexpr double kSamePlace = 0x1p-23;
 
 // The first point load strictly between u and w, if any.
 std::optional<double> JumpBetween(const Plane& p, double u, double w) {
@@ -144,8 +156,9 @@ Places PlacesOfKnots(const AnalysisResults& a, double L, const Jumps& jumps, dou
     SortStations(stations);
     Places all;
     all.KeepUpTo(std::merge(points.begin(), points.end(), stations.begin(), stations.end(), all.begin(), Before));
+    const double same = kSamePlace * L;
     all.KeepUpTo(std::unique(all.begin(), all.end(),
-                             [&](const Place& l, const Place& r) { return l.side == r.side && Near(l.x, r.x, tol); }));
+                             [&](const Place& l, const Place& r) { return l.side == r.side && Near(l.x, r.x, same); }));
     return all;
 }
 
@@ -206,9 +219,10 @@ struct Hermite {
     }
 };
 
-// M and V of the plane at x. Across a point load M is taken on from the side of x (at the
-// load itself from the left, where M is continuous) and V is that side's; at the load V is
-// the larger of the two sides.
+// M and V of the plane at x. Across a point load M is taken on from the side of x and V is
+// that side's; at the load each is the larger of the two sides. (A moment steps M there; under
+// a force the two sides' M differ by what the line load between gives over the distances to
+// the knots, and the larger is on the safe side: a member and its mirror image read alike.)
 Knot At(const Plane& p, double x) {
     const auto& k = p.knots;
     if (k.empty()) return {x, 0, 0};
@@ -219,7 +233,8 @@ Knot At(const Plane& p, double x) {
     if (const std::optional<double> jump = JumpBetween(p, u.x, w->x)) {
         if (x < *jump) return {x, u.M + p.slope * u.V * (x - u.x), u.V};
         if (x > *jump) return {x, w->M - p.slope * w->V * (w->x - x), w->V};
-        return {x, u.M + p.slope * u.V * (x - u.x), std::fabs(w->V) > std::fabs(u.V) ? w->V : u.V};
+        const double left = u.M + p.slope * u.V * (x - u.x), right = w->M - p.slope * w->V * (w->x - x);
+        return {x, std::fabs(right) > std::fabs(left) ? right : left, std::fabs(w->V) > std::fabs(u.V) ? w->V : u.V};
     }
     const Hermite c(u, *w, p.slope);
     const double t = (x - u.x) / c.h;
@@ -265,13 +280,27 @@ void Extremes(const Plane& p, Peaks& out) {
 
 bool Representable(double v) { return std::fabs(v) <= std::numeric_limits<float>::max(); }
 
+// Whether the stations at the extremes stand after the section's stations, for the member's
+// readings only: the user's calculation points are where the user asked for the section check.
+bool PeaksAfterSectionStations(const Model& m) { return m.member.CalcPointsOn == 1; }
+
 }  // namespace
+
+int LastMemberStation(const Model& m) {
+    const auto& a = m.analysis;
+    return PeaksAfterSectionStations(m) ? a.LastStation + a.PeakStations : a.LastStation;
+}
+
+void DropPeakStations(Model& m) {
+    auto& a = m.analysis;
+    if (!PeaksAfterSectionStations(m)) a.LastStation = static_cast<int16_t>(a.LastStation - a.PeakStations);
+    a.PeakStations = 0;
+}
 
 void AddPeakStations(Model& m) {
     auto& a = m.analysis;
     a.PeakStations = 0;
-    // The user's calculation points are where the user asked for the check.
-    if (m.member.CalcPointsOn == 1 || a.LastStation < 0 || a.LastStation >= kMaxStation) return;
+    if (a.LastStation < 0 || a.LastStation >= kMaxStation) return;
     const double L = m.member.MemberLength;
     if (!(L > 0) || !std::isfinite(L)) return;
     const double tol = 1e-6 * L;
@@ -279,11 +308,11 @@ void AddPeakStations(Model& m) {
     const Loads& l = m.loads;
     for (std::size_t i = 1; i <= 8; ++i)
         if (l.PointLoad[i] != 0 && l.PointLoadX[i] > 0 && l.PointLoadX[i] < L) jumps.all.push_back(l.PointLoadX[i]);
-    // A load with a station of each side at it (not one within the rounding of an end, whose
-    // end knot stands in for the member's side) splits the diagram into the parts either side.
+    // A load inside the member with a station of each side at it splits the diagram into the
+    // parts either side (a load on a support has its end knot for the member's side).
     for (int k = 0; k <= a.LastStation; ++k) {
         const double x = static_cast<double>(a.StationXL[static_cast<std::size_t>(k)]) * L;
-        if (a.StationSide[static_cast<std::size_t>(k)] != 0 && x > tol && x < L - tol && !SidedAt(jumps, x, tol) &&
+        if (a.StationSide[static_cast<std::size_t>(k)] != 0 && x > 0 && x < L && !SidedAt(jumps, x, tol) &&
             AtJump(jumps, x, tol))
             jumps.sided.push_back(x);
     }
@@ -296,9 +325,9 @@ void AddPeakStations(Model& m) {
     // Forces on the supports: x = 0, and x = L but for the cantilever's free end.
     for (std::size_t i = 1; i <= 8; ++i) {
         if (l.PointLoad[i] == 0 || l.PointLoadIsMoment[i] != 0) continue;
-        Plane& p = l.PointLoadDir[i] != 0 ? z : y;
-        if (l.PointLoadX[i] <= tol) MemberShearAtEnd(p, true);
-        if (l.PointLoadX[i] >= L - tol && m.member.SupportCase != 4) MemberShearAtEnd(p, false);
+        const float x = l.PointLoadX[i];
+        if (!member_ends::OnSupport(m.member.SupportCase, x, m.member.MemberLength)) continue;
+        MemberShearAtEnd(l.PointLoadDir[i] != 0 ? z : y, x == 0.0f);
     }
 
     Peaks peaks;
@@ -309,24 +338,26 @@ void AddPeakStations(Model& m) {
     if (peaks.size() > 1)
         std::stable_sort(peaks.begin(), peaks.end(), [](const Knot& l, const Knot& r) { return std::fabs(l.M) > std::fabs(r.M); });
     const int solved = a.LastStation;
+    int last = solved;
     for (const Knot& peak : peaks) {
-        if (a.LastStation >= kMaxStation) break;
+        if (last >= kMaxStation) break;
         const double x = peak.x;
-        if (!(x > tol && x < L - tol)) continue;  // the ends are stations
+        if (!(x > tol && x < L - tol)) continue;  // the ends are stations, or diagram points
         bool known = false;
-        for (int k = 0; k <= a.LastStation && !known; ++k)
+        for (int k = 0; k <= last && !known; ++k)
             known = Near(static_cast<double>(a.StationXL[static_cast<std::size_t>(k)]) * L, x, tol);
         if (known) continue;
         const Knot my = At(z, x), mz = At(y, x);
         if (!Representable(my.M) || !Representable(my.V) || !Representable(mz.M) || !Representable(mz.V)) continue;
-        const auto k = static_cast<std::size_t>(++a.LastStation);
+        const auto k = static_cast<std::size_t>(++last);
         a.StationXL[k] = static_cast<float>(x / L);
         a.MyEdSt[k] = my.M;
         a.VzEdSt[k] = my.V;
         a.MzEdSt[k] = static_cast<float>(mz.M);
         a.VyEdSt[k] = mz.V;
     }
-    a.PeakStations = static_cast<int16_t>(a.LastStation - solved);
+    a.PeakStations = static_cast<int16_t>(last - solved);
+    if (!PeaksAfterSectionStations(m)) a.LastStation = static_cast<int16_t>(last);
 }
 
 }  // namespace velkona::CMoment

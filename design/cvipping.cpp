@@ -10,6 +10,7 @@
 #include <tuple>
 #include <utility>
 
+#include "analysis/cmoment.h"
 #include "design/shift_moment.h"
 #include "model/check_texts.h"
 #include "model/defaults.h"
@@ -138,7 +139,8 @@ void EachMomentBetween(const Model& m, bool bends, const std::array<float, 51>& 
     if (!bends) return;
     const auto& a = m.analysis;
     const double lo = j1 / 50.0 + kStationRounding, hi = j2 / 50.0 - kStationRounding;
-    for (int k = 0; k <= a.LastStation; ++k) {
+    const int last = CMoment::LastMemberStation(m);
+    for (int k = 0; k <= last; ++k) {
         const double x = a.StationXL[static_cast<size_t>(k)];
         if (x > lo && x < hi) see(static_cast<float>(a.MyEdSt[static_cast<size_t>(k)]), false);
     }

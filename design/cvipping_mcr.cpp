@@ -10,6 +10,7 @@
 #include "design/ccontrol.h"
 #include "design/cvipping.h"
 #include "design/cvipping_kbound.h"
+#include "model/member_ends.h"
 #include "model/profile_type_table.h"
 #include "model/vberror.h"
 
@@ -108,7 +109,7 @@ std::array<double, 50> Slopes(const Model& m, int j1, int j2) {
         // moment beside it. The cantilever's free end is no support: its last point holds what
         // lies beyond a moment there.
         const float x = l.PointLoadX[r];
-        if (x == 0.0f || (x == m.member.MemberLength && m.member.SupportCase != 4)) continue;
+        if (member_ends::OnSupport(m.member.SupportCase, x, m.member.MemberLength)) continue;
         double at = std::clamp(50.0 * x / length, 0.0, 50.0);
         // A moment within the rounding of x/L of a point stands on it (the analysis steps the
         // diagram there, the point holding either side).

@@ -32,7 +32,7 @@ std::pair<double, double> CarriedExtremes(const Model& m) {
     const int last = CMoment::MomentAtFreeEnd(m, true) ? 49 : 50;
     for (int j = 0; j <= last; ++j) see(a.MyDiagram[static_cast<size_t>(j)]);
     if (m.loads.LoadInputMode == 1) {
-        for (int k = 0; k <= a.LastStation; ++k) see(a.MyEdSt[static_cast<size_t>(k)]);
+        for (int k = 0; k <= CMoment::LastMemberStation(m); ++k) see(a.MyEdSt[static_cast<size_t>(k)]);
         for (int s = 0; s < a.DiagramSteps; ++s) {
             see(a.DiagramStepAt[static_cast<size_t>(s)].myLeft);
             see(a.DiagramStepAt[static_cast<size_t>(s)].myRight);
@@ -49,8 +49,9 @@ double Add(Model& m, Axis axis, double deltaMkNm, ShiftSense sense) {
     vb::CheckIndex(a.LastStation, 0, 40, "Check station outside the member. ");
     const bool adverse = sense == ShiftSense::Adverse;
     auto shifted = [&](double v) { return adverse ? Away(v, dM) : v + dM; };
+    const int last = CMoment::LastMemberStation(m);  // the peaks the member reads move with the stations
     if (axis == Axis::z) {
-        for (int j = 0; j <= a.LastStation; ++j)
+        for (int j = 0; j <= last; ++j)
             a.MzEdSt[static_cast<size_t>(j)] = vb::ToSingle(shifted(a.MzEdSt[static_cast<size_t>(j)]));
         const double gov = adverse ? std::fabs(a.MzEdGov) + std::fabs(dM)
                                    : std::max(std::fabs(a.MzEdMax + dM), std::fabs(a.MzEdMin + dM));
@@ -59,7 +60,7 @@ double Add(Model& m, Axis axis, double deltaMkNm, ShiftSense sense) {
         return 0;
     }
     const auto [carriedMax, carriedMin] = CarriedExtremes(m);
-    for (int j = 0; j <= a.LastStation; ++j) a.MyEdSt[static_cast<size_t>(j)] = shifted(a.MyEdSt[static_cast<size_t>(j)]);
+    for (int j = 0; j <= last; ++j) a.MyEdSt[static_cast<size_t>(j)] = shifted(a.MyEdSt[static_cast<size_t>(j)]);
     // The diagram moves as a whole (the lateral-torsional buckling segments read it); an
     // adverse shift takes the sense that raises the governing moment.
     const double diagramShift = adverse ? Away(a.MyEdMember, dM) - a.MyEdMember : dM;

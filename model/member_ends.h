@@ -42,7 +42,9 @@ inline TrapezoidSpan TrapezoidOnMember(float x1, float x2, float q1, float q2, d
 // Whether a point load at x (as typed) stands on a support: on either end of the member but
 // the cantilever's free end (x = L), which is no support. There it has two sides, as a load
 // inside the member has at its place: the member's side, just inside the end, and the
-// support's side, the end section between the load and the support.
+// support's side, the end section between the load and the support. Exactly at the end: a load
+// any distance inside, however small, is the member's, with a station of each side at it (the
+// check stations, the peak search and the critical moment's diagram all ask this one rule).
 inline bool OnSupport(int16_t supportCase, float x, float L) { return x == 0.0f || (x == L && supportCase != 4); }
 
 // The share of a moment standing at x that the support there takes into its reaction: all of it

@@ -1,0 +1,95 @@
+// With the user's calculation points on, the section check reads the points the user typed, but
+// the member check and the lateral-torsional buckling segments read the member's own largest
+// moments: the diagram's peaks between its points, as they do without the points.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/hand_member.h"
+#include "model/profile_type.h"
+
+namespace velkona {
+namespace {
+
+struct Load {
+    float p, x;  // kN in z (downwards positive), m
+};
+
+struct Case {
+    const char* what;
+    int16_t type, row;
+    const char* grade;
+    std::vector<Load> loads;
+    double peak;     // kNm, the member's largest moment of the sign that governs, by hand
+    double section;  // the section check's utilisation at the user's points by hand (0: not checked)
+};
+
+// Both members 2 m long, pinned, "Basic loads", self-weight off, partial factors 1, lateral-
+// torsional buckling on, calculation points at 0.3, 1.0 and 1.7 m.
+//
+// IPE 300 S355, 60 kN at a = 0.62 m (b = 1.38 m): M = P a b / L = 60*0.62*1.38/2 = 25.668 kNm,
+// between the diagram's points at 0.60 and 0.64 m (25.296 at 0.64 m). At the user's points
+// R1 = 60*1.38/2 = 41.4 kN: M(0.3) = 12.42, M(1.0) = 41.4 - 60*0.38 = 18.6, M(1.7) = 18.6*0.3 =
+// 5.58 kNm; the section check at 1.0 m: 18.6/(Wpl,y fy) = 18.6/(628.4E3*355E-6) = 0.08338 (the
+// shear, 18.6 kN, far below half Vpl,z).
+//
+// Plate 600x10 with a flat bar 200x10, S235, 24 kN down at 0.62 m and 22 kN up at 1.38 m:
+// R1 = (24*1.38 - 22*0.62)/2 = 9.74 kN, M(0.62) = 9.74*0.62 = 6.0388 kNm (sagging),
+// M(1.38) = 9.74*1.38 - 24*0.76 = -4.7988 kNm (hogging, which compresses the flat bar's free
+// edge and governs lateral-torsional buckling; the points beside it give -4.514 and -4.644).
+const Case kCases[] = {
+    {"IPE 300", kIPE, 10, "S355", {{60, 0.62f}}, 25.668, 18.6 / (628.4e3 * 355e-6)},
+    {"plate with a flat bar", kPlateFlatBar, 0, "S235", {{24, 0.62f}, {-22, 1.38f}}, -4.7988, 0},
+};
+
+// The hand moments are exact; the program's are 32-bit sums and a peak found on a cubic that
+// is exact here (no line load): a few millionths of the peak.
+constexpr double kMomentRounding = 1e-5;
+// Wpl,y of the catalogue (628.4E3 mm3) against the section's own fillets: a tenth of a percent.
+constexpr double kModulusTolerance = 1e-3;
+
+TEST(CalcPointsMemberPeaks, MemberAndSegmentsReadThePeaksTheSectionTheUsersPoints) {
+    for (const Case& c : kCases) {
+        for (const int16_t restraints : {0, 1}) {
+            SCOPED_TRACE(::testing::Message() << c.what << ", restraints " << restraints);
+            Model m = testing::ShippedProject();
+            m.profile.ProfileType = c.type;
+            m.profile.RowIPE = c.row;
+            m.material.SteelGrade = testing::GradeNamed(m, c.grade);
+            testing::MakeHandMember(m, 2);
+            testing::BasicLoadsOnly(m);
+            m.loads.SelfWeightOn = 0;
+            m.member.LtbCheckOn = 1;
+            m.member.LateralRestraintCount = restraints;  // one: at mid-span
+            m.member.LtbLengthFactor = 1;
+            m.member.CalcPointsOn = 1;
+            m.member.CalcPointsCount = 3;
+            m.member.CalcPointX = {0, 0.3f, 1.0f, 1.7f};
+            for (std::size_t i = 0; i < c.loads.size(); ++i) {
+                Loads& l = m.loads;
+                l.PointLoad[i + 1] = c.loads[i].p;
+                l.PointLoadX[i + 1] = c.loads[i].x;
+                l.PointLoadDir[i + 1] = 1;
+                l.PointLoadChecked[i + 1] = true;
+            }
+            testing::CalculateOrFail(m);
+
+            const double tol = kMomentRounding * std::fabs(c.peak);
+            EXPECT_NEAR(m.analysis.MyEdGov, c.peak, tol);  // the member check's My,Ed
+            // The member check (lateral-torsional buckling alone: no axial force) reads the peak,
+            // with a restraint at mid-span in the segment that holds it.
+            const auto& d = m.design;
+            const double member = std::fabs(c.peak) / (d.ChiLTmod * d.MyRdLT);
+            EXPECT_NEAR(m.checks.MemberIRMax, member, kMomentRounding * member);
+            if (c.section > 0) {
+                EXPECT_NEAR(m.checks.SectionIRMax, c.section, kModulusTolerance * c.section);
+                EXPECT_NE(m.checks.SectionText1[4].find("(0.50L"), std::string::npos) << m.checks.SectionText1[4];
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velkona

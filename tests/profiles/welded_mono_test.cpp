@@ -138,9 +138,10 @@ TEST(SingleSymmetricWeldedIDesign, SaggingAndHoggingTakeTheirOwnFlange) {
 // plastic 930.7 kNm), 1 m long, end moments -600 and +500 kNm (a straight diagram through 0).
 // Lateral-torsional buckling is negligible over 1 m: Iz = 12*300^3/12 + 20*400^3/12 =
 // 1.3367E+8, pi^2 E Iz/L^2 = 2.77E+5 kN; Iw = 584^2*2.7E+7*1.0667E+8/1.3367E+8 = 7.35E+12,
-// sqrt(Iw/Iz) = 234 mm, which the Wagner term of the narrow flange in compression (zj about
-// -140 mm) lowers to about 134 mm: Mcr above 3.7E+4 kNm at the larger moment, 3.1E+4 kNm read
-// against the smaller; lambda_LT below sqrt(930.7/3.1E+4) = 0.17, chi_LT = 1 for either sign.
+// sqrt(Iw/Iz) = 234 mm, which the Wagner term of the narrow flange in compression (zj =
+// -154.8 mm) lowers to sqrt(234^2 + 154.8^2) - 154.8 = 126 mm: Mcr above 3.5E+4 kNm at the larger
+// moment, 2.9E+4 kNm read against the smaller; lambda_LT below sqrt(930.7/2.9E+4) = 0.18,
+// chi_LT = 1 for either sign.
 // Hogging: 600/(1.00*930.7) = 0.64; sagging: 500/(1.00*694.6) = 0.72, which governs.
 TEST(SingleSymmetricWeldedIDesign, TheSmallerMomentOnTheWeakerSideGoverns) {
     Model m = Project();

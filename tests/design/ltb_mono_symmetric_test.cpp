@@ -143,37 +143,46 @@ TEST(LtbMonoSymmetricI, EachSignTakesOneModulusInSlendernessAndResistance) {
     EXPECT_NEAR(m.checks.BucklingLtIR, 0.5580, kHand * 0.5580);
 }
 
-// The new project's I 600x200/400x12x20/20, S275 (fy 275), 10 m pinned, 20 kN/m downwards on
-// the top flange: +250 kNm at mid-span, the narrow top flange (class 3) in compression. zs =
-// -163.590, zg = 361.966 + 163.590 = 525.556, zj = -205.860: e = 0.45*525.556 + 0.525*205.860 =
-// 344.577; pi^2 E Iz / L^2 = 2488.8 kN, B = 95595 mm2: Mcr = 1.12*2488.8E+3 (sqrt(95595 +
-// 344.577^2) - 344.577) = 329.98 kNm. Wel,min = 3.07580E+6 (the top fibre), 845.85 kNm;
-// lambda_LT = 1.6010; curve 0.76 (600/200 > 2), lambda_LT,0 0.4, beta 0.75: Phi = 1.9176,
-// chi_LT = 0.3084, f = 1: 250/(0.3084*845.85) = 0.958. A hogging moment of 0.001 kNm at the
-// support (read against the diagram's Mcr, whose lambda_LT it makes huge: its line tends to
-// M/Mcr = 0.76 with one modulus) leaves it so; with the bottom fibre's modulus in lambda_LT
-// its line tended to 1.52 times that, 1.18, and governed.
+// The new project's I 600x200/400x12x20/20, S275 (fy 275), 10 m pinned, 20 kN/m downwards:
+// +250 kNm at mid-span, the narrow top flange (class 3) in compression. zs = -163.590,
+// zj = -205.860; pi^2 E Iz / L^2 = 2488.8 kN, B = 95595 mm2. Wel,min = 3.07580E+6 (the top
+// fibre), 845.85 kNm; curve 0.76 (600/200 > 2), lambda_LT,0 0.4, beta 0.75, kc = 1/sqrt(1.12).
+// On the top flange: zg = 361.966 + 163.590 = 525.556, e = 0.45*525.556 + 0.525*205.860 =
+// 344.577, Mcr = 1.12*2488.8E+3 (sqrt(95595 + 344.577^2) - 344.577) = 329.98 kNm,
+// lambda_LT = 1.6010, Phi = 1.9176, chi_LT = 0.3084, f = 1: 250/(0.3084*845.85) = 0.958.
+// At the centroid: zg = 163.590, e = 181.692, Mcr = 493.18 kNm, lambda_LT = 1.3096,
+// chi_LT = 0.4076, f = 0.9868, chi_LT,mod = 0.4131: 0.716.
+// A hogging moment of 0.001 kNm at the support (read against the diagram's Mcr, whose
+// lambda_LT it makes huge: its line tends to M/Mcr = 0.76 or 0.51 with one modulus) leaves
+// each so; with the bottom fibre's modulus in lambda_LT its line tended to 1.52 times that,
+// 1.18 or 0.79, and governed.
 TEST(LtbMonoSymmetricI, VanishingMomentOfTheOtherSignChangesNothing) {
-    for (const bool tiny : {false, true}) {
-        SCOPED_TRACE(tiny);
-        Model m = MonoI({600, 200, 20, 400, 20, 12}, 10);
-        m.material.SteelGrade = testing::GradeNamed(m, "S275");
-        m.member.LoadLevel = 1;
-        testing::OneUniformLoad(m, 20);
-        if (tiny) {
-            auto& l = m.loads;
-            l.PointLoad[1] = -0.001f;
-            l.PointLoadX[1] = 0;
-            l.PointLoadIsMoment[1] = 1;
-            l.PointLoadDir[1] = 1;
-            l.PointLoadChecked[1] = true;
+    struct Case {
+        int16_t level;
+        double mcr;  // kNm
+        double ir;
+    };
+    for (const Case& c : {Case{1, 329.98, 0.9583}, Case{2, 493.18, 0.7155}})
+        for (const bool tiny : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << c.level << (tiny ? " with -0.001 kNm" : ""));
+            Model m = MonoI({600, 200, 20, 400, 20, 12}, 10);
+            m.material.SteelGrade = testing::GradeNamed(m, "S275");
+            m.member.LoadLevel = c.level;
+            testing::OneUniformLoad(m, 20);
+            if (tiny) {
+                auto& l = m.loads;
+                l.PointLoad[1] = -0.001f;
+                l.PointLoadX[1] = 0;
+                l.PointLoadIsMoment[1] = 1;
+                l.PointLoadDir[1] = 1;
+                l.PointLoadChecked[1] = true;
+            }
+            testing::CalculateOrFail(m);
+            constexpr double kHand = 1e-3;  // relative: the hand values' digits
+            EXPECT_NEAR(m.design.Mcr / 1e6, c.mcr, kHand * c.mcr);
+            EXPECT_NEAR(m.checks.BucklingLtIR, c.ir, kHand * c.ir);
+            EXPECT_NEAR(m.checks.MemberIRMax, c.ir, kHand * c.ir);
         }
-        testing::CalculateOrFail(m);
-        constexpr double kHand = 1e-3;  // relative: the hand values' digits
-        EXPECT_NEAR(m.design.Mcr / 1e6, 329.98, kHand * 329.98);
-        EXPECT_NEAR(m.checks.BucklingLtIR, 0.9583, kHand * 0.9583);
-        EXPECT_NEAR(m.checks.MemberIRMax, 0.9583, kHand * 0.9583);
-    }
 }
 
 }  // namespace velkona

@@ -86,12 +86,13 @@ std::optional<double> JumpBetween(const Plane& p, double u, double w) {
 }
 
 // Where the point loads stand: `all` of them; `sided`, those with a station of each side at
-// them (at the place of the first such station); `between`, the others, which stand between
-// two knots (within the rounding of an end).
+// them (at the place of the first such station); `betweenZ` and `betweenY`, the others of each
+// plane, which stand between two knots (the user's calculation points have no stations at the
+// loads). A load of the other plane steps nothing in a plane: the cubic reads across it.
 struct Jumps {
     LoadPlaces all;
     StationPlaces sided;
-    LoadPlaces between;
+    LoadPlaces betweenZ, betweenY;
 };
 
 // The place of the sided load that x stands at, if any.
@@ -164,9 +165,10 @@ Places PlacesOfKnots(const AnalysisResults& a, double L, const Jumps& jumps, dou
 
 template <class MSt, class VSt>
 Plane MakePlane(const Places& places, const std::array<float, 51>& M, const std::array<float, 51>& V,
-                const std::array<MSt, 51>& mSt, const std::array<VSt, 51>& vSt, const Jumps& jumps, double slope) {
+                const std::array<MSt, 51>& mSt, const std::array<VSt, 51>& vSt, const LoadPlaces& between,
+                double slope) {
     Plane p;
-    p.jumps = &jumps.between;
+    p.jumps = &between;
     p.slope = slope;
     for (const Place& at : places) {
         const auto i = static_cast<std::size_t>(at.source < 51 ? at.source : at.source - 51);
@@ -316,12 +318,15 @@ void AddPeakStations(Model& m) {
             AtJump(jumps, x, tol))
             jumps.sided.push_back(x);
     }
-    for (const double j : jumps.all)
-        if (!SidedAt(jumps, j, tol)) jumps.between.push_back(j);
+    for (std::size_t i = 1; i <= 8; ++i) {
+        const double x = l.PointLoadX[i];
+        if (l.PointLoad[i] == 0 || !(x > 0 && x < L) || SidedAt(jumps, x, tol)) continue;
+        (l.PointLoadDir[i] != 0 ? jumps.betweenZ : jumps.betweenY).push_back(x);
+    }
     const double slope = m.member.SupportCase == 4 ? -1 : 1;
     const Places places = PlacesOfKnots(a, L, jumps, tol);
-    Plane z = MakePlane(places, a.MyDiagram, a.VzDiagram, a.MyEdSt, a.VzEdSt, jumps, slope);
-    Plane y = MakePlane(places, a.MzDiagram, a.VyDiagram, a.MzEdSt, a.VyEdSt, jumps, slope);
+    Plane z = MakePlane(places, a.MyDiagram, a.VzDiagram, a.MyEdSt, a.VzEdSt, jumps.betweenZ, slope);
+    Plane y = MakePlane(places, a.MzDiagram, a.VyDiagram, a.MzEdSt, a.VyEdSt, jumps.betweenY, slope);
     // Forces on the supports: x = 0, and x = L but for the cantilever's free end.
     for (std::size_t i = 1; i <= 8; ++i) {
         if (l.PointLoad[i] == 0 || l.PointLoadIsMoment[i] != 0) continue;

@@ -91,5 +91,37 @@ TEST(CalcPointsMemberPeaks, MemberAndSegmentsReadThePeaksTheSectionTheUsersPoint
     }
 }
 
+// A force of one plane steps nothing in the other: the peak of each plane is read on its own
+// diagram. IPE 300 S355, 2 m pinned at x = 0 and fixed at x = L, "Basic loads", calculation
+// points at 0.3, 1.0 and 1.7 m; 10 kN/m in y and 5 kN in z at 0.74 m (between the diagram points
+// at 0.72 and 0.76 m). The y plane's sagging peak stands where its shear is 0, at 3L/8 = 0.75 m:
+// Mz = 9 q L^2/128 = 9*10*4/128 = 2.8125 kNm. (Read as if the z force stepped the y diagram, the
+// straight lines from 0.72 and 0.76 m give 2.814 at 0.74 m, beyond statics.)
+TEST(CalcPointsMemberPeaks, AForceOfOnePlaneStepsNothingInTheOther) {
+    Model m = testing::ShippedProject();
+    m.profile.ProfileType = kIPE;
+    m.profile.RowIPE = 10;
+    m.material.SteelGrade = testing::GradeNamed(m, "S355");
+    testing::MakeHandMember(m, 2);
+    m.member.SupportCase = 1;
+    testing::BasicLoadsOnly(m);
+    m.loads.SelfWeightOn = 0;
+    m.member.LtbCheckOn = 0;
+    m.member.CalcPointsOn = 1;
+    m.member.CalcPointsCount = 3;
+    m.member.CalcPointX = {0, 0.3f, 1.0f, 1.7f};
+    Loads& l = m.loads;
+    l.UniformLoad[1] = 10;
+    l.UniformLoadDir[1] = 0;
+    l.UniformLoadChecked[1] = true;
+    l.PointLoad[1] = 5;
+    l.PointLoadX[1] = 0.74f;
+    l.PointLoadDir[1] = 1;
+    l.PointLoadChecked[1] = true;
+    testing::CalculateOrFail(m);
+    const double peak = 9.0 * 10 * 4 / 128;
+    EXPECT_NEAR(m.analysis.MzEdMax, peak, kMomentRounding * peak);
+}
+
 }  // namespace
 }  // namespace velkona

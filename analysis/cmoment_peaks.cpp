@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "analysis/cmoment.h"
 #include "analysis/cmoment_internal.h"
@@ -45,7 +46,7 @@ private:
     std::size_t size_ = 0;
 };
 
-constexpr std::size_t kPoints = 51, kStations = kMaxStation + 1, kLoads = 8;
+constexpr std::size_t kPoints = 51, kStations = kMaxStation + 1, kShortLoads = 3, kLoads = 8 + kShortLoads;
 
 // A place where the combined moment M and shear V of one plane are known.
 struct Knot {
@@ -54,7 +55,8 @@ struct Knot {
 
 // The knots of a plane: the diagram points and the stations, at most one each.
 using Knots = Bounded<Knot, kPoints + kStations>;
-// Where loads stand: the point loads, or a place of a station beside one.
+// Where loads stand: the point loads (and short loads read as forces), or a place of a station
+// beside one.
 using LoadPlaces = Bounded<double, kLoads>;
 using StationPlaces = Bounded<double, kStations>;
 
@@ -93,6 +95,8 @@ struct Jumps {
     LoadPlaces all;
     StationPlaces sided;
     LoadPlaces betweenZ, betweenY;
+    // The short loads read as forces (ShortLoadsAsForces), from x1 to x2: no knot inside.
+    Bounded<std::pair<double, double>, kShortLoads> spans;
 };
 
 // The place of the sided load that x stands at, if any.
@@ -139,14 +143,19 @@ Places PlacesOfKnots(const AnalysisResults& a, double L, const Jumps& jumps, dou
         for (long i = std::max(0L, j - 1); i <= std::min(50L, j + 1); ++i)
             skip[static_cast<std::size_t>(i)] = skip[static_cast<std::size_t>(i)] || Near(detail::DiagramX(static_cast<int>(i), L), x, tol);
     }
+    // Inside a short load read as a force the shear is partly the one side's, partly the other's.
+    const auto insideShortLoad = [&jumps](double x) {
+        return std::any_of(jumps.spans.begin(), jumps.spans.end(), [x](const auto& s) { return x > s.first && x < s.second; });
+    };
     Bounded<Place, kPoints> points;
     Bounded<Place, kStations> stations;
     for (int j = 0; j <= 50; ++j)
-        if (!skip[static_cast<std::size_t>(j)]) points.push_back({detail::DiagramX(j, L), 0, j});
+        if (!skip[static_cast<std::size_t>(j)] && !insideShortLoad(detail::DiagramX(j, L)))
+            points.push_back({detail::DiagramX(j, L), 0, j});
     for (int k = 0; k <= a.LastStation; ++k) {
         const auto kk = static_cast<std::size_t>(k);
         const double x = static_cast<double>(a.StationXL[kk]) * L;
-        if (!(x >= 0 && x <= L)) continue;
+        if (!(x >= 0 && x <= L) || insideShortLoad(x)) continue;
         const int side = a.StationSide[kk];
         // Both sides of a load at one place, whatever the rounding of each station's x/L.
         if (const std::optional<double> s = side != 0 ? SidedAt(jumps, x, tol) : std::nullopt)
@@ -282,6 +291,35 @@ void Extremes(const Plane& p, Peaks& out) {
 
 bool Representable(double v) { return std::fabs(v) <= std::numeric_limits<float>::max(); }
 
+// Whether a station stands at x (within the rounding of its x/L).
+bool StationAt(const AnalysisResults& a, double x, double L) {
+    for (int k = 0; k <= a.LastStation; ++k)
+        if (Near(static_cast<double>(a.StationXL[static_cast<std::size_t>(k)]) * L, x, kSamePlace * L)) return true;
+    return false;
+}
+
+// A partial load no longer than the spacing of the diagram points, with an end inside the member
+// where no station stands (the user's calculation points place none at the loads), acts between
+// two knots much as a force: the cubic through the knots either side would take the shear on one
+// side of it as its slope, and stray as far as the load is intense. It is read as a force at its
+// resultant: the straight lines from the knots either side meet there, and under a load of one
+// sign they bound the moment (the true peak lies within, at most P b/8 below them for a load P
+// of width b). Where a station stands at each end, the cubics between them are exact.
+void ShortLoadsAsForces(const Model& m, double L, Jumps& jumps) {
+    const Loads& l = m.loads;
+    for (std::size_t i = 1; i <= 3; ++i) {
+        const member_ends::TrapezoidSpan s =
+            member_ends::TrapezoidOnMember(l.PartialLoadX1[i], l.PartialLoadX2[i], l.PartialLoadQ1[i], l.PartialLoadQ2[i], L);
+        if (!s.acts || s.x2 - s.x1 > L / 50) continue;
+        if ((s.x1 <= 0 || StationAt(m.analysis, s.x1, L)) && (s.x2 >= L || StationAt(m.analysis, s.x2, L))) continue;
+        const double sum = s.q1 + s.q2;
+        const double centroid = sum != 0 ? s.x1 + (s.x2 - s.x1) * (s.q1 + 2 * s.q2) / (3 * sum) : (s.x1 + s.x2) / 2;
+        const double x = std::clamp(centroid, s.x1, s.x2);
+        jumps.spans.push_back({s.x1, s.x2});
+        if (x > 0 && x < L) (l.PartialLoadDir[i] != 0 ? jumps.betweenZ : jumps.betweenY).push_back(x);
+    }
+}
+
 // Whether the stations at the extremes stand after the section's stations, for the member's
 // readings only: the user's calculation points are where the user asked for the section check.
 bool PeaksAfterSectionStations(const Model& m) { return m.member.CalcPointsOn == 1; }
@@ -323,6 +361,7 @@ void AddPeakStations(Model& m) {
         if (l.PointLoad[i] == 0 || !(x > 0 && x < L) || SidedAt(jumps, x, tol)) continue;
         (l.PointLoadDir[i] != 0 ? jumps.betweenZ : jumps.betweenY).push_back(x);
     }
+    ShortLoadsAsForces(m, L, jumps);
     const double slope = m.member.SupportCase == 4 ? -1 : 1;
     const Places places = PlacesOfKnots(a, L, jumps, tol);
     Plane z = MakePlane(places, a.MyDiagram, a.VzDiagram, a.MyEdSt, a.VzEdSt, jumps.betweenZ, slope);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "common/hand_member.h"
 #include "design/design_data.h"
 
 namespace velkona {
@@ -23,18 +24,34 @@ constexpr double kSliverShare = 0.026;  // kNm, |V(0)| times the sliver's width
 
 TEST(PeakSearchStatics, ASliverLoadAtASupportGivesNoPeakBeyondStatics) {
     testing::Program program;
-    const auto m = testing::OpenedDesignData(program, "peak-sliver-load-at-support.qdx");
-    const auto mirrored = testing::OpenedDesignData(program, "peak-sliver-load-at-support-mirrored.qdx");
-    const AnalysisResults& a = m->analysis;
-    const double atSupport = a.MyDiagram[0];
-    ASSERT_NEAR(atSupport, -364.66, 0.01);
-    EXPECT_GE(a.MyEdMin, atSupport - kSliverShare);
-    for (int k = 0; k <= a.LastStation; ++k) EXPECT_GE(a.MyEdSt[k], atSupport - kSliverShare) << a.StationXL[k];
-    // The mirror image is the same member: the same extremes and utilisations.
-    constexpr double kRounding = 1e-5;  // 32-bit sums of the loads taken in the other order
-    EXPECT_NEAR(mirrored->analysis.MyEdMin, a.MyEdMin, kRounding * std::fabs(a.MyEdMin));
-    EXPECT_NEAR(mirrored->checks.SectionIRMax, m->checks.SectionIRMax, kRounding * m->checks.SectionIRMax);
-    EXPECT_NEAR(mirrored->checks.MemberIRMax, m->checks.MemberIRMax, kRounding * m->checks.MemberIRMax);
+    // Without the user's calculation points a station stands at the sliver's end; with them none
+    // does, and the sliver is read as a force between the knots either side of it. The points
+    // stand alike in the member and its mirror image.
+    for (const bool points : {false, true}) {
+        SCOPED_TRACE(points ? "calculation points" : "check stations");
+        auto m = testing::OpenedDesignData(program, "peak-sliver-load-at-support.qdx");
+        auto mirrored = testing::OpenedDesignData(program, "peak-sliver-load-at-support-mirrored.qdx");
+        if (points) {
+            for (Model* each : {m.get(), mirrored.get()}) {
+                const float L = each->member.MemberLength;
+                each->member.CalcPointsOn = 1;
+                each->member.CalcPointsCount = 3;
+                each->member.CalcPointX = {0, 10, L / 2, L - 10};
+                testing::CalculateOrFail(*each);
+            }
+        }
+        const AnalysisResults& a = m->analysis;
+        const double atSupport = a.MyDiagram[0];
+        ASSERT_NEAR(atSupport, -364.66, 0.01);
+        EXPECT_GE(a.MyEdMin, atSupport - kSliverShare);
+        for (int k = 0; k <= a.LastStation + a.PeakStations; ++k)
+            EXPECT_GE(a.MyEdSt[k], atSupport - kSliverShare) << a.StationXL[k];
+        // The mirror image is the same member: the same extremes and utilisations.
+        constexpr double kRounding = 1e-5;  // 32-bit sums of the loads taken in the other order
+        EXPECT_NEAR(mirrored->analysis.MyEdMin, a.MyEdMin, kRounding * std::fabs(a.MyEdMin));
+        EXPECT_NEAR(mirrored->checks.SectionIRMax, m->checks.SectionIRMax, kRounding * m->checks.SectionIRMax);
+        EXPECT_NEAR(mirrored->checks.MemberIRMax, m->checks.MemberIRMax, kRounding * m->checks.MemberIRMax);
+    }
 }
 
 }  // namespace

@@ -1,11 +1,22 @@
 // The length-factor bound reads beyond forks only the factors whose Mcr can change its result
-// and shows the others from them: a seeded sweep of random members whose Mcr is the closed
-// form times the load level's ratio of energy solutions (typed or alternative moment factors,
-// loads of both directions at a level), at the offered k = 2 and at factors typed with two and
-// with more decimals, a few below forks beside them. Each gives, to the last bit of every design
+// and shows the others from them: seeded sweeps of random members whose Mcr is the closed form
+// times the load level's ratio of energy solutions (typed or alternative moment factors, loads
+// of both directions at a level), at the offered k = 2 and at factors typed with two and with
+// more decimals, a few below forks beside them. Each gives, to the last bit of every design
 // value and of the utilisation, what the bound that reads every factor gives.
+//
+// In most members Mcr falls as k rises beyond forks, and no factor below k can lower the bound:
+// a shown factor would be read the same whether the showing is right or not. So one sweep draws
+// members whose Mcr turns beyond forks: deep single-symmetric welded I sections loaded on a
+// flange far from the shear centre by a point load and a smaller load against it, with a large
+// C3 (typed, or the fixed ends' point-load row). There the load level's ratio rises with the
+// length faster than the closed form falls, Mcr rises from forks or falls to a valley and rises
+// again. Where it turns, k is mostly taken just past the valley's floor, or at 2: there the
+// factor at the floor lies just below what k's own Mcr compares it with, the others above it,
+// and only a showing that holds tells them apart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +27,7 @@
 #include "design/profile_family.h"
 #include "model/display/display.h"
 #include "model/model.h"
+#include "model/profile_type.h"
 #include "model/profile_type_table.h"
 #include "property/field_walk.h"
 #include "property/random_project.h"
@@ -27,6 +39,7 @@ using testing::Random;
 
 constexpr std::uint32_t kSeed = 20261214;
 constexpr int kMembers = 48;
+constexpr int kTurningMembers = 60;
 
 // A member of section type `code` bent by loads of both directions in the z plane on a flange
 // or at a typed height, its moment factors mostly typed or alternative, at a length factor
@@ -67,12 +80,101 @@ void RandomBoundMember(Model& m, int16_t code, Random& r) {
     m.comb.LoadCombination = static_cast<int16_t>(r.Int(0, 5));
 }
 
+// A deep welded single-symmetric I, one flange a quarter to 0.6 of the other's width, 4 to
+// 12 m, mostly fixed at both ends, loaded on the narrow flange (or at a typed height) far from
+// the shear centre by a point load and, against it, a uniform or a point load of 2 % to 150 % of
+// its moment, its moment factors typed (C3 1.5 to 4) or alternative, at k = 2 or a factor typed
+// beyond forks.
+void RandomTurningMember(Model& m, Random& r) {
+    m.profile.ProfileType = kWeldedISingleSym;
+    FamilyDimensions& d = m.dims;
+    const float wide = r.Real(250, 450), narrow = wide * r.Real(0.25, 0.6);
+    const bool topWide = r.Chance(0.5);
+    d.MonoIH = r.Real(400, 1000);
+    d.MonoIB1 = topWide ? wide : narrow;
+    d.MonoIB2 = topWide ? narrow : wide;
+    d.MonoITw = r.Real(6, 15);
+    d.MonoITf1 = r.Real(8, 30);
+    d.MonoITf2 = r.Real(8, 30);
+    MemberSettings& s = m.member;
+    s.MemberLength = r.Real(4, 12);
+    s.SupportCase = static_cast<int16_t>(r.Pick({2, 2, 2, 1, 3, 5}));
+    s.SpringRestraintPct = static_cast<int16_t>(r.Int(0, 100));
+    s.LtbCheckOn = 1;
+    s.LateralRestraintCount = 0;
+    s.LtbLengthFactor = r.Pick({2.0f, static_cast<float>(r.Int(101, 199)) / 100, r.Real(1, 2)});
+    s.LtbMethod = static_cast<int16_t>(r.Int(2, 3));
+    s.ManualCFactors = r.Chance(0.5);
+    s.ManualC1 = r.Real(1, 2.5);
+    s.ManualC2 = r.Real(0, 1);
+    s.ManualC3 = r.Real(1.5, 4);
+    s.AltC1 = !s.ManualCFactors;
+    s.LoadLevel = r.Chance(0.7) ? (topWide ? 3 : 1) : 4;  // mostly on the narrow flange
+    s.Za = r.Real(150, 300) * (r.Chance(0.5) ? -1.0f : 1.0f);
+    Loads& l = m.loads;
+    l = Loads{};
+    l.LoadInputMode = 1;
+    const float length = s.MemberLength, p = r.Real(5, 60), x = r.Real(0.2 * length, 0.8 * length);
+    const float share = r.Pick({r.Real(0.02, 0.2), r.Real(0.2, 1.5)});
+    const float against = (r.Chance(0.5) ? -1.0f : 1.0f) * share * p * x * (length - x) / length;  // kNm
+    l.PointLoad[1] = against > 0 ? -p : p;
+    l.PointLoadX[1] = x;
+    l.PointLoadCase[1] = 1;
+    l.PointLoadDir[1] = 1;
+    if (r.Chance(0.6)) {
+        l.UniformLoad[1] = against * 8 / (length * length);
+        l.UniformLoadCase[1] = 1;
+        l.UniformLoadDir[1] = 1;
+    } else {
+        const float x2 = r.Real(0.05 * length, 0.95 * length);
+        l.PointLoad[2] = against * length / (x2 * (length - x2));
+        l.PointLoadX[2] = x2;
+        l.PointLoadCase[2] = 1;
+        l.PointLoadDir[2] = 1;
+    }
+    m.comb.LoadCombination = static_cast<int16_t>(r.Int(0, 5));
+}
+
+// The factor of two decimals k = step/100, as the bound reads it.
+float StepFactor(int step) { return static_cast<float>(step / 100.0); }
+
+// Of a calculated member, the first factor of two decimals beyond forks whose Mcr lies above
+// that of the factor before it, after Mcr fell from forks: the way out of a valley. 0 where
+// Mcr falls all the way to k = 2 or rises from forks.
+int FirstRiseAfterAFall(Model& m) {
+    double before = CVipping::McrWithFactor(m, 1.0f);
+    for (int step = 101; step <= 200; ++step) {
+        const double mcr = CVipping::McrWithFactor(m, StepFactor(step));
+        if (mcr > before) return step > 101 ? step : 0;
+        before = mcr;
+    }
+    return 0;
+}
+
 std::vector<int16_t> LoadLevelCodes() {
     std::vector<int16_t> codes;
     for (const int16_t code : Families().Codes())
         if (TypeRules(code).mcr == McrRule::ThreeFactor || TypeRules(code).mcr == McrRule::MonoSymmetricI)
             codes.push_back(code);
     return codes;
+}
+
+// Calculates `fast` as the program does and a copy with the bound that reads every factor, and
+// holds them equal.
+void ExpectTheFullBoundsAnswer(Model& fast, Model& full, const std::string& what) {
+    full = fast;
+    CControl::Calculate(fast);
+    {
+        const CVipping::FullLengthFactorBound every;
+        CControl::Calculate(full);
+    }
+    const std::string where = what + ", k = " + std::to_string(fast.member.LtbLengthFactor);
+    ASSERT_EQ(fast.display->velkona.ErrorVisible, full.display->velkona.ErrorVisible) << where;
+    EXPECT_EQ(testing::Fingerprint(fast.design), testing::Fingerprint(full.design)) << where;
+    EXPECT_EQ(fast.design.Mcr, full.design.Mcr) << where;
+    EXPECT_EQ(fast.design.McrBoundFactor, full.design.McrBoundFactor) << where;
+    EXPECT_EQ(fast.checks.MemberIRMax, full.checks.MemberIRMax) << where;
+    EXPECT_EQ(fast.analysis.CombGoverning, full.analysis.CombGoverning) << where;
 }
 
 TEST(LengthFactorBoundSweep, FactorsShownFromOthersGiveTheFullBoundsAnswer) {
@@ -89,20 +191,29 @@ TEST(LengthFactorBoundSweep, FactorsShownFromOthersGiveTheFullBoundsAnswer) {
         const int16_t code = codes[static_cast<std::size_t>(r.Int(0, static_cast<int>(codes.size()) - 1))];
         *fast = *start;
         RandomBoundMember(*fast, code, r);
+        ExpectTheFullBoundsAnswer(*fast, *full, "member " + std::to_string(i) + ", profile type " + std::to_string(code));
+    }
+}
+
+TEST(LengthFactorBoundSweep, FactorsShownWhereMcrTurnsGiveTheFullBoundsAnswer) {
+    CControl::ScopedSteps scoped(testing::ProgramSteps());
+    const std::unique_ptr<Model> start = testing::StartingProject();
+    ASSERT_NE(start, nullptr);
+    Random r(kSeed + 1);
+    const int members = testing::SweepSize(kTurningMembers);
+    auto fast = std::make_unique<Model>(*start);
+    auto full = std::make_unique<Model>(*start);
+    for (int i = 0; i < members; ++i) {
+        *fast = *start;
+        RandomTurningMember(*fast, r);
         *full = *fast;
-        CControl::Calculate(*fast);
-        {
-            const CVipping::FullLengthFactorBound every;
-            CControl::Calculate(*full);
+        CControl::Calculate(*full);
+        if (const int rise = FirstRiseAfterAFall(*full); rise > 0 && r.Chance(0.8)) {
+            const int past = std::min(200, rise + r.Int(0, 2));
+            fast->member.LtbLengthFactor =
+                r.Pick({StepFactor(past), StepFactor(past), r.Real(StepFactor(rise - 1), StepFactor(rise)), 2.0f});
         }
-        const std::string what = "member " + std::to_string(i) + ", profile type " + std::to_string(code) +
-                                 ", k = " + std::to_string(fast->member.LtbLengthFactor);
-        ASSERT_EQ(fast->display->velkona.ErrorVisible, full->display->velkona.ErrorVisible) << what;
-        EXPECT_EQ(testing::Fingerprint(fast->design), testing::Fingerprint(full->design)) << what;
-        EXPECT_EQ(fast->design.Mcr, full->design.Mcr) << what;
-        EXPECT_EQ(fast->design.McrBoundFactor, full->design.McrBoundFactor) << what;
-        EXPECT_EQ(fast->checks.MemberIRMax, full->checks.MemberIRMax) << what;
-        EXPECT_EQ(fast->analysis.CombGoverning, full->analysis.CombGoverning) << what;
+        ExpectTheFullBoundsAnswer(*fast, *full, "member " + std::to_string(i));
     }
 }
 

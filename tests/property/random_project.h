@@ -1,11 +1,8 @@
 #pragma once
-// Pieces of the seeded project sweeps: the random numbers and the row of a family's table.
-#include <algorithm>
+// Pieces of the seeded project sweeps: random beams, loads and members, and the project they
+// start from.
 #include <cstdint>
-#include <cstdlib>
-#include <initializer_list>
 #include <memory>
-#include <random>
 
 #include "analysis/cmoment.h"
 #include "analysis/modal.h"
@@ -17,44 +14,9 @@
 #include "model/setupbas.h"
 #include "model/setupfile.h"
 #include "model/velkonabas.h"
+#include "property/random_draws.h"
 
 namespace velkona::testing {
-
-class Random {
-public:
-    explicit Random(std::uint32_t seed) : rng_(seed) {}
-    int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-    float Real(double lo, double hi) { return static_cast<float>(std::uniform_real_distribution<double>(lo, hi)(rng_)); }
-    bool Chance(double p) { return std::bernoulli_distribution(p)(rng_); }
-    // A load value: mostly none, else a few tens, now and then negative.
-    float Load(double scale) { return Chance(0.5) ? 0.0f : Real(-0.3 * scale, scale); }
-    template <class T>
-    T Pick(std::initializer_list<T> values) {
-        return *(values.begin() + Int(0, static_cast<int>(values.size()) - 1));
-    }
-
-private:
-    std::mt19937 rng_;
-};
-
-// A sweep's size: `n`, times VELKONA_SWEEP_SCALE when that is set (a longer run by hand).
-inline int SweepSize(int n) {
-    const char* scale = std::getenv("VELKONA_SWEEP_SCALE");
-    return scale ? n * std::max(1, std::atoi(scale)) : n;
-}
-
-// Section type `code` with a random row of its table in every row field, so that the
-// family's own is set whichever it is.
-inline void RandomRow(Model& m, int16_t code, Random& r) {
-    ProfileSelection& p = m.profile;
-    p.ProfileType = code;
-    const int rows = static_cast<int>(Families().Get(code).FillList(m).size());
-    const auto row = static_cast<int16_t>(rows > 0 ? r.Int(0, rows - 1) : 0);
-    for (int16_t* f : {&p.RowHEA, &p.RowHEB, &p.RowHEM, &p.RowIPE, &p.RowUPE, &p.RowINP, &p.RowUNP, &p.RowSHS,
-                       &p.RowRHS, &p.RowCFSHS, &p.RowCFRHS, &p.RowLEqual, &p.RowLUnequal, &p.RowUB, &p.RowUC,
-                       &p.RowUBP, &p.RowJ, &p.RowPFC, &p.RowCH, &p.PlateLIndex, &p.PlateBfIndex})
-        *f = row;
-}
 
 // Section type `code` (a random row) as a beam of 1 to 10 m on random supports, with or
 // without lateral-torsional buckling (a few with lateral restraints) and a random load level.

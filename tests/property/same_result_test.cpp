@@ -83,13 +83,7 @@ void RandomMember(Model& m, Random& r) {
     s.LateralRestraintCount = static_cast<int16_t>(r.Int(0, 6));
     s.LtbGoverningIndex = static_cast<int16_t>(r.Int(0, s.LateralRestraintCount));
     s.LtbMethod = static_cast<int16_t>(r.Int(2, 3));
-    s.ManualCFactors = r.Chance(0.2);
-    s.ManualC1 = r.Real(1, 2.5);
-    s.ManualC2 = r.Real(0, 1);
-    s.ManualC3 = r.Real(0, 1);
-    s.AltC1 = r.Chance(0.3);
-    s.LoadLevel = static_cast<int16_t>(r.Int(1, 4));
-    s.Za = r.Real(-300, 300);
+    testing::RandomMomentFactors(s, r, 0.2, 0.3);
     s.EndPostRigid = static_cast<int16_t>(r.Int(0, 1));
     s.WebStiffeners = static_cast<int16_t>(r.Int(0, 1));
     s.StiffenerSpacing = r.Real(500, 5000);
@@ -153,11 +147,7 @@ void RandomOptions(Model& m, Random& r) {
     c.LoadCombination = static_cast<int16_t>(r.Int(0, 5));
     c.DeflectionLimit = r.Pick<int16_t>({150, 200, 300, 500});
     c.SafetyClass = static_cast<int16_t>(r.Int(1, 3));
-    c.PsiIndexQ1 = static_cast<int16_t>(r.Int(0, 9));
-    c.PsiIndexQ2 = static_cast<int16_t>(r.Int(0, 9));
-    c.UlsFactorG = r.Real(1, 1.35);
-    c.UlsFactorQ1 = r.Real(1, 1.5);
-    c.UlsFactorQ2 = r.Real(1, 1.5);
+    testing::RandomCombinationFactors(c, r);
     c.SlsFactorG = 1;
     c.SlsFactorQ1 = r.Real(0.5, 1);
     c.SlsFactorQ2 = r.Real(0.5, 1);

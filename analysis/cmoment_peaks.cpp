@@ -67,6 +67,7 @@ struct Plane {
     Knots knots;
     const LoadPlaces* jumps = nullptr;
     double slope = 1;
+    double shortest = 0;  // the shortest interval whose cubic gives its curvature (CurvatureAt)
 };
 
 bool Near(double a, double b, double tol) { return std::fabs(a - b) <= tol; }
@@ -214,6 +215,9 @@ struct Hermite {
         const double t2 = t * t, t3 = t2 * t;
         return (2 * t3 - 3 * t2 + 1) * M0 + (t3 - 2 * t2 + t) * d0 + (-2 * t3 + 3 * t2) * M1 + (t3 - t2) * d1;
     }
+    double d2M(double t) const {  // d2M/dx2
+        return ((12 * t - 6) * (M0 - M1) + (6 * t - 4) * d0 + (6 * t - 2) * d1) / (h * h);
+    }
     double dM(double t) const {  // dM/dx
         const double t2 = t * t;
         return ((6 * t2 - 6 * t) * (M0 - M1) + (3 * t2 - 4 * t + 1) * d0 + (3 * t2 - 2 * t) * d1) / h;
@@ -230,10 +234,47 @@ struct Hermite {
     }
 };
 
-// M and V of the plane at x. Across a point load M is taken on from the side of x and V is
-// that side's; at the load each is the larger of the two sides. (A moment steps M there; under
-// a force the two sides' M differ by what the line load between gives over the distances to
-// the knots, and the larger is on the safe side: a member and its mirror image read alike.)
+// The curvature d2M/dx2 at knot i from the cubic over its interval with the next knot n on the
+// other side (i - 1 or i + 1), where the line load varies linearly: no load read as a jump in
+// it, and no shorter than `shortest`, half the spacing of the diagram points: the rounding of
+// the knots' moments (a ten-millionth of them) enters the curvature six times over the square
+// of the interval, and the moment carried across the next one (at most the spacing) by half
+// the square of that: about a millionth of the moment.
+std::optional<double> CurvatureAt(const Plane& p, std::size_t i, std::size_t n) {
+    const auto& k = p.knots;
+    if (n >= k.size()) return std::nullopt;
+    const Knot &a = k[std::min(i, n)], &b = k[std::max(i, n)];
+    if (!(b.x - a.x >= p.shortest) || JumpBetween(p, a.x, b.x)) return std::nullopt;
+    return Hermite(a, b, p.slope).d2M(n > i ? 0.0 : 1.0);
+}
+
+// M and V of the plane between knots u and w = u + 1 across a point load between them. The
+// line load there is that of the intervals beside them (the curvature of their cubics at u and
+// at w, straight between; where one is known, the same at both; where neither, none), so that
+// M and V are carried from either side as they are under it. At the load each is the larger of
+// the two sides: a moment steps M there, and a member and its mirror image read alike.
+Knot AcrossLoad(const Plane& p, std::size_t iu, double x, double jump) {
+    const Knot &u = p.knots[iu], &w = p.knots[iu + 1];
+    const std::optional<double> cu = iu > 0 ? CurvatureAt(p, iu, iu - 1) : std::nullopt;
+    const std::optional<double> cw = CurvatureAt(p, iu + 1, iu + 2);
+    const double c0 = cu ? *cu : cw ? *cw : 0.0, c1 = cw ? *cw : c0;
+    const double g = (c1 - c0) / (w.x - u.x);  // d3M/dx3
+    const auto fromLeft = [&](double at) {
+        const double d = at - u.x;
+        return Knot{at, u.M + p.slope * u.V * d + c0 * d * d / 2 + g * d * d * d / 6, u.V + (c0 * d + g * d * d / 2) / p.slope};
+    };
+    const auto fromRight = [&](double at) {
+        const double d = w.x - at;
+        return Knot{at, w.M - p.slope * w.V * d + c1 * d * d / 2 - g * d * d * d / 6, w.V - (c1 * d - g * d * d / 2) / p.slope};
+    };
+    if (x < jump) return fromLeft(x);
+    if (x > jump) return fromRight(x);
+    const Knot l = fromLeft(x), r = fromRight(x);
+    return {x, std::fabs(r.M) > std::fabs(l.M) ? r.M : l.M, std::fabs(r.V) > std::fabs(l.V) ? r.V : l.V};
+}
+
+// M and V of the plane at x: on the cubic between the knots either side, or across a point load
+// between them (AcrossLoad).
 Knot At(const Plane& p, double x) {
     const auto& k = p.knots;
     if (k.empty()) return {x, 0, 0};
@@ -241,12 +282,8 @@ Knot At(const Plane& p, double x) {
     if (x >= k.back().x) return {x, k.back().M, k.back().V};
     const auto w = std::upper_bound(k.begin(), k.end(), x, [](double v, const Knot& n) { return v < n.x; });
     const Knot& u = *(w - 1);
-    if (const std::optional<double> jump = JumpBetween(p, u.x, w->x)) {
-        if (x < *jump) return {x, u.M + p.slope * u.V * (x - u.x), u.V};
-        if (x > *jump) return {x, w->M - p.slope * w->V * (w->x - x), w->V};
-        const double left = u.M + p.slope * u.V * (x - u.x), right = w->M - p.slope * w->V * (w->x - x);
-        return {x, std::fabs(right) > std::fabs(left) ? right : left, std::fabs(w->V) > std::fabs(u.V) ? w->V : u.V};
-    }
+    if (const std::optional<double> jump = JumpBetween(p, u.x, w->x))
+        return AcrossLoad(p, static_cast<std::size_t>(w - k.begin()) - 1, x, *jump);
     const Hermite c(u, *w, p.slope);
     const double t = (x - u.x) / c.h;
     return {x, c.M(t), c.dM(t) * p.slope};
@@ -366,6 +403,7 @@ void AddPeakStations(Model& m) {
     const Places places = PlacesOfKnots(a, L, jumps, tol);
     Plane z = MakePlane(places, a.MyDiagram, a.VzDiagram, a.MyEdSt, a.VzEdSt, jumps.betweenZ, slope);
     Plane y = MakePlane(places, a.MzDiagram, a.VyDiagram, a.MzEdSt, a.VyEdSt, jumps.betweenY, slope);
+    z.shortest = y.shortest = L / 100;
     // Forces on the supports: x = 0, and x = L but for the cantilever's free end.
     for (std::size_t i = 1; i <= 8; ++i) {
         if (l.PointLoad[i] == 0 || l.PointLoadIsMoment[i] != 0) continue;

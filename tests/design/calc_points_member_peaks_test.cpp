@@ -26,8 +26,7 @@ struct Case {
     double section;  // the section check's utilisation at the user's points by hand (0: not checked)
 };
 
-// Both members 2 m long, pinned, "Basic loads", self-weight off, partial factors 1, lateral-
-// torsional buckling on, calculation points at 0.3, 1.0 and 1.7 m.
+// Both members as MemberWithCalcPoints gives them, lateral-torsional buckling on.
 //
 // IPE 300 S355, 60 kN at a = 0.62 m (b = 1.38 m): M = P a b / L = 60*0.62*1.38/2 = 25.668 kNm,
 // between the diagram's points at 0.60 and 0.64 m (25.296 at 0.64 m). At the user's points
@@ -50,30 +49,46 @@ constexpr double kMomentRounding = 1e-5;
 // Wpl,y of the catalogue (628.4E3 mm3) against the section's own fillets: a tenth of a percent.
 constexpr double kModulusTolerance = 1e-3;
 
+// A 2 m member of type `type` (IPE: table row `row`) in `grade`, pinned at both ends, partial
+// factors 1, "Basic loads" without self-weight, calculation points at 0.3, 1.0 and 1.7 m.
+Model MemberWithCalcPoints(int16_t type, int16_t row, const char* grade) {
+    Model m = testing::ShippedProject();
+    m.profile.ProfileType = type;
+    m.profile.RowIPE = row;
+    m.material.SteelGrade = testing::GradeNamed(m, grade);
+    testing::MakeHandMember(m, 2);
+    testing::BasicLoadsOnly(m);
+    m.loads.SelfWeightOn = 0;
+    m.member.CalcPointsOn = 1;
+    m.member.CalcPointsCount = 3;
+    m.member.CalcPointX = {0, 0.3f, 1.0f, 1.7f};
+    return m;
+}
+
+// Row `row` of the loads table: a force p (kN) at x (m), in z (zPlane) or y.
+void PointForce(Loads& l, std::size_t row, float p, float x, bool zPlane) {
+    l.PointLoad[row] = p;
+    l.PointLoadX[row] = x;
+    l.PointLoadDir[row] = zPlane ? 1 : 0;
+    l.PointLoadChecked[row] = true;
+}
+
+// Row 1 of the uniform loads: q (kN/m) in z (zPlane) or y.
+void UniformLoad(Loads& l, float q, bool zPlane) {
+    l.UniformLoad[1] = q;
+    l.UniformLoadDir[1] = zPlane ? 1 : 0;
+    l.UniformLoadChecked[1] = true;
+}
+
 TEST(CalcPointsMemberPeaks, MemberAndSegmentsReadThePeaksTheSectionTheUsersPoints) {
     for (const Case& c : kCases) {
         for (const int16_t restraints : {0, 1}) {
             SCOPED_TRACE(::testing::Message() << c.what << ", restraints " << restraints);
-            Model m = testing::ShippedProject();
-            m.profile.ProfileType = c.type;
-            m.profile.RowIPE = c.row;
-            m.material.SteelGrade = testing::GradeNamed(m, c.grade);
-            testing::MakeHandMember(m, 2);
-            testing::BasicLoadsOnly(m);
-            m.loads.SelfWeightOn = 0;
+            Model m = MemberWithCalcPoints(c.type, c.row, c.grade);
             m.member.LtbCheckOn = 1;
             m.member.LateralRestraintCount = restraints;  // one: at mid-span
             m.member.LtbLengthFactor = 1;
-            m.member.CalcPointsOn = 1;
-            m.member.CalcPointsCount = 3;
-            m.member.CalcPointX = {0, 0.3f, 1.0f, 1.7f};
-            for (std::size_t i = 0; i < c.loads.size(); ++i) {
-                Loads& l = m.loads;
-                l.PointLoad[i + 1] = c.loads[i].p;
-                l.PointLoadX[i + 1] = c.loads[i].x;
-                l.PointLoadDir[i + 1] = 1;
-                l.PointLoadChecked[i + 1] = true;
-            }
+            for (std::size_t i = 0; i < c.loads.size(); ++i) PointForce(m.loads, i + 1, c.loads[i].p, c.loads[i].x, true);
             testing::CalculateOrFail(m);
 
             const double tol = kMomentRounding * std::fabs(c.peak);
@@ -98,29 +113,30 @@ TEST(CalcPointsMemberPeaks, MemberAndSegmentsReadThePeaksTheSectionTheUsersPoint
 // Mz = 9 q L^2/128 = 9*10*4/128 = 2.8125 kNm. (Read as if the z force stepped the y diagram, the
 // straight lines from 0.72 and 0.76 m give 2.814 at 0.74 m, beyond statics.)
 TEST(CalcPointsMemberPeaks, AForceOfOnePlaneStepsNothingInTheOther) {
-    Model m = testing::ShippedProject();
-    m.profile.ProfileType = kIPE;
-    m.profile.RowIPE = 10;
-    m.material.SteelGrade = testing::GradeNamed(m, "S355");
-    testing::MakeHandMember(m, 2);
+    Model m = MemberWithCalcPoints(kIPE, 10, "S355");
     m.member.SupportCase = 1;
-    testing::BasicLoadsOnly(m);
-    m.loads.SelfWeightOn = 0;
     m.member.LtbCheckOn = 0;
-    m.member.CalcPointsOn = 1;
-    m.member.CalcPointsCount = 3;
-    m.member.CalcPointX = {0, 0.3f, 1.0f, 1.7f};
-    Loads& l = m.loads;
-    l.UniformLoad[1] = 10;
-    l.UniformLoadDir[1] = 0;
-    l.UniformLoadChecked[1] = true;
-    l.PointLoad[1] = 5;
-    l.PointLoadX[1] = 0.74f;
-    l.PointLoadDir[1] = 1;
-    l.PointLoadChecked[1] = true;
+    UniformLoad(m.loads, 10, false);
+    PointForce(m.loads, 1, 5, 0.74f, true);
     testing::CalculateOrFail(m);
     const double peak = 9.0 * 10 * 4 / 128;
     EXPECT_NEAR(m.analysis.MzEdMax, peak, kMomentRounding * peak);
+}
+
+// A force between two diagram points under a line load: the moment at the force is the line
+// load's too, not the straight lines from the points either side (each q d^2/2 too large).
+// IPE 300 S355, 2 m pinned, calculation points at 0.3, 1.0 and 1.7 m, 20 kN/m and 60 kN at
+// 0.62 m, both in z: R1 = 20 + 60*1.38/2 = 61.4 kN, M(0.62) = 61.4*0.62 - 20*0.62^2/2 =
+// 34.224 kNm, the peak (the shear 49 kN left of the force, -11 kN right of it). The lines from
+// the points at 0.60 and 0.64 m give 34.228.
+TEST(CalcPointsMemberPeaks, AForceUnderALineLoadReadsTheLineLoadsMomentToo) {
+    Model m = MemberWithCalcPoints(kIPE, 10, "S355");
+    m.member.LtbCheckOn = 0;
+    UniformLoad(m.loads, 20, true);
+    PointForce(m.loads, 1, 60, 0.62f, true);
+    testing::CalculateOrFail(m);
+    const double peak = 61.4 * 0.62 - 20 * 0.62 * 0.62 / 2;
+    EXPECT_NEAR(m.analysis.MyEdMax, peak, kMomentRounding * peak);
 }
 
 }  // namespace

@@ -102,9 +102,10 @@ void SetCheckStations(Model& m) {
         // a line load, a moment's wherever the shear is not 0), and where x/L held in 32 bits
         // no longer tells the load from a station beside it (near an end) or the load stands on
         // a diagram point, which side was read there was the rounding's choice, not the same in
-        // a member and its mirror image. The position alone decides: a row of value 0 or a
-        // point moment adds its pair too. A row beyond the member ends (a member shortened
-        // after the loads were entered) does not act and adds none. The end forces are given at
+        // a member and its mirror image. A point moment adds its pair too. A row that does not
+        // act adds none: a row of value 0 (as a row of a case the combination takes at 0, which
+        // the analysis has taken out of its loads), or a row beyond the member ends (a member
+        // shortened after the loads were entered). The end forces are given at
         // the ends only: their stations are the automatic ones.
         // A load standing on a support has two sides there, as at a load inside the member: the
         // end's station holds the support's side (a force in the support's reaction, the share
@@ -116,10 +117,11 @@ void SetCheckStations(Model& m) {
         for (std::size_t i = 1; i <= 8 && m.loads.LoadInputMode == 1; ++i) {
             const float x = m.loads.PointLoadX[i];
             const bool beyondEnds = L > 0 && (x < 0 || x > L);
+            if (m.loads.PointLoad[i] == 0) continue;
             if (x != 0.0f && x != L && !beyondEnds) {
                 AppendStation(a, vb::Div(x, L, detail::kLengthCause), -1);
                 AppendStation(a, vb::Div(x, L, detail::kLengthCause), +1);
-            } else if (L > 0 && m.loads.PointLoad[i] != 0) {
+            } else if (L > 0) {
                 atEnd1 = atEnd1 || x == 0.0f;
                 atEnd2 = atEnd2 || x == L;
             }

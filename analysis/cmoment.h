@@ -24,8 +24,10 @@ namespace velkona::CMoment {
 // Sets StationXL and LastStation: the automatic stations x/L = 0, 0.1, .., 1.0 plus, in
 // loads mode, a pair at every point-load row off the member ends holding the forces of either
 // side of it (StationSide), or the user's calculation points only (CalcPointsOn = 1), a point at
-// a point load inside the member as two such stations. Runs first in every analysis; the solutions
-// evaluate these, and each combination adds its own at its diagrams' extremes (AddPeakStations).
+// a point load inside the member as two such stations. The analysis sets them for the loads of
+// every combination it forms and the solutions evaluate these; each combination then takes
+// those of its own loads (a case it takes at 0 places none) and adds its own at its diagrams'
+// extremes (AddPeakStations).
 void SetCheckStations(Model& m);
 
 // Each solution returns false when its row holds no load and is left all +0 without being
@@ -85,6 +87,21 @@ struct VariableLoads {
 };
 void CombineUserFactors(Model& m);  // user's ULS and SLS factors
 void CombineUnfactored(Model& m);   // "Basic loads": the ticked rows, factor 1
+
+// Whether each load case (G, Q1, Q2) takes a factor other than 0 in some combination of the
+// design loads that the chosen method forms (every case under "Basic loads", whose rows take
+// part by their ticks, and under a method that combines nothing). The deflection lines read
+// the characteristic combination apart from this.
+std::array<bool, 3> CasesActing(const LoadCombination& c);
+
+// Whether a load row of case `loadCase` (ticked or not) takes part in some combination of the
+// design loads that the chosen method forms: under "Basic loads" a ticked row; otherwise a row
+// of a case whose factor is not 0 in one of them. A row that takes part in none changes no
+// design value, and nothing the checks read from the rows may take it as a load (the planes
+// loaded, the stations, the moments applied).
+bool RowActs(const LoadCombination& c, double loadCase, bool ticked);
+// The same where the cases that act (CasesActing) are known.
+bool RowActs(const LoadCombination& c, const std::array<bool, 3>& acting, double loadCase, bool ticked);
 
 // Check stations at the extremes of the combined moment diagrams, after the stations the
 // solutions evaluated: where the shear of a plane changes sign between them, found on the

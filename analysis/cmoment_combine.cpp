@@ -352,7 +352,52 @@ CaseSums SumCases(Model& m) {
         d.myEdSt = a.MyEdSt, d.vyEdSt = a.VyEdSt, d.vzEdSt = a.VzEdSt, d.mzEdSt = a.MzEdSt;
         d.nEd = a.NEd, d.qEdTotal = a.QEdTotal;
     }
+    sums.loads = &m.loads;
+    sums.stations = {a.StationXL, a.LastStation};
     return sums;
+}
+
+namespace {
+
+// `l` without the rows of which acts(load case, ticked) is false. The self-weight row stays.
+template <class Acts>
+Loads RowsThatAct(const Loads& l, Acts acts) {
+    Loads d = l;
+    for (std::size_t i = 1; i <= 3; ++i)
+        if (!acts(d.AxialLoadCase[i], d.AxialLoadChecked[i])) d.AxialLoad[i] = 0;
+    for (std::size_t i = 1; i <= 4; ++i)
+        if (!acts(d.UniformLoadCase[i], d.UniformLoadChecked[i])) d.UniformLoad[i] = 0;
+    for (std::size_t i = 1; i <= 3; ++i)
+        if (!acts(d.PartialLoadCase[i], d.PartialLoadChecked[i])) d.PartialLoadQ1[i] = d.PartialLoadQ2[i] = 0;
+    // A point row that does not act stands nowhere either: its position places no station.
+    for (std::size_t i = 1; i <= 8; ++i)
+        if (!acts(d.PointLoadCase[i], d.PointLoadChecked[i])) d.PointLoad[i] = d.PointLoadX[i] = 0;
+    return d;
+}
+
+// The index in `from` of each station of the analysis, a combination's own: those of a part of
+// the rows of `from`, so the same stations in the same order with some left out. Each is the
+// next of `from` at the same place, whose side it has where a row of the combination stands
+// there (a pair at a load, in order). Where the sides differ (an end station whose load on the
+// support the combination leaves out), no row of the combination stands there, and its rows
+// read the same on either side.
+std::array<std::size_t, 41> StationsIn(const AnalysisResults& a, const CaseSums::Stations& from) {
+    std::array<std::size_t, 41> at{};
+    int next = 0;
+    for (int k = 0; k <= a.LastStation; ++k) {
+        const auto kk = static_cast<std::size_t>(k);
+        while (next <= from.last && from.xl[static_cast<std::size_t>(next)] != a.StationXL[kk]) ++next;
+        vb::CheckIndex(next, 0, from.last, "Check station outside the member. ");
+        at[kk] = static_cast<std::size_t>(next++);
+    }
+    return at;
+}
+
+}  // namespace
+
+Loads DesignLoads(const Loads& l, const LoadCombination& c) {
+    const std::array<bool, 3> acting = CasesActing(c);
+    return RowsThatAct(l, [&](double loadCase, bool ticked) { return RowActs(c, acting, loadCase, ticked); });
 }
 
 namespace {
@@ -363,12 +408,15 @@ namespace {
 // is raised at the first.
 template <class T, class Get>
 void ComposeLine(std::array<T, 51>& out, const CaseSums& sums, const std::array<double, 3>& k, std::size_t n, Get get,
-                 const char* cause) {
+                 const char* cause, const std::size_t* at = nullptr) {
     const auto& g = get(sums.lines[0]);
     const auto& q1 = get(sums.lines[1]);
     const auto& q2 = get(sums.lines[2]);
     PointValues v;
-    for (std::size_t j = 0; j < n; ++j) v[j] = k[0] * g[j] + k[1] * q1[j] + k[2] * q2[j];
+    if (at)
+        for (std::size_t j = 0; j < n; ++j) v[j] = k[0] * g[at[j]] + k[1] * q1[at[j]] + k[2] * q2[at[j]];
+    else
+        for (std::size_t j = 0; j < n; ++j) v[j] = k[0] * g[j] + k[1] * q1[j] + k[2] * q2[j];
     if constexpr (std::is_same_v<T, float>) {
         StoreLines(0, static_cast<int>(n) - 1, Line{out, v});
     } else {
@@ -386,21 +434,26 @@ void ComposeLine(std::array<T, 51>& out, const CaseSums& sums, const std::array<
 
 void Compose(Model& m, const CaseSums& sums, const CaseFactors& k) {
     auto& a = m.analysis;
-    // The stations at the extremes of an earlier combination are not this one's.
-    DropPeakStations(m);
-    vb::CheckIndex(a.LastStation, -1, 50, "Too many check stations. ");
-    const auto st = static_cast<std::size_t>(a.LastStation + 1);
     const auto& f = k.f;
+    m.loads = RowsThatAct(*sums.loads, [&f](double loadCase, bool) {
+        const int c = CaseIndex(loadCase);
+        return c >= 0 && f[static_cast<std::size_t>(c)] != 0;
+    });
+    m.loadsUsed = m.loads;
+    SetCheckStations(m);
+    vb::CheckIndex(a.LastStation, -1, sums.stations.last, "Too many check stations. ");
+    const std::array<std::size_t, 41> at = StationsIn(a, sums.stations);
+    const auto st = static_cast<std::size_t>(a.LastStation + 1);
     ComposeLine(a.MyDiagram, sums, f, 51, [](const DesignLines& d) -> const auto& { return d.my; }, kZLoadsCause);
     ComposeLine(a.VzDiagram, sums, f, 51, [](const DesignLines& d) -> const auto& { return d.vz; }, kZLoadsCause);
     ComposeLine(a.MzDiagram, sums, f, 51, [](const DesignLines& d) -> const auto& { return d.mz; }, kYLoadsCause);
     ComposeLine(a.VyDiagram, sums, f, 51, [](const DesignLines& d) -> const auto& { return d.vy; }, kYLoadsCause);
     ComposeLine(a.DeflZ, sums, k.s, 51, [](const DesignLines& d) -> const auto& { return d.deflZ; }, kZLoadsCause);
     ComposeLine(a.DeflY, sums, k.s, 51, [](const DesignLines& d) -> const auto& { return d.deflY; }, kYLoadsCause);
-    ComposeLine(a.MyEdSt, sums, f, st, [](const DesignLines& d) -> const auto& { return d.myEdSt; }, kZLoadsCause);
-    ComposeLine(a.VzEdSt, sums, f, st, [](const DesignLines& d) -> const auto& { return d.vzEdSt; }, kZLoadsCause);
-    ComposeLine(a.VyEdSt, sums, f, st, [](const DesignLines& d) -> const auto& { return d.vyEdSt; }, kYLoadsCause);
-    ComposeLine(a.MzEdSt, sums, f, st, [](const DesignLines& d) -> const auto& { return d.mzEdSt; }, kYLoadsCause);
+    ComposeLine(a.MyEdSt, sums, f, st, [](const DesignLines& d) -> const auto& { return d.myEdSt; }, kZLoadsCause, at.data());
+    ComposeLine(a.VzEdSt, sums, f, st, [](const DesignLines& d) -> const auto& { return d.vzEdSt; }, kZLoadsCause, at.data());
+    ComposeLine(a.VyEdSt, sums, f, st, [](const DesignLines& d) -> const auto& { return d.vyEdSt; }, kYLoadsCause, at.data());
+    ComposeLine(a.MzEdSt, sums, f, st, [](const DesignLines& d) -> const auto& { return d.mzEdSt; }, kYLoadsCause, at.data());
     const auto sum = [&](double DesignLines::*v) {
         return f[0] * sums.lines[0].*v + f[1] * sums.lines[1].*v + f[2] * sums.lines[2].*v;
     };
@@ -424,13 +477,51 @@ void Compose(Model& m, const CaseSums& sums, const CaseFactors& k) {
 // composed from the case lines as the expressions' are (Compose), not summed row by row, whose
 // other rounding could part two results of the same factors (a diagram read for its loads'
 // directions from its second differences, a class or formula at its limit).
-void CombineUserFactors(Model& m) {
+void detail::ComposeUserFactors(Model& m, const CaseSums& sums) {
     const auto& c = m.comb;
-    detail::CaseFactors k;
+    CaseFactors k;
     k.f = {c.UlsFactorG, c.UlsFactorQ1, c.UlsFactorQ2};
     k.s = {c.SlsFactorG, c.SlsFactorQ1, c.SlsFactorQ2};
-    detail::Compose(m, detail::SumCases(m), k);
+    Compose(m, sums, k);
     AddPeakStations(m);
+}
+
+void CombineUserFactors(Model& m) { detail::ComposeUserFactors(m, detail::SumCases(m)); }
+
+std::array<bool, 3> CasesActing(const LoadCombination& c) {
+    std::array<bool, 3> acts{};
+    // A case alone takes the factor it takes leading the other, so the two orders with G either
+    // way give every factor an expression forms.
+    const auto see = [&](detail::CaseFactors (*factors)(const LoadCombination&, PermanentLoads, VariableLoads)) {
+        for (const PermanentLoads g : {PermanentLoads::Unfavourable, PermanentLoads::Favourable})
+            for (const bool q2Leads : {false, true}) {
+                const detail::CaseFactors k = factors(c, g, {true, true, q2Leads});
+                for (std::size_t i = 0; i < 3; ++i) acts[i] = acts[i] || k.f[i] != 0;
+            }
+    };
+    switch (c.LoadCombination) {
+    case 0: see(&detail::FactorsEq610); break;
+    case 1: see(&detail::FactorsEq610a); break;
+    case 2: see(&detail::FactorsEq610b); break;
+    case 3:
+        see(&detail::FactorsEq610a);
+        see(&detail::FactorsEq610b);
+        break;
+    case 4: acts = {c.UlsFactorG != 0, c.UlsFactorQ1 != 0, c.UlsFactorQ2 != 0}; break;
+    default: acts = {true, true, true}; break;
+    }
+    return acts;
+}
+
+bool RowActs(const LoadCombination& c, const std::array<bool, 3>& acting, double loadCase, bool ticked) {
+    if (c.LoadCombination == 5) return ticked;
+    const int i = CaseIndex(loadCase);
+    if (i < 0) return c.LoadCombination < 0 || c.LoadCombination > 4;
+    return acting[static_cast<std::size_t>(i)];
+}
+
+bool RowActs(const LoadCombination& c, double loadCase, bool ticked) {
+    return RowActs(c, CasesActing(c), loadCase, ticked);
 }
 
 void CombineUnfactored(Model& m) {

@@ -134,6 +134,24 @@ void ReportDroppedLoads(Model& m, const Loads& user, const Loads& used) {
     a.IgnoredLoadColor = kColorExceeded;
 }
 
+// The load cases of which the user typed a row (`user`) that the section type does not carry
+// (`used`, the working copy restricted).
+std::array<bool, 3> CasesNotCarried(const Loads& user, const Loads& used) {
+    std::array<bool, 3> cases{};
+    const auto mark = [&cases](double loadCase, bool dropped) {
+        if (dropped && (loadCase == 0.0 || loadCase == 1.0 || loadCase == 2.0))
+            cases[static_cast<std::size_t>(loadCase)] = true;
+    };
+    for (std::size_t i = 1; i <= 3; ++i) mark(user.AxialLoadCase[i], user.AxialLoad[i] != 0 && used.AxialLoad[i] == 0);
+    for (std::size_t i = 1; i <= 4; ++i)
+        mark(user.UniformLoadCase[i], user.UniformLoad[i] != 0 && used.UniformLoad[i] == 0);
+    for (std::size_t i = 1; i <= 3; ++i)
+        mark(user.PartialLoadCase[i], (user.PartialLoadQ1[i] != 0 || user.PartialLoadQ2[i] != 0) &&
+                                          used.PartialLoadQ1[i] == 0 && used.PartialLoadQ2[i] == 0);
+    for (std::size_t i = 1; i <= 8; ++i) mark(user.PointLoadCase[i], user.PointLoad[i] != 0 && used.PointLoad[i] == 0);
+    return cases;
+}
+
 // A point load outside the member does not act on it. The calculation's limits check refuses
 // a position before the start; one beyond the far end (a member shortened after the loads
 // were entered) calculates, and the results name it. Partial loads are cut at the ends by
@@ -330,16 +348,22 @@ private:
 // stations at its extremes are added, kept so that the governing trial's are put back.
 class Combined {
 public:
-    void Take(const AnalysisResults& a) {
+    void Take(const Model& m) {
+        const AnalysisResults& a = m.analysis;
+        loads_ = m.loads;
         stationXL_ = a.StationXL, lastStation_ = a.LastStation, peakStations_ = a.PeakStations;
+        stationSide_ = a.StationSide, diagramSteps_ = a.DiagramSteps;
         my_ = a.MyDiagram, vz_ = a.VzDiagram, mz_ = a.MzDiagram, vy_ = a.VyDiagram, steps_ = a.DiagramStepAt;
         myEdSt_ = a.MyEdSt, vyEdSt_ = a.VyEdSt, vzEdSt_ = a.VzEdSt, mzEdSt_ = a.MzEdSt;
         deflY_ = a.DeflY, deflZ_ = a.DeflZ;
         deflYDesign_ = a.DeflYDesignAbs, deflZDesign_ = a.DeflZDesignAbs;
         nEd_ = a.NEd, qEdTotal_ = a.QEdTotal;
     }
-    void PutBack(AnalysisResults& a) const {
+    void PutBack(Model& m) const {
+        AnalysisResults& a = m.analysis;
+        m.loads = m.loadsUsed = loads_;
         a.StationXL = stationXL_, a.LastStation = lastStation_, a.PeakStations = peakStations_;
+        a.StationSide = stationSide_, a.DiagramSteps = diagramSteps_;
         a.MyDiagram = my_, a.VzDiagram = vz_, a.MzDiagram = mz_, a.VyDiagram = vy_, a.DiagramStepAt = steps_;
         a.MyEdSt = myEdSt_, a.VyEdSt = vyEdSt_, a.VzEdSt = vzEdSt_, a.MzEdSt = mzEdSt_;
         a.DeflY = deflY_, a.DeflZ = deflZ_;
@@ -348,8 +372,10 @@ public:
     }
 
 private:
+    Loads loads_;
     std::array<float, 41> stationXL_{};
-    int16_t lastStation_ = 0, peakStations_ = 0;
+    std::array<int8_t, 41> stationSide_{};
+    int16_t lastStation_ = 0, peakStations_ = 0, diagramSteps_ = 0;
     std::array<float, 51> my_{}, vz_{}, mz_{}, vy_{};
     std::array<AnalysisValues::DiagramStep, 8> steps_{};
     std::array<double, 51> myEdSt_{}, vyEdSt_{}, vzEdSt_{};
@@ -588,7 +614,7 @@ void ShowTiesAsOne(AnalysisResults& a, double& irA, double& irB, const Utilisati
 bool RunTrial(Model& m, const detail::CaseSums& sums, const Trial& t, Combined& peaked, CheckTexts& texts) {
     detail::Compose(m, sums, t.k);
     AddPeakStations(m);
-    peaked.Take(m.analysis);
+    peaked.Take(m);
     return RunTrialChecks(m, texts);
 }
 
@@ -669,7 +695,7 @@ bool SelectGoverning(Model& m, const detail::CaseSums& sums, std::span<const Exp
         a.IRMaxEq610a = irA;
         a.IRMaxEq610b = detail::Store(irB);
     }
-    keptPeaked.PutBack(a);
+    keptPeaked.PutBack(m);
     return true;
 }
 
@@ -742,13 +768,14 @@ void AnalyseMember(Model& m) {
     m.analysis.DeflZQ1LeftOut = m.analysis.DeflZQ2LeftOut = m.analysis.DeflYQ1LeftOut = m.analysis.DeflYQ2LeftOut = false;
     m.analysis.QLeading = m.analysis.QAccompanying = m.analysis.DeflZQLeading = m.analysis.DeflYQLeading = 0;
     m.analysis.IRMaxGUnfavourable = m.analysis.IRMaxGFavourable = 0;
-    SetCheckStations(m);
     WorkingLoads working(m);
     Loads& l = m.loads;  // the working copy from here on
     Restrict(l, TypeRules(m.profile.ProfileType).loads, l.LoadInputMode == 1);
     ReportDroppedLoads(m, working.User(), l);
     ReportLoadsBeyondMember(m, l);
+    const std::array<bool, 3> notCarried = CasesNotCarried(working.User(), l);
     if (l.LoadInputMode != 1) {
+        SetCheckStations(m);
         InterpolateEndForces(m);
         DiagramsFromEndForces(m);
         m.analysis.NEd = l.EndForceN;
@@ -758,7 +785,19 @@ void AnalyseMember(Model& m) {
 
     DropPointLoadsBeyondMember(l, m.member.MemberLength);
     SetSelfWeightRow(m);
+    // The rows that take part in no combination of the design loads are solved for the
+    // deflection lines alone: the stations, and everything the combinations and their checks
+    // read from the rows, are those of the design loads, as if those rows were not there.
+    const Loads every = l;
+    const Loads design = detail::DesignLoads(every, m.comb);
+    l = design;
+    SetCheckStations(m);
+    l = every;
     SolveAndStoreAll(m);
+    const int16_t method = m.comb.LoadCombination;
+    detail::CaseSums sums = method >= 0 && method <= 4 ? detail::SumCases(m) : detail::CaseSums{};
+    sums.loads = &design;
+    l = design;
     // The checks of the Eq 6.10a/b trials read the loads in force (the moment-shape factors
     // of lateral-torsional buckling): this analysis's, not the previous one's.
     m.loadsUsed = l;
@@ -769,17 +808,25 @@ void AnalyseMember(Model& m) {
                                                kEq610a{{{0, &detail::FactorsEq610a}}},
                                                kEq610b{{{0, &detail::FactorsEq610b}}};
     static constexpr std::array<Expression, 2> kEq610ab{{{1, &detail::FactorsEq610a}, {2, &detail::FactorsEq610b}}};
-    const int16_t method = m.comb.LoadCombination;
     if (method >= 0 && method <= 3) {
         const std::span<const Expression> expressions = method == 0   ? std::span<const Expression>(kEq610)
                                                         : method == 1 ? std::span<const Expression>(kEq610a)
                                                         : method == 2 ? std::span<const Expression>(kEq610b)
                                                                       : std::span<const Expression>(kEq610ab);
-        const detail::CaseSums sums = detail::SumCases(m);
+        // A case the user typed is an action whether or not the section carries its rows: it
+        // leads in turn, its own loads dropped. A case that takes part in no combination of
+        // the design loads leads none of them; the characteristic combination still takes it.
+        const std::array<bool, 3> acting = CasesActing(m.comb);
+        std::array<bool, 3> typed{};
+        for (std::size_t c = 0; c < 3; ++c) {
+            typed[c] = sums.loaded[c] || notCarried[c];
+            sums.loaded[c] = typed[c] && acting[c];
+        }
         if (!SelectGoverning(m, sums, expressions, governing)) return;
+        sums.loaded = typed;
         serviceability = SetServiceabilityLines(m, sums);
     } else if (method == 4) {
-        CombineUserFactors(m);
+        detail::ComposeUserFactors(m, sums);
     } else if (method == 5) {
         CombineUnfactored(m);
     }  // any other method: nothing combined, the design values keep what they held

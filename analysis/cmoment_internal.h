@@ -442,11 +442,23 @@ struct DesignLines {
 // The rows of each load case (G, Q1, Q2) summed with factor 1, and whether the case holds a
 // load. The member analysis is linear: every combination of EN 1990 is these three with its
 // factors (Compose), so the rows are summed once per analysis, not once per trial.
+// The station lines are those of the stations in force when the cases were summed (`stations`,
+// of the rows in `loads`); each combination reads them at its own stations (Compose).
 struct CaseSums {
     std::array<DesignLines, 3> lines;
     std::array<bool, 3> loaded{};
+    const Loads* loads = nullptr;  // the rows the combinations take their own from
+    struct Stations {
+        std::array<float, 41> xl;  // all set by SumCases
+        int16_t last;
+    } stations;
 };
 CaseSums SumCases(Model& m);
+
+// The loads that act in some combination of the design loads: `l` without the rows that take
+// part in none (RowActs), which would add only zeros to the design values. The self-weight
+// row stays as it is.
+Loads DesignLoads(const Loads& l, const LoadCombination& c);
 
 // A line of the combination with factors f by load case (G, Q1, Q2): the cases' lines times
 // their factors, summed point by point.
@@ -468,7 +480,13 @@ CaseFactors FactorsEq610a(const LoadCombination& c, PermanentLoads g, VariableLo
 CaseFactors FactorsEq610b(const LoadCombination& c, PermanentLoads g, VariableLoads q);
 
 // The design values of the combination with factors k, from zero, without the stations at
-// its extremes (AddPeakStations adds them).
+// its extremes (AddPeakStations adds them). The combination's loads (m.loads and m.loadsUsed)
+// are the rows of *sums.loads whose case takes a factor other than 0 in it, and its stations
+// those of these rows: a case at 0 in it changes nothing, as if its rows were not there.
 void Compose(Model& m, const CaseSums& sums, const CaseFactors& k);
+
+// The combination of the user's factors from the cases summed (`sums`), with the stations at
+// its extremes.
+void ComposeUserFactors(Model& m, const CaseSums& sums);
 
 }  // namespace velkona::CMoment::detail

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/cmoment.h"
 #include "design/cvipping.h"
 #include "design/interaction_formulae.h"
 #include "model/member_ends.h"
@@ -69,8 +70,12 @@ double CmB3(MomentShapeB s, bool mixed) {
     return cm;
 }
 
-// Whether a load row takes part: under "Basic loads" only the ticked rows do.
-bool RowTakesPart(const Model& m, bool checked) { return m.comb.LoadCombination != 5 || checked; }
+// Whether a load row of case `loadCase` takes part in some combination of the design loads:
+// under "Basic loads" only the ticked rows do; a row of a case whose factor is 0 in every
+// combination loads no plane.
+bool RowTakesPart(const Model& m, const std::array<bool, 3>& acting, double loadCase, bool checked) {
+    return CMoment::RowActs(m.comb, acting, loadCase, checked);
+}
 
 // Cmy and Cmz of a member that buckles about an axis in a sway mode: at least Table B.3's 0.9
 // (model/sway_buckling.h says why not exactly). CmLT, set before from the diagram, stays: it
@@ -94,12 +99,13 @@ LoadPlanes UserLoadPlanes(const Model& m) {
     }
     auto mark = [&p](bool inZ) { (inZ ? p.z : p.y) = true; };
     // The self-weight acts in the z plane and shapes My like any distributed load.
-    if (l.SelfWeightOn != 0) p.z = true;
+    const std::array<bool, 3> acting = CMoment::CasesActing(m.comb);
+    if (l.SelfWeightOn != 0 && RowTakesPart(m, acting, 0, true)) p.z = true;
     for (int i = 1; i <= 4; ++i) {
-        if (l.UniformLoad[i] != 0 && RowTakesPart(m, l.UniformLoadChecked[i])) mark(l.UniformLoadDir[i] != 0);
+        if (l.UniformLoad[i] != 0 && RowTakesPart(m, acting, l.UniformLoadCase[i], l.UniformLoadChecked[i])) mark(l.UniformLoadDir[i] != 0);
     }
     for (int i = 1; i <= 3; ++i) {
-        if ((l.PartialLoadQ1[i] != 0 || l.PartialLoadQ2[i] != 0) && RowTakesPart(m, l.PartialLoadChecked[i]))
+        if ((l.PartialLoadQ1[i] != 0 || l.PartialLoadQ2[i] != 0) && RowTakesPart(m, acting, l.PartialLoadCase[i], l.PartialLoadChecked[i]))
             mark(l.PartialLoadDir[i] != 0);
     }
     for (int i = 1; i <= 8; ++i) {
@@ -107,7 +113,7 @@ LoadPlanes UserLoadPlanes(const Model& m) {
         // standing on a support goes into it and loads no plane of the member.
         if (l.PointLoadIsMoment[i] == 0 && member_ends::OnSupport(m.member.SupportCase, l.PointLoadX[i], m.member.MemberLength))
             continue;
-        if (l.PointLoad[i] != 0 && RowTakesPart(m, l.PointLoadChecked[i])) mark(l.PointLoadDir[i] != 0);
+        if (l.PointLoad[i] != 0 && RowTakesPart(m, acting, l.PointLoadCase[i], l.PointLoadChecked[i])) mark(l.PointLoadDir[i] != 0);
     }
     return p;
 }

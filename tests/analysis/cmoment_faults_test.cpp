@@ -53,6 +53,7 @@ TEST(AnalysisFaults, ZeroLengthOrModulusEndsEverySolution) {
 TEST(AnalysisFaults, StationsOnAZeroLengthMember) {
     auto m = std::make_unique<Model>();
     m->loads.LoadInputMode = 1;
+    m->loads.PointLoad[3] = 1.0f;
     m->loads.PointLoadX[3] = 2.0f;
     ExpectFault([&] { CMoment::SetCheckStations(*m); }, "Member length must be greater than 0. ");
     m->loads.PointLoadX[3] = 0.0f;

@@ -24,6 +24,7 @@ TEST(CheckStations, AutomaticGridAndPairsAroundPointLoads) {
     // A pair at the load, one with each side's forces: between diagram points, on a diagram
     // point (x = 23 L/50) and on an automatic station (mid-span), whose points hold the side
     // that the rounding of x/L chose.
+    m->loads.PointLoad[1] = 10;
     for (const float x : {2.33f, 2.3f, 2.5f}) {
         m->loads.PointLoadX[1] = x;
         CMoment::SetCheckStations(*m);
@@ -35,10 +36,10 @@ TEST(CheckStations, AutomaticGridAndPairsAroundPointLoads) {
         EXPECT_EQ(a.StationSide[12], +1);
     }
 
-    // The position alone decides: value 0 still adds a pair, the ends add none, equal rows
-    // give equal pairs, and the list stays unsorted.
-    m->loads.PointLoad = {};
-    m->loads.PointLoadX = {0, 2.13f, 0.0f, 5.0f, 2.13f, 0.33f, 0, 0, 0};
+    // A row of value 0 acts nowhere and adds none, the ends add none, equal rows give equal
+    // pairs, and the list stays unsorted.
+    m->loads.PointLoad = {0, 5, 0, 0, 5, 5, 0, 0, 0};
+    m->loads.PointLoadX = {0, 2.13f, 0.0f, 5.0f, 2.13f, 0.33f, 3.1f, 0, 0};
     CMoment::SetCheckStations(*m);
     ASSERT_EQ(a.LastStation, 16);
     EXPECT_FLOAT_EQ(a.StationXL[11], 2.13f / 5);
@@ -49,6 +50,7 @@ TEST(CheckStations, AutomaticGridAndPairsAroundPointLoads) {
 
     // Eight interior rows: 26 stations, never one past the support, also for a load within
     // 0.1 % of an end (x = 4.9975 m).
+    m->loads.PointLoad.fill(5);
     for (int i = 1; i <= 8; ++i) m->loads.PointLoadX[i] = 0.5f * i + 0.05f;
     m->loads.PointLoadX[8] = 0.9995f * 5;
     CMoment::SetCheckStations(*m);

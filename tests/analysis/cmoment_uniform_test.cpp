@@ -83,6 +83,7 @@ TEST(UniformLoad, AllSupportCasesMatchTextbook) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "support case " << c.support << " S=" << c.S);
         auto m = MakeBeam(L, E, c.support, c.S);
+        m->loads.PointLoad[1] = m->loads.PointLoad[2] = 1;  // not solved here
         m->loads.PointLoadX[1] = 2.3f;  // adds stations off the regular grid
         m->loads.PointLoadX[2] = 5.9f;
         CMoment::SetCheckStations(*m);

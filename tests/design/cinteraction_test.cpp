@@ -67,6 +67,41 @@ TEST(LoadPlanes, DerivedFromTheCurrentLoads) {
              m.loads.UniformLoadChecked[1] = true;
          },
          true, false},
+        {"rows of a case the user's factors take at 0",
+         [](Model& m) {
+             m.comb.LoadCombination = 4;
+             m.comb.UlsFactorG = 1.35f, m.comb.UlsFactorQ1 = 1.5f, m.comb.UlsFactorQ2 = 0;
+             m.loads.UniformLoad[2] = 5;
+             m.loads.UniformLoadCase[2] = 2;
+             m.loads.UniformLoadDir[2] = 0;
+             m.loads.PointLoad[4] = 2;
+             m.loads.PointLoadX[4] = 0.5f;
+             m.loads.PointLoadIsMoment[4] = 1;
+             m.loads.PointLoadCase[4] = 2;
+             m.loads.PointLoadDir[4] = 1;
+         },
+         false, false},
+        {"rows of Q2 under Eq 6.10a with its psi0 at 0; Q1 acts",
+         [](Model& m) {
+             m.comb.LoadCombination = 1;
+             m.comb.GammaG610a = 1.35f, m.comb.GammaQ1610a = m.comb.GammaQ2610a = 1.5f;
+             m.comb.KFI = m.comb.KfiText = 1, m.comb.GammaGInf = 1;
+             m.comb.PsiQ1 = 0.7f, m.comb.PsiQ2 = 0;
+             m.loads.UniformLoad[2] = 5;
+             m.loads.UniformLoadCase[2] = 2;
+             m.loads.UniformLoadDir[2] = 0;
+             m.loads.UniformLoad[3] = 5;
+             m.loads.UniformLoadCase[3] = 1;
+             m.loads.UniformLoadDir[3] = 1;
+         },
+         false, true},
+        {"self-weight under a factor 0 on G",
+         [](Model& m) {
+             m.comb.LoadCombination = 4;
+             m.comb.UlsFactorG = 0, m.comb.UlsFactorQ1 = 1.5f;
+             m.loads.SelfWeightOn = 1;
+         },
+         false, false},
         {"end forces: Mz at one end",
          [](Model& m) {
              m.loads.LoadInputMode = 0;

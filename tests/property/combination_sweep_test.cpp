@@ -93,9 +93,9 @@ std::vector<Typed> Combinations(const LoadCombination& c, int e, const std::arra
     return out;
 }
 
-// Which load cases (G, Q1, Q2) hold a load in the loads the analysis applied (after what the
-// section type cannot carry and the point loads beyond the member end were dropped): a case
-// without load is no action, and no combination has it lead.
+// Which load cases (G, Q1, Q2) the user typed a load in: a case without load is no action,
+// and no combination has it lead; a case whose loads the section type does not carry is an
+// action all the same, and leads in turn with its own loads dropped.
 std::array<bool, 3> Loaded(const Loads& l) {
     std::array<bool, 3> loaded{};
     const auto mark = [&loaded](double loadCase, bool load) {
@@ -189,7 +189,7 @@ TEST(EveryCombination, TheGoverningUtilisationIsTheLargestOfEveryCombinationType
             Result worst;
             std::string worstName, errors, all;
             for (const int e : expressions) {
-                for (const Typed& t : Combinations(program->comb, e, Loaded(program->loadsUsed))) {
+                for (const Typed& t : Combinations(program->comb, e, Loaded(program->loads))) {
                     const Result f = RunTyped(*typed, t);
                     ++combinations;
                     // A combination that exhausts a resistance ends the program's calculation

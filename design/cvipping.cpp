@@ -250,6 +250,7 @@ struct SegmentResult {
     double tableC1, closedForm, loadLevelMcr;
     double signRatio;  // McrSignRatio of the segment
     bool bent;
+    bool wagnerBound;  // Mcr is the energy solution with the Wagner term (SegmentWagnerMcr)
     float kc, fMod, lambdaLT;
     double chiLTmod, chiLT;
 };
@@ -475,6 +476,11 @@ void CalcLtbSegments(Model& m) {
         // The energy solution of the segment's own diagram and loads may only lower it.
         const double loadLevelMcr = SegmentLoadLevelMcr(m, j1, j2);
         if (loadLevelMcr > 0) mcr = std::min(mcr, loadLevelMcr);
+        // The single-symmetric I's closed form may lie above the energy solution with the
+        // Wagner term, which bounds it.
+        const double wagnerMcr = SegmentWagnerMcr(m, j1, j2);
+        s.wagnerBound = wagnerMcr > 0 && wagnerMcr < mcr;
+        if (s.wagnerBound) mcr = wagnerMcr;
         // The moment of the sign read (MomentSignReading), else the design moment.
         float mRead = mDesign;
         s.signRatio = 1;
@@ -516,13 +522,13 @@ void CalcLtbSegments(Model& m) {
     d.McrBentSegment = gov.bent;
     d.McrClosedForm = gov.closedForm;
     d.McrSignRatio = gov.signRatio;
-    d.McrLoadLevel = d.Mcr / gov.signRatio < gov.closedForm;
+    d.McrLoadLevel = !gov.wagnerBound && d.Mcr / gov.signRatio < gov.closedForm;
 
     // The load level of the governing segment: the loads inside it, as the energy solution
     // takes them (each with its own direction); with loads the whole member carries only.
     // What it did is the energy solution's against the same loads at the shear centre; a
     // raise above the closed form is not counted.
-    d.McrEnergyMember = 0;
+    d.McrEnergyMember = static_cast<int16_t>(gov.wagnerBound ? 7 : 0);
     d.LoadLevelSign = 0;
     d.LoadLevelNotCounted = 0;
     d.McrShearCentre = d.Mcr;
@@ -608,6 +614,12 @@ std::vector<std::string> McrBasisLines(const Model& m) {
                         (mcrPeak > d.McrClosedForm ? ", above the " : ", below the ") +
                         vb::Format(d.McrClosedForm / 1e6, "0.0") + " kNm that the factors for k = " +
                         vb::Format(m.member.LtbLengthFactor, "0.00") + " give");
+    if (d.McrEnergyMember == 7 && d.McrClosedForm > 0)
+        lines.push_back("Mcr = " + vb::Format(mcrPeak / 1e6, "0.0") + " kNm: the energy solution of the " +
+                        (d.LateralRestraintCountUsed > 0 ? "segment" : "member") +
+                        " with its loads at their level and the Wagner term of the single-symmetric section, "
+                        "below the " +
+                        vb::Format(d.McrClosedForm / 1e6, "0.0") + " kNm of the closed form with C1 and C3");
     if (d.McrEnergyMember == 6 && d.McrClosedForm > 0)
         lines.push_back("Mcr = " + vb::Format(mcrPeak / 1e6, "0.0") + " kNm: between the " +
                         vb::Format(d.McrBoundLow / 1e6, "0.0") + " kNm of the same member with k = " +

@@ -295,6 +295,22 @@ bool NoWagnerTerm(const Model& m) {
     return McrOf(m) != McrRule::MonoSymmetricI || (m.props.ZjTop == 0 && m.props.ZjBot == 0);
 }
 
+// The single-symmetric I's closed form takes C3 by the shape of the diagram alone, whatever
+// the flanges' ratio: with the section's own zj it can lie above the energy solution with the
+// Wagner term, a few per cent under a uniform load between forks where one flange is much the
+// stiffer, far more where the moment turns over and compresses the other flange. That solution
+// is a Ritz upper bound of the critical moment, so a closed form above it is certainly too
+// high. Where the fork-supported beam of length k L is the member's or the segment's (k >= 1,
+// ends that are no cantilever's, the program's own moment factors), Mcr is at most that
+// solution, the diagram's loads at their level; 0 where it does not apply or has no positive
+// factor. A k below 1 stands for ends held against lateral bending and warping, whose shape no
+// fork-supported beam gives.
+double WagnerBound(const Model& m, const std::array<float, 51>& diagram, int j1, int j2, double zg) {
+    const auto& mem = m.member;
+    if (McrOf(m) != McrRule::MonoSymmetricI || mem.SupportCase == 4 || !(mem.LtbLengthFactor >= 1)) return 0;
+    return EnergyMcr(m, diagram, j1, j2, m.design.LtbLength * 1000.0, zg);
+}
+
 // CriticalMoment over the length k L with the factors in hand.
 // `parts`, where given, gets the two energy solutions that the load level's ratio reads.
 void CriticalMomentOverLength(Model& m, AtCentre atCentreUse, FactorMcr* parts = nullptr) {
@@ -416,6 +432,17 @@ void CriticalMomentOverLength(Model& m, AtCentre atCentreUse, FactorMcr* parts =
             }
         }
     }
+    // Where the energy solution is not yet the member's Mcr, the single-symmetric I's is at
+    // most it (WagnerBound); the load level's effect stays in the closed form's proportion.
+    if (d.McrEnergyMember == 0 && !raiseNotCounted && !mem.ManualCFactors && !mem.AltC1 && d.ShiftMy == 0) {
+        const double bound = WagnerBound(m, SegmentDiagram(m, 0, 50), 0, 50, lh.zg);
+        if (bound > 0 && bound < mcr) {
+            d.McrClosedForm = mcr;
+            atShearCentre *= bound / mcr;
+            mcr = bound;
+            d.McrEnergyMember = 7;
+        }
+    }
     d.SegmentMcr[0] = vb::Finite(mcr);
     d.McrSegment = d.SegmentMcr[0];
     d.McrShearCentre = vb::Finite(atShearCentre);
@@ -476,6 +503,13 @@ double SegmentCriticalMoment(const Model& m, double c1, float c3, double mDesign
     default: throw vb::VbError(vb::kInvalidArgument, "No lateral-torsional buckling check for this section. ");
     }
     return vb::Finite(mcr);
+}
+
+double SegmentWagnerMcr(const Model& m, int j1, int j2) {
+    if (McrOf(m) != McrRule::MonoSymmetricI || j2 <= j1) return 0;
+    vb::CheckIndex(j1, 0, 50, "Segment out of range. ");
+    vb::CheckIndex(j2, 0, 50, "Segment out of range. ");
+    return WagnerBound(m, SegmentDiagram(m, j1, j2), j1, j2, LoadLevelHeights(m).zg);
 }
 
 double SegmentLoadLevelMcr(const Model& m, int j1, int j2, bool atShearCentre) {

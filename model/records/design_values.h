@@ -130,7 +130,9 @@ struct DesignValues {
                                   // more: below it); 4 and 5 as 1 and 2 with both ends held (k = 0.5);
                                   // 6 between McrBoundLow and McrBoundHigh (N*mm), the Mcr of the
                                   // factors of two decimals McrBoundFactor and the next, in
-                                  // proportion to the typed factor
+                                  // proportion to the typed factor; 7 (single-symmetric I, whole
+                                  // member or governing segment) the energy solution with the
+                                  // Wagner term, below the closed form McrClosedForm
     float McrBoundFactor = 0;
     double McrBoundLow = 0, McrBoundHigh = 0;
 

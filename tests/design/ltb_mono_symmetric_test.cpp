@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "common/hand_member.h"
 #include "design/ccontrol.h"
@@ -36,6 +38,76 @@ Model MonoI(const Plates& p, float length) {
     testing::BasicLoadsOnly(m);
     return m;
 }
+
+// An independent Rayleigh-Ritz solution of a fork-supported beam of length l (mm): u and phi
+// as `terms` sine terms each, the stiffness Int(E Iz u''^2 + E Iw phi''^2 + G It phi'^2) and the
+// work of the moment M(x) (N mm, sagging positive) and the load q(x) (N/mm, downwards) at zg
+// above the shear centre, with the Wagner term, Int(2 M u'' phi + 2 M zjTop phi'^2 - q zg phi^2)
+// (zjTop: zj with the top flange in compression, the section's own beta_y/2 on the axis z
+// upward; a hogging moment takes it with its sign, the bottom flange's -zjTop). The trapezoid
+// rule on `points` intervals, and the largest factor lambda on the moments and loads for which
+// K + lambda G stays positive definite (Cholesky), by bisection. A Ritz solution lies above the
+// beam's own critical factor, and comes down to it as terms are added.
+struct RitzBeam {
+    double EIz, EIw, GIt, zjTop, zg, length;
+};
+
+bool PositiveDefinite(std::vector<double> a, size_t n) {
+    for (size_t j = 0; j < n; ++j) {
+        double d = a[j * n + j];
+        for (size_t k = 0; k < j; ++k) d -= a[j * n + k] * a[j * n + k];
+        if (!(d > 0)) return false;
+        d = std::sqrt(d);
+        a[j * n + j] = d;
+        for (size_t i = j + 1; i < n; ++i) {
+            double s = a[i * n + j];
+            for (size_t k = 0; k < j; ++k) s -= a[i * n + k] * a[j * n + k];
+            a[i * n + j] = s / d;
+        }
+    }
+    return true;
+}
+
+double RitzCriticalFactor(const RitzBeam& b, const std::function<double(double)>& moment,
+                          const std::function<double(double)>& load, size_t terms = 8, int points = 800) {
+    const size_t n = 2 * terms;
+    std::vector<double> k(n * n), g(n * n);
+    const double l = b.length, pi = 3.14159265358979323846;
+    std::vector<double> s(terms), c(terms), d2(terms);
+    for (int p = 0; p <= points; ++p) {
+        const double x = l * p / points, w = l / points * (p == 0 || p == points ? 0.5 : 1);
+        for (size_t i = 0; i < terms; ++i) {
+            const double a = static_cast<double>(i + 1) * pi / l;
+            s[i] = std::sin(a * x);
+            c[i] = a * std::cos(a * x);
+            d2[i] = -a * a * s[i];
+        }
+        const double mx = moment(x), q = load(x);
+        for (size_t i = 0; i < terms; ++i)
+            for (size_t j = 0; j < terms; ++j) {
+                k[i * n + j] += w * b.EIz * d2[i] * d2[j];
+                k[(terms + i) * n + terms + j] += w * (b.EIw * d2[i] * d2[j] + b.GIt * c[i] * c[j]);
+                g[i * n + terms + j] += w * mx * d2[i] * s[j];
+                g[(terms + j) * n + i] += w * mx * d2[i] * s[j];
+                g[(terms + i) * n + terms + j] += w * (2 * mx * b.zjTop * c[i] * c[j] - q * b.zg * s[i] * s[j]);
+            }
+    }
+    auto stable = [&](double lambda) {
+        std::vector<double> a(n * n);
+        for (size_t i = 0; i < n * n; ++i) a[i] = k[i] + lambda * g[i];
+        return PositiveDefinite(a, n);
+    };
+    double lo = 0, hi = 1;
+    while (stable(hi)) hi *= 2;
+    for (int i = 0; i < 60; ++i) (stable((lo + hi) / 2) ? lo : hi) = (lo + hi) / 2;
+    return lo;
+}
+
+// The critical moment of the pinned I 470x150/360x20x18/32 and of the I 800x120/500x17x9/37
+// by the energy solution with the Wagner term: a Ritz solution lies above the member's own, so
+// Mcr may not lie above it; the program's own series has more terms and lies a little below.
+constexpr double kAboveRitz = 1e-3;  // relative: the diagram's 50 straight pieces against the curve
+constexpr double kBelowRitz = 0.01;  // relative: 12 terms against 8, at most this much lower
 
 }  // namespace
 
@@ -70,6 +142,72 @@ TEST(LtbMonoSymmetricI, CriticalMomentTakesTheSectionsOwnZj) {
         const double mcr = m.design.Mcr / 1e6;
         EXPECT_NEAR(mcr, c.closed, kClosedForm * c.closed);
         EXPECT_NEAR(mcr, c.energy, kEnergy * c.energy);
+    }
+}
+
+// The closed form takes C3 by the shape of the diagram alone, whatever the flanges' ratio, and
+// can lie above the energy solution with the Wagner term, which lies above the member's own
+// critical moment: Mcr is at most that energy solution, on every path.
+// I 470x150/360x20x18/32 (the narrow top flange in compression), 6 m pinned, 30 kN/m on the
+// bottom flange: ez = 153.042, Iz = 1.29758E+8, It = 5.34376E+6, Iw = 9.63305E+11,
+// zs = -119.643, zj = -174.111; pi^2 E Iz / L^2 = 7470.55 kN, B = 65198.9 mm2,
+// zg = -153.042 + 119.643 = -33.399, e = 0.45 (-33.399) + 0.525 (174.111) = 76.379:
+// the closed form 1.12 x 7470.55E+3 (sqrt(65198.9 + 76.379^2) - 76.379) = 1590.9 kNm, some 5 %
+// above the Ritz solution of the same beam (1518.0 kNm).
+TEST(LtbMonoSymmetricI, UniformLoadCriticalMomentIsAtMostTheEnergySolution) {
+    Model m = MonoI({470, 150, 18, 360, 32, 20}, 6);
+    m.member.LoadLevel = 3;
+    testing::OneUniformLoad(m, 30);
+    testing::CalculateOrFail(m);
+    const double E = 210000, lmm = 6000, q = 30;
+    const RitzBeam beam{E * 1.29758e8, E * 9.63305e11, E / 2.6 * 5.34376e6, -174.111, -33.399, lmm};
+    const double ritz = RitzCriticalFactor(
+                            beam, [&](double x) { return q * x * (lmm - x) / 2; }, [&](double) { return q; }) *
+                        q * lmm * lmm / 8 / 1e6;
+    const double mcr = m.design.Mcr / 1e6;
+    EXPECT_LE(mcr, ritz * (1 + kAboveRitz)) << "the closed form gives 1590.9 kNm";
+    EXPECT_GE(mcr, ritz * (1 - kBelowRitz));
+}
+
+// I 800x120/500x17x9/37, 10 m pinned, +300 kNm at x = 0 and -75 kNm at x = L (psi = -0.25; the
+// narrow top flange compressed by the larger moment, psi_f = -0.98): ez = 200.878,
+// Iz = 3.87021E+8, It = 9.70613E+6, Iw = 7.79811E+11, zs = -179.774, zj = -306.919;
+// pi^2 E Iz / L^2 = 8021.47 kN, B = 99747.2 mm2; the end-moment table's C1 2.06, C3 1.0:
+// e = 306.919, Mcr = 2.06 x 8021.47E+3 (sqrt(99747.2 + 306.919^2) - 306.919) = 2205.6 kNm, some
+// 38 % above the Ritz solution (1601.9 kNm): where the moment turns over, the broad bottom flange
+// in compression stiffens the member far less than C3 = 1 says. Typed as end forces (the
+// restraint-segment path) and in the loads table (the whole member) alike.
+TEST(LtbMonoSymmetricI, EndMomentsCriticalMomentIsAtMostTheEnergySolutionEitherWay) {
+    const double E = 210000, lmm = 10000;
+    const RitzBeam beam{E * 3.87021e8, E * 7.79811e11, E / 2.6 * 9.70613e6, -306.919, 0, lmm};
+    const double ritz =
+        RitzCriticalFactor(beam, [&](double x) { return 300e6 * (1 - x / lmm) - 75e6 * x / lmm; }, [](double) {
+            return 0.0;
+        }) * 300;
+    for (const bool typed : {true, false}) {
+        SCOPED_TRACE(typed ? "end forces" : "loads table");
+        Model m = MonoI({800, 120, 9, 500, 37, 17}, 10);
+        if (typed) {
+            testing::BasicEndForces(m, 0, 0);
+            m.loads.EndMy[1] = 300;
+            m.loads.EndMy[2] = -75;
+        } else {
+            for (size_t row : {size_t{1}, size_t{2}}) {
+                auto& l = m.loads;
+                l.PointLoad[row] = row == 1 ? 300 : 75;
+                l.PointLoadX[row] = row == 1 ? 0 : 10;
+                l.PointLoadIsMoment[row] = 1;
+                l.PointLoadDir[row] = 1;
+                l.PointLoadChecked[row] = true;
+            }
+        }
+        testing::CalculateOrFail(m);
+        ASSERT_NEAR(m.analysis.MyDiagram[0], 300, 1e-3);
+        ASSERT_NEAR(m.analysis.MyDiagram[50], -75, 1e-3);
+        ASSERT_EQ(m.design.LtbMomentSign, 1);
+        const double mcr = m.design.Mcr / 1e6;
+        EXPECT_LE(mcr, ritz * (1 + kAboveRitz)) << "the closed form gives 2205.6 kNm";
+        EXPECT_GE(mcr, ritz * (1 - kBelowRitz));
     }
 }
 
@@ -148,10 +286,14 @@ TEST(LtbMonoSymmetricI, EachSignTakesOneModulusInSlendernessAndResistance) {
 // zj = -205.860; pi^2 E Iz / L^2 = 2488.8 kN, B = 95595 mm2. Wel,min = 3.07580E+6 (the top
 // fibre), 845.85 kNm; curve 0.76 (600/200 > 2), lambda_LT,0 0.4, beta 0.75, kc = 1/sqrt(1.12).
 // On the top flange: zg = 361.966 + 163.590 = 525.556, e = 0.45*525.556 + 0.525*205.860 =
-// 344.577, Mcr = 1.12*2488.8E+3 (sqrt(95595 + 344.577^2) - 344.577) = 329.98 kNm,
-// lambda_LT = 1.6010, Phi = 1.9176, chi_LT = 0.3084, f = 1: 250/(0.3084*845.85) = 0.958.
-// At the centroid: zg = 163.590, e = 181.692, Mcr = 493.18 kNm, lambda_LT = 1.3096,
-// chi_LT = 0.4076, f = 0.9868, chi_LT,mod = 0.4131: 0.716.
+// 344.577, the closed form 1.12*2488.8E+3 (sqrt(95595 + 344.577^2) - 344.577) = 329.98 kNm lies
+// 0.6 % above the energy solution with the Wagner term (Ritz, twelve sine terms each for the
+// lateral deflection and the twist: 328.01 kNm), which bounds it: Mcr = 328.01 kNm,
+// lambda_LT = 1.6058, Phi = 1.9252, chi_LT = 0.3071, f = 1: 250/(0.3071*845.85) = 0.9625 (the
+// closed form gave 0.9583).
+// At the centroid: zg = 163.590, e = 181.692, the closed form 493.18 kNm, the energy solution
+// 489.24 kNm: lambda_LT = 1.3149, chi_LT = 0.4055, f = 0.9871, chi_LT,mod = 0.4108: 0.7195 (the
+// closed form gave 0.7155).
 // A hogging moment of 0.001 kNm at the support (read against the diagram's Mcr, whose
 // lambda_LT it makes huge: its line tends to M/Mcr = 0.76 or 0.51 with one modulus) leaves
 // each so; with the bottom fibre's modulus in lambda_LT its line tended to 1.52 times that,
@@ -162,7 +304,7 @@ TEST(LtbMonoSymmetricI, VanishingMomentOfTheOtherSignChangesNothing) {
         double mcr;  // kNm
         double ir;
     };
-    for (const Case& c : {Case{1, 329.98, 0.9583}, Case{2, 493.18, 0.7155}})
+    for (const Case& c : {Case{1, 328.01, 0.9625}, Case{2, 489.24, 0.7195}})
         for (const bool tiny : {false, true}) {
             SCOPED_TRACE(::testing::Message() << c.level << (tiny ? " with -0.001 kNm" : ""));
             Model m = MonoI({600, 200, 20, 400, 20, 12}, 10);

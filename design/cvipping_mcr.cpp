@@ -434,7 +434,10 @@ void CriticalMomentOverLength(Model& m, AtCentre atCentreUse, FactorMcr* parts =
     }
     // Where the energy solution is not yet the member's Mcr, the single-symmetric I's is at
     // most it (WagnerBound); the load level's effect stays in the closed form's proportion.
-    if (d.McrEnergyMember == 0 && !raiseNotCounted && !mem.ManualCFactors && !mem.AltC1 && d.ShiftMy == 0) {
+    // Factors the user types stand as typed. The alternative C1 and the shift moment's C1 = 1
+    // are the program's own and are bounded too: the diagram the energy solution takes holds
+    // the shift moment as the closed form's does.
+    if (rule == McrRule::MonoSymmetricI && d.McrEnergyMember == 0 && !raiseNotCounted && !mem.ManualCFactors) {
         const double bound = WagnerBound(m, SegmentDiagram(m, 0, 50), 0, 50, lh.zg);
         if (bound > 0 && bound < mcr) {
             d.McrClosedForm = mcr;

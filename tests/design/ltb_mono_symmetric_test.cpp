@@ -6,12 +6,15 @@
 // values and zj as in the welded I tests (MonoSymmetryConstantIsTheSectionIntegral).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "common/hand_member.h"
 #include "design/ccontrol.h"
+#include "design/cvipping.h"
 #include "model/model.h"
 #include "model/profile_type.h"
 #include "model/setupbas.h"
@@ -153,20 +156,25 @@ TEST(LtbMonoSymmetricI, CriticalMomentTakesTheSectionsOwnZj) {
 // zs = -119.643, zj = -174.111; pi^2 E Iz / L^2 = 7470.55 kN, B = 65198.9 mm2,
 // zg = -153.042 + 119.643 = -33.399, e = 0.45 (-33.399) + 0.525 (174.111) = 76.379:
 // the closed form 1.12 x 7470.55E+3 (sqrt(65198.9 + 76.379^2) - 76.379) = 1590.9 kNm, some 5 %
-// above the Ritz solution of the same beam (1518.0 kNm).
+// above the Ritz solution of the same beam (1518.0 kNm). The alternative C1 of the program's
+// own (1.134, from the diagram's quarter points) gives 1611.2 kNm and is bounded alike.
 TEST(LtbMonoSymmetricI, UniformLoadCriticalMomentIsAtMostTheEnergySolution) {
-    Model m = MonoI({470, 150, 18, 360, 32, 20}, 6);
-    m.member.LoadLevel = 3;
-    testing::OneUniformLoad(m, 30);
-    testing::CalculateOrFail(m);
     const double E = 210000, lmm = 6000, q = 30;
     const RitzBeam beam{E * 1.29758e8, E * 9.63305e11, E / 2.6 * 5.34376e6, -174.111, -33.399, lmm};
     const double ritz = RitzCriticalFactor(
                             beam, [&](double x) { return q * x * (lmm - x) / 2; }, [&](double) { return q; }) *
                         q * lmm * lmm / 8 / 1e6;
-    const double mcr = m.design.Mcr / 1e6;
-    EXPECT_LE(mcr, ritz * (1 + kAboveRitz)) << "the closed form gives 1590.9 kNm";
-    EXPECT_GE(mcr, ritz * (1 - kBelowRitz));
+    for (const bool alternativeC1 : {false, true}) {
+        SCOPED_TRACE(alternativeC1 ? "alternative C1" : "tabulated C1");
+        Model m = MonoI({470, 150, 18, 360, 32, 20}, 6);
+        m.member.LoadLevel = 3;
+        m.member.AltC1 = alternativeC1;
+        testing::OneUniformLoad(m, 30);
+        testing::CalculateOrFail(m);
+        const double mcr = m.design.Mcr / 1e6;
+        EXPECT_LE(mcr, ritz * (1 + kAboveRitz)) << "C1 " << m.design.C1;
+        EXPECT_GE(mcr, ritz * (1 - kBelowRitz));
+    }
 }
 
 // I 800x120/500x17x9/37, 10 m pinned, +300 kNm at x = 0 and -75 kNm at x = L (psi = -0.25; the
@@ -208,6 +216,12 @@ TEST(LtbMonoSymmetricI, EndMomentsCriticalMomentIsAtMostTheEnergySolutionEitherW
         const double mcr = m.design.Mcr / 1e6;
         EXPECT_LE(mcr, ritz * (1 + kAboveRitz)) << "the closed form gives 2205.6 kNm";
         EXPECT_GE(mcr, ritz * (1 - kBelowRitz));
+        // The Mcr line says what it rests on, and the closed form it replaces.
+        const std::vector<std::string> lines = CVipping::McrBasisLines(m);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("Wagner term") != std::string::npos &&
+                   line.find("below the 2205.6 kNm") != std::string::npos;
+        }));
     }
 }
 

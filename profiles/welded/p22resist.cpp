@@ -315,6 +315,19 @@ void MemberCheckOfSign(Model& m) {
     d.MyRkM1 = smaller;
 }
 
+// Utilisations of the two signs' lines within this share of each other govern alike. Where
+// chi_LT,mod stands at 1/lambda_LT^2 for both signs, each line is M/Mcr, and the other sign's
+// Mcr is the critical factor of the whole diagram read against its moment: both signs give
+// the same utilisation but for rounding (lambda_LT kept in 32 bits, the moments read at other
+// points), which differs between a member and its mirror image by a few parts in 1e7. Within
+// the band the larger moment's sign stays, so rounding does not choose the Mcr and the sign
+// shown; no utilisation moves by more than 1e-6 of itself, far below the digits shown.
+constexpr double kSignTie = 1e-6;
+
+// Whether the utilisation `ir` of the second sign read is worse than `held`, the first's:
+// larger beyond the tie band.
+bool WorseBeyondTie(double ir, double held) { return ir > held * (1 + kSignTie); }
+
 // One member line as a sign's check left it: its numbers and which sign's check wrote it.
 struct SignLine {
     int16_t color = 0;
@@ -376,7 +389,7 @@ void BucklingCheck(Model& m) {
     }
     // Moments of both signs: each sign's lines with its own flange's class, resistance, zj,
     // Mcr and chi_LT; each line keeps the worse sign's (the larger moment's where they are
-    // equal) and names it.
+    // equal but for rounding, kSignTie) and names it.
     auto& c = m.checks;
     const double member = m.analysis.MyEdMember;
     const float peak = m.analysis.MyEdGov;
@@ -392,7 +405,7 @@ void BucklingCheck(Model& m) {
         irMax = std::max(irMax, c.MemberIRMax);
         for (size_t i = 0; i < kMemberLines.size(); ++i) {
             const LineFields& f = kMemberLines[i];
-            if (run == 0 || c.*f.ir > kept[i].ir) kept[i] = {c.*f.color, c.*f.ir, run};
+            if (run == 0 || WorseBeyondTie(c.*f.ir, kept[i].ir)) kept[i] = {c.*f.color, c.*f.ir, run};
         }
     }
     // The design values and the lateral-torsional buckling window are those of the sign that

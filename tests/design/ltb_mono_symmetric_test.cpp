@@ -341,4 +341,44 @@ TEST(LtbMonoSymmetricI, VanishingMomentOfTheOtherSignChangesNothing) {
         }
 }
 
+// A member whose sagging and hogging readings govern alike, and its mirror image. I
+// 400x100/200x8x10/7 (the narrow top flange in compression under sagging), S275, 27 m pinned,
+// 0.37 kN/m downwards and a hogging moment of 5 kNm at one end (at x = 0 as given, at x = L in
+// the mirror image), C1 1, C2 0, C3 0.5 typed. Iz = 7.34425E+6, It = 1.27409E+5,
+// Iw = 9.26552E+10, pi^2 E Iz / L^2 = 20.880 kN, B = 505456 mm2; zs = -117.342, zj = -145.149
+// with the top flange in compression. Sagging peak: x = 14.0005 m, 31.2626 kNm;
+// e = 0.5 * 145.149, Mcr = 20.880E+3 (sqrt(505456 + 72.574^2) - 72.574) = 13.4068 kNm; the
+// hogging 5 kNm reads the same critical factor (its own zj gives 16.44 kNm at the peak, the
+// higher). Both flanges' class leaves Wel,min = Iy/(400 - 157.887) = 5.35350E+5 mm3 for either
+// sign: lambda_LT = 3.3138, where chi_LT (0.0936, curve 0.76) stands above 1/lambda_LT^2
+// (0.0911), which bounds it; so does the hogging side's (lambda_LT 8.29). Each sign's line is
+// then M/Mcr, 31.2626/13.4068 = 2.3318 for both: the larger moment's sign is shown, with its
+// Mcr, in either image. Rounding named the hogging side in the mirror image, with the Mcr read
+// against 5 kNm (2.144 kNm).
+TEST(LtbMonoSymmetricI, SignsThatGovernAlikeShowTheLargerMomentInEitherImage) {
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "mirror image" : "as given");
+        Model m = MonoI({400, 100, 8, 200, 10, 7}, 27);
+        testing::MakeHandMember(m, 27);
+        m.material.SteelGrade = testing::GradeNamed(m, "S275");
+        m.member.LtbMethod = 3;
+        m.member.ManualCFactors = true;
+        m.member.ManualC1 = 1;
+        m.member.ManualC2 = 0;
+        m.member.ManualC3 = 0.5;
+        testing::OneUniformLoad(m, 0.37f);
+        auto& l = m.loads;
+        l.PointLoad[1] = mirrored ? 5.0f : -5.0f;
+        l.PointLoadX[1] = mirrored ? 27.0f : 0.0f;
+        l.PointLoadIsMoment[1] = 1;
+        l.PointLoadDir[1] = 1;
+        l.PointLoadChecked[1] = true;
+        testing::CalculateOrFail(m);
+        constexpr double kHand = 1e-4;  // relative: the hand values' digits and single-precision inputs
+        EXPECT_EQ(m.design.LtbMomentSign, 1);
+        EXPECT_NEAR(m.design.Mcr / 1e6, 13.4068, kHand * 13.4068);
+        EXPECT_NEAR(m.checks.BucklingLtIR, 2.3318, kHand * 2.3318);
+    }
+}
+
 }  // namespace velkona

@@ -617,6 +617,8 @@ std::vector<std::string> McrBasisLines(const Model& m) {
     if (d.McrEnergyMember == 7 && d.McrClosedForm > 0)
         lines.push_back("Mcr = " + vb::Format(mcrPeak / 1e6, "0.0") + " kNm: the energy solution of the " +
                         (d.LateralRestraintCountUsed > 0 ? "segment" : "member") +
+                        (m.member.LtbLengthFactor < 1 ? " with both ends held against lateral bending and warping"
+                                                      : "") +
                         " with its loads at their level and the Wagner term of the single-symmetric section, "
                         "below the " +
                         vb::Format(d.McrClosedForm / 1e6, "0.0") + " kNm of the closed form with C1 and C3");

@@ -160,9 +160,11 @@ std::string LoadLevelEffectText(const Model& m);
 double SegmentLoadLevelMcr(const Model& m, int j1, int j2, bool atShearCentre = false);
 
 // The single-symmetric I's segment between points j1 and j2: the energy solution with the
-// Wagner term of the fork-supported beam of the segment's buckling length with its diagram and
-// the loads inside it at their level, which its Mcr may not pass (for k >= 1, ends that are no
-// cantilever's); 0 where it does not apply. The caller takes the lower of this and its Mcr.
+// Wagner term of the segment with its diagram and the loads inside it at their level, which
+// its Mcr may not pass: the fork-supported beam of the segment's buckling length for k >= 1,
+// the segment with both ends held against lateral bending and warping for 0.5 <= k < 1 (ends
+// that are no cantilever's); 0 where it does not apply. The caller takes the lower of this
+// and its Mcr.
 double SegmentWagnerMcr(const Model& m, int j1, int j2);
 
 // Stiffnesses (N mm2, N mm4) and heights (mm) of a fork-supported beam for the energy

@@ -300,15 +300,19 @@ bool NoWagnerTerm(const Model& m) {
 // Wagner term, a few per cent under a uniform load between forks where one flange is much the
 // stiffer, far more where the moment turns over and compresses the other flange. That solution
 // is a Ritz upper bound of the critical moment, so a closed form above it is certainly too
-// high. Where the fork-supported beam of length k L is the member's or the segment's (k >= 1,
-// ends that are no cantilever's, the program's own moment factors), Mcr is at most that
-// solution, the diagram's loads at their level; 0 where it does not apply or has no positive
-// factor. A k below 1 stands for ends held against lateral bending and warping, whose shape no
-// fork-supported beam gives.
+// high. Mcr is at most it (0 where none applies or it has no positive factor), the diagram's
+// loads at their level, on ends that are no cantilever's:
+// - k >= 1: the fork-supported beam of length k l (l the member's or the segment's length);
+// - 0.5 <= k < 1: the beam of length l with both ends held against lateral bending and
+//   warping, the stiffest ends a factor stands for (k = 0.5): ends held less buckle no later.
+//   The bound stays the same over the whole range, so Mcr still does not rise with k.
 double WagnerBound(const Model& m, const std::array<float, 51>& diagram, int j1, int j2, double zg) {
     const auto& mem = m.member;
-    if (McrOf(m) != McrRule::MonoSymmetricI || mem.SupportCase == 4 || !(mem.LtbLengthFactor >= 1)) return 0;
-    return EnergyMcr(m, diagram, j1, j2, m.design.LtbLength * 1000.0, zg);
+    const float k = mem.LtbLengthFactor;
+    if (McrOf(m) != McrRule::MonoSymmetricI || mem.SupportCase == 4 || !(k >= 0.5f)) return 0;
+    if (k >= 1) return EnergyMcr(m, diagram, j1, j2, m.design.LtbLength * 1000.0, zg);
+    const double own = mem.MemberLength * 1000.0 / (m.design.LateralRestraintCountUsed + 1);
+    return EnergyMcr(m, diagram, j1, j2, own, zg, true);
 }
 
 // CriticalMoment over the length k L with the factors in hand.

@@ -50,9 +50,12 @@ Model MonoI(const Plates& p, float length) {
 // upward; a hogging moment takes it with its sign, the bottom flange's -zjTop). The trapezoid
 // rule on `points` intervals, and the largest factor lambda on the moments and loads for which
 // K + lambda G stays positive definite (Cholesky), by bisection. A Ritz solution lies above the
-// beam's own critical factor, and comes down to it as terms are added.
+// beam's own critical factor, and comes down to it as terms are added. With `heldEnds` both
+// ends are held against lateral bending and warping: u and phi as sin(pi x/l) sin(n pi x/l),
+// which are 0 with their slopes at both ends.
 struct RitzBeam {
     double EIz, EIw, GIt, zjTop, zg, length;
+    bool heldEnds = false;
 };
 
 bool PositiveDefinite(std::vector<double> a, size_t n) {
@@ -84,6 +87,13 @@ double RitzCriticalFactor(const RitzBeam& b, const std::function<double(double)>
             s[i] = std::sin(a * x);
             c[i] = a * std::cos(a * x);
             d2[i] = -a * a * s[i];
+            if (b.heldEnds) {  // times sin(a1 x): (s1 sn)' and (s1 sn)''
+                const double a1 = pi / l, s1 = std::sin(a1 * x), c1 = std::cos(a1 * x);
+                const double sn = s[i], cn = std::cos(a * x);
+                s[i] = s1 * sn;
+                c[i] = a1 * c1 * sn + a * s1 * cn;
+                d2[i] = -(a1 * a1 + a * a) * s1 * sn + 2 * a1 * a * c1 * cn;
+            }
         }
         const double mx = moment(x), q = load(x);
         for (size_t i = 0; i < terms; ++i)
@@ -185,43 +195,56 @@ TEST(LtbMonoSymmetricI, UniformLoadCriticalMomentIsAtMostTheEnergySolution) {
 // 38 % above the Ritz solution (1601.9 kNm): where the moment turns over, the broad bottom flange
 // in compression stiffens the member far less than C3 = 1 says. Typed as end forces (the
 // restraint-segment path) and in the loads table (the whole member) alike.
+// With k = 0.5 (C1 2.15, C3 1.0 over 5 m: pi^2 E Iz / (k L)^2 = 32085.85 kN, B = 26448.0 mm2)
+// the closed form gives 2788.6 kNm, some 30 % above the Ritz solution of the member with both
+// ends held against lateral bending and warping (2146.6 kNm); with k = 0.7 (C1 2.114, C3 1.0)
+// 2515.6 kNm. Ends held less than that buckle no later, so both are at most it.
 TEST(LtbMonoSymmetricI, EndMomentsCriticalMomentIsAtMostTheEnergySolutionEitherWay) {
     const double E = 210000, lmm = 10000;
-    const RitzBeam beam{E * 3.87021e8, E * 7.79811e11, E / 2.6 * 9.70613e6, -306.919, 0, lmm};
-    const double ritz =
-        RitzCriticalFactor(beam, [&](double x) { return 300e6 * (1 - x / lmm) - 75e6 * x / lmm; }, [](double) {
-            return 0.0;
-        }) * 300;
-    for (const bool typed : {true, false}) {
-        SCOPED_TRACE(typed ? "end forces" : "loads table");
-        Model m = MonoI({800, 120, 9, 500, 37, 17}, 10);
-        if (typed) {
-            testing::BasicEndForces(m, 0, 0);
-            m.loads.EndMy[1] = 300;
-            m.loads.EndMy[2] = -75;
-        } else {
-            for (size_t row : {size_t{1}, size_t{2}}) {
-                auto& l = m.loads;
-                l.PointLoad[row] = row == 1 ? 300 : 75;
-                l.PointLoadX[row] = row == 1 ? 0 : 10;
-                l.PointLoadIsMoment[row] = 1;
-                l.PointLoadDir[row] = 1;
-                l.PointLoadChecked[row] = true;
+    struct Case {
+        float k;
+        double closed;  // kNm, the closed form by hand
+        bool heldEnds;  // the bound: both ends held, else forks
+    };
+    for (const Case& c : {Case{1, 2205.6, false}, Case{0.5f, 2788.6, true}, Case{0.7f, 2515.6, true}}) {
+        const RitzBeam beam{E * 3.87021e8, E * 7.79811e11, E / 2.6 * 9.70613e6, -306.919, 0, lmm, c.heldEnds};
+        const double ritz =
+            RitzCriticalFactor(
+                beam, [&](double x) { return 300e6 * (1 - x / lmm) - 75e6 * x / lmm; }, [](double) { return 0.0; },
+                12) *
+            300;
+        for (const bool typed : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << "k " << c.k << (typed ? ", end forces" : ", loads table"));
+            Model m = MonoI({800, 120, 9, 500, 37, 17}, 10);
+            m.member.LtbLengthFactor = c.k;
+            if (typed) {
+                testing::BasicEndForces(m, 0, 0);
+                m.loads.EndMy[1] = 300;
+                m.loads.EndMy[2] = -75;
+            } else {
+                for (size_t row : {size_t{1}, size_t{2}}) {
+                    auto& l = m.loads;
+                    l.PointLoad[row] = row == 1 ? 300 : 75;
+                    l.PointLoadX[row] = row == 1 ? 0 : 10;
+                    l.PointLoadIsMoment[row] = 1;
+                    l.PointLoadDir[row] = 1;
+                    l.PointLoadChecked[row] = true;
+                }
             }
+            testing::CalculateOrFail(m);
+            ASSERT_NEAR(m.analysis.MyDiagram[0], 300, 1e-3);
+            ASSERT_NEAR(m.analysis.MyDiagram[50], -75, 1e-3);
+            ASSERT_EQ(m.design.LtbMomentSign, 1);
+            const double mcr = m.design.Mcr / 1e6;
+            EXPECT_LE(mcr, ritz * (1 + kAboveRitz)) << "the closed form gives " << c.closed << " kNm";
+            EXPECT_GE(mcr, ritz * (1 - kBelowRitz));
+            // The Mcr line says what it rests on, and the closed form it replaces.
+            const std::vector<std::string> lines = CVipping::McrBasisLines(m);
+            const std::string closed = "below the " + std::to_string(c.closed).substr(0, 6) + " kNm";
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+                return line.find("Wagner term") != std::string::npos && line.find(closed) != std::string::npos;
+            })) << closed;
         }
-        testing::CalculateOrFail(m);
-        ASSERT_NEAR(m.analysis.MyDiagram[0], 300, 1e-3);
-        ASSERT_NEAR(m.analysis.MyDiagram[50], -75, 1e-3);
-        ASSERT_EQ(m.design.LtbMomentSign, 1);
-        const double mcr = m.design.Mcr / 1e6;
-        EXPECT_LE(mcr, ritz * (1 + kAboveRitz)) << "the closed form gives 2205.6 kNm";
-        EXPECT_GE(mcr, ritz * (1 - kBelowRitz));
-        // The Mcr line says what it rests on, and the closed form it replaces.
-        const std::vector<std::string> lines = CVipping::McrBasisLines(m);
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
-            return line.find("Wagner term") != std::string::npos &&
-                   line.find("below the 2205.6 kNm") != std::string::npos;
-        }));
     }
 }
 

@@ -439,7 +439,7 @@ void Compose(Model& m, const CaseSums& sums, const CaseFactors& k) {
         const int c = CaseIndex(loadCase);
         return c >= 0 && f[static_cast<std::size_t>(c)] != 0;
     });
-    m.loadsUsed = m.loads;
+    m.loadsCombined = m.loads;
     SetCheckStations(m);
     vb::CheckIndex(a.LastStation, -1, sums.stations.last, "Too many check stations. ");
     const std::array<std::size_t, 41> at = StationsIn(a, sums.stations);

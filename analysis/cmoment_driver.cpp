@@ -27,8 +27,9 @@ namespace {
 // The analysis acts on its own copy of the loads: for the length of one analysis the
 // model's load tables hold that copy (the solution, store and combination routines read
 // them there), and the user's tables are put back when it ends, also after a fault. The
-// copy stays in Model::loadsUsed for the diagrams and the results. Only the self-weight
-// row, which no user enters, is kept in the model's tables.
+// copy stays in Model::loadsUsed for the diagrams and the results: every row of it, as
+// KeepAsUsed was given it, not the rows of the last combination formed. Only the
+// self-weight row, which no user enters, is kept in the model's tables.
 class WorkingLoads {
 public:
     explicit WorkingLoads(Model& m) : m_(m), user_(m.loads) {}
@@ -38,16 +39,19 @@ public:
         user_.UniformLoadDir[0] = w.UniformLoadDir[0];
         user_.UniformLoadCase[0] = w.UniformLoadCase[0];
         user_.UniformLoadChecked[0] = w.UniformLoadChecked[0];
-        m_.loadsUsed = w;
+        m_.loadsUsed = used_ ? *used_ : w;
         m_.loads = std::move(user_);
     }
     WorkingLoads(const WorkingLoads&) = delete;
     WorkingLoads& operator=(const WorkingLoads&) = delete;
     const Loads& User() const { return user_; }
+    // The working copy as a whole, before the combinations take their own rows of it.
+    void KeepAsUsed(const Loads& every) { used_ = every; }
 
 private:
     Model& m_;
     Loads user_;
+    std::optional<Loads> used_;
 };
 
 // Loads mode: what the section type carries (the HSQ beams, the box with unequal flanges
@@ -361,7 +365,7 @@ public:
     }
     void PutBack(Model& m) const {
         AnalysisResults& a = m.analysis;
-        m.loads = m.loadsUsed = loads_;
+        m.loads = m.loadsCombined = loads_;
         a.StationXL = stationXL_, a.LastStation = lastStation_, a.PeakStations = peakStations_;
         a.StationSide = stationSide_, a.DiagramSteps = diagramSteps_;
         a.MyDiagram = my_, a.VzDiagram = vz_, a.MzDiagram = mz_, a.VyDiagram = vy_, a.DiagramStepAt = steps_;
@@ -775,6 +779,7 @@ void AnalyseMember(Model& m) {
     ReportLoadsBeyondMember(m, l);
     const std::array<bool, 3> notCarried = CasesNotCarried(working.User(), l);
     if (l.LoadInputMode != 1) {
+        m.loadsCombined = l;  // the end forces are the one combination
         SetCheckStations(m);
         InterpolateEndForces(m);
         DiagramsFromEndForces(m);
@@ -799,8 +804,10 @@ void AnalyseMember(Model& m) {
     sums.loads = &design;
     l = design;
     // The checks of the Eq 6.10a/b trials read the loads in force (the moment-shape factors
-    // of lateral-torsional buckling): this analysis's, not the previous one's.
-    m.loadsUsed = l;
+    // of lateral-torsional buckling): this analysis's, not the previous one's. Every row the
+    // section carries stays the loads used, also one the governing combination takes at 0.
+    m.loadsCombined = l;
+    working.KeepAsUsed(every);
 
     std::optional<CheckedTrial> governing;
     std::array<std::string, 2> serviceability;  // the combination each deflection line checks

@@ -480,7 +480,7 @@ CaseFactors FactorsEq610a(const LoadCombination& c, PermanentLoads g, VariableLo
 CaseFactors FactorsEq610b(const LoadCombination& c, PermanentLoads g, VariableLoads q);
 
 // The design values of the combination with factors k, from zero, without the stations at
-// its extremes (AddPeakStations adds them). The combination's loads (m.loads and m.loadsUsed)
+// its extremes (AddPeakStations adds them). The combination's loads (m.loads and m.loadsCombined)
 // are the rows of *sums.loads whose case takes a factor other than 0 in it, and its stations
 // those of these rows: a case at 0 in it changes nothing, as if its rows were not there.
 void Compose(Model& m, const CaseSums& sums, const CaseFactors& k);

@@ -40,6 +40,7 @@ void ForgetPreviousResults(Model& m) {
     m.props = SectionProperties{};
     m.figure = SectionFigure{};
     m.loadsUsed = Loads{};
+    m.loadsCombined = Loads{};
     ResetToDefaults(static_cast<AnalysisValues&>(m.analysis));  // the tables: CMoment::ForgetUnsolvedTables
     ResetToDefaults(m.design);
     ResetToDefaults(m.checks);

@@ -83,7 +83,7 @@ constexpr double kCantileverMomentShare = 0.01;
 bool CantileverCarriesAMoment(const Model& m, double tip) {
     const double large = std::fabs(m.analysis.MyEdAbsMax);
     if (std::fabs(tip) > kCantileverMomentShare * large) return true;
-    const Loads& l = m.loadsUsed;
+    const Loads& l = m.loadsCombined;
     if (m.loads.LoadInputMode != 1) return false;
     for (size_t i = 1; i <= 8; ++i)
         if (l.PointLoadIsMoment[i] != 0 && l.PointLoadDir[i] != 0 &&
@@ -205,7 +205,7 @@ std::array<double, 5> QuarterPoints(const std::array<float, 51>& diagram, int j1
 bool TabulatedShape(const Model& m, bool uniform) {
     // A moment applied to the member adds end moments or a step that no row holds; one that a
     // support takes whole adds nothing to the member.
-    const Loads& l = m.loadsUsed;
+    const Loads& l = m.loadsCombined;
     for (size_t i = 1; i <= 8; ++i)
         if (l.PointLoadIsMoment[i] != 0 && l.PointLoadDir[i] != 0 && l.PointLoad[i] != 0 &&
             !member_ends::SupportTakesMoment(m.member.SupportCase, m.member.SpringRestraintPct, l.PointLoadX[i],

@@ -102,7 +102,7 @@ std::array<double, 50> Slopes(const Model& m, int j1, int j2) {
     // shear the user types apart from it.
     const double length = m.loads.LoadInputMode == 1 ? m.member.MemberLength : 0.0;
     const double shearSign = m.member.SupportCase == 4 ? -1.0 : 1.0;
-    const Loads& l = m.loadsUsed;
+    const Loads& l = m.loadsCombined;
     for (size_t r = 1; r <= 8 && length > 0; ++r) {
         if (l.PointLoadIsMoment[r] == 0 || l.PointLoadDir[r] == 0 || l.PointLoad[r] == 0) continue;
         // A moment standing on a support steps nothing: the end's point holds the member's own

@@ -273,8 +273,13 @@ struct Model {
     MemberSettings member;
     Loads loads;
     // The loads the last member analysis acted on: the user's loads restricted to what the
-    // section type carries, with the self-weight row. The user's `loads` are never rewritten.
+    // section type carries, with the self-weight row; every such row, whichever combination
+    // governs (the load pictures draw them). The user's `loads` are never rewritten.
     Loads loadsUsed;
+    // The rows of the combination whose checks run, or ran last (the governing one's after
+    // the calculation): those of loadsUsed whose case it takes at a factor other than 0. The
+    // moment-shape factors of lateral-torsional buckling read the moments applied here.
+    Loads loadsCombined;
     LoadCombination comb;
     AnalysisResults analysis;
     DesignValues design;

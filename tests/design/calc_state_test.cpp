@@ -48,9 +48,9 @@ TEST(CalcState, TheEq610abTrialsSeeThisAnalysisLoads) {
     m->loads.PointLoadDir[2] = 1;
     m->loads.PointLoadX[2] = 2;
     CControl::Calculate(*m);  // the section, so that the analysis below has one
-    m->loadsUsed = Loads{};   // as a calculation of another project left it
+    m->loadsCombined = Loads{};  // as a calculation of another project left it
     std::vector<float> seen;
-    CheckDispatchFn previous = SetCheckDispatch([&seen](Model& t) { seen.push_back(t.loadsUsed.PointLoad[2]); });
+    CheckDispatchFn previous = SetCheckDispatch([&seen](Model& t) { seen.push_back(t.loadsCombined.PointLoad[2]); });
     CMoment::AnalyseMember(*m);
     SetCheckDispatch(std::move(previous));
     EXPECT_EQ(seen, (std::vector<float>{12.0f, 12.0f, 12.0f}));

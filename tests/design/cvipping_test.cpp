@@ -205,9 +205,9 @@ TEST(CVippingFactors, WholeMemberDiagramOutsideTheTablesTakesAtMostTheClosedForm
     Model m = Ipe200();
     SetDiagram(m, [](double x) { return 1 - std::fabs(1 - 2 * x); }, 40);
     m.analysis.MyEdMax = m.analysis.MyEdAbsMax = 40;
-    m.loadsUsed.PointLoad[3] = 5;
-    m.loadsUsed.PointLoadIsMoment[3] = 1;
-    m.loadsUsed.PointLoadDir[3] = 1;
+    m.loadsCombined.PointLoad[3] = 5;
+    m.loadsCombined.PointLoadIsMoment[3] = 1;
+    m.loadsCombined.PointLoadDir[3] = 1;
     cv::MomentFactors(m);
     EXPECT_NEAR(m.design.C1, closedAt1(0.5, 1, 0.5), 1e-6);
     EXPECT_NEAR(m.design.C1, 1.247, 1e-3);

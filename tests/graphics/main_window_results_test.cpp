@@ -532,3 +532,46 @@ TEST_F(MainWindowResults, ACantileverLabelsEachValueWhereTheCurveTakesIt) {
         EXPECT_FALSE(HasLine(b.loadZ, 900 - 12, 342, 900 + 12, 342));
     }
 }
+
+// The load pictures show every load the user typed that the section carries, whichever
+// combination governs: a load the governing combination takes at 0 acts in another one (or in
+// the deflection line), and one not drawn looks lost. The new project (HEA 300, 5 m, G 10 kN/m
+// in z) with
+//  - Q1 a force of 20 kN upwards at mid-span under Eq 6.10: it relieves, so the combination
+//    without it governs (1.35 x 10 x 5^2 / 8 = 42.2 kNm against 42.2 - 1.5 x 20 x 5 / 4 = 4.7);
+//  - Q1 10 kN/m and Q2 a force of 5 kN with psi0 = 0 under Eq 6.10: Q1 leading governs
+//    (28.5 x 5^2 / 8 = 89.1 kNm against 13.5 x 5^2 / 8 + 1.5 x 5 x 5 / 4 + 1.05 x 10 x 5^2 / 8
+//    = 84.4 kNm with Q2 leading, psi0 of Q1 0.7), and takes Q2 at 0;
+//  - Q2 the same force at the user's factor 0: it acts in no design combination, but is typed
+//    and the deflection line takes it.
+TEST_F(MainWindowResults, TheLoadPictureShowsLoadsTheGoverningCombinationTakesAtZero) {
+    struct Case {
+        const char* what;
+        int16_t method;
+        float q1Uniform, force;
+        int16_t forceCase;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"relieving Q1 under Eq 6.10", 0, 0, -20, 1, "-20.0(Q1)"},
+        {"Q2 with psi0 = 0 not leading", 0, 10, 5, 2, "5.0(Q2)"},
+        {"Q2 at the user's factor 0", 4, 10, 5, 2, "5.0(Q2)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto m = members.DefaultProject();
+        m->comb.LoadCombination = c.method;
+        m->comb.PsiQ1 = 0.7f, m->comb.PsiQ2 = 0;
+        m->comb.UlsFactorG = 1.35f, m->comb.UlsFactorQ1 = 1.5f, m->comb.UlsFactorQ2 = 0;
+        m->comb.SlsFactorG = m->comb.SlsFactorQ1 = m->comb.SlsFactorQ2 = 1;
+        Loads& l = m->loads;
+        l.UniformLoad[2] = c.q1Uniform, l.UniformLoadCase[2] = 1, l.UniformLoadDir[2] = 1;
+        l.PointLoad[1] = c.force, l.PointLoadX[1] = 2.5f, l.PointLoadCase[1] = c.forceCase;
+        l.PointLoadDir[1] = 1, l.PointLoadIsMoment[1] = 0;
+        members.Calculate(*m);
+        Boxes b;
+        grafik::DrawLoadDiagrams(*m, b.Refs());
+        TextNamed(b.loadZ, c.label);
+        TextNamed(b.loadZ, c.q1Uniform != 0 ? "10.0(G)  10.0(Q1)" : "10.0(G)");
+    }
+}

@@ -392,6 +392,23 @@ TEST_F(MainWindowTest, ResultsOfTheNewProjectAfterEachCalculation) {
     screen("velkona_endforces_default");
 }
 
+// A variable force that relieves the member (Q1, 20 kN upwards at mid-span, under Eq 6.10) is
+// left out of the governing combination, yet the load picture draws it as typed: the
+// picture with it is not the picture without it.
+TEST_F(MainWindowTest, TheLoadPictureDrawsARelievingForce) {
+    auto* box = get<PictureBox>("PicLoadZ");
+    const QImage without = box->image();
+    session->change([](Model& mm) {
+        Loads& l = mm.loads;
+        l.PointLoad[1] = -20, l.PointLoadX[1] = 2.5f, l.PointLoadCase[1] = 1;
+        l.PointLoadDir[1] = 1, l.PointLoadIsMoment[1] = 0;
+    });
+    ASSERT_EQ(m.state.LastCalc.reached, CalcStage::Checks) << m.state.LastCalc.cause;
+    EXPECT_TRUE(m.analysis.Q1LeftOut);  // the combination without it governs
+    EXPECT_TRUE(box->image() != without);
+    screen("velkona_relieving_force");
+}
+
 // IPE 300 beam-column opened from a project file: the member check exceeds its limit, so
 // its verdict is red (the numbers are checked by hand in the results-text tests).
 TEST_F(MainWindowTest, ResultsOfAnOpenedBeamColumn) {

@@ -501,3 +501,27 @@ TEST_F(VippingTest, APlateNamesTheModulusOfItsMcr) {
     EXPECT_GE(line->height(), line->heightForWidth(line->width()));
     screen(v, "vipping_plate_modulus");
 }
+
+// A single-symmetric I whose closed-form Mcr lies above the energy solution with the Wagner term
+// (I 470 x 150/360 x 20 x 18/32, 6 m pinned, its load on the bottom flange): the window says that
+// Mcr is the energy solution and which closed form it stands below, in lines read whole.
+TEST_F(VippingTest, ASingleSymmetricIShowsItsEnergyBoundOfMcr) {
+    session->change([](Model& mm) {
+        mm.profile.ProfileType = kWeldedISingleSym;
+        auto& s = mm.dims;
+        s.MonoIH = 470, s.MonoIB1 = 150, s.MonoITf1 = 18, s.MonoIB2 = 360, s.MonoITf2 = 32, s.MonoITw = 20;
+        mm.member.MemberLength = 6;
+        mm.member.LtbCheckOn = 1;
+        mm.member.LoadLevel = 3;
+        mm.loads.UniformLoad[1] = 30;
+    });
+    QWidget* v = openLtb();
+    ASSERT_NE(v, nullptr);
+    const auto* line = in<QLabel>(v, "mcrbasis");
+    WaitForLinesInSight(line);
+    const QString basis = label(v, "mcrbasis");
+    EXPECT_TRUE(basis.contains("kNm: the energy solution of the member with its loads at their level and the Wagner term"))
+        << basis.toStdString();
+    EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+    screen(v, "vipping_mono_energy_bound");
+}

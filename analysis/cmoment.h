@@ -15,6 +15,7 @@
 //
 // Faults (zero or negative length or modulus, zero second moment of area, a value out of
 // range) raise vb::VbError with a short cause; nothing non-finite is ever stored.
+#include <cstddef>
 #include <cstdint>
 
 #include "model/model.h"
@@ -117,6 +118,15 @@ void AddPeakStations(Model& m);
 // torsional buckling): LastStation, and after it the peak stations where the user's
 // calculation points are the section's stations.
 int LastMemberStation(const Model& m);
+
+// Whether station k holds the support's side of a load standing on a support: the end
+// section between the load and the support (left of a load at x = 0, right of one at x = L).
+// The section check reads it; the member bends by its own side, which the diagram's end point
+// and the end's other station hold, and its extremes are those of that side.
+inline bool SupportSideStation(const AnalysisResults& a, int k) {
+    const auto kk = static_cast<std::size_t>(k);
+    return (a.StationXL[kk] == 0.0f && a.StationSide[kk] < 0) || (a.StationXL[kk] == 1.0f && a.StationSide[kk] > 0);
+}
 
 // Forgets the peak stations of an earlier combination (before a combination sets its own).
 void DropPeakStations(Model& m);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "analysis/cmoment.h"
 #include "model/model.h"
 #include "model/vberror.h"
 
@@ -130,14 +131,7 @@ inline bool StationLeftOf(const Model& m, int k, double x, double a, bool left) 
     return side < 0;
 }
 
-// Whether station k holds the support's side of a load standing on a support: the end
-// section between the load and the support (left of a load at x = 0, right of one at x = L).
-// The section check reads it; the member bends by its own side, which the diagram's end point
-// and the end's other station hold, and its extremes are those of that side.
-inline bool SupportSideStation(const AnalysisResults& a, int k) {
-    const auto kk = static_cast<std::size_t>(k);
-    return (a.StationXL[kk] == 0.0f && a.StationSide[kk] < 0) || (a.StationXL[kk] == 1.0f && a.StationSide[kk] > 0);
-}
+using CMoment::SupportSideStation;
 
 // The stations at the member's ends take the diagram's end values, which the end formulas
 // give exactly: a pinned end's moment is 0 at either end, not the rounding of a field formula

@@ -22,6 +22,8 @@ double LargerMagnitude(double a, double b) { return std::fabs(b) > std::fabs(a) 
 // The largest and smallest My the member carries. MyEdMax and MyEdMin start from 0, which a
 // diagram of one sign that never reaches it has at no section: there the member's own largest
 // (or smallest) value stands in, from its diagram, its stations and both sides of its steps.
+// A station on the support's side of a moment standing on a support holds what the support
+// takes, not the member (its extremes leave it out too).
 std::pair<double, double> CarriedExtremes(const Model& m) {
     const AnalysisResults& a = m.analysis;
     double hi = a.MyDiagram[0], lo = hi;
@@ -32,7 +34,8 @@ std::pair<double, double> CarriedExtremes(const Model& m) {
     const int last = CMoment::MomentAtFreeEnd(m, true) ? 49 : 50;
     for (int j = 0; j <= last; ++j) see(a.MyDiagram[static_cast<size_t>(j)]);
     if (m.loads.LoadInputMode == 1) {
-        for (int k = 0; k <= CMoment::LastMemberStation(m); ++k) see(a.MyEdSt[static_cast<size_t>(k)]);
+        for (int k = 0; k <= CMoment::LastMemberStation(m); ++k)
+            if (!CMoment::SupportSideStation(a, k)) see(a.MyEdSt[static_cast<size_t>(k)]);
         for (int s = 0; s < a.DiagramSteps; ++s) {
             see(a.DiagramStepAt[static_cast<size_t>(s)].myLeft);
             see(a.DiagramStepAt[static_cast<size_t>(s)].myRight);

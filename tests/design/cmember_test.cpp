@@ -415,3 +415,25 @@ TEST(ShiftMoment, AddedToADiagramItShiftsTheStationsAndBoundsTheFactors) {
     EXPECT_EQ(-7, z.analysis.MzEdSt[2]);
     EXPECT_EQ(7, z.analysis.MzEdGov);
 }
+
+// A moment standing on a spring-restrained support: the end station on the support's side
+// holds the share the support takes, which the member does not carry. Diagram from -1 to
+// -3 kNm (hogging throughout), support-side station at x = 0 holding +15, dMy = +2.5: the
+// member carries -1 + 2.5 = 1.5 and -3 + 2.5 = -0.5, so My,Ed = 1.5 (not 0 + 2.5 = 2.5 from
+// a zero moment the member has nowhere).
+TEST(ShiftMoment, TheSupportsSideOfAMomentOnASupportIsNotTheMembers) {
+    Model m = Ipe450(127, -3);
+    m.member.SupportCase = 3;
+    m.member.SpringRestraintPct = 95;
+    auto& a = m.analysis;
+    for (int j = 0; j <= 50; ++j) a.MyDiagram[static_cast<size_t>(j)] = static_cast<float>(-1 - 0.04 * j);
+    a.MyEdMax = 0;
+    a.MyEdMin = -3;
+    a.LastStation = 3;
+    a.StationXL = {0, 0.5f, 1, 0};
+    a.StationSide = {-1, 0, 0, 1};
+    a.MyEdSt = {15, -2, -3, -1};
+    const ShiftMomentScope shift(m, Axis::y, 2.5);
+    EXPECT_NEAR(1.5, a.MyEdMember, 1e-6);
+    EXPECT_NEAR(1.5, a.MyEdGov, 1e-6);
+}

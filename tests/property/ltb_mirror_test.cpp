@@ -216,6 +216,10 @@ TEST(LtbMirror, ReversedLoadsOnTheOtherFlangeGiveTheSameResult) {
     RecordProperty("compared", compared);
 }
 
+// Share within which the two ways of typing the same end moments give the same utilisation:
+// the diagram and the moments read from it are kept in 32 bits (a few parts in 1e7 seen).
+constexpr double kRoutesRounding = 1e-5;
+
 // The length factors the LTB window offers, in increasing order.
 constexpr float kFactors[] = {0.5f, 0.7f, 1.0f, 2.0f};
 
@@ -282,7 +286,7 @@ TEST(LtbLengthAndEndMoments, LargerFactorNeverRaisesMcrAndEndMomentsAreTheSameIn
     Random r(kSeed + 1);
     int lengthsCompared = 0, modesCompared = 0;
     auto member = std::make_unique<Model>(*start);
-    for (int k = 0; k < kPerFamily / 2; ++k) {
+    for (int k = 0; k < testing::SweepSize(kPerFamily / 2); ++k) {
         for (const int16_t code : codes) {
             *member = *start;
             RandomLoadedMember(*member, code, r);
@@ -346,9 +350,17 @@ TEST(LtbLengthAndEndMoments, LargerFactorNeverRaisesMcrAndEndMomentsAreTheSameIn
             CControl::Calculate(*typed);
             ASSERT_FALSE(typed->display->velkona.ErrorVisible) << what;
             ++modesCompared;
-            EXPECT_NEAR(typed->design.Mcr, table->design.Mcr, 1e-4 * table->design.Mcr)
-                << what << ", end moments as end forces and in the loads table, support "
-                << table->member.SupportCase;
+            const std::string routes = what + ", end moments as end forces and in the loads table, support " +
+                                       std::to_string(table->member.SupportCase) + ", k = " +
+                                       std::to_string(table->member.LtbLengthFactor);
+            EXPECT_NEAR(typed->design.Mcr, table->design.Mcr, 1e-4 * table->design.Mcr) << routes;
+            // The same check: the same sign governs (a single-symmetric I reads both), with the
+            // same utilisation to the rounding of moments kept in 32 bits.
+            EXPECT_EQ(typed->design.LtbMomentSign, table->design.LtbMomentSign) << routes;
+            EXPECT_NEAR(typed->checks.BucklingLtIR, table->checks.BucklingLtIR, kRoutesRounding * table->checks.BucklingLtIR)
+                << routes;
+            EXPECT_NEAR(typed->checks.MemberIRMax, table->checks.MemberIRMax, kRoutesRounding * table->checks.MemberIRMax)
+                << routes;
             for (const Model* m : {table.get(), typed.get()}) {
                 const std::string word = Effect(*m);
                 EXPECT_TRUE(word.empty() || word == "no effect") << what << ": " << m->display->vipping.loadeffect;

@@ -315,6 +315,17 @@ double WagnerBound(const Model& m, const std::array<float, 51>& diagram, int j1,
     return EnergyMcr(m, diagram, j1, j2, own, zg, true);
 }
 
+// Where the energy solution is not yet the member's Mcr, the single-symmetric I's is at most
+// it (WagnerBound); the load level's effect stays in the closed form's proportion.
+void BoundByWagnerTerm(Model& m, double zg, double& mcr, double& atShearCentre) {
+    const double bound = WagnerBound(m, SegmentDiagram(m, 0, 50), 0, 50, zg);
+    if (!(bound > 0 && bound < mcr)) return;
+    m.design.McrClosedForm = mcr;
+    atShearCentre *= bound / mcr;
+    mcr = bound;
+    m.design.McrEnergyMember = 7;
+}
+
 // CriticalMoment over the length k L with the factors in hand.
 // `parts`, where given, gets the two energy solutions that the load level's ratio reads.
 void CriticalMomentOverLength(Model& m, AtCentre atCentreUse, FactorMcr* parts = nullptr) {
@@ -436,20 +447,11 @@ void CriticalMomentOverLength(Model& m, AtCentre atCentreUse, FactorMcr* parts =
             }
         }
     }
-    // Where the energy solution is not yet the member's Mcr, the single-symmetric I's is at
-    // most it (WagnerBound); the load level's effect stays in the closed form's proportion.
     // Factors the user types stand as typed. The alternative C1 and the shift moment's C1 = 1
     // are the program's own and are bounded too: the diagram the energy solution takes holds
     // the shift moment as the closed form's does.
-    if (rule == McrRule::MonoSymmetricI && d.McrEnergyMember == 0 && !raiseNotCounted && !mem.ManualCFactors) {
-        const double bound = WagnerBound(m, SegmentDiagram(m, 0, 50), 0, 50, lh.zg);
-        if (bound > 0 && bound < mcr) {
-            d.McrClosedForm = mcr;
-            atShearCentre *= bound / mcr;
-            mcr = bound;
-            d.McrEnergyMember = 7;
-        }
-    }
+    if (rule == McrRule::MonoSymmetricI && d.McrEnergyMember == 0 && !raiseNotCounted && !mem.ManualCFactors)
+        BoundByWagnerTerm(m, lh.zg, mcr, atShearCentre);
     d.SegmentMcr[0] = vb::Finite(mcr);
     d.McrSegment = d.SegmentMcr[0];
     d.McrShearCentre = vb::Finite(atShearCentre);

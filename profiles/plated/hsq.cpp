@@ -196,7 +196,8 @@ void CalcResistances(Model& m) {
     auto& t = d.twoFlange;
     const double f = m.material.Fy / m.comb.GammaM0 / 1e6;
     builtup::StoreMomentResistances(m);
-    d.MfRd = d.MelyRd - 2.0 * (double(g.SecTw) * g.SecHw * g.SecHw / 6) * f;
+    // Webs that take more than the section's elastic moment leave the flanges none.
+    d.MfRd = std::max(0.0, d.MelyRd - 2.0 * (double(g.SecTw) * g.SecHw * g.SecHw / 6) * f);
 
     t.ClassMyTop = ClassifyY(m, true);
     t.ClassMyBot = ClassifyY(m, false);

@@ -126,7 +126,8 @@ void Resistances(Model& m, bool etaOnStockyWeb) {
 
     d.MelyRd = vb::ToSingle(p.Wely * fy) / gM0 / 1e6;
     d.MplyRd = vb::ToSingle(p.Wply * fy) / gM0 / 1e6;
-    d.MfRd = d.MelyRd - (hw * hw * tw / 6) * (fy / gM0) / 1e6;
+    // A web that takes more than the section's elastic moment leaves the flanges none.
+    d.MfRd = std::max(0.0, d.MelyRd - (hw * hw * tw / 6) * (fy / gM0) / 1e6);
     d.WeffyMinTop = d.WeffyTopTop < d.WeffyBotTop ? d.WeffyTopTop : d.WeffyBotTop;
     d.MeffyRdTop = vb::ToSingle(d.WeffyMinTop * fy / gM0 / 1e6);
     d.WeffyMinBot = d.WeffyTopBot < d.WeffyBotBot ? d.WeffyTopBot : d.WeffyBotBot;

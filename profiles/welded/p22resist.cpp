@@ -108,7 +108,8 @@ void CalcResistances(Model& m) {
 
     d.MelyRd = vb::Finite(p.Wely * fyd / 1e6);
     d.MplyRd = vb::Finite(p.Wply * fyd / 1e6);
-    d.MfRd = vb::Finite(d.MelyRd - fyd * hw * hw * tw / 6 / 1e6);
+    // A web that takes more than the section's elastic moment leaves the flanges none.
+    d.MfRd = std::max(0.0, vb::Finite(d.MelyRd - fyd * hw * hw * tw / 6 / 1e6));
     d.WeffyMinTop = p.WeffyTopTop < p.WeffyBotTop ? p.WeffyTopTop : p.WeffyBotTop;
     d.MeffyRdTop = vb::Finite(d.WeffyMinTop * fyd / 1e6);
     d.WeffyMinBot = p.WeffyTopBot < p.WeffyBotBot ? p.WeffyTopBot : p.WeffyBotBot;

@@ -249,6 +249,27 @@ TEST(HsqSymmetric, CantileverUsesBottomFlangeInCompression) {
     EXPECT_EQ(m.checks.SectionColor1, kColorExceeded);
 }
 
+// The flanges' moment resistance MfRd = Mel,y,Rd - 2 tw hw^2/6 fy, never below 0. Defaults:
+// (2.10660E+6 - 2*6*279^2/6) x 355 = 692.58 kNm. Webs that carry more than the section's
+// elastic moment (h 300, top 20 x 10 at 290, webs 2 x 40 x 250 at 10, bottom 140 x 10):
+// A = 21600, ez = 128.056, Iy = 1.31918E+8, Wel,yt = Iy/171.944 = 7.6721E+5 (Mel,y,Rd =
+// 272.36 kNm) against the webs' 80*250^2/6 = 8.3333E+5: 0, not -23.47 kNm.
+TEST(HsqSymmetric, FlangesMomentResistanceNeverBelowZero) {
+    struct Case {
+        float h, b1, b2, tw, tf1, tf2;
+        double mel, mf;
+    };
+    const Case cases[] = {{300, 300, 540, 6, 25, 15, 747.84, 692.58}, {300, 20, 140, 40, 10, 10, 272.36, 0}};
+    for (const Case& k : cases) {
+        Model m = Project(24, 10);
+        auto& d = m.dims;
+        d.HsqH = k.h, d.HsqB1 = k.b1, d.HsqB2 = k.b2, d.HsqTw = k.tw, d.HsqTf1 = k.tf1, d.HsqTf2 = k.tf2;
+        Calc(m);
+        EXPECT_NEAR(m.design.MelyRd, k.mel, 0.01) << k.tw;
+        EXPECT_NEAR(m.design.MfRd, k.mf, 0.01) << k.tw;
+    }
+}
+
 // Defaults of type 25 by hand (bottom 430x15, webs 2x6x279 at 15, top 300x25 at 275):
 // A = 8100 - 1650 + ... = 17298; ez = 157.353; Iy = 2.9413E+8; Wel,yb = Iy/ez = 1.8693E+6;
 // wide outstand cr - a = 430-300-15-12-4 = 99; plastic axis 15 + (17298/2 - 6450)/12 = 198.25,

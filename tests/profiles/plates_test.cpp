@@ -413,6 +413,31 @@ TEST(PlateMembers, ShearTakesTheTGirdersWebNotItsFlange) {
     }
 }
 
+// The flanges' moment resistance MfRd = Mel,y,Rd - tw hw^2/6 fy (S235), never below 0. The
+// heavy flange: A = 13160, 83.693 above the underside, Iy = 1.68515E+8, Wel,y = Iy/226.307 =
+// 7.4463E+5: 174.99 - 8*270^2/6*235e-6 = 152.15 kNm. A plate narrower than the web and thick
+// (plate 2 x 40 on a web 20 x 340 on a flange 20 x 10): A = 7080, 177.203 above the underside,
+// Iy = 7.44766E+7, Wel,y = Iy/212.797 = 3.4999E+5 (82.25 kNm) against the web's 20*340^2/6 =
+// 3.8533E+5: 0, not -8.31 kNm.
+TEST(PlateMembers, FlangesMomentResistanceNeverBelowZero) {
+    struct Case {
+        double b1, tf1, h, b2, tw;
+        float tf2;
+        double mel, mf;
+    };
+    const Case cases[] = {{200, 10, 300, 300, 8, 30, 174.99, 152.15}, {2, 40, 350, 20, 20, 10, 82.25, 0}};
+    for (const Case& k : cases) {
+        Model m = Project(56);
+        auto& dm = m.dims;
+        dm.PlateTB1 = k.b1, dm.PlateTTf1 = k.tf1, dm.PlateTH = k.h, dm.PlateTB2 = k.b2, dm.PlateTTw = k.tw,
+        dm.PlateTTf2 = k.tf2;
+        Uniform(m, 6, 10);
+        Calculate(m);
+        EXPECT_NEAR(m.design.MelyRd, k.mel, 0.01) << k.b1;
+        EXPECT_NEAR(m.design.MfRd, k.mf, 0.01) << k.b1;
+    }
+}
+
 // The member carries My and Vz only: an end moment Mz is dropped on the working copy, said
 // in the red line, and kept in the user's model.
 TEST(PlateMembers, EndMomentMzIsReportedNotSilentlyDropped) {

@@ -80,6 +80,30 @@ TEST(SingleSymmetricWeldedIDesign, DefaultsResistancesAndDialogRecord) {
     EXPECT_EQ(p.Isttf2, "20.0");
 }
 
+// The flanges' moment resistance MfRd = Mel,y,Rd - tw hw^2/6 fy, never below 0 (fy 355
+// typed). Defaults: Wel,y = Iy/(600 - 238.034) = 1.11334E+9/361.966 = 3.07580E+6: 1091.91 -
+// 12*560^2/6*355e-6 = 869.25 kNm. A top flange narrower than the web and thick (h 400, top
+// 2 x 50, web 20 x 340, bottom 20 x 10): A = 7100, ez = 177.817, Iy = 7.54228E+7, Wel,yt =
+// Iy/222.183 = 3.3946E+5 (120.51 kNm) against the web's 20*340^2/6 = 3.8533E+5: 0, not
+// -16.28 kNm.
+TEST(SingleSymmetricWeldedIDesign, FlangesMomentResistanceNeverBelowZero) {
+    struct Case {
+        float h, b1, b2, tw, tf1, tf2;
+        double mel, mf;
+    };
+    const Case cases[] = {{600, 200, 400, 12, 20, 20, 1091.91, 869.25}, {400, 2, 20, 20, 50, 10, 120.51, 0}};
+    for (const Case& k : cases) {
+        Model m = Project();
+        m.material.SteelGrade = m.material.MaterialCount;  // a yield strength typed by the user
+        m.material.Fy = 355;
+        auto& d = m.dims;
+        d.MonoIH = k.h, d.MonoIB1 = k.b1, d.MonoIB2 = k.b2, d.MonoITw = k.tw, d.MonoITf1 = k.tf1, d.MonoITf2 = k.tf2;
+        Calc(m);
+        EXPECT_NEAR(m.design.MelyRd, k.mel, 0.01) << k.b1;
+        EXPECT_NEAR(m.design.MfRd, k.mf, 0.01) << k.b1;
+    }
+}
+
 // Simply supported, 6 m, q 50 kN/m: M = 50*36/8 = 225 kNm at mid-span, V = 150 kN at the
 // supports, against 960.6 kNm and 1094.1 kN.
 TEST(SingleSymmetricWeldedIDesign, BeamUnderUniformLoad) {

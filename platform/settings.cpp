@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -124,27 +123,21 @@ QString SettingsFolder(const QString& configFolder) { return AppFolder(configFol
 
 int RemoveStaleSettingsFiles(const QString& configFolder) {
     const QString app = Q(kSettingsApp);
-    const QDir folder(AppFolder(configFolder, app));
-    if (!folder.exists()) return 0;
-    // QSettings takes this lock while it writes: held here, no write is under way, and a
-    // temporary file beside the INI file is one that a stopped write left. A lock file that
-    // names no process (a write killed while it made the lock) would hold every write back
-    // until it is half a minute old: one that has named none for a second is taken over.
+    if (!QDir(AppFolder(configFolder, app)).exists()) return 0;
+    // QSettings takes this lock while it writes. A lock file that names no process (a write
+    // killed while it made the lock) would hold every write back until it is half a minute
+    // old: one that has named none for a second is taken over, and let go at once.
+    // The temporary files that a killed write leaves beside the INI file ("<name>.ini.XXXXXX")
+    // stay: nothing tells them from a user's file of the same name form, and they are harmless.
     const QString lockName = IniFile(configFolder, app) + ".lock";
     QLockFile lock(lockName);
-    if (!lock.tryLock(1000)) {
-        qint64 pid = 0;
-        QString host, name;
-        const QFileInfo info(lockName);
-        const bool namesNoProcess = info.exists() && !lock.getLockInfo(&pid, &host, &name);
-        if (!namesNoProcess || info.lastModified().msecsTo(QDateTime::currentDateTime()) < 1000) return 0;
-        if (!lock.removeStaleLockFile() || !lock.tryLock(0)) return 0;
-    }
-    const QRegularExpression temporary("^" + QRegularExpression::escape(app + ".ini") + "\\.[A-Za-z0-9]{6}$");
-    int removed = 0;
-    for (const QFileInfo& f : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
-        if (temporary.match(f.fileName()).hasMatch() && QFile::remove(f.filePath())) ++removed;
-    return removed;
+    if (lock.tryLock(1000)) return 0;
+    qint64 pid = 0;
+    QString host, name;
+    const QFileInfo info(lockName);
+    const bool namesNoProcess = info.exists() && !lock.getLockInfo(&pid, &host, &name);
+    if (!namesNoProcess || info.lastModified().msecsTo(QDateTime::currentDateTime()) < 1000) return 0;
+    return lock.removeStaleLockFile() && lock.tryLock(0) ? 1 : 0;
 }
 
 bool CarryOverSettings(const QString& configFolder) {

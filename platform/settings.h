@@ -36,12 +36,13 @@ private:
 // configuration folder): its INI file and the user's setup file.
 QString SettingsFolder(const QString& configFolder = {});
 
-// Removes what writes of the program's store (kSettingsApp) in `configFolder` (empty: the
-// user's configuration folder) left when they were stopped part way, by a kill or a power cut:
-// the temporary files "<name>.ini.XXXXXX" beside the INI file, of which QSettings renames the
-// finished one over the INI file, and a lock file that names no process. It holds the store's
-// lock while it looks, so that the write of another running copy of the program is never
-// disturbed (then it removes nothing). Returns how many temporary files it removed.
+// Takes over the lock of the program's store (kSettingsApp) in `configFolder` (empty: the
+// user's configuration folder) that a write stopped part way (a kill, a power cut) left naming
+// no process, and lets it go, so that the next write is not held back. It touches no other
+// file: the temporary files "<name>.ini.XXXXXX" that QSettings writes beside the INI file and
+// renames over it stay where a stopped write left them, since nothing tells them from a user's
+// file named alike. A lock that a running copy of the program holds (it writes) is left alone.
+// Returns how many files it removed (the stale lock: 0 or 1).
 int RemoveStaleSettingsFiles(const QString& configFolder = {});
 
 // Carries over what other versions kept elsewhere, so that nothing saved with them is lost:

@@ -239,4 +239,16 @@ TEST(SettingsCarryOver, WithoutAnotherFolderTheStartMakesNoFolder) {
     EXPECT_TRUE(QDir(config.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
+// A user's copies of the settings beside them, named as Qt names its temporary files, are the
+// user's: the start keeps them as they were.
+TEST(SettingsCarryOver, TheStartKeepsTheUsersCopiesBesideTheSettings) {
+    ScopedConfigFolder config;
+    Put(config.path("Velkona_ns/Velkona_ns.ini"), InterimIni("/home/engineer/beams/b2.qdx"));
+    for (const char* name : {"Velkona_ns/Velkona_ns.ini.backup", "Velkona_ns/Velkona_ns.ini.config"})
+        Put(config.path(name), InterimIni(name));
+    (void)Start();
+    for (const char* name : {"Velkona_ns/Velkona_ns.ini.backup", "Velkona_ns/Velkona_ns.ini.config"})
+        EXPECT_EQ(Slurp(config.path(name)), InterimIni(name)) << name;
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 // The settings store under a kill: the recent-file list that a program killed while it writes
-// the list leaves is the old list or the new one, and the temporary files that a stopped write
-// leaves beside the INI file are removed by the next start, never while another copy of the
-// program writes.
+// the list leaves is the old list or the new one, and the next start takes over the lock that
+// a stopped write left but removes no other file beside the settings: it cannot tell a
+// temporary file that the write left from a user's file of the same name form.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -44,8 +45,8 @@ QStringList FilesIn(const QTemporaryDir& dir) {
 // A child process saves files /p/n+1, /p/n+2, ... one after another until it is killed at a
 // random moment after its first save. Every list it can leave whole is /p/N, /p/N-1, /p/N-2,
 // /p/N-3 for some N; a list written one entry at a time is caught between two of them (an
-// entry twice, the newest missing) by most kills. The start that follows each kill leaves only
-// the INI file in the folder.
+// entry twice, the newest missing) by most kills. The start that follows each kill leaves the
+// INI file, no lock, and at most the temporary files of stopped writes in the folder.
 TEST(SettingsWrite, AListWriteKilledPartWayLeavesTheOldListOrTheNew) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -88,7 +89,11 @@ TEST(SettingsWrite, AListWriteKilledPartWayLeavesTheOldListOrTheNew) {
 
         // The next start clears what the killed write left beside the list.
         velkona::platform::RemoveStaleSettingsFiles(dir.path());
-        EXPECT_EQ(FilesIn(dir), QStringList{"Velkona_ns.ini"}) << "run " << run;
+        const QRegularExpression iniOrTemporary("^Velkona_ns\\.ini(\\.[A-Za-z0-9]{6})?$");
+        const QStringList files = FilesIn(dir);
+        EXPECT_TRUE(files.contains("Velkona_ns.ini")) << "run " << run;
+        for (const QString& f : files)
+            EXPECT_TRUE(iniOrTemporary.match(f).hasMatch()) << "run " << run << ": " << f.toStdString();
         const QtSettingsStore store(dir.path());
         const std::string first = Entry(store, 1);
         ASSERT_EQ(first.rfind("/p/", 0), 0u) << first;
@@ -103,33 +108,39 @@ TEST(SettingsWrite, AListWriteKilledPartWayLeavesTheOldListOrTheNew) {
     EXPECT_EQ(advanced, 40);
 }
 
-// What a write stopped by a kill leaves beside the INI file (QSettings writes a temporary file
-// "<name>.ini.XXXXXX" and renames it over the INI file) is removed at the start; the INI file,
-// the user's setup file and other files stay. While another copy of the program holds the
-// store's lock (it writes), nothing is removed.
-TEST(SettingsWrite, TemporaryFilesOfAStoppedWriteAreRemovedAtTheStart) {
+// The start touches no file beside the INI file that it cannot tell is what its own stopped
+// write left: a user's copies named like Qt's temporaries ("<name>.ini.XXXXXX", which
+// QSettings writes and renames over the INI file) stay, and so do Qt's own leftovers, which are
+// harmless. A lock file that names no process is taken over; while another copy of the
+// program holds the store's lock (it writes), the start waits for it no longer than a second.
+TEST(SettingsWrite, TheStartKeepsEveryFileBesideTheSettings) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QtSettingsStore store(dir.path());
     store.SaveSetting("Velkona_ns", "Recent Files", "RecentFile1", "/p/1");
     const QString folder = dir.filePath("Velkona_ns");
-    const QStringList left = {"Velkona_ns.ini.aB3dE9", "Velkona_ns.ini.Qw12Zx"};
-    const QStringList kept = {"Velkona_ns.ini", "Velkona_ns.ini.old", "setup.ini", "VelkonaEC3.ini.aB3dE9"};
-    for (const QString& name : left + kept.mid(1)) {
+    const QStringList kept = {"Velkona_ns.ini",        "Velkona_ns.ini.backup", "Velkona_ns.ini.config",
+                              "Velkona_ns.ini.aB3dE9", "Velkona_ns.ini.old",    "setup.ini",
+                              "VelkonaEC3.ini.aB3dE9"};
+    for (const QString& name : kept.mid(1)) {
         QFile f(folder + "/" + name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("[Recent%20Files]\nRecentFile1=/p/half\n");
     }
+    QStringList expected = kept;
+    expected.sort();
 
     {
         QLockFile writer(folder + "/Velkona_ns.ini.lock");
         ASSERT_TRUE(writer.tryLock(0));
         EXPECT_EQ(velkona::platform::RemoveStaleSettingsFiles(dir.path()), 0);
-        for (const QString& name : left) EXPECT_TRUE(QFile::exists(folder + "/" + name)) << name.toStdString();
+        QStringList withLock = expected + QStringList{"Velkona_ns.ini.lock"};
+        withLock.sort();
+        EXPECT_EQ(FilesIn(dir), withLock);
     }
 
     // A lock file that names no process, a few seconds old: a write killed while it made the
-    // lock left it, and it is taken over.
+    // lock left it, and it is taken over (and let go: no lock is left).
     {
         QFile lockFile(folder + "/Velkona_ns.ini.lock");
         ASSERT_TRUE(lockFile.open(QIODevice::WriteOnly));
@@ -137,9 +148,7 @@ TEST(SettingsWrite, TemporaryFilesOfAStoppedWriteAreRemovedAtTheStart) {
         ASSERT_TRUE(lockFile.open(QIODevice::ReadWrite));
         ASSERT_TRUE(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-5), QFileDevice::FileModificationTime));
     }
-    EXPECT_EQ(velkona::platform::RemoveStaleSettingsFiles(dir.path()), 2);
-    QStringList expected = kept;
-    expected.sort();
+    EXPECT_EQ(velkona::platform::RemoveStaleSettingsFiles(dir.path()), 1);
     EXPECT_EQ(FilesIn(dir), expected);
     EXPECT_EQ(QtSettingsStore(dir.path()).GetSetting("Velkona_ns", "Recent Files", "RecentFile1"), "/p/1");
     // A folder without the program's settings: nothing to do, and no folder made.

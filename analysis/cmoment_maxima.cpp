@@ -5,6 +5,7 @@
 
 #include "analysis/cmoment.h"
 #include "analysis/cmoment_internal.h"
+#include "model/ratio_values.h"
 #include "model/vbformat.h"
 
 namespace velkona::CMoment {
@@ -210,32 +211,6 @@ void StoreExtremes(AnalysisResults& a, const Extreme& vz, const Extreme& my, con
     a.MzEdMinX = mz.minX;
 }
 
-// `value` as `pattern` shows it, read back.
-double AsShown(double value, const char* pattern) {
-    double shown = 0;
-    vb::ReadDecimal(vb::Format(value, pattern, '.'), shown);
-    return shown;
-}
-
-// "d/limit = " with one decimal, or as many more as make the quotient of the two values as
-// shown lie within half a unit of the shown result's last digit (two decimals): a small
-// deflection shown as "0.1/0.9 = 0.16" reads as wrong arithmetic. Six decimals bring the
-// quotient within about 1E-5 of its own value even at the shortest limit (L/n from 0.07 mm):
-// only a result that much from a rounding boundary still keeps them all.
-std::string DeflectionValues(double d, float limit, float ir) {
-    static constexpr const char* kPatterns[] = {"0.0", "0.00", "0.000", "0.0000", "0.00000", "0.000000"};
-    constexpr double kHalfStep = 0.005;  // half a unit of the result's two decimals
-    constexpr double kTie = 1e-9;        // a decimal tie read in binary may fall either side
-    const double result = AsShown(ir, "0.00");
-    const char* pattern = kPatterns[0];
-    for (const char* p : kPatterns) {
-        pattern = p;
-        const double b = AsShown(limit, p);
-        if (b > 0 && std::abs(AsShown(d, p) / b - result) <= kHalfStep + kTie) break;
-    }
-    return vb::Format(d, pattern) + "/" + vb::Format(limit, pattern) + " = ";
-}
-
 // One plane of the deflection check; nothing when the plane has no deflection.
 void CheckPlane(double dMaxSeen, double dMinSeen, double L, int16_t n, float irLimit, const char* formula,
                 std::array<std::string, 5>& text, int16_t& color) {
@@ -247,7 +222,8 @@ void CheckPlane(double dMaxSeen, double dMinSeen, double L, int16_t n, float irL
     text[1] = formula;
     // The line reads as its arithmetic: the deflection's size over the limit (the diagram shows
     // which way it goes).
-    text[2] = DeflectionValues(std::abs(d), limit, ir);
+    const RatioTerm values = Quotient(std::abs(d), limit);
+    text[2] = RatioValues({&values, 1}, ir) + " = ";
     text[3] = vb::Format(ir, "0.00");
     WriteVerdict(text, color, ir, irLimit);
 }

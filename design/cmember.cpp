@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "design/ccontrol.h"
 #include "design/cinteraction.h"
@@ -13,15 +14,13 @@
 #include "design/no_buckling.h"
 #include "design/shift_moment.h"
 #include "model/check_texts.h"
+#include "model/ratio_values.h"
 #include "model/vberror.h"
 #include "model/vbformat.h"
 
 namespace velkona::isection {
 
 namespace {
-
-vb::Number F0_0(double v) { return {v, "0.0"}; }
-vb::Number F0_00(double v) { return {v, "0.00"}; }
 
 // The member lines, as the writers of their texts reach them on the model.
 using Line = ResultLine CheckResults::*;
@@ -44,7 +43,8 @@ double FlexuralLine(Model& m, Line line, int16_t& color, double NEd, double nbRd
     WriteText(m, [=](Model& mm) {
         ResultLine& t = mm.checks.*line;
         t[1] = formula;
-        vb::AssignText(t[2], F0_0(NEd), '/', F0_0(nbRd));
+        const RatioTerm term = Quotient(NEd, nbRd);
+        t[2] = RatioValues({&term, 1}, ir);
         CloseLine(t, ir, limit, " (Ch 6.3.1)");
     });
     color = VerdictColor(ir, limit);
@@ -56,13 +56,16 @@ double FlexuralLine(Model& m, Line line, int16_t& color, double NEd, double nbRd
 double MyRkInteraction(const DesignValues& d) { return d.MyRkM1Member > 0 ? d.MyRkM1Member : d.MyRkM1; }
 double MzRkInteraction(const DesignValues& d) { return d.MzRkM1Member > 0 ? d.MzRkM1Member : d.MzRkM1; }
 
-// "+k*..." of one interaction term, appended to `s`.
-void AppendTerm(std::string& s, double k, const std::string& values) { vb::AppendText(s, '+', F0_00(k), values); }
-
-// The utilisation and verdict of an interaction line after its terms, and its colour.
-void CloseInteraction(Model& m, Line line, int16_t& color, double ir, std::string clause) {
+// The values, utilisation and verdict of an interaction line after its formula, and its colour:
+// the values are written whole, so that their decimals are those that give the utilisation.
+void CloseInteraction(Model& m, Line line, int16_t& color, double ir, std::vector<RatioTerm> terms,
+                      std::string clause) {
     const double limit = m.comb.IRLimit;
-    WriteText(m, [=, clause = std::move(clause)](Model& mm) { CloseLine(mm.checks.*line, ir, limit, clause); });
+    WriteText(m, [=, terms = std::move(terms), clause = std::move(clause)](Model& mm) {
+        ResultLine& t = mm.checks.*line;
+        t[2] = RatioValues(terms, ir);
+        CloseLine(t, ir, limit, clause);
+    });
     color = VerdictColor(ir, limit);
 }
 
@@ -147,7 +150,8 @@ void BucklingCheck(Model& m, const MemberLineStyle& style) {
             WriteText(m, [=, chi = d.ChiLTmod, rd = d.MyRdLT](Model& mm) {
                 ResultLine& t = mm.checks.*kLineLt;
                 t[1] = "IR = My,Ed/(xLT*My,Rd) = ";
-                vb::AssignText(t[2], F0_0(std::fabs(myEd)), "/(", F0_00(chi), '*', F0_0(rd), ") = ");
+                const RatioTerm term = QuotientWithChi(std::fabs(myEd), chi, rd);
+                vb::AssignText(t[2], RatioValues({&term, 1}, irLT), " = ");
                 std::string_view clause = " (Ch 6.3.2)";
                 std::string segmentClause;
                 if (n != 0) {
@@ -208,45 +212,37 @@ void BucklingCheck(Model& m, const MemberLineStyle& style) {
         } else {
             // Bending and axial compression (6.3.3), expressions 6.61 and 6.62.
             if (!InteractionFactors(m)) return;
+            // Each line's terms after its NEd/Nb,Rd, with the formula's names.
+            std::vector<RatioTerm> termsY{Quotient(NEd, d.NbyRd)}, termsZ{Quotient(NEd, d.NbzRd)};
+            const auto addTerm = [&](Line line, std::vector<RatioTerm>& terms, RatioTerm term, const char* formula) {
+                terms.push_back(term);
+                WriteText(m, [=](Model& mm) { vb::AppendText((mm.checks.*line)[1], plus, formula); });
+            };
             if (myEd != 0) {
                 const double term = vb::Div(myAbs, chiLT * myRk, "Lateral-torsional buckling resistance xLT*My,Rd is zero. ");
-                if (lineY) irY += d.Kyy * term;
-                if (lineZ) irZ += d.Kzy * term;
-                WriteText(m, [=, chi = chiLT, kyy = d.Kyy, kzy = d.Kzy](Model& mm) {
-                    std::string values;
-                    vb::AppendText(values, '*', F0_0(myAbs), "/(", F0_00(chi), '*', F0_0(myRk), ')');
-                    if (lineY) {
-                        vb::AppendText((mm.checks.*kLineY)[1], plus, "kyy*My,Ed/(xLT*My,Rd) ");
-                        AppendTerm((mm.checks.*kLineY)[2], kyy, values);
-                    }
-                    if (lineZ) {
-                        vb::AppendText((mm.checks.*kLineZ)[1], plus, "kzy*My,Ed/(xLT*My,Rd) ");
-                        AppendTerm((mm.checks.*kLineZ)[2], kzy, values);
-                    }
-                });
+                const RatioTerm values = QuotientWithChi(myAbs, chiLT, myRk);
+                if (lineY) {
+                    irY += d.Kyy * term;
+                    addTerm(kLineY, termsY, Factored(d.Kyy, values), "kyy*My,Ed/(xLT*My,Rd) ");
+                }
+                if (lineZ) {
+                    irZ += d.Kzy * term;
+                    addTerm(kLineZ, termsZ, Factored(d.Kzy, values), "kzy*My,Ed/(xLT*My,Rd) ");
+                }
             }
             if (mzEd != 0) {
-                // "+k*Mz,Ed/Mz,Rd" of one line.
-                const auto mzTerm = [&](Line line, const char* formula, double k) {
-                    WriteText(m, [=](Model& mm) {
-                        std::string values;
-                        vb::AppendText(values, '*', F0_0(mzEd), '/', F0_0(mzRk));
-                        vb::AppendText((mm.checks.*line)[1], plus, formula);
-                        AppendTerm((mm.checks.*line)[2], k, values);
-                    });
-                };
                 if (lineY) {
                     irY += vb::Div(d.Kyz * mzEd, mzRk, "Bending resistance Mz,Rd is zero. ");
-                    mzTerm(kLineY, "kyz*Mz,Ed/Mz,Rd ", d.Kyz);
+                    addTerm(kLineY, termsY, Factored(d.Kyz, Quotient(mzEd, mzRk)), "kyz*Mz,Ed/Mz,Rd ");
                 }
                 if (lineZ) {
                     const float kzzMz = d.Kzz * static_cast<float>(mzEd);
                     irZ += vb::Div(kzzMz, mzRk, "Bending resistance Mz,Rd is zero. ");
-                    mzTerm(kLineZ, "kzz*Mz,Ed/Mz,Rd ", d.Kzz);
+                    addTerm(kLineZ, termsZ, Factored(d.Kzz, Quotient(mzEd, mzRk)), "kzz*Mz,Ed/Mz,Rd ");
                 }
             }
-            CloseInteraction(m, kLineY, c.BucklingYColor, irY, ClauseAbout(clauseY, ky, 'y', d.ChiY));
-            CloseInteraction(m, kLineZ, c.BucklingZColor, irZ, ClauseAbout(clauseZ, kz, 'z', d.ChiZ));
+            CloseInteraction(m, kLineY, c.BucklingYColor, irY, std::move(termsY), ClauseAbout(clauseY, ky, 'y', d.ChiY));
+            CloseInteraction(m, kLineZ, c.BucklingZColor, irZ, std::move(termsZ), ClauseAbout(clauseZ, kz, 'z', d.ChiZ));
         }
     }
 
@@ -261,13 +257,9 @@ void BucklingCheck(Model& m, const MemberLineStyle& style) {
                                  const char* closing) {
             WriteText(m, [=, chi = chiLT](Model& mm) {
                 ResultLine& t = mm.checks.*line;
-                std::string myValues, mzValues;
-                vb::AppendText(myValues, '*', F0_0(myAbs), "/(", F0_00(chi), '*', F0_0(myRk), ')');
-                vb::AppendText(mzValues, '*', F0_0(mzEd), '/', F0_0(mzRk));
+                const RatioTerm terms[] = {Factored(kMy, QuotientWithChi(myAbs, chi, myRk)), Factored(kMz, Quotient(mzEd, mzRk))};
                 t[1] = formula;
-                vb::AssignText(t[2], F0_00(kMy), myValues);
-                AppendTerm(t[2], kMz, mzValues);
-                t[2] += closing;
+                vb::AssignText(t[2], RatioValues(terms, ir), closing);
                 CloseLine(t, ir, limit, clause);
             });
             color = VerdictColor(ir, limit);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "design/ccontrol.h"
 #include "design/cinteraction.h"
@@ -13,6 +14,7 @@
 #include "design/pi.h"
 #include "design/shear_reduction.h"
 #include "model/profile_type.h"
+#include "model/ratio_values.h"
 #include "model/vberror.h"
 #include "model/vbformat.h"
 #include "profiles/angles/angles.h"
@@ -233,13 +235,19 @@ void CloseLine(const Model& m, ResultLine& t, int16_t& color, double ir, const s
 double FlexuralLine(const Model& m, ResultLine& t, int16_t& color, double nEd, double nbRd, const char* formula) {
     const double ir = std::fabs(vb::Div(nEd, nbRd, "Buckling resistance is zero. "));
     t[1] = formula;
-    t[2] = F1(nEd) + "/" + F1(nbRd);
+    const RatioTerm values = Quotient(nEd, nbRd);
+    t[2] = RatioValues({&values, 1}, ir);
     CloseLine(m, t, color, ir, " (Ch 6.3.1)");
     return ir;
 }
 
-// "+k*M/R" of one interaction term.
-std::string Term(double k, double moment, double resistance) { return "+" + F2(k) + "*" + F1(moment) + "/" + F1(resistance); }
+// An interaction line closed after its terms, its values written whole so that their decimals
+// are those that give the utilisation.
+void CloseInteraction(const Model& m, ResultLine& t, int16_t& color, double ir, const std::vector<RatioTerm>& terms,
+                      const std::string& clause, const char* tail = "") {
+    t[2] = RatioValues(terms, ir) + tail;
+    CloseLine(m, t, color, ir, clause);
+}
 
 // " (Ch 6.3.3)", with the end eccentricity when the moments took it.
 std::string InteractionClause(const EndEccentricity& ecc) {
@@ -336,26 +344,27 @@ void MemberLines(Model& m, const EndEccentricity& ecc) {
                 CInteraction::InteractionMethod2(m);
             }
             const char* zeroM = "Bending resistance is zero. ";
+            std::vector<RatioTerm> termsY{Quotient(nEd, d.NbyRd)}, termsZ{Quotient(nEd, d.NbzRd)};
             if (myAbs != 0) {
                 const double term = vb::Div(myAbs, d.ChiLTmod * d.MyRkM1, "Lateral-torsional buckling resistance xLT*My,Rk is zero. ");
-                const std::string values = "*" + F1(myAbs) + "/(" + F2(d.ChiLTmod) + "*" + F1(d.MyRkM1) + ")";
+                const RatioTerm values = QuotientWithChi(myAbs, d.ChiLTmod, d.MyRkM1);
                 irY += d.Kyy * term;
                 y[1] += " + kyy*My,Ed/(xLT*My,Rd) ";
-                y[2] += "+" + F2(d.Kyy) + values;
+                termsY.push_back(Factored(d.Kyy, values));
                 irZ += d.Kzy * term;
                 z[1] += " + kzy*My,Ed/(xLT*My,Rd) ";
-                z[2] += "+" + F2(d.Kzy) + values;
+                termsZ.push_back(Factored(d.Kzy, values));
             }
             if (mz != 0) {
                 irY += d.Kyz * vb::Div(mz, d.MzRkM1, zeroM);
                 y[1] += " + kyz*Mz,Ed/Mz,Rd ";
-                y[2] += Term(d.Kyz, mz, d.MzRkM1);
+                termsY.push_back(Factored(d.Kyz, Quotient(mz, d.MzRkM1)));
                 irZ += d.Kzz * vb::Div(mz, d.MzRkM1, zeroM);
                 z[1] += " + kzz*Mz,Ed/Mz,Rd ";
-                z[2] += Term(d.Kzz, mz, d.MzRkM1);
+                termsZ.push_back(Factored(d.Kzz, Quotient(mz, d.MzRkM1)));
             }
-            CloseLine(m, y, c.BucklingYColor, irY, ClauseAbout(clause, ky, 'y', d.ChiY));
-            CloseLine(m, z, c.BucklingZColor, irZ, ClauseAbout(clause, kz, 'z', d.ChiZ));
+            CloseInteraction(m, y, c.BucklingYColor, irY, termsY, ClauseAbout(clause, ky, 'y', d.ChiY));
+            CloseInteraction(m, z, c.BucklingZColor, irZ, termsZ, ClauseAbout(clause, kz, 'z', d.ChiZ));
 
             // Bending and compression about the principal axes: the check about v (6.62
             // about the minor axis), kvv with Mv and kvu with Mu. NEd*e projects on both.
@@ -385,19 +394,20 @@ void MemberLines(Model& m, const EndEccentricity& ecc) {
             // The member resistances W fy / gammaM1.
             const double toM1 = vb::Div(m.comb.GammaM0, m.comb.GammaM1, "gammaM1 is 0. ");
             const double mvRd = d.MvRd * toM1, muRd = d.MuRd * toM1;
+            std::vector<RatioTerm> termsV{Quotient(nEd, d.NbvRd)};
             if (memberMv != 0) {
                 irV += d.Kvv * vb::Div(memberMv, mvRd, zeroM);
                 v[1] += " + kvv*Mv,Ed/Mv,Rd ";
-                v[2] += Term(d.Kvv, memberMv, mvRd);
+                termsV.push_back(Factored(d.Kvv, Quotient(memberMv, mvRd)));
             }
             if (memberMu != 0) {
                 irV += d.Kvu * vb::Div(memberMu, muRd, zeroM);
                 v[1] += " + kvu*Mu,Ed/Mu,Rd ";
-                v[2] += Term(d.Kvu, memberMu, muRd);
+                termsV.push_back(Factored(d.Kvu, Quotient(memberMu, muRd)));
             }
             v[1] += "= ";
-            v[2] += " = ";
-            CloseLine(m, v, c.BucklingLtColor, irV, clause);
+            // The v line stands alone in the results: its values are closed here.
+            CloseInteraction(m, v, c.BucklingLtColor, irV, termsV, clause, " = ");
         }
     }
 

@@ -11,6 +11,7 @@
 #include "model/check_texts.h"
 #include "model/display/display.h"
 #include "model/profile_type.h"
+#include "model/ratio_values.h"
 #include "model/vberror.h"
 #include "model/vbformat.h"
 #include "profiles/plated/plates.h"
@@ -325,7 +326,8 @@ void LtbCheck(Model& m) {
     WriteText(m, [=, chi = d.ChiLTmod, rd = d.MyRdLT](Model& mm) {
         auto& t = mm.checks.BucklingLtText;
         t[1] = "IR = My,Ed/(xLT*My,Rd) = ";
-        t[2] = F1(std::fabs(myEd)) + "/(" + F2(chi) + "*" + F1(rd) + ")" + " = ";
+        const RatioTerm term = QuotientWithChi(std::fabs(myEd), chi, rd);
+        t[2] = RatioValues({&term, 1}, ir) + " = ";
         t[3] = F2(ir);
         const std::string clause = n != 0 ? " (" + CVipping::SegmentText(gi, n) + ";  (Ch 6.3.2))" : " (Ch 6.3.2)";
         WriteVerdictText(t, ir, limit, clause);

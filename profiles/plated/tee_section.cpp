@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "design/ccontrol.h"
 #include "design/interaction_formulae.h"
@@ -17,6 +18,7 @@
 #include "design/shift_moment.h"
 #include "model/display/display.h"
 #include "model/profile_type.h"
+#include "model/ratio_values.h"
 #include "model/vberror.h"
 #include "model/vbformat.h"
 
@@ -431,17 +433,17 @@ void BucklingCheck(Model& m) {
                     double chi) {
         double u = std::fabs(vb::Div(NEd, nb, "Buckling resistance is zero. "));
         std::string formula = std::string("IR = NEd/Nb,") + axis + ",Rd";
-        std::string values = F1(NEd) + "/" + F1(nb);
+        std::vector<RatioTerm> values{Quotient(NEd, nb)};
         std::string clause = " (Ch 6.3.1)";
         if (dm != 0) {
             u += k * vb::Div(dm, chiLT * myRk, "Lateral-torsional buckling resistance xLT*My,Rd is zero. ");
             formula += std::string("+") + kName + "*My,Ed/(xLT*My,Rd)";
-            values += "+" + F2(k) + "*" + F1(dm) + "/(" + F2(chiLT) + "*" + F1(myRk) + ")";
+            values.push_back(Factored(k, QuotientWithChi(dm, chiLT, myRk)));
             clause = ClauseAbout(" (Ch 6.3.3)", factor, axis, chi);
         }
         // The results frame the values with " = " and " =" themselves.
         l[1] = formula + " ";
-        l[2] = values;
+        l[2] = RatioValues(values, u);
         l[3] = F2(u);
         WriteVerdict(l, color, u, m.comb.IRLimit, clause);
         return u;

@@ -154,7 +154,7 @@ TEST(MemberCheck, WithoutLtbCheckTheInteractionUsesTheFullMomentResistance) {
     EXPECT_EQ(m.checks.BucklingLtText[1], "");
     // Eq 6.61: 127/3508.1 + kyy 356/604.2 with kyy = 0.9969 (hand, 0.5 %).
     EXPECT_NEAR(127 / 3508.1 + 0.9969 * 356 / 604.21, m.checks.MemberIRMax, 0.005);
-    EXPECT_EQ(m.checks.BucklingYText[2], "127.0/3508.1+1.00*356.0/(1.00*604.2)");
+    EXPECT_EQ(m.checks.BucklingYText[2], "127.0/3508.1+0.997*356.0/(1.000*604.2)");
 }
 
 TEST(MemberCheck, NoBucklingOptionOnBothAxes) {

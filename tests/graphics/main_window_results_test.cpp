@@ -141,7 +141,7 @@ TEST_F(MainWindowResults, DefaultProjectResultsTextRowsInOrder) {
         {"Governing: EN 1990 Eq 6.10, G unfavourable (IR = 0.17; G favourable, \u03b3G,inf = 1.00: IR = 0.12)", 0.3},
         {"BUCKLING CONTROL:", 4.6}, {" (incl Lateral Torsional Buckling)", 4.6},
         {"IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ", 5.7}, {" = ", 5.7},
-        {"135.0/3507.8+0.96*42.2/(0.85*447.1)", 5.7}, {" =", 5.7},
+        {"135.0/3507.8+0.961*42.2/(0.852*447.1)", 5.7}, {" =", 5.7},
         {"IR = NEd/Nb,z,Rd +kzy*My,Ed/(xLT*My,Rd) ", 6.7}, {" = ", 6.7},
         {"135.0/2460.7+1.00*42.2/(0.85*447.1)", 6.7}, {" =", 6.7},
         {"IR = My,Ed/(xLT*My,Rd) = ", 7.7}, {"42.2/(0.85*447.1) = ", 7.7},
@@ -326,6 +326,42 @@ TEST_F(MainWindowResults, AMemberLineWithoutValuesIsNotFramed) {
     ASSERT_NE(at + 1, ops.end());
     EXPECT_NE((at + 1)->text, " = ");
     EXPECT_NE((at + 1)->text, " =");
+}
+
+// An interaction line shows its values with the decimals that give its result. IPE 300, S355,
+// 6 m pinned, Annex B, end forces N 50 kN, My 100 / 0 kNm (A 5381 mm2, Iz 603.8E4 mm4, It
+// 20.12E4 mm4, Iw 126E9 mm6, Wpl,y 628.4E3 mm3, gammaM1 1), by hand:
+//  Ncr,z = pi^2 E Iz / L^2 = 347.6 kN, lambda_z = sqrt(1910.3/347.6) = 2.344, curve b:
+//  chi_z = 0.1572, Nb,z,Rd = 300.4 kN;
+//  Mcr = C1 pi^2 E Iz / L^2 sqrt(Iw/Iz + L^2 G It/(pi^2 E Iz)) = 1.77 x 347.6 x 0.2600 = 160.0
+//  kNm, lambda_LT = sqrt(223.1/160.0) = 1.181, rolled curve b: chi_LT = 0.5904, kc = 0.752,
+//  f = 0.912, chi_LT,mod = 0.6474;
+//  CmLT = 0.6 (psi = 0), kzy = 1 - 0.1/(CmLT - 0.25) x 50/300.4 = 0.9524;
+//  IR = 50/300.4 + 0.9524 x 100/(0.6474 x 223.1) = 0.1665 + 0.6594 = 0.826.
+// With one decimal "50.0/299.8+0.95*100.0/(0.65*223.1)" gives 0.1668 + 0.6551 = 0.82 beside
+// the 0.83 shown; with the factors' third decimal, 50.0/299.8 + 0.952 x 100.0/(0.647 x 223.1)
+// = 0.1668 + 0.6595 = 0.8263 gives it.
+TEST_F(MainWindowResults, AnInteractionLineShowsTheDecimalsOfItsResult) {
+    auto m = members.IpeBeamColumn();
+    members.UseEndForces(*m);
+    for (int16_t i = 0; i < int16_t(m->material.MaterialName.size()); ++i)
+        if (m->material.MaterialName[i] == "S355") m->material.SteelGrade = i;
+    m->member.MemberLength = 6;
+    m->loads.EndForceN = 50;
+    m->loads.EndMy = {0, 100, 0};
+    m->loads.EndVz = {0, 100.0f / 6, 100.0f / 6};
+    members.Calculate(*m);
+    const DesignValues& d = m->design;
+    EXPECT_NEAR(d.NbzRd, 300.4, 300.4 * 0.005);  // the table's section values against the hand's
+    EXPECT_NEAR(d.Kzy, 0.9524, 0.0005);
+    EXPECT_NEAR(d.ChiLTmod, 0.6474, 0.0005);
+    EXPECT_NEAR(m->checks.BucklingZIR, 0.826, 0.002);
+    EXPECT_EQ(m->checks.BucklingZText[2], "50.0/299.8+0.952*100.0/(0.647*223.1)");
+    EXPECT_EQ(m->checks.BucklingZText[3], "0.83");
+    // The results box shows the values and the result beside them.
+    const auto ops = ResultsText(*m);
+    EXPECT_NE(Find(ops, "50.0/299.8+0.952*100.0/(0.647*223.1)"), nullptr);
+    EXPECT_NE(Find(ops, "0.83"), nullptr);
 }
 
 // A typed flexural buckling length factor that differs from what the support case gives is

@@ -250,7 +250,7 @@ TEST(AngleChecks, PrincipalInteractionSumsTheProjections) {
     EXPECT_HAND(d.Kvv, 1.38484);
     EXPECT_HAND(d.Kvu, 0.871878);
     EXPECT_EQ(c.BucklingLtText[1], "IR = NEd/Nb,v,Rd  + kvv*Mv,Ed/Mv,Rd  + kvu*Mu,Ed/Mu,Rd = ");
-    EXPECT_EQ(c.BucklingLtText[2], "150.0/237.6+1.38*2.8/4.3+0.87*2.8/9.8 = ");
+    EXPECT_EQ(c.BucklingLtText[2], "150.00/237.60+1.38*2.83/4.30+0.87*2.83/9.80 = ");
     EXPECT_EQ(c.BucklingLtText[3], "1.79");
     EXPECT_EQ(c.BucklingLtText[4], " > 1.0 (Ch 6.3.3)");
     EXPECT_EQ(c.BucklingLtColor, 4);

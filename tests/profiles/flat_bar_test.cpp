@@ -184,7 +184,7 @@ TEST(FlatBarMember, LateralTorsionalBucklingWhateverTheAxialForce) {
         EXPECT_HAND(m->design.LambdaLT, 1.6408);
         EXPECT_HAND(m->design.ChiLT, 0.2418);
         EXPECT_EQ(c.BucklingLtText[1], "IR = My,Ed/(xLT*My,Rd) = ");
-        EXPECT_EQ(c.BucklingLtText[2], "3.0/(0.24*15.9) = ");
+        EXPECT_EQ(c.BucklingLtText[2], "3.0/(0.242*15.9) = ");
         EXPECT_EQ(c.BucklingLtText[3], "0.78");
         EXPECT_EQ(c.BucklingLtText[4], " < 1.0 (Ch 6.3.2)");
         EXPECT_EQ(c.BucklingYText[1], "");

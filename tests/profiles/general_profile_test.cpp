@@ -101,7 +101,7 @@ TEST(GeneralProfile, BeamColumnByHand) {
     EXPECT_EQ(PositionFree(c.SectionText2),
               (Line{"", "IR = My,Ed/MN,y,Rd = ", "300.0/978.4 = ", "0.31", " < 1.0 (xL; Ch 6.2.9)"}));
     EXPECT_NEAR(d.Mcr / 1e6, 2417.9, 0.5);
-    EXPECT_EQ(c.BucklingLtText[2], "300.0/(0.79*1038.9) = ");
+    EXPECT_EQ(c.BucklingLtText[2], "300.0/(0.793*1038.9) = ");
     EXPECT_EQ(c.BucklingLtText[3], "0.36");
     EXPECT_NEAR(d.NbyRd, 4381.1, 0.5);
     EXPECT_NEAR(d.NbzRd, 3002.7, 0.5);

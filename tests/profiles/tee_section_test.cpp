@@ -109,7 +109,7 @@ TEST(TeeSection, ClassFourStemInCompression) {
     // The results put " = " between the formula and the values and " =" after them: the
     // member lines bring neither themselves.
     EXPECT_EQ(c.BucklingYText[1], "IR = NEd/Nb,y,Rd+kyy*My,Ed/(xLT*My,Rd) ");
-    EXPECT_EQ(c.BucklingYText[2], "300.0/705.6+1.12*4.1/(0.72*20.8)");
+    EXPECT_EQ(c.BucklingYText[2], "300.00/705.56+1.123*4.13/(0.720*20.76)");
     EXPECT_EQ(c.BucklingZText[1], "IR = NEd/Nb,z,Rd+kzy*My,Ed/(xLT*My,Rd) ");
     EXPECT_EQ(c.BucklingYText[3], "0.74");
     EXPECT_EQ(c.BucklingZText[3], "0.90");

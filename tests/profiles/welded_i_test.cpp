@@ -111,7 +111,7 @@ TEST(WeldedI, UniformMomentByHand) {
     const auto& c = m.checks;
     EXPECT_EQ(c.SectionText1, (Line{"", "IR = My,Ed/My,Rd = ", "600.0/1569.4 = ", "0.38", " < 1.0 (0.00L; Ch 6.2.5)"}));
     EXPECT_EQ(c.BucklingLtText,
-              (Line{"", "IR = My,Ed/(xLT*My,Rd) = ", "600.0/(0.52*1569.4) = ", "0.73", " < 1.0 (Ch 6.3.2)"}));
+              (Line{"", "IR = My,Ed/(xLT*My,Rd) = ", "600.0/(0.522*1569.4) = ", "0.73", " < 1.0 (Ch 6.3.2)"}));
 }
 
 // The rules of both welded I types: welded curves (b/c, c/d over 40 mm), lateral-torsional

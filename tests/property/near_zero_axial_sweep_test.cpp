@@ -157,7 +157,12 @@ void ExpectHeldLine(const Model& buckling, const Model& held, char axis, const s
         const std::string& v = h[2];
         const std::size_t slash = v.find('/'), plus = v.find('+');
         ASSERT_NE(slash, std::string::npos) << both;
-        EXPECT_EQ(v.substr(slash + 1, plus - slash - 1), vb::Format(held.design.NRkM1, "0.0")) << both;
+        // Shown with the decimals that give the line's result: NRk/gammaM1 within half a unit
+        // of its last shown digit.
+        const std::string shown = v.substr(slash + 1, plus - slash - 1);
+        const std::size_t dot = shown.find('.');
+        const int decimals = dot == std::string::npos ? 0 : static_cast<int>(shown.size() - dot - 1);
+        EXPECT_NEAR(std::stod(shown), held.design.NRkM1, 0.5 * std::pow(10.0, -decimals) + 1e-9) << both;
     }
     EXPECT_GE(held.checks.MemberIRMax, testing::Shown(h) - 0.005) << both;
 }

@@ -10,13 +10,16 @@
 // with its own sign, and show the sum's magnitude: there the resistances are positive and the
 // result is |a/b+c/d+...| within rounding.
 //
-// The deflection lines "dz/dzMax = a/b = " say more: the quotient of the two values as shown
-// gives the result as shown, so that a reader who divides them finds what the line says.
+// The member lines (flexural buckling, the interaction lines, lateral-torsional buckling) and
+// the deflection lines say more: the arithmetic of the values as shown gives the result as
+// shown, so that a reader who works them out finds what the line says.
 //
-// A divisor may be a factor times a resistance, "a/(chi*b)". Only those forms are evaluated:
-// a values text with a factor on a quotient ("k*a/b", as in the interaction lines), an
-// exponent ("[a/b]^alfa"), other brackets or any other sign is left out, as is a line whose
-// result is a text (no moment resistance left).
+// A divisor may be a factor times a resistance, "a/(chi*b)", and a quotient may carry a factor,
+// "k*a/b" (the interaction lines). Only those forms are evaluated: an exponent ("[a/b]^alfa"),
+// other brackets or any other sign is left out, as is a line whose result is a text (no moment
+// resistance left).
+//
+// Size: VELKONA_SWEEP_SCALE=n runs n times as many members (the same first ones).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -33,6 +36,7 @@
 #include "design/profile_family.h"
 #include "model/display/display.h"
 #include "model/model.h"
+#include "property/random_draws.h"
 #include "property/random_project.h"
 
 namespace velkona {
@@ -47,10 +51,14 @@ constexpr int kPerFamily = 40;
 constexpr double kResultHalfStep = 0.005;
 // Double arithmetic on the shown texts' own values; far below any shown digit.
 constexpr double kArithmetic = 1e-9;
+// A utilisation kept as a 32-bit float is its quotient rounded to 24 bits: a result in the
+// thousands (a deflection of metres) carries that rounding in its second decimal already.
+constexpr double kSingleRounding = 0x1p-23;
 
 struct Quotient {
     std::string action;  // as shown
     double a = 0, halfA = 0;  // its value and half a unit of its last shown digit
+    double k = 1, halfK = 0;  // the factor on the quotient as shown ("k*a/b"; 1 without one)
     double b = 0;  // the divisor as shown (a factor times a resistance: their product)
     double bLow = 0, bHigh = 0;  // the divisor's bounds from the rounding of its shown values
     bool signedDivisor = false;  // a value of the divisor shown with a minus
@@ -70,31 +78,38 @@ Shown Read(const std::string& text) {
 // A shown number without its sign, and a divisor: "b" or "(k*b)".
 const std::string kNumber = R"(\d+(?:\.\d+)?)";
 const std::string kDivisor = "(?:(-?" + kNumber + ")|\\((" + kNumber + ")\\*(-?" + kNumber + ")\\))";
+const std::string kFactor = "(?:(" + kNumber + ")\\*)?";
 
 // The quotients of a values text "a/b+c/(k*d)-e/f... = " (some families' member lines leave
 // the " = " to the results), each action with the sign it is shown with; none when the text
 // has any other form.
 std::optional<std::vector<Quotient>> PlainQuotients(const std::string& values) {
-    static const std::regex whole("^-?" + kNumber + "/" + kDivisor + "(?:[+-]" + kNumber + "/" + kDivisor + ")*(?: = )?$");
-    static const std::regex term("([+-]?" + kNumber + ")/" + kDivisor);
+    static const std::regex whole("^" + kFactor + "-?" + kNumber + "/" + kDivisor + "(?:[+-]" + kFactor + kNumber + "/" +
+                                  kDivisor + ")*(?: = )?$");
+    static const std::regex term("([+-]?)" + kFactor + "(-?" + kNumber + ")/" + kDivisor);
     if (!std::regex_match(values, whole)) return std::nullopt;
     std::vector<Quotient> found;
     for (auto it = std::sregex_iterator(values.begin(), values.end(), term); it != std::sregex_iterator(); ++it) {
         const std::smatch& t = *it;
         Quotient q;
-        q.action = t[1];
+        q.action = t[1].str() + t[3].str();
         const Shown a = Read(q.action);
         q.a = a.value;
         q.halfA = a.half;
-        q.signedDivisor = t[2].str().rfind('-', 0) == 0 || t[4].str().rfind('-', 0) == 0;
         if (t[2].matched) {
-            const Shown b = Read(t[2]);
+            const Shown k = Read(t[2]);
+            q.k = k.value;
+            q.halfK = k.half;
+        }
+        q.signedDivisor = t[4].str().rfind('-', 0) == 0 || t[6].str().rfind('-', 0) == 0;
+        if (t[4].matched) {
+            const Shown b = Read(t[4]);
             q.b = b.value;
             q.bLow = b.value - b.half;
             q.bHigh = b.value + b.half;
         } else {  // a factor times a resistance
             q.factored = true;
-            const Shown k = Read(t[3]), b = Read(t[4]);
+            const Shown k = Read(t[5]), b = Read(t[6]);
             q.b = k.value * b.value;
             q.bLow = (k.value - k.half) * (b.value - b.half);
             q.bHigh = (k.value + k.half) * (b.value + b.half);
@@ -115,20 +130,32 @@ std::optional<double> ShownNumber(const ResultLine& l) {
     return std::stod(match[1]);
 }
 
-// The lowest and highest sum of a/b the shown quotients allow, each value anywhere within half
-// a unit of its last shown digit (b > 0).
+// The lowest and highest sum of k*a/b the shown quotients allow, each value anywhere within
+// half a unit of its last shown digit (b > 0).
 struct Bounds {
     double low = 0, high = 0;
 };
 Bounds SumBounds(const std::vector<Quotient>& quotients) {
     Bounds s;
     for (const Quotient& q : quotients) {
-        const double bLow = q.bLow, bHigh = q.bHigh;
-        const double aLow = q.a - q.halfA, aHigh = q.a + q.halfA;
-        s.low += aLow / (aLow < 0 ? bLow : bHigh);
-        s.high += aHigh / (aHigh < 0 ? bHigh : bLow);
+        double low = std::numeric_limits<double>::infinity(), high = -low;
+        for (const double k : {q.k - q.halfK, q.k + q.halfK})
+            for (const double a : {q.a - q.halfA, q.a + q.halfA})
+                for (const double b : {q.bLow, q.bHigh}) {
+                    low = std::min(low, k * a / b);
+                    high = std::max(high, k * a / b);
+                }
+        s.low += low;
+        s.high += high;
     }
     return s;
+}
+
+// The sum of k*a/b of the values as shown.
+double ShownSum(const std::vector<Quotient>& quotients) {
+    double sum = 0;
+    for (const Quotient& q : quotients) sum += q.k * q.a / q.b;
+    return sum;
 }
 
 // Whether `shown` (two decimals) can be the magnitude of a sum within `s`.
@@ -139,16 +166,21 @@ bool ShowsMagnitudeOf(double shown, Bounds s) {
     return high >= magnitudeLow && low <= magnitudeHigh;
 }
 
-// A deflection line's shown result is the quotient of its shown values, to half a unit of
-// the result's last digit; none when the line is empty.
+// The shown result of a line is the arithmetic of its shown values (its magnitude), to half a
+// unit of the result's last digit.
+void ExpectShownArithmetic(const std::vector<Quotient>& quotients, double shown, const std::string& line) {
+    for (const Quotient& q : quotients) ASSERT_GT(q.b, 0) << line;
+    EXPECT_NEAR(std::fabs(ShownSum(quotients)), shown, kResultHalfStep + kArithmetic + shown * kSingleRounding) << line;
+}
+
+// A deflection line's shown result is the quotient of its shown values; none when the line is
+// empty.
 void ExpectDeflectionQuotient(const ResultLine& l, const std::string& what) {
     if (l[1].empty()) return;
     const auto quotients = PlainQuotients(l[2]);
     const auto shown = ShownNumber(l);
     ASSERT_TRUE(quotients && quotients->size() == 1 && shown) << what << ": " << testing::Whole(l);
-    const Quotient& q = quotients->front();
-    ASSERT_GT(q.b, 0) << what << ": " << testing::Whole(l);
-    EXPECT_NEAR(q.a / q.b, *shown, kResultHalfStep + kArithmetic) << what << ": " << testing::Whole(l);
+    ExpectShownArithmetic(*quotients, *shown, what + ": " + testing::Whole(l));
 }
 
 TEST(ShownQuotientSweep, AQuotientShowsMagnitudesAndItsResult) {
@@ -156,9 +188,10 @@ TEST(ShownQuotientSweep, AQuotientShowsMagnitudesAndItsResult) {
     const std::unique_ptr<Model> start = testing::StartingProject();
     ASSERT_NE(start, nullptr);
     Random r(kSeed);
-    int checked = 0, withAxial = 0, sums = 0, factored = 0;
+    int checked = 0, withAxial = 0, sums = 0, factored = 0, interactions = 0, ltb = 0;
     auto m = std::make_unique<Model>(*start);
-    for (int k = 0; k < kPerFamily; ++k) {
+    const int perFamily = testing::SweepSize(kPerFamily);
+    for (int k = 0; k < perFamily; ++k) {
         for (const int16_t code : Families().Codes()) {
             const float size = r.Pick({0.5f, r.Real(1, 50), r.Real(50, 800)});
             for (const float n : {0.0f, size, -size}) {
@@ -189,10 +222,13 @@ TEST(ShownQuotientSweep, AQuotientShowsMagnitudesAndItsResult) {
                     }
                     if (!positiveDivisors) continue;
                     EXPECT_TRUE(ShowsMagnitudeOf(*shown, SumBounds(*quotients))) << line;
+                    if (named.member) ExpectShownArithmetic(*quotients, *shown, line);
                     ++checked;
                     withAxial += n != 0;
                     sums += quotients->size() > 1;
                     factored += quotients->front().factored;
+                    interactions += named.member && quotients->size() > 1;
+                    ltb += l[1].find("xLT*My,Rd) = ") != std::string::npos;
                     if (::testing::Test::HasFailure()) return;
                 }
             }
@@ -203,10 +239,14 @@ TEST(ShownQuotientSweep, AQuotientShowsMagnitudesAndItsResult) {
     EXPECT_GT(withAxial, checked / 3);
     EXPECT_GT(sums, checked / 20);
     EXPECT_GT(factored, checked / 50);
+    EXPECT_GT(interactions, checked / 50);
+    EXPECT_GT(ltb, checked / 50);
     RecordProperty("checked", checked);
     RecordProperty("with_axial", withAxial);
     RecordProperty("sums", sums);
     RecordProperty("factored", factored);
+    RecordProperty("interactions", interactions);
+    RecordProperty("ltb", ltb);
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+#include "model/ratio_values.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/vbformat.h"
+
+namespace velkona {
+
+namespace {
+
+// "0" ... with 0 to 10 decimals, by the number of decimals.
+constexpr std::string_view kPatterns[] = {"0",        "0.0",       "0.00",       "0.000",
+                                          "0.0000",   "0.00000",   "0.000000",   "0.0000000",
+                                          "0.00000000", "0.000000000", "0.0000000000"};
+constexpr int kActionDecimals = 1;  // actions and resistances: one decimal, the lines' own format
+constexpr int kFactorDecimals = 2;  // factors and reduction factors: two
+// Eight more decimals of each kind bring the shown arithmetic within about 1E-6 of its own
+// value even for a resistance of a few tenths under a result in the thousands (a flat bar of
+// no buckling resistance): only a result that close to a rounding boundary keeps them all.
+constexpr int kMostExtra = 8;
+constexpr double kHalfStep = 0.005;  // half a unit of the result's two decimals
+constexpr double kTie = 1e-9;        // a decimal tie read in binary may fall either side
+
+// `value` as it shows with `decimals` decimals, read back.
+double AsShown(double value, int decimals) {
+    double shown = 0;
+    vb::ReadDecimal(vb::Format(value, kPatterns[decimals], '.'), shown);
+    return shown;
+}
+
+// The decimals beyond their own format of the line's two kinds of values: the actions and
+// resistances (kN, kNm, mm) and the factors (k, chi).
+struct Extra {
+    int values = 0, factors = 0;
+};
+
+// Whether the terms shown with `extra` more decimals sum to `result` as shown.
+bool GivesResult(std::span<const RatioTerm> terms, double shownResult, Extra extra) {
+    const int value = kActionDecimals + extra.values, factor = kFactorDecimals + extra.factors;
+    double sum = 0;
+    for (const RatioTerm& t : terms) {
+        const double divisor = AsShown(t.resistance, value) * (t.showsChi ? AsShown(t.chi, factor) : 1.0);
+        if (divisor == 0) return false;
+        sum += (t.showsFactor ? AsShown(t.factor, factor) : 1.0) * AsShown(t.action, value) / divisor;
+    }
+    return std::abs(std::abs(sum) - shownResult) <= kHalfStep + kTie;
+}
+
+void AppendTerm(std::string& out, const RatioTerm& t, Extra extra) {
+    const std::string_view value = kPatterns[kActionDecimals + extra.values];
+    const std::string_view factor = kPatterns[kFactorDecimals + extra.factors];
+    if (t.showsFactor) vb::AppendText(out, vb::Number{t.factor, factor}, '*');
+    vb::AppendText(out, vb::Number{t.action, value}, '/');
+    if (t.showsChi)
+        vb::AppendText(out, '(', vb::Number{t.chi, factor}, '*', vb::Number{t.resistance, value}, ')');
+    else
+        vb::AppendFormat(out, t.resistance, value);
+}
+
+}  // namespace
+
+std::string RatioValues(std::span<const RatioTerm> terms, double result, std::string_view plus) {
+    const double shownResult = std::abs(AsShown(result, 2));
+    const bool factors = std::any_of(terms.begin(), terms.end(), [](const RatioTerm& t) { return t.showsFactor || t.showsChi; });
+    // The fewest decimals in all that give the result; of as many, those with more on the
+    // factors, whose two decimals are the coarsest of a line.
+    Extra extra{kMostExtra, factors ? kMostExtra : 0};
+    bool found = false;
+    for (int total = 0; total <= 2 * kMostExtra && !found; ++total) {
+        for (int f = factors ? std::min(total, kMostExtra) : 0; f >= 0 && !found; --f) {
+            const Extra tried{total - f, f};
+            if (tried.values > kMostExtra) break;
+            if (GivesResult(terms, shownResult, tried)) {
+                extra = tried;
+                found = true;
+            }
+        }
+    }
+    std::string out;
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        if (i != 0) out.append(plus);
+        AppendTerm(out, terms[i], extra);
+    }
+    return out;
+}
+
+}  // namespace velkona

@@ -1,0 +1,41 @@
+#pragma once
+// The values of a ratio line, "a/b", "a/(chi*b)", "k*a/(chi*b)" and sums of them, shown with
+// as many decimals as make the arithmetic of the shown values give the shown result (two
+// decimals): "0.3/(0.00*1296.8) = 0.23" reads as wrong arithmetic. Every value keeps its own
+// format (actions and resistances one decimal, factors two) where that already gives the
+// result; otherwise the two kinds take the fewest more decimals in all that give it, the values
+// of one kind in one precision: "600.0/(0.52*1569.4) = 0.73" (the values give 0.735) becomes
+// "600.0/(0.522*1569.4)".
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace velkona {
+
+// One term "k*a/(chi*b)" of a line; k and chi shown only where the line names them.
+struct RatioTerm {
+    double action = 0;      // a, as the line shows it (a magnitude or with its sign)
+    double resistance = 0;  // b
+    double factor = 1;      // k
+    double chi = 1;         // the reduction factor on b
+    bool showsFactor = false;
+    bool showsChi = false;
+};
+
+inline RatioTerm Quotient(double action, double resistance) { return {action, resistance}; }
+inline RatioTerm QuotientWithChi(double action, double chi, double resistance) {
+    return {action, resistance, 1, chi, false, true};
+}
+inline RatioTerm Factored(double factor, RatioTerm t) {
+    t.factor = factor;
+    t.showsFactor = true;
+    return t;
+}
+
+// The terms joined by `plus` ("+" or " + "), with the decimals that make the sum of the shown
+// terms lie within half a unit of the last digit of `result` as shown with two decimals. A term whose divisor shows as 0 gives no sum; a line
+// that no number of decimals brings there (a result within about 1E-6 of a rounding boundary)
+// keeps the most.
+std::string RatioValues(std::span<const RatioTerm> terms, double result, std::string_view plus = "+");
+
+}  // namespace velkona

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "analysis/cmoment.h"
+#include "model/member_ends.h"
 #include "model/model.h"
 #include "model/vberror.h"
 
@@ -111,16 +112,13 @@ inline float StationX(const Model& m, int k, double L) {
 
 // Whether a station at x stands at a load at a: within a millionth of the length, for the
 // rounding of x/L.
-inline bool SameStation(double x, double a, double L) { return std::fabs(x - a) <= 1e-6 * L; }
+inline bool SameStation(double x, double a, double L) { return std::fabs(x - a) <= member_ends::kPlaceRounding * L; }
 
 // Whether a station at x stands where a load at a stands: on the same end of the member
-// exactly, or inside it within the rounding of x/L. A station inside the member is never at a
-// load on an end, however near: it lies on the member's side of that load, and a station at
-// an end is never at a load inside the member.
-inline bool SamePlace(double x, double a, double L) {
-    if (x <= 0 || x >= L || a <= 0 || a >= L) return x == a;
-    return SameStation(x, a, L);
-}
+// exactly, or inside it within the rounding of x/L (member_ends::SamePlace). A station inside
+// the member is never at a load on an end, however near: it lies on the member's side of that
+// load, and a station at an end is never at a load inside the member.
+using member_ends::SamePlace;
 
 // The side of a load at a that station k at x reads: a station set at a point load holds the
 // forces just left (StationSide -1) or just right (+1) of it; elsewhere `left`, the solution's

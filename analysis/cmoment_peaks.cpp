@@ -66,6 +66,7 @@ using StationPlaces = Bounded<double, kStations>;
 struct Plane {
     Knots knots;
     const LoadPlaces* jumps = nullptr;
+    const LoadPlaces* moments = nullptr;  // those of the jumps that are point moments
     double slope = 1;
     double shortest = 0;  // the shortest interval whose cubic gives its curvature (CurvatureAt)
 };
@@ -81,6 +82,9 @@ bool Near(double a, double b, double tol) { return std::fabs(a - b) <= tol; }
 // slopes.
 constexpr double kSamePlace = 0x1p-23;
 
+// Whether the point load at x (one of p.jumps) is a moment: it steps M, not V.
+bool MomentAt(const Plane& p, double x) { return std::find(p.moments->begin(), p.moments->end(), x) != p.moments->end(); }
+
 // The first point load strictly between u and w, if any.
 std::optional<double> JumpBetween(const Plane& p, double u, double w) {
     for (const double x : *p.jumps)
@@ -91,24 +95,26 @@ std::optional<double> JumpBetween(const Plane& p, double u, double w) {
 // Where the point loads stand: `all` of them; `sided`, those with a station of each side at
 // them (at the place of the first such station); `betweenZ` and `betweenY`, the others of each
 // plane, which stand between two knots (the user's calculation points have no stations at the
-// loads). A load of the other plane steps nothing in a plane: the cubic reads across it.
+// loads), and of those the point moments. A load of the other plane steps nothing in a plane:
+// the cubic reads across it.
 struct Jumps {
     LoadPlaces all;
     StationPlaces sided;
-    LoadPlaces betweenZ, betweenY;
+    LoadPlaces betweenZ, betweenY, momentsZ, momentsY;
     // The short loads read as forces (ShortLoadsAsForces), from x1 to x2: no knot inside.
     Bounded<std::pair<double, double>, kShortLoads> spans;
 };
 
-// The place of the sided load that x stands at, if any.
-std::optional<double> SidedAt(const Jumps& j, double x, double tol) {
+// The place of the sided load that x stands at, if any. (The loads stand inside the member: a
+// station or point on an end is never at one, however near: detail::SamePlace.)
+std::optional<double> SidedAt(const Jumps& j, double x, double L) {
     for (const double s : j.sided)
-        if (Near(x, s, tol)) return s;
+        if (detail::SamePlace(x, s, L)) return s;
     return std::nullopt;
 }
 
-bool AtJump(const Jumps& j, double x, double tol) {
-    return std::any_of(j.all.begin(), j.all.end(), [&](double at) { return Near(x, at, tol); });
+bool AtJump(const Jumps& j, double x, double L) {
+    return std::any_of(j.all.begin(), j.all.end(), [&](double at) { return detail::SamePlace(x, at, L); });
 }
 
 // Where the knots of both planes stand, in order of x: diagram point j (source j) or station k
@@ -134,15 +140,16 @@ void SortStations(Bounded<Place, kStations>& stations) {
     });
 }
 
-Places PlacesOfKnots(const AnalysisResults& a, double L, const Jumps& jumps, double tol) {
+Places PlacesOfKnots(const AnalysisResults& a, double L, const Jumps& jumps) {
     // A diagram point at a point load holds the shear (or the moment) of one side only: the
-    // stations of each side at the load stand in for it (within the rounding of an end, the
-    // end's). The points are in order; only the one nearest a load can stand at it.
+    // stations of each side at the load stand in for it. An end point holds the end's own
+    // values, never a load inside the member's, however near. The points are in order; only
+    // the one nearest a load can stand at it.
     std::array<bool, 51> skip{};
     for (const double x : jumps.all) {
         const long j = std::lround(50 * x / L);
         for (long i = std::max(0L, j - 1); i <= std::min(50L, j + 1); ++i)
-            skip[static_cast<std::size_t>(i)] = skip[static_cast<std::size_t>(i)] || Near(detail::DiagramX(static_cast<int>(i), L), x, tol);
+            skip[static_cast<std::size_t>(i)] = skip[static_cast<std::size_t>(i)] || detail::SamePlace(detail::DiagramX(static_cast<int>(i), L), x, L);
     }
     // Inside a short load read as a force the shear is partly the one side's, partly the other's.
     const auto insideShortLoad = [&jumps](double x) {
@@ -159,9 +166,9 @@ Places PlacesOfKnots(const AnalysisResults& a, double L, const Jumps& jumps, dou
         if (!(x >= 0 && x <= L) || insideShortLoad(x)) continue;
         const int side = a.StationSide[kk];
         // Both sides of a load at one place, whatever the rounding of each station's x/L.
-        if (const std::optional<double> s = side != 0 ? SidedAt(jumps, x, tol) : std::nullopt)
+        if (const std::optional<double> s = side != 0 ? SidedAt(jumps, x, L) : std::nullopt)
             stations.push_back({*s, side, 51 + k});
-        else if (!AtJump(jumps, x, tol))
+        else if (!AtJump(jumps, x, L))
             stations.push_back({x, 0, 51 + k});
     }
     SortStations(stations);
@@ -176,9 +183,10 @@ Places PlacesOfKnots(const AnalysisResults& a, double L, const Jumps& jumps, dou
 template <class MSt, class VSt>
 Plane MakePlane(const Places& places, const std::array<float, 51>& M, const std::array<float, 51>& V,
                 const std::array<MSt, 51>& mSt, const std::array<VSt, 51>& vSt, const LoadPlaces& between,
-                double slope) {
+                const LoadPlaces& moments, double slope) {
     Plane p;
     p.jumps = &between;
+    p.moments = &moments;
     p.slope = slope;
     for (const Place& at : places) {
         const auto i = static_cast<std::size_t>(at.source < 51 ? at.source : at.source - 51);
@@ -188,21 +196,6 @@ Plane MakePlane(const Places& places, const std::array<float, 51>& M, const std:
             p.knots.push_back({at.x, double(mSt[i]), double(vSt[i])});
     }
     return p;
-}
-
-// A force that stands on a support goes straight into it, and the shear the tables hold at
-// that end is the reaction with it, not the member's: a sign change there is none of the
-// member's. Its own end shear is the slope at the end of the parabola through the end moment
-// and the next knot's moment and slope (exact under a uniform load).
-void MemberShearAtEnd(Plane& p, bool first) {
-    auto& k = p.knots;
-    if (k.size() < 2) return;
-    Knot& e = first ? k.front() : k.back();
-    const Knot& n = first ? k[1] : k[k.size() - 2];
-    const double d = e.x - n.x;
-    const double slopeN = p.slope * n.V;
-    const double c = (e.M - n.M - slopeN * d) / (d * d);
-    e.V = (slopeN + 2 * c * d) / p.slope;
 }
 
 // The cubic through M and dM/dx at both ends of [u, w], at t = (x - u)/h: exact where the line
@@ -248,6 +241,41 @@ std::optional<double> CurvatureAt(const Plane& p, std::size_t i, std::size_t n) 
     return Hermite(a, b, p.slope).d2M(n > i ? 0.0 : 1.0);
 }
 
+// A force that stands on a support goes straight into it, and the shear the tables hold at
+// that end is the reaction with it, not the member's: a sign change there is none of the
+// member's. Its own end shear is the slope at the end of the parabola through the end moment
+// and the next knot's moment and slope (exact under a uniform load). Where a point load stands
+// between the end and the next knot (no station stands at it with the user's calculation
+// points on), that parabola would take the load's kink for the line load's curvature, and the
+// moment carried from the end to the load would be far beyond statics: the diagram is then
+// carried from the next knot to the load under the line load beyond that knot, as AcrossLoad
+// carries it, and the end's shear is the slope that meets the end moment there (a force), or,
+// across a moment, which steps M and not V, the next knot's shear carried on.
+void MemberShearAtEnd(Plane& p, bool first) {
+    auto& k = p.knots;
+    if (k.size() < 2) return;
+    const std::size_t in = first ? 1 : k.size() - 2;
+    Knot& e = first ? k.front() : k.back();
+    const Knot& n = k[in];
+    const double slopeN = p.slope * n.V;
+    if (const std::optional<double> jump = JumpBetween(p, std::min(e.x, n.x), std::max(e.x, n.x))) {
+        std::optional<double> beyond;
+        if (first || in > 0) beyond = CurvatureAt(p, in, first ? in + 1 : in - 1);
+        const double c = beyond ? *beyond : 0.0;
+        if (MomentAt(p, *jump)) {
+            e.V = (slopeN + c * (e.x - n.x)) / p.slope;
+            return;
+        }
+        const double dn = *jump - n.x, atLoad = n.M + slopeN * dn + c * dn * dn / 2;
+        const double de = *jump - e.x;
+        e.V = (atLoad - e.M - c * de * de / 2) / (de * p.slope);
+        return;
+    }
+    const double d = e.x - n.x;
+    const double c = (e.M - n.M - slopeN * d) / (d * d);
+    e.V = (slopeN + 2 * c * d) / p.slope;
+}
+
 // M and V of the plane between knots u and w = u + 1 across a point load between them. The
 // line load there is that of the intervals beside them (the curvature of their cubics at u and
 // at w, straight between; where one is known, the same at both; where neither, none), so that
@@ -289,8 +317,9 @@ Knot At(const Plane& p, double x) {
     return {x, c.M(t), c.dM(t) * p.slope};
 }
 
-// The extremes of both planes: at most one between two knots in a row of each.
-using Peaks = Bounded<Knot, 2 * (kPoints + kStations)>;
+// The extremes of both planes: at most one between two knots in a row of each, and one at each
+// point moment between two knots.
+using Peaks = Bounded<Knot, 2 * (kPoints + kStations) + kLoads>;
 
 // Where the shear changes sign: between two knots in a row, the root of the cubic, or the
 // point load between them; across knots whose shear is 0, the one of the largest moment.
@@ -324,6 +353,23 @@ void Extremes(const Plane& p, Peaks& out) {
         prev = i;
         prevSign = s;
     }
+}
+
+// Whether x stands on an inner diagram point (within the rounding of x/L), where the diagram
+// keeps both sides of a load (DiagramSteps).
+bool OnInnerDiagramPoint(double x, double L) {
+    const long j = std::lround(50 * x / L);
+    return j >= 1 && j <= 49 && detail::SamePlace(detail::DiagramX(static_cast<int>(j), L), x, L);
+}
+
+// A point moment between two knots steps M there, whatever the shear does: the larger side of
+// the step is an extreme of the diagram (At reads it) that no knot holds, unless the moment
+// stands on a diagram point, whose step keeps both sides as they were solved.
+void MomentSteps(const Plane& p, double L, Peaks& out) {
+    const auto& k = p.knots;
+    if (k.size() < 2) return;
+    for (const double x : *p.moments)
+        if (x > k.front().x && x < k.back().x && !OnInnerDiagramPoint(x, L)) out.push_back(At(p, x));
 }
 
 bool Representable(double v) { return std::fabs(v) <= std::numeric_limits<float>::max(); }
@@ -380,7 +426,6 @@ void AddPeakStations(Model& m) {
     if (a.LastStation < 0 || a.LastStation >= kMaxStation) return;
     const double L = m.member.MemberLength;
     if (!(L > 0) || !std::isfinite(L)) return;
-    const double tol = 1e-6 * L;
     Jumps jumps;
     const Loads& l = m.loads;
     for (std::size_t i = 1; i <= 8; ++i)
@@ -389,20 +434,22 @@ void AddPeakStations(Model& m) {
     // parts either side (a load on a support has its end knot for the member's side).
     for (int k = 0; k <= a.LastStation; ++k) {
         const double x = static_cast<double>(a.StationXL[static_cast<std::size_t>(k)]) * L;
-        if (a.StationSide[static_cast<std::size_t>(k)] != 0 && x > 0 && x < L && !SidedAt(jumps, x, tol) &&
-            AtJump(jumps, x, tol))
+        if (a.StationSide[static_cast<std::size_t>(k)] != 0 && x > 0 && x < L && !SidedAt(jumps, x, L) &&
+            AtJump(jumps, x, L))
             jumps.sided.push_back(x);
     }
     for (std::size_t i = 1; i <= 8; ++i) {
         const double x = l.PointLoadX[i];
-        if (l.PointLoad[i] == 0 || !(x > 0 && x < L) || SidedAt(jumps, x, tol)) continue;
-        (l.PointLoadDir[i] != 0 ? jumps.betweenZ : jumps.betweenY).push_back(x);
+        if (l.PointLoad[i] == 0 || !(x > 0 && x < L) || SidedAt(jumps, x, L)) continue;
+        const bool zPlane = l.PointLoadDir[i] != 0;
+        (zPlane ? jumps.betweenZ : jumps.betweenY).push_back(x);
+        if (l.PointLoadIsMoment[i] != 0) (zPlane ? jumps.momentsZ : jumps.momentsY).push_back(x);
     }
     ShortLoadsAsForces(m, L, jumps);
     const double slope = m.member.SupportCase == 4 ? -1 : 1;
-    const Places places = PlacesOfKnots(a, L, jumps, tol);
-    Plane z = MakePlane(places, a.MyDiagram, a.VzDiagram, a.MyEdSt, a.VzEdSt, jumps.betweenZ, slope);
-    Plane y = MakePlane(places, a.MzDiagram, a.VyDiagram, a.MzEdSt, a.VyEdSt, jumps.betweenY, slope);
+    const Places places = PlacesOfKnots(a, L, jumps);
+    Plane z = MakePlane(places, a.MyDiagram, a.VzDiagram, a.MyEdSt, a.VzEdSt, jumps.betweenZ, jumps.momentsZ, slope);
+    Plane y = MakePlane(places, a.MzDiagram, a.VyDiagram, a.MzEdSt, a.VyEdSt, jumps.betweenY, jumps.momentsY, slope);
     z.shortest = y.shortest = L / 100;
     // Forces on the supports: x = 0, and x = L but for the cantilever's free end.
     for (std::size_t i = 1; i <= 8; ++i) {
@@ -415,6 +462,8 @@ void AddPeakStations(Model& m) {
     Peaks peaks;
     Extremes(z, peaks);
     Extremes(y, peaks);
+    MomentSteps(z, L, peaks);
+    MomentSteps(y, L, peaks);
     // The largest moments first, while there is room for them. (One peak or none is in order:
     // not asking std::stable_sort spares the buffer it would ask for.)
     if (peaks.size() > 1)
@@ -424,10 +473,12 @@ void AddPeakStations(Model& m) {
     for (const Knot& peak : peaks) {
         if (last >= kMaxStation) break;
         const double x = peak.x;
-        if (!(x > tol && x < L - tol)) continue;  // the ends are stations, or diagram points
+        // The ends are stations, or diagram points; a peak inside, however near an end, is the
+        // member's (a station at the end holds the end's values, not its).
+        if (!(x > 0 && x < L)) continue;
         bool known = false;
         for (int k = 0; k <= last && !known; ++k)
-            known = Near(static_cast<double>(a.StationXL[static_cast<std::size_t>(k)]) * L, x, tol);
+            known = detail::SamePlace(static_cast<double>(a.StationXL[static_cast<std::size_t>(k)]) * L, x, L);
         if (known) continue;
         const Knot my = At(z, x), mz = At(y, x);
         if (!Representable(my.M) || !Representable(my.V) || !Representable(mz.M) || !Representable(mz.V)) continue;

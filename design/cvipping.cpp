@@ -16,6 +16,7 @@
 #include "model/defaults.h"
 #include "model/display/display.h"
 #include "model/input_limits.h"
+#include "model/member_ends.h"
 #include "model/profile_type_table.h"
 #include "model/vberror.h"
 #include "model/vbformat.h"
@@ -118,32 +119,38 @@ thread_local int readSign = 0;
 // moment diagram enters.
 bool StressMcr(McrRule rule) { return rule == McrRule::PlateFlatBar || rule == McrRule::PlateStiffener; }
 
-// Rounding of the places and moments the check stations hold: the x/L of a station set at a
-// load (as the analysis takes places), and a moment stored at 32 bits against the diagram's
-// own value of it.
+// Rounding of the moments the check stations hold: a moment stored at 32 bits against the
+// diagram's own value of it.
 constexpr double kStationRounding = 1e-6;
+
+// Whether a station at x/L = xl stands inside the segment between points j1 and j2, by the one
+// rule of places (member_ends::SamePlace): a station at a place inside the member, however near
+// a support, is inside the segment that ends there; at a segment's end inside the member,
+// within the rounding of x/L, it is at the end, where the diagram keeps both sides of a load
+// (DiagramSteps) and the end's value is the segment's own side, which the station need not hold.
+bool StationInside(double xl, int j1, int j2) {
+    const double x1 = j1 / 50.0, x2 = j2 / 50.0;
+    return xl > x1 && xl < x2 && !member_ends::SamePlace(xl, x1, 1.0) && !member_ends::SamePlace(xl, x2, 1.0);
+}
 
 // Every moment the member carries between points j1 and j2 of `diagram` (the diagram that
 // lateral-torsional buckling reads, its ends the segment's own sides), as see(moment, exact):
 // its points from j1 to j2 (exact), then, as values the points may hold already to within
-// kStationRounding, the check stations inside and both sides of each step inside. A peak under
-// a point load between two of the diagram's points lies only on a station (the peak search
-// puts one there), and a point moment's smaller side only in its step, so the points alone
-// can read the largest moment low by the slope over up to half a point's spacing. A station
-// at an end (within the rounding of x/L) is not inside: the end's value is the segment's own
-// side, which the station need not hold. A member that bends nothing (BendsNothing) has only
-// its zero diagram: its stations hold rounding.
+// kStationRounding, the check stations inside (StationInside) and both sides of each step
+// inside. A peak under a point load between two of the diagram's points lies only on a station
+// (the peak search puts one there), and a point moment's smaller side only in its step, so the
+// points alone can read the largest moment low by the slope over up to half a point's spacing.
+// A member that bends nothing (BendsNothing) has only its zero diagram: its stations hold
+// rounding.
 template <class See>
 void EachMomentBetween(const Model& m, bool bends, const std::array<float, 51>& diagram, int j1, int j2, See see) {
     for (int j = j1; j <= j2; ++j) see(diagram[static_cast<size_t>(j)], true);
     if (!bends) return;
     const auto& a = m.analysis;
-    const double lo = j1 / 50.0 + kStationRounding, hi = j2 / 50.0 - kStationRounding;
     const int last = CMoment::LastMemberStation(m);
-    for (int k = 0; k <= last; ++k) {
-        const double x = a.StationXL[static_cast<size_t>(k)];
-        if (x > lo && x < hi) see(static_cast<float>(a.MyEdSt[static_cast<size_t>(k)]), false);
-    }
+    for (int k = 0; k <= last; ++k)
+        if (StationInside(a.StationXL[static_cast<size_t>(k)], j1, j2))
+            see(static_cast<float>(a.MyEdSt[static_cast<size_t>(k)]), false);
     for (std::size_t s = 0; s < static_cast<std::size_t>(a.DiagramSteps); ++s) {
         const auto& step = a.DiagramStepAt[s];
         if (step.point <= j1 || step.point >= j2) continue;

@@ -5,6 +5,7 @@
 //
 // Inline: the analysis cuts every trapezoid on each run.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -46,6 +47,21 @@ inline TrapezoidSpan TrapezoidOnMember(float x1, float x2, float q1, float q2, d
 // any distance inside, however small, is the member's, with a station of each side at it (the
 // check stations, the peak search and the critical moment's diagram all ask this one rule).
 inline bool OnSupport(int16_t supportCase, float x, float L) { return x == 0.0f || (x == L && supportCase != 4); }
+
+// The rounding of a place inside the member held as x/L in 32 bits and formed again (a station
+// set at a load, a diagram point j L/50): a millionth of the length.
+inline constexpr double kPlaceRounding = 1e-6;
+
+// Whether places x and `at` (m) of a member of length L are one, by the rule of OnSupport: on an
+// end (or beyond it) exactly; inside the member within the rounding of x/L. A place inside the
+// member, however near an end, is never the end's: a load there is the member's, and so is what
+// it does on either side of it (the segment of lateral-torsional buckling at that end reads
+// both). Between two places inside, within the rounding, which side the one fell on was the
+// rounding's choice: the diagram keeps both sides of a load at a diagram point.
+inline bool SamePlace(double x, double at, double L) {
+    if (x <= 0 || x >= L || at <= 0 || at >= L) return x == at;
+    return std::fabs(x - at) <= kPlaceRounding * L;
+}
 
 // The share of a moment standing at x that the support there takes into its reaction: all of it
 // on a fixed end, S/100 on a spring of S %, none on a pin, and none where no support stands.

@@ -32,21 +32,24 @@ std::unique_ptr<Model> Calculated(const Program& program, const std::string& fil
 
 // A PFC (UK annex, Eq 6.10a/b, Annex A, elastic design) of 5.37 m, buckling about z held, LTB
 // factor 0.5, with Q1's 0.229 kN of compression and without it. By hand, without the axial
-// force (My,Ed 1.892 and Mz,Ed 30.151 kNm, the analysis's; chi_LT = 0.6556, the LTB line's,
-// Mcr 368.2 kNm):
+// force (My,Ed 1.922 and Mz,Ed 31.029 kNm, the analysis's: each the larger side of a point
+// moment, My's at 3.169 m between two diagram points, Mz's 5 um inside the spring end, where
+// the diagram's last point holds the end section beyond it, 7.90 kNm, and the point before it
+// -30.151 kNm, 0.107 m short of the moment under a shear of 8.2 kN; chi_LT = 0.6556, the LTB
+// line's, Mcr 368.2 kNm):
 //   My,Rk = Wel,y fy = 481 cm3 * 355 = 170.76 kNm, Mz,Rk = 63.1 cm3 * 355 = 22.40 kNm
 //   (gamma_M1 = 1.0);
 //   Table A.1 at N = 0: mu_z = 1, Cmy = CmLT = 1, Cmz = Cmz,0 = 0.79 (Table A.2, psi = 0),
 //   Czz = 1, wy = 568/481 = 1.1809, wz = 1.5 (114/63.1 is more);
 //   dLT = 2 aLT lambda_0/(0.1 + lambda_z^4) * My/(chi_LT Mpl,y,Rd) * Mz/(Cmz Mpl,z,Rd)
-//       = 2*0.99601*0.86867/(0.1 + 1.1970^4) * 1.892/(0.6556*201.64) * 30.151/(0.79*40.47)
-//       = 0.010847 (lambda_z 1.1970 of the torsional-flexural mode that governs chi_z);
-//   Czy = 1 - (wy - 1) dLT = 0.99804; kzy = 0.6 sqrt(wy/wz)/Czy = 0.53236/0.99804 = 0.5334;
+//       = 2*0.99601*0.86867/(0.1 + 1.1970^4) * 1.922/(0.6556*201.64) * 31.029/(0.79*40.47)
+//       = 0.011341 (lambda_z 1.1970 of the torsional-flexural mode that governs chi_z);
+//   Czy = 1 - (wy - 1) dLT = 0.99795; kzy = 0.6 sqrt(wy/wz)/Czy = 0.53236/0.99795 = 0.5335;
 //   kzz = Cmz/Czz = 0.79;
-//   Eq 6.62: 0.5334*1.892/(0.6556*170.76) + 0.79*30.151/22.40 = 0.0090 + 1.0633 = 1.0724.
+//   Eq 6.62: 0.5335*1.922/(0.6556*170.76) + 0.79*31.029/22.40 = 0.0092 + 1.0943 = 1.1035.
 // With the compression the line adds 0.229/814.5 = 0.0003 (Nb,z,Rd of the torsional-flexural
 // mode, chi 0.435, which holding buckling about z does not prevent) and its factors move by
-// less than 1e-4: 1.0726.
+// less than 1e-4: 1.1038.
 TEST(NoBucklingAboutOneAxis, PfcShowsBothLinesWithItsSmallCompression) {
     Program program;
     auto with = Calculated(program, "no-buckling-z-pfc.qdx");
@@ -55,13 +58,13 @@ TEST(NoBucklingAboutOneAxis, PfcShowsBothLinesWithItsSmallCompression) {
     EXPECT_EQ(without->analysis.NEd, 0);
     const CheckResults &c = with->checks, &c0 = without->checks;
     EXPECT_EQ(c.BucklingZText[1], "IR = NEd/Nb,z,Rd +kzy*My,Ed/(xLT*My,Rd) +kzz*Mz,Ed/Mz,Rd ");
-    EXPECT_EQ(c.BucklingZText[2], "0.2/814.5+0.53*1.9/(0.66*170.8)+0.79*30.2/22.4");
-    EXPECT_EQ(c.BucklingZText[3], "1.07");
+    EXPECT_EQ(c.BucklingZText[2], "0.2/814.5+0.53*1.9/(0.66*170.8)+0.79*31.0/22.4");
+    EXPECT_EQ(c.BucklingZText[3], "1.10");
     EXPECT_EQ(c.BucklingZText[4], " > 1.0 (xTF = 0.44; Ch 6.3.3)");
-    EXPECT_EQ(c.BucklingYText[3], "0.74");
-    EXPECT_NEAR(c.MemberIRMax, 1.0726, 0.0005);
-    EXPECT_EQ(c0.BucklingZText[3], "1.07");
-    EXPECT_NEAR(c0.MemberIRMax, 1.0724, 0.0005);
+    EXPECT_EQ(c.BucklingYText[3], "0.76");
+    EXPECT_NEAR(c.MemberIRMax, 1.1038, 0.0005);
+    EXPECT_EQ(c0.BucklingZText[3], "1.10");
+    EXPECT_NEAR(c0.MemberIRMax, 1.1035, 0.0005);
 }
 
 // The second PFC of the kind (Annex B, ky 0.5, 7.9 kN of compression): the z line is shown,

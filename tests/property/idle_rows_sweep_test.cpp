@@ -5,7 +5,9 @@
 //   line of the member without them, to the bit.
 // - A force standing on a support goes into it: added to a member (with the check stations it
 //   brings) it leaves the member's moments, C1 and Mcr of every segment and the member check
-//   as they were, to the rounding of the stations' places.
+//   as they were, to the rounding of the stations' places; also with the user's calculation
+//   points on, where no station stands at a load inside the first or last interval of the
+//   diagram.
 //
 // Size: VELKONA_SWEEP_SCALE=n runs n times as many members (the same first ones).
 #include <gtest/gtest.h>
@@ -172,8 +174,19 @@ constexpr double kPeakSearchReach = 1e-4;
 
 bool Near(double a, double b) { return std::fabs(a - b) <= kPeakSearchReach * std::max({std::fabs(a), std::fabs(b), 1e-9}); }
 
+// Calculation points (one to three) at random places of the member.
+void RandomCalcPoints(Model& m, Random& r) {
+    const float L = m.member.MemberLength;
+    m.member.CalcPointsOn = 1;
+    m.member.CalcPointsCount = static_cast<int16_t>(r.Int(1, 3));
+    for (std::size_t i = 1; i <= 3; ++i) m.member.CalcPointX[i] = r.Real(0, L);
+}
+
 TEST(IdleRows, AForceOnASupportChangesNoMomentC1OrMcr) {
-    const auto vary = [](Model& without, Model& with, Random& r) {
+  for (const bool points : {false, true}) {
+    SCOPED_TRACE(points ? "calculation points" : "check stations");
+    const auto vary = [points](Model& without, Model& with, Random& r) {
+        if (points) RandomCalcPoints(without, r);
         without.comb.LoadCombination = 4;
         without.comb.UlsFactorG = 1.35f, without.comb.UlsFactorQ1 = 1.5f, without.comb.UlsFactorQ2 = 1.5f;
         CControl::Calculate(without);
@@ -189,7 +202,7 @@ TEST(IdleRows, AForceOnASupportChangesNoMomentC1OrMcr) {
         // The support's side of the end section carries the force (its shear may exhaust a
         // resistance there, a fault): only the member is compared.
         CControl::Calculate(with);
-        return std::string("force on a support");
+        return std::string(points ? "force on a support, calculation points" : "force on a support");
     };
     const auto compare = [](const Model& with, const Model& without, const std::string& what) {
         const auto& a = with.analysis;
@@ -207,7 +220,8 @@ TEST(IdleRows, AForceOnASupportChangesNoMomentC1OrMcr) {
         EXPECT_TRUE(Near(with.checks.MemberIRMax, without.checks.MemberIRMax))
             << what << ": member " << with.checks.MemberIRMax << " against " << without.checks.MemberIRMax;
     };
-    SweepPairs(kSeed + 1, testing::SweepSize(kPerFamily), vary, compare);
+    SweepPairs(kSeed + (points ? 2 : 1), testing::SweepSize(kPerFamily), vary, compare);
+  }
 }
 
 }  // namespace

@@ -52,6 +52,11 @@ inline constexpr Range kManualC3{0, 4, " 0 <= C3i <= 4 "};
 inline constexpr std::array<float, 5> kLtbOptionFactors{0, 2.0f, 1.0f, 0.7f, 0.5f};  // options 1 to 4
 inline constexpr Range kLtbLengthFactor{0.5, 2.0, " 0.5 <= k <= 2 "};
 static_assert(kLtbLengthFactor.min == kLtbOptionFactors[4] && kLtbLengthFactor.max == kLtbOptionFactors[1]);
+// The options the window offers for support case `support`: k = 2.0 (the free tip) and 1.0
+// for the cantilever (4), 1.0, 0.7 and 0.5 for every other support.
+inline constexpr bool OffersLtbOption(int support, int option) {
+    return support == 4 ? option == 1 || option == 2 : option >= 2 && option <= 4;
+}
 
 // The buckling length windows' option "5" (no buckling about this axis) stores this factor,
 // below the box's 0.2.

@@ -283,6 +283,62 @@ TEST_F(VippingTest, CantileverOffersTwoLengthsAndNoAlternativeC1) {
     EXPECT_FLOAT_EQ(m.member.LtbLengthFactor, 2.0f);
 }
 
+// Choosing the cantilever gives the LTB length factor of its free tip, k = 2.0, whatever the
+// support before had (0.7 or 0.5 picked in the window, options it does not offer); leaving it
+// from k = 2.0 gives k = 1.0, which every other support's window offers. A held tip (k = 1.0,
+// picked in the window) stays 1.0 on another support. The window marks the factor each time.
+TEST_F(VippingTest, TheCantileverTakesTheFreeTipsFactorAndLeavesIt) {
+    QWidget* v = openLtb();
+    ASSERT_NE(v, nullptr);
+    // A click in a window activates it first, as the user's does. The LTB window beside the
+    // main window shows the options of the support chosen there.
+    const auto clickInWindow = [](QWidget* win, const std::string& button) {
+        win->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(win));
+        QTest::qWait(0);  // the activation's filling first
+        clickIn(win, button.c_str());
+    };
+    const auto marked = [&] {
+        for (int n = 1; n <= 4; ++n) {
+            const std::string name = "latbuckl" + std::to_string(n);
+            if (visible(v, name.c_str()) && checked(v, name.c_str())) return n;
+        }
+        return 0;
+    };
+    const auto support = [](int n) { return "cbutt" + std::to_string(n); };
+    for (const int n : {0, 1, 2, 3, 5}) {
+        SCOPED_TRACE(n);
+        clickInWindow(w.get(), support(n));
+        ASSERT_EQ(m.member.SupportCase, n);
+        const int picked = n % 2 ? 3 : 4;  // k = 0.7 or 0.5
+        clickInWindow(v, "latbuckl" + std::to_string(picked));
+        EXPECT_FLOAT_EQ(m.member.LtbLengthFactor, picked == 3 ? 0.7f : 0.5f);
+        clickInWindow(w.get(), "cbutt4");
+        EXPECT_EQ(m.member.LtbLengthOption, 1);
+        EXPECT_FLOAT_EQ(m.member.LtbLengthFactor, 2.0f);
+        EXPECT_EQ(marked(), 1);
+        if (n == 0) screen(v, "vipping_cantilever_free_tip");
+        clickInWindow(w.get(), support(n));
+        EXPECT_EQ(m.member.LtbLengthOption, 2);
+        EXPECT_FLOAT_EQ(m.member.LtbLengthFactor, 1.0f);
+        EXPECT_EQ(marked(), 2);
+    }
+    clickInWindow(w.get(), "cbutt4");
+    clickInWindow(v, "latbuckl2");
+    EXPECT_FLOAT_EQ(m.member.LtbLengthFactor, 1.0f);
+    screen(w.get(), "main_window_cantilever_held_tip");
+    clickInWindow(w.get(), "cbutt0");
+    EXPECT_FLOAT_EQ(m.member.LtbLengthFactor, 1.0f);
+    EXPECT_EQ(marked(), 2);
+    // With the check off the cantilever is chosen all the same: ticked again, k = 2.0.
+    clickInWindow(w.get(), "ch_vipp");
+    ASSERT_EQ(m.member.LtbCheckOn, 0);
+    clickInWindow(w.get(), "cbutt4");
+    clickInWindow(w.get(), "ch_vipp");
+    ASSERT_EQ(m.member.LtbCheckOn, 1);
+    EXPECT_FLOAT_EQ(m.member.LtbLengthFactor, 2.0f);
+}
+
 TEST_F(VippingTest, GeneralCaseOnlyTypesKeepTheStoredMethod) {
     session->change([](Model& mm) {
         mm.profile.ProfileType = kUPE;
@@ -525,3 +581,4 @@ TEST_F(VippingTest, ASingleSymmetricIShowsItsEnergyBoundOfMcr) {
     EXPECT_GE(line->height(), line->heightForWidth(line->width()));
     screen(v, "vipping_mono_energy_bound");
 }
+

@@ -308,18 +308,7 @@ void VippingDialog::activate() {
     resize(baseWidth_, height());
     fitHeight();  // as high as the frames, as far as the screen holds it
 
-    // 3, 4: a cantilever has k = 2.0 and 1.0 only, and no alternative C1.
-    const bool cantilever = s.SupportCase == 4;
-    latbuckl_[1]->setVisible(cantilever);
-    latbuckl_[3]->setVisible(!cantilever);
-    latbuckl_[4]->setVisible(!cantilever);
-    c1factor_->setEnabled(!cantilever);
-    // A factor that no option gives (a project file can hold any) marks none, so that a click
-    // on any option mends it.
-    const int option = s.LtbLengthOption;
-    const bool given = s.LtbCheckOn == 0 || (option >= 1 && option <= 4 &&
-                                             s.LtbLengthFactor == input_limits::kLtbOptionFactors[static_cast<size_t>(option)]);
-    Mark(latbuckl_, given ? option : 0);
+    // 3, 4: the length options (refresh).
 
     // 5: load-level pictures of the section (an I, the single-symmetric I, a channel), their
     // arrows the way the last calculation's load acted.
@@ -480,6 +469,17 @@ void VippingDialog::manualFactorsClicked() {
 void VippingDialog::refresh() {
     const Model& m = session_.model();
     const VippingDisplay& d = m.display->vipping;
+    // A cantilever has k = 2.0 and 1.0 only, and no alternative C1; the options follow a
+    // support chosen while the window is open. A factor that no shown option gives (a project
+    // file can hold any) marks none, so that a click on any option mends it.
+    const MemberSettings& s = m.member;
+    for (int n = 1; n <= 4; ++n) latbuckl_[n]->setVisible(input_limits::OffersLtbOption(s.SupportCase, n));
+    c1factor_->setEnabled(s.SupportCase != 4);
+    const int option = s.LtbLengthOption;
+    const bool given = input_limits::OffersLtbOption(s.SupportCase, option) &&
+                       (s.LtbCheckOn == 0 ||
+                        s.LtbLengthFactor == input_limits::kLtbOptionFactors[static_cast<size_t>(option)]);
+    Mark(latbuckl_, given ? option : 0);
     ombrd_->setText(Text(d.ombrd));
     beampart_->setVisible(d.beampartVisible);
     beampart_->setText(Text(d.beampart));

@@ -773,6 +773,25 @@ bool VelkonaWindow::eventFilter(QObject* o, QEvent* e) {
 
 // ---- the panel's handlers -------------------------------------------------------------
 
+namespace {
+
+// Choosing a support sets the LTB length factor as it sets the buckling factors: the cantilever
+// takes its free tip's k = 2.0 (the user picks 1.0 for a held tip in the LTB window), and
+// another support keeps a factor its window offers and takes k = 1.0 for any other (the
+// cantilever's 2.0, a factor no option gives). With the check off only the option is kept.
+void LtbLengthFollowsSupport(MemberSettings& s) {
+    // Option 5 of older files is k = 1.0, as option 2.
+    int option = s.LtbLengthOption == 5 ? 2 : s.LtbLengthOption;
+    const bool given = option >= 1 && option <= 4 &&
+                       (s.LtbCheckOn == 0 || s.LtbLengthFactor == input_limits::kLtbOptionFactors[size_t(option)]);
+    if (s.SupportCase == 4) option = 1;
+    else if (!given || !input_limits::OffersLtbOption(s.SupportCase, option)) option = 2;
+    s.LtbLengthOption = static_cast<int16_t>(option);
+    if (s.LtbCheckOn != 0) s.LtbLengthFactor = input_limits::kLtbOptionFactors[size_t(option)];
+}
+
+}  // namespace
+
 void VelkonaWindow::supportClicked(int n) {
     velkonabas::CheckLoadsResult checked;
     session_.change([n, &checked](Model& m) {
@@ -791,6 +810,7 @@ void VelkonaWindow::supportClicked(int n) {
         }
         m.display->velkona.cbuttbucklingyPicture = velkonabas::BucklingPicture(s.BucklingFactorY, s.BucklingOptionY);
         m.display->velkona.cbuttbucklingzPicture = velkonabas::BucklingPicture(s.BucklingFactorZ, s.BucklingOptionZ);
+        LtbLengthFollowsSupport(s);
         // The cantilever has no span whose loads could need repairing.
         if (n != 4) checked = velkonabas::CheckLoads(m);
     });

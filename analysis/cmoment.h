@@ -15,6 +15,7 @@
 //
 // Faults (zero or negative length or modulus, zero second moment of area, a value out of
 // range) raise vb::VbError with a short cause; nothing non-finite is ever stored.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -112,7 +113,10 @@ bool RowActs(const LoadCombination& c, const std::array<bool, 3>& acting, double
 // runs it at its end (PeakStations). Without the user's calculation points LastStation counts
 // them, and the section check reads them too; with them the section check reads the user's
 // points alone (0..LastStation) and the peaks stand after them, for the member's readings.
-void AddPeakStations(Model& m);
+// pointFactor[i]: the combination's factor of point-load row i (1..8), for the forces standing
+// on a support, whose reaction the diagram's end shear holds with the member's shear.
+using PointFactors = std::array<double, 9>;
+void AddPeakStations(Model& m, const PointFactors& pointFactor);
 
 // The last station of the member's own readings (its extremes, the segments of lateral-
 // torsional buckling): LastStation, and after it the peak stations where the user's

@@ -264,11 +264,13 @@ bool Combine(Model& m, const Factors& fs, bool peaks = true) {
     }
     design.Store(a);
     if (peaks) {
-        StepDiagrams(m, [&](std::size_t i) {
+        PointFactors factors{};
+        for (std::size_t i = 1; i <= 8; ++i) {
             const RowFactors rf = ForRow(fs, l.PointLoadCase[i], l.PointLoadChecked[i]);
-            return rf.take ? rf.f : 0.0;
-        });
-        AddPeakStations(m);
+            factors[i] = rf.take ? rf.f : 0.0;
+        }
+        StepDiagrams(m, [&](std::size_t i) { return factors[i]; });
+        AddPeakStations(m, factors);
     }
     return loaded;
 }
@@ -432,6 +434,15 @@ void ComposeLine(std::array<T, 51>& out, const CaseSums& sums, const std::array<
 
 }  // namespace
 
+PointFactors PointFactorsOf(const Loads& l, const std::array<double, 3>& f) {
+    PointFactors factors{};
+    for (std::size_t i = 1; i <= 8; ++i) {
+        const int c = CaseIndex(l.PointLoadCase[i]);
+        factors[i] = c < 0 ? 0.0 : f[static_cast<std::size_t>(c)];
+    }
+    return factors;
+}
+
 void Compose(Model& m, const CaseSums& sums, const CaseFactors& k) {
     auto& a = m.analysis;
     const auto& f = k.f;
@@ -460,10 +471,8 @@ void Compose(Model& m, const CaseSums& sums, const CaseFactors& k) {
     const auto largest = [&](std::array<float, 51> DesignLines::*line) {
         return LargestMagnitude(CombinedLine(sums, f, line));
     };
-    StepDiagrams(m, [&](std::size_t i) {
-        const int c = CaseIndex(m.loads.PointLoadCase[i]);
-        return c < 0 ? 0.0 : f[static_cast<std::size_t>(c)];
-    });
+    const PointFactors factors = PointFactorsOf(m.loads, f);
+    StepDiagrams(m, [&](std::size_t i) { return factors[i]; });
     a.DeflZDesignAbs = largest(&DesignLines::deflZ);
     a.DeflYDesignAbs = largest(&DesignLines::deflY);
     a.NEd = vb::Finite(sum(&DesignLines::nEd), "Member analysis: the axial force NEd is too large to compute: reduce the axial loads. ");
@@ -483,7 +492,7 @@ void detail::ComposeUserFactors(Model& m, const CaseSums& sums) {
     k.f = {c.UlsFactorG, c.UlsFactorQ1, c.UlsFactorQ2};
     k.s = {c.SlsFactorG, c.SlsFactorQ1, c.SlsFactorQ2};
     Compose(m, sums, k);
-    AddPeakStations(m);
+    AddPeakStations(m, PointFactorsOf(m.loads, k.f));
 }
 
 void CombineUserFactors(Model& m) { detail::ComposeUserFactors(m, detail::SumCases(m)); }

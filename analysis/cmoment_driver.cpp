@@ -617,7 +617,7 @@ void ShowTiesAsOne(AnalysisResults& a, double& irA, double& irB, const Utilisati
 // (RunTrialChecks).
 bool RunTrial(Model& m, const detail::CaseSums& sums, const Trial& t, Combined& peaked, CheckTexts& texts) {
     detail::Compose(m, sums, t.k);
-    AddPeakStations(m);
+    AddPeakStations(m, detail::PointFactorsOf(m.loads, t.k.f));
     peaked.Take(m);
     return RunTrialChecks(m, texts);
 }
@@ -656,7 +656,7 @@ bool SelectGoverning(Model& m, const detail::CaseSums& sums, std::span<const Exp
     if (n == 1) {
         SetLeading(a, trials[0]);
         detail::Compose(m, sums, trials[0].k);
-        AddPeakStations(m);
+        AddPeakStations(m, detail::PointFactorsOf(m.loads, trials[0].k.f));
         return true;
     }
     a.TrialsChecked = true;

@@ -477,6 +477,9 @@ CaseFactors FactorsEq610b(const LoadCombination& c, PermanentLoads g, VariableLo
 // those of these rows: a case at 0 in it changes nothing, as if its rows were not there.
 void Compose(Model& m, const CaseSums& sums, const CaseFactors& k);
 
+// The factor of each point-load row (1..8) in the combination of case factors f.
+PointFactors PointFactorsOf(const Loads& l, const std::array<double, 3>& f);
+
 // The combination of the user's factors from the cases summed (`sums`), with the stations at
 // its extremes.
 void ComposeUserFactors(Model& m, const CaseSums& sums);

@@ -82,6 +82,10 @@ bool Near(double a, double b, double tol) { return std::fabs(a - b) <= tol; }
 // slopes.
 constexpr double kSamePlace = 0x1p-23;
 
+// The rounding of the 32-bit tables of shear, relative to their values: a shear within it is
+// none.
+constexpr double kTableRounding = 1e-6;
+
 // Whether the point load at x (one of p.jumps) is a moment: it steps M, not V.
 bool MomentAt(const Plane& p, double x) { return std::find(p.moments->begin(), p.moments->end(), x) != p.moments->end(); }
 
@@ -241,68 +245,128 @@ std::optional<double> CurvatureAt(const Plane& p, std::size_t i, std::size_t n) 
     return Hermite(a, b, p.slope).d2M(n > i ? 0.0 : 1.0);
 }
 
+// The diagram between two knots in a row, u and w, across the point loads between them (the
+// user's calculation points place no stations at the loads). The line load there is that of the
+// intervals beside them (the curvature of their cubics at u and at w, straight between; where
+// one is known, the same at both; where neither, none). In each part between two loads M is
+// A + B d + Q(d), d = x - u.x, Q the line load's share (0, and flat, at u): a force changes B
+// (and A, so that M goes on), a moment A. A knot gives B and A of its part where its shear is
+// the member's; B goes on across a moment, and the two sides of a force give each other's A
+// or B. What the knots do not give stays unknown: a moment or a shear is never carried across a
+// load whose size it does not know.
+class AcrossLoads {
+public:
+    AcrossLoads(const Plane& p, std::size_t iu) : p_(p), u_(p.knots[iu]), w_(p.knots[iu + 1]), h_(w_.x - u_.x) {
+        const std::optional<double> cu = iu > 0 ? CurvatureAt(p, iu, iu - 1) : std::nullopt;
+        const std::optional<double> cw = CurvatureAt(p, iu + 1, iu + 2);
+        c0_ = cu ? *cu : cw ? *cw : 0.0;
+        g_ = ((cw ? *cw : c0_) - c0_) / h_;
+        for (const double x : *p.jumps)
+            if (x > u_.x && x < w_.x) at_.push_back(x);
+        std::sort(at_.begin(), at_.end());
+        const std::size_t n = at_.size();
+        parts_[0].A = u_.M;
+        parts_[0].B = p.slope * u_.V;
+        parts_[n].B = p.slope * w_.V - dQ(h_);
+        Solve();
+    }
+
+    // The loads between u and w, in order of x.
+    const LoadPlaces& Loads() const { return at_; }
+
+    // M and V at x, u.x < x < w.x; at a load, each the larger of its sides known (a moment steps
+    // M there, and a member and its mirror image read alike).
+    Knot At(double x) const {
+        std::size_t i = 0;
+        while (i < at_.size() && at_[i] < x) ++i;
+        const std::optional<Knot> l = Side(i, x);
+        const std::optional<Knot> r = i < at_.size() && at_[i] == x ? Side(i + 1, x) : std::nullopt;
+        if (l && r) return {x, std::fabs(r->M) > std::fabs(l->M) ? r->M : l->M, std::fabs(r->V) > std::fabs(l->V) ? r->V : l->V};
+        if (l || r) return l ? *l : *r;
+        return Unknown(x);
+    }
+
+private:
+    struct Part {
+        std::optional<double> A, B;
+    };
+
+    double Q(double d) const { return c0_ * d * d / 2 + g_ * d * d * d / 6; }
+    double dQ(double d) const { return c0_ * d + g_ * d * d / 2; }
+
+    // What each load's sides give each other, until nothing more is learnt (a few rounds: at
+    // most one per load). The moment at w gives the last part's A.
+    void Solve() {
+        for (bool learnt = true; learnt;) {
+            learnt = false;
+            const auto give = [&learnt](std::optional<double>& to, double v) {
+                if (!to) to = v, learnt = true;
+            };
+            Part& last = parts_[at_.size()];
+            if (last.B) give(last.A, w_.M - *last.B * h_ - Q(h_));
+            for (std::size_t i = 0; i < at_.size(); ++i) {
+                Part &l = parts_[i], &r = parts_[i + 1];
+                const double d = at_[i] - u_.x;
+                if (MomentAt(p_, at_[i])) {
+                    if (l.B) give(r.B, *l.B);
+                    if (r.B) give(l.B, *r.B);
+                    continue;
+                }
+                if (l.A && l.B && r.B) give(r.A, *l.A + (*l.B - *r.B) * d);
+                if (r.A && r.B && l.B) give(l.A, *r.A + (*r.B - *l.B) * d);
+                if (l.A && l.B && r.A) give(r.B, (*l.A + *l.B * d - *r.A) / d);
+                if (r.A && r.B && l.A) give(l.B, (*r.A + *r.B * d - *l.A) / d);
+            }
+        }
+    }
+
+    // M and V at x on the line of part s, where it is known.
+    std::optional<Knot> Line(const Part& s, double x) const {
+        if (!s.A || !s.B) return std::nullopt;
+        const double d = x - u_.x;
+        return Knot{x, *s.A + *s.B * d + Q(d), (*s.B + dQ(d)) / p_.slope};
+    }
+
+    std::optional<Knot> Side(std::size_t part, double x) const { return Line(parts_[part], x); }
+
+    // Where the knots give no part at x (several forces, or moments, between it and each knot):
+    // the diagram carried from each knot whose shear is known as if no load stood between, the
+    // one of the smaller magnitude (under loads of one sign each bounds the moment); with
+    // neither, the chord.
+    Knot Unknown(double x) const {
+        const double d = x - u_.x;
+        const std::optional<Knot> l = Line(parts_[0], x), r = Line(parts_[at_.size()], x);
+        if (l && r) return std::fabs(l->M) < std::fabs(r->M) ? *l : *r;
+        if (l || r) return l ? *l : *r;
+        const double b = (w_.M - u_.M - Q(h_)) / h_;
+        return {x, u_.M + b * d + Q(d), (b + dQ(d)) / p_.slope};
+    }
+
+    const Plane& p_;
+    const Knot &u_, &w_;
+    double h_, c0_ = 0, g_ = 0;  // g: d3M/dx3
+    LoadPlaces at_;
+    std::array<Part, kLoads + 1> parts_{};
+};
+
 // A force that stands on a support goes straight into it, and the shear the tables hold at
 // that end is the reaction with it, not the member's: a sign change there is none of the
-// member's. Its own end shear is the slope at the end of the parabola through the end moment
-// and the next knot's moment and slope (exact under a uniform load). Where a point load stands
-// between the end and the next knot (no station stands at it with the user's calculation
-// points on), that parabola would take the load's kink for the line load's curvature, and the
-// moment carried from the end to the load would be far beyond statics: the diagram is then
-// carried from the next knot to the load under the line load beyond that knot, as AcrossLoad
-// carries it, and the end's shear is the slope that meets the end moment there (a force), or,
-// across a moment, which steps M and not V, the next knot's shear carried on.
-void MemberShearAtEnd(Plane& p, bool first) {
+// member's, and carried from the end to a load between it and the next knot it would give a
+// moment far beyond statics. The member's own end shear is the table's less the forces there
+// with their factors, `forces` (the shear right of a force less that left of it is -1 per unit
+// of force, +1 on the cantilever, whose shear is -dM/dx: slope -1). What is left within the
+// rounding of the 32-bit table is no shear (as in Extremes).
+void MemberShearAtEnd(Plane& p, bool first, double forces) {
     auto& k = p.knots;
-    if (k.size() < 2) return;
-    const std::size_t in = first ? 1 : k.size() - 2;
+    if (k.empty()) return;
     Knot& e = first ? k.front() : k.back();
-    const Knot& n = k[in];
-    const double slopeN = p.slope * n.V;
-    if (const std::optional<double> jump = JumpBetween(p, std::min(e.x, n.x), std::max(e.x, n.x))) {
-        std::optional<double> beyond;
-        if (first || in > 0) beyond = CurvatureAt(p, in, first ? in + 1 : in - 1);
-        const double c = beyond ? *beyond : 0.0;
-        if (MomentAt(p, *jump)) {
-            e.V = (slopeN + c * (e.x - n.x)) / p.slope;
-            return;
-        }
-        const double dn = *jump - n.x, atLoad = n.M + slopeN * dn + c * dn * dn / 2;
-        const double de = *jump - e.x;
-        e.V = (atLoad - e.M - c * de * de / 2) / (de * p.slope);
-        return;
-    }
-    const double d = e.x - n.x;
-    const double c = (e.M - n.M - slopeN * d) / (d * d);
-    e.V = (slopeN + 2 * c * d) / p.slope;
+    const double table = e.V;
+    e.V = table + (first ? -1.0 : 1.0) * p.slope * forces;
+    if (std::fabs(e.V) <= kTableRounding * std::fabs(table)) e.V = 0;
 }
 
-// M and V of the plane between knots u and w = u + 1 across a point load between them. The
-// line load there is that of the intervals beside them (the curvature of their cubics at u and
-// at w, straight between; where one is known, the same at both; where neither, none), so that
-// M and V are carried from either side as they are under it. At the load each is the larger of
-// the two sides: a moment steps M there, and a member and its mirror image read alike.
-Knot AcrossLoad(const Plane& p, std::size_t iu, double x, double jump) {
-    const Knot &u = p.knots[iu], &w = p.knots[iu + 1];
-    const std::optional<double> cu = iu > 0 ? CurvatureAt(p, iu, iu - 1) : std::nullopt;
-    const std::optional<double> cw = CurvatureAt(p, iu + 1, iu + 2);
-    const double c0 = cu ? *cu : cw ? *cw : 0.0, c1 = cw ? *cw : c0;
-    const double g = (c1 - c0) / (w.x - u.x);  // d3M/dx3
-    const auto fromLeft = [&](double at) {
-        const double d = at - u.x;
-        return Knot{at, u.M + p.slope * u.V * d + c0 * d * d / 2 + g * d * d * d / 6, u.V + (c0 * d + g * d * d / 2) / p.slope};
-    };
-    const auto fromRight = [&](double at) {
-        const double d = w.x - at;
-        return Knot{at, w.M - p.slope * w.V * d + c1 * d * d / 2 - g * d * d * d / 6, w.V - (c1 * d - g * d * d / 2) / p.slope};
-    };
-    if (x < jump) return fromLeft(x);
-    if (x > jump) return fromRight(x);
-    const Knot l = fromLeft(x), r = fromRight(x);
-    return {x, std::fabs(r.M) > std::fabs(l.M) ? r.M : l.M, std::fabs(r.V) > std::fabs(l.V) ? r.V : l.V};
-}
-
-// M and V of the plane at x: on the cubic between the knots either side, or across a point load
-// between them (AcrossLoad).
+// M and V of the plane at x: on the cubic between the knots either side, or across the point
+// loads between them (AcrossLoads).
 Knot At(const Plane& p, double x) {
     const auto& k = p.knots;
     if (k.empty()) return {x, 0, 0};
@@ -310,24 +374,37 @@ Knot At(const Plane& p, double x) {
     if (x >= k.back().x) return {x, k.back().M, k.back().V};
     const auto w = std::upper_bound(k.begin(), k.end(), x, [](double v, const Knot& n) { return v < n.x; });
     const Knot& u = *(w - 1);
-    if (const std::optional<double> jump = JumpBetween(p, u.x, w->x))
-        return AcrossLoad(p, static_cast<std::size_t>(w - k.begin()) - 1, x, *jump);
+    if (JumpBetween(p, u.x, w->x)) return AcrossLoads(p, static_cast<std::size_t>(w - k.begin()) - 1).At(x);
     const Hermite c(u, *w, p.slope);
     const double t = (x - u.x) / c.h;
     return {x, c.M(t), c.dM(t) * p.slope};
 }
 
 // The extremes of both planes: at most one between two knots in a row of each, and one at each
-// point moment between two knots.
+// point moment between two knots (MomentSteps).
 using Peaks = Bounded<Knot, 2 * (kPoints + kStations) + kLoads>;
 
+// Of the point loads between knots iu and iu + 1, where the moment is the largest.
+Knot LargestAtLoads(const Plane& p, std::size_t iu) {
+    const AcrossLoads across(p, iu);
+    Knot top{0, 0, 0};
+    bool any = false;
+    for (const double x : across.Loads()) {
+        const Knot at = across.At(x);
+        if (!any || std::fabs(at.M) > std::fabs(top.M)) top = at;
+        any = true;
+    }
+    return top;
+}
+
 // Where the shear changes sign: between two knots in a row, the root of the cubic, or the
-// point load between them; across knots whose shear is 0, the one of the largest moment.
+// point load between them (of several, the one of the largest moment); across knots whose shear
+// is 0, the one of the largest moment.
 void Extremes(const Plane& p, Peaks& out) {
     const auto& k = p.knots;
     double vMax = 0;
     for (const Knot& n : k) vMax = std::max(vMax, std::fabs(n.V));
-    const double zero = 1e-6 * vMax;  // the rounding of the 32-bit tables
+    const double zero = kTableRounding * vMax;
     const auto sign = [zero](double v) { return v > zero ? 1 : v < -zero ? -1 : 0; };
     int prev = -1, prevSign = 0;
     for (int i = 0; i < static_cast<int>(k.size()); ++i) {
@@ -339,9 +416,13 @@ void Extremes(const Plane& p, Peaks& out) {
             double x = 0;
             if (w.x == u.x) {
                 x = u.x;  // the two sides of a load: a force's extreme is at it
+            } else if (i == prev + 1 && JumpBetween(p, u.x, w.x)) {
+                out.push_back(LargestAtLoads(p, static_cast<std::size_t>(prev)));
+                prev = i;
+                prevSign = s;
+                continue;
             } else if (i == prev + 1) {
-                const std::optional<double> jump = JumpBetween(p, u.x, w.x);
-                x = jump ? *jump : u.x + Hermite(u, w, p.slope).Root() * (w.x - u.x);
+                x = u.x + Hermite(u, w, p.slope).Root() * (w.x - u.x);
             } else {
                 const auto top = std::max_element(k.begin() + prev + 1, k.begin() + i, [](const Knot& l, const Knot& r) {
                     return std::fabs(l.M) < std::fabs(r.M);
@@ -363,13 +444,16 @@ bool OnInnerDiagramPoint(double x, double L) {
 }
 
 // A point moment between two knots steps M there, whatever the shear does: the larger side of
-// the step is an extreme of the diagram (At reads it) that no knot holds, unless the moment
-// stands on a diagram point, whose step keeps both sides as they were solved.
+// the step is an extreme of the diagram that no knot holds, unless the moment stands on a
+// diagram point, whose step keeps both sides as they were solved.
 void MomentSteps(const Plane& p, double L, Peaks& out) {
     const auto& k = p.knots;
-    if (k.size() < 2) return;
-    for (const double x : *p.moments)
-        if (x > k.front().x && x < k.back().x && !OnInnerDiagramPoint(x, L)) out.push_back(At(p, x));
+    for (std::size_t i = 0; i + 1 < k.size(); ++i) {
+        if (!JumpBetween(p, k[i].x, k[i + 1].x)) continue;
+        const AcrossLoads across(p, i);
+        for (const double x : across.Loads())
+            if (MomentAt(p, x) && !OnInnerDiagramPoint(x, L)) out.push_back(across.At(x));
+    }
 }
 
 bool Representable(double v) { return std::fabs(v) <= std::numeric_limits<float>::max(); }
@@ -420,7 +504,7 @@ void DropPeakStations(Model& m) {
     a.PeakStations = 0;
 }
 
-void AddPeakStations(Model& m) {
+void AddPeakStations(Model& m, const PointFactors& pointFactor) {
     auto& a = m.analysis;
     a.PeakStations = 0;
     if (a.LastStation < 0 || a.LastStation >= kMaxStation) return;
@@ -451,12 +535,17 @@ void AddPeakStations(Model& m) {
     Plane z = MakePlane(places, a.MyDiagram, a.VzDiagram, a.MyEdSt, a.VzEdSt, jumps.betweenZ, jumps.momentsZ, slope);
     Plane y = MakePlane(places, a.MzDiagram, a.VyDiagram, a.MzEdSt, a.VyEdSt, jumps.betweenY, jumps.momentsY, slope);
     z.shortest = y.shortest = L / 100;
-    // Forces on the supports: x = 0, and x = L but for the cantilever's free end.
+    // Forces on the supports: x = 0, and x = L but for the cantilever's free end; by plane and end.
+    std::array<std::array<double, 2>, 2> onSupports{};
     for (std::size_t i = 1; i <= 8; ++i) {
         if (l.PointLoad[i] == 0 || l.PointLoadIsMoment[i] != 0) continue;
         const float x = l.PointLoadX[i];
         if (!member_ends::OnSupport(m.member.SupportCase, x, m.member.MemberLength)) continue;
-        MemberShearAtEnd(l.PointLoadDir[i] != 0 ? z : y, x == 0.0f);
+        onSupports[l.PointLoadDir[i] != 0 ? 0 : 1][x == 0.0f ? 0 : 1] += pointFactor[i] * l.PointLoad[i];
+    }
+    for (const bool first : {true, false}) {
+        if (const double f = onSupports[0][first ? 0 : 1]; f != 0) MemberShearAtEnd(z, first, f);
+        if (const double f = onSupports[1][first ? 0 : 1]; f != 0) MemberShearAtEnd(y, first, f);
     }
 
     Peaks peaks;

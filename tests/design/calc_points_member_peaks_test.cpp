@@ -139,5 +139,30 @@ TEST(CalcPointsMemberPeaks, AForceUnderALineLoadReadsTheLineLoadsMomentToo) {
     EXPECT_NEAR(m.analysis.MyEdMax, peak, kMomentRounding * peak);
 }
 
+
+// Several point loads between two diagram points: each side of each load is read from a diagram
+// point only across loads whose effect the points give. IPE 300 S355, 2 m pinned, calculation
+// points at 0.3, 1.0 and 1.7 m, M0 = 30 kNm at a = 0.005 m and P = 60 kN down at b = 0.03 m,
+// both in z and between the diagram's first two points (0 and 0.04 m): R1 = P (L - b)/L - M0/L
+// = 59.1 - 15 = 44.1 kN; M(a) = 44.1 x 0.005 = 0.2205 kNm left of the moment, 30.2205 right
+// of it; M(b) = 30 + 44.1 x 0.03 = 31.323 kNm, the peak (the shear 44.1 kN left of the force,
+// -15.9 kN right of it); M(0.04) = 31.164. Carried from 0.04 m to the moment under the shear
+// right of the force, its right side would read 31.7205, beyond statics. The rows in either
+// order.
+TEST(CalcPointsMemberPeaks, SeveralLoadsBetweenTwoPointsAreReadEachAcrossWhatIsKnown) {
+    const double peak = 30 + 44.1 * 0.03;
+    for (const bool momentFirst : {true, false}) {
+        SCOPED_TRACE(momentFirst ? "the moment in row 1" : "the force in row 1");
+        Model m = MemberWithCalcPoints(kIPE, 10, "S355");
+        m.member.LtbCheckOn = 0;
+        const std::size_t momentRow = momentFirst ? 1 : 2, forceRow = momentFirst ? 2 : 1;
+        PointForce(m.loads, momentRow, 30, 0.005f, true);
+        m.loads.PointLoadIsMoment[momentRow] = 1;
+        PointForce(m.loads, forceRow, 60, 0.03f, true);
+        testing::CalculateOrFail(m);
+        EXPECT_NEAR(m.analysis.MyEdMax, peak, kMomentRounding * peak);
+    }
+}
+
 }  // namespace
 }  // namespace velkona

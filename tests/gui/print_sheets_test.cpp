@@ -132,6 +132,11 @@ protected:
             ++lines;
             EXPECT_TRUE(sheet.contains(Normalised(QString::fromStdString((*l)[1])))) << (*l)[1];
             EXPECT_TRUE(sheet.contains(Normalised(QString::fromStdString((*l)[3] + (*l)[4])))) << (*l)[3] + (*l)[4];
+            // The values and the result beside them read "values = result", a blank each side.
+            QString values = QString::fromStdString((*l)[2]).trimmed();
+            if (!values.endsWith('=') && !UtilisationHasEquals(*l)) values += " =";
+            const QString reads = values + " " + QString::fromStdString((*l)[3]).trimmed();
+            EXPECT_TRUE(sheet.contains(Normalised(reads))) << reads.toStdString();
         }
         EXPECT_GE(lines, 3);
     }
@@ -412,6 +417,22 @@ TEST_F(PrintSheetsTest, WeldedAndHollowSections) {
         EXPECT_TRUE(sheet.contains("q = 10.00 kN/m"));
         expectResultLines(sheet);
     }
+}
+
+// The single-symmetric I prints each flange: top 120 x 9, bottom 500 x 37 (not their means,
+// b = 310 and tf = 23, which no flange has).
+TEST_F(PrintSheetsTest, TheSingleSymmetricIPrintsBothFlanges) {
+    session->change([](Model& mm) {
+        mm.profile.ProfileType = kWeldedISingleSym;
+        auto& s = mm.dims;
+        s.MonoIH = 600, s.MonoIB1 = 120, s.MonoITf1 = 9, s.MonoIB2 = 500, s.MonoITf2 = 37, s.MonoITw = 10;
+    });
+    const QString sheet = print("mnuprint2", "sheet_mono_i");
+    for (const char* value : {"h = 600.0 mm", "b1 = 120.0 mm", "tf1 = 9.0 mm", "b2 = 500.0 mm", "tf2 = 37.0 mm"})
+        EXPECT_TRUE(sheet.contains(value)) << value << "\n" << sheet.toStdString();
+    EXPECT_FALSE(sheet.contains("b = 310.0 mm"));
+    EXPECT_FALSE(sheet.contains("tf = 23.0 mm"));
+    expectResultLines(sheet);
 }
 
 // Every one of the 31 section types prints its own record's values, never a note instead.

@@ -50,8 +50,9 @@ PrintLine Row(const std::vector<QString>& cells, const std::vector<double>& colu
 // colour, then the limit (" < " within it, " > " beyond it) with position and clause.
 void AddCheck(std::vector<PrintLine>& out, const ResultLine& l, int colour, bool framed = false) {
     if (l[1].empty()) return;
+    // The verdict follows the values on the line: " = " with its blank before it.
     const QString left =
-        framed ? Q(l[1]) + " = " + Q(l[2]) + (UtilisationHasEquals(l) ? "" : " =") : Q(l[1]) + Q(l[2]);
+        framed ? Q(l[1]) + " = " + Q(l[2]) + (UtilisationHasEquals(l) ? "" : " = ") : Q(l[1]) + Q(l[2]);
     out.push_back({{{left}, {Q(l[3]), true, PaletteColor(colour)}, {Q(l[4])}}});
 }
 
@@ -280,9 +281,19 @@ void AddSectionValues(std::vector<PrintLine>& out, const Model& m) {
     auto value = [](const char* caption, double v, const char* pattern, const char* unit) {
         return v == 0 ? QString() : caption + F(v, pattern) + unit;
     };
-    std::vector<QString> cells{value("h = ", g.SecH, "#0.0", " mm"), value("b = ", g.SecB, "#0.0", " mm"),
-                               value("tw = ", g.SecTw, "#0.0", " mm"), value("tf = ", g.SecTf, "#0.0", " mm")};
-    out.push_back(Row(cells, columns));
+    if (m.profile.ProfileType == kWeldedISingleSym) {
+        // Two flanges of their own: each its width over its thickness, the top one first.
+        out.push_back(Row({value("h = ", g.SecH, "#0.0", " mm"), value("b1 = ", g.SecB1, "#0.0", " mm"),
+                           value("tw = ", g.SecTw, "#0.0", " mm"), value("tf1 = ", g.SecTf1, "#0.0", " mm")},
+                          columns));
+        out.push_back(Row({QString(), value("b2 = ", g.SecB2, "#0.0", " mm"), QString(),
+                           value("tf2 = ", g.SecTf2, "#0.0", " mm")},
+                          columns));
+    } else {
+        out.push_back(Row({value("h = ", g.SecH, "#0.0", " mm"), value("b = ", g.SecB, "#0.0", " mm"),
+                           value("tw = ", g.SecTw, "#0.0", " mm"), value("tf = ", g.SecTf, "#0.0", " mm")},
+                          columns));
+    }
     out.push_back(Row({value("A = ", p.Area, "#0", " mm2"), value("Iy = ", p.Iy, "0.000E+0", " mm4"),
                        value("Iz = ", p.Iz, "0.000E+0", " mm4"), value("It = ", p.It, "0.000E+0", " mm4")},
                       columns));

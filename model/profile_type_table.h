@@ -81,6 +81,10 @@ enum class McrRule : int8_t {
     PlateStiffener,    // the angle, bulb or T stiffener of a plate
 };
 
+// Whether moment factors (C1, C2, C3) enter Mcr: a stiffened plate's is the stiffener's
+// torsional buckling stress times a modulus, which no moment diagram enters.
+inline bool TakesMomentFactors(McrRule r) { return r != McrRule::PlateFlatBar && r != McrRule::PlateStiffener; }
+
 // Imperfection factor and modulus of the general case (6.3.2.2).
 enum class LtbGeneralCurve : int8_t {
     None,            // the general case does not cover the section

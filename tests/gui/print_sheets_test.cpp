@@ -435,6 +435,20 @@ TEST_F(PrintSheetsTest, TheSingleSymmetricIPrintsBothFlanges) {
     expectResultLines(sheet);
 }
 
+// A stiffened plate's Mcr is its stiffener's buckling stress: the sheet names no moment factor.
+TEST_F(PrintSheetsTest, APlatePrintsNoMomentFactor) {
+    session->change([](Model& mm) {
+        mm.profile.ProfileType = kPlateFlatBar;
+        mm.member.LtbCheckOn = 1;
+    });
+    const QString sheet = print("mnuprint2", "sheet_plate");
+    EXPECT_TRUE(sheet.contains("Moment factors: none (Mcr is the stiffener's torsional buckling stress)"))
+        << sheet.toStdString();
+    EXPECT_FALSE(sheet.contains("C1 = "));
+    EXPECT_TRUE(sheet.contains("no C1"));
+    expectResultLines(sheet);
+}
+
 // Every one of the 31 section types prints its own record's values, never a note instead.
 TEST_F(PrintSheetsTest, CapacityOfEverySectionType) {
     const int16_t types[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 15, 16, 21, 22, 23,

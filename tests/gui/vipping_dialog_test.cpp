@@ -555,7 +555,16 @@ TEST_F(VippingTest, APlateNamesTheModulusOfItsMcr) {
     EXPECT_TRUE(basis.contains(" N/mm2 x " + QString::fromStdString(vb::Format(m.design.WeffyBotTop, "0.000E+0")) + " mm3 = "))
         << basis.toStdString();
     EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+    // No moment factor enters that Mcr: the window shows none and offers none to type, as its
+    // line says ("no C1").
+    EXPECT_TRUE(basis.endsWith("no C1")) << basis.toStdString();
+    for (const char* name : {"ic1", "ic2", "ic3", "c1label", "c2label", "c3label", "framec"})
+        EXPECT_FALSE(visible(v, name)) << name;
     screen(v, "vipping_plate_modulus");
+    // An I-section's Mcr takes them again.
+    session->change([](Model& mm) { mm.profile.ProfileType = kHEA; });
+    for (const char* name : {"ic1", "ic2", "ic3", "c1label", "framec"}) EXPECT_TRUE(visible(v, name)) << name;
+    EXPECT_EQ(in<QLineEdit>(v, "ic1")->text().toStdString(), vb::Format(m.design.C1, "0.000"));
 }
 
 // A single-symmetric I whose closed-form Mcr lies above the energy solution with the Wagner term

@@ -57,6 +57,16 @@ void Mark(const std::array<platform::PictureOptionButton*, 5>& group, int option
     }
 }
 
+// Whether moment factors enter the section's Mcr: where none does (a stiffened plate) the
+// window shows no C1, C2, C3 and offers none to type.
+bool TakesMomentFactors(const Model& m) { return velkona::TakesMomentFactors(TypeRules(m.profile.ProfileType).mcr); }
+
+// Whether the hand-typed factors are offered: a loaded member without restraints whose Mcr
+// takes them.
+bool OffersTypedFactors(const Model& m) {
+    return LtbTakesLoadShape(m.loads, m.member) && m.member.LateralRestraintCount == 0 && TakesMomentFactors(m);
+}
+
 }  // namespace
 
 VippingDialog::VippingDialog(Session& session, WindowRegistry& windows, QWidget* owner)
@@ -151,7 +161,7 @@ void VippingDialog::build() {
     const char* cNames[] = {"C1 =", "C2 =", "C3 ="};
     platform::InputBox** boxes[] = {&ic1_, &ic2_, &ic3_};
     for (int i = 0; i < 3; ++i) {
-        fm->addWidget(new QLabel(cNames[i]), 2 + i, 0);
+        fm->addWidget(Named(new QLabel(cNames[i]), QString("c%1label").arg(i + 1)), 2 + i, 0);
         *boxes[i] = Named(new platform::InputBox, QString("ic%1").arg(i + 1));
         (*boxes[i])->setFixedWidth(56);
         (*boxes[i])->setAlignment(Qt::AlignRight);
@@ -349,7 +359,7 @@ void VippingDialog::activate() {
     ic1_->setEnabled(false);
     ic2_->setEnabled(false);
     ic3_->setEnabled(false);
-    if (loadShape && s.LateralRestraintCount == 0) {
+    if (OffersTypedFactors(m)) {
         framec_->show();
         const QSignalBlocker q1(c1factor_), q2(cfactor_);
         c1factor_->setValue(s.AltC1 ? 1 : 0);
@@ -426,7 +436,7 @@ void VippingDialog::restraintFrames() {
         return;
     }
     frameLoadlevel_->show();
-    framec_->show();
+    framec_->setVisible(TakesMomentFactors(m));
     const QSignalBlocker quiet(cfactor_);
     cfactor_->setValue(s.ManualCFactors ? 1 : 0);
     ic1_->setEnabled(s.ManualCFactors);
@@ -493,7 +503,12 @@ void VippingDialog::refresh() {
     // The factors used by the last calculation; without one that computed LTB the typed
     // factors while they are on, else nothing. A box being edited keeps its text.
     const std::pair<platform::InputBox*, const std::string*> shown[] = {{ic1_, &d.ic1}, {ic2_, &d.ic2}, {ic3_, &d.ic3}};
+    const bool factors = TakesMomentFactors(m);
+    for (int i = 0; i < 3; ++i) findChild<QLabel*>(QString("c%1label").arg(i + 1))->setVisible(factors);
+    if (!factors) framec_->hide();
+    else if (OffersTypedFactors(m)) framec_->show();
     for (const auto& [box, text] : shown) {
+        box->setVisible(factors);
         if (box->hasFocus()) continue;
         const NumberField* typed = fields_.find(box);
         if (!text->empty()) box->setText(Text(*text));

@@ -367,10 +367,14 @@ void AddMember(std::vector<PrintLine>& out, const Model& m) {
     out.push_back(Field("Method: ", d.LtbMethodUsed == 2 ? "General case (EN 1993-1-1 6.3.2.2)"
                                                          : "Rolled or equivalent welded sections (EN 1993-1-1 6.3.2.3)"));
     const VippingDisplay& v = m.display->vipping;
-    QString factors = "C1 = " + Q(v.ic1) + ", C2 = " + Q(v.ic2) + ", C3 = " + Q(v.ic3);
-    if (s.ManualCFactors) factors += " (typed)";
-    else if (s.AltC1) factors += " (C1 by the alternative calculation)";
-    out.push_back(Field("Moment factors: ", factors));
+    if (TakesMomentFactors(TypeRules(m.profile.ProfileType).mcr)) {
+        QString factors = "C1 = " + Q(v.ic1) + ", C2 = " + Q(v.ic2) + ", C3 = " + Q(v.ic3);
+        if (s.ManualCFactors) factors += " (typed)";
+        else if (s.AltC1) factors += " (C1 by the alternative calculation)";
+        out.push_back(Field("Moment factors: ", factors));
+    } else {
+        out.push_back(Field("Moment factors: ", "none (Mcr is the stiffener's torsional buckling stress)"));
+    }
     if (v.beampartVisible) out.push_back(Field("Governing segment: ", Q(v.beampart)));
     out.push_back(Field("Elastic critical moment: ", "Mcr = " + F(d.Mcr / 1e6, "0.0") + " kNm, lambdaLT = " +
                                                          F(d.LambdaLT, "0.000") + ", chiLT,mod = " +

@@ -1,6 +1,7 @@
 // Moment, shear and deflection of a plane (loads mode) and the end-force pictures.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,21 @@ std::string F1(double v) { return vb::Format(v, "#0.0"); }
 std::string SpanRatioText(double L, double d) {
     const double ratio = std::fabs(L * 1000 / d);
     return vb::Format(ratio, ratio < 0.5 ? "0.0E+0" : "#0");
+}
+
+// The deflection `d` with the decimals its check line shows it with ("0.045/0.327 = "), so that
+// the picture and the line read alike; one decimal where no line shows it.
+std::string DeflectionText(double d, const ResultLine& line) {
+    static constexpr const char* kPatterns[] = {"#0", "#0.0", "#0.00", "#0.000", "#0.0000", "#0.00000",
+                                                "#0.000000", "#0.0000000", "#0.00000000", "#0.000000000"};
+    std::size_t decimals = 1;
+    const std::string& values = line[2];
+    const std::size_t slash = values.find('/');
+    if (!line[1].empty() && slash != std::string::npos) {
+        const std::size_t separator = values.find_first_not_of("0123456789");
+        decimals = separator < slash ? slash - separator - 1 : 0;
+    }
+    return vb::Format(d, kPatterns[std::min(decimals, std::size(kPatterns) - 1)]);
 }
 
 void PlainTextSettings(Canvas& pic, int16_t fillStyle) {
@@ -291,7 +307,8 @@ void DrawMomentShearDeflectionDiagram(const Model& m, Canvas& pic, Plane plane, 
     const double dpeak = r.Dmax > -r.Dmin ? r.Dmax : -r.Dmin;
     BandCurve(pen, r.D, 20 + o, dpeak == 0 ? 0.0f : static_cast<float>(-10 / dpeak), false);
     const double d = r.Dmax > std::fabs(r.Dmin) ? r.Dmax : r.Dmin;
-    std::string t = "Deflection: " + F1(d) + " mm  = l/";
+    const ResultLine& line = plane == Plane::Z ? m.analysis.DeflZText : m.analysis.DeflYText;
+    std::string t = "Deflection: " + DeflectionText(d, line) + " mm  = l/";
     if (d != 0) t += SpanRatioText(L, d);
     pen.Text(20, 8, t);
 }

@@ -332,6 +332,36 @@ TEST(ForceDiagrams, UpwardDeflectionAndTwoZeroCrossings) {
     EXPECT_EQ(second.y1, 82);
 }
 
+// The z plane's picture of a member whose deflection is `d` alone, its check line showing
+// `values` (none: no line).
+RecordingCanvas DeflectionPicture(float d, const char* values = "") {
+    Model m = Member();
+    AnalysisResults& a = m.analysis;
+    if (d > 0) a.DeflZMax = d;
+    else a.DeflZMin = d;
+    a.DeflZ.fill(d);
+    if (*values) a.DeflZText = {"", "IR = dz/dzMax = ", values, "0.14", " < 1.0"};
+    RecordingCanvas pic(264, 208);
+    grafik::DrawMomentShearDeflectionDiagram(m, pic, grafik::Plane::Z);
+    return pic;
+}
+
+// The label shows the deflection with the digits of its line: "0.045/0.327 = 0.14" beside
+// "Deflection: 0.045 mm" (5000/0.045 = 111111), not "0.0 mm"; one decimal where the line has
+// one, and where no line shows it (the deflection check off).
+TEST(ForceDiagrams, TheDeflectionLabelTakesTheDigitsOfItsLine) {
+    struct Case {
+        float d;
+        const char* values;
+        const char* label;
+    };
+    const Case cases[] = {{0.045f, "0.045/0.327 = ", "Deflection: 0.045 mm  = l/111111"},
+                          {-0.045f, "0.045/0.327 = ", "Deflection: -0.045 mm  = l/111111"},
+                          {2.12f, "2.1/16.7 = ", "Deflection: 2.1 mm  = l/2358"},
+                          {0.045f, "", "Deflection: 0.0 mm  = l/111111"}};
+    for (const Case& c : cases) EXPECT_EQ(TextsNamed(DeflectionPicture(c.d, c.values), c.label).size(), 1u) << c.label;
+}
+
 // The span ratio of a deflection larger than the span: L = 5 m, 5000/d. Where "#0" would
 // round it to "l/0" (d above twice the span) it keeps two significant digits.
 TEST(ForceDiagrams, SpanRatioOfAHugeDeflectionIsNeverZero) {
@@ -345,14 +375,7 @@ TEST(ForceDiagrams, SpanRatioOfAHugeDeflectionIsNeverZero) {
                           {-2.5e7f, "Deflection: -25000000.0 mm  = l/2.0E-4"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        Model m = Member();
-        AnalysisResults& a = m.analysis;
-        if (c.d > 0) a.DeflZMax = c.d;
-        else a.DeflZMin = c.d;
-        a.DeflZ.fill(c.d);
-        RecordingCanvas pic(264, 208);
-        grafik::DrawMomentShearDeflectionDiagram(m, pic, grafik::Plane::Z);
-        EXPECT_EQ(TextNamed(pic, c.text).y1, 8);
+        EXPECT_EQ(TextNamed(DeflectionPicture(c.d), c.text).y1, 8);
     }
 }
 

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <span>
 #include <string>
-#include <tuple>
 #include <utility>
 
 #include "analysis/cmoment.h"
+#include "design/cvipping_kbound.h"
 #include "design/shift_moment.h"
 #include "model/check_texts.h"
 #include "model/defaults.h"
@@ -119,6 +119,17 @@ thread_local int readSign = 0;
 // moment diagram enters.
 bool StressMcr(McrRule rule) { return rule == McrRule::PlateFlatBar || rule == McrRule::PlateStiffener; }
 
+// Whether a sign's reading that takes the closed form with its own zj (no energy solution
+// bounds it: OneCriticalFactorForBothSigns) takes at least the diagram's one critical factor
+// between forks (k = 1) too: for 0.5 < k < 1 on a single-symmetric I with the program's own
+// factors, no cantilever. Ends held more than forks buckle no sooner, and so a larger factor
+// never raises Mcr.
+bool FloorAtForks(const Model& m) {
+    const float k = m.member.LtbLengthFactor;
+    return TypeRules(m.profile.ProfileType).mcr == McrRule::MonoSymmetricI && !m.member.ManualCFactors &&
+           m.member.SupportCase != 4 && k > 0.5f && k < 1;
+}
+
 // Rounding of the moments the check stations hold: a moment stored at 32 bits against the
 // diagram's own value of it.
 constexpr double kStationRounding = 1e-6;
@@ -190,11 +201,15 @@ float SegmentMomentRead(const Model& m, bool bends, const std::array<float, 51>&
 // |moment|, with the Wagner term of the sign read where that gives the lower Mcr
 // (mcrOtherZj: the same closed form with the zj of that sign; 0 where zj does not enter).
 // Also returns the ratio |moment|/|peak| (1 where the moment is the peak).
-std::pair<double, double> ReadAgainst(double mcr, double mcrOtherZj, float peak, float moment) {
+struct SignRead {
+    double mcr, ratio, peakMcr = 0, ownZj = 0;
+};
+SignRead ReadAgainst(double mcr, double mcrOtherZj, float peak, float moment) {
     if (moment == peak || moment == 0 || peak == 0) return {mcr, 1.0};
-    if (mcrOtherZj > 0) mcr = std::min(mcr, mcrOtherZj);
-    const double ratio = std::fabs(static_cast<double>(moment) / peak);
-    return {vb::Finite(mcr * ratio), ratio};
+    SignRead r{mcr, std::fabs(static_cast<double>(moment) / peak), mcr};
+    if (mcrOtherZj > 0 && mcrOtherZj < mcr) r.ownZj = mcr = mcrOtherZj;
+    r.mcr = vb::Finite(mcr * r.ratio);
+    return r;
 }
 
 // The whole member's Mcr against `moment`, where the member's largest moment is `peak`
@@ -216,16 +231,26 @@ void SignCriticalMoment(Model& m, float peak, float moment) {
         criticalAt(moment);
         return;
     }
+    // One critical factor for the diagram: its Mcr at the largest moment, with the zj of that
+    // moment's sign and its bounds, over that moment. Where no energy solution bounds the
+    // other sign's reading, that takes the closed form with its own zj where that is lower.
     double otherZj = 0;
-    if (rule == McrRule::MonoSymmetricI) {
+    if (rule == McrRule::MonoSymmetricI && !OneCriticalFactorForBothSigns(m)) {
         criticalAt(moment);
         otherZj = m.design.SegmentMcr[0];
     }
     criticalAt(peak);
     auto& d = m.design;
-    const auto [mcr, ratio] = ReadAgainst(d.SegmentMcr[0], otherZj, peak, moment);
-    d.SegmentMcr[0] = d.McrSegment = mcr;
-    d.McrSignRatio = ratio;
+    // The floor between forks matters only where the other zj's closed form is taken.
+    if (otherZj > 0 && otherZj < d.SegmentMcr[0] && FloorAtForks(m)) {
+        a.MyEdGov = peak;
+        otherZj = std::max(otherZj, McrWithFactor(m, 1.0f));
+    }
+    const SignRead r = ReadAgainst(d.SegmentMcr[0], otherZj, peak, moment);
+    d.SegmentMcr[0] = d.McrSegment = r.mcr;
+    d.McrSignRatio = r.ratio;
+    d.McrPeak = r.peakMcr;
+    d.McrSignOwnZj = r.ownZj;
 }
 
 // The segment's ends (points j1, j2) of segment i of n + 1.
@@ -256,26 +281,50 @@ struct SegmentResult {
     float resistance;  // My,Rk/gammaM1 of the side the moment compresses, kNm
     double tableC1, closedForm, loadLevelMcr;
     double signRatio;  // McrSignRatio of the segment
+    double peakMcr, ownZj;  // McrPeak and McrSignOwnZj of the segment
     bool bent;
-    bool wagnerBound;  // Mcr is the energy solution with the Wagner term (SegmentWagnerMcr)
+    bool wagnerBound;  // Mcr is the energy solution of the segment (SegmentEnergyBound)
     float kc, fMod, lambdaLT;
     double chiLTmod, chiLT;
 };
 
-// Segment `s` (its diagram `diagram`, factors `f`, design moment mDesign and Mcr `mcr`, N mm)
-// read for the sign of a MomentSignReading: returns the segment's moment of that sign (0 where
+// Segment `s` (its diagram `diagram`, factors `f`, design moment mDesign and Mcr `mcr`, N mm;
+// forksMcr() its Mcr between forks where FloorAtForks, else 0) read for the sign of a
+// MomentSignReading: returns the segment's moment of that sign (0 where
 // it has none) and turns mcr and s.signRatio into that moment's.
+template <class ForksMcr>
 float ReadSegmentSign(const Model& m, McrRule rule, bool bends, const std::array<float, 51>& diagram, SegmentResult& s,
-                      const EndMomentFactors& f, float mDesign, double& mcr) {
+                      const EndMomentFactors& f, float mDesign, ForksMcr forksMcr, double& mcr) {
     const float mRead = SegmentMomentRead(m, bends, diagram, s.ends[0], s.ends[1], mDesign);
     if (mRead == mDesign) return mRead;
     if (StressMcr(rule)) {
         mcr = SegmentCriticalMoment(m, f.C1, f.C3, mRead);
         return mRead;
     }
-    const double otherZj = rule == McrRule::MonoSymmetricI ? SegmentCriticalMoment(m, f.C1, f.C3, mRead) : 0.0;
-    std::tie(mcr, s.signRatio) = ReadAgainst(mcr, otherZj, mDesign, mRead);
+    const bool ownZj = rule == McrRule::MonoSymmetricI && !OneCriticalFactorForBothSigns(m);
+    double otherZj = ownZj ? SegmentCriticalMoment(m, f.C1, f.C3, mRead) : 0.0;
+    if (otherZj > 0 && otherZj < mcr) otherZj = std::max(otherZj, forksMcr());
+    const SignRead r = ReadAgainst(mcr, otherZj, mDesign, mRead);
+    mcr = r.mcr;
+    s.signRatio = r.ratio;
+    s.peakMcr = r.peakMcr;
+    s.ownZj = r.ownZj;
     return mRead;
+}
+
+// The Mcr of the segment between points j1 and j2 between forks (k = 1) with the factors
+// `forks` read there, bounded as at its own factor; the model is left as it was.
+double SegmentMcrAtForks(Model& m, int j1, int j2, const EndMomentFactors& forks, float mDesign, bool curved) {
+    auto& d = m.design;
+    const float k = m.member.LtbLengthFactor, length = d.LtbLength;
+    m.member.LtbLengthFactor = 1;
+    d.LtbLength = vb::ToSingle(static_cast<double>(m.member.MemberLength) / (d.LateralRestraintCountUsed + 1));
+    double mcr = SegmentCriticalMoment(m, forks.C1, forks.C3, mDesign);
+    for (const double bound : {SegmentLoadLevelMcr(m, j1, j2), SegmentEnergyBound(m, j1, j2, !curved)})
+        if (bound > 0) mcr = std::min(mcr, bound);
+    m.member.LtbLengthFactor = k;
+    d.LtbLength = length;
+    return mcr;
 }
 
 // CalcLtb reading the moments of `sign`, the member's largest moment being `peak`; returns
@@ -394,6 +443,7 @@ void FinishShearCentre(Model& m) {
 
 void CalcLtb(Model& m) {
     m.design.McrSignRatio = 1;
+    m.design.McrPeak = m.design.McrSignOwnZj = 0;
     m.design.LtbMomentSign = static_cast<int16_t>(readSign);
     if (WholeMemberPath(m)) {
         const float peak = m.analysis.MyEdGov;
@@ -483,15 +533,23 @@ void CalcLtbSegments(Model& m) {
         // The energy solution of the segment's own diagram and loads may only lower it.
         const double loadLevelMcr = SegmentLoadLevelMcr(m, j1, j2);
         if (loadLevelMcr > 0) mcr = std::min(mcr, loadLevelMcr);
-        // The single-symmetric I's closed form may lie above the energy solution with the
-        // Wagner term, which bounds it.
-        const double wagnerMcr = SegmentWagnerMcr(m, j1, j2);
-        s.wagnerBound = wagnerMcr > 0 && wagnerMcr < mcr;
-        if (s.wagnerBound) mcr = wagnerMcr;
+        // The closed form of a diagram the end-moment table was not made for, and the
+        // single-symmetric I's with its Wagner term, may lie above the energy solution of the
+        // segment's own diagram and loads, which bounds it.
+        const double boundMcr = SegmentEnergyBound(m, j1, j2, !curved);
+        s.wagnerBound = boundMcr > 0 && boundMcr < mcr;
+        if (s.wagnerBound) mcr = boundMcr;
         // The moment of the sign read (MomentSignReading), else the design moment.
         float mRead = mDesign;
         s.signRatio = 1;
-        if (readSign != 0) mRead = ReadSegmentSign(m, rules.mcr, bends, diagram, s, f, mDesign, mcr);
+        s.peakMcr = s.ownZj = 0;
+        if (readSign != 0) {
+            const auto forksMcr = [&, j1 = j1, j2 = j2] {
+                const EndMomentFactors forks{c1Forks, EndMomentTable(psi, psiF, 1).C3};
+                return FloorAtForks(m) ? SegmentMcrAtForks(m, j1, j2, forks, mDesign, curved) : 0.0;
+            };
+            mRead = ReadSegmentSign(m, rules.mcr, bends, diagram, s, f, mDesign, forksMcr, mcr);
+        }
         d.SegmentMcr[static_cast<size_t>(i)] = mcr;
         d.McrSegment = d.SegmentMcr[static_cast<size_t>(i)];
         d.Kc = vb::ToSingle(vb::Div(1.0, vb::Sqr(c1Forks)));
@@ -529,7 +587,9 @@ void CalcLtbSegments(Model& m) {
     d.McrBentSegment = gov.bent;
     d.McrClosedForm = gov.closedForm;
     d.McrSignRatio = gov.signRatio;
-    d.McrLoadLevel = !gov.wagnerBound && d.Mcr / gov.signRatio < gov.closedForm;
+    d.McrPeak = gov.peakMcr;
+    d.McrSignOwnZj = gov.ownZj;
+    d.McrLoadLevel = !gov.wagnerBound && (gov.signRatio != 1 ? gov.peakMcr : d.Mcr) < gov.closedForm;
 
     // The load level of the governing segment: the loads inside it, as the energy solution
     // takes them (each with its own direction); with loads the whole member carries only.
@@ -586,6 +646,40 @@ void ClearLtbResult(Model& m) {
     ResetToDefaults(m.display->vipping);
 }
 
+namespace {
+
+// The line of a sign's reading: the critical factor of the whole diagram (its Mcr at its
+// largest moment, or the closed form with the zj of the sign read where that is lower and no
+// energy solution bounds it) times that sign's largest moment over the largest. The operands
+// take the fewest decimals (one at least, twelve at most) whose product shows as the result does.
+std::string SignReadingLine(const Model& m) {
+    const DesignValues& d = m.design;
+    const double moment = std::fabs(m.analysis.MyEdGov), peak = moment / d.McrSignRatio;
+    const double factorMcr = (d.McrSignOwnZj > 0 ? d.McrSignOwnZj : d.McrPeak) / 1e6;
+    const std::string sign = m.analysis.MyEdGov > 0 ? "sagging" : "hogging";
+    const std::string result = vb::Format(d.Mcr / 1e6, "0.0");
+    std::string pattern = "0.0", mcrText, momentText, peakText;
+    for (int decimals = 1; decimals <= 12; ++decimals, pattern += "0") {
+        mcrText = vb::Format(factorMcr, pattern);
+        momentText = vb::Format(moment, pattern);
+        peakText = vb::Format(peak, pattern);
+        // The values shown, read back with the separator they are shown with.
+        const char sep = vb::DecimalSeparator();
+        const double shownMcr = std::stod(vb::Format(factorMcr, pattern, '.')), shownMoment = std::stod(vb::Format(moment, pattern, '.'));
+        const double divisor = std::stod(vb::Format(peak, pattern, '.'));
+        if (divisor != 0 && vb::Format(shownMcr * shownMoment / divisor, "0.0", sep) == result) break;
+    }
+    const std::string basis =
+        d.McrSignOwnZj > 0
+            ? "the closed form with the zj of the " + sign + " moment, lower than the whole diagram's Mcr at its largest moment (" +
+                  vb::Format(d.McrPeak / 1e6, "0.0") + " kNm), read against its " + sign + " moment"
+            : "the critical factor of the whole diagram, its Mcr at its largest moment, read against its " + sign +
+                  " moment";
+    return "Mcr = " + mcrText + " kNm x " + momentText + "/" + peakText + " = " + result + " kNm: " + basis;
+}
+
+}  // namespace
+
 std::vector<std::string> McrBasisLines(const Model& m) {
     const DesignValues& d = m.design;
     std::vector<std::string> lines;
@@ -607,7 +701,7 @@ std::vector<std::string> McrBasisLines(const Model& m) {
     }
     // The diagram's own Mcr, at its largest moment, where it is read against a moment of the
     // other sign.
-    const double mcrPeak = d.Mcr / d.McrSignRatio;
+    const double mcrPeak = d.McrSignRatio != 1 ? d.McrPeak : d.Mcr;
     if (d.McrBentSegment != 0)
         lines.push_back("C1 = " + vb::Format(d.C1, "0.000") +
                         ": closed form for the segment's own moment diagram, which a load inside it bends "
@@ -621,14 +715,22 @@ std::vector<std::string> McrBasisLines(const Model& m) {
                         (mcrPeak > d.McrClosedForm ? ", above the " : ", below the ") +
                         vb::Format(d.McrClosedForm / 1e6, "0.0") + " kNm that the factors for k = " +
                         vb::Format(m.member.LtbLengthFactor, "0.00") + " give");
-    if (d.McrEnergyMember == 7 && d.McrClosedForm > 0)
+    if (d.McrEnergyMember == 7 && d.McrClosedForm > 0) {
+        const bool mono = rule == McrRule::MonoSymmetricI;
+        const char* route =
+            d.McrCapRoute == 2 || d.McrCapRoute == 5
+                ? "of the closed form at the shear centre times the load level's ratio of energy solutions"
+            : d.McrCapRoute == 8 ? "of the closed form at the shear centre (a raise by the load level not counted)"
+            : mono               ? "of the closed form with C1 and C3"
+                                 : "of the closed form with C1 and C2";
         lines.push_back("Mcr = " + vb::Format(mcrPeak / 1e6, "0.0") + " kNm: the energy solution of the " +
                         (d.LateralRestraintCountUsed > 0 ? "segment" : "member") +
                         (m.member.LtbLengthFactor < 1 ? " with both ends held against lateral bending and warping"
                                                       : "") +
-                        " with its loads at their level and the Wagner term of the single-symmetric section, "
-                        "below the " +
-                        vb::Format(d.McrClosedForm / 1e6, "0.0") + " kNm of the closed form with C1 and C3");
+                        " with its loads at their level" +
+                        (mono ? " and the Wagner term of the single-symmetric section" : "") + ", below the " +
+                        vb::Format(d.McrClosedForm / 1e6, "0.0") + " kNm " + route);
+    }
     if (d.McrEnergyMember == 6 && d.McrClosedForm > 0)
         lines.push_back("Mcr = " + vb::Format(mcrPeak / 1e6, "0.0") + " kNm: between the " +
                         vb::Format(d.McrBoundLow / 1e6, "0.0") + " kNm of the same member with k = " +
@@ -661,13 +763,7 @@ std::vector<std::string> McrBasisLines(const Model& m) {
                         vb::Format(mcrPeak / 1e6, "0.0") + " kNm" + basis + "; C1,eff = " +
                         vb::Format(d.C1 * ratio, "0.0000"));
     }
-    if (d.McrSignRatio != 1) {
-        const double moment = m.analysis.MyEdGov;
-        lines.push_back("Mcr = " + vb::Format(mcrPeak / 1e6, "0.0") + " kNm x " + vb::Format(std::fabs(moment), "0.0") +
-                        "/" + vb::Format(std::fabs(moment) / d.McrSignRatio, "0.0") + " = " +
-                        vb::Format(d.Mcr / 1e6, "0.0") + " kNm: the critical factor of the whole diagram read against its " +
-                        (moment > 0 ? "sagging" : "hogging") + " moment");
-    }
+    if (d.McrSignRatio != 1) lines.push_back(SignReadingLine(m));
     return lines;
 }
 

@@ -63,8 +63,14 @@ std::array<double, 5> QuarterPoints(const std::array<float, 51>& diagram, int j1
 
 // Whether the member's My diagram is the one the whole-member row describes: that of a
 // uniform load alone (uniform) or of one point load at mid-span alone, over the straight
-// line between its end values that the supports give, with no applied moment about y.
+// line between its end values that the supports give, with no applied moment about y. Ends
+// on springs of neither 0 nor 100 % take rows blended for no diagram: none is their own.
 bool TabulatedShape(const Model& m, bool uniform);
+
+// Whether the member's diagram is the one the factors' table was made for: the row's own
+// (TabulatedShape), a straight diagram between end moments (the end-moment table's own), or
+// none that bends; the cantilever's rows are taken as their own.
+bool RowsOwnShape(const Model& m);
 
 // The tabulated base rows and the end-moment table (model/moment_shape_tables.h).
 using MomentShapeTables::BaseRow;
@@ -87,6 +93,12 @@ using MomentShapeTables::ShapeFactors;
 // takes and what each factor of two decimals between the smaller and itself gives
 // (McrEnergyMember 3 and McrBoundFactor say where such a bound decided).
 void CriticalMoment(Model& m);
+
+// The energy solution of the whole member's diagram with its loads at their level (N mm), with
+// the Wagner term of the single-symmetric I, that bounds an I's Mcr: between forks over k L for
+// k >= 1, with both ends held over L for 0.5 <= k < 1; 0 for a cantilever, a section that is no
+// I, or where it has no positive factor. The factors and LtbLength are those last calculated.
+double MemberEnergySolution(const Model& m);
 
 // Mcr (N mm) of a segment of length LtbLength with the segment's C1 and C3 and the sign of
 // its design moment (which flange is compressed); no load-level term.
@@ -159,13 +171,23 @@ std::string LoadLevelEffectText(const Model& m);
 // takes the lower of this and the closed form.
 double SegmentLoadLevelMcr(const Model& m, int j1, int j2, bool atShearCentre = false);
 
-// The single-symmetric I's segment between points j1 and j2: the energy solution with the
-// Wagner term of the segment with its diagram and the loads inside it at their level, which
-// its Mcr may not pass: the fork-supported beam of the segment's buckling length for k >= 1,
-// the segment with both ends held against lateral bending and warping for 0.5 <= k < 1 (ends
-// that are no cantilever's); 0 where it does not apply. The caller takes the lower of this
-// and its Mcr.
-double SegmentWagnerMcr(const Model& m, int j1, int j2);
+// The I's segment between points j1 and j2: the energy solution of the segment with its
+// diagram and the loads inside it at their level (with the Wagner term of the single-symmetric
+// section), which its Mcr may not pass: the fork-supported beam of the segment's buckling
+// length for k >= 1, the segment with both ends held against lateral bending and warping for
+// 0.5 <= k < 1 (ends that are no cantilever's); 0 where it does not apply, and on a doubly
+// symmetric I where the segment's diagram is the end-moment table's own (`ownShape`: straight
+// between its end moments). The caller takes the lower of this and its Mcr.
+double SegmentEnergyBound(const Model& m, int j1, int j2, bool ownShape);
+
+// Whether both sign readings of a diagram (MomentSignReading) take its one critical factor, the
+// Mcr at its largest moment over that moment: where the Mcr of the larger moment's sign meets
+// an energy solution of the whole diagram (with the Wagner term of both signs in it) for the
+// ends the factor stands for: the single-symmetric I, its moment factors the program's own, no
+// cantilever, forks over k L (k >= 1) or both ends held (k = 0.5). Elsewhere no such solution
+// bounds the other sign's reading, and it takes the lower of that factor and the closed form
+// with the zj of its own sign.
+bool OneCriticalFactorForBothSigns(const Model& m);
 
 // Stiffnesses (N mm2, N mm4) and heights (mm) of a fork-supported beam for the energy
 // method; zjTop, zjBot are the mono-symmetry distances with the top or bottom flange in
@@ -260,7 +282,8 @@ double SignedExtreme(const Model& m, int sign);
 // segment's; MyEdGov, MyRdLT, the modulus, the compressed flange's curve and zj are those of
 // that sign. Mcr stays the critical factor of the whole diagram (of the segment's), read against
 // that moment: Mcr at the diagram's largest moment times |moment| / |largest|, its Wagner term
-// with the zj of the sign of the largest moment or of the sign read, whichever gives the lower
+// with the zj of the sign of the largest moment (OneCriticalFactorForBothSigns), or, where no
+// energy solution bounds the sign read, with the zj of that sign where that gives the lower
 // Mcr. The plates' Mcr is the stiffener's buckling stress times the modulus of the side in
 // compression, which no diagram enters.
 class MomentSignReading {

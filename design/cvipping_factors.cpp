@@ -203,6 +203,12 @@ std::array<double, 5> QuarterPoints(const std::array<float, 51>& diagram, int j1
 }
 
 bool TabulatedShape(const Model& m, bool uniform) {
+    // Springs between pinned and fixed ends blend the rows of both linearly, and the blend
+    // stands for no diagram: the fixed row's C1 is read against the fixed-end moment, while the
+    // spring-restrained member's diagram peaks in the span (IPE 300, 8 m, 70 %: the blend gives
+    // C1 2.14 where its own diagram between forks has 1.23).
+    const int16_t support = m.member.SupportCase, springs = m.member.SpringRestraintPct;
+    if ((support == 3 || support == 5) && springs > 0 && springs < 100) return false;
     // A moment applied to the member adds end moments or a step that no row holds; one that a
     // support takes whole adds nothing to the member.
     const Loads& l = m.loadsCombined;
@@ -225,6 +231,14 @@ bool TabulatedShape(const Model& m, bool uniform) {
         if (std::fabs(added(j) - peak * shape) > 0.005 * std::fabs(peak)) return false;
     }
     return true;
+}
+
+bool RowsOwnShape(const Model& m) {
+    const auto& a = m.analysis;
+    if (m.member.SupportCase == 4 || a.MyEdAbsMax == 0 || BendsNothing(m) || EndMomentsOnly(a.MyDiagram))
+        return true;
+    const bool uniform = a.MyUniformShape != 0;
+    return TabulatedShape(m, uniform) || (a.MyMixedShape != 0 && TabulatedShape(m, !uniform));
 }
 
 float AlternativeC1(const Model& m, float k) {

@@ -132,7 +132,10 @@ double LeastMcrBetween(const std::vector<ReadFactor>& read, std::size_t at, doub
         centre = std::min(centre, LineAt(tb, b.atCentre, after.t, after.parts.atCentre, t));
     }
     if (!(centre > 0)) return 0;
-    return closed * level / centre * (1 - 4 * kSolutionRounding);
+    const double product = closed * level / centre;
+    // Where the load-level solution bounds Mcr (levelBounds, the same for every factor beyond
+    // forks), Mcr is the lesser of the two, and so is the least it may take.
+    return (a.levelBounds ? std::min(product, level) : product) * (1 - 4 * kSolutionRounding);
 }
 
 // Whether a FullLengthFactorBound lives.
@@ -233,9 +236,15 @@ double SolvedFactor(const EnergyBeam& b, double length, std::span<const double> 
 // k L but the ratio may rise faster (a stabilising load near a destabilising one: from 0.19
 // at k = 1 to 0.31 at k = 2), and so may the product: there the bounds run beyond forks as
 // below them, and the offered k = 2 takes at most what the factors from forks up to it take.
+//
+// Where the energy solution bounds Mcr (McrEnergyMember 7), the route it bounded decides: the
+// bound, an energy solution over k L, falls with k L as that route's own solution does, and
+// the lesser of two values that fall falls too.
 bool BoundCanChange(const Model& m, float forks) {
     const float k = m.member.LtbLengthFactor;
-    return !(k > forks && m.member.SupportCase != 4 && m.design.McrEnergyMember != 2);
+    const DesignValues& d = m.design;
+    const int route = d.McrEnergyMember == 7 ? d.McrCapRoute : d.McrEnergyMember;
+    return !(k > forks && m.member.SupportCase != 4 && route != 2);
 }
 
 // The Mcr of the factors the bound reads, each solved once for the member's diagram.
@@ -478,6 +487,18 @@ void TakeBound(DesignValues& d, double own, Taken bound, int16_t basis) {
 
 }  // namespace
 
+// The factors read carry Mcr after their own energy bound (MemberEnergyBound, through
+// McrPartsWithFactor), so no factor's Mcr is lifted above its own bound. That bound does not
+// rise as k rises: over 0.5 <= k < 1 it is the one solution with both ends held, which lies
+// above that between forks over L (k = 1), and beyond it the solution between forks over k L
+// falls as k L grows. A factor of two decimals takes the Mcr of larger factors up to forks
+// (each at most its own bound, so at most this factor's) or, beyond forks, that of the
+// offered k = 2 (at most its bound, below this factor's) lowered to the factors below it;
+// every Mcr it reads is at most its own bound. A factor typed between two of two decimals
+// takes the value in proportion to k between theirs, at most their bounds; the bound beyond
+// forks is convex in k, so that proportion may pass this factor's own bound by far below
+// rounding, and Mcr is at most its own bound after all. Both the bounds and the Mcr so taken
+// fall as k rises, and the lesser of the two does too.
 void BoundByLengthFactor(Model& m) {
     const float forks = m.member.SupportCase == 4 ? 2.0f : 1.0f;
     if (!BoundCanChange(m, forks)) return;
@@ -495,7 +516,9 @@ void BoundByLengthFactor(Model& m) {
         const Taken low = bounds.BoundAt(kLow, bounds.McrAtStep(below));
         const Taken high = bounds.BoundAt(kHigh, bounds.McrAtStep(below + 1));
         const double t = (static_cast<double>(k) - kLow) / (static_cast<double>(kHigh) - kLow);
-        const double between = low.mcr + t * (high.mcr - low.mcr);
+        double between = low.mcr + t * (high.mcr - low.mcr);
+        const double cap = MemberEnergyBound(m);
+        if (cap > 0 && cap < between) between = cap;
         if (between == own) return;
         TakeBound(m.design, own, {between, kLow}, 6);
         m.design.McrBoundLow = low.mcr;

@@ -19,9 +19,17 @@ double McrWithFactor(Model& m, float k);
 struct FactorMcr {
     double mcr = 0, closedForm = 0, withLevel = 0, atCentre = 0, c1 = 0;
     float c3 = 0, length = 0;  // length: m
-    int16_t basis = 0;          // McrEnergyMember
+    int16_t basis = 0;          // McrEnergyMember; where the energy solution bounds Mcr (7), the
+                                // route it bounded (McrCapRoute)
+    bool levelBounds = false;   // Mcr is at most withLevel (the ratio route's own bound, k >= 1)
 };
 FactorMcr McrPartsWithFactor(Model& m, float k);
+
+// The energy solution that bounds the whole member's Mcr after CriticalMoment (N mm): that of
+// its diagram with the loads at their level, forks over k L or both ends held for k below 1,
+// where the route Mcr took meets one; 0 where none does (typed factors, a cantilever, a
+// section that is no I, a doubly symmetric I's closed form of its row's own diagram).
+double MemberEnergyBound(const Model& m);
 
 // Bounds the whole member's Mcr, solved for its own length factor, by the Mcr of the other
 // factors (McrEnergyMember 3: a factor the window offers or one of two decimals decided;

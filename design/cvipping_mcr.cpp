@@ -295,35 +295,69 @@ bool NoWagnerTerm(const Model& m) {
     return McrOf(m) != McrRule::MonoSymmetricI || (m.props.ZjTop == 0 && m.props.ZjBot == 0);
 }
 
-// The single-symmetric I's closed form takes C3 by the shape of the diagram alone, whatever
-// the flanges' ratio: with the section's own zj it can lie above the energy solution with the
-// Wagner term, a few per cent under a uniform load between forks where one flange is much the
-// stiffer, far more where the moment turns over and compresses the other flange. That solution
-// is a Ritz upper bound of the critical moment, so a closed form above it is certainly too
-// high. Mcr is at most it (0 where none applies or it has no positive factor), the diagram's
-// loads at their level, on ends that are no cantilever's:
+// Whether the section is an I, whose energy solution (lateral bending, twist and warping about
+// a shear centre on the web, the Wagner term of the single-symmetric one) is that of the
+// beam the closed form stands for.
+bool ISection(const Model& m) {
+    switch (TypeRules(m.profile.ProfileType).ltbGeneral) {
+    case LtbGeneralCurve::RolledI:
+    case LtbGeneralCurve::WeldedI:
+    case LtbGeneralCurve::MonoSymmetricI: return McrOf(m) != McrRule::ThreeFactorTyped;
+    default: return false;
+    }
+}
+
+// The energy solution of an I's diagram between points j1 and j2 with its loads at zg (the
+// Wagner term of the single-symmetric section in it), which its Mcr may not pass: a Ritz upper
+// bound of the critical moment, so a closed form above it is certainly too high. On ends that
+// are no cantilever's (no energy solution holds those), 0 where none applies or it has no
+// positive factor:
 // - k >= 1: the fork-supported beam of length k l (l the member's or the segment's length);
 // - 0.5 <= k < 1: the beam of length l with both ends held against lateral bending and
-//   warping, the stiffest ends a factor stands for (k = 0.5): ends held less buckle no later.
-//   The bound stays the same over the whole range, so Mcr still does not rise with k.
-double WagnerBound(const Model& m, const std::array<float, 51>& diagram, int j1, int j2, double zg) {
+//   warping, the stiftest ends a factor stands for (k = 0.5): ends held less buckle no later.
+// The bound does not rise as k rises: the held ends' solution is the same over 0.5 <= k < 1
+// and lies above that between forks over l (the held ends' shapes also meet the forks' ends,
+// and hold them more), which falls as k l grows (every trial shape's Rayleigh quotient falls
+// as the beam is stretched: see BoundCanChange in cvipping_kbound.cpp).
+double EnergyBound(const Model& m, const std::array<float, 51>& diagram, int j1, int j2, double zg) {
     const auto& mem = m.member;
     const float k = mem.LtbLengthFactor;
-    if (McrOf(m) != McrRule::MonoSymmetricI || mem.SupportCase == 4 || !(k >= 0.5f)) return 0;
+    if (!ISection(m) || mem.SupportCase == 4 || !(k >= 0.5f)) return 0;
     if (k >= 1) return EnergyMcr(m, diagram, j1, j2, m.design.LtbLength * 1000.0, zg);
     const double own = mem.MemberLength * 1000.0 / (m.design.LateralRestraintCountUsed + 1);
     return EnergyMcr(m, diagram, j1, j2, own, zg, true);
 }
 
-// Where the energy solution is not yet the member's Mcr, the single-symmetric I's is at most
-// it (WagnerBound); the load level's effect stays in the closed form's proportion.
-void BoundByWagnerTerm(Model& m, double zg, double& mcr, double& atShearCentre) {
-    const double bound = WagnerBound(m, SegmentDiagram(m, 0, 50), 0, 50, zg);
+// Whether the whole member's Mcr on route `route` (McrEnergyMember, 8: a raise not counted)
+// meets the energy solution of its own diagram: every route of the single-symmetric I, whose
+// closed form takes C3 by the shape of the diagram alone whatever the flanges' ratio (a few per
+// cent above the energy solution under a uniform load between forks where one flange is much
+// the stiffer, far more where the moment turns over and compresses the other flange), and of
+// a doubly symmetric I every route but the closed form of a diagram its table row was made
+// for (TabulatedShape: the rows' factors stand as given for their own diagrams). Factors the
+// user types stand as typed.
+bool MemberMeetsEnergyBound(const Model& m, int route) {
+    if (m.member.ManualCFactors || !ISection(m)) return false;
+    return McrOf(m) == McrRule::MonoSymmetricI || route != 0 || !RowsOwnShape(m);
+}
+
+// The one place where the whole member's Mcr, by whichever route it came, meets its bound:
+// where the energy solution of the diagram with its loads at their level (EnergyBound) lies
+// below it, Mcr is that solution, and the Mcr with the loads at the shear centre keeps the
+// route's proportion. `route` as for MemberMeetsEnergyBound; `known`, where positive, is that
+// solution already in hand (the load-level route's own over the bound's length and ends).
+void BoundByEnergySolution(Model& m, int route, double zg, double known, double& mcr, double& atShearCentre) {
+    // The routes that take the bound's own solution (1, 4) meet it as they are.
+    if (route == 1 || route == 4 || !MemberMeetsEnergyBound(m, route)) return;
+    const double bound = known > 0 ? known : EnergyBound(m, SegmentDiagram(m, 0, 50), 0, 50, zg);
     if (!(bound > 0 && bound < mcr)) return;
-    m.design.McrClosedForm = mcr;
+    auto& d = m.design;
+    d.McrCapRoute = static_cast<int16_t>(route);
+    d.McrClosedForm = mcr;
+    d.McrLoadLevel = 0;
     atShearCentre *= bound / mcr;
     mcr = bound;
-    m.design.McrEnergyMember = 7;
+    d.McrEnergyMember = 7;
 }
 
 // CriticalMoment over the length k L with the factors in hand.
@@ -396,7 +430,9 @@ void CriticalMomentOverLength(Model& m, AtCentre atCentreUse, FactorMcr* parts =
     d.McrBoundFactor = 0;
     d.McrBoundLow = d.McrBoundHigh = 0;
     d.McrLoadLevelPending = 0;
+    d.McrCapRoute = 0;
     bool raiseNotCounted = false;
+    double boundInHand = 0;  // the energy solution that bounds Mcr, where the route solved it
     if (load.bothWays && !cantilever && lh.zg != 0 &&
         (rule == McrRule::ThreeFactor || rule == McrRule::MonoSymmetricI)) {
         const bool bothHeld = mem.LtbLengthFactor == 0.5f;
@@ -432,6 +468,8 @@ void CriticalMomentOverLength(Model& m, AtCentre atCentreUse, FactorMcr* parts =
                               }();
         const double atCentre = onlySign ? withLevel : EnergyMcr(m, diagram, 0, 50, length, 0, bothHeld);
         if (onlySign && atCentreUse == AtCentre::Defer) d.McrLoadLevelPending = withLevel;
+        // Over k L between forks (k >= 1) or with both ends held at k = 0.5 it is the bound's own.
+        if (!heldEnds || bothHeld) boundInHand = withLevel;
         if (parts) {
             parts->withLevel = withLevel;
             parts->atCentre = atCentre;
@@ -447,11 +485,11 @@ void CriticalMomentOverLength(Model& m, AtCentre atCentreUse, FactorMcr* parts =
             }
         }
     }
-    // Factors the user types stand as typed. The alternative C1 and the shift moment's C1 = 1
-    // are the program's own and are bounded too: the diagram the energy solution takes holds
-    // the shift moment as the closed form's does.
-    if (rule == McrRule::MonoSymmetricI && d.McrEnergyMember == 0 && !raiseNotCounted && !mem.ManualCFactors)
-        BoundByWagnerTerm(m, lh.zg, mcr, atShearCentre);
+    // Whichever route gave Mcr, it meets its bound here. The alternative C1 and the shift
+    // moment's C1 = 1 are the program's own and are bounded too: the diagram the energy
+    // solution takes holds the shift moment as the closed form's does.
+    BoundByEnergySolution(m, raiseNotCounted ? 8 : d.McrEnergyMember, lh.zg, boundInHand, mcr, atShearCentre);
+    if (d.McrEnergyMember == 7) raiseNotCounted = false;
     d.SegmentMcr[0] = vb::Finite(mcr);
     d.McrSegment = d.SegmentMcr[0];
     d.McrShearCentre = vb::Finite(atShearCentre);
@@ -478,12 +516,24 @@ FactorMcr McrPartsWithFactor(Model& m, float k) {
     parts.c1 = d.C1;
     parts.c3 = d.C3;
     parts.length = d.LtbLength;
-    parts.basis = d.McrEnergyMember;
+    parts.basis = d.McrEnergyMember == 7 ? d.McrCapRoute : d.McrEnergyMember;
+    // Beyond forks the bound of the ratio route is its own load-level solution.
+    parts.levelBounds = k >= 1 && parts.basis == 2 && MemberMeetsEnergyBound(m, 2);
     m.design = held;
     return parts;
 }
 
 double McrWithFactor(Model& m, float k) { return McrPartsWithFactor(m, k).mcr; }
+
+double MemberEnergyBound(const Model& m) {
+    const DesignValues& d = m.design;
+    const int route = d.McrEnergyMember == 7 ? d.McrCapRoute : d.LoadLevelNotCounted == 2 ? 8 : d.McrEnergyMember;
+    return MemberMeetsEnergyBound(m, route) ? MemberEnergySolution(m) : 0;
+}
+
+double MemberEnergySolution(const Model& m) {
+    return EnergyBound(m, SegmentDiagram(m, 0, 50), 0, 50, LoadLevelHeights(m).zg);
+}
 
 void CriticalMoment(Model& m) {
     CriticalMomentOverLength(m, ShearCentreDeferred(m) ? AtCentre::Defer : AtCentre::Solve);
@@ -514,11 +564,18 @@ double SegmentCriticalMoment(const Model& m, double c1, float c3, double mDesign
     return vb::Finite(mcr);
 }
 
-double SegmentWagnerMcr(const Model& m, int j1, int j2) {
-    if (McrOf(m) != McrRule::MonoSymmetricI || j2 <= j1) return 0;
+double SegmentEnergyBound(const Model& m, int j1, int j2, bool ownShape) {
+    if (!ISection(m) || j2 <= j1) return 0;
+    if (McrOf(m) != McrRule::MonoSymmetricI && ownShape) return 0;
     vb::CheckIndex(j1, 0, 50, "Segment out of range. ");
     vb::CheckIndex(j2, 0, 50, "Segment out of range. ");
-    return WagnerBound(m, SegmentDiagram(m, j1, j2), j1, j2, LoadLevelHeights(m).zg);
+    return EnergyBound(m, SegmentDiagram(m, j1, j2), j1, j2, LoadLevelHeights(m).zg);
+}
+
+bool OneCriticalFactorForBothSigns(const Model& m) {
+    const float k = m.member.LtbLengthFactor;
+    return McrOf(m) == McrRule::MonoSymmetricI && !m.member.ManualCFactors && m.member.SupportCase != 4 &&
+           (k >= 1 || k == 0.5f);
 }
 
 double SegmentLoadLevelMcr(const Model& m, int j1, int j2, bool atShearCentre) {

@@ -88,6 +88,10 @@ struct DesignValues {
     // not the sign of the diagram's largest moment: |that moment| / |the largest|, by which the
     // critical factor of the whole diagram is read against it; 1 otherwise.
     double McrSignRatio = 1;
+    // Where McrSignRatio is not 1: the diagram's (segment's) Mcr at its largest moment, N*mm,
+    // and, where the sign read took the closed form with its own zj because that was lower and
+    // no energy solution bounds it, that closed form (else 0).
+    double McrPeak = 0, McrSignOwnZj = 0;
     // The sign of My that lateral-torsional buckling read (1 sagging, -1 hogging) where it read
     // each sign of a member that carries both; 0: one reading, of the larger moment.
     int16_t LtbMomentSign = 0;
@@ -133,6 +137,11 @@ struct DesignValues {
                                   // proportion to the typed factor; 7 (single-symmetric I, whole
                                   // member or governing segment) the energy solution with the
                                   // Wagner term, below the closed form McrClosedForm
+    // Where McrEnergyMember is 7 (the energy solution bounds Mcr): the route whose Mcr it lowered
+    // (McrClosedForm): 0 the closed form with C1, C2, C3; 2 and 5 the closed form at the shear
+    // centre times the load level's ratio of energy solutions (forks over k L, both ends held);
+    // 8 the closed form at the shear centre with the load level's raise not counted (k below 1).
+    int16_t McrCapRoute = 0;
     float McrBoundFactor = 0;
     double McrBoundLow = 0, McrBoundHigh = 0;
 

@@ -263,8 +263,9 @@ TEST(Verification, Ipe300TopFlangeLoadLowersTheSegmentMcr) {
 // (1) loads at L/3 and 2L/3, My,Ed = 60 kNm, q = 0.75, 1, 0.75: closed form 1.124, energy
 //     solution 1.094, equivalent-moment rule 12.5/(2.5 + 3*0.75 + 4 + 3*0.75) = 1.136. The
 //     diagram is bent (not straight from its peak to the support), so the table takes the
-//     uniform load's 1.12, the lower value: C1 = 1.12, Mcr = 101.23 kNm, lambda_LT = 1.208,
-//     chi_LT = 0.5747, f = 0.9816, chi_LT,mod = 0.5855, IR = 60/86.46 = 0.694.
+//     uniform load's 1.12, the lower value: C1 = 1.12. The rows were not made for this diagram,
+//     and Mcr is at most the energy solution of its own: C1 1.094, Mcr = 98.88 kNm,
+//     lambda_LT = 1.223, chi_LT,mod = 0.577, IR = 60/85.2 = 0.704.
 // (2) loads at L/4 and 3L/4, My,Ed = 45 kNm, q = 1, 1, 1: closed form 1.000 (the rule
 //     12.5/(2.5 + 3 + 4 + 3) gives 1.000 alike), energy solution 1.039; the table's 1.12 is
 //     8 % above it. C1 = 1.000: Mcr = 90.38 kNm, lambda_LT = 1.278, chi_LT,mod = 0.5353.
@@ -284,11 +285,12 @@ TEST(Verification, Ipe300WithTwoPointLoads) {
         float x1, x2;
         double mEd, q1, q2, q3;
         bool closedForm;  // else the uniform load's row
+        double energy;    // C1 of the energy solution where it lies below (0: above)
     };
     const Case cases[] = {
-        {2.0f, 4.0f, 60, 0.75, 1, 0.75, false},
-        {1.5f, 4.5f, 45, 1, 1, 1, true},
-        {1.2f, 2.4f, 64.8, 0.3 / 0.36, 0.3 / 0.36, 0.15 / 0.36, false},
+        {2.0f, 4.0f, 60, 0.75, 1, 0.75, false, 1.094},
+        {1.5f, 4.5f, 45, 1, 1, 1, true, 0},
+        {1.2f, 2.4f, 64.8, 0.3 / 0.36, 0.3 / 0.36, 0.15 / 0.36, false, 0},
     };
     const double fy = 235, wpl = 628.4e3, mcRd = wpl * fy / 1e6;
     Program program;
@@ -308,10 +310,11 @@ TEST(Verification, Ipe300WithTwoPointLoads) {
 
         const double closed = 1 / std::sqrt((1 + 5 * c.q1 * c.q1 + 10 * c.q2 * c.q2 + 5 * c.q3 * c.q3) / 21);
         const double c1 = c.closedForm ? closed : 1.12;
-        const double mcr = Mcr(c1, 0, 0, 6000, 603.8e4, 20.12e4, 125.9e9);
+        const double mcr = Mcr(c.energy > 0 ? c.energy : c1, 0, 0, 6000, 603.8e4, 20.12e4, 125.9e9);
         const double chiMod = ChiLtRolled(std::sqrt(wpl * fy / mcr), 0.34, 0.4, 0.75, c1);
 
-        const double tol = c.closedForm ? 0.01 : kTol;
+        // 1 % too for the energy solution: its hand value's digits.
+        const double tol = c.closedForm || c.energy > 0 ? 0.01 : kTol;
         const DesignValues& d = m->design;
         EXPECT_TRUE(Near(d.C1, c1, tol)) << c.x1;
         EXPECT_LE(d.C1, closed * (1 + tol)) << c.x1;  // never above the closed form

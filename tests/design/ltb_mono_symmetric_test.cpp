@@ -286,12 +286,15 @@ Model UkMember() {
 // bottom fibre (4.6568E+6) in lambda_LT alone gave 0.707 and 0.45.
 // Fixed at both ends under 40.5 kN/m on the top flange: -216 kNm at the ends, +108 kNm at
 // mid-span; C1 2.578, C2 1.562, C3 0.753, kc = 1/sqrt(2.578) = 0.6228, zg = 367.025 + 105.010 =
-// 472.035. Hogging: e = 1.562*472.035 - 0.753*154.802 = 620.75, Mcr = 719.57 kNm,
-// lambda_LT = 0.9614, chi_LT = 0.5626, f = 0.8212, chi_LT,mod = 0.6851: 216/(0.6851*665.09) =
-// 0.474 (with the bottom fibre's modulus in lambda_LT 0.67, which governed). Sagging (zj
-// -154.802, the lower Mcr of the diagram): e = 853.89, Mcr = 535.23 kNm at 216 kNm, 267.62 read
-// against 108 kNm; lambda_LT = 1.5765, curve 0.49 (600/300), f = 1: chi_LT,mod = 0.2910;
-// 108/(0.2910*665.09) = 0.558, which governs.
+// 472.035. The diagram's Mcr at its largest moment (hogging): e = 1.562*472.035 -
+// 0.753*154.802 = 620.75, the closed form 719.57 kNm, at most the energy solution of the beam
+// between forks with the Wagner term (Ritz, twelve terms: some 0.4 % lower); with it
+// lambda_LT = sqrt(665.09/Mcr) (0.9614 with the closed form), chi_LT = 0.5626, f = 0.8212,
+// chi_LT,mod = 0.6851: 216/(0.6851*665.09) = 0.474 (with the bottom fibre's modulus in
+// lambda_LT 0.67). The diagram buckles at one factor: the sagging moment reads Mcr x 108/216,
+// lambda_LT = 1.36, chi_LT,mod about 0.41, 108/(0.41*665.09) = 0.40, and hogging governs. The
+// closed form with the sagging sign's zj, as if the whole diagram sagged (e = 853.89, 535.23
+// kNm at 216 kNm, 267.62 against 108 kNm: 0.558), describes another diagram.
 TEST(LtbMonoSymmetricI, EachSignTakesOneModulusInSlendernessAndResistance) {
     constexpr double kHand = 2e-3;  // relative: the hand values' digits
     {
@@ -312,10 +315,25 @@ TEST(LtbMonoSymmetricI, EachSignTakesOneModulusInSlendernessAndResistance) {
     testing::OneUniformLoad(m, 40.5f);
     testing::CalculateOrFail(m);
     const auto& d = m.design;
-    EXPECT_EQ(d.LtbMomentSign, 1);
-    EXPECT_NEAR(d.LambdaLT, 1.5765, kHand * 1.5765);
-    EXPECT_NEAR(d.ChiLTmod, 0.2910, kHand * 0.2910);
-    EXPECT_NEAR(m.checks.BucklingLtIR, 0.5580, kHand * 0.5580);
+    const auto& p = m.props;
+    const double E = 210000, lmm = 8000, q = 40.5;
+    const RitzBeam beam{E * p.Iz, E * p.Iw, E / 2.6 * p.It, -154.802, 472.035, lmm};
+    const double ritz = RitzCriticalFactor(
+                            beam, [&](double x) { return q * x * (lmm - x) / 2 - q * lmm * lmm / 12; },
+                            [&](double) { return q; }, 12) *
+                        216;
+    EXPECT_LT(ritz, 719.57);
+    // chi_LT,mod of the UK annex's welded values (lambda_LT,0 0.2, beta 1), curve 0.49, kc 0.6228.
+    const double lambda = std::sqrt(665.09 / ritz);
+    const double phi = 0.5 * (1 + 0.49 * (lambda - 0.2) + lambda * lambda);
+    const double chi = 1 / (phi + std::sqrt(phi * phi - lambda * lambda));
+    const double f = 1 - 0.5 * (1 - 0.6228) * (1 - 2 * (lambda - 0.8) * (lambda - 0.8));
+    EXPECT_NEAR(chi / f, 0.6851, 0.01);
+    EXPECT_EQ(d.LtbMomentSign, -1);
+    EXPECT_NEAR(d.Mcr / 1e6, ritz, kBelowRitz * ritz);
+    EXPECT_LE(d.Mcr / 1e6, ritz * (1 + kAboveRitz));
+    EXPECT_NEAR(d.LambdaLT, lambda, kBelowRitz * lambda);
+    EXPECT_NEAR(m.checks.BucklingLtIR, 216 / (chi / f * 665.09), kBelowRitz * 0.474);
 }
 
 // The new project's I 600x200/400x12x20/20, S275 (fy 275), 10 m pinned, 20 kN/m downwards:

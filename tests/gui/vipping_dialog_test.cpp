@@ -1,6 +1,7 @@
 // The lateral-torsional buckling window, opened from the main window's LTB button on the new
 // project (HEA 300 S355, L = 5 m, 10 kN/m on the top flange, pinned ends).
 #include <QApplication>
+#include <QRegularExpression>
 
 #include "model/profile_type.h"
 #include "model/vbformat.h"
@@ -527,8 +528,10 @@ TEST_F(VippingTest, NamesTheSignOfTheMomentThatGoverns) {
     EXPECT_TRUE(basis.startsWith("Moments of both signs, each with its own resistance, modulus and Mcr: the sagging "
                                  "moment governs\nMcr = "))
         << basis.toStdString();
-    EXPECT_TRUE(basis.contains("x 597.0/600.0 = ")) << basis.toStdString();
-    EXPECT_TRUE(basis.endsWith("kNm: the critical factor of the whole diagram read against its sagging moment"))
+    // The moments take the decimals that make the shown product the shown result.
+    EXPECT_TRUE(basis.contains(QRegularExpression(" x 597\\.0+/600\\.0+ = "))) << basis.toStdString();
+    EXPECT_TRUE(basis.endsWith("kNm: the critical factor of the whole diagram, its Mcr at its largest moment, read "
+                               "against its sagging moment"))
         << basis.toStdString();
     EXPECT_GE(line->height(), line->heightForWidth(line->width()));
     screen(v, "vipping_moment_signs");

@@ -488,8 +488,8 @@ void CriticalMomentOverLength(Model& m, AtCentre atCentreUse, FactorMcr* parts =
     // Whichever route gave Mcr, it meets its bound here. The alternative C1 and the shift
     // moment's C1 = 1 are the program's own and are bounded too: the diagram the energy
     // solution takes holds the shift moment as the closed form's does.
+    // A raise left uncounted stays so: the bound only lowers Mcr further.
     BoundByEnergySolution(m, raiseNotCounted ? 8 : d.McrEnergyMember, lh.zg, boundInHand, mcr, atShearCentre);
-    if (d.McrEnergyMember == 7) raiseNotCounted = false;
     d.SegmentMcr[0] = vb::Finite(mcr);
     d.McrSegment = d.SegmentMcr[0];
     d.McrShearCentre = vb::Finite(atShearCentre);

@@ -93,6 +93,10 @@ TEST(LtbEnergyBound, EveryRouteOfASingleSymmetricIMeetsTheFiniteElements) {
         if (c.ltbLine > 0) EXPECT_NEAR(m->checks.BucklingLtIR, c.ltbLine, kLine * 2);
         if (c.zLine > 0) EXPECT_NEAR(m->checks.BucklingZIR, c.zLine, kLine * 2);
     }
+    // The raise by the load level that k = 0.85 leaves uncounted stays uncounted under the bound.
+    const auto notCounted = OpenedDesignData(program, "mono-k085-both-ways-bottom-flange-no-cap.qdx");
+    EXPECT_NE(CVipping::LoadLevelEffectText(*notCounted).find("stabilising, not counted with k below 1"), std::string::npos)
+        << CVipping::LoadLevelEffectText(*notCounted);
     // The member shown passing at 0.954 fails with the finite elements' Mcr, and so here.
     const auto fails = OpenedDesignData(program, "mono-altc1-k2-ratio-route-passes-at-095-fails-with-fe-mcr.qdx");
     EXPECT_GT(fails->checks.BucklingLtIR, 1.0);

@@ -87,6 +87,17 @@ protected:
         a->trigger();
         QTest::qWait(0);
     }
+    // `project` written to `path` by the program's writer, then opened as the user opens it.
+    void openWritten(Model& project, const QString& path) {
+        const auto text = velkonabas::ProjectFileText(project);
+        ASSERT_TRUE(text.has_value());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text->data(), static_cast<qint64>(text->size()));
+        file.close();
+        ScopedFileDialogResponder chosen([&](const FileDialogSpec&) { return path; });
+        trigger("mnuopen");
+    }
     // The folder a real file dialog opened by `action` shows; `answer` then ends the dialog.
     QString dialogFolder(const char* action, const std::function<void(QFileDialog*)>& answer) {
         QString folder;
@@ -187,18 +198,8 @@ TEST_F(ProjectFilesTest, AValueBeyondItsWindowsLimitOpensNamedAndIsMendedInTheWi
     Model project = m;
     project.member.LtbCheckOn = 1;
     project.member.LtbLengthFactor = 5;
-    const auto text = velkonabas::ProjectFileText(project);
-    ASSERT_TRUE(text.has_value());
     const QString path = user.documents() + "/long-factor.qdx";
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text->data(), static_cast<qint64>(text->size()));
-    }
-    {
-        ScopedFileDialogResponder file([&](const FileDialogSpec&) { return path; });
-        trigger("mnuopen");
-    }
+    openWritten(project, path);
     EXPECT_TRUE(answers.texts().isEmpty()) << answers.texts().join("|").toStdString();
     ASSERT_EQ(m.project.ProjectFileName, path.toStdString());
     EXPECT_EQ(m.member.LtbLengthFactor, 5.0f);
@@ -218,6 +219,32 @@ TEST_F(ProjectFilesTest, AValueBeyondItsWindowsLimitOpensNamedAndIsMendedInTheWi
     EXPECT_EQ(m.member.LtbLengthFactor, 1.0f);
     EXPECT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
     EXPECT_FALSE(error->isVisible());
+}
+
+// A cantilever's file with k = 0.7, a factor its LTB window does not offer: the file's value
+// is the user's and stays as it opens (the window marks no option). Choosing a support then
+// gives a factor that support's window offers: the pinned support keeps 0.7, which it offers,
+// and the cantilever chosen again takes its free tip's 2.0.
+TEST_F(ProjectFilesTest, ACantileverFilesFactorStaysUntilASupportIsChosen) {
+    Model project = m;
+    project.member.SupportCase = 4;
+    project.member.LtbCheckOn = 1;
+    project.member.LtbLengthOption = 3;
+    project.member.LtbLengthFactor = 0.7f;
+    const QString path = user.documents() + "/cantilever-k07.qdx";
+    openWritten(project, path);
+    ASSERT_EQ(m.project.ProjectFileName, path.toStdString());
+    ASSERT_EQ(m.member.SupportCase, 4);
+    EXPECT_FLOAT_EQ(m.member.LtbLengthFactor, 0.7f);
+    QWidget* ltb = open("vipping");
+    ASSERT_NE(ltb, nullptr);
+    for (const char* option : {"latbuckl1", "latbuckl2"}) EXPECT_FALSE(Child<QAbstractButton>(ltb, option)->isChecked()) << option;
+    testutil::Click(Child<QAbstractButton>(w.get(), "cbutt0"));
+    EXPECT_FLOAT_EQ(m.member.LtbLengthFactor, 0.7f);
+    EXPECT_TRUE(Child<QAbstractButton>(ltb, "latbuckl3")->isChecked());
+    testutil::Click(Child<QAbstractButton>(w.get(), "cbutt4"));
+    EXPECT_FLOAT_EQ(m.member.LtbLengthFactor, 2.0f);
+    EXPECT_TRUE(Child<QAbstractButton>(ltb, "latbuckl1")->isChecked());
 }
 
 // What the main window shows of the project: its caption, every box and every label.

@@ -218,3 +218,176 @@ inline double HandEnergyMcrHeldEnds(const HandBeam& b, const HandLoads& loads, i
 }
 
 }  // namespace velkona::testing
+
+namespace velkona::testing {
+
+// The converged solution of the same beams, for diagrams that step (applied moments) or bend
+// sharply (forces close together, partial loads), where the sine series of both the lateral
+// displacement and the twist converges only as 1/N: the lateral curvature u'' follows M phi and
+// steps with M. Here u is taken out exactly. Between forks (u = 0 at both ends) any curvature w
+// makes a u that meets them (add a straight line), so for a given twist the potential
+//   1/2 Int EIz w^2 + lambda Int M w phi
+// is least at w = -lambda M phi / EIz, which leaves the twist alone with
+//   K - lambda W - lambda^2 H,  H = Int M^2 phi_m phi_n / EIz,
+// K the twist's stiffness (warping, St Venant), W the load height and the Wagner term
+// (-2 |M| zj phi' phi', zj of the flange M compresses). With both ends held (u' = 0 too)
+// the curvature must also satisfy Int w = Int x w = 0: the least w then leaves out of M phi
+// its best fit a + b x, so H loses the projection on {1, x}. The twist is a series of N sines
+// (or, held, sin(pi x/L) sin(n pi x/L)), integrated by 6-point Gauss on short pieces between
+// every place where the loads change (so that steps and kinks fall on piece ends), and the
+// lowest positive lambda is bracketed by bisection: K - lambda W - lambda^2 H is positive
+// definite below it (a Cholesky factorisation succeeds) and singular at it.
+struct HandSection {
+    double EIz = 0, EIw = 0, GIt = 0;  // N mm2, N mm4, N mm2
+    double zg = 0;                     // mm above the shear centre
+    double zjTop = 0, zjBot = 0;       // mm, with the top (M > 0) or the bottom flange compressed
+};
+
+// The diagram of a beam of length L with end moments (sagging positive) on top of the loads'
+// simply supported statics.
+struct HandDiagram {
+    HandLoads loads;
+    double L = 0;
+    double endLeft = 0, endRight = 0;  // N mm
+    double Moment(double x) const { return loads.Moment(x, L) + endLeft * (1 - x / L) + endRight * x / L; }
+    // Both ends fixed: the end moments that leave the slopes at both ends 0, Int M = Int M x = 0
+    // (E I constant), with the simply supported diagram's integrals by Gauss on the pieces.
+    void FixEnds() {
+        endLeft = endRight = 0;
+        double i0 = 0, i1 = 0;
+        const std::vector<double> at = Breaks();
+        for (size_t i = 0; i + 1 < at.size(); ++i)
+            for (int s = 0; s < 200; ++s) {
+                const double dx = (at[i + 1] - at[i]) / 200, x0 = at[i] + s * dx;
+                for (const double g : {-0.7745966692414834, 0.0, 0.7745966692414834}) {
+                    const double x = x0 + (1 + g) * dx / 2, w = (g == 0 ? 8.0 : 5.0) / 18 * dx;
+                    i0 += w * Moment(x);
+                    i1 += w * Moment(x) * x;
+                }
+            }
+        // endLeft L/2 + endRight L/2 = -i0, endLeft L^2/6 + endRight L^2/3 = -i1.
+        const double a = -2 * i0 / L, b = -6 * i1 / (L * L);  // endLeft + endRight, endLeft + 2 endRight
+        endRight = b - a;
+        endLeft = a - endRight;
+    }
+    // Every place inside where the diagram steps or bends.
+    std::vector<double> Breaks() const {
+        std::vector<double> at{0, L};
+        auto add = [&](double x) {
+            if (x > 0 && x < L) at.push_back(x);
+        };
+        for (const auto& u : loads.uniform) add(u.from), add(u.to);
+        for (const auto& p : loads.points) add(p.at);
+        for (const auto& a : loads.moments) add(a.at);
+        std::sort(at.begin(), at.end());
+        at.erase(std::unique(at.begin(), at.end()), at.end());
+        return at;
+    }
+    // The largest |M|, either side of every break and on a fine grid between.
+    double LargestMoment() const {
+        double largest = 0;
+        const std::vector<double> at = Breaks();
+        for (size_t i = 0; i + 1 < at.size(); ++i)
+            for (int s = 0; s <= 2000; ++s) {
+                const double x = at[i] + (at[i + 1] - at[i]) * (s == 0 ? 1e-12 : s == 2000 ? 1 - 1e-12 : s / 2000.0);
+                largest = std::max(largest, std::fabs(Moment(x)));
+            }
+        return largest;
+    }
+};
+
+inline bool HandPositiveDefinite(std::vector<std::vector<double>> a) {
+    const size_t n = a.size();
+    for (size_t j = 0; j < n; ++j) {
+        for (size_t k = 0; k < j; ++k) a[j][j] -= a[j][k] * a[j][k];
+        if (!(a[j][j] > 0)) return false;
+        a[j][j] = std::sqrt(a[j][j]);
+        for (size_t i = j + 1; i < n; ++i) {
+            for (size_t k = 0; k < j; ++k) a[i][j] -= a[i][k] * a[j][k];
+            a[i][j] /= a[j][j];
+        }
+    }
+    return true;
+}
+
+// The lowest positive factor on the diagram (and its loads); 0 when none below 1e6.
+inline double HandConvergedFactor(const HandSection& s, const HandDiagram& d, bool heldEnds, int terms = 40) {
+    const double pi = 3.14159265358979323846, L = d.L, a = pi / L;
+    const size_t n = static_cast<size_t>(terms);
+    using Mat = std::vector<std::vector<double>>;
+    Mat k(n, std::vector<double>(n, 0.0)), w = k, h = k;
+    std::vector<double> g0(n, 0.0), g1(n, 0.0);  // Int M phi, Int x M phi (held ends)
+    // The twist shapes and their first two derivatives at x.
+    auto shapes = [&](double x, std::vector<double>& f, std::vector<double>& f1, std::vector<double>& f2) {
+        for (size_t i = 0; i < n; ++i) {
+            const double c = (i + 1.0) * a, sc = std::sin(c * x), cc = std::cos(c * x);
+            if (!heldEnds) {
+                f[i] = sc, f1[i] = c * cc, f2[i] = -c * c * sc;
+                continue;
+            }
+            const double s1 = std::sin(a * x), c1 = std::cos(a * x);
+            f[i] = s1 * sc;
+            f1[i] = a * c1 * sc + c * s1 * cc;
+            f2[i] = -a * a * s1 * sc + 2 * a * c * c1 * cc - c * c * s1 * sc;
+        }
+    };
+    static const double gx[6] = {-0.9324695142031521, -0.6612093864662645, -0.2386191860831969,
+                                 0.2386191860831969,  0.6612093864662645,  0.9324695142031521};
+    static const double gw[6] = {0.1713244923791704, 0.3607615730481386, 0.4679139345726910,
+                                 0.4679139345726910, 0.3607615730481386, 0.1713244923791704};
+    std::vector<double> f(n), f1(n), f2(n);
+    const std::vector<double> at = d.Breaks();
+    for (size_t piece = 0; piece + 1 < at.size(); ++piece) {
+        const int parts = std::max(1, static_cast<int>(std::ceil((at[piece + 1] - at[piece]) / (L / 400))));
+        const double dx = (at[piece + 1] - at[piece]) / parts;
+        for (int p = 0; p < parts; ++p)
+            for (int gi = 0; gi < 6; ++gi) {
+                const double x = at[piece] + (p + 0.5 + 0.5 * gx[gi]) * dx, wt = 0.5 * dx * gw[gi];
+                const double m = d.Moment(x), q = d.loads.Intensity(x);
+                const double zj = m > 0 ? s.zjTop : s.zjBot;
+                shapes(x, f, f1, f2);
+                for (size_t r = 0; r < n; ++r) {
+                    g0[r] += wt * m * f[r];
+                    g1[r] += wt * x * m * f[r];
+                    for (size_t c = 0; c < n; ++c) {
+                        k[r][c] += wt * (s.EIw * f2[r] * f2[c] + s.GIt * f1[r] * f1[c]);
+                        w[r][c] += wt * (q * s.zg * f[r] * f[c] - 2 * std::fabs(m) * zj * f1[r] * f1[c]);
+                        h[r][c] += wt * m * m * f[r] * f[c] / s.EIz;
+                    }
+                }
+            }
+    }
+    for (const auto& p : d.loads.points) {
+        if (p.at <= 0 || p.at >= L) continue;
+        shapes(p.at, f, f1, f2);
+        for (size_t r = 0; r < n; ++r)
+            for (size_t c = 0; c < n; ++c) w[r][c] += p.p * s.zg * f[r] * f[c];
+    }
+    if (heldEnds) {
+        // Less the projection of M phi on {1, x}: A = [L, L^2/2; L^2/2, L^3/3].
+        const double a11 = L, a12 = L * L / 2, a22 = L * L * L / 3, det = a11 * a22 - a12 * a12;
+        for (size_t r = 0; r < n; ++r)
+            for (size_t c = 0; c < n; ++c)
+                h[r][c] -= (a22 * g0[r] * g0[c] - a12 * (g0[r] * g1[c] + g1[r] * g0[c]) + a11 * g1[r] * g1[c]) /
+                           det / s.EIz;
+    }
+    auto stable = [&](double lambda) {
+        Mat m = k;
+        for (size_t r = 0; r < n; ++r)
+            for (size_t c = 0; c < n; ++c) m[r][c] -= lambda * w[r][c] + lambda * lambda * h[r][c];
+        return HandPositiveDefinite(m);
+    };
+    double lo = 0, hi = 1e-6;
+    while (stable(hi)) {
+        lo = hi;
+        hi *= 2;
+        if (hi > 1e6) return 0;
+    }
+    while (hi - lo > 1e-11 * hi) {
+        const double mid = (lo + hi) / 2;
+        (stable(mid) ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+}  // namespace velkona::testing

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <span>
 
+#include "common/hand_energy.h"
 #include "design/cvipping.h"
+#include "design/design_data.h"
 
 using namespace velkona;
 namespace cv = velkona::CVipping;
@@ -193,4 +195,72 @@ TEST(CVippingEnergy, HeldEndsFollowThePublishedFactorsForHalfTheLength) {
         EXPECT_TRUE(Near(held(zg, point), ClosedMcr(1.070, 0.432, zg, L / 2), 0.015));
         EXPECT_TRUE(Near(held(zg, constant), ClosedMcr(1.0, 0.0, 0.0, L / 2), 0.005));
     }
+}
+
+// A single-symmetric I 473 (top 132 x 35.7, bottom 171 x 33.6, web 12.7), 19.67 m fixed at both
+// ends, k 1, with two moments applied in the span (241.3 kNm at 14.743 m, 56.0 kNm at 5.319 m, as
+// combined): the energy solution with the Wagner term between forks over the member, which
+// bounds its Mcr, against the converged solution of the tests' own (an independent finite
+// element solution gives 2.7806), within 0.5 %. The series of sines for both the lateral
+// displacement and the twist read 2.931, 5.4 % high, and the diagram's points read each step as
+// a ramp over its interval.
+TEST(CVippingEnergy, MomentsInTheSpanConverge) {
+    velkona::testing::Program program;
+    const auto m = velkona::testing::OpenedDesignData(program, "mono-point-moments-energy-series-above-fe-x105.qdx");
+    ASSERT_EQ(m->member.LtbLengthFactor, 1.0f);
+    const double L = m->member.MemberLength * 1000.0;
+    // The diagram by statics: the moments (raising the sagging moment from left to right by
+    // their value) on the simply supported span, and the end moments that leave both ends'
+    // slopes 0 (Int M = Int M x = 0 over the span).
+    velkona::testing::HandDiagram d;
+    d.L = L;
+    const Loads& l = m->loadsCombined;
+    for (size_t r = 1; r <= 8; ++r)
+        if (l.PointLoadIsMoment[r] != 0 && l.PointLoadDir[r] != 0 && l.PointLoad[r] != 0)
+            d.loads.moments.push_back({l.PointLoad[r] * 1e6, l.PointLoadX[r] * 1000.0});
+    ASSERT_EQ(d.loads.moments.size(), 2u);
+    d.FixEnds();
+    double mMax = 0;
+    for (size_t j = 0; j <= 50; ++j) mMax = std::max(mMax, std::fabs(double(m->analysis.MyDiagram[j])) * 1e6);
+    for (size_t j = 0; j <= 50; ++j) {
+        SCOPED_TRACE(j);
+        EXPECT_NEAR(m->analysis.MyDiagram[j] * 1e6, d.Moment(L * j / 50), 1e-4 * mMax);
+    }
+    velkona::testing::HandSection s;
+    const double E = m->material.EModulus;
+    s.EIz = E * m->props.Iz;
+    s.EIw = E * m->props.Iw;
+    s.GIt = E / 2.6 * m->props.It;
+    s.zjTop = m->props.ZjTop;
+    s.zjBot = m->props.ZjBot;
+    const double hand = velkona::testing::HandConvergedFactor(s, d, false);
+    EXPECT_NEAR(hand, 2.7806, 0.002 * 2.7806);  // the finite elements
+    const double solved = cv::SegmentEnergyBound(*m, 0, 50, false) / mMax;
+    EXPECT_TRUE(Near(solved, hand, 0.005));
+}
+
+// The tests' converged solver against exact closed forms before it is trusted: the uniform
+// moment between forks and with both ends held (the buckled shapes are a sine and 1 - cos, so
+// the closed forms over L and L/2 are exact), with the Wagner term of either flange, 1e-6; and
+// against the tests' sine series of both fields for a uniform load at the top flange, whose
+// diagram is smooth enough for that series to converge, 0.1 %.
+TEST(CVippingEnergy, TestsConvergedSolverMeetsTheClosedForms) {
+    namespace t = velkona::testing;
+    const double L = 6000;
+    for (const double zj : {0.0, 60.0, -60.0}) {
+        SCOPED_TRACE(zj);
+        t::HandSection s{kE * kIz, kE * kIw, kG * kIt, 0, zj, -zj};
+        t::HandDiagram uniform;
+        uniform.L = L;
+        uniform.endLeft = uniform.endRight = 1e8;
+        EXPECT_TRUE(Near(t::HandConvergedFactor(s, uniform, false) * 1e8, ClosedMcr(1, 0, 0, L, zj), 1e-6));
+        EXPECT_TRUE(Near(t::HandConvergedFactor(s, uniform, true) * 1e8, ClosedMcr(1, 0, 0, L / 2, zj), 1e-6));
+    }
+    t::HandSection top{kE * kIz, kE * kIw, kG * kIt, 150, 0, 0};
+    t::HandDiagram udl;
+    udl.L = L;
+    udl.loads.uniform.push_back({10, 0, L});
+    t::HandBeam beam{kE * kIz, kE * kIw, kG * kIt, L, 150};
+    EXPECT_TRUE(Near(t::HandConvergedFactor(top, udl, false) * udl.LargestMoment(),
+                     t::HandEnergyMcr(beam, udl.loads, 24), 0.001));
 }

@@ -196,25 +196,33 @@ struct EnergyBeam {
     double EIz = 0, EIw = 0, GIt = 0, zg = 0, zjTop = 0, zjBot = 0;
 };
 
+// A moment applied inside the diagram: it steps by `jump` (N mm, left to right) at `at` (0 .. 1)
+// of interval `interval` (from point interval to interval + 1); the moments at the points
+// are those at the points themselves, either side of the step.
+struct EnergyStep {
+    int interval = 0;
+    double at = 0, jump = 0;
+};
+
 // Lowest positive factor on the moment diagram (moments at equally spaced points over
 // length, ends at the forks, in N mm; the loads are those that make the straight-sided
-// diagram, at zg) at which the beam buckles laterally-torsionally, by a Rayleigh-Ritz sine
-// series; 0 when there is none. kinks, when given (one for each moment), are those loads
-// times the spacing, in N mm, where the diagram's second differences are not the loads (the
-// step of an applied moment).
+// diagram, at zg) at which the beam buckles laterally-torsionally, by a Rayleigh-Ritz series of
+// the twist with the lateral displacement taken out exactly; 0 when there is none. kinks, when
+// given (one for each moment), are those loads times the spacing, in N mm, where the diagram's
+// second differences are not the loads; steps are the applied moments inside it (without
+// kinks the loads are the second differences of the diagram less its steps).
 double EnergyCriticalFactor(const EnergyBeam& b, double length, std::span<const double> moments,
-                            std::span<const double> kinks = {});
+                            std::span<const double> kinks = {}, std::span<const EnergyStep> steps = {});
 
 // The same for a beam whose ends are held against lateral bending and warping (u = u' = phi =
 // phi' = 0 at both ends, the length factor 0.5 of the closed form), by a Rayleigh-Ritz series
 // of sin(pi x/l) sin(n pi x/l), which satisfies those ends; length is the member's own.
 double EnergyCriticalFactorHeldEnds(const EnergyBeam& b, double length, std::span<const double> moments,
-                                    std::span<const double> kinks = {});
+                                    std::span<const double> kinks = {}, std::span<const EnergyStep> steps = {});
 
-// While one lives (the calculation driver holds one for each recalculation), the energy
-// method keeps the cosines of the integration points of the segments it has met, for the
-// other segments of the same length, the second Eq 6.10a/b trial and the next
-// recalculations; only the last few are kept. The results are those without it, to the last bit.
+// The calculation driver holds one for each recalculation. The energy method integrates each
+// diagram exactly from the jumps of its pieces and needs no tables of integration points
+// any more: nothing is kept, and the results are those without it.
 class EnergyTableScope {
 public:
     EnergyTableScope();

@@ -1,30 +1,48 @@
-// Elastic critical moment of a segment between two lateral restraints by the energy method,
-// for a load applied away from the shear centre.
+// Elastic critical moment of a beam or a segment between two lateral restraints by the energy
+// method, with the loads away from the shear centre and the Wagner term of a single-symmetric I.
 //
-// The closed forms of the segment path hold the shape of the diagram in C1 but have no
-// load-level term, so a load on the top flange of a restrained segment came out some 10 %
-// too high. Here the segment is a fork-supported beam (u = phi = 0, warping free, at the
-// restraints) with its own moment diagram and the loads that make that diagram acting at
-// the height zg above the shear centre. The second variation of the total potential
-// (Trahair, Flexural-Torsional Buckling of Structures, ch. 6; the background of the C1, C2
-// formula of EN 1993-1-1 6.3.2.2) is
+// The second variation of the total potential (Trahair, Flexural-Torsional Buckling of
+// Structures, ch. 6; the background of the C1, C2 formula of EN 1993-1-1 6.3.2.2) is
 //   U = 1/2 Int(E Iz u''^2 + E Iw phi''^2 + G It phi'^2) dx,
 //   V = -Int M u'' phi dx + 1/2 Int q zg phi^2 dx + 1/2 Sum P zg phi(xp)^2
 //       - Int |M| zj phi'^2 dx (the Wagner term of a single-symmetric I, zj = beta_y/2
 //       of the compressed flange; 0 for a doubly symmetric one),
-// with the loads q, P downwards and zg upwards, so that a load above the shear centre
-// does work as the section twists,
-// and buckling is U - lambda V stationary. With the sine series u = Sum a_n sin(n pi x/l),
-// phi = Sum b_n sin(n pi x/l) it becomes K v = lambda G v: K is diagonal, so its Cholesky
-// factor is its square root, and the largest eigenvalue mu of K^-1/2 G K^-1/2 gives the lowest positive lambda = 1/mu. The sine series is a Ritz upper bound
-// that has converged to well under 0.5 % with the terms used.
+// with the loads q, P downwards and zg upwards, so that a load above the shear centre does
+// work as the section twists, and buckling is U - lambda V stationary.
+//
+// The lateral displacement is taken out exactly. u enters only through 1/2 E Iz u''^2 +
+// lambda M u'' phi, so for a given twist the least potential has u'' = -lambda M phi / E Iz
+// wherever u'' is free: between forks it is free everywhere (a straight line added to u meets
+// u = 0 at both ends); with both ends held (u' = 0 too) it must keep Int u'' = Int x u'' = 0,
+// and the least u'' then leaves out of M phi its best fit a + b x. What is left is the twist
+// alone, K - lambda W - lambda^2 H singular, with
+//   K = Int(E Iw phi_m'' phi_n'' + G It phi_m' phi_n'),
+//   W = Int q zg phi_m phi_n + Sum P zg phi_m phi_n - Int 2 |M| zj phi_m' phi_n',
+//   H = Int M^2 phi_m phi_n / E Iz (held ends: less the fit's part).
+// Taking u out this way matters where M steps (an applied moment): u'' then steps with it, which
+// a series of sines for u reaches only as 1/N (12, 24, 40 terms: 7.7, 3.8, 2.3 % high on a
+// member with two moments in its span), while the twist stays smooth and its series converges
+// fast. It is still a Ritz upper bound: the twist is a series of kTerms shapes, and for each
+// the exact lateral displacement is no worse than any other.
+//
+// Every integral is exact for the diagram as given: straight between its points, stepping
+// where an applied moment stands (EnergyStep) at its own place, not across the interval. The
+// shapes' products are sums of cos(j pi x / l), and the weights (M^2, |M| zj, M, x M) are
+// polynomials of degree 2 at most on each piece between the points, the steps and the zeros of
+// M, so each Int p cos(kx) is, piece by piece, [p sin/k + p' cos/k^2 - p'' sin/k^3]: summed
+// over the pieces only the jumps of p, p', p'' at the piece ends remain, which are 0 wherever
+// the diagram neither steps nor bends. The loads that make the diagram act at its points.
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <span>
 #include <vector>
 
 #include "design/cvipping.h"
 #include "design/energy_eigen.h"
+
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace velkona::CVipping {
 namespace {
@@ -33,390 +51,489 @@ using namespace energy_eigen;
 
 constexpr double kPi = 3.14159265358979323846;
 
-// Products of two harmonics are sums of cosines: sin(a)sin(b) = (cos(a-b) - cos(a+b))/2 and
-// cos(a)cos(b) = (cos(a-b) + cos(a+b))/2. So every entry of G is a combination of the
-// weighted sums Sum weight * cos(j w) for j = 0..2 kTerms, gathered once per integration
-// point instead of an n x n update per point.
-constexpr int kCosines = 2 * kTerms + 1;
-using CosineSums = std::array<double, kCosines>;
-using Cosines = std::array<double, kCosines>;
+// The products of the held-ends shapes (cosines up to index kTerms + 1) reach the cosine of
+// index 2 kTerms + 2; those of the sines of the forks 2 kTerms.
+constexpr int kCosines = 2 * kTerms + 3;
+using Sums = std::array<double, kCosines>;
 
-// cos(j w), j = 0..2 kTerms, by the Chebyshev recurrence from cos(w).
-Cosines CosinesOf(double w) {
-    Cosines c{};
-    const double c1 = std::cos(w);
-    double prev = 1, cur = c1;
-    c[0] = 1;
-    c[1] = c1;
-    for (int j = 2; j < kCosines; ++j) {
-        const double next = 2 * c1 * cur - prev;
-        prev = cur;
-        cur = next;
-        c[static_cast<size_t>(j)] = cur;
-    }
-    return c;
-}
-
-void AddCosines(const Cosines& c, double weight, CosineSums& sums) {
-    if (weight == 0) return;
-    for (size_t j = 0; j < kCosines; ++j) sums[j] += weight * c[j];
-}
-
-// The integration along a segment: the diagram is straight between its points, so 3-point
-// Gauss on pieces of each interval, enough pieces that the highest harmonic products are
-// integrated far below 0.1 %.
-constexpr std::array<double, 3> kGaussX{-0.7745966692414834, 0.0, 0.7745966692414834};
-constexpr std::array<double, 3> kGaussW{5.0 / 9, 8.0 / 9, 5.0 / 9};
-int PiecesPerInterval(int intervals) { return std::max(1, (4 * kTerms + intervals - 1) / intervals); }
-
-// The harmonics' wave numbers k = (n + 1) pi / l and K's inverse square root, of the lateral
-// terms (sa) and of the twist terms (sb): they depend on the length and the stiffnesses only.
-struct SeriesScales {
-    double EIz = 0, EIw = 0, GIt = 0;  // of the beam they are for; EIz 0: none yet
-    std::array<double, kTerms> k{}, sa{}, sb{};
+// cos(j t) and sin(j t), j = 0 .. kCosines - 1 (and a last lane of 0, so that the sums run
+// in whole groups of four).
+constexpr size_t kLanes = (kCosines + 3) / 4 * 4;
+using Lanes = std::array<double, kLanes>;
+struct Trig {
+    Lanes c{}, s{};
 };
 
-SeriesScales MakeSeriesScales(const EnergyBeam& b, double length) {
-    SeriesScales s{b.EIz, b.EIw, b.GIt, {}, {}, {}};
-    for (size_t n = 0; n < kTerms; ++n) {
-        s.k[n] = static_cast<double>(n + 1) * kPi / length;
-        const double kn2 = s.k[n] * s.k[n];
-        s.sa[n] = 1 / std::sqrt(b.EIz * kn2 * kn2 * length / 2);
-        s.sb[n] = 1 / std::sqrt((b.EIw * kn2 * kn2 + b.GIt * kn2) * length / 2);
+// By the Chebyshev recurrence from cos t and sin t, for places off the points.
+Trig TrigOf(double t) {
+    Trig r{};
+    const double c1 = std::cos(t), s1 = std::sin(t);
+    r.c[0] = 1, r.s[0] = 0, r.c[1] = c1, r.s[1] = s1;
+    for (size_t j = 2; j < kCosines; ++j) {
+        r.c[j] = 2 * c1 * r.c[j - 1] - r.c[j - 2];
+        r.s[j] = 2 * c1 * r.s[j - 1] - r.s[j - 2];
     }
-    return s;
+    return r;
 }
 
-// The cosines at every integration point of a segment, which depend on its length and
-// number of intervals only, and the scales of the last beam met over that length.
-struct CosineTable {
-    double length = 0;
-    int intervals = 0;
-    std::vector<Cosines> points;
-    // The diagram is straight within an interval, M = m0 + (m1 - m0) t with t = local / h,
-    // so its weighted sums over the interval's points are m0 level[i] + (m1 - m0) slope[i].
-    std::vector<Cosines> level, slope;
-    std::vector<Cosines> nodes;  // at the interval ends, where the loads act
-    SeriesScales scales;
-};
-
-// The table's scales, made again where the beam is another than the last one's.
-const SeriesScales& ScalesFor(CosineTable& t, const EnergyBeam& b) {
-    SeriesScales& s = t.scales;
-    if (s.EIz != b.EIz || s.EIw != b.EIw || s.GIt != b.GIt || s.EIz == 0) s = MakeSeriesScales(b, t.length);
-    return s;
-}
-
-CosineTable MakeCosineTable(double length, int intervals) {
-    CosineTable t{length, intervals, {}, {}, {}, {}, {}};
-    const int pieces = PiecesPerInterval(intervals);
-    const double h = length / intervals;
-    const double dp = h / pieces;
-    const auto count = static_cast<size_t>(intervals);
-    t.points.reserve(count * static_cast<size_t>(pieces) * 3);
-    t.level.assign(count, Cosines{});
-    t.slope.assign(count, Cosines{});
-    for (int i = 0; i < intervals; ++i)
-        for (int p = 0; p < pieces; ++p)
-            for (size_t gi = 0; gi < 3; ++gi) {
-                const double local = (p + 0.5 + 0.5 * kGaussX[gi]) * dp;
-                const double x = i * h + local;
-                const Cosines& c = t.points.emplace_back(CosinesOf(kPi * x / length));
-                const double w = 0.5 * dp * kGaussW[gi];
-                AddCosines(c, w, t.level[static_cast<size_t>(i)]);
-                AddCosines(c, w * local / h, t.slope[static_cast<size_t>(i)]);
+// At the points of `intervals` equal intervals, t = pi n / intervals, n = 0 .. intervals: kept
+// for every number of intervals met (the diagram's 50 and a segment's fewer), each angle j n
+// reduced to a whole turn first.
+std::span<const Trig> PointTrig(int intervals) {
+    constexpr int kKept = 50;
+    thread_local std::array<std::vector<Trig>, kKept + 1> kept;
+    thread_local std::vector<Trig> other;
+    std::vector<Trig>& t = intervals > kKept ? other : kept[static_cast<size_t>(intervals)];
+    if (intervals > kKept) t.clear();
+    if (t.empty())
+        for (int point = 0; point <= intervals; ++point) {
+            Trig r{};
+            for (size_t j = 0; j < kCosines; ++j) {
+                const long turn = (static_cast<long>(j) * point) % (2L * intervals);
+                r.c[j] = std::cos(kPi * static_cast<double>(turn) / intervals);
+                r.s[j] = std::sin(kPi * static_cast<double>(turn) / intervals);
             }
-    t.nodes.reserve(count + 1);
-    for (int j = 0; j <= intervals; ++j) t.nodes.push_back(CosinesOf(kPi * j * h / length));
+            t.push_back(r);
+        }
     return t;
 }
 
-// The series of the beam whose ends are held against lateral bending and warping: shape
-// functions sin(a x) sin((i + 1) a x) = (cos(i a x) - cos((i + 2) a x))/2, a = pi / l, which are 0
-// with their slope at both ends. Their values and first and second derivatives at x.
-constexpr auto kHeld = static_cast<size_t>(kTerms);
-struct Shapes {
-    std::array<double, kHeld> f, f1, f2;
+// The weights the integrals take, M^2, the Wagner term's -2 |M| zj, M and x M (the last two
+// for the held ends' fit only), are continuous with their slopes but at the points (where the
+// slope of M turns), at the applied moments (where M steps) and at the zeros of M (where the
+// Wagner term turns). Each jump there adds p sin, p' cos, p'' sin at the place, in `bySin`,
+// `byCos`, `bySin2`, which Int p cos(kx) takes as -(bySin/k + byCos/k^2 - bySin2/k^3).
+enum Weight { kSquare, kWagner, kMoment, kMomentX, kWeights };
+struct Accumulated {
+    std::array<Lanes, kWeights> bySin{}, byCos{}, bySin2{};
+    std::array<double, kWeights> whole{};  // Int p (k = 0)
+    Lanes height{};                        // Sum P zg cos(kx) over the points
 };
 
-Shapes ShapesAt(double a, double x) {
-    Shapes sh{};
-    for (size_t i = 0; i < kHeld; ++i) {
-        const double p = static_cast<double>(i) * a, q = (static_cast<double>(i) + 2) * a;
-        const double cp = std::cos(p * x), cq = std::cos(q * x), sp = std::sin(p * x), sq = std::sin(q * x);
-        sh.f[i] = (cp - cq) / 2;
-        sh.f1[i] = (-p * sp + q * sq) / 2;
-        sh.f2[i] = (-p * p * cp + q * q * cq) / 2;
-    }
-    return sh;
-}
+// The sign of M just right of a place where it is m with slope s, and just left of it.
+int SignRight(double m, double s) { return m > 0 ? 1 : m < 0 ? -1 : s > 0 ? 1 : s < 0 ? -1 : 0; }
+int SignLeft(double m, double s) { return m > 0 ? 1 : m < 0 ? -1 : s > 0 ? -1 : s < 0 ? 1 : 0; }
 
-// What the held-ends series of a member needs apart from its diagram: the shapes at the
-// integration points (3-point Gauss on enough pieces of each interval) and at the inner
-// interval ends, and the stiffness K = Int(E Iz u''^2 + E Iw phi''^2 + G It phi'^2) on [u
-// terms, phi terms], kept as its Cholesky factor. They depend on the stiffnesses, the length
-// and the intervals only, so a recalculation's combinations share them.
-struct HeldEndsTable {
-    double EIz = 0, EIw = 0, GIt = 0, length = 0;
-    int intervals = 0, pieces = 0;
-    std::vector<Shapes> points, nodes;  // nodes: the inner interval ends 1 .. intervals - 1
-    std::vector<double> local, weight;  // of the points: place within the interval, Gauss weight
-    Matrix stiffness{}, factor{};       // K and its Cholesky factor
-    bool stiff = false;                 // K positive definite
+struct Wagner {
+    double top, bot;  // -2 zj of the top and of the bottom flange compressed
+    double Of(int sign) const { return sign > 0 ? top : sign < 0 ? bot : 0; }
 };
 
-// The tables met while an EnergyTableScope lives (one per recalculation), and the last few
-// of the recalculations before: the segments of a member share their length, and the Eq
-// 6.10a/b trials meet the same segments again.
-struct TableStore {
-    int scopes = 0;
-    std::vector<CosineTable> tables;
-    std::vector<HeldEndsTable> heldEnds;
-};
-thread_local TableStore tableStore;
-
-CosineTable& CosineTableFor(double length, int intervals, CosineTable& own) {
-    if (tableStore.scopes == 0) return own = MakeCosineTable(length, intervals);
-    for (CosineTable& t : tableStore.tables)
-        if (t.length == length && t.intervals == intervals) return t;
-    return tableStore.tables.emplace_back(MakeCosineTable(length, intervals));
+// The integrals of a piece on which M runs straight from m0 at x0 to m1 at x1 with one sign.
+void AddWhole(Accumulated& acc, const Wagner& wz, double x0, double x1, double m0, double m1) {
+    const double len = x1 - x0, mid = (m0 + m1) / 2;
+    acc.whole[kSquare] += len * (m0 * m0 + m0 * m1 + m1 * m1) / 3;
+    acc.whole[kWagner] += len * wz.Of(mid > 0 ? 1 : mid < 0 ? -1 : 0) * mid;
+    acc.whole[kMoment] += len * mid;
+    acc.whole[kMomentX] += len / 6 * (x0 * m0 + 4 * (x0 + x1) / 2 * mid + x1 * m1);
 }
 
-// The bending sums of the whole diagram: over each interval m0 level + (m1 - m0) slope.
-[[gnu::target_clones("avx2", "default")]] void AddBendingSums(const CosineTable& table,
-                                                             std::span<const double> moments, CosineSums& bend) {
-    for (size_t i = 0; i + 1 < moments.size(); ++i) {
-        const double m0 = moments[i], rise = moments[i + 1] - m0;
-        const Cosines &level = table.level[i], &slope = table.slope[i];
-        for (size_t j = 0; j < kCosines; ++j) bend[j] += m0 * level[j] + rise * slope[j];
-    }
+// The same where M may change sign within: split at its zero, whose turn of the Wagner term is
+// a jump there.
+void AddStraight(Accumulated& acc, const Wagner& wz, double a, double x0, double x1, double m0, double m1) {
+    if (!((m0 > 0 && m1 < 0) || (m0 < 0 && m1 > 0))) return AddWhole(acc, wz, x0, x1, m0, m1);
+    const double s = (m1 - m0) / (x1 - x0), zero = x0 - m0 / s;
+    AddWhole(acc, wz, x0, zero, m0, 0);
+    AddWhole(acc, wz, zero, x1, 0, m1);
+    const double jump = (wz.Of(SignRight(0, s)) - wz.Of(SignLeft(0, s))) * s;
+    if (jump == 0) return;
+    const Trig t = TrigOf(a * zero);
+    for (size_t j = 0; j < kLanes; ++j) acc.byCos[kWagner][j] += jump * t.c[j];
 }
 
-// The load-height sums: the loads that make the straight-sided diagram act at its inner
-// points, P = -(M(j+1) - 2 M(j) + M(j-1)) / h, downwards positive for sagging positive, unless
-// the caller gives them (kinks: P h), each at zg: weight P zg on the point's cosines.
-[[gnu::target_clones("avx2", "default")]] void AddHeightSums(const CosineTable& table, std::span<const double> moments,
-                                                            std::span<const double> kinks, double zg,
-                                                            CosineSums& height) {
-    const int intervals = static_cast<int>(moments.size()) - 1;
-    const double h = table.length / intervals;
-    for (int j = 1; j < intervals; ++j) {
-        const auto jj = static_cast<size_t>(j);
-        const double kink = kinks.empty() ? -(moments[jj + 1] - 2 * moments[jj] + moments[jj - 1]) : kinks[jj];
-        const double p = kink / h;
-        AddCosines(table.nodes[jj], p * zg, height);
-    }
+// A step of M from m0 to m1 at x, within a piece of slope s, M's sign turning from sign0 to
+// sign1 (the signs just either side, which a zero M leaves to the pieces beside).
+void AddStep(Accumulated& acc, const Wagner& wz, double a, double x, double m0, double m1, double s, int sign0,
+             int sign1) {
+    const double w0 = wz.Of(sign0), w1 = wz.Of(sign1);
+    const double d = m1 - m0;
+    const std::array<double, kWeights> p{m1 * m1 - m0 * m0, w1 * m1 - w0 * m0, d, x * d};
+    const std::array<double, kWeights> p1{2 * s * d, (w1 - w0) * s, 0, d};
+    const Trig t = TrigOf(a * x);
+    for (size_t w = 0; w < kWeights; ++w)
+        for (size_t j = 0; j < kLanes; ++j) {
+            acc.bySin[w][j] += p[w] * t.s[j];
+            acc.byCos[w][j] += p1[w] * t.c[j];
+        }
 }
 
-struct Sums {
-    const CosineSums &bend, &wagner, &height;
+// Every point's jumps (the slope of M turns there), in one pass that the vector unit takes
+// four cosines at a time: the sums that the points alone reach.
+struct PointJumps {
+    double square1, square2, wagner1, moment1, momentX1, momentX2, load;
 };
 
-// The blocks of G from the cosine sums: terms m, n (harmonics m + 1, n + 1) take the sums at
-// the difference index |m - n| and the sum index m + n + 2. C couples the lateral terms with
-// the twist terms, W is the twist block; K is diagonal, and both blocks are scaled by its
-// inverse square root on both sides (sa, sb). Row m takes the difference sums from the
-// mirrored sums below, kTerms - 1 - m on, so that every row is read straight along.
-[[gnu::target_clones("avx2", "default")]] void AssembleBlocks(const Sums& s, const std::array<double, kTerms>& k,
-                                                             const std::array<double, kTerms>& sa,
-                                                             const std::array<double, kTerms>& sb,
-                                                             Block& __restrict c, Block& __restrict w) {
-    constexpr size_t last = kTerms - 1;
-    std::array<double, 2 * kTerms - 1> bend{}, wagner{}, height{};  // at |t - last|
-    for (size_t t = 0; t < bend.size(); ++t) {
-        const size_t at = t > last ? t - last : last - t;
-        bend[t] = s.bend[at];
-        wagner[t] = s.wagner[at];
-        height[t] = s.height[at];
-    }
-    for (size_t m = 0; m < kTerms; ++m) {
-        const double kc = k[m] * k[m] * 0.5;
-        const size_t dif = last - m, sum = m + 2;
-        for (size_t n = 0; n < kTerms; ++n) {
-            c[m][n] = kc * (bend[dif + n] - s.bend[sum + n]) * (sa[m] * sb[n]);
-            w[m][n] = (k[m] * k[n] * 0.5 * (wagner[dif + n] + s.wagner[sum + n]) +
-                       0.5 * (height[dif + n] - s.height[sum + n])) *
-                      (sb[m] * sb[n]);
+// Four doubles that the vector unit takes at once. They pass only within this file's inlined
+// loops, so no call crosses the vector ABI GCC warns of.
+using Quad = double __attribute__((vector_size(32)));
+Quad LoadQuad(const double* p) {
+    Quad q;
+    std::memcpy(&q, p, sizeof q);
+    return q;
+}
+void AddQuad(double* p, const Quad& q) {
+    const Quad sum = LoadQuad(p) + q;
+    std::memcpy(p, &sum, sizeof sum);
+}
+
+// Four cosines at a time over every point, the sums in registers; only the sums in use.
+template <bool kHeld, bool kWagner, bool kHeight>
+void AddPointsOf(Accumulated& acc, std::span<const Trig> trig, std::span<const PointJumps> jumps) {
+    for (size_t q = 0; q < kLanes; q += 4) {
+        Quad square1{}, square2{}, wagner1{}, load{}, moment1{}, momentX1{}, momentX2{};
+        for (size_t n = 0; n < jumps.size(); ++n) {
+            const PointJumps& p = jumps[n];
+            const Quad c = LoadQuad(&trig[n].c[q]), s = LoadQuad(&trig[n].s[q]);
+            square1 += p.square1 * c;
+            square2 += p.square2 * s;
+            if constexpr (kWagner) wagner1 += p.wagner1 * c;
+            if constexpr (kHeight) load += p.load * c;
+            if constexpr (kHeld) {
+                moment1 += p.moment1 * c;
+                momentX1 += p.momentX1 * c;
+                momentX2 += p.momentX2 * s;
+            }
+        }
+        AddQuad(&acc.byCos[kSquare][q], square1);
+        AddQuad(&acc.bySin2[kSquare][q], square2);
+        if constexpr (kWagner) AddQuad(&acc.byCos[kWagner][q], wagner1);
+        if constexpr (kHeight) AddQuad(&acc.height[q], load);
+        if constexpr (kHeld) {
+            AddQuad(&acc.byCos[kMoment][q], moment1);
+            AddQuad(&acc.byCos[kMomentX][q], momentX1);
+            AddQuad(&acc.bySin2[kMomentX][q], momentX2);
         }
     }
 }
 
-HeldEndsTable MakeHeldEndsTable(const EnergyBeam& b, double length, int intervals) {
-    HeldEndsTable t;
-    t.EIz = b.EIz, t.EIw = b.EIw, t.GIt = b.GIt, t.length = length, t.intervals = intervals;
-    t.pieces = std::max(1, (4 * (kTerms + 2) + intervals - 1) / intervals);
-    const double h = length / intervals, a = kPi / length, dp = h / t.pieces;
-    const auto count = static_cast<size_t>(intervals * t.pieces) * 3;
-    t.points.reserve(count);
-    t.local.reserve(count);
-    t.weight.reserve(count);
-    Matrix& k = t.stiffness;
-    for (int i = 0; i < intervals; ++i)
-        for (int piece = 0; piece < t.pieces; ++piece)
-            for (size_t gi = 0; gi < 3; ++gi) {
-                const double local = (piece + 0.5 + 0.5 * kGaussX[gi]) * dp;
-                const double w = 0.5 * dp * kGaussW[gi];
-                const Shapes& sh = t.points.emplace_back(ShapesAt(a, i * h + local));
-                t.local.push_back(local);
-                t.weight.push_back(w);
-                for (size_t r = 0; r < kHeld; ++r)
-                    for (size_t c = 0; c < kHeld; ++c) {
-                        const double curvature = sh.f2[r] * sh.f2[c];
-                        k[r][c] += w * b.EIz * curvature;
-                        k[kHeld + r][kHeld + c] += w * (b.EIw * curvature + b.GIt * sh.f1[r] * sh.f1[c]);
-                    }
-            }
-    t.nodes.reserve(static_cast<size_t>(intervals));
-    for (int j = 1; j < intervals; ++j) t.nodes.push_back(ShapesAt(a, j * h));
-    t.factor = k;
-    t.stiff = CholeskyFactor(t.factor);
-    return t;
+[[gnu::target_clones("avx2", "default"), gnu::flatten]] void AddPoints(Accumulated& acc, int intervals,
+                                                                      std::span<const PointJumps> jumps,
+                                                                      bool heldEnds, bool wagner, bool height) {
+    const std::span<const Trig> trig = PointTrig(intervals);
+    const int which = (heldEnds ? 4 : 0) + (wagner ? 2 : 0) + (height ? 1 : 0);
+    switch (which) {
+    case 0: return AddPointsOf<false, false, false>(acc, trig, jumps);
+    case 1: return AddPointsOf<false, false, true>(acc, trig, jumps);
+    case 2: return AddPointsOf<false, true, false>(acc, trig, jumps);
+    case 3: return AddPointsOf<false, true, true>(acc, trig, jumps);
+    case 4: return AddPointsOf<true, false, false>(acc, trig, jumps);
+    case 5: return AddPointsOf<true, false, true>(acc, trig, jumps);
+    case 6: return AddPointsOf<true, true, false>(acc, trig, jumps);
+    default: return AddPointsOf<true, true, true>(acc, trig, jumps);
+    }
 }
 
-const HeldEndsTable& HeldEndsTableFor(const EnergyBeam& b, double length, int intervals, HeldEndsTable& own) {
-    if (tableStore.scopes == 0) return own = MakeHeldEndsTable(b, length, intervals);
-    for (const HeldEndsTable& t : tableStore.heldEnds)
-        if (t.length == length && t.intervals == intervals && t.EIz == b.EIz && t.EIw == b.EIw && t.GIt == b.GIt)
-            return t;
-    return tableStore.heldEnds.emplace_back(MakeHeldEndsTable(b, length, intervals));
-}
+// Int_0^l p(x) cos(j pi x / l) dx, j = 0 .. kCosines - 1, of each weight over the diagram.
+struct WeightSums {
+    std::array<Sums, kWeights> w{};
+    Sums height{};  // Sum P zg cos(j pi x / l) over the points
+};
 
-// The work of the moments on the held-ends series, point by point: -Int M u'' phi (the
-// coupling block) and the Wagner term -Int 2 |M| zj phi'^2 of a single-symmetric section (the
-// twist block; nothing for a doubly symmetric one), each row along at once.
-[[gnu::target_clones("avx2", "default")]] void AddHeldEndsWork(const HeldEndsTable& t, const EnergyBeam& b,
-                                                              std::span<const double> moments,
-                                                              Matrix& __restrict g) {
-    const double h = t.length / t.intervals;
-    const bool wagnerTerm = b.zjTop != 0 || b.zjBot != 0;
-    size_t point = 0;
-    for (int i = 0; i < t.intervals; ++i) {
+// The diagram is straight between its points, with slope rise/h, but where an applied moment
+// steps it; the loads at the points are the kinks / h, or the turns of the slope.
+[[gnu::target_clones("avx2", "default")]] WeightSums SumsOf(const EnergyBeam& b, double length,
+                                                         std::span<const double> moments,
+                  std::span<const double> kinks, std::span<const EnergyStep> steps, bool heldEnds) {
+    const int intervals = static_cast<int>(moments.size()) - 1;
+    const double h = length / intervals, a = kPi / length;
+    const Wagner wz{-2 * b.zjTop, 2 * b.zjBot};
+    Accumulated acc;
+    std::array<double, 51> rise{};
+    std::vector<double> riseMore;  // beyond 50 intervals
+    if (intervals > 50) riseMore.resize(static_cast<size_t>(intervals));
+    double* r = intervals > 50 ? riseMore.data() : rise.data();
+    for (int i = 0; i < intervals; ++i) r[i] = moments[static_cast<size_t>(i) + 1] - moments[static_cast<size_t>(i)];
+    for (const EnergyStep& st : steps) r[st.interval] -= st.jump;
+
+    // Within the intervals: the integrals, the applied moments and the zeros of M. The Wagner
+    // term's weight is alpha M + beta |M|, which is -2 zj M with zj of the flange compressed.
+    const double alpha = b.zjBot - b.zjTop, beta = -(b.zjTop + b.zjBot);
+    std::array<EnergyStep, 8> within{};
+    std::array<bool, 50> hasStep{};
+    std::vector<char> moreHasStep;
+    if (intervals > 50) moreHasStep.resize(static_cast<size_t>(intervals));
+    for (const EnergyStep& st : steps) {
+        if (intervals > 50) moreHasStep[static_cast<size_t>(st.interval)] = 1;
+        else hasStep[static_cast<size_t>(st.interval)] = true;
+    }
+    for (int i = 0; i < intervals; ++i) {
+        const double s = r[i] / h, x0 = i * h;
         const double m0 = moments[static_cast<size_t>(i)], m1 = moments[static_cast<size_t>(i) + 1];
-        for (int piece = 0; piece < t.pieces; ++piece)
-            for (size_t gi = 0; gi < 3; ++gi, ++point) {
-                const double w = t.weight[point];
-                const double mx = m0 + (m1 - m0) * t.local[point] / h;
-                const double zj = mx > 0 ? b.zjTop : b.zjBot;
-                const Shapes& sh = t.points[point];
-                for (size_t r = 0; r < kHeld; ++r) {
-                    const double bend = w * mx * sh.f2[r];
-                    for (size_t c = 0; c < kHeld; ++c) g[r][kHeld + c] -= bend * sh.f[c];
-                }
-                if (!wagnerTerm) continue;
-                for (size_t r = 0; r < kHeld; ++r) {
-                    const double wagner = w * 2 * std::fabs(mx) * zj * sh.f1[r];
-                    for (size_t c = 0; c < kHeld; ++c) g[kHeld + r][kHeld + c] -= wagner * sh.f1[c];
+        const bool stepped = intervals > 50 ? moreHasStep[static_cast<size_t>(i)] != 0 : hasStep[static_cast<size_t>(i)];
+        if (!stepped) {
+            // Straight, the common case: Int |M| split at a zero of M, where |M|' turns by 2 |s|.
+            const double mid = (m0 + m1) / 2;
+            double absolute = h * std::fabs(mid);
+            if ((m0 > 0 && m1 < 0) || (m0 < 0 && m1 > 0)) {
+                absolute = h * (m0 * m0 + m1 * m1) / (2 * std::fabs(m1 - m0));
+                const double zero = x0 - m0 / s, turn = beta * 2 * std::fabs(s);
+                if (turn != 0) {
+                    const Trig t = TrigOf(a * zero);
+                    for (size_t j = 0; j < kLanes; ++j) acc.byCos[kWagner][j] += turn * t.c[j];
                 }
             }
+            acc.whole[kSquare] += h * (m0 * m0 + m0 * m1 + m1 * m1) / 3;
+            acc.whole[kWagner] += alpha * h * mid + beta * absolute;
+            if (heldEnds) {
+                acc.whole[kMoment] += h * mid;
+                acc.whole[kMomentX] += h / 6 * (x0 * m0 + 4 * (x0 + h / 2) * mid + (i + 1) * h * m1);
+            }
+            continue;
+        }
+        size_t count = 0;
+        for (const EnergyStep& st : steps)
+            if (st.interval == i && count < within.size()) within[count++] = st;
+        for (size_t k = 1; k < count; ++k)  // in order along the interval
+            for (size_t e = k; e > 0 && within[e].at < within[e - 1].at; --e) std::swap(within[e], within[e - 1]);
+        // The sign of M just beside each step, as the points take it at the interval's ends.
+        double from = x0, m = m0;
+        int sign = SignRight(m, s);
+        for (size_t k = 0; k <= count; ++k) {
+            const double to = k < count ? x0 + std::clamp(within[k].at, 0.0, 1.0) * h : (i + 1) * h;
+            const double end = m + s * (to - from);
+            if (to > from) {
+                AddStraight(acc, wz, a, from, to, m, end);
+                sign = SignLeft(end, s);
+            }
+            from = std::max(from, to);
+            m = end;
+            if (k == count) break;
+            const double stepped = m + within[k].jump;
+            const int after = SignRight(stepped, s);
+            AddStep(acc, wz, a, from, m, stepped, s, sign, after);
+            m = stepped;
+            sign = after;
+        }
     }
+
+    // At the points: the slope turns; |M|' by sign(M) times that, or where M is 0 by the sum of
+    // the slopes' sizes (SignLeft, SignRight).
+    std::array<PointJumps, 51> pointJumps{};
+    std::vector<PointJumps> morePoints;
+    if (intervals > 50) morePoints.resize(static_cast<size_t>(intervals) + 1);
+    const std::span<PointJumps> jumps(intervals > 50 ? morePoints.data() : pointJumps.data(),
+                                      static_cast<size_t>(intervals) + 1);
+    double sl = 0;
+    for (int n = 0; n <= intervals; ++n) {
+        const auto nn = static_cast<size_t>(n);
+        const double x = n * h, mn = moments[nn];
+        const double ml = n > 0 ? mn : 0, mr = n < intervals ? mn : 0, sr = n < intervals ? r[n] / h : 0;
+        const double absolute = mn > 0 ? sr - sl : mn < 0 ? sl - sr : std::fabs(sr) + std::fabs(sl);
+        PointJumps& p = jumps[nn];
+        p.square1 = 2 * (mr * sr - ml * sl);
+        p.square2 = 2 * (sr * sr - sl * sl);
+        p.wagner1 = alpha * (sr - sl) + beta * absolute;
+        p.moment1 = sr - sl;
+        p.momentX1 = (mr + x * sr) - (ml + x * sl);
+        p.momentX2 = 2 * (sr - sl);
+        if (n > 0 && n < intervals && b.zg != 0) p.load = (kinks.empty() ? r[n - 1] - r[n] : kinks[nn]) / h * b.zg;
+        sl = sr;
+    }
+    AddPoints(acc, intervals, jumps, heldEnds, b.zjTop != 0 || b.zjBot != 0, b.zg != 0);
+
+    WeightSums out;
+    Sums inv{};  // 1 / k
+    for (size_t j = 1; j < kCosines; ++j) inv[j] = 1 / (a * static_cast<double>(j));
+    for (size_t w = 0; w < (heldEnds ? kWeights : kMoment); ++w) {
+        out.w[w][0] = acc.whole[w];
+        for (size_t j = 1; j < kCosines; ++j) {
+            const double i1 = inv[j], i2 = i1 * i1;
+            out.w[w][j] = -(acc.bySin[w][j] * i1 + acc.byCos[w][j] * i2 - acc.bySin2[w][j] * (i2 * i1));
+        }
+    }
+    std::copy(acc.height.begin(), acc.height.begin() + kCosines, out.height.begin());
+    return out;
 }
 
-}  // namespace
+// Int p cos(i x) cos(j x) and Int p sin(i x) sin(j x) from the sums of p.
+double CosCos(const Sums& s, size_t i, size_t j) { return (s[i > j ? i - j : j - i] + s[i + j]) / 2; }
+double SinSin(const Sums& s, size_t i, size_t j) { return (s[i > j ? i - j : j - i] - s[i + j]) / 2; }
 
-double EnergyCriticalFactor(const EnergyBeam& b, double length, std::span<const double> moments,
-                            std::span<const double> kinks) {
-    const int intervals = static_cast<int>(moments.size()) - 1;
-    if (intervals < 1 || !(length > 0) || !(b.EIz > 0) || !(b.GIt > 0 || b.EIw > 0)) return 0;
-    if (!kinks.empty() && kinks.size() != moments.size()) return 0;
-    const double h = length / intervals;
+// The twist problem in the scaled form the eigenvalue takes: K^-1/2 W K^-T/2 and K^-1/2 H K^-T/2.
+struct Scaled {
+    Block w{}, h{};
+};
 
-    // G: a-b coupling from M u'' phi, b-b from the load height and the Wagner term, as
-    // cosine sums: bending (weight M), Wagner (weight -2|M| zj) and load height (P zg).
-    CosineSums bend{}, wagner{}, height{};
-
-    CosineTable own;
-    CosineTable& table = CosineTableFor(length, intervals, own);
-    const int pieces = PiecesPerInterval(intervals);
-    const double dp = h / pieces;
-    const bool wagnerTerm = b.zjTop != 0 || b.zjBot != 0;
-    AddBendingSums(table, moments, bend);
-    size_t point = 0;
-    for (int i = 0; i < intervals && wagnerTerm; ++i) {
-        const auto ii = static_cast<size_t>(i);
-        const double m0 = moments[ii], m1 = moments[ii + 1];
-        // Weight -2 |M| zj: straight too where M keeps its sign over the interval.
-        if (m0 >= 0 && m1 >= 0) {
-            AddCosines(table.level[ii], -2 * b.zjTop * m0, wagner);
-            AddCosines(table.slope[ii], -2 * b.zjTop * (m1 - m0), wagner);
-            continue;
-        }
-        if (m0 <= 0 && m1 <= 0) {
-            AddCosines(table.level[ii], 2 * b.zjBot * m0, wagner);
-            AddCosines(table.slope[ii], 2 * b.zjBot * (m1 - m0), wagner);
-            continue;
-        }
-        point = ii * static_cast<size_t>(pieces) * 3;
-        for (int p = 0; p < pieces; ++p) {
-            for (size_t gi = 0; gi < 3; ++gi, ++point) {
-                const double local = (p + 0.5 + 0.5 * kGaussX[gi]) * dp;  // within the interval
-                const double mx = m0 + (m1 - m0) * local / h;
-                const double w = 0.5 * dp * kGaussW[gi];
-                const double zj = mx > 0 ? b.zjTop : b.zjBot;
-                AddCosines(table.points[point], -2 * std::fabs(mx) * zj * w, wagner);
-            }
-        }
+// Between forks the shapes are sin((m + 1) pi x / l): K is diagonal.
+Scaled ForkProblem(const EnergyBeam& b, double length, const WeightSums& s) {
+    Scaled out;
+    const double a = kPi / length;
+    std::array<double, kTerms> k{}, scale{};
+    for (size_t m = 0; m < kTerms; ++m) {
+        k[m] = a * static_cast<double>(m + 1);
+        const double k2 = k[m] * k[m];
+        scale[m] = 1 / std::sqrt((b.EIw * k2 * k2 + b.GIt * k2) * length / 2);
     }
-    if (b.zg != 0) AddHeightSums(table, moments, kinks, b.zg, height);
-    Block c, w;
-    const SeriesScales& scales = ScalesFor(table, b);
-    AssembleBlocks(Sums{bend, wagner, height}, scales.k, scales.sa, scales.sb, c, w);
+    for (size_t m = 0; m < kTerms; ++m)
+        for (size_t n = m; n < kTerms; ++n) {
+            const size_t i = m + 1, j = n + 1;
+            const double h = SinSin(s.w[kSquare], i, j) / b.EIz;
+            const double w = k[m] * k[n] * CosCos(s.w[kWagner], i, j) + SinSin(s.height, i, j);
+            out.h[m][n] = out.h[n][m] = h * (scale[m] * scale[n]);
+            out.w[m][n] = out.w[n][m] = w * (scale[m] * scale[n]);
+        }
+    return out;
+}
+
+// With both ends held the shapes are sin(a x) sin((i + 1) a x) = (cos(i a x) - cos((i + 2) a x))/2,
+// a = pi / l, 0 with their slope at both ends; their first derivatives (-i a sin(i a x) + (i + 2) a
+// sin((i + 2) a x))/2 and second (-(i a)^2 cos(i a x) + ((i + 2) a)^2 cos((i + 2) a x))/2. The
+// products of two of them, each two terms, from the sums.
+struct HeldShapes {
+    double a;
+    // Int p f_r f_c, Int p f_r' f_c', Int p f_r'' f_c''.
+    double FF(const Sums& s, size_t r, size_t c) const {
+        return (CosCos(s, r, c) - CosCos(s, r, c + 2) - CosCos(s, r + 2, c) + CosCos(s, r + 2, c + 2)) / 4;
+    }
+    double F1F1(const Sums& s, size_t r, size_t c) const {
+        const double pr = a * static_cast<double>(r), qr = pr + 2 * a;
+        const double pc = a * static_cast<double>(c), qc = pc + 2 * a;
+        return (pr * pc * SinSin(s, r, c) - pr * qc * SinSin(s, r, c + 2) - qr * pc * SinSin(s, r + 2, c) +
+                qr * qc * SinSin(s, r + 2, c + 2)) /
+               4;
+    }
+    double F2F2(const Sums& s, size_t r, size_t c) const {
+        const double pr = a * static_cast<double>(r), qr = pr + 2 * a;
+        const double pc = a * static_cast<double>(c), qc = pc + 2 * a;
+        return (pr * pr * pc * pc * CosCos(s, r, c) - pr * pr * qc * qc * CosCos(s, r, c + 2) -
+                qr * qr * pc * pc * CosCos(s, r + 2, c) + qr * qr * qc * qc * CosCos(s, r + 2, c + 2)) /
+               4;
+    }
+    double F(const Sums& s, size_t r) const { return (s[r] - s[r + 2]) / 2; }
+};
+
+// The held ends' stiffness, Cholesky factor L (K = L L'): it depends on the beam and the length.
+struct HeldStiffness {
+    double EIw = 0, GIt = 0, length = 0;
+    Block factor{};
+    bool stiff = false;
+};
+
+HeldStiffness MakeHeldStiffness(const EnergyBeam& b, double length) {
+    HeldStiffness k{b.EIw, b.GIt, length, {}, false};
+    Sums one{};
+    one[0] = length;  // Int cos(j pi x / l) over the length
+    const HeldShapes sh{kPi / length};
+    Matrix full{};
+    for (size_t r = 0; r < kTerms; ++r)
+        for (size_t c = 0; c <= r; ++c)
+            full[r][c] = full[c][r] = b.EIw * sh.F2F2(one, r, c) + b.GIt * sh.F1F1(one, r, c);
+    // The factor of the kTerms x kTerms block, by the eigen solver's Cholesky on the full matrix
+    // with the rest the unit matrix.
+    for (size_t r = kTerms; r < kSize; ++r) full[r][r] = 1;
+    k.stiff = CholeskyFactor(full);
+    for (size_t r = 0; r < kTerms; ++r)
+        for (size_t c = 0; c <= r; ++c) k.factor[r][c] = full[r][c];
+    return k;
+}
+
+// The last held-ends stiffness met: the segments of a member share their length.
+thread_local HeldStiffness lastHeld;
+
+const HeldStiffness& HeldStiffnessFor(const EnergyBeam& b, double length) {
+    if (lastHeld.length != length || lastHeld.EIw != b.EIw || lastHeld.GIt != b.GIt)
+        lastHeld = MakeHeldStiffness(b, length);
+    return lastHeld;
+}
+
+// L^-1 A L^-T of a symmetric A, symmetric to the bit.
+Block Congruent(const Block& l, const Block& a) {
+    Block half{};  // L^-1 A, column by column
+    for (size_t c = 0; c < kTerms; ++c)
+        for (size_t r = 0; r < kTerms; ++r) {
+            double s = a[r][c];
+            for (size_t p = 0; p < r; ++p) s -= l[r][p] * half[p][c];
+            half[r][c] = s / l[r][r];
+        }
+    Block out{};  // (L^-1 (L^-1 A)')' row by row
+    for (size_t r = 0; r < kTerms; ++r)
+        for (size_t c = 0; c < kTerms; ++c) {
+            double s = half[r][c];
+            for (size_t p = 0; p < c; ++p) s -= l[c][p] * out[r][p];
+            out[r][c] = s / l[c][c];
+        }
+    for (size_t r = 0; r < kTerms; ++r)
+        for (size_t c = r + 1; c < kTerms; ++c) out[r][c] = out[c][r] = (out[r][c] + out[c][r]) / 2;
+    return out;
+}
+
+bool HeldProblem(const EnergyBeam& b, double length, const WeightSums& s, Scaled& out) {
+    const HeldStiffness& k = HeldStiffnessFor(b, length);
+    if (!k.stiff) return false;
+    const HeldShapes sh{kPi / length};
+    // The fit of M phi by a + b x: with u = Int M f_r and v = Int x M f_r / l, its part of
+    // Int (M phi)^2 is (4 u u' - 6 (u v' + v u') + 12 v v') / l.
+    std::array<double, kTerms> u{}, v{};
+    for (size_t r = 0; r < kTerms; ++r) {
+        u[r] = sh.F(s.w[kMoment], r);
+        v[r] = sh.F(s.w[kMomentX], r) / length;
+    }
+    Block h{}, w{};
+    for (size_t r = 0; r < kTerms; ++r)
+        for (size_t c = 0; c <= r; ++c) {
+            const double fit = (4 * u[r] * u[c] - 6 * (u[r] * v[c] + v[r] * u[c]) + 12 * v[r] * v[c]) / length;
+            h[r][c] = h[c][r] = (sh.FF(s.w[kSquare], r, c) - fit) / b.EIz;
+            w[r][c] = w[c][r] = sh.F1F1(s.w[kWagner], r, c) + sh.FF(s.height, r, c);
+        }
+    out.h = Congruent(k.factor, h);
+    out.w = Congruent(k.factor, w);
+    return true;
+}
+
+// H is positive semi-definite; rounding may leave a pivot of its factor a hair either side of 0
+// where H is flat in a direction (a diagram that vanishes over much of the beam): such a
+// pivot, at or below kFlat of the largest diagonal entry, is taken as 0, which moves H by no
+// more than that.
+constexpr double kFlat = 1e-14;
+
+// The lowest positive lambda of K - lambda W - lambda^2 H singular: 1/mu of the largest
+// eigenvalue mu of [0 C; C' W] with C'C = H (scaled), whose eigenvectors [x; y] have
+// C y = mu x, C'x + W y = mu y, so H y = mu^2 y - mu W y.
+double LowestFactor(const Scaled& p) {
+    Block l = p.h, c{};  // H = L L', C = L'
+    SemiDefiniteFactor(l, kFlat);
+    for (size_t m = 0; m < kTerms; ++m)
+        for (size_t n = m; n < kTerms; ++n) c[m][n] = l[n][m];
     double mu = 0;
-    if (!LargestEigenvalueOfBlocks(c, w, mu)) {
+    if (!LargestEigenvalueOfBlocks(c, p.w, mu)) {
         Matrix g{};
-        for (int m = 0; m < kTerms; ++m)
-            for (int n = 0; n < kTerms; ++n) {
+        for (size_t m = 0; m < kTerms; ++m)
+            for (size_t n = 0; n < kTerms; ++n) {
                 g[m][kTerms + n] = g[kTerms + n][m] = c[m][n];
-                g[kTerms + m][kTerms + n] = w[m][n];
+                g[kTerms + m][kTerms + n] = p.w[m][n];
             }
         mu = LargestEigenvalue(g);
     }
     return mu > 0 && std::isfinite(mu) ? 1 / mu : 0;
 }
 
-double EnergyCriticalFactorHeldEnds(const EnergyBeam& b, double length, std::span<const double> moments,
-                                    std::span<const double> kinks) {
+bool Solvable(const EnergyBeam& b, double length, std::span<const double> moments, std::span<const double> kinks,
+              std::span<const EnergyStep> steps) {
     const int intervals = static_cast<int>(moments.size()) - 1;
-    if (intervals < 1 || !(length > 0) || !(b.EIz > 0) || !(b.GIt > 0 || b.EIw > 0)) return 0;
-    if (!kinks.empty() && kinks.size() != moments.size()) return 0;
-    HeldEndsTable own;
-    const HeldEndsTable& t = HeldEndsTableFor(b, length, intervals, own);
-    if (!t.stiff) return 0;
-    // G (the moments' and loads' work) on [u terms, phi terms].
-    Matrix g{};
-    AddHeldEndsWork(t, b, moments, g);
-    if (b.zg != 0) {
-        const double h = length / intervals;
-        for (int j = 1; j < intervals; ++j) {
-            const auto jj = static_cast<size_t>(j);
-            const double kink =
-                kinks.empty() ? -(moments[jj + 1] - 2 * moments[jj] + moments[jj - 1]) : kinks[jj];
-            if (kink == 0) continue;
-            const Shapes& sh = t.nodes[jj - 1];
-            for (size_t r = 0; r < kHeld; ++r)
-                for (size_t c = 0; c < kHeld; ++c) g[kHeld + r][kHeld + c] += kink / h * b.zg * sh.f[r] * sh.f[c];
-        }
-    }
-    for (size_t r = 0; r < kHeld; ++r)
-        for (size_t c = 0; c < kHeld; ++c) g[kHeld + c][r] = g[r][kHeld + c];
-    // The largest eigenvalue mu of K^-1 G gives lambda = 1/mu.
-    double mu = 0;
-    if (!LargestEigenvalueOfFactoredPencil(t.stiffness, t.factor, g, mu)) return 0;
-    return mu > 0 && std::isfinite(mu) ? 1 / mu : 0;
+    if (intervals < 1 || !(length > 0) || !(b.EIz > 0) || !(b.GIt > 0 || b.EIw > 0)) return false;
+    if (!kinks.empty() && kinks.size() != moments.size()) return false;
+    for (const EnergyStep& s : steps)
+        if (s.interval < 0 || s.interval >= intervals || !std::isfinite(s.jump) || !std::isfinite(s.at)) return false;
+    return true;
 }
 
-EnergyTableScope::EnergyTableScope() { ++tableStore.scopes; }
+}  // namespace
 
-EnergyTableScope::~EnergyTableScope() {
-    // The last few tables stay for the next recalculation, which mostly meets the same
-    // segments again; a table depends on the segment's length and intervals (and a held-ends
-    // one on the stiffnesses) only.
-    constexpr size_t kKept = 8;
-    if (--tableStore.scopes > 0) return;
-    const auto keepLast = [](auto& tables) {
-        if (tables.size() > kKept) tables.erase(tables.begin(), tables.end() - static_cast<std::ptrdiff_t>(kKept));
-    };
-    keepLast(tableStore.tables);
-    keepLast(tableStore.heldEnds);
+double EnergyCriticalFactor(const EnergyBeam& b, double length, std::span<const double> moments,
+                            std::span<const double> kinks, std::span<const EnergyStep> steps) {
+    if (!Solvable(b, length, moments, kinks, steps)) return 0;
+    return LowestFactor(ForkProblem(b, length, SumsOf(b, length, moments, kinks, steps, false)));
 }
+
+double EnergyCriticalFactorHeldEnds(const EnergyBeam& b, double length, std::span<const double> moments,
+                                    std::span<const double> kinks, std::span<const EnergyStep> steps) {
+    if (!Solvable(b, length, moments, kinks, steps)) return 0;
+    Scaled p;
+    if (!HeldProblem(b, length, SumsOf(b, length, moments, kinks, steps, true), p)) return 0;
+    return LowestFactor(p);
+}
+
+EnergyTableScope::EnergyTableScope() = default;
+EnergyTableScope::~EnergyTableScope() = default;
 
 }  // namespace velkona::CVipping

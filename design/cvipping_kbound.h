@@ -53,7 +53,7 @@ public:
 // EnergyCriticalFactor, or EnergyCriticalFactorHeldEnds where `heldEnds`, from the kept
 // solutions where an EnergySolutionMemo lives.
 double KeptEnergyFactor(const EnergyBeam& b, double length, std::span<const double> moments,
-                        std::span<const double> kinks, bool heldEnds);
+                        std::span<const double> kinks, std::span<const EnergyStep> steps, bool heldEnds);
 
 // While one lives the bound reads every factor it may read and keeps no energy solution:
 // the answer its pruning and the kept solutions must give, for the tests.

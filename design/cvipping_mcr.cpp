@@ -149,6 +149,49 @@ EnergyBeam EnergyBeamOf(const Model& m, double zg) {
     return b;
 }
 
+// The moments applied inside the diagram between points j1 and j2, each where it stands (the
+// intervals counted from j1): the diagram's points hold the moments at the points, so between
+// them it steps, which the energy solution takes at its place rather than as a ramp across the
+// interval. A moment within the rounding of x/L of an inner point steps the diagram there
+// (DiagramStepAt): the point holds one side, so the step lies at the start of the interval
+// after it or at the end of the one before. The loads that make the diagram are Kinks'.
+struct AppliedSteps {
+    std::array<EnergyStep, 8> at{};
+    std::size_t count = 0;
+    std::span<const EnergyStep> Span() const { return {at.data(), count}; }
+    void Add(int interval, double where, double jump, int j1, int j2) {
+        if (interval >= j1 && interval < j2 && jump != 0 && count < at.size())
+            at[count++] = {interval - j1, where, jump};
+    }
+};
+
+AppliedSteps Steps(const Model& m, const std::array<float, 51>& diagram, int j1, int j2) {
+    AppliedSteps steps;
+    const double length = m.loads.LoadInputMode == 1 ? m.member.MemberLength : 0.0;
+    if (!(length > 0)) return steps;
+    const auto& a = m.analysis;
+    for (std::size_t s = 0; s < static_cast<std::size_t>(a.DiagramSteps); ++s) {
+        const auto& step = a.DiagramStepAt[s];
+        const int j = step.point;
+        if (j <= j1 || j >= j2 || step.myLeft == step.myRight) continue;
+        const double jump = (static_cast<double>(step.myRight) - step.myLeft) * 1e6;
+        if (diagram[static_cast<std::size_t>(j)] == step.myLeft) steps.Add(j, 0, jump, j1, j2);
+        else steps.Add(j - 1, 1, jump, j1, j2);
+    }
+    const Loads& l = m.loadsCombined;
+    for (size_t r = 1; r <= 8; ++r) {
+        if (l.PointLoadIsMoment[r] == 0 || l.PointLoadDir[r] == 0 || l.PointLoad[r] == 0) continue;
+        const float x = l.PointLoadX[r];
+        if (member_ends::OnSupport(m.member.SupportCase, x, m.member.MemberLength)) continue;
+        const double at = std::clamp(50.0 * x / length, 0.0, 50.0);
+        if (std::fabs(at - std::round(at)) <= 50 * 1e-6) continue;  // on a point: above
+        const int interval = std::min(static_cast<int>(std::floor(at)), 49);
+        // The moment raises the sagging moment by its value from just left to just right of it.
+        steps.Add(interval, at - interval, static_cast<double>(l.PointLoad[r]) * 1e6, j1, j2);
+    }
+    return steps;
+}
+
 // The energy-method Mcr (N mm) of the fork-supported beam of length lmm with the diagram
 // between points j1 and j2 (SegmentDiagram) and its loads at zg above the shear centre; 0 when
 // it has none.
@@ -165,7 +208,8 @@ double EnergyMcr(const Model& m, const std::array<float, 51>& diagram, int j1, i
     }
     const auto points = static_cast<size_t>(j2 - j1 + 1);
     const std::span<const double> m1(moments.data(), points), l1(loads.data(), points);
-    const double factor = KeptEnergyFactor(EnergyBeamOf(m, zg), lmm, m1, l1, heldEnds);
+    const AppliedSteps steps = Steps(m, diagram, j1, j2);
+    const double factor = KeptEnergyFactor(EnergyBeamOf(m, zg), lmm, m1, l1, steps.Span(), heldEnds);
     return factor > 0 ? vb::Finite(factor * mMax) : 0;
 }
 

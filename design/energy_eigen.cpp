@@ -13,13 +13,20 @@ namespace velkona::energy_eigen {
 namespace {
 
 // Cholesky factor (lower, in place) of a symmetric matrix; false when it is not positive
-// definite.
+// definite. With `flat` above 0 the matrix is taken as positive semi-definite but for
+// rounding: a pivot at or below flat times the largest diagonal entry makes its column 0.
 template <std::size_t N>
-bool Cholesky(std::array<std::array<double, N>, N>& a) {
+bool Cholesky(std::array<std::array<double, N>, N>& a, double flat = 0) {
     constexpr int n = static_cast<int>(N);
+    double largest = 0;
+    for (int j = 0; j < n && flat > 0; ++j) largest = std::max(largest, a[j][j]);
     for (int j = 0; j < n; ++j) {
         double djj = a[j][j];
         for (int k = 0; k < j; ++k) djj -= a[j][k] * a[j][k];
+        if (flat > 0 && !(djj > flat * largest)) {
+            for (int i = j; i < n; ++i) a[i][j] = 0;
+            continue;
+        }
         if (!(djj > 0)) return false;
         const double ljj = std::sqrt(djj);
         a[j][j] = ljj;
@@ -61,6 +68,8 @@ void ForwardSolve(const Matrix& l, std::array<double, kSize>& v) {
 }  // namespace
 
 bool CholeskyFactor(Matrix& k) { return Cholesky(k); }
+
+void SemiDefiniteFactor(Block& a, double flat) { Cholesky(a, flat); }
 
 namespace {
 

@@ -21,6 +21,12 @@ double LargestEigenvalue(Matrix& a);
 // were) of a symmetric matrix; false when it is not positive definite.
 bool CholeskyFactor(Matrix& k);
 
+// The Cholesky factor L (lower, in place, above the diagonal left as it was) of a symmetric
+// matrix that is positive semi-definite but for rounding: a pivot at or below flat times the
+// largest diagonal entry, which only rounding leaves there, makes its column 0, so that L L'
+// differs from the matrix by no more than that.
+void SemiDefiniteFactor(Block& a, double flat);
+
 // Largest eigenvalue mu of K v = (1/mu) G v, K symmetric positive definite and G symmetric,
 // given K and its factor L (K = L L'): that of L^-1 G L^-T.
 bool LargestEigenvalueOfFactoredPencil(const Matrix& k, const Matrix& l, const Matrix& g, double& mu);

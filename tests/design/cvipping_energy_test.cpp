@@ -56,10 +56,9 @@ double EnergyMcr(const cv::EnergyBeam& b, double L, const std::array<double, 51>
 
 }  // namespace
 
-// Within a scope the tables of the integration points (and the held-ends series' stiffness)
-// are kept from segment to segment: segments of the same length with another number of
-// intervals, another length, another section, and the same segment again give the very bits
-// they give without a scope, in both solutions.
+// The held-ends series' stiffness is kept from segment to segment: segments of the same length
+// with another number of intervals, another length, another section, and the same segment
+// again give the very bits they give alone, in both solutions, in a scope or not.
 TEST(CVippingEnergy, KeptTablesChangeNoBit) {
     const auto parabola = [](double t) { return 4 * t * (1 - t); };
     std::array<double, 51> d{};
@@ -77,10 +76,11 @@ TEST(CVippingEnergy, KeptTablesChangeNoBit) {
                                            {1500, 0, 13, stiffer},
                                            {1500, 0, 13, Ipe300(150)},
                                            {1500, 37, 14, Ipe300(150)}}};
-    using Solution = double (*)(const cv::EnergyBeam&, double, std::span<const double>, std::span<const double>);
+    using Solution = double (*)(const cv::EnergyBeam&, double, std::span<const double>, std::span<const double>,
+                                std::span<const cv::EnergyStep>);
     for (const Solution solution : {Solution{cv::EnergyCriticalFactor}, Solution{cv::EnergyCriticalFactorHeldEnds}}) {
         const auto factor = [&](const Segment& s) {
-            return solution(s.beam, s.length, std::span<const double>(d.data() + s.first, s.points), {});
+            return solution(s.beam, s.length, std::span<const double>(d.data() + s.first, s.points), {}, {});
         };
         std::array<double, segments.size()> alone{};
         for (size_t i = 0; i < segments.size(); ++i) alone[i] = factor(segments[i]);
@@ -263,4 +263,87 @@ TEST(CVippingEnergy, TestsConvergedSolverMeetsTheClosedForms) {
     t::HandBeam beam{kE * kIz, kE * kIw, kG * kIt, L, 150};
     EXPECT_TRUE(Near(t::HandConvergedFactor(top, udl, false) * udl.LargestMoment(),
                      t::HandEnergyMcr(beam, udl.loads, 24), 0.001));
+}
+
+namespace {
+
+// The program's solution of a diagram the tests' loads make, as the member's analysis gives it:
+// the moments at `intervals` + 1 equally spaced points, the loads lumped at them (each the
+// loads' share by the straight interpolation between the points, times the spacing) and the
+// applied moments where they stand.
+double ProgramFactor(const velkona::testing::HandSection& s, const velkona::testing::HandDiagram& d, int intervals,
+                     bool heldEnds) {
+    const double L = d.L, h = L / intervals;
+    std::vector<double> moments, kinks(static_cast<size_t>(intervals) + 1, 0.0);
+    std::vector<cv::EnergyStep> steps;
+    for (int j = 0; j <= intervals; ++j) {
+        double x = j * h;
+        // At a point with a moment on it: the side left of it, the step at the start of the next interval.
+        for (const auto& a : d.loads.moments)
+            if (std::fabs(a.at - x) < 1e-9 * L) x -= 1e-9 * L;
+        moments.push_back(d.Moment(x));
+    }
+    auto share = [&](double at, double p) {  // a force p at `at` on the two points about it
+        const double t = at / h;
+        const int i = std::min(static_cast<int>(t), intervals - 1);
+        kinks[static_cast<size_t>(i)] += p * (i + 1 - t) * h;
+        kinks[static_cast<size_t>(i) + 1] += p * (t - i) * h;
+    };
+    for (const auto& p : d.loads.points) share(p.at, p.p);
+    for (const auto& u : d.loads.uniform)
+        for (int k = 0; k < 4000; ++k) share(u.from + (k + 0.5) * (u.to - u.from) / 4000, u.q * (u.to - u.from) / 4000);
+    for (const auto& a : d.loads.moments) {
+        const double t = a.at / h;
+        const int i = std::min(static_cast<int>(std::floor(t + 1e-9)), intervals - 1);
+        steps.push_back({i, std::max(0.0, t - i), a.m});
+    }
+    kinks.front() = kinks.back() = 0;
+    cv::EnergyBeam b;
+    b.EIz = s.EIz, b.EIw = s.EIw, b.GIt = s.GIt, b.zg = s.zg, b.zjTop = s.zjTop, b.zjBot = s.zjBot;
+    return heldEnds ? cv::EnergyCriticalFactorHeldEnds(b, L, moments, kinks, steps)
+                    : cv::EnergyCriticalFactor(b, L, moments, kinks, steps);
+}
+
+}  // namespace
+
+// Diagrams that step or bend sharply, between forks and with both ends held, on a
+// single-symmetric section (zj 40 mm with the top flange compressed, -25 mm with the bottom)
+// with the loads on either flange: the program's solution within 0.5 % of the tests' converged
+// one. Moments applied inside an interval and on a point, two forces of opposite direction
+// close together, a partial load starting and ending inside intervals, and the same on a
+// segment's 12 intervals.
+TEST(CVippingEnergy, SteppedAndSharpDiagramsConverge) {
+    namespace t = velkona::testing;
+    const double L = 8000;
+    struct Case {
+        const char* name;
+        t::HandDiagram d;
+        int intervals;
+    };
+    auto diagram = [&](t::HandLoads loads, double left = 0, double right = 0) {
+        t::HandDiagram d;
+        d.L = L;
+        d.loads = std::move(loads);
+        d.endLeft = left;
+        d.endRight = right;
+        return d;
+    };
+    const std::vector<Case> cases{
+        {"one moment inside an interval", diagram({{}, {}, {{150e6, 2963}}}), 50},
+        {"two moments and end moments", diagram({{}, {}, {{120e6, 5997}, {-40e6, 2127}}}, -30e6, 45e6), 50},
+        {"a moment on a point", diagram({{}, {}, {{100e6, 3200}}}, 20e6), 50},
+        {"moment and uniform load", diagram({{{12, 0, L}}, {}, {{-90e6, 5051}}}), 50},
+        {"forces close together", diagram({{}, {{150e3, 2910}, {-110e3, 2950}}, {}}), 50},
+        {"partial load", diagram({{{45, 2050, 2930}}, {}, {}}, -20e6), 50},
+        {"a segment's moment and forces", diagram({{}, {{60e3, 1500}, {-40e3, 1650}}, {{80e6, 4333}}}), 12},
+    };
+    for (const Case& c : cases)
+        for (const bool held : {false, true})
+            for (const double zg : {150.0, -150.0}) {
+                SCOPED_TRACE(std::string(c.name) + (held ? ", held ends" : ", forks") + ", zg " + std::to_string(zg));
+                const t::HandSection s{kE * kIz, kE * kIw, kG * kIt, zg, 40, -25};
+                const double hand = t::HandConvergedFactor(s, c.d, held);
+                ASSERT_GT(hand, 0);
+                EXPECT_TRUE(Near(ProgramFactor(s, c.d, c.intervals, held), hand, 0.005));
+            }
 }

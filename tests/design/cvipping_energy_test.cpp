@@ -8,6 +8,7 @@
 #include <span>
 
 #include "common/hand_energy.h"
+#include "design/ccontrol.h"
 #include "design/cvipping.h"
 #include "design/design_data.h"
 
@@ -202,41 +203,57 @@ TEST(CVippingEnergy, HeldEndsFollowThePublishedFactorsForHalfTheLength) {
 // combined): the energy solution with the Wagner term between forks over the member, which
 // bounds its Mcr, against the converged solution of the tests' own (an independent finite
 // element solution gives 2.7806), within 0.5 %. The series of sines for both the lateral
-// displacement and the twist read 2.931, 5.4 % high, and the diagram's points read each step as
-// a ramp over its interval.
+// displacement and the twist read 3.005, 8 % high, and the diagram's points read each step as
+// a ramp over its interval. The same with the moments moved onto the diagram's points, where
+// the point holds one side of the step.
 TEST(CVippingEnergy, MomentsInTheSpanConverge) {
     velkona::testing::Program program;
     const auto m = velkona::testing::OpenedDesignData(program, "mono-point-moments-energy-series-above-fe-x105.qdx");
     ASSERT_EQ(m->member.LtbLengthFactor, 1.0f);
     const double L = m->member.MemberLength * 1000.0;
-    // The diagram by statics: the moments (raising the sagging moment from left to right by
-    // their value) on the simply supported span, and the end moments that leave both ends'
-    // slopes 0 (Int M = Int M x = 0 over the span).
-    velkona::testing::HandDiagram d;
-    d.L = L;
-    const Loads& l = m->loadsCombined;
-    for (size_t r = 1; r <= 8; ++r)
-        if (l.PointLoadIsMoment[r] != 0 && l.PointLoadDir[r] != 0 && l.PointLoad[r] != 0)
-            d.loads.moments.push_back({l.PointLoad[r] * 1e6, l.PointLoadX[r] * 1000.0});
-    ASSERT_EQ(d.loads.moments.size(), 2u);
-    d.FixEnds();
-    double mMax = 0;
-    for (size_t j = 0; j <= 50; ++j) mMax = std::max(mMax, std::fabs(double(m->analysis.MyDiagram[j])) * 1e6);
-    for (size_t j = 0; j <= 50; ++j) {
-        SCOPED_TRACE(j);
-        EXPECT_NEAR(m->analysis.MyDiagram[j] * 1e6, d.Moment(L * j / 50), 1e-4 * mMax);
+    for (const bool onPoints : {false, true}) {
+        SCOPED_TRACE(onPoints ? "on the diagram's points" : "as saved");
+        if (onPoints) {
+            for (size_t r = 1; r <= 8; ++r)
+                if (m->loads.PointLoadIsMoment[r] != 0) {
+                    const float x = m->loads.PointLoadX[r];
+                    m->loads.PointLoadX[r] = std::round(50 * x / m->member.MemberLength) * m->member.MemberLength / 50;
+                }
+            CControl::Calculate(*m);
+        }
+        // The diagram by statics: the moments (raising the sagging moment from left to right by
+        // their value) on the simply supported span, and the end moments that leave both ends'
+        // slopes 0 (Int M = Int M x = 0 over the span).
+        velkona::testing::HandDiagram d;
+        d.L = L;
+        const Loads& l = m->loadsCombined;
+        for (size_t r = 1; r <= 8; ++r)
+            if (l.PointLoadIsMoment[r] != 0 && l.PointLoadDir[r] != 0 && l.PointLoad[r] != 0)
+                d.loads.moments.push_back({l.PointLoad[r] * 1e6, l.PointLoadX[r] * 1000.0});
+        ASSERT_EQ(d.loads.moments.size(), 2u);
+        d.FixEnds();
+        double mMax = 0;
+        for (size_t j = 0; j <= 50; ++j) mMax = std::max(mMax, std::fabs(double(m->analysis.MyDiagram[j])) * 1e6);
+        for (size_t j = 0; j <= 50; ++j) {  // either side of a step on a point (x as a float: to 1 mm)
+            SCOPED_TRACE(j);
+            const double x = L * j / 50, left = d.Moment(x - 0.5), right = d.Moment(x + 0.5);
+            const double mj = m->analysis.MyDiagram[j] * 1e6;
+            EXPECT_NEAR(mj, std::fabs(mj - left) < std::fabs(mj - right) ? left : right, 1e-4 * mMax);
+        }
+        velkona::testing::HandSection s;
+        const double E = m->material.EModulus;
+        s.EIz = E * m->props.Iz;
+        s.EIw = E * m->props.Iw;
+        s.GIt = E / 2.6 * m->props.It;
+        s.zjTop = m->props.ZjTop;
+        s.zjBot = m->props.ZjBot;
+        const double hand = velkona::testing::HandConvergedFactor(s, d, false);
+        if (!onPoints) {
+            EXPECT_NEAR(hand, 2.7806, 0.002 * 2.7806);  // the finite elements
+        }
+        const double solved = cv::SegmentEnergyBound(*m, 0, 50, false) / mMax;
+        EXPECT_TRUE(Near(solved, hand, 0.005));
     }
-    velkona::testing::HandSection s;
-    const double E = m->material.EModulus;
-    s.EIz = E * m->props.Iz;
-    s.EIw = E * m->props.Iw;
-    s.GIt = E / 2.6 * m->props.It;
-    s.zjTop = m->props.ZjTop;
-    s.zjBot = m->props.ZjBot;
-    const double hand = velkona::testing::HandConvergedFactor(s, d, false);
-    EXPECT_NEAR(hand, 2.7806, 0.002 * 2.7806);  // the finite elements
-    const double solved = cv::SegmentEnergyBound(*m, 0, 50, false) / mMax;
-    EXPECT_TRUE(Near(solved, hand, 0.005));
 }
 
 // The tests' converged solver against exact closed forms before it is trusted: the uniform

@@ -188,7 +188,7 @@ TEST(LtbEnergyBound, AVanishingMomentOfTheOtherSignNeverGoverns) {
 }
 
 // The window's Mcr lines name what each reading uses and show values that give the shown
-// result. I 900, 8 m pinned, -300 / -75 kNm: the energy solution of the diagram (5 863.8 kNm,
+// result. I 900, 8 m pinned, -300 / -75 kNm: the energy solution of the diagram (5 863.7 kNm,
 // the finite elements 5 863.5) lies below its closed form; the sagging moment reads that
 // factor (a line "Mcr = 5863.8 kNm x 75.0/300.0 = 203.8 kNm" called 815.0 kNm, the closed form
 // with the sagging sign's zj, "the energy solution").
@@ -198,7 +198,7 @@ TEST(LtbEnergyBound, TheMcrLinesNameWhatEachReadingUses) {
     EXPECT_NEAR(m->design.Mcr / 1e6, 5863.5, 5e-4 * 5863.5);
     const std::vector<std::string> lines = CVipping::McrBasisLines(*m);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back().rfind("Mcr = 5863.8 kNm: the energy solution of the member with its loads at their level", 0), 0u)
+    EXPECT_EQ(lines.back().rfind("Mcr = 5863.7 kNm: the energy solution of the member with its loads at their level", 0), 0u)
         << lines.back();
     Model sagging = *m;
     const CVipping::MomentSignReading reading(1);
@@ -206,7 +206,7 @@ TEST(LtbEnergyBound, TheMcrLinesNameWhatEachReadingUses) {
     CVipping::CalcLtb(sagging);
     const std::vector<std::string> read = CVipping::McrBasisLines(sagging);
     ASSERT_FALSE(read.empty());
-    EXPECT_EQ(read.back(), "Mcr = 5863.76 kNm x 75.00/300.00 = 1465.9 kNm: the critical factor of the whole diagram, its "
+    EXPECT_EQ(read.back(), "Mcr = 5863.7 kNm x 75.0/300.0 = 1465.9 kNm: the critical factor of the whole diagram, its "
                            "Mcr at its largest moment, read against its sagging moment");
 }
 

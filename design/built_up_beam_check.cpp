@@ -9,6 +9,7 @@
 #include "design/shear_reduction.h"
 #include "model/vberror.h"
 #include "model/vbformat.h"
+#include "model/ratio_values.h"
 
 namespace velkona::builtup {
 
@@ -147,7 +148,7 @@ void SectionCheck(Model& m) {
                 const bool reduced = !(d.VzEd < 0.5 * d.VplzRd);
                 auto& line = c.SectionText1;
                 line[1] = reduced ? "IR = My,Ed/MV,y,Rd = " : "IR = My,Ed/My,Rd = ";
-                line[2] = F1(std::abs(d.MyEd)) + "/" + F1(d.MVyRd) + " = ";
+                line[2] = RatioValues({Quotient(std::abs(d.MyEd), d.MVyRd)}, ir) + " = ";
                 line[3] = F2(ir);
                 WriteVerdict(line, c.SectionColor1, ir, limit, at + (reduced ? "8)" : "5)"));
             }
@@ -161,7 +162,7 @@ void SectionCheck(Model& m) {
                 governingVczRd = d.VczRd;
                 auto& line = c.SectionText3;
                 line[1] = "IR = Vz,Ed/Vz,Rd = ";
-                line[2] = F1(d.VzEd) + "/" + F1(d.VczRd) + " = ";
+                line[2] = RatioValues({Quotient(d.VzEd, d.VczRd)}, ir) + " = ";
                 line[3] = F2(ir);
                 WriteVerdict(line, c.SectionColor3, ir, limit, at + "6" + d.ShearTextTail);
             }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -13,6 +15,7 @@
 #include "design/shear_reduction.h"
 #include "model/check_texts.h"
 #include "model/profile_type.h"
+#include "model/ratio_values.h"
 #include "model/vberror.h"
 #include "model/vbformat.h"
 
@@ -51,9 +54,11 @@ inline double MomentRatio(double moment, double resistance) {
     return Ratio(moment, resistance);
 }
 
-// The values text of a row ("12.3/45.6 = "), kept as its pieces: numbers are copied when the
-// row governs and formatted once, after the last station. Formatting every governing row at
-// every station would dominate the whole recalculation.
+// The values text of a row, kept as its numbers: they are copied when the row governs and
+// formatted once, after the last station. Formatting every governing row at every station would
+// dominate the whole recalculation. A row of quotients ("12.3/45.6 = ", "a/b+c/d+e/f = ") shows
+// them with the decimals that give its shown result (model/ratio_values.h); any other row (the
+// biaxial powers) is a sequence of texts and numbers in their own formats.
 class ValuesText {
 public:
     ValuesText() = default;
@@ -61,15 +66,27 @@ public:
     ValuesText(const ValuesText& o) { *this = o; }
     ValuesText& operator=(const ValuesText& o) {
         count_ = o.count_;
+        terms_ = o.terms_;
         std::copy_n(o.pieces_.begin(), count_, pieces_.begin());
+        std::copy_n(o.quotients_.begin(), terms_, quotients_.begin());
         return *this;
+    }
+    // The quotients of a row, summed: "a/b = ", "a/b+c/d = ", ...
+    static ValuesText Sum(std::initializer_list<RatioTerm> quotients) {
+        ValuesText v;
+        for (const RatioTerm& q : quotients) v.quotients_.at(static_cast<std::size_t>(v.terms_++)) = q;
+        return v;
     }
     ValuesText& Text(const char* text) { return Add({text, 0, false}); }
     ValuesText& N1(double value) { return Add({nullptr, value, false}); }  // "0.0"
     ValuesText& N2(double value) { return Add({nullptr, value, true}); }   // "0.00"
-    // `s` becomes the text.
-    void WriteTo(std::string& s) const {
+    // `s` becomes the text of a row whose result shows as `result`.
+    void WriteTo(std::string& s, double result) const {
         s.clear();
+        if (terms_ > 0) {
+            vb::AssignText(s, RatioValues(std::span(quotients_.data(), static_cast<std::size_t>(terms_)), result), " = ");
+            return;
+        }
         for (int i = 0; i < count_; ++i) {
             const Piece& p = pieces_[static_cast<std::size_t>(i)];
             if (p.text)
@@ -91,6 +108,8 @@ private:
     }
     std::array<Piece, 16> pieces_;  // [0, count_) in use; the rest is never read
     int count_ = 0;
+    std::array<RatioTerm, 3> quotients_;  // [0, terms_) in use
+    int terms_ = 0;
 };
 
 struct Checker {
@@ -167,7 +186,7 @@ struct Checker {
             if (!p.set) continue;
             Line& text = TextOf(m.checks, line);
             vb::AssignText(text[1], p.formula.head, p.formula.tail);
-            p.values.WriteTo(text[2]);
+            p.values.WriteTo(text[2], p.value);
             const bool noMoment = p.noMoment;
             if (noMoment)
                 text[3] = kNoMomentText;
@@ -222,10 +241,10 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
 
     // Axial line, once for the member.
     if (nEd < 0) {
-        k.Govern(1, std::fabs(Ratio(nEd, d.NplRd)), "IR = NEd/NRd = ", [&] { return ValuesText().N1(std::fabs(nEd)).Text("/").N1(d.NplRd).Text(" = "); },
+        k.Govern(1, std::fabs(Ratio(nEd, d.NplRd)), "IR = NEd/NRd = ", [&] { return ValuesText::Sum({Quotient(std::fabs(nEd), d.NplRd)}); },
                  " (Ch 6.2.3)", false);
     } else if (nEd > 0) {
-        k.Govern(1, std::fabs(Ratio(nEd, d.NcRd)), "IR = NEd/NRd = ", [&] { return ValuesText().N1(std::fabs(nEd)).Text("/").N1(d.NcRd).Text(" = "); },
+        k.Govern(1, std::fabs(Ratio(nEd, d.NcRd)), "IR = NEd/NRd = ", [&] { return ValuesText::Sum({Quotient(std::fabs(nEd), d.NcRd)}); },
                  " (Ch 6.2.4)", false);
     }
 
@@ -246,7 +265,9 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
         // from half the plastic shear resistance on, the forms with axial force above it.
         const bool vY = d.VzEd >= 0.5 * d.VplzRd, vZ = d.VyEd >= 0.5 * d.VplyRd;
         const bool vYn = d.VzEd > 0.5 * d.VplzRd, vZn = d.VyEd > 0.5 * d.VplyRd;
-        auto nPart = [&](ValuesText& v) -> ValuesText& { return v.N1(std::fabs(nEd)).Text("/").N1(d.NRd); };
+        auto nQ = [&] { return Quotient(std::fabs(nEd), d.NRd); };
+        auto yQ = [&](double r) { return Quotient(myEd, r); };
+        auto zQ = [&](double r) { return Quotient(mzEd, r); };
         auto yPart = [&](ValuesText& v, double r) -> ValuesText& { return v.N1(myEd).Text("/").N1(r); };
         auto zPart = [&](ValuesText& v, double r) -> ValuesText& { return v.N1(mzEd).Text("/").N1(r); };
         // "[y]^alpha+(z)^beta = " of the biaxial rows, the y term in `open` and `close`.
@@ -273,22 +294,14 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
             bending.Y(std::max(d.ClassMy, classNM));
             k.Govern(2, std::fabs(Ratio(nEd, d.NRd)) + MomentRatio(myEd, d.MVyRd),
                      vYn ? "IR = NEd/NRd+My,Ed/MV,y,Rd = " : "IR = NEd/NRd+My,Ed/My,Rd = ",
-                     [&] {
-                         ValuesText v;
-                         yPart(nPart(v).Text("+"), d.MVyRd).Text(" = ");
-                         return v;
-                     }, "L; Ch 6.2.1/6.2.9)");
+                     [&] { return ValuesText::Sum({nQ(), yQ(d.MVyRd)}); }, "L; Ch 6.2.1/6.2.9)");
             PureBendingY();
         };
         auto linearZ = [&](int16_t classNM) {  // N + Mz, linear sum
             bending.Z(std::max(d.ClassMz, classNM));
             k.Govern(2, std::fabs(Ratio(nEd, d.NRd)) + MomentRatio(mzEd, d.MVzRd),
                      vZn ? "IR = NEd/NRd+Mz,Ed/MV,z,Rd = " : "IR = NEd/NRd+Mz,Ed/Mz,Rd = ",
-                     [&] {
-                         ValuesText v;
-                         zPart(nPart(v).Text("+"), d.MVzRd).Text(" = ");
-                         return v;
-                     }, "L; Ch 6.2.1/6.2.9)");
+                     [&] { return ValuesText::Sum({nQ(), zQ(d.MVzRd)}); }, "L; Ch 6.2.1/6.2.9)");
             PureBendingZ();
         };
         auto linearYZ = [&] {  // N + My + Mz, linear sum
@@ -299,11 +312,7 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
                          return FormulaText{vYn ? "IR = NEd/NRd+My,Ed/MV,y,Rd" : "IR = NEd/NRd+My,Ed/My,Rd",
                                     vZn ? "+Mz,Ed/MV,z,Rd = " : "+Mz,Ed/Mz,Rd = "};
                      },
-                     [&] {
-                         ValuesText v;
-                         zPart(yPart(nPart(v).Text("+"), d.MVyRd).Text("+"), d.MVzRd).Text(" = ");
-                         return v;
-                     }, "L; Ch 6.2.1/6.2.9)");
+                     [&] { return ValuesText::Sum({nQ(), yQ(d.MVyRd), zQ(d.MVzRd)}); }, "L; Ch 6.2.1/6.2.9)");
             PureBendingY();
             PureBendingZ();
         };
@@ -311,18 +320,12 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
         if (myEd != 0) {  // My alone
             bending.Y(d.ClassMy);
             k.Govern(1, MomentRatio(myEd, d.MVyRd), vY ? "IR = My,Ed/MV,y,Rd = " : "IR = My,Ed/My,Rd = ",
-                     [&] {
-                         ValuesText v;
-                         return yPart(v, d.MVyRd).Text(" = ");
-                     }, vY ? "L; Ch 6.2.8)" : "L; Ch 6.2.5)");
+                     [&] { return ValuesText::Sum({yQ(d.MVyRd)}); }, vY ? "L; Ch 6.2.8)" : "L; Ch 6.2.5)");
         }
         if (mzEd != 0) {  // Mz alone
             bending.Z(d.ClassMz);
             k.Govern(1, MomentRatio(mzEd, d.MVzRd), vZ ? "IR = Mz,Ed/MV,z,Rd = " : "IR = Mz,Ed/Mz,Rd = ",
-                     [&] {
-                         ValuesText v;
-                         return zPart(v, d.MVzRd).Text(" = ");
-                     }, vZ ? "L; Ch 6.2.8)" : "L; Ch 6.2.5)");
+                     [&] { return ValuesText::Sum({zQ(d.MVzRd)}); }, vZ ? "L; Ch 6.2.8)" : "L; Ch 6.2.5)");
         }
         if (myEd != 0 && mzEd != 0 && nEd == 0) {
             bending.Y(d.ClassMy);
@@ -342,11 +345,7 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
                              return FormulaText{vY ? "IR = My,Ed/MV,y,Rd" : "IR = My,Ed/My,Rd",
                                         vZ ? " + Mz,Ed/MV,z,Rd = " : " + Mz,Ed/Mz,Rd = "};
                          },
-                         [&] {
-                             ValuesText v;
-                             zPart(yPart(v, d.MVyRd).Text("+"), d.MVzRd).Text(" = ");
-                             return v;
-                         }, "L; Ch 6.2.1)");
+                         [&] { return ValuesText::Sum({yQ(d.MVyRd), zQ(d.MVzRd)}); }, "L; Ch 6.2.1)");
             }
         }
         // The classes under N + My and N + Mz at this station, which the N + My + Mz rows
@@ -364,10 +363,7 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
             }
             if (plastic) {  // N + My, plastic (MN,y,Rd)
                 k.Govern(2, MomentRatio(myEd, d.MNyRd), vYn ? "IR = My,Ed/MVN,y,Rd = " : "IR = My,Ed/MN,y,Rd = ",
-                         [&] {
-                             ValuesText v;
-                             return yPart(v, d.MNyRd).Text(" = ");
-                         }, "L; Ch 6.2.9)");
+                         [&] { return ValuesText::Sum({yQ(d.MNyRd)}); }, "L; Ch 6.2.9)");
                 PureBendingY();
             } else {
                 linearY(classNM);
@@ -383,10 +379,7 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
             }
             if (plastic) {  // N + Mz, plastic (MN,z,Rd)
                 k.Govern(2, MomentRatio(mzEd, d.MNzRd), vZn ? "IR = Mz,Ed/MVN,z,Rd = " : "IR = Mz,Ed/MN,z,Rd = ",
-                         [&] {
-                             ValuesText v;
-                             return zPart(v, d.MNzRd).Text(" = ");
-                         }, "L; Ch 6.2.9)");
+                         [&] { return ValuesText::Sum({zQ(d.MNzRd)}); }, "L; Ch 6.2.9)");
                 PureBendingZ();
             } else {
                 linearZ(classNM);
@@ -420,11 +413,11 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
 
         shear.At(m);
         if (d.VzEd != 0) {  // shear Vz
-            k.Govern(3, Ratio(d.VzEd, d.VczRd), "IR = Vz,Ed/Vz,Rd = ", [&] { return ValuesText().N1(d.VzEd).Text("/").N1(d.VczRd).Text(" = "); },
+            k.Govern(3, Ratio(d.VzEd, d.VczRd), "IR = Vz,Ed/Vz,Rd = ", [&] { return ValuesText::Sum({Quotient(d.VzEd, d.VczRd)}); },
                      "L; Ch 6.2.6", true, d.ShearTextTail);
         }
         if (d.VyEd != 0) {  // shear Vy
-            k.Govern(3, Ratio(d.VyEd, d.VcyRd), "IR = Vy,Ed/Vy,Rd = ", [&] { return ValuesText().N1(d.VyEd).Text("/").N1(d.VcyRd).Text(" = "); },
+            k.Govern(3, Ratio(d.VyEd, d.VcyRd), "IR = Vy,Ed/Vy,Rd = ", [&] { return ValuesText::Sum({Quotient(d.VyEd, d.VcyRd)}); },
                      "L; Ch 6.2.6)");
         }
     }

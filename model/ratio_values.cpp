@@ -47,11 +47,15 @@ bool GivesResult(std::span<const RatioTerm> terms, double shownResult, Extra ext
     return std::abs(std::abs(sum) - shownResult) <= kHalfStep + kTie;
 }
 
-void AppendTerm(std::string& out, const RatioTerm& t, Extra extra) {
+// The term, joined to what stands before it by `plus` or, for an action shown with a minus
+// (a rounded "-0.0" shows as "0.0" and takes the plus), by that minus.
+void AppendTerm(std::string& out, const RatioTerm& t, Extra extra, std::string_view plus) {
     const std::string_view value = kPatterns[kActionDecimals + extra.values];
     const std::string_view factor = kPatterns[kFactorDecimals + extra.factors];
+    const std::string action = vb::Format(t.action + 0.0, value);
+    if (!out.empty() && !(plus == "+" && !t.showsFactor && action.front() == '-')) out.append(plus);
     if (t.showsFactor) vb::AppendText(out, vb::Number{t.factor, factor}, '*');
-    vb::AppendText(out, vb::Number{t.action, value}, '/');
+    vb::AppendText(out, action, '/');
     if (t.showsChi)
         vb::AppendText(out, '(', vb::Number{t.chi, factor}, '*', vb::Number{t.resistance, value}, ')');
     else
@@ -65,8 +69,13 @@ std::string RatioValues(std::span<const RatioTerm> terms, double result, std::st
     const bool factors = std::any_of(terms.begin(), terms.end(), [](const RatioTerm& t) { return t.showsFactor || t.showsChi; });
     // The fewest decimals in all that give the result; of as many, those with more on the
     // factors, whose two decimals are the coarsest of a line.
+    // No decimals make a sum of a divisor of 0: such a line shows its own format.
+    const bool noResistance = std::any_of(terms.begin(), terms.end(), [](const RatioTerm& t) {
+        return t.resistance == 0 || (t.showsChi && t.chi == 0);
+    });
     Extra extra{kMostExtra, factors ? kMostExtra : 0};
-    bool found = false;
+    if (noResistance) extra = {};
+    bool found = noResistance;
     for (int total = 0; total <= 2 * kMostExtra && !found; ++total) {
         for (int f = factors ? std::min(total, kMostExtra) : 0; f >= 0 && !found; --f) {
             const Extra tried{total - f, f};
@@ -78,10 +87,7 @@ std::string RatioValues(std::span<const RatioTerm> terms, double result, std::st
         }
     }
     std::string out;
-    for (std::size_t i = 0; i < terms.size(); ++i) {
-        if (i != 0) out.append(plus);
-        AppendTerm(out, terms[i], extra);
-    }
+    for (const RatioTerm& t : terms) AppendTerm(out, t, extra, plus);
     return out;
 }
 

@@ -6,6 +6,7 @@
 // result; otherwise the two kinds take the fewest more decimals in all that give it, the values
 // of one kind in one precision: "600.0/(0.52*1569.4) = 0.73" (the values give 0.735) becomes
 // "600.0/(0.522*1569.4)".
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,9 +34,15 @@ inline RatioTerm Factored(double factor, RatioTerm t) {
 }
 
 // The terms joined by `plus` ("+" or " + "), with the decimals that make the sum of the shown
-// terms lie within half a unit of the last digit of `result` as shown with two decimals. A term whose divisor shows as 0 gives no sum; a line
-// that no number of decimals brings there (a result within about 1E-6 of a rounding boundary)
-// keeps the most.
+// terms lie within half a unit of the last digit of `result` as shown with two decimals. A term
+// whose action is shown with a minus is joined by that minus instead of "+" ("a/b-c/d": the
+// section lines at a point sum signed stresses). A term whose divisor shows as 0 gives no sum; a
+// line with a divisor of exactly 0 (no resistance left, which its result names as a text) keeps
+// its own format, and a line that no number of decimals brings there (a result within about
+// 1E-6 of a rounding boundary) keeps the most.
 std::string RatioValues(std::span<const RatioTerm> terms, double result, std::string_view plus = "+");
+inline std::string RatioValues(std::initializer_list<RatioTerm> terms, double result, std::string_view plus = "+") {
+    return RatioValues(std::span<const RatioTerm>(terms.begin(), terms.size()), result, plus);
+}
 
 }  // namespace velkona

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,15 +66,10 @@ struct Governing {
         lineIr = ir;
         if (!set) return;
         line[1] = formula;
-        std::string values;
-        for (int i = 0; i < count; i += 2) {
-            const double numerator = v[static_cast<std::size_t>(i)] + 0.0;  // no "-0.0"
-            // Joined as shown: a small negative term rounds to "0.0" and takes a plus.
-            const std::string shown = F1(numerator);
-            if (i > 0 && shown.front() != '-') values += "+";
-            values += shown + "/" + F1(v[static_cast<std::size_t>(i + 1)]);
-        }
-        line[2] = values + " = ";
+        std::array<RatioTerm, 3> terms;
+        for (int i = 0; i < count; i += 2)
+            terms[static_cast<std::size_t>(i / 2)] = Quotient(v[static_cast<std::size_t>(i)], v[static_cast<std::size_t>(i + 1)]);
+        line[2] = RatioValues(std::span(terms.data(), static_cast<std::size_t>(count / 2)), ir) + " = ";
         line[3] = F2(ir);
         WriteVerdict(line, color, ir, m.comb.IRLimit, tail);
     }

@@ -14,6 +14,7 @@
 #include "model/display/display.h"
 #include "model/vberror.h"
 #include "model/vbformat.h"
+#include "model/ratio_values.h"
 #include "profiles/two_flange_labels.h"
 
 namespace velkona::hsq {
@@ -251,7 +252,7 @@ void WriteFlangeLoadingLine(Model& m) {
     c.SectionIR2 = ir;
     auto& line = c.SectionText2;
     line[1] = "IR = mEd/mRd = ";
-    line[2] = vb::Format(t.FlangeLoadM, "0.0") + "/" + vb::Format(t.FlangeLoadMRd, "0.0") + " = ";
+    line[2] = RatioValues({Quotient(t.FlangeLoadM, t.FlangeLoadMRd)}, ir) + " = ";
     vb::FormatTo(line[3], ir, "0.00");
     WriteVerdict(line, c.SectionColor2, ir, m.comb.IRLimit, " (flange loading)");
     c.SectionIRMax = std::max(c.SectionIRMax, double(ir));

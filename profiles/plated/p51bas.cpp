@@ -222,7 +222,6 @@ double ShearReducedMomentY(Model& m, int16_t cls, double My) {
 
 namespace {
 
-std::string F1(double v) { return vb::Format(v, "0.0"); }
 std::string F2(double v) { return vb::Format(v, "0.00"); }
 
 // The row that governs a section line, kept as the numbers its text is formed of: the
@@ -241,7 +240,7 @@ void WriteSectionLines(Model& m, const GoverningRow& bending, const GoverningRow
     if (bending.set) {
         auto& t = c.SectionText1;
         t[1] = bending.low ? "IR = My,Ed/My,Rd = " : "IR = My,Ed/MV,y,Rd = ";
-        t[2] = F1(std::abs(bending.action)) + "/" + F1(bending.resistance) + " = ";
+        t[2] = RatioValues({Quotient(std::abs(bending.action), bending.resistance)}, bending.ir) + " = ";
         t[3] = F2(bending.ir);
         WriteVerdictText(t, bending.ir, limit,
                          " (" + F2(bending.xl) + (bending.low ? "L; Ch 6.2.5)" : "L; Ch 6.2.8)"));
@@ -249,7 +248,7 @@ void WriteSectionLines(Model& m, const GoverningRow& bending, const GoverningRow
     if (shear.set) {
         auto& t = c.SectionText3;
         t[1] = "IR = Vz,Ed/Vz,Rd = ";
-        t[2] = F1(shear.action) + "/" + F1(shear.resistance) + " = ";
+        t[2] = RatioValues({Quotient(shear.action, shear.resistance)}, shear.ir) + " = ";
         t[3] = F2(shear.ir);
         WriteVerdictText(t, shear.ir, limit, " (" + F2(shear.xl) + "L; Ch 6.2.6" + shear.tail);
     }

@@ -28,7 +28,6 @@ namespace p26bas {
 
 namespace {
 
-std::string F1(double x) { return vb::Format(x, "0.0"); }
 std::string F2(double x) { return vb::Format(x, "0.00"); }
 
 struct Plates {
@@ -279,7 +278,7 @@ void SectionCheck(Model& m) {
     const double u = std::fabs(vb::Div(NEd, d.NRd, "Axial resistance is zero. "));
     ResultLine& l1 = c.SectionText1;
     l1[1] = "IR = NEd/NRd = ";
-    l1[2] = F1(std::fabs(NEd)) + "/" + F1(d.NRd) + " = ";
+    l1[2] = RatioValues({Quotient(std::fabs(NEd), d.NRd)}, u) + " = ";
     l1[3] = F2(u);
     WriteVerdict(l1, c.SectionColor1, u, m.comb.IRLimit, NEd < 0 ? " (Ch 6.2.3)" : " (Ch 6.2.4)");
     c.SectionIR1 = vb::ToSingle(u);
@@ -291,7 +290,7 @@ void SectionCheck(Model& m) {
         const double u2 = u + vb::Div(dm, t.myRdShift(), "Bending resistance My,Rd is zero. ");
         ResultLine& l2 = c.SectionText2;
         l2[1] = "IR = NEd/NRd+My,Ed/My,Rd = ";
-        l2[2] = F1(std::fabs(NEd)) + "/" + F1(d.NRd) + "+" + F1(dm) + "/" + F1(t.myRdShift()) + " = ";
+        l2[2] = RatioValues({Quotient(std::fabs(NEd), d.NRd), Quotient(dm, t.myRdShift())}, u2) + " = ";
         l2[3] = F2(u2);
         WriteVerdict(l2, c.SectionColor2, u2, m.comb.IRLimit, " (Ch 6.2.1/6.2.9)");
         c.SectionIR2 = vb::ToSingle(u2);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "model/vberror.h"
 #include "model/vbformat.h"
 #include "model/profile_type.h"
+#include "model/ratio_values.h"
 
 namespace velkona {
 
@@ -179,6 +181,11 @@ void Offer(const Model& m, LineState line, double u, const std::string& formula,
     line.text[3] = F2(u);
     WriteVerdict(line.text, line.color, u, m.comb.IRLimit, tail);
 }
+// A row of quotients, summed, shown with the decimals that give its result.
+void Offer(const Model& m, LineState line, double u, const std::string& formula, std::initializer_list<RatioTerm> quotients,
+           const std::string& tail) {
+    if (u > line.ir) Offer(m, line, u, formula, RatioValues(quotients, u) + " = ", tail);
+}
 
 }  // namespace
 
@@ -206,12 +213,12 @@ void SectionCheck(Model& m) {
         const bool tension = NEd < 0;
         const double resistance = tension ? ds.NplRd : ds.NcRd;
         const double u = std::fabs(vb::Div(NEd, resistance, "Axial resistance is zero. "));
-        Offer(m, l1, u, "IR = NEd/NRd = ", F1(std::fabs(NEd)) + "/" + F1(resistance) + " = ",
+        Offer(m, l1, u, "IR = NEd/NRd = ", {Quotient(std::fabs(NEd), resistance)},
               tension ? " (Ch 6.2.3)" : " (Ch 6.2.4)");
     }
 
     const double nRatio = std::fabs(vb::Div(NEd, ds.NRd, "Axial resistance is zero. "));
-    const std::string nText = F1(std::fabs(NEd)) + "/" + F1(ds.NRd);
+    const RatioTerm nTerm = Quotient(std::fabs(NEd), ds.NRd);
     const bool plasticY = Plastic(m, ds.ClassMy), plasticZ = Plastic(m, ds.ClassMz);
     const bool plasticYZ = plasticY && plasticZ;
     auto ratio = [](double action, double resistance) {
@@ -242,10 +249,10 @@ void SectionCheck(Model& m) {
         const std::string rny = vY ? "MVN,y,Rd" : "MN,y,Rd", rnz = vZ ? "MVN,z,Rd" : "MN,z,Rd";
 
         if (my != 0)
-            Offer(m, l1, ratio(my, mvy), "IR = My,Ed/" + ry + " = ", F1(my) + "/" + F1(mvy) + " = ",
+            Offer(m, l1, ratio(my, mvy), "IR = My,Ed/" + ry + " = ", {Quotient(my, mvy)},
                   at + (vY ? "Ch 6.2.8)" : "Ch 6.2.5)"));
         if (mz != 0)
-            Offer(m, l1, ratio(mz, mvz), "IR = Mz,Ed/" + rz + " = ", F1(mz) + "/" + F1(mvz) + " = ",
+            Offer(m, l1, ratio(mz, mvz), "IR = Mz,Ed/" + rz + " = ", {Quotient(mz, mvz)},
                   at + (vZ ? "Ch 6.2.8)" : "Ch 6.2.5)"));
         if (my != 0 && mz != 0 && NEd == 0) {
             if (plasticYZ) {
@@ -255,25 +262,25 @@ void SectionCheck(Model& m) {
                       at + "Ch 6.2.5/6.2.9)");
             } else {
                 Offer(m, l2, ratio(my, mvy) + ratio(mz, mvz), "IR = My,Ed/" + ry + " + Mz,Ed/" + rz + " = ",
-                      F1(my) + "/" + F1(mvy) + "+" + F1(mz) + "/" + F1(mvz) + " = ", at + "Ch 6.2.1)");
+                      {Quotient(my, mvy), Quotient(mz, mvz)}, at + "Ch 6.2.1)");
             }
         }
         // A reduced resistance of zero (the axial force alone uses the section up) leaves the
         // linear sum, which then exceeds 1 as the section does.
         if (NEd != 0 && my != 0) {
             if (plasticY && mny > 0) {
-                Offer(m, l2, ratio(my, mny), "IR = My,Ed/" + rny + " = ", F1(my) + "/" + F1(mny) + " = ", at + "Ch 6.2.9)");
+                Offer(m, l2, ratio(my, mny), "IR = My,Ed/" + rny + " = ", {Quotient(my, mny)}, at + "Ch 6.2.9)");
             } else {
                 Offer(m, l2, nRatio + ratio(my, mvy), "IR = NEd/NRd+My,Ed/" + ry + " = ",
-                      nText + "+" + F1(my) + "/" + F1(mvy) + " = ", at + "Ch 6.2.1/6.2.9)");
+                      {nTerm, Quotient(my, mvy)}, at + "Ch 6.2.1/6.2.9)");
             }
         }
         if (NEd != 0 && mz != 0) {
             if (plasticZ && mnz > 0) {
-                Offer(m, l2, ratio(mz, mnz), "IR = Mz,Ed/" + rnz + " = ", F1(mz) + "/" + F1(mnz) + " = ", at + "Ch 6.2.9)");
+                Offer(m, l2, ratio(mz, mnz), "IR = Mz,Ed/" + rnz + " = ", {Quotient(mz, mnz)}, at + "Ch 6.2.9)");
             } else {
                 Offer(m, l2, nRatio + ratio(mz, mvz), "IR = NEd/NRd+Mz,Ed/" + rz + " = ",
-                      nText + "+" + F1(mz) + "/" + F1(mvz) + " = ", at + "Ch 6.2.1/6.2.9)");
+                      {nTerm, Quotient(mz, mvz)}, at + "Ch 6.2.1/6.2.9)");
             }
         }
         if (NEd != 0 && my != 0 && mz != 0) {
@@ -285,13 +292,13 @@ void SectionCheck(Model& m) {
             } else {
                 Offer(m, l2, nRatio + ratio(my, mvy) + ratio(mz, mvz),
                       "IR = NEd/NRd+My,Ed/" + ry + "+Mz,Ed/" + rz + " = ",
-                      nText + "+" + F1(my) + "/" + F1(mvy) + "+" + F1(mz) + "/" + F1(mvz) + " = ", at + "Ch 6.2.1/6.2.9)");
+                      {nTerm, Quotient(my, mvy), Quotient(mz, mvz)}, at + "Ch 6.2.1/6.2.9)");
             }
         }
         if (vz != 0)
-            Offer(m, l3, ratio(vz, ds.VczRd), "IR = Vz,Ed/Vz,Rd = ", F1(vz) + "/" + F1(ds.VczRd) + " = ", at + "Ch 6.2.6)");
+            Offer(m, l3, ratio(vz, ds.VczRd), "IR = Vz,Ed/Vz,Rd = ", {Quotient(vz, ds.VczRd)}, at + "Ch 6.2.6)");
         if (vy != 0)
-            Offer(m, l3, ratio(vy, ds.VcyRd), "IR = Vy,Ed/Vy,Rd = ", F1(vy) + "/" + F1(ds.VcyRd) + " = ", at + "Ch 6.2.6)");
+            Offer(m, l3, ratio(vy, ds.VcyRd), "IR = Vy,Ed/Vy,Rd = ", {Quotient(vy, ds.VcyRd)}, at + "Ch 6.2.6)");
     }
     c.SectionIRMax = std::max({c.SectionIR1, c.SectionIR2, c.SectionIR3});
 }

@@ -269,7 +269,8 @@ TEST(MirrorImage, TwoSegmentsThatGovernAlikeShowTheSameOneEitherWay) {
 // aw = (A - 2bt)/A = (1870 - 1000)/1870 = 0.4652. At mid-span G's moment is 1.25 + 2.025 =
 // 3.275 kNm, Q2's 0.125 kNm.
 //  1.35 G: NEd = 634.5 kN, n = 0.95579, MN,y,Rd = 23.572 (1 - n)/(1 - 0.5 aw) = 1.3581 kNm,
-//   My,Ed = 1.35 x 3.275 = 4.421 kNm: IR = My,Ed/MN,y,Rd = 3.2555, which governs.
+//   My,Ed = 1.35 x 3.275 = 4.421 kNm: IR = My,Ed/MN,y,Rd = 3.2555, which governs, shown as
+//   4.421/1.358 = 3.2555, its 3.26 (4.4/1.4 = 3.14 and 4.42/1.36 = 3.25 would not give it).
 //  1.35 G + 1.5 Q2: NEd = 694.5 kN > NRd leaves no MN,y,Rd; the linear sum
 //   694.5/663.85 + 4.609/23.572 = 1.2417 is shown. The member checks stay below 1.4.
 TEST(MirrorImage, ALoadThatRelievesOnlyOneSideOfAMomentStepIsLeftOutInBothImages) {
@@ -308,7 +309,7 @@ TEST(MirrorImage, ALoadThatRelievesOnlyOneSideOfAMomentStepIsLeftOutInBothImages
         EXPECT_TRUE(m->analysis.Q2LeftOut);
         EXPECT_NEAR(m->analysis.NEd, 634.5, 1e-3);
         EXPECT_NEAR(m->checks.SectionIRMax, 3.2555, 5e-4);
-        EXPECT_TRUE(ShowsValue(*m, "4.4"));
+        EXPECT_TRUE(ShowsValue(*m, "4.421"));
     }
     EXPECT_NEAR(given->checks.SectionIRMax, mirrored->checks.SectionIRMax, 1e-6 * given->checks.SectionIRMax);
     EXPECT_NEAR(given->checks.MemberIRMax, mirrored->checks.MemberIRMax, 1e-6 * given->checks.MemberIRMax);

@@ -53,5 +53,24 @@ TEST(RatioValues, SpacedSumsKeepTheirSign) {
     EXPECT_EQ(RatioValues(terms, 0.3, " + "), "10.0/100.0 + 1.00*20.0/100.0");
 }
 
+// The section lines at a point sum signed terms and show the magnitude: a term shown with a
+// minus is joined by it, a negative term that rounds to "0.0" by a plus. L 150x90x10:
+// -150/545.2 - 10/25.05 - 0.02/16.8 = -0.2751 - 0.3992 - 0.0012 = -0.6755 shows 0.68; with one
+// decimal -0.2751 - 0.3984 - 0 = -0.6735 would read 0.67, so the values take a second:
+// -0.2751 - 0.3992 - 0.0012 = -0.6755.
+TEST(RatioValues, SignedTermsAreJoinedByTheirOwnMinus) {
+    const double result = -150 / 545.2 - 10 / 25.05 - 0.02 / 16.8;
+    EXPECT_EQ(RatioValues({Quotient(-150, 545.2), Quotient(-10, 25.05), Quotient(-0.02, 16.8)}, result),
+              "-150.00/545.20-10.00/25.05-0.02/16.80");
+    EXPECT_EQ(RatioValues({Quotient(-150, 545.2), Quotient(-10, 25.05), Quotient(-0.02, 16.8)}, -0.6735),
+              "-150.0/545.2-10.0/25.1+0.0/16.8");
+}
+
+// A moment whose resistance the shear has taken whole shows no number as its result ("no
+// MV,Rd"): its values keep their own format, no decimals can make a quotient of 0.
+TEST(RatioValues, NoResistanceKeepsTheOwnFormat) {
+    EXPECT_EQ(RatioValues({Quotient(16.84, 0)}, 1e6), "16.8/0.0");
+}
+
 }  // namespace
 }  // namespace velkona

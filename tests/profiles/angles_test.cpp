@@ -296,6 +296,8 @@ TEST(AngleChecks, AnnexBPairsTheMinorAxisWithMz) {
 // Mu,Rd,1 = 235 * 591e4/99.305 = 13.986, Mv,Rd,1 = 235 * 88.3e4/19.38 = 10.707:
 // |-0.2751 - 9.409/13.986 - 3.387/10.707| = 1.264 at point 1. (An exact check of the
 // unsymmetric section as two plates, Iyz included, gives the same tip stress, 1.26.)
+// The geometric line's values as shown give its 1.07: 150/545.2 + 10/12.53 = 0.2751 + 0.7981 =
+// 1.0732 (with one decimal, 150.0/545.2 + 10.0/12.5 = 1.0751 would read 1.08).
 TEST(AngleChecks, SaggingMomentAndCompressionMeetAtTheTipOfTheLongLeg) {
     Program program;
     auto m = Member(program, kLUnequal, "L 150x90x10", 2);
@@ -304,7 +306,7 @@ TEST(AngleChecks, SaggingMomentAndCompressionMeetAtTheTipOfTheLongLeg) {
     Calculate(*m);
     const auto& c = m->checks;
     EXPECT_HAND(c.SectionIR1, 1.0735);
-    EXPECT_EQ(c.SectionText1[2], "150.0/545.2+10.0/12.5+0.0/16.8 = ");
+    EXPECT_EQ(c.SectionText1[2], "150.00/545.20+10.00/12.53+0.00/16.82 = ");
     EXPECT_EQ(c.SectionText1[4], " > 1.0 (0.00L, point: 1, Ch 6.2.1)");
     EXPECT_NEAR(c.SectionIR2, 1.264, 0.002);
     EXPECT_EQ(c.SectionText2[2], "150.0/545.2+9.4/14.0+3.4/10.7 = ");
@@ -323,7 +325,7 @@ TEST(AngleChecks, PointTermsArePrintedAsTheyAreSummed) {
         float n, my;
         const char *values1, *ir1, *values2;
     } cases[] = {
-        {150, 10, "150.0/545.2+10.0/12.5+0.0/16.8 = ", "1.07", "150.0/545.2+9.4/14.0+3.4/10.7 = "},
+        {150, 10, "150.00/545.20+10.00/12.53+0.00/16.82 = ", "1.07", "150.0/545.2+9.4/14.0+3.4/10.7 = "},
         {-150, 10, "-150.0/545.2-10.0/25.1+0.0/16.8 = ", "0.67", nullptr},
     };
     for (const Case& k : cases) {
@@ -374,6 +376,8 @@ TEST(AngleChecks, AxialForceAboveTheMinorAxisCriticalForce) {
 // govern), n_v = 0.2442: kvv = 1 + 0.6 * 0.8054 * 0.2442 = 1.1180; Ncr,u = 4030 kN, lambda_u
 // 0.4113, chi_u 0.9216, Nb,u,Rd 628.2 kN, kuu = 1 + 0.6 * 0.4113 * 0.1910 = 1.0471, kvu = 0.8 kuu
 // = 0.8377. IRv = 0.2442 + 1.1180 * 2.3928/6.498 + 0.8377 * 2.3928/14.797 = 0.791.
+// The heel's line shows 120/681.6 + 2.39/6.50 = 0.1761 + 0.3677 = 0.5437, its 0.54 (with one
+// decimal 120.0/681.6 + 2.4/6.5 = 0.5453 would read 0.55).
 // Two bolts take the effective slenderness and no moment: 120/Nb,v,Rd = 0.27, below one bolt.
 TEST(AngleChecks, OneBoltCarriesTheEndEccentricity) {
     Program program;
@@ -386,7 +390,7 @@ TEST(AngleChecks, OneBoltCarriesTheEndEccentricity) {
     EXPECT_NEAR(c.SectionIR1, 0.3279, 0.001);
     EXPECT_GE(c.SectionIRMax, 0.45);
     EXPECT_EQ(c.SectionText2[1], "IR = NEd/NRd+Mv,Ed/Mv,Rd = ");  // the heel takes no Mu
-    EXPECT_EQ(c.SectionText2[2], "120.0/681.6+2.4/6.5 = ");
+    EXPECT_EQ(c.SectionText2[2], "120.00/681.60+2.39/6.50 = ");
     EXPECT_NE(c.SectionText2[4].find("e = 28.2 mm"), std::string::npos) << c.SectionText2[4];
     EXPECT_NEAR(c.MemberIRMax, 0.7913, 0.002);
     EXPECT_NE(c.BucklingLtText[4].find("e = 28.2 mm"), std::string::npos) << c.BucklingLtText[4];

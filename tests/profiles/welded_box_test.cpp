@@ -191,7 +191,8 @@ TEST(WeldedBox, DefaultsClassesResistancesAndABeamByHand) {
 //   x = 194.95, psi = -0.1962, lambda_p = 0.260: flanges whole; Ieff = 1.53744E+8,
 //   Weff,z = 1.53744E+8/226.35 = 679 228 mm3, Mz,Rd = 159.6 kNm.
 // 815 x 78, a 20, tw 2.8, tf 5: c = 797, rho = 0.19079; z1 = 48.127, x = 25.327,
-//   psi = -0.2793, flanges whole; Ieff = 9.44157E+5, Weff,z = 19 618 mm3, Mz,Rd = 4.61 kNm.
+//   psi = -0.2793, flanges whole; Ieff = 9.44157E+5, Weff,z = 19 618 mm3, Mz,Rd = 4.61 kNm;
+//   its line shows 3.20/4.61 = 0.694, its 0.69 (3.2/4.6 = 0.696 would read 0.70).
 // 3000 x 900, a 5, tw 4, tf 5: c = 2982, rho = 0.07491; z1 = 673.36, x = 664.36,
 //   psi = -0.3276, lambda_p = 1.8796, rho = 0.4904: 338.54 of each flange lost from
 //   start + 0.4*325.82 = 139.33; z2 = 740.10, Ieff = 1.47930E+9, Weff,z = 1 998 777 mm3.
@@ -205,7 +206,7 @@ TEST(WeldedBox, DeepSlenderWebsKeepTheirEffectiveModulusAboutZ) {
         const char* mzLine;
     } cases[] = {
         {3945, 296, 27, 4.4f, 10.3f, 679228, 10, "80.0/159.6"},
-        {815, 78, 20, 2.8f, 5, 19618, 0.4f, "3.2/4.6"},
+        {815, 78, 20, 2.8f, 5, 19618, 0.4f, "3.20/4.61"},
         {3000, 900, 5, 4, 5, 1998777, 20, "160.0/469.7"},
     };
     for (const Case& c : cases) {

@@ -10,9 +10,10 @@
 // with its own sign, and show the sum's magnitude: there the resistances are positive and the
 // result is |a/b+c/d+...| within rounding.
 //
-// The member lines (flexural buckling, the interaction lines, lateral-torsional buckling) and
-// the deflection lines say more: the arithmetic of the values as shown gives the result as
-// shown, so that a reader who works them out finds what the line says.
+// Every such line, of the section (tension, compression, bending, shear and their sums) and of
+// the member (flexural buckling, the interaction lines, lateral-torsional buckling), and the
+// deflection lines say more: the arithmetic of the values as shown gives the result as shown,
+// so that a reader who works them out finds what the line says.
 //
 // A divisor may be a factor times a resistance, "a/(chi*b)", and a quotient may carry a factor,
 // "k*a/b" (the interaction lines). Only those forms are evaluated: an exponent ("[a/b]^alfa"),
@@ -222,7 +223,7 @@ TEST(ShownQuotientSweep, AQuotientShowsMagnitudesAndItsResult) {
                     }
                     if (!positiveDivisors) continue;
                     EXPECT_TRUE(ShowsMagnitudeOf(*shown, SumBounds(*quotients))) << line;
-                    if (named.member) ExpectShownArithmetic(*quotients, *shown, line);
+                    ExpectShownArithmetic(*quotients, *shown, line);
                     ++checked;
                     withAxial += n != 0;
                     sums += quotients->size() > 1;

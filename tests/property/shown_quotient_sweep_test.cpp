@@ -159,9 +159,12 @@ double ShownSum(const std::vector<Quotient>& quotients) {
     return sum;
 }
 
-// Whether `shown` (two decimals) can be the magnitude of a sum within `s`.
+// Whether `shown` (two decimals) can be the magnitude of a sum within `s`. The values of a line
+// whose result lies at a rounding boundary show up to ten decimals, so close that the 32-bit
+// rounding of the shown result counts as it does in ExpectShownArithmetic.
 bool ShowsMagnitudeOf(double shown, Bounds s) {
-    const double low = shown - kResultHalfStep - kArithmetic, high = shown + kResultHalfStep + kArithmetic;
+    const double tolerance = kResultHalfStep + kArithmetic + shown * kSingleRounding;
+    const double low = shown - tolerance, high = shown + tolerance;
     const double magnitudeLow = s.low > 0 ? s.low : s.high < 0 ? -s.high : 0.0;
     const double magnitudeHigh = std::max(std::fabs(s.low), std::fabs(s.high));
     return high >= magnitudeLow && low <= magnitudeHigh;

@@ -129,15 +129,15 @@ TEST(LtbEnergyBound, SpringsBlendingTheRowsTakeTheirOwnDiagram) {
 // A fixed-fixed IPE 330, 5.43 m, 6.52 kN/m on the bottom flange and point moments +144.4 kNm at
 // 1.454 m and -145.9 kNm at 0.428 m: the fixed row's C1 1.682 and C2 1.562 let the small load's
 // stabilising level lift a diagram the point moments make, 579.6 kNm. The energy solution of the
-// diagram with its loads at their level bounds it (the finite elements give 317.3 kNm; the
-// series' convergence at the steps of point moments is its own matter).
+// diagram with its loads at their level bounds it: at most the 317.3 kNm of the finite elements,
+// within the 0.5 % to which the energy solution converges.
 TEST(LtbEnergyBound, MomentsInTheSpanTakeTheEnergySolutionOfTheirDiagram) {
     const Program program;
     const auto m = OpenedDesignData(program, "ipe-fixed-fixed-moments-in-span-bottom-flange-x183.qdx");
     const DesignValues& d = m->design;
     EXPECT_EQ(d.McrEnergyMember, 7);
     EXPECT_NEAR(d.McrClosedForm / 1e6, 579.6, 0.1);
-    EXPECT_LT(d.Mcr / 1e6, 317.3 * 1.1);
+    EXPECT_LE(d.Mcr / 1e6, 317.3 * 1.005);
     EXPECT_DOUBLE_EQ(d.Mcr, CVipping::MemberEnergySolution(*m));
 }
 

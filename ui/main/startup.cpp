@@ -12,7 +12,8 @@ namespace velkona::ui {
 
 std::vector<std::string> StartUp(Model& m, const QString& appPath) {
     m.state.AppPath = appPath.toStdString();
-    // What a write of the settings stopped by a kill left beside them goes first.
+    // A lock left by a write of the settings stopped by a kill is taken over first; every other
+    // file beside the settings stays, since a temporary cannot be told from a user's own copy.
     platform::RemoveStaleSettingsFiles();
     // What other versions saved elsewhere comes over to the settings folder (platform/settings.h).
     platform::CarryOverSettings();

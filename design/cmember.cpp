@@ -252,22 +252,21 @@ void BucklingCheck(Model& m, const MemberLineStyle& style) {
         if (!InteractionFactors(m)) return;
         const double termY = vb::Div(myAbs, myRk * chiLT, "Lateral-torsional buckling resistance xLT*My,Rd is zero. ");
         const double termZ = vb::Div(mzEd, mzRk, "Bending resistance Mz,Rd is zero. ");
-        // The line about one axis: its factors on My and Mz, and a closing text after the terms.
-        const auto biaxial = [&](Line line, int16_t& color, double ir, const char* formula, double kMy, double kMz,
-                                 const char* closing) {
+        // The line about one axis: its factors on My and Mz.
+        const auto biaxial = [&](Line line, int16_t& color, double ir, const char* formula, double kMy, double kMz) {
             WriteText(m, [=, chi = chiLT](Model& mm) {
                 ResultLine& t = mm.checks.*line;
                 const RatioTerm terms[] = {Factored(kMy, QuotientWithChi(myAbs, chi, myRk)), Factored(kMz, Quotient(mzEd, mzRk))};
                 t[1] = formula;
-                vb::AssignText(t[2], RatioValues(terms, ir), closing);
+                t[2] = RatioValues(terms, ir);
                 CloseLine(t, ir, limit, clause);
             });
             color = VerdictColor(ir, limit);
         };
         irY = d.Kyy * termY + d.Kyz * termZ;
-        biaxial(kLineY, c.BucklingYColor, irY, "IR = kyy*My,Ed/(xLT*My,Rd)  + kyz*Mz,Ed/Mz,Rd ", d.Kyy, d.Kyz, "");
+        biaxial(kLineY, c.BucklingYColor, irY, "IR = kyy*My,Ed/(xLT*My,Rd)  + kyz*Mz,Ed/Mz,Rd ", d.Kyy, d.Kyz);
         irZ = d.Kzy * termY + d.Kzz * termZ;
-        biaxial(kLineZ, c.BucklingZColor, irZ, "IR = kzy*My,Ed/(xLT*My,Rd)  + kzz*Mz,Ed/Mz,Rd ", d.Kzy, d.Kzz, ")");
+        biaxial(kLineZ, c.BucklingZColor, irZ, "IR = kzy*My,Ed/(xLT*My,Rd)  + kzz*Mz,Ed/Mz,Rd ", d.Kzy, d.Kzz);
     }
 
     c.BucklingYIR = irY;

@@ -252,7 +252,9 @@ TEST(MemberCheck, BendingWithoutAxialForce) {
     EXPECT_EQ(m.checks.BucklingYText[2], "1.00*356.0/(0.96*604.2)+0.60*20.0/98.1");
     EXPECT_EQ(m.checks.BucklingYText[4], " < 1.0 (Ch 6.3.1)");
     EXPECT_EQ(m.checks.BucklingZText[1], "IR = kzy*My,Ed/(xLT*My,Rd)  + kzz*Mz,Ed/Mz,Rd ");
-    EXPECT_EQ(m.checks.BucklingZText[2], "1.00*356.0/(0.96*604.2)+1.00*20.0/98.1)");
+    // 356.0/(0.96*604.2) + 20.0/98.1 = 0.6138 + 0.2039 = 0.8177, its 0.82; no bracket after it.
+    EXPECT_EQ(m.checks.BucklingZText[2], "1.00*356.0/(0.96*604.2)+1.00*20.0/98.1");
+    EXPECT_EQ(m.checks.BucklingZText[3], "0.82");
     const double my = 356 / (m.design.ChiLTmod * m.design.MyRkM1);
     EXPECT_NEAR(my + 20 / 98.122, m.checks.MemberIRMax, 1e-4);
 }

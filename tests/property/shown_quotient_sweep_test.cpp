@@ -123,6 +123,20 @@ std::optional<std::vector<Quotient>> PlainQuotients(const std::string& values) {
 // Two shown numbers with nothing between them ("18.00.0"): a joining sign left out.
 const std::regex kRunTogether(R"(\d\.\d+\.\d)");
 
+// Whether every bracket of a values text closes one it opened, in order: "a/(k*b)" and
+// "[a/b]^alfa" do, "a/b)" does not.
+bool BracketsPair(const std::string& values) {
+    std::string open;
+    for (const char ch : values) {
+        if (ch == '(' || ch == '[') open.push_back(ch == '(' ? ')' : ']');
+        if (ch == ')' || ch == ']') {
+            if (open.empty() || open.back() != ch) return false;
+            open.pop_back();
+        }
+    }
+    return open.empty();
+}
+
 // The shown result as a number; none when it is a text.
 std::optional<double> ShownNumber(const ResultLine& l) {
     static const std::regex number(R"(^(?: = )?(-?\d+(?:\.\d+)?)$)");
@@ -213,6 +227,7 @@ TEST(ShownQuotientSweep, AQuotientShowsMagnitudesAndItsResult) {
                 for (const testing::NamedLine& named : testing::CheckLinesOf(*m)) {
                     const ResultLine& l = *named.line;
                     EXPECT_FALSE(std::regex_search(l[2], kRunTogether)) << what << ", " << named.name << ": " << testing::Whole(l);
+                    EXPECT_TRUE(BracketsPair(l[2])) << what << ", " << named.name << ": " << testing::Whole(l);
                     const auto quotients = PlainQuotients(l[2]);
                     const auto shown = ShownNumber(l);
                     if (!quotients || !shown) continue;

@@ -360,8 +360,10 @@ private:
     // Beyond forks, whether every factor the cap of the factor of two decimals of step
     // `endStep` reads after forks (`justAbove` where `withJustAbove`, and the steps from
     // forks to endStep) has an Mcr of at least `atLeast`, shown from the Mcr of a few of them
-    // (LeastMcrBetween): forks and endStep first, then the step halfway between two read
-    // factors where a factor between them is not yet shown, up to half the steps. False where
+    // (LeastMcrBetween): forks, endStep and the step before it first (where Mcr falls up to
+    // endStep, the factors below it lie nearest its Mcr, and the step before endStep shows
+    // them from a value clear of it), then the step halfway between two read factors where a
+    // factor between them is not yet shown, up to half the steps. False where
     // it is not shown, or where a read factor's Mcr is not the closed form times the ratio of
     // positive energy solutions.
     bool ReadFactorsAtLeast(long endStep, bool withJustAbove, float justAbove, double atLeast) {
@@ -375,6 +377,7 @@ private:
             return p.basis == 2 && p.withLevel > 0 && p.atCentre > 0 && (step == forksStep || step == endStep || p.mcr >= atLeast);
         };
         if (!readStep(forksStep) || !readStep(endStep)) return false;
+        if (endStep - 1 > forksStep && !readStep(endStep - 1)) return false;
         const float length = m_.member.MemberLength;
         auto tOf = [&](float factor) {
             return LengthParameter(vb::ToSingle(static_cast<double>(factor) * length));
@@ -425,17 +428,21 @@ private:
     // running minimum falls as k rises. `next` gets the first step not read.
     //
     // The caller may read the cap only where it lies below `readBelow`. Beyond forks, where
-    // the cap starts at readBelow or above and every factor it reads is shown to take at least
-    // readBelow (ReadFactorsAtLeast), it ends there or above whatever it is lowered to, and
-    // the cap it starts at stands for it, unread further.
+    // every factor the cap reads is shown (ReadFactorsAtLeast) to take at least the lesser of
+    // readBelow and the cap it starts at lowered by rounding, the cap it starts at stands for
+    // it, unread further: where that lesser is readBelow, the cap starts at readBelow or
+    // above and is lowered only to factors at readBelow or above, so it ends there too;
+    // where it is the start lowered by rounding, no factor lies below the cap by more than
+    // rounding, and the cap is never lowered: it ends where it starts, to the last bit.
     Taken CapBelow(std::size_t lower, float upto, long* next = nullptr, double readBelow = 0) {
         Taken cap = TakenBy(lower);
         const float justAbove = std::nextafter(kOfferedFactors[lower], 2.0f * forks_);
         const long first = OfferedStep(lower) + 1;
         const long upStep = std::lround(upto * 100.0f);
         if (fullBound == 0 && readBelow > 0 && forks_ == 1 && kOfferedFactors[lower] == forks_ &&
-            StepFactor(upStep) == upto && upStep > first && cap.mcr >= readBelow &&
-            ReadFactorsAtLeast(upStep, justAbove < upto, justAbove, readBelow)) {
+            StepFactor(upStep) == upto && upStep > first &&
+            ReadFactorsAtLeast(upStep, justAbove < upto, justAbove,
+                               std::min(readBelow, cap.mcr * (1 - kMcrRounding)))) {
             if (next) *next = upStep;
             return cap;
         }

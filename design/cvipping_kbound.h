@@ -15,7 +15,8 @@ double McrWithFactor(Model& m, float k);
 
 // The same Mcr with what it is made of: where it is the closed form at the shear centre times
 // the ratio of the energy solutions with the loads at their level and at the shear centre
-// (McrEnergyMember 2), the three of them (N mm), with the moment factors and the length.
+// (McrEnergyMember 2), the three of them (N mm; the closed form as the route took it, before
+// the energy solution bounded it), with the moment factors and the length.
 struct FactorMcr {
     double mcr = 0, closedForm = 0, withLevel = 0, atCentre = 0, c1 = 0;
     float c3 = 0, length = 0;  // length: m

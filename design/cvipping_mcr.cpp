@@ -522,6 +522,7 @@ void CriticalMomentOverLength(Model& m, AtCentre atCentreUse, FactorMcr* parts =
             raiseNotCounted = !ownEnds && withLevel > atCentre;
             if (!raiseNotCounted) {
                 d.McrClosedForm = atShearCentre;
+                if (parts) parts->closedForm = atShearCentre;
                 mcr = own ? withLevel : atShearCentre * withLevel / atCentre;
                 if (own) atShearCentre = atCentre;
                 d.McrLoadLevel = 1;
@@ -556,7 +557,6 @@ FactorMcr McrPartsWithFactor(Model& m, float k) {
     CriticalMomentOverLength(m, AtCentre::Sign, &parts);
     const DesignValues& d = m.design;
     parts.mcr = d.SegmentMcr[0];
-    parts.closedForm = d.McrClosedForm;
     parts.c1 = d.C1;
     parts.c3 = d.C3;
     parts.length = d.LtbLength;

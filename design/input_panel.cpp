@@ -131,9 +131,14 @@ void RefreshInputPanel(Model& m) {
     vb::FormatTo(d.ispring, s.SpringRestraintPct, "#0");
 
     if (IsStiffenedPlate(type)) {
-        const bool hogging = m.analysis.MyMid < 0;
-        d.ch_vippVisible = d.pic_vippVisible = hogging;
-        d.ch_vipp = hogging ? 1 : 0;
+        // A hogging plate compresses its stiffener's outstand at mid-span: the box is offered
+        // there. Wherever the check runs (the user's setting, under sagging too) its line is
+        // shown, and so are the box and the input button of its window; the box is ticked as
+        // the check runs, never more or less.
+        const bool hogging = m.analysis.MyMid < 0, on = s.LtbCheckOn == 1;
+        d.ch_vippVisible = hogging || on;
+        d.ch_vipp = on ? 1 : 0;
+        d.pic_vippVisible = on;
         d.zaaVisible = d.pic_loadlevelVisible = false;
     } else if (traits.lateralTorsionalBuckling) {
         d.ch_vippVisible = true;

@@ -499,6 +499,47 @@ TEST_F(MainWindowTest, ASmallDeflectionShowsTheDigitsOfItsQuotient) {
     screen("velkona_small_deflection");
 }
 
+// A stiffened plate under the new project's sagging loads with the lateral-torsional buckling
+// check on (the new project's setting): the check runs and the results show its line, so the
+// LTB frame shows its box, ticked, and the input button that opens the window of that line.
+// Unticked, the line goes, and with it (the plate sagging: its outstand is not compressed at
+// mid-span) the box; a hogging plate offers it, ticked only where the check runs.
+TEST_F(MainWindowTest, AStiffenedPlateShowsItsLtbControlsWhereverItsLineIsShown) {
+    session->change([](Model& mm) {
+        mm.profile.ProfileType = kPlateFlatBar;
+        mm.member.LtbCheckOn = 1;
+    });
+    ASSERT_EQ(m.state.LastCalc.reached, CalcStage::Checks) << m.state.LastCalc.cause;
+    ASSERT_GT(m.analysis.MyMid, 0);
+    ASSERT_FALSE(m.checks.BucklingLtText[1].empty());
+    EXPECT_GT(resultRowPixels(m.checks.BucklingLtText[3], m.checks.BucklingLtColor == kColorWithinLimit ? kGreen : kRed), 3);
+    EXPECT_TRUE(get("ch_vipp")->isVisible());
+    EXPECT_TRUE(get<QAbstractButton>("ch_vipp")->isChecked());
+    EXPECT_TRUE(get("cbuttlateral")->isVisible());
+    screen("velkona_sagging_plate_ltb");
+
+    click("ch_vipp");
+    EXPECT_EQ(m.member.LtbCheckOn, 0);
+    EXPECT_TRUE(m.checks.BucklingLtText[1].empty());
+    EXPECT_FALSE(get("ch_vipp")->isVisible());
+    EXPECT_FALSE(get("cbuttlateral")->isVisible());
+
+    // Hogging (the loads turned over): the box is offered, unticked while the check is off.
+    session->change([](Model& mm) {
+        mm.loads.UniformLoad[1] = -mm.loads.UniformLoad[1];
+        mm.loads.PointLoad[1] = -mm.loads.PointLoad[1];
+    });
+    ASSERT_LT(m.analysis.MyMid, 0);
+    EXPECT_TRUE(m.checks.BucklingLtText[1].empty());
+    EXPECT_TRUE(get("ch_vipp")->isVisible());
+    EXPECT_FALSE(get<QAbstractButton>("ch_vipp")->isChecked());
+    EXPECT_FALSE(get("cbuttlateral")->isVisible());
+    click("ch_vipp");
+    EXPECT_FALSE(m.checks.BucklingLtText[1].empty());
+    EXPECT_TRUE(get<QAbstractButton>("ch_vipp")->isChecked());
+    EXPECT_TRUE(get("cbuttlateral")->isVisible());
+}
+
 // A hidden window draws no results; shown again, it shows those of the project it holds then.
 TEST_F(MainWindowTest, ResultsChangedWhileHiddenAreShownWithTheWindow) {
     w->hide();

@@ -34,6 +34,8 @@
 // the diagram neither steps nor bends. The loads that make the diagram act at its points.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <span>
@@ -354,27 +356,6 @@ struct Scaled {
     Block w{}, h{};
 };
 
-// Between forks the shapes are sin((m + 1) pi x / l): K is diagonal.
-Scaled ForkProblem(const EnergyBeam& b, double length, const WeightSums& s) {
-    Scaled out;
-    const double a = kPi / length;
-    std::array<double, kTerms> k{}, scale{};
-    for (size_t m = 0; m < kTerms; ++m) {
-        k[m] = a * static_cast<double>(m + 1);
-        const double k2 = k[m] * k[m];
-        scale[m] = 1 / std::sqrt((b.EIw * k2 * k2 + b.GIt * k2) * length / 2);
-    }
-    for (size_t m = 0; m < kTerms; ++m)
-        for (size_t n = m; n < kTerms; ++n) {
-            const size_t i = m + 1, j = n + 1;
-            const double h = SinSin(s.w[kSquare], i, j) / b.EIz;
-            const double w = k[m] * k[n] * CosCos(s.w[kWagner], i, j) + SinSin(s.height, i, j);
-            out.h[m][n] = out.h[n][m] = h * (scale[m] * scale[n]);
-            out.w[m][n] = out.w[n][m] = w * (scale[m] * scale[n]);
-        }
-    return out;
-}
-
 // With both ends held the shapes are sin(a x) sin((i + 1) a x) = (cos(i a x) - cos((i + 2) a x))/2,
 // a = pi / l, 0 with their slope at both ends; their first derivatives (-i a sin(i a x) + (i + 2) a
 // sin((i + 2) a x))/2 and second (-(i a)^2 cos(i a x) + ((i + 2) a)^2 cos((i + 2) a x))/2. The
@@ -401,6 +382,80 @@ struct HeldShapes {
     }
     double F(const Sums& s, size_t r) const { return (s[r] - s[r + 2]) / 2; }
 };
+
+// The length enters a diagram's problem only through simple scalings. In x / l the diagram
+// and its weights are the same at every length l (the moments at the points, the steps at
+// their places), so that each Int_0^l p(x) cos(j pi x / l) dx is l times that over the unit
+// length for M^2, |M| zj and M, l^2 times it for x M, and the loads P = kink / h, h = l / n,
+// are 1 / l times those of the unit length. The twist problem's blocks are then
+//   H = (l / E Iz) H0,  W = W0 / l,
+// with H0 and W0 those of the unit length (forks: a = pi / l puts 1 / l^2 into W's Wagner
+// term, whose integral gives l; held ends: F1F1 likewise, and the fit, u and v each l times
+// their unit-length values, is l times its own), while K mixes EIw / l^3 and GIt / l and is
+// made for each length. H0 and W0 are kept for each diagram met (KeptDiagram), so that each
+// further length costs only the scaling and the eigenvalue.
+struct Normalised {
+    Block h{}, w{};
+};
+
+Normalised NormalisedProblem(const EnergyBeam& b, std::span<const double> moments, std::span<const double> kinks,
+                             std::span<const EnergyStep> steps, bool heldEnds) {
+    const WeightSums s = SumsOf(b, 1.0, moments, kinks, steps, heldEnds);
+    Normalised out;
+    if (!heldEnds) {
+        // Between forks the shapes are sin((m + 1) pi x / l).
+        for (size_t m = 0; m < kTerms; ++m)
+            for (size_t n = m; n < kTerms; ++n) {
+                const size_t i = m + 1, j = n + 1;
+                const double km = kPi * static_cast<double>(i), kn = kPi * static_cast<double>(j);
+                out.h[m][n] = out.h[n][m] = SinSin(s.w[kSquare], i, j);
+                out.w[m][n] = out.w[n][m] = km * kn * CosCos(s.w[kWagner], i, j) + SinSin(s.height, i, j);
+            }
+        return out;
+    }
+    const HeldShapes sh{kPi};
+    // The fit of M phi by a + b x: with u = Int M f_r and v = Int x M f_r / l, its part of
+    // Int (M phi)^2 is (4 u u' - 6 (u v' + v u') + 12 v v') / l.
+    std::array<double, kTerms> u{}, v{};
+    for (size_t r = 0; r < kTerms; ++r) {
+        u[r] = sh.F(s.w[kMoment], r);
+        v[r] = sh.F(s.w[kMomentX], r);
+    }
+    for (size_t r = 0; r < kTerms; ++r)
+        for (size_t c = 0; c <= r; ++c) {
+            const double fit = 4 * u[r] * u[c] - 6 * (u[r] * v[c] + v[r] * u[c]) + 12 * v[r] * v[c];
+            out.h[r][c] = out.h[c][r] = sh.FF(s.w[kSquare], r, c) - fit;
+            out.w[r][c] = out.w[c][r] = sh.F1F1(s.w[kWagner], r, c) + sh.FF(s.height, r, c);
+        }
+    return out;
+}
+
+// Between forks the shapes are sin((m + 1) pi x / l): K is diagonal, and `scale` its
+// 1 / sqrt of each term.
+std::array<double, kTerms> ForkScale(const EnergyBeam& b, double length) {
+    std::array<double, kTerms> scale{};
+    const double a = kPi / length;
+    for (size_t m = 0; m < kTerms; ++m) {
+        const double k = a * static_cast<double>(m + 1), k2 = k * k;
+        scale[m] = 1 / std::sqrt((b.EIw * k2 * k2 + b.GIt * k2) * length / 2);
+    }
+    return scale;
+}
+
+// Row by row, four terms at a time: each entry d (scale[m] scale[n]) f, whose product of the
+// scales is the same either way round, so that the blocks stay symmetric to the bit.
+Scaled ForkProblem(const EnergyBeam& b, double length, const Normalised& d, const std::array<double, kTerms>& scale) {
+    Scaled out;
+    const double fh = length / b.EIz, fw = 1 / length;
+    for (size_t m = 0; m < kTerms; ++m)
+        for (size_t q = 0; q < kTerms; q += 4) {
+            const Quad both = scale[m] * LoadQuad(&scale[q]);
+            const Quad h = LoadQuad(&d.h[m][q]) * both * fh, w = LoadQuad(&d.w[m][q]) * both * fw;
+            std::memcpy(&out.h[m][q], &h, sizeof h);
+            std::memcpy(&out.w[m][q], &w, sizeof w);
+        }
+    return out;
+}
 
 // The held ends' stiffness, Cholesky factor L (K = L L'): it depends on the beam and the length.
 struct HeldStiffness {
@@ -457,23 +512,15 @@ Block Congruent(const Block& l, const Block& a) {
     return out;
 }
 
-bool HeldProblem(const EnergyBeam& b, double length, const WeightSums& s, Scaled& out) {
+bool HeldProblem(const EnergyBeam& b, double length, const Normalised& d, Scaled& out) {
     const HeldStiffness& k = HeldStiffnessFor(b, length);
     if (!k.stiff) return false;
-    const HeldShapes sh{kPi / length};
-    // The fit of M phi by a + b x: with u = Int M f_r and v = Int x M f_r / l, its part of
-    // Int (M phi)^2 is (4 u u' - 6 (u v' + v u') + 12 v v') / l.
-    std::array<double, kTerms> u{}, v{};
-    for (size_t r = 0; r < kTerms; ++r) {
-        u[r] = sh.F(s.w[kMoment], r);
-        v[r] = sh.F(s.w[kMomentX], r) / length;
-    }
     Block h{}, w{};
+    const double fh = length / b.EIz, fw = 1 / length;
     for (size_t r = 0; r < kTerms; ++r)
-        for (size_t c = 0; c <= r; ++c) {
-            const double fit = (4 * u[r] * u[c] - 6 * (u[r] * v[c] + v[r] * u[c]) + 12 * v[r] * v[c]) / length;
-            h[r][c] = h[c][r] = (sh.FF(s.w[kSquare], r, c) - fit) / b.EIz;
-            w[r][c] = w[c][r] = sh.F1F1(s.w[kWagner], r, c) + sh.FF(s.height, r, c);
+        for (size_t c = 0; c < kTerms; ++c) {
+            h[r][c] = d.h[r][c] * fh;
+            w[r][c] = d.w[r][c] * fw;
         }
     out.h = Congruent(k.factor, h);
     out.w = Congruent(k.factor, w);
@@ -489,13 +536,17 @@ constexpr double kFlat = 1e-14;
 // The lowest positive lambda of K - lambda W - lambda^2 H singular: 1/mu of the largest
 // eigenvalue mu of [0 C; C' W] with C'C = H (scaled), whose eigenvectors [x; y] have
 // C y = mu x, C'x + W y = mu y, so H y = mu^2 y - mu W y.
-double LowestFactor(const Scaled& p) {
+// Where `twist` is given it takes the scaled twist of the solution, or false where the full
+// reduction answered (it gives no vector).
+double LowestFactor(const Scaled& p, Half* twist = nullptr, bool* found = nullptr) {
     Block l = p.h, c{};  // H = L L', C = L'
     SemiDefiniteFactor(l, kFlat);
     for (size_t m = 0; m < kTerms; ++m)
         for (size_t n = m; n < kTerms; ++n) c[m][n] = l[n][m];
     double mu = 0;
-    if (!LargestEigenvalueOfBlocks(c, p.w, mu)) {
+    const bool byBlocks = LargestEigenvalueOfBlocks(c, p.w, mu, twist);
+    if (found) *found = byBlocks;
+    if (!byBlocks) {
         Matrix g{};
         for (size_t m = 0; m < kTerms; ++m)
             for (size_t n = 0; n < kTerms; ++n) {
@@ -517,19 +568,122 @@ bool Solvable(const EnergyBeam& b, double length, std::span<const double> moment
     return true;
 }
 
+// The diagrams met, each with its unit-length blocks and the twists of its solutions at the
+// reference lengths, found by all their inputs as bits. Everything kept is a function of those
+// bits alone, computed by the same code whether it is kept or not, so a kept diagram gives
+// every solution to the bit as a new one would: what was met before changes no result, only
+// its cost.
+//
+// Between forks a solution at length l starts from the twist of the solution at the reference
+// length 2^(j / kGrid) nearest l (solved from the fixed start of the Lanczos process, kept),
+// and converges from there by the Rayleigh functional's iteration to the same proven 1e-13 as
+// that process; where it cannot prove its answer the Lanczos process solves at l itself. The
+// reference is chosen by l alone, so the answer too is a function of the inputs alone, in
+// whatever order the lengths come. The bound over length factors solves a diagram at up to a
+// hundred lengths between L and 2 L: a few references serve them all.
+constexpr double kGrid = 8;
+constexpr size_t kReferences = 24, kDiagrams = 32;
+
+struct KeptDiagram {
+    std::vector<std::uint64_t> key;
+    std::uint64_t hash = 0;
+    Normalised blocks;
+    struct Reference {
+        long grid = 0;
+        bool found = false;
+        Half twist{};  // unscaled: the amplitudes of the shapes
+    };
+    std::array<Reference, kReferences> references{};
+    size_t referenceCount = 0, nextReference = 0;
+};
+
+struct KeptDiagrams {
+    std::array<KeptDiagram, kDiagrams> diagrams{};
+    size_t count = 0, next = 0;
+    std::vector<std::uint64_t> key;  // the one being looked for
+};
+thread_local KeptDiagrams keptDiagrams;
+
+template <class T>
+std::uint64_t Bits(T v) {
+    if constexpr (sizeof(T) == 8) return std::bit_cast<std::uint64_t>(v);
+    else return static_cast<std::uint64_t>(static_cast<std::uint32_t>(v));
+}
+
+KeptDiagram& DiagramOf(const EnergyBeam& b, std::span<const double> moments, std::span<const double> kinks,
+                       std::span<const EnergyStep> steps, bool heldEnds) {
+    KeptDiagrams& kept = keptDiagrams;
+    std::vector<std::uint64_t>& key = kept.key;
+    key.clear();
+    for (const double v : {b.EIz, b.EIw, b.GIt, b.zg, b.zjTop, b.zjBot}) key.push_back(Bits(v));
+    key.push_back(heldEnds ? 1 : 0);
+    key.push_back(moments.size());
+    key.push_back(kinks.size());
+    key.push_back(steps.size());
+    for (const double v : moments) key.push_back(Bits(v));
+    for (const double v : kinks) key.push_back(Bits(v));
+    for (const EnergyStep& st : steps) {
+        key.push_back(Bits(st.interval));
+        key.push_back(Bits(st.at));
+        key.push_back(Bits(st.jump));
+    }
+    std::uint64_t hash = 0;
+    for (const std::uint64_t v : key) hash = (hash ^ v) * 0x9e3779b97f4a7c15ull;
+    for (size_t i = 0; i < kept.count; ++i) {
+        KeptDiagram& d = kept.diagrams[i];
+        if (d.hash == hash && d.key == key) return d;
+    }
+    KeptDiagram& d = kept.diagrams[kept.next];
+    kept.next = (kept.next + 1) % kDiagrams;
+    kept.count = std::max(kept.count, kept.next == 0 ? kDiagrams : kept.next);
+    d.key = key;
+    d.hash = hash;
+    d.blocks = NormalisedProblem(b, moments, kinks, steps, heldEnds);
+    d.referenceCount = d.nextReference = 0;
+    return d;
+}
+
+// The twist of the fork solution at the reference length `grid`, kept; nullptr where the
+// Lanczos process did not answer there.
+const Half* ForkReference(KeptDiagram& d, const EnergyBeam& b, long grid) {
+    for (size_t i = 0; i < d.referenceCount; ++i) {
+        const KeptDiagram::Reference& r = d.references[i];
+        if (r.grid == grid) return r.found ? &r.twist : nullptr;
+    }
+    KeptDiagram::Reference& r = d.references[d.nextReference];
+    d.nextReference = (d.nextReference + 1) % kReferences;
+    d.referenceCount = std::max(d.referenceCount, d.nextReference == 0 ? kReferences : d.nextReference);
+    const double length = std::exp2(static_cast<double>(grid) / kGrid);
+    const std::array<double, kTerms> scale = ForkScale(b, length);
+    Half twist{};
+    r.grid = grid;
+    LowestFactor(ForkProblem(b, length, d.blocks, scale), &twist, &r.found);
+    for (size_t m = 0; m < kTerms; ++m) r.twist[m] = twist[m] * scale[m];
+    return r.found ? &r.twist : nullptr;
+}
+
 }  // namespace
 
 double EnergyCriticalFactor(const EnergyBeam& b, double length, std::span<const double> moments,
                             std::span<const double> kinks, std::span<const EnergyStep> steps) {
     if (!Solvable(b, length, moments, kinks, steps)) return 0;
-    return LowestFactor(ForkProblem(b, length, SumsOf(b, length, moments, kinks, steps, false)));
+    KeptDiagram& d = DiagramOf(b, moments, kinks, steps, false);
+    const std::array<double, kTerms> scale = ForkScale(b, length);
+    const Scaled p = ForkProblem(b, length, d.blocks, scale);
+    if (const Half* reference = ForkReference(d, b, std::lround(kGrid * std::log2(length)))) {
+        Half y{};
+        for (size_t m = 0; m < kTerms; ++m) y[m] = (*reference)[m] / scale[m];
+        double mu = 0;
+        if (LargestEigenvalueFrom(p.w, p.h, y, mu)) return 1 / mu;
+    }
+    return LowestFactor(p);
 }
 
 double EnergyCriticalFactorHeldEnds(const EnergyBeam& b, double length, std::span<const double> moments,
                                     std::span<const double> kinks, std::span<const EnergyStep> steps) {
     if (!Solvable(b, length, moments, kinks, steps)) return 0;
     Scaled p;
-    if (!HeldProblem(b, length, SumsOf(b, length, moments, kinks, steps, true), p)) return 0;
+    if (!HeldProblem(b, length, DiagramOf(b, moments, kinks, steps, true).blocks, p)) return 0;
     return LowestFactor(p);
 }
 

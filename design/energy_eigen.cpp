@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 // The quads below (four doubles as one vector) pass only between functions of this file that
 // are inlined into the routine that uses them, so no call crosses the vector ABI GCC warns of.
@@ -382,7 +383,8 @@ Vector BlocksStart(const Blocks& g) {
 // bound, never give a wrong answer; on the energy solutions' matrices the process takes the
 // same steps and answers as often as with every vector reorthogonalised.
 template <class Apply, class Above>
-bool LargestByLanczos(const Vector& start, const Apply& apply, const Above& provenAbove, double& mu) {
+bool LargestByLanczos(const Vector& start, const Apply& apply, const Above& provenAbove, double& mu,
+                      Vector* vector = nullptr) {
     std::array<Vector, kSize> v;  // the orthonormal basis (the first ones in use)
     Vector a{}, b{};              // T: diagonal, off-diagonal (b[j] couples j and j + 1)
     v[0] = start;
@@ -410,6 +412,7 @@ bool LargestByLanczos(const Vector& start, const Apply& apply, const Above& prov
             if (Dot(r, r) <= 1e-14 * rho * rho * zz) {
                 if (!provenAbove(rho * (1 + 1e-13))) return false;
                 mu = rho;
+                if (vector) *vector = z;
                 return true;
             }
         }
@@ -429,14 +432,124 @@ bool LargestByLanczos(const Vector& start, const Apply& apply, const Above& prov
 // the same bits.
 [[gnu::target_clones("avx2", "default"), gnu::flatten]] bool LargestEigenvalueOfBlocks(const Block& c,
                                                                                        const Block& w,
-                                                                                       double& mu) {
+                                                                                       double& mu, Half* twist) {
     const Blocks g(c, w);
     const auto apply = [&](const Vector& v, Vector& out) { g.Apply(v, out); };
     const auto above = [&](double s) {
         Block u;
         return g.Factor(s, u);
     };
-    return LargestByLanczos(BlocksStart(g), apply, above, mu);
+    Vector z;
+    if (!LargestByLanczos(BlocksStart(g), apply, above, mu, &z)) return false;
+    if (twist) {
+        double norm = 0;
+        for (int i = 0; i < kTerms; ++i) norm += z[kTerms + i] * z[kTerms + i];
+        if (!(norm > 0)) return false;
+        norm = 1 / std::sqrt(norm);
+        for (int i = 0; i < kTerms; ++i) (*twist)[i] = z[kTerms + i] * norm;
+    }
+    return true;
+}
+
+namespace {
+
+// out = A y of a symmetric block, along its rows.
+void Times(const Block& a, const Half& y, Half& out) {
+    Quad sum[kQuads]{};
+    for (int k = 0; k < kTerms; ++k)
+        for (int q = 0; q < kQuads; ++q) sum[q] += y[k] * Load(&a[k][4 * q]);
+    for (int q = 0; q < kQuads; ++q) Store(&out[4 * q], sum[q]);
+}
+
+double Dot(const Half& a, const Half& b) {
+    Quad s = Load(&a[0]) * Load(&b[0]);
+    for (int q = 4; q < kTerms; q += 4) s += Load(&a[q]) * Load(&b[q]);
+    return (s[0] + s[1]) + (s[2] + s[3]);
+}
+
+// The Rayleigh functional of a unit twist y: the positive root p of p^2 - a p - b = 0 with
+// a = y'W y, b = y'H y >= 0; 0 where there is none. Every root of the problem's determinant is
+// the functional of its own vector, and Q(p) = p I - W - H / p, whose quadratic form in y is 0
+// at p and rises with p, is not positive definite there: so p is a lower bound of the largest
+// eigenvalue of G.
+double Functional(double a, double b) {
+    const double d = a * a + 4 * b;
+    if (!(d >= 0) || !(b >= 0)) return 0;
+    const double r = std::sqrt(d);
+    return a >= 0 ? (a + r) / 2 : (r - a > 0 ? 2 * b / (r - a) : 0);
+}
+
+// Q(p) = p I - W - H / p as U' D U, U upper with a unit diagonal (kept without it: its strict
+// rows, 0 left of the diagonal) and D in d, row by row: each row is Q's less, in the order of
+// the rows above, u[k][i] d[k] times row k. No pivoting: Q is indefinite near the root; a pivot
+// of exactly 0 is taken as the least normal double, which only sends a solve towards the vector
+// the iteration seeks. Each step is one rounding per lane, so both copies give the same bits.
+// True when every pivot was positive, that is when Q(p) is positive definite.
+bool FactorShifted(const Block& w, const Block& h, double p, Block& u, Half& d) {
+    bool positive = true;
+    const double over = 1 / p;
+    for (int i = 0; i < kTerms; ++i) {
+        Quad row[kQuads];
+        for (int q = 0; q < kQuads; ++q) row[q] = (0.0 - Load(&w[i][4 * q])) - Load(&h[i][4 * q]) * over;
+        row[i / 4][i % 4] += p;
+        for (int k = 0; k < i; ++k) {
+            const double f = u[k][i] * d[k];
+            for (int q = k / 4; q < kQuads; ++q) row[q] -= f * Load(&u[k][4 * q]);
+        }
+        double pivot = row[i / 4][i % 4];
+        positive = positive && pivot > 0;
+        if (pivot == 0) pivot = std::numeric_limits<double>::min();
+        d[i] = pivot;
+        const double inverse = 1 / pivot;
+        for (int q = 0; q < kQuads; ++q) Store(&u[i][4 * q], row[q] * inverse);
+        for (int k = 0; k <= i; ++k) u[i][k] = 0;
+    }
+    return positive;
+}
+
+// z := Q^-1 z from its factors. False where z overflows.
+bool SolveFactored(const Block& u, const Half& d, Half& z) {
+    for (int k = 0; k < kTerms; ++k) AddScaled(z.data(), -z[k], u[k].data());
+    for (int q = 0; q < kQuads; ++q) Store(&z[4 * q], Load(&z[4 * q]) / Load(&d[4 * q]));
+    for (int i = kTerms - 2; i >= 0; --i) z[i] -= Dot(u[i], z);
+    for (const double v : z)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+}  // namespace
+
+// The Rayleigh functional iteration: y := Q(s)^-1 Q'(s) y, Q'(s) = I + H / s^2, with s at the
+// functional p of y, converges cubically to the root whose vector is nearest the start. Each
+// step factors Q at s = p (1 + 1e-13): where every pivot is positive, s is proven above every
+// eigenvalue of G, and p, the functional of a vector, is a lower bound (see Functional), so p
+// is the answer to 1e-13 relative, as the Lanczos process proves its own; else the same
+// factors make the step. A start nearer a lower root converges to it and never proves its
+// bound, nor does one that does not converge within kMostSteps.
+[[gnu::target_clones("avx2", "default"), gnu::flatten]] bool LargestEigenvalueFrom(const Block& w,
+                                                                                   const Block& h, Half& y,
+                                                                                   double& mu) {
+    constexpr int kMostSteps = 6;
+    for (int it = 0; it < kMostSteps; ++it) {
+        const double size = std::sqrt(Dot(y, y));
+        if (!(size > 0) || !std::isfinite(size)) return false;
+        for (double& e : y) e /= size;
+        Half wy, hy;
+        Times(w, y, wy);
+        Times(h, y, hy);
+        const double p = Functional(Dot(y, wy), Dot(y, hy));
+        if (!(p > 0) || !std::isfinite(p)) return false;
+        const double s = p * (1 + 1e-13);
+        Block u;
+        Half d;
+        if (FactorShifted(w, h, s, u, d)) {
+            mu = p;
+            return true;
+        }
+        for (int i = 0; i < kTerms; ++i) y[i] += hy[i] / (s * s);
+        if (!SolveFactored(u, d, y)) return false;
+    }
+    return false;
 }
 
 // The same Lanczos process on L^-1 G L^-T, applied as two triangular solves about a product

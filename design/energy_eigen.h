@@ -34,7 +34,14 @@ bool LargestEigenvalueOfFactoredPencil(const Matrix& k, const Matrix& l, const M
 // Largest eigenvalue of G = [0 C; C' W] (C and W kTerms x kTerms, W symmetric to the bit: its
 // rows are read as its columns) without reducing G, by the Lanczos process and an upper bound
 // proven by a Cholesky factorisation; false when the bounds it can prove do not enclose it to
-// 1e-13 relative.
-bool LargestEigenvalueOfBlocks(const Block& c, const Block& w, double& mu);
+// 1e-13 relative. Where `twist` is given it takes the second half y of the eigenvector.
+bool LargestEigenvalueOfBlocks(const Block& c, const Block& w, double& mu, Half* twist = nullptr);
+
+// The same largest eigenvalue mu of G with C'C = H, that is the largest root of
+// mu^2 y - mu W y - H y = 0, from a twist y near its own (another length's, scaled), by the
+// Rayleigh functional's inverse iteration, and the same proven upper bound: false when it does
+// not converge to a value proven to 1e-13 relative (a start nearer another root). y becomes the
+// twist it converged to.
+bool LargestEigenvalueFrom(const Block& w, const Block& h, Half& y, double& mu);
 
 }  // namespace velkona::energy_eigen

@@ -94,6 +94,47 @@ TEST(CVippingEnergy, KeptTablesChangeNoBit) {
     }
 }
 
+// A diagram met before keeps its unit-length blocks and the twists of its solutions at the
+// reference lengths, from which the others start: the bound's sweep over a hundred lengths
+// upwards, the same downwards after more other diagrams than are kept, and each length alone
+// after them give the very same bits, between forks and with both ends held, on a
+// single-symmetric section with the load on its top flange and a moment applied in the span.
+TEST(CVippingEnergy, KeptDiagramsChangeNoBit) {
+    std::array<double, 51> d{};
+    for (size_t j = 0; j <= 50; ++j) {
+        const double t = j / 50.0;
+        d[j] = 1e8 * 4 * t * (1 - t) - 3e7 * (1 - t) + (j > 18 ? 2e7 : 0.0);
+    }
+    const std::array<cv::EnergyStep, 1> steps{{{18, 0.5, 2e7}}};
+    cv::EnergyBeam b = Ipe300(150);
+    b.zjTop = 40;
+    b.zjBot = -25;
+    using Solution = double (*)(const cv::EnergyBeam&, double, std::span<const double>, std::span<const double>,
+                                std::span<const cv::EnergyStep>);
+    for (const Solution solution : {Solution{cv::EnergyCriticalFactor}, Solution{cv::EnergyCriticalFactorHeldEnds}}) {
+        const auto factor = [&](double length) { return solution(b, length, d, {}, steps); };
+        const auto others = [&] {
+            for (int i = 0; i < 40; ++i) {
+                std::array<double, 51> other = d;
+                for (double& v : other) v *= 1 + 1e-3 * (i + 1);
+                solution(b, 6000, other, {}, steps);
+            }
+        };
+        std::array<double, 101> up{};
+        for (size_t i = 0; i < up.size(); ++i) up[i] = factor(6000 * (1 + 0.01 * i));
+        others();
+        for (size_t i = up.size(); i-- > 0;) {
+            SCOPED_TRACE(i);
+            EXPECT_GT(up[i], 0);
+            EXPECT_EQ(factor(6000 * (1 + 0.01 * i)), up[i]);
+        }
+        for (const size_t i : {0, 37, 100}) {
+            others();
+            EXPECT_EQ(factor(6000 * (1 + 0.01 * i)), up[i]) << i;
+        }
+    }
+}
+
 TEST(CVippingEnergy, UniformMomentGivesTheClassicMcr) {
     // Uniform moment: Mcr = pi/L sqrt(E Iz G It) sqrt(1 + pi^2 E Iw / (L^2 G It)), 0.5 %;
     // with no load inside the beam the load height does nothing.

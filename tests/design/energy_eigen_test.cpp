@@ -153,5 +153,50 @@ TEST(EnergyEigen, PencilAgreesWithTheFullReduction) {
     }
 }
 
+// The route from a nearby twist (another length's): random blocks of the energy solution's
+// scales, H = C'C, started from the blocks' own twist disturbed by up to 5 % in each term, and
+// from the twist of a lower eigenvalue. Where it answers, it agrees with the full reduction to
+// 2e-13 relative; from the disturbed twist it answers nearly always, and from the lower
+// eigenvalue's twist (C = 0, W = I - y y' / 2: 1 eleven times and 1/2 along y) it answers the
+// largest or nothing.
+TEST(EnergyEigen, RouteFromANearbyTwistAgreesWithTheFullReduction) {
+    std::mt19937_64 rng(20261214);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    int tried = 0, answered = 0;
+    for (int t = 0; t < 300; ++t) {
+        Block c{}, w{}, h{};
+        const double scaleW = std::pow(10.0, 3 * u(rng));
+        for (int i = 0; i < kTerms; ++i)
+            for (int j = 0; j < kTerms; ++j) c[i][j] = u(rng) / (1 + std::abs(i - j));
+        for (int i = 0; i < kTerms; ++i)
+            for (int j = 0; j <= i; ++j) w[i][j] = w[j][i] = scaleW * u(rng) / (1 + i + j);
+        for (int i = 0; i < kTerms; ++i)
+            for (int j = 0; j < kTerms; ++j)
+                for (int k = 0; k < kTerms; ++k) h[i][j] += c[k][i] * c[k][j];
+        Matrix g = Assemble(c, w);
+        const double full = LargestEigenvalue(g);
+        double mu = 0;
+        Half y{};
+        if (!LargestEigenvalueOfBlocks(c, w, mu, &y)) continue;
+        ++tried;
+        for (double& e : y) e *= 1 + 0.05 * u(rng);
+        if (LargestEigenvalueFrom(w, h, y, mu)) {
+            ++answered;
+            EXPECT_NEAR(mu, full, 2e-13 * std::fabs(full)) << t;
+        }
+    }
+    EXPECT_GT(answered, tried * 9 / 10);
+
+    Block c{}, w{};
+    Half y{};
+    double norm = 0;
+    for (int i = 0; i < kTerms; ++i) norm += std::pow(y[i] = 1.0 / ((i + 1) * (i + 1)), 2);
+    for (double& e : y) e /= std::sqrt(norm);
+    for (int i = 0; i < kTerms; ++i)
+        for (int j = 0; j < kTerms; ++j) w[i][j] = (i == j ? 1.0 : 0.0) - 0.5 * y[i] * y[j];
+    double mu = 0;
+    if (LargestEigenvalueFrom(w, c, y, mu)) { EXPECT_NEAR(mu, 1.0, 2e-13); }
+}
+
 }  // namespace
 }  // namespace velkona::energy_eigen

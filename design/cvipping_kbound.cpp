@@ -114,13 +114,15 @@ double LengthParameter(double lengthM) {
     return 1 / (lmm * lmm);
 }
 
-// The least Mcr that the factor of length parameter t between the read factors `at` and
-// `at + 1` (in k) may take, given the read factors around them.
-double LeastMcrBetween(const std::vector<ReadFactor>& read, std::size_t at, double t) {
+// The least the solution with the loads at their level and the most the solution at the
+// shear centre of the factor of length parameter t between the read factors `at` and `at + 1`
+// (in k) may take, given the read factors around them.
+struct SolutionsBetween {
+    double level, centre;
+};
+SolutionsBetween SolutionBounds(const std::vector<ReadFactor>& read, std::size_t at, double t) {
     const FactorMcr &a = read[at].parts, &b = read[at + 1].parts;
     const double ta = read[at].t, tb = read[at + 1].t;
-    double closed = b.closedForm;
-    if (a.c1 == b.c1 && a.c3 == b.c3) closed = std::max(closed, LineAt(ta, a.closedForm, tb, b.closedForm, t));
     const double level = std::max(b.withLevel, LineAt(ta, a.withLevel, tb, b.withLevel, t));
     double centre = a.atCentre;
     if (at > 0) {
@@ -131,11 +133,46 @@ double LeastMcrBetween(const std::vector<ReadFactor>& read, std::size_t at, doub
         const ReadFactor& after = read[at + 2];
         centre = std::min(centre, LineAt(tb, b.atCentre, after.t, after.parts.atCentre, t));
     }
-    if (!(centre > 0)) return 0;
-    const double product = closed * level / centre;
+    return {level, centre};
+}
+
+// The least Mcr that the factor of length parameter t between the read factors `at` and
+// `at + 1` (in k) may take, given the read factors around them, beyond forks.
+double LeastMcrBetween(const std::vector<ReadFactor>& read, std::size_t at, double t) {
+    const FactorMcr &a = read[at].parts, &b = read[at + 1].parts;
+    double closed = b.closedForm;
+    if (a.c1 == b.c1 && a.c3 == b.c3) closed = std::max(closed, LineAt(read[at].t, a.closedForm, read[at + 1].t, b.closedForm, t));
+    const SolutionsBetween s = SolutionBounds(read, at, t);
+    if (!(s.centre > 0)) return 0;
+    const double product = closed * s.level / s.centre;
     // Where the load-level solution bounds Mcr (levelBounds, the same for every factor beyond
     // forks), Mcr is the lesser of the two, and so is the least it may take.
-    return (a.levelBounds ? std::min(product, level) : product) * (1 - 4 * kSolutionRounding);
+    return (a.levelBounds ? std::min(product, s.level) : product) * (1 - 4 * kSolutionRounding);
+}
+
+// Below forks (0.5 < k < 1, no cantilever) with loads of both directions at a level, a factor's
+// Mcr is the closed form at the shear centre times the ratio of the two energy solutions of
+// the fork-supported beam of length k L where that ratio is at most 1, and otherwise (a raise
+// not counted) the closed form with the load level; either then meets the energy solution
+// with both ends held over the member's own length, which no factor below forks changes (its
+// length, ends, diagram and level are the same for each). Which route a factor takes apart
+// from the ratio does not depend on its length: the loads' directions and level, the section
+// and the ends are the same for each, and whether the two solutions are positive does not
+// depend on the length (see above). The moment factors read on straight lines between rows
+// need not keep Mcr monotone between two factors, so the closed forms of the factor are taken
+// as they are (`closed`, cheap: no energy solution), and only the two solutions are bounded:
+// the ratio of the factor between two read ones is at least the least the level solution may
+// take over the most the centre solution may take (SolutionBounds), so its Mcr is at least
+//   min(closed at the shear centre x that ratio, closed with the level, the held-ends cap),
+// lowered by the solutions' rounding. Where the ratio exceeds 1 Mcr is the closed form with
+// the level, and where it does not, the closed form at the shear centre times a ratio at
+// least that bound: the lesser of the two bounds both.
+double LeastMcrBelowForks(const std::vector<ReadFactor>& read, std::size_t at, double t, const ClosedForms& closed) {
+    const SolutionsBetween s = SolutionBounds(read, at, t);
+    if (!(s.centre > 0)) return 0;
+    double least = std::min(closed.atCentre * s.level / s.centre, closed.withLevel);
+    if (read[at].parts.cap > 0) least = std::min(least, read[at].parts.cap);
+    return least * (1 - 4 * kSolutionRounding);
 }
 
 // Whether a FullLengthFactorBound lives.
@@ -318,7 +355,7 @@ public:
         // Beyond forks a cap above ownK by more than rounding leaves ownK the bound, and the
         // floor unread where ownK is the Mcr of kk's step (FloorCannotRaise).
         if (above > 0)
-            bound = Lesser(bound, cap = CapBelow(above - 1, kk, &next, beyond ? ownK * (1 + 2 * kMcrRounding) : 0));
+            bound = Lesser(bound, cap = CapBelow(above - 1, kk, &next, beyond ? ownK * (1 + 2 * kMcrRounding) : ownK));
         if (above < kOffered) {
             if (beyond && FloorCannotRaise(kk, ownK, cap, next)) return bound;
             Taken floor = TakenBy(above);
@@ -357,38 +394,52 @@ private:
 
     static long OfferedStep(std::size_t i) { return std::lround(kOfferedFactors[i] * 100.0f); }
 
-    // Beyond forks, whether every factor the cap of the factor of two decimals of step
-    // `endStep` reads after forks (`justAbove` where `withJustAbove`, and the steps from
-    // forks to endStep) has an Mcr of at least `atLeast`, shown from the Mcr of a few of them
-    // (LeastMcrBetween): forks, endStep and the step before it first (where Mcr falls up to
+    // Whether every factor the cap of the factor of two decimals of step `endStep` reads
+    // after the offered factor of step `firstStep` (`justAbove` where `withJustAbove`, and the
+    // steps between) has an Mcr of at least `atLeast`, shown from the Mcr of a few of them:
+    // beyond forks (firstStep that of forks) by LeastMcrBetween, below forks (`belowForks`,
+    // firstStep above 0.5) by LeastMcrBelowForks with each factor's own closed forms. The
+    // factors firstStep, endStep and the step before it are read first (where Mcr falls up to
     // endStep, the factors below it lie nearest its Mcr, and the step before endStep shows
     // them from a value clear of it), then the step halfway between two read factors where a
-    // factor between them is not yet shown, up to half the steps. False where
-    // it is not shown, or where a read factor's Mcr is not the closed form times the ratio of
-    // positive energy solutions.
-    bool ReadFactorsAtLeast(long endStep, bool withJustAbove, float justAbove, double atLeast) {
-        const long forksStep = OfferedStep(2);
+    // factor between them is not yet shown, up to half the steps. False where it is not shown,
+    // or where a read factor's Mcr is not the route those bounds are drawn for: beyond forks
+    // the closed form times the ratio of positive energy solutions; below forks the ratio
+    // route or its raise not counted, with positive solutions and the same held-ends cap.
+    bool ReadFactorsAtLeast(long firstStep, long endStep, bool withJustAbove, float justAbove, double atLeast,
+                            bool belowForks) {
         std::vector<ReadFactor> read;
+        double cap = 0;
         auto readStep = [&](long step) {
             const FactorMcr p = PartsAtStep(step);
             const auto at = std::lower_bound(read.begin(), read.end(), step,
                                              [](const ReadFactor& r, long s) { return r.step < s; });
             read.insert(at, {step, p, LengthParameter(p.length)});
-            return p.basis == 2 && p.withLevel > 0 && p.atCentre > 0 && (step == forksStep || step == endStep || p.mcr >= atLeast);
+            if (step == firstStep) cap = p.cap;
+            const bool route = belowForks ? p.cap == cap : p.basis == 2;
+            return route && p.withLevel > 0 && p.atCentre > 0 && (step == firstStep || step == endStep || p.mcr >= atLeast);
         };
-        if (!readStep(forksStep) || !readStep(endStep)) return false;
-        if (endStep - 1 > forksStep && !readStep(endStep - 1)) return false;
+        if (!readStep(firstStep) || !readStep(endStep)) return false;
+        if (endStep - 1 > firstStep && !readStep(endStep - 1)) return false;
         const float length = m_.member.MemberLength;
         auto tOf = [&](float factor) {
             return LengthParameter(vb::ToSingle(static_cast<double>(factor) * length));
         };
-        for (long solved = 2; solved <= (endStep - forksStep) / 2; ++solved) {
+        // Below forks, the closed forms of each factor, taken once where needed (the factor
+        // just above the first at index 0, step s at s - firstStep).
+        std::vector<std::pair<bool, ClosedForms>> closed(static_cast<std::size_t>(endStep - firstStep + 1));
+        auto least = [&](std::size_t at, float factor, std::size_t index) {
+            if (!belowForks) return LeastMcrBetween(read, at, tOf(factor));
+            auto& [taken, forms] = closed[index];
+            if (!taken) forms = ClosedFormsWithFactor(m_, factor), taken = true;
+            return LeastMcrBelowForks(read, at, tOf(factor), forms);
+        };
+        for (long solved = 2; solved <= (endStep - firstStep) / 2; ++solved) {
             long halfway = -1;
             for (std::size_t i = 0; i + 1 < read.size() && halfway < 0; ++i) {
-                bool shown = !(withJustAbove && i == 0) ||
-                             LeastMcrBetween(read, 0, tOf(justAbove)) >= atLeast;
+                bool shown = !(withJustAbove && i == 0) || least(0, justAbove, 0) >= atLeast;
                 for (long step = read[i].step + 1; step < read[i + 1].step && shown; ++step)
-                    shown = LeastMcrBetween(read, i, tOf(StepFactor(step))) >= atLeast;
+                    shown = least(i, StepFactor(step), static_cast<std::size_t>(step - firstStep)) >= atLeast;
                 if (!shown) halfway = (read[i].step + read[i + 1].step) / 2;
             }
             if (halfway < 0) return true;
@@ -427,7 +478,9 @@ private:
     // typed with two decimals then takes the least Mcr of every such factor up to it, and the
     // running minimum falls as k rises. `next` gets the first step not read.
     //
-    // The caller may read the cap only where it lies below `readBelow`. Beyond forks, where
+    // The caller may read the cap only where it lies below `readBelow` (below forks, what it
+    // lowers the factor's own Mcr to). Beyond forks, and below them from a factor above 0.5
+    // (whose factors all take the ratio route, LeastMcrBelowForks), where
     // every factor the cap reads is shown (ReadFactorsAtLeast) to take at least the lesser of
     // readBelow and the cap it starts at lowered by rounding, the cap it starts at stands for
     // it, unread further: where that lesser is readBelow, the cap starts at readBelow or
@@ -439,10 +492,12 @@ private:
         const float justAbove = std::nextafter(kOfferedFactors[lower], 2.0f * forks_);
         const long first = OfferedStep(lower) + 1;
         const long upStep = std::lround(upto * 100.0f);
-        if (fullBound == 0 && readBelow > 0 && forks_ == 1 && kOfferedFactors[lower] == forks_ &&
-            StepFactor(upStep) == upto && upStep > first &&
-            ReadFactorsAtLeast(upStep, justAbove < upto, justAbove,
-                               std::min(readBelow, cap.mcr * (1 - kMcrRounding)))) {
+        const bool beyondForks = forks_ == 1 && kOfferedFactors[lower] == forks_;
+        const bool belowForks = forks_ == 1 && kOfferedFactors[lower] > 0.5f && upto < forks_;
+        if (fullBound == 0 && readBelow > 0 && (beyondForks || belowForks) && StepFactor(upStep) == upto &&
+            upStep > first &&
+            ReadFactorsAtLeast(OfferedStep(lower), upStep, justAbove < upto, justAbove,
+                               std::min(readBelow, cap.mcr * (1 - kMcrRounding)), belowForks)) {
             if (next) *next = upStep;
             return cap;
         }

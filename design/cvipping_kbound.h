@@ -23,8 +23,17 @@ struct FactorMcr {
     int16_t basis = 0;          // McrEnergyMember; where the energy solution bounds Mcr (7), the
                                 // route it bounded (McrCapRoute)
     bool levelBounds = false;   // Mcr is at most withLevel (the ratio route's own bound, k >= 1)
+    double cap = 0;             // the energy solution its route meets (0: none)
 };
 FactorMcr McrPartsWithFactor(Model& m, float k);
+
+// The closed forms of the factor k with the moment factors and the length of that factor,
+// with the load level (of the loads' sense) and at the shear centre (N mm), as CriticalMoment
+// takes them before any energy solution; the model is left as it was. Nothing is solved.
+struct ClosedForms {
+    double withLevel = 0, atCentre = 0;
+};
+ClosedForms ClosedFormsWithFactor(Model& m, float k);
 
 // The energy solution that bounds the whole member's Mcr after CriticalMoment (N mm): that of
 // its diagram with the loads at their level, forks over k L or both ends held for k below 1,

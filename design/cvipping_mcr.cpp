@@ -390,10 +390,13 @@ bool MemberMeetsEnergyBound(const Model& m, int route) {
 // below it, Mcr is that solution, and the Mcr with the loads at the shear centre keeps the
 // route's proportion. `route` as for MemberMeetsEnergyBound; `known`, where positive, is that
 // solution already in hand (the load-level route's own over the bound's length and ends).
-void BoundByEnergySolution(Model& m, int route, double zg, double known, double& mcr, double& atShearCentre) {
+// `boundOut`, where given, gets that solution (left as it is where the route meets none).
+void BoundByEnergySolution(Model& m, int route, double zg, double known, double& mcr, double& atShearCentre,
+                           double* boundOut = nullptr) {
     // The routes that take the bound's own solution (1, 4) meet it as they are.
     if (route == 1 || route == 4 || !MemberMeetsEnergyBound(m, route)) return;
     const double bound = known > 0 ? known : EnergyBound(m, SegmentDiagram(m, 0, 50), 0, 50, zg);
+    if (boundOut) *boundOut = bound;
     if (!(bound > 0 && bound < mcr)) return;
     auto& d = m.design;
     d.McrCapRoute = static_cast<int16_t>(route);
@@ -402,6 +405,41 @@ void BoundByEnergySolution(Model& m, int route, double zg, double known, double&
     atShearCentre *= bound / mcr;
     mcr = bound;
     d.McrEnergyMember = 7;
+}
+
+// The closed forms over the length lmm (mm) with the moment factors in hand: with the load
+// level zg (the one the loads' sense gives) and at the shear centre.
+ClosedForms ClosedFormsOver(const Model& m, double lmm, double zg) {
+    const DesignValues& d = m.design;
+    switch (const McrRule rule = McrOf(m)) {
+    case McrRule::ThreeFactor:
+    case McrRule::ThreeFactorTyped: {
+        const McrTerms t = Terms(StiffnessOf(m, rule == McrRule::ThreeFactorTyped), lmm);
+        const double c2zg = d.C2 * zg;
+        return {d.C1 * t.euler * (vb::Sqr(t.B + c2zg * c2zg) - c2zg), d.C1 * t.euler * vb::Sqr(t.B)};
+    }
+    case McrRule::MonoSymmetricI: {
+        const McrTerms t = Terms(StiffnessOf(m, false), lmm);
+        const double zj = m.analysis.MyEdGov > 0 ? m.props.ZjTop : m.props.ZjBot;
+        const double e = d.C2 * zg - d.C3 * zj;
+        const double e0 = -d.C3 * zj;
+        return {d.C1 * t.euler * (vb::Sqr(t.B + e * e) - e), d.C1 * t.euler * (vb::Sqr(t.B + e0 * e0) - e0)};
+    }
+    case McrRule::PlateFlatBar:
+    case McrRule::PlateStiffener: {
+        const double mcr = PlateMcr(m, lmm, m.analysis.MyEdGov);
+        return {mcr, mcr};
+    }
+    default: throw vb::VbError(vb::kInvalidArgument, "No lateral-torsional buckling check for this section. ");
+    }
+}
+
+// The load level CriticalMomentOverLength reads of the height zg above the shear centre: that
+// of the loads' sense; of loads of both directions on a cantilever, which the energy solution
+// between forks does not hold, that of the side that lowers Mcr.
+double SensedZg(const Model& m, const TransverseLoad& load, double zg) {
+    const int sense = load.bothWays && m.member.SupportCase == 4 ? (zg >= 0 ? 1 : -1) : load.sense;
+    return EffectiveZg(zg, sense);
 }
 
 // CriticalMoment over the length k L with the factors in hand.
@@ -423,37 +461,12 @@ void CriticalMomentOverLength(Model& m, AtCentre atCentreUse, FactorMcr* parts =
     d.LoadSense = static_cast<int16_t>(load.sense);
     d.LoadBothWays = load.bothWays;
     d.LoadLevelUsed = 1;
-    // Loads of both directions on a cantilever, which the energy solution between forks does
-    // not hold: the load level on the side that lowers Mcr.
-    const int sense = load.bothWays && cantilever ? (lh.zg >= 0 ? 1 : -1) : load.sense;
-    const double zg = EffectiveZg(lh.zg, sense);
+    const double zg = SensedZg(m, load, lh.zg);
 
     d.LtbLength = vb::ToSingle(static_cast<double>(mem.LtbLengthFactor) * mem.MemberLength);
     const double lmm = d.LtbLength * 1000.0;
-
-    double mcr, atShearCentre = 0;
-    switch (rule) {
-    case McrRule::ThreeFactor:
-    case McrRule::ThreeFactorTyped: {
-        const McrTerms t = Terms(StiffnessOf(m, rule == McrRule::ThreeFactorTyped), lmm);
-        const double c2zg = d.C2 * zg;
-        mcr = d.C1 * t.euler * (vb::Sqr(t.B + c2zg * c2zg) - c2zg);
-        atShearCentre = d.C1 * t.euler * vb::Sqr(t.B);
-        break;
-    }
-    case McrRule::MonoSymmetricI: {
-        const McrTerms t = Terms(StiffnessOf(m, false), lmm);
-        const double zj = m.analysis.MyEdGov > 0 ? m.props.ZjTop : m.props.ZjBot;
-        const double e = d.C2 * zg - d.C3 * zj;
-        const double e0 = -d.C3 * zj;
-        mcr = d.C1 * t.euler * (vb::Sqr(t.B + e * e) - e);
-        atShearCentre = d.C1 * t.euler * (vb::Sqr(t.B + e0 * e0) - e0);
-        break;
-    }
-    case McrRule::PlateFlatBar:
-    case McrRule::PlateStiffener: mcr = atShearCentre = PlateMcr(m, lmm, m.analysis.MyEdGov); break;
-    default: throw vb::VbError(vb::kInvalidArgument, "No lateral-torsional buckling check for this section. ");
-    }
+    const ClosedForms closed = ClosedFormsOver(m, lmm, zg);
+    double mcr = closed.withLevel, atShearCentre = closed.atCentre;
 
     // Loads of both directions: no one direction of the load level holds, and a load near a
     // support does little work as the section twists. The energy solution takes each load at
@@ -534,7 +547,8 @@ void CriticalMomentOverLength(Model& m, AtCentre atCentreUse, FactorMcr* parts =
     // moment's C1 = 1 are the program's own and are bounded too: the diagram the energy
     // solution takes holds the shift moment as the closed form's does.
     // A raise left uncounted stays so: the bound only lowers Mcr further.
-    BoundByEnergySolution(m, raiseNotCounted ? 8 : d.McrEnergyMember, lh.zg, boundInHand, mcr, atShearCentre);
+    BoundByEnergySolution(m, raiseNotCounted ? 8 : d.McrEnergyMember, lh.zg, boundInHand, mcr, atShearCentre,
+                          parts ? &parts->cap : nullptr);
     d.SegmentMcr[0] = vb::Finite(mcr);
     d.McrSegment = d.SegmentMcr[0];
     d.McrShearCentre = vb::Finite(atShearCentre);
@@ -544,30 +558,54 @@ void CriticalMomentOverLength(Model& m, AtCentre atCentreUse, FactorMcr* parts =
 
 }  // namespace
 
-FactorMcr McrPartsWithFactor(Model& m, float k) {
+namespace {
+
+// What `read` reads of the model with the length factor k and that factor's moment factors;
+// the model is left as it was.
+template <class Read>
+auto WithFactor(Model& m, float k, Read read) {
     const DesignValues held = m.design;
-    struct RestoreFactor {
+    struct Restore {
         Model& m;
         float k;
-        ~RestoreFactor() { m.member.LtbLengthFactor = k; }
-    } restore{m, m.member.LtbLengthFactor};
+        const DesignValues& held;
+        ~Restore() {
+            m.member.LtbLengthFactor = k;
+            m.design = held;
+        }
+    } restore{m, m.member.LtbLengthFactor, held};
     m.member.LtbLengthFactor = k;
     MomentFactors(m);
-    FactorMcr parts;
-    CriticalMomentOverLength(m, AtCentre::Sign, &parts);
-    const DesignValues& d = m.design;
-    parts.mcr = d.SegmentMcr[0];
-    parts.c1 = d.C1;
-    parts.c3 = d.C3;
-    parts.length = d.LtbLength;
-    parts.basis = d.McrEnergyMember == 7 ? d.McrCapRoute : d.McrEnergyMember;
-    // Beyond forks the bound of the ratio route is its own load-level solution.
-    parts.levelBounds = k >= 1 && parts.basis == 2 && MemberMeetsEnergyBound(m, 2);
-    m.design = held;
-    return parts;
+    return read();
+}
+
+}  // namespace
+
+FactorMcr McrPartsWithFactor(Model& m, float k) {
+    return WithFactor(m, k, [&] {
+        FactorMcr parts;
+        CriticalMomentOverLength(m, AtCentre::Sign, &parts);
+        const DesignValues& d = m.design;
+        parts.mcr = d.SegmentMcr[0];
+        parts.c1 = d.C1;
+        parts.c3 = d.C3;
+        parts.length = d.LtbLength;
+        parts.basis = d.McrEnergyMember == 7 ? d.McrCapRoute : d.McrEnergyMember;
+        // Beyond forks the bound of the ratio route is its own load-level solution.
+        parts.levelBounds = k >= 1 && parts.basis == 2 && MemberMeetsEnergyBound(m, 2);
+        return parts;
+    });
 }
 
 double McrWithFactor(Model& m, float k) { return McrPartsWithFactor(m, k).mcr; }
+
+ClosedForms ClosedFormsWithFactor(Model& m, float k) {
+    return WithFactor(m, k, [&] {
+        const float length = vb::ToSingle(static_cast<double>(k) * m.member.MemberLength);
+        const double zg = SensedZg(m, TransverseLoadBetween(m, 0, 50, true), LoadLevelHeights(m).zg);
+        return ClosedFormsOver(m, length * 1000.0, zg);
+    });
+}
 
 double MemberEnergyBound(const Model& m) {
     const DesignValues& d = m.design;

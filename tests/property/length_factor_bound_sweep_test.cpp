@@ -1,9 +1,10 @@
-// The length-factor bound reads beyond forks only the factors whose Mcr can change its result
-// and shows the others from them: seeded sweeps of random members whose Mcr is the closed form
-// times the load level's ratio of energy solutions (typed or alternative moment factors, loads
-// of both directions at a level), at the offered k = 2 and at factors typed with two and with
-// more decimals, a few below forks beside them. Each gives, to the last bit of every design
-// value and of the utilisation, what the bound that reads every factor gives.
+// The length-factor bound reads only the factors whose Mcr can change its result and shows the
+// others from them: seeded sweeps of random members whose Mcr is the closed form times the
+// load level's ratio of energy solutions (typed or alternative moment factors, loads of both
+// directions at a level), at the offered k = 2 and at factors typed with two and with more
+// decimals, a few below forks beside them, and deep sections below forks. Each gives, to the
+// last bit of every design value and of the utilisation, what the bound that reads every
+// factor gives.
 //
 // In most members Mcr falls as k rises beyond forks, and no factor below k can lower the bound:
 // a shown factor would be read the same whether the showing is right or not. So one sweep draws
@@ -151,6 +152,18 @@ int FirstRiseAfterAFall(Model& m) {
     return 0;
 }
 
+// Of a calculated member, the first factor of two decimals between 0.7 and forks whose Mcr
+// lies above that of the factor before it; 0 where none does.
+int FirstRiseBelowForks(Model& m) {
+    double before = CVipping::McrWithFactor(m, 0.7f);
+    for (int step = 71; step <= 99; ++step) {
+        const double mcr = CVipping::McrWithFactor(m, StepFactor(step));
+        if (mcr > before) return step;
+        before = mcr;
+    }
+    return 0;
+}
+
 std::vector<int16_t> LoadLevelCodes() {
     std::vector<int16_t> codes;
     for (const int16_t code : Families().Codes())
@@ -213,6 +226,34 @@ TEST(LengthFactorBoundSweep, FactorsShownWhereMcrTurnsGiveTheFullBoundsAnswer) {
             fast->member.LtbLengthFactor =
                 r.Pick({StepFactor(past), StepFactor(past), r.Real(StepFactor(rise - 1), StepFactor(rise)), 2.0f});
         }
+        ExpectTheFullBoundsAnswer(*fast, *full, "member " + std::to_string(i));
+    }
+}
+
+// Below forks the factors between two offered ones are shown from a few read ones and their
+// own closed forms: the same deep sections loaded both ways, at factors of two decimals and
+// typed with more between 0.5 and forks, give what the bound that reads every factor gives.
+TEST(LengthFactorBoundSweep, FactorsShownBelowForksGiveTheFullBoundsAnswer) {
+    CControl::ScopedSteps scoped(testing::ProgramSteps());
+    const std::unique_ptr<Model> start = testing::StartingProject();
+    ASSERT_NE(start, nullptr);
+    Random r(kSeed + 2);
+    const int members = testing::SweepSize(kTurningMembers);
+    auto fast = std::make_unique<Model>(*start);
+    auto full = std::make_unique<Model>(*start);
+    for (int i = 0; i < members; ++i) {
+        *fast = *start;
+        RandomTurningMember(*fast, r);
+        fast->member.LtbLengthFactor = 0.99f;
+        *full = *fast;
+        CControl::Calculate(*full);
+        // Past a rise the factors below k lower its bound, and the showing must find them.
+        const int rise = FirstRiseBelowForks(*full);
+        fast->member.LtbLengthFactor =
+            rise > 0 && r.Chance(0.8)
+                ? r.Pick({StepFactor(std::min(99, rise + r.Int(0, 2))), StepFactor(r.Int(rise, 99)),
+                          r.Real(StepFactor(rise - 1), 1)})
+                : r.Pick({StepFactor(r.Int(51, 99)), StepFactor(r.Int(71, 99)), r.Real(0.5, 1)});
         ExpectTheFullBoundsAnswer(*fast, *full, "member " + std::to_string(i));
     }
 }

@@ -501,22 +501,26 @@ void CriticalMomentOverLength(Model& m, AtCentre atCentreUse, FactorMcr* parts =
         const double withLevel = EnergyMcr(m, diagram, 0, 50, length, lh.zg, bothHeld);
         // Where the load-level solution is the member's Mcr, the solution at the shear centre
         // only has to be positive for it to be taken; its value is for the texts. Between
-        // forks and without a Wagner term, the sine series' matrix of the loads at the shear
-        // centre is [0 C; C' 0] (C: the diagram's work coupling the lateral and the twist
-        // terms), whose eigenvalues are plus and minus the singular values of C: the largest
-        // is positive and at least |C11| unless C is 0, and both routes of the eigen solve
-        // return it so (the blocks' route answers only with a proven positive value; the full
-        // reduction is backward stable, and a symmetric spectrum stays positive at the top
-        // after rounding of far less than its size). C11 is the diagram's work on the first
-        // pair of sine terms, the integral of M sin^2(pi x/l), which ForkSolutionAtCentrePositive
-        // finds clear of 0 by more than the error of its rule and of the solution's quadrature
-        // and rounding (some 1e-13 of the diagram's size): there C11 is not 0, the
-        // solution is positive, and 1/|C11| bounds it, so it is finite. The checks that can end
-        // the solution before any eigenvalue (length, stiffness, no moment) do not depend on
-        // the load level, so a positive load-level solution has passed them for both. So
-        // where that holds, a combination takes the load-level solution as it would after
-        // solving at the shear centre, and only the governing one's is solved
-        // (FinishShearCentre); elsewhere every combination solves it as before.
+        // forks, with the loads at the shear centre and no Wagner term, the twist's load
+        // terms W are 0, and once the lateral displacement is taken out what is left is K -
+        // lambda^2 H singular, H = Int M^2 phi_m phi_n / E Iz: the solver's largest eigenvalue
+        // is that of [0 C; C' 0] with C'C = H (scaled by K), plus and minus the singular values
+        // of C. The largest is positive unless H is 0, and H's first diagonal entry, Int M^2
+        // sin^2(pi x/l) / E Iz, is positive wherever the diagram the solver takes is not 0 on
+        // some stretch: it passes through the diagram's points and is straight on either side
+        // of each (an applied moment's step moves one side only), so a point that is not 0
+        // gives such a stretch. ForkSolutionAtCentrePositive finds the integral of M sin^2
+        // over the straight pieces through the points clear of 0 by more than its rule's
+        // error, which needs such a point. Each route of the eigen solve returns that largest
+        // eigenvalue positive: the blocks' route and the start from a kept twist answer only
+        // with a value proven to 1e-13; the full reduction is backward stable, and the top of
+        // a symmetric spectrum moves by rounding far less than its size. So the solution is
+        // positive, and finite. The checks that can end the solution before any eigenvalue
+        // (length, stiffness, the diagram's form) do not depend on the load level, so a
+        // positive load-level solution has passed them for both. So where that holds, a
+        // combination takes the load-level solution as it would after solving at the shear
+        // centre, and only the governing one's is solved (FinishShearCentre); elsewhere every
+        // combination solves it as before.
         const bool onlySign = atCentreUse != AtCentre::Solve && withLevel > 0 && own && !bothHeld &&
                               NoWagnerTerm(m) && [&] {
                                   std::array<double, 51> moments{};

@@ -397,8 +397,9 @@ private:
     // Whether every factor the cap of the factor of two decimals of step `endStep` reads
     // after the offered factor of step `firstStep` (`justAbove` where `withJustAbove`, and the
     // steps between) has an Mcr of at least `atLeast`, shown from the Mcr of a few of them:
-    // beyond forks (firstStep that of forks) by LeastMcrBetween, below forks (`belowForks`,
-    // firstStep above 0.5) by LeastMcrBelowForks with each factor's own closed forms. The
+    // beyond forks (firstStep that of forks) by LeastMcrBetween, below forks (`belowForks`)
+    // by LeastMcrBelowForks with each factor's own closed forms (from 0.5, whose own Mcr is
+    // that of both ends held, the factor just above it is read in its place). The
     // factors firstStep, endStep and the step before it are read first (where Mcr falls up to
     // endStep, the factors below it lie nearest its Mcr, and the step before endStep shows
     // them from a value clear of it), then the step halfway between two read factors where a
@@ -408,19 +409,25 @@ private:
     // route or its raise not counted, with positive solutions and the same held-ends cap.
     bool ReadFactorsAtLeast(long firstStep, long endStep, bool withJustAbove, float justAbove, double atLeast,
                             bool belowForks) {
+        // The offered 0.5 takes the solution with both ends held, not the fork-supported
+        // beam's: there the factor just above it, which the cap reads, stands first.
+        const bool firstHeld = belowForks && StepFactor(firstStep) == 0.5f && withJustAbove;
         std::vector<ReadFactor> read;
         double cap = 0;
         auto readStep = [&](long step) {
-            const FactorMcr p = PartsAtStep(step);
+            const bool justAboveFirst = firstHeld && step == firstStep;
+            const FactorMcr p = justAboveFirst ? McrPartsWithFactor(m_, justAbove) : PartsAtStep(step);
             const auto at = std::lower_bound(read.begin(), read.end(), step,
                                              [](const ReadFactor& r, long s) { return r.step < s; });
             read.insert(at, {step, p, LengthParameter(p.length)});
             if (step == firstStep) cap = p.cap;
             const bool route = belowForks ? p.cap == cap : p.basis == 2;
-            return route && p.withLevel > 0 && p.atCentre > 0 && (step == firstStep || step == endStep || p.mcr >= atLeast);
+            return route && p.withLevel > 0 && p.atCentre > 0 &&
+                   ((step == firstStep && !justAboveFirst) || step == endStep || p.mcr >= atLeast);
         };
         if (!readStep(firstStep) || !readStep(endStep)) return false;
         if (endStep - 1 > firstStep && !readStep(endStep - 1)) return false;
+        if (firstHeld) withJustAbove = false;  // read
         const float length = m_.member.MemberLength;
         auto tOf = [&](float factor) {
             return LengthParameter(vb::ToSingle(static_cast<double>(factor) * length));
@@ -479,8 +486,8 @@ private:
     // running minimum falls as k rises. `next` gets the first step not read.
     //
     // The caller may read the cap only where it lies below `readBelow` (below forks, what it
-    // lowers the factor's own Mcr to). Beyond forks, and below them from a factor above 0.5
-    // (whose factors all take the ratio route, LeastMcrBelowForks), where
+    // lowers the factor's own Mcr to). Beyond forks, and below them (where every factor
+    // above 0.5 takes the ratio route, LeastMcrBelowForks), where
     // every factor the cap reads is shown (ReadFactorsAtLeast) to take at least the lesser of
     // readBelow and the cap it starts at lowered by rounding, the cap it starts at stands for
     // it, unread further: where that lesser is readBelow, the cap starts at readBelow or
@@ -493,7 +500,7 @@ private:
         const long first = OfferedStep(lower) + 1;
         const long upStep = std::lround(upto * 100.0f);
         const bool beyondForks = forks_ == 1 && kOfferedFactors[lower] == forks_;
-        const bool belowForks = forks_ == 1 && kOfferedFactors[lower] > 0.5f && upto < forks_;
+        const bool belowForks = forks_ == 1 && upto < forks_;
         if (fullBound == 0 && readBelow > 0 && (beyondForks || belowForks) && StepFactor(upStep) == upto &&
             upStep > first &&
             ReadFactorsAtLeast(OfferedStep(lower), upStep, justAbove < upto, justAbove,

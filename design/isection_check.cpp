@@ -56,60 +56,36 @@ inline double MomentRatio(double moment, double resistance) {
 
 // The values text of a row, kept as its numbers: they are copied when the row governs and
 // formatted once, after the last station. Formatting every governing row at every station would
-// dominate the whole recalculation. A row of quotients ("12.3/45.6 = ", "a/b+c/d+e/f = ") shows
-// them with the decimals that give its shown result (model/ratio_values.h); any other row (the
-// biaxial powers) is a sequence of texts and numbers in their own formats.
+// dominate the whole recalculation. A row shows its quotients ("12.3/45.6 = ", "a/b+c/d+e/f =
+// ", the biaxial rows' powers "[a/b]^alfa+(c/d)^beta = ") with the decimals that give its shown
+// result (model/ratio_values.h).
 class ValuesText {
 public:
     ValuesText() = default;
-    // Copies the pieces in use only: a row that governs copies its text at every station.
+    // Copies the terms in use only: a row that governs copies its text at every station.
     ValuesText(const ValuesText& o) { *this = o; }
     ValuesText& operator=(const ValuesText& o) {
-        count_ = o.count_;
         terms_ = o.terms_;
-        std::copy_n(o.pieces_.begin(), count_, pieces_.begin());
+        plus_ = o.plus_;
         std::copy_n(o.quotients_.begin(), terms_, quotients_.begin());
         return *this;
     }
-    // The quotients of a row, summed: "a/b = ", "a/b+c/d = ", ...
-    static ValuesText Sum(std::initializer_list<RatioTerm> quotients) {
+    // The terms of a row, summed and joined by `plus`.
+    static ValuesText Sum(std::initializer_list<RatioTerm> quotients, const char* plus = "+") {
         ValuesText v;
         for (const RatioTerm& q : quotients) v.quotients_.at(static_cast<std::size_t>(v.terms_++)) = q;
+        v.plus_ = plus;
         return v;
     }
-    ValuesText& Text(const char* text) { return Add({text, 0, false}); }
-    ValuesText& N1(double value) { return Add({nullptr, value, false}); }  // "0.0"
-    ValuesText& N2(double value) { return Add({nullptr, value, true}); }   // "0.00"
     // `s` becomes the text of a row whose result shows as `result`.
     void WriteTo(std::string& s, double result) const {
-        s.clear();
-        if (terms_ > 0) {
-            vb::AssignText(s, RatioValues(std::span(quotients_.data(), static_cast<std::size_t>(terms_)), result), " = ");
-            return;
-        }
-        for (int i = 0; i < count_; ++i) {
-            const Piece& p = pieces_[static_cast<std::size_t>(i)];
-            if (p.text)
-                s.append(p.text);
-            else
-                vb::AppendFormat(s, p.value, p.twoDecimals ? "0.00" : "0.0");
-        }
+        vb::AssignText(s, RatioValues(std::span(quotients_.data(), static_cast<std::size_t>(terms_)), result, plus_), " = ");
     }
 
 private:
-    struct Piece {
-        const char* text;
-        double value;
-        bool twoDecimals;
-    };
-    ValuesText& Add(Piece p) {
-        pieces_.at(static_cast<std::size_t>(count_++)) = p;
-        return *this;
-    }
-    std::array<Piece, 16> pieces_;  // [0, count_) in use; the rest is never read
-    int count_ = 0;
     std::array<RatioTerm, 3> quotients_;  // [0, terms_) in use
     int terms_ = 0;
+    const char* plus_ = "+";
 };
 
 struct Checker {
@@ -268,16 +244,11 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
         auto nQ = [&] { return Quotient(std::fabs(nEd), d.NRd); };
         auto yQ = [&](double r) { return Quotient(myEd, r); };
         auto zQ = [&](double r) { return Quotient(mzEd, r); };
-        auto yPart = [&](ValuesText& v, double r) -> ValuesText& { return v.N1(myEd).Text("/").N1(r); };
-        auto zPart = [&](ValuesText& v, double r) -> ValuesText& { return v.N1(mzEd).Text("/").N1(r); };
-        // "[y]^alpha+(z)^beta = " of the biaxial rows, the y term in `open` and `close`.
-        auto biaxial = [&](const char* open, const char* close, double ry, double rz, const char* join = "+(") {
-            ValuesText v;
-            yPart(v.Text(open), ry).Text(close);
-            core.circular ? v.N1(alpha) : v.N2(alpha);
-            zPart(v.Text(join), rz).Text(")^");
-            core.circular ? v.N1(beta) : v.N2(beta);
-            return v.Text(" = ");
+        // "[y]^alpha+(z)^beta = " of the biaxial rows (the y term in square brackets or not); the
+        // circular sections show their exponents with one decimal.
+        auto biaxial = [&](bool square, double ry, double rz, const char* plus = "+") {
+            const int decimals = core.circular ? 1 : 2;
+            return ValuesText::Sum({Powered(yQ(ry), alpha, decimals, square), Powered(zQ(rz), beta, decimals)}, plus);
         };
 
         // The linear rows take each resistance for the class of the stresses that act: a web
@@ -337,7 +308,7 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
                              return FormulaText{vY ? "IR = [My,Ed/MV,y,Rd]^alfa" : "IR = [My,Ed/My,Rd]^alfa",
                                         vZ ? " + [Mz,Ed/MV,z,Rd]^beta = " : " + [Mz,Ed/Mz,Rd]^beta = "};
                          },
-                         [&] { return biaxial("[", "]^", d.MVyRd, d.MVzRd); },
+                         [&] { return biaxial(true, d.MVyRd, d.MVzRd); },
                          "L; Ch 6.2.5/6.2.9)");
             } else {  // My + Mz, linear sum
                 k.Govern(2, ry + rz,
@@ -402,7 +373,7 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
                              return FormulaText{vYn ? "IR = (My,Ed/MVN,y,Rd)^alfa " : "IR = (My,Ed/MN,y,Rd)^alfa ",
                                         vZn ? " + (Mz,Ed/MVN,z,Rd)^beta = " : " + (Mz,Ed/MN,z,Rd)^beta = "};
                          },
-                         [&] { return biaxial("(", ")^", d.MNyRd, d.MNzRd, core.circular ? " + (" : "+("); },
+                         [&] { return biaxial(false, d.MNyRd, d.MNzRd, core.circular ? " + " : "+"); },
                          "L; Ch 6.2.9)");
                 PureBendingY();
                 PureBendingZ();

@@ -42,7 +42,9 @@ bool GivesResult(std::span<const RatioTerm> terms, double shownResult, Extra ext
     for (const RatioTerm& t : terms) {
         const double divisor = AsShown(t.resistance, value) * (t.showsChi ? AsShown(t.chi, factor) : 1.0);
         if (divisor == 0) return false;
-        sum += (t.showsFactor ? AsShown(t.factor, factor) : 1.0) * AsShown(t.action, value) / divisor;
+        const double quotient = AsShown(t.action, value) / divisor;
+        const double term = t.showsExponent ? std::pow(quotient, AsShown(t.exponent, t.exponentDecimals + extra.factors)) : quotient;
+        sum += (t.showsFactor ? AsShown(t.factor, factor) : 1.0) * term;
     }
     return std::abs(std::abs(sum) - shownResult) <= kHalfStep + kTie;
 }
@@ -53,20 +55,23 @@ void AppendTerm(std::string& out, const RatioTerm& t, Extra extra, std::string_v
     const std::string_view value = kPatterns[kActionDecimals + extra.values];
     const std::string_view factor = kPatterns[kFactorDecimals + extra.factors];
     const std::string action = vb::Format(t.action + 0.0, value);
-    if (!out.empty() && !(plus == "+" && !t.showsFactor && action.front() == '-')) out.append(plus);
+    if (!out.empty() && !(plus == "+" && !t.showsFactor && !t.showsExponent && action.front() == '-')) out.append(plus);
     if (t.showsFactor) vb::AppendText(out, vb::Number{t.factor, factor}, '*');
+    if (t.showsExponent) out.push_back(t.squareBrackets ? '[' : '(');
     vb::AppendText(out, action, '/');
     if (t.showsChi)
         vb::AppendText(out, '(', vb::Number{t.chi, factor}, '*', vb::Number{t.resistance, value}, ')');
     else
         vb::AppendFormat(out, t.resistance, value);
+    if (t.showsExponent)
+        vb::AppendText(out, t.squareBrackets ? ']' : ')', '^', vb::Number{t.exponent, kPatterns[t.exponentDecimals + extra.factors]});
 }
 
 }  // namespace
 
 std::string RatioValues(std::span<const RatioTerm> terms, double result, std::string_view plus) {
     const double shownResult = std::abs(AsShown(result, 2));
-    const bool factors = std::any_of(terms.begin(), terms.end(), [](const RatioTerm& t) { return t.showsFactor || t.showsChi; });
+    const bool factors = std::any_of(terms.begin(), terms.end(), [](const RatioTerm& t) { return t.showsFactor || t.showsChi || t.showsExponent; });
     // The fewest decimals in all that give the result; of as many, those with more on the
     // factors, whose two decimals are the coarsest of a line.
     // No decimals make a sum of a divisor of 0: such a line shows its own format.

@@ -13,7 +13,9 @@
 
 namespace velkona {
 
-// One term "k*a/(chi*b)" of a line; k and chi shown only where the line names them.
+// One term "k*a/(chi*b)" of a line; k and chi shown only where the line names them. A term of
+// the biaxial criteria is a power of a quotient, "(a/b)^e" or "[a/b]^e"; its exponent is a value
+// of the factors' kind, shown with its own decimals (two, or one on the circular sections).
 struct RatioTerm {
     double action = 0;      // a, as the line shows it (a magnitude or with its sign)
     double resistance = 0;  // b
@@ -21,11 +23,22 @@ struct RatioTerm {
     double chi = 1;         // the reduction factor on b
     bool showsFactor = false;
     bool showsChi = false;
+    double exponent = 1;    // e, shown only with showsExponent
+    bool showsExponent = false;
+    bool squareBrackets = false;  // "[a/b]^e"
+    int exponentDecimals = 2;
 };
 
 inline RatioTerm Quotient(double action, double resistance) { return {action, resistance}; }
 inline RatioTerm QuotientWithChi(double action, double chi, double resistance) {
     return {action, resistance, 1, chi, false, true};
+}
+inline RatioTerm Powered(RatioTerm t, double exponent, int decimals = 2, bool squareBrackets = false) {
+    t.exponent = exponent;
+    t.showsExponent = true;
+    t.exponentDecimals = decimals;
+    t.squareBrackets = squareBrackets;
+    return t;
 }
 inline RatioTerm Factored(double factor, RatioTerm t) {
     t.factor = factor;

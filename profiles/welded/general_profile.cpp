@@ -30,7 +30,6 @@ constexpr float kThickness = 40;
 // the slender row of the welded curves).
 constexpr float kStandInH = 1000, kStandInB = 300;
 
-std::string F1(double x) { return vb::Format(x, "0.0"); }
 std::string F2(double x) { return vb::Format(x, "0.00"); }
 
 void RequirePositive(float value, const char* cause) {
@@ -203,7 +202,6 @@ void SectionCheck(Model& m) {
     ds.NRd = NEd > 0 ? ds.NcRd : ds.NplRd;
     ds.AlphaBiax = 2;
     ds.BetaBiax = vb::ToSingle(std::max(1.0, 5 * std::fabs(vb::Div(NEd, ds.NplRd, "Axial resistance is zero. "))));
-    const std::string alfa = F2(ds.AlphaBiax), beta = F2(ds.BetaBiax);
 
     LineState l1{c.SectionText1, c.SectionColor1, c.SectionIR1};
     LineState l2{c.SectionText2, c.SectionColor2, c.SectionIR2};
@@ -258,7 +256,7 @@ void SectionCheck(Model& m) {
             if (plasticYZ) {
                 const double u = std::pow(ratio(my, mvy), ds.AlphaBiax) + std::pow(ratio(mz, mvz), ds.BetaBiax);
                 Offer(m, l2, u, "IR = [My,Ed/" + ry + "]^alfa + [Mz,Ed/" + rz + "]^beta = ",
-                      "[" + F1(my) + "/" + F1(mvy) + "]^" + alfa + "+(" + F1(mz) + "/" + F1(mvz) + ")^" + beta + " = ",
+                      {Powered(Quotient(my, mvy), ds.AlphaBiax, 2, true), Powered(Quotient(mz, mvz), ds.BetaBiax)},
                       at + "Ch 6.2.5/6.2.9)");
             } else {
                 Offer(m, l2, ratio(my, mvy) + ratio(mz, mvz), "IR = My,Ed/" + ry + " + Mz,Ed/" + rz + " = ",
@@ -287,7 +285,7 @@ void SectionCheck(Model& m) {
             if (plasticYZ && mny > 0 && mnz > 0) {
                 const double u = std::pow(ratio(my, mny), ds.AlphaBiax) + std::pow(ratio(mz, mnz), ds.BetaBiax);
                 Offer(m, l2, u, "IR = (My,Ed/" + rny + ")^alfa  + (Mz,Ed/" + rnz + ")^beta = ",
-                      "(" + F1(my) + "/" + F1(mny) + ")^" + alfa + "+(" + F1(mz) + "/" + F1(mnz) + ")^" + beta + " = ",
+                      {Powered(Quotient(my, mny), ds.AlphaBiax), Powered(Quotient(mz, mnz), ds.BetaBiax)},
                       at + "Ch 6.2.9)");
             } else {
                 Offer(m, l2, nRatio + ratio(my, mvy) + ratio(mz, mvz),

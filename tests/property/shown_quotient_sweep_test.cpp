@@ -16,9 +16,10 @@
 // so that a reader who works them out finds what the line says.
 //
 // A divisor may be a factor times a resistance, "a/(chi*b)", and a quotient may carry a factor,
-// "k*a/b" (the interaction lines). Only those forms are evaluated: an exponent ("[a/b]^alfa"),
-// other brackets or any other sign is left out, as is a line whose result is a text (no moment
-// resistance left).
+// "k*a/b" (the interaction lines). The section lines of the biaxial criteria sum powers of
+// quotients, "[a/b]^alfa+(c/d)^beta": their shown arithmetic gives their result too. Only those
+// forms are evaluated: other brackets or any other sign is left out, as is a line whose result
+// is a text (no moment resistance left).
 //
 // Size: VELKONA_SWEEP_SCALE=n runs n times as many members (the same first ones).
 #include <gtest/gtest.h>
@@ -55,6 +56,8 @@ constexpr double kArithmetic = 1e-9;
 // A utilisation kept as a 32-bit float is its quotient rounded to 24 bits: a result in the
 // thousands (a deflection of metres) carries that rounding in its second decimal already.
 constexpr double kSingleRounding = 0x1p-23;
+// The biaxial lines' powers give their shown result to two decimals below this result.
+constexpr double kArithmeticShownBelow = 1000;
 
 struct Quotient {
     std::string action;  // as shown
@@ -118,6 +121,37 @@ std::optional<std::vector<Quotient>> PlainQuotients(const std::string& values) {
         found.push_back(q);
     }
     return found;
+}
+
+// The sum of the powers of a biaxial line "[a/b]^e+(c/d)^f = " (or "(a/b)^e + (c/d)^f = ") as
+// its values show them, the lowest and highest sums that the rounding of their shown digits
+// allows, and the largest exponent; none when the text has another form or a divisor shows
+// as 0.
+struct Powers {
+    double sum = 0, low = 0, high = 0, largestExponent = 1;
+};
+std::optional<Powers> ShownSumOfPowers(const std::string& values) {
+    static const std::string power = "[\\[(](" + kNumber + ")/(" + kNumber + ")[\\])]\\^(" + kNumber + ")";
+    static const std::regex whole("^" + power + "(?: ?\\+ ?" + power + ")*(?: = )?$");
+    static const std::regex term(power);
+    if (!std::regex_match(values, whole)) return std::nullopt;
+    Powers p;
+    for (auto it = std::sregex_iterator(values.begin(), values.end(), term); it != std::sregex_iterator(); ++it) {
+        const Shown a = Read((*it)[1]), b = Read((*it)[2]), e = Read((*it)[3]);
+        if (!(b.value - b.half > 0)) return std::nullopt;
+        p.sum += std::pow(a.value / b.value, e.value);
+        double low = std::numeric_limits<double>::infinity(), high = 0;
+        for (const double x : {a.value - a.half, a.value + a.half})
+            for (const double y : {b.value - b.half, b.value + b.half})
+                for (const double z : {e.value - e.half, e.value + e.half}) {
+                    low = std::min(low, std::pow(std::max(x, 0.0) / y, z));
+                    high = std::max(high, std::pow(std::max(x, 0.0) / y, z));
+                }
+        p.low += low;
+        p.high += high;
+        p.largestExponent = std::max(p.largestExponent, e.value);
+    }
+    return p;
 }
 
 // Two shown numbers with nothing between them ("18.00.0"): a joining sign left out.
@@ -206,7 +240,7 @@ TEST(ShownQuotientSweep, AQuotientShowsMagnitudesAndItsResult) {
     const std::unique_ptr<Model> start = testing::StartingProject();
     ASSERT_NE(start, nullptr);
     Random r(kSeed);
-    int checked = 0, withAxial = 0, sums = 0, factored = 0, interactions = 0, ltb = 0;
+    int checked = 0, withAxial = 0, sums = 0, factored = 0, interactions = 0, ltb = 0, biaxial = 0;
     auto m = std::make_unique<Model>(*start);
     const int perFamily = testing::SweepSize(kPerFamily);
     for (int k = 0; k < perFamily; ++k) {
@@ -230,8 +264,19 @@ TEST(ShownQuotientSweep, AQuotientShowsMagnitudesAndItsResult) {
                     EXPECT_TRUE(BracketsPair(l[2])) << what << ", " << named.name << ": " << testing::Whole(l);
                     const auto quotients = PlainQuotients(l[2]);
                     const auto shown = ShownNumber(l);
-                    if (!quotients || !shown) continue;
                     const std::string line = what + ", " + named.name + ": " + testing::Whole(l);
+                    if (const auto powers = ShownSumOfPowers(l[2]); powers && shown) {
+                        // A quotient's 32-bit rounding, raised to the power, counts e times.
+                        const double single = *shown * kSingleRounding * (1 + powers->largestExponent);
+                        EXPECT_TRUE(ShowsMagnitudeOf(*shown, {powers->low, powers->high})) << line;
+                        // A section a thousand times overloaded may have a resistance of a
+                        // few millionths, whose digits no line shows enough of to give its
+                        // result to two decimals after a power: there the bounds above hold.
+                        if (*shown < kArithmeticShownBelow)
+                            EXPECT_NEAR(powers->sum, *shown, kResultHalfStep + kArithmetic + single) << line;
+                        ++biaxial;
+                    }
+                    if (!quotients || !shown) continue;
                     const bool atPoint = l[4].find("point: ") != std::string::npos;
                     bool positiveDivisors = true;
                     for (const Quotient& q : *quotients) {
@@ -260,12 +305,14 @@ TEST(ShownQuotientSweep, AQuotientShowsMagnitudesAndItsResult) {
     EXPECT_GT(factored, checked / 50);
     EXPECT_GT(interactions, checked / 50);
     EXPECT_GT(ltb, checked / 50);
+    EXPECT_GT(biaxial, checked / 100);
     RecordProperty("checked", checked);
     RecordProperty("with_axial", withAxial);
     RecordProperty("sums", sums);
     RecordProperty("factored", factored);
     RecordProperty("interactions", interactions);
     RecordProperty("ltb", ltb);
+    RecordProperty("biaxial", biaxial);
 }
 
 }  // namespace

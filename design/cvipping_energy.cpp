@@ -535,26 +535,36 @@ constexpr double kFlat = 1e-14;
 
 // The lowest positive lambda of K - lambda W - lambda^2 H singular: 1/mu of the largest
 // eigenvalue mu of [0 C; C' W] with C'C = H (scaled), whose eigenvectors [x; y] have
-// C y = mu x, C'x + W y = mu y, so H y = mu^2 y - mu W y.
-// Where `twist` is given it takes the scaled twist of the solution, or false where the full
-// reduction answered (it gives no vector).
+// C y = mu x, C'x + W y = mu y, so H y = mu^2 y - mu W y. Each route answers only where it
+// proves mu to 1e-13 relative, and the next is tried where it does not: the Rayleigh
+// functional's iteration from a twist that falls off with the harmonic (mostly the lowest
+// mode's, and two or three factorisations of a 12 x 12 matrix), from the twist of a few
+// Lanczos steps, the Lanczos process to its end, and the full reduction of the 24 x 24 matrix.
+// Where `twist` is given it takes the scaled twist of the solution, and `found` whether there
+// is one (the full reduction gives none).
 double LowestFactor(const Scaled& p, Half* twist = nullptr, bool* found = nullptr) {
-    Block l = p.h, c{};  // H = L L', C = L'
-    SemiDefiniteFactor(l, kFlat);
-    for (size_t m = 0; m < kTerms; ++m)
-        for (size_t n = m; n < kTerms; ++n) c[m][n] = l[n][m];
     double mu = 0;
-    const bool byBlocks = LargestEigenvalueOfBlocks(c, p.w, mu, twist);
-    if (found) *found = byBlocks;
-    if (!byBlocks) {
-        Matrix g{};
+    Half y{};
+    for (size_t i = 0; i < kTerms; ++i) y[i] = 1.0 / static_cast<double>((i + 1) * (i + 1));
+    bool solved = LargestEigenvalueFrom(p.w, p.h, y, mu);
+    if (solved && twist) *twist = y;
+    if (!solved) {
+        Block l = p.h, c{};  // H = L L', C = L'
+        SemiDefiniteFactor(l, kFlat);
         for (size_t m = 0; m < kTerms; ++m)
-            for (size_t n = 0; n < kTerms; ++n) {
-                g[m][kTerms + n] = g[kTerms + n][m] = c[m][n];
-                g[kTerms + m][kTerms + n] = p.w[m][n];
-            }
-        mu = LargestEigenvalue(g);
+            for (size_t n = m; n < kTerms; ++n) c[m][n] = l[n][m];
+        solved = LargestEigenvalueOfBlocksShort(c, p.w, p.h, mu, twist) || LargestEigenvalueOfBlocks(c, p.w, mu, twist);
+        if (!solved) {
+            Matrix g{};
+            for (size_t m = 0; m < kTerms; ++m)
+                for (size_t n = 0; n < kTerms; ++n) {
+                    g[m][kTerms + n] = g[kTerms + n][m] = c[m][n];
+                    g[kTerms + m][kTerms + n] = p.w[m][n];
+                }
+            mu = LargestEigenvalue(g);
+        }
     }
+    if (found) *found = solved;
     return mu > 0 && std::isfinite(mu) ? 1 / mu : 0;
 }
 
@@ -575,9 +585,9 @@ bool Solvable(const EnergyBeam& b, double length, std::span<const double> moment
 // its cost.
 //
 // Between forks a solution at length l starts from the twist of the solution at the reference
-// length 2^(j / kGrid) nearest l (solved from the fixed start of the Lanczos process, kept),
-// and converges from there by the Rayleigh functional's iteration to the same proven 1e-13 as
-// that process; where it cannot prove its answer the Lanczos process solves at l itself. The
+// length 2^(j / kGrid) nearest l (solved by LowestFactor from its fixed starts, kept), and
+// converges from there by the Rayleigh functional's iteration to the same proven 1e-13; where
+// it cannot prove its answer LowestFactor solves at l itself. The
 // reference is chosen by l alone, so the answer too is a function of the inputs alone, in
 // whatever order the lengths come. The bound over length factors solves a diagram at up to a
 // hundred lengths between L and 2 L: a few references serve them all.
@@ -614,24 +624,30 @@ KeptDiagram& DiagramOf(const EnergyBeam& b, std::span<const double> moments, std
                        std::span<const EnergyStep> steps, bool heldEnds) {
     KeptDiagrams& kept = keptDiagrams;
     std::vector<std::uint64_t>& key = kept.key;
-    key.clear();
-    for (const double v : {b.EIz, b.EIw, b.GIt, b.zg, b.zjTop, b.zjBot}) key.push_back(Bits(v));
-    key.push_back(heldEnds ? 1 : 0);
-    key.push_back(moments.size());
-    key.push_back(kinks.size());
-    key.push_back(steps.size());
-    for (const double v : moments) key.push_back(Bits(v));
-    for (const double v : kinks) key.push_back(Bits(v));
+    key.resize(10 + moments.size() + kinks.size() + 3 * steps.size());
+    std::uint64_t* k = key.data();
+    for (const double v : {b.EIz, b.EIw, b.GIt, b.zg, b.zjTop, b.zjBot}) *k++ = Bits(v);
+    *k++ = heldEnds ? 1 : 0;
+    *k++ = moments.size();
+    *k++ = kinks.size();
+    *k++ = steps.size();
+    std::memcpy(k, moments.data(), moments.size_bytes());
+    k += moments.size();
+    std::memcpy(k, kinks.data(), kinks.size_bytes());
+    k += kinks.size();
     for (const EnergyStep& st : steps) {
-        key.push_back(Bits(st.interval));
-        key.push_back(Bits(st.at));
-        key.push_back(Bits(st.jump));
+        *k++ = Bits(st.interval);
+        *k++ = Bits(st.at);
+        *k++ = Bits(st.jump);
     }
-    std::uint64_t hash = 0;
-    for (const std::uint64_t v : key) hash = (hash ^ v) * 0x9e3779b97f4a7c15ull;
+    // Every fourth word and the head: the hash only sets most diagrams apart, the words decide.
+    std::uint64_t hash = key.size();
+    for (size_t i = 0; i < key.size(); i += i < 10 ? 1 : 4) hash = (hash ^ key[i]) * 0x9e3779b97f4a7c15ull;
     for (size_t i = 0; i < kept.count; ++i) {
         KeptDiagram& d = kept.diagrams[i];
-        if (d.hash == hash && d.key == key) return d;
+        if (d.hash == hash && d.key.size() == key.size() &&
+            std::memcmp(d.key.data(), key.data(), key.size() * sizeof(std::uint64_t)) == 0)
+            return d;
     }
     KeptDiagram& d = kept.diagrams[kept.next];
     kept.next = (kept.next + 1) % kDiagrams;

@@ -485,26 +485,37 @@ double Functional(double a, double b) {
 // of exactly 0 is taken as the least normal double, which only sends a solve towards the vector
 // the iteration seeks. Each step is one rounding per lane, so both copies give the same bits.
 // True when every pivot was positive, that is when Q(p) is positive definite.
-bool FactorShifted(const Block& w, const Block& h, double p, Block& u, Half& d) {
+template <int G>
+bool ShiftedGroup(const Block& w, const Block& h, double p, double over, Block& u, Half& d) {
+    constexpr int nq = kGroupQuads<G>;
     bool positive = true;
-    const double over = 1 / p;
-    for (int i = 0; i < kTerms; ++i) {
-        Quad row[kQuads];
-        for (int q = 0; q < kQuads; ++q) row[q] = (0.0 - Load(&w[i][4 * q])) - Load(&h[i][4 * q]) * over;
-        row[i / 4][i % 4] += p;
+    for (int i = 4 * G; i < 4 * G + 4; ++i) {
+        Quad row[nq];
+        for (int q = 0; q < nq; ++q)
+            row[q] = (0.0 - Load(&w[i][4 * (G + q)])) - Load(&h[i][4 * (G + q)]) * over;
+        row[0][i - 4 * G] += p;
         for (int k = 0; k < i; ++k) {
             const double f = u[k][i] * d[k];
-            for (int q = k / 4; q < kQuads; ++q) row[q] -= f * Load(&u[k][4 * q]);
+            for (int q = 0; q < nq; ++q) row[q] -= f * Load(&u[k][4 * (G + q)]);
         }
-        double pivot = row[i / 4][i % 4];
+        double pivot = row[0][i - 4 * G];
         positive = positive && pivot > 0;
         if (pivot == 0) pivot = std::numeric_limits<double>::min();
         d[i] = pivot;
         const double inverse = 1 / pivot;
-        for (int q = 0; q < kQuads; ++q) Store(&u[i][4 * q], row[q] * inverse);
+        for (int q = 0; q < nq; ++q) Store(&u[i][4 * (G + q)], row[q] * inverse);
         for (int k = 0; k <= i; ++k) u[i][k] = 0;
     }
     return positive;
+}
+
+bool FactorShifted(const Block& w, const Block& h, double p, Block& u, Half& d) {
+    static_assert(kQuads == 3);
+    const double over = 1 / p;
+    const bool g0 = ShiftedGroup<0>(w, h, p, over, u, d);
+    const bool g1 = ShiftedGroup<1>(w, h, p, over, u, d);
+    const bool g2 = ShiftedGroup<2>(w, h, p, over, u, d);
+    return g0 && g1 && g2;
 }
 
 // z := Q^-1 z from its factors. False where z overflows.
@@ -550,6 +561,50 @@ bool SolveFactored(const Block& u, const Half& d, Half& z) {
         if (!SolveFactored(u, d, y)) return false;
     }
     return false;
+}
+
+namespace {
+
+// The twist part of the top Ritz vector of `steps` Lanczos steps on G from the blocks' start;
+// false where the tridiagonal has no positive top.
+bool RitzTwist(const Blocks& g, int steps, Half& y) {
+    std::array<Vector, kSize> v;
+    Vector a{}, b{};
+    v[0] = BlocksStart(g);
+    double scale = 0;
+    int n = 0;
+    for (int j = 0; j < steps; ++j) {
+        Vector w;
+        g.Apply(v[j], w);
+        a[j] = Dot(v[j], w);
+        AddScaled(w, -a[j], v[j]);
+        if (j > 0) AddScaled(w, -Dot(v[j - 1], w), v[j - 1]);
+        b[j] = std::sqrt(Dot(w, w));
+        scale = std::max(scale, std::fabs(a[j]) + b[j]);
+        n = j + 1;
+        if (!(b[j] > 1e-14 * scale)) break;
+        for (int q = 0; q < kSize; q += 4) Store(&v[j + 1][q], Load(&w[q]) / b[j]);
+    }
+    Vector s;
+    if (!TopOfTridiagonal(a, b, n, s)) return false;
+    y = {};
+    for (int i = 0; i < n; ++i) AddScaled(y.data(), s[i], &v[i][kTerms]);
+    return true;
+}
+
+}  // namespace
+
+// A few Lanczos steps leave the top Ritz vector near the largest eigenvalue's, seldom near
+// enough for the residual the Lanczos process asks before it proves its bound, but within
+// reach of the Rayleigh functional's iteration, which converges cubically from there.
+[[gnu::target_clones("avx2", "default"), gnu::flatten]] bool LargestEigenvalueOfBlocksShort(
+    const Block& c, const Block& w, const Block& h, double& mu, Half* twist) {
+    constexpr int kSteps = 4;
+    const Blocks g(c, w);
+    Half y;
+    if (!RitzTwist(g, kSteps, y) || !LargestEigenvalueFrom(w, h, y, mu)) return false;
+    if (twist) *twist = y;
+    return true;
 }
 
 // The same Lanczos process on L^-1 G L^-T, applied as two triangular solves about a product

@@ -37,6 +37,11 @@ bool LargestEigenvalueOfFactoredPencil(const Matrix& k, const Matrix& l, const M
 // 1e-13 relative. Where `twist` is given it takes the second half y of the eigenvector.
 bool LargestEigenvalueOfBlocks(const Block& c, const Block& w, double& mu, Half* twist = nullptr);
 
+// The same from the top Ritz vector of a few Lanczos steps (from the blocks' own start) by
+// LargestEigenvalueFrom, with h = C'C: false where that does not prove its answer, and the
+// caller takes LargestEigenvalueOfBlocks.
+bool LargestEigenvalueOfBlocksShort(const Block& c, const Block& w, const Block& h, double& mu, Half* twist = nullptr);
+
 // The same largest eigenvalue mu of G with C'C = H, that is the largest root of
 // mu^2 y - mu W y - H y = 0, from a twist y near its own (another length's, scaled), by the
 // Rayleigh functional's inverse iteration, and the same proven upper bound: false when it does

@@ -154,8 +154,8 @@ TEST(EnergyEigen, PencilAgreesWithTheFullReduction) {
 }
 
 // The route from a nearby twist (another length's): random blocks of the energy solution's
-// scales, H = C'C, started from the blocks' own twist disturbed by up to 5 % in each term, and
-// from the twist of a lower eigenvalue. Where it answers, it agrees with the full reduction to
+// scales, H = C'C, started from the blocks' own twist disturbed by up to 5 % in each term, from
+// a fixed twist, from a few Lanczos steps' twist, and from the twist of a lower eigenvalue. Where it answers, it agrees with the full reduction to
 // 2e-13 relative; from the disturbed twist it answers nearly always, and from the lower
 // eigenvalue's twist (C = 0, W = I - y y' / 2: 1 eleven times and 1/2 along y) it answers the
 // largest or nothing.
@@ -177,6 +177,10 @@ TEST(EnergyEigen, RouteFromANearbyTwistAgreesWithTheFullReduction) {
         const double full = LargestEigenvalue(g);
         double mu = 0;
         Half y{};
+        // From a few Lanczos steps' twist, and from the fixed twist that falls off with the harmonic.
+        if (LargestEigenvalueOfBlocksShort(c, w, h, mu)) { EXPECT_NEAR(mu, full, 2e-13 * std::fabs(full)) << t; }
+        for (int i = 0; i < kTerms; ++i) y[i] = 1.0 / ((i + 1) * (i + 1));
+        if (LargestEigenvalueFrom(w, h, y, mu)) { EXPECT_NEAR(mu, full, 2e-13 * std::fabs(full)) << t; }
         if (!LargestEigenvalueOfBlocks(c, w, mu, &y)) continue;
         ++tried;
         for (double& e : y) e *= 1 + 0.05 * u(rng);

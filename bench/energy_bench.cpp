@@ -2,7 +2,9 @@
 // between lateral restraints (12 intervals, load on the top flange) and a whole member (50
 // intervals), between forks and with both ends held, on a single-symmetric section. The diagram
 // is a uniform load's with an end moment and a moment applied inside an interval, so that the
-// bending, the load level, the Wagner term and the step all take part.
+// bending, the load level, the Wagner term and the step all take part. A diagram met before
+// keeps its unit-length blocks, so each length costs only the scaling and the eigenvalue (as
+// the bound over length factors meets it); the "new" runs change the diagram every time.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -26,7 +28,7 @@ CVipping::EnergyBeam Ipe300TopFlange() {
     return b;
 }
 
-template <bool kHeldEnds>
+template <bool kHeldEnds, bool kNewDiagram>
 void BM_EnergyCriticalFactor(benchmark::State& state) {
     const auto intervals = static_cast<std::size_t>(state.range(0));
     std::array<double, 51> moments{};
@@ -43,11 +45,19 @@ void BM_EnergyCriticalFactor(benchmark::State& state) {
     const CVipping::EnergyBeam beam = Ipe300TopFlange();
     const double length = 500.0 * static_cast<double>(intervals);
     const CVipping::EnergyTableScope tables;
-    for (auto _ : state)
+    double scale = 1;
+    for (auto _ : state) {
+        if (kNewDiagram) {
+            scale = scale < 1.5 ? scale * (1 + 1e-9) : 1;
+            moments[0] = -30e6 * scale;
+        }
         benchmark::DoNotOptimize(kHeldEnds ? CVipping::EnergyCriticalFactorHeldEnds(beam, length, diagram, loads, steps)
                                            : CVipping::EnergyCriticalFactor(beam, length, diagram, loads, steps));
+    }
 }
-BENCHMARK(BM_EnergyCriticalFactor<false>)->Arg(12)->Arg(50);
-BENCHMARK(BM_EnergyCriticalFactor<true>)->Arg(12)->Arg(50);
+BENCHMARK(BM_EnergyCriticalFactor<false, false>)->Arg(12)->Arg(50);
+BENCHMARK(BM_EnergyCriticalFactor<true, false>)->Arg(12)->Arg(50);
+BENCHMARK(BM_EnergyCriticalFactor<false, true>)->Arg(12)->Arg(50);
+BENCHMARK(BM_EnergyCriticalFactor<true, true>)->Arg(12)->Arg(50);
 
 }  // namespace

@@ -540,21 +540,16 @@ constexpr double kFlat = 1e-14;
 // functional's iteration from a twist that falls off with the harmonic (mostly the lowest
 // mode's, and two or three factorisations of a 12 x 12 matrix), from the twist of a few
 // Lanczos steps, the Lanczos process to its end, and the full reduction of the 24 x 24 matrix.
-// Where `twist` is given it takes the scaled twist of the solution, and `found` whether there
-// is one (the full reduction gives none).
-double LowestFactor(const Scaled& p, Half* twist = nullptr, bool* found = nullptr) {
+double LowestFactor(const Scaled& p) {
     double mu = 0;
     Half y{};
     for (size_t i = 0; i < kTerms; ++i) y[i] = 1.0 / static_cast<double>((i + 1) * (i + 1));
-    bool solved = LargestEigenvalueFrom(p.w, p.h, y, mu);
-    if (solved && twist) *twist = y;
-    if (!solved) {
+    if (!LargestEigenvalueFrom(p.w, p.h, y, mu)) {
         Block l = p.h, c{};  // H = L L', C = L'
         SemiDefiniteFactor(l, kFlat);
         for (size_t m = 0; m < kTerms; ++m)
             for (size_t n = m; n < kTerms; ++n) c[m][n] = l[n][m];
-        solved = LargestEigenvalueOfBlocksShort(c, p.w, p.h, mu, twist) || LargestEigenvalueOfBlocks(c, p.w, mu, twist);
-        if (!solved) {
+        if (!LargestEigenvalueOfBlocksShort(c, p.w, p.h, mu) && !LargestEigenvalueOfBlocks(c, p.w, mu)) {
             Matrix g{};
             for (size_t m = 0; m < kTerms; ++m)
                 for (size_t n = 0; n < kTerms; ++n) {
@@ -564,7 +559,6 @@ double LowestFactor(const Scaled& p, Half* twist = nullptr, bool* found = nullpt
             mu = LargestEigenvalue(g);
         }
     }
-    if (found) *found = solved;
     return mu > 0 && std::isfinite(mu) ? 1 / mu : 0;
 }
 
@@ -578,33 +572,17 @@ bool Solvable(const EnergyBeam& b, double length, std::span<const double> moment
     return true;
 }
 
-// The diagrams met, each with its unit-length blocks and the twists of its solutions at the
-// reference lengths, found by all their inputs as bits. Everything kept is a function of those
-// bits alone, computed by the same code whether it is kept or not, so a kept diagram gives
-// every solution to the bit as a new one would: what was met before changes no result, only
-// its cost.
-//
-// Between forks a solution at length l starts from the twist of the solution at the reference
-// length 2^(j / kGrid) nearest l (solved by LowestFactor from its fixed starts, kept), and
-// converges from there by the Rayleigh functional's iteration to the same proven 1e-13; where
-// it cannot prove its answer LowestFactor solves at l itself. The
-// reference is chosen by l alone, so the answer too is a function of the inputs alone, in
-// whatever order the lengths come. The bound over length factors solves a diagram at up to a
-// hundred lengths between L and 2 L: a few references serve them all.
-constexpr double kGrid = 8;
-constexpr size_t kReferences = 24, kDiagrams = 32;
+// The diagrams met, each with its unit-length blocks, found by all their inputs as bits. The
+// blocks are a function of those bits alone, computed by the same code whether they are kept or
+// not, so a kept diagram gives every solution to the bit as a new one would: what was met
+// before changes no result, only its cost. The bound over length factors solves a diagram at
+// up to a hundred lengths, and the combinations of a recalculation share a few diagrams.
+constexpr size_t kDiagrams = 32;
 
 struct KeptDiagram {
     std::vector<std::uint64_t> key;
     std::uint64_t hash = 0;
     Normalised blocks;
-    struct Reference {
-        long grid = 0;
-        bool found = false;
-        Half twist{};  // unscaled: the amplitudes of the shapes
-    };
-    std::array<Reference, kReferences> references{};
-    size_t referenceCount = 0, nextReference = 0;
 };
 
 struct KeptDiagrams {
@@ -655,27 +633,7 @@ KeptDiagram& DiagramOf(const EnergyBeam& b, std::span<const double> moments, std
     d.key = key;
     d.hash = hash;
     d.blocks = NormalisedProblem(b, moments, kinks, steps, heldEnds);
-    d.referenceCount = d.nextReference = 0;
     return d;
-}
-
-// The twist of the fork solution at the reference length `grid`, kept; nullptr where the
-// Lanczos process did not answer there.
-const Half* ForkReference(KeptDiagram& d, const EnergyBeam& b, long grid) {
-    for (size_t i = 0; i < d.referenceCount; ++i) {
-        const KeptDiagram::Reference& r = d.references[i];
-        if (r.grid == grid) return r.found ? &r.twist : nullptr;
-    }
-    KeptDiagram::Reference& r = d.references[d.nextReference];
-    d.nextReference = (d.nextReference + 1) % kReferences;
-    d.referenceCount = std::max(d.referenceCount, d.nextReference == 0 ? kReferences : d.nextReference);
-    const double length = std::exp2(static_cast<double>(grid) / kGrid);
-    const std::array<double, kTerms> scale = ForkScale(b, length);
-    Half twist{};
-    r.grid = grid;
-    LowestFactor(ForkProblem(b, length, d.blocks, scale), &twist, &r.found);
-    for (size_t m = 0; m < kTerms; ++m) r.twist[m] = twist[m] * scale[m];
-    return r.found ? &r.twist : nullptr;
 }
 
 }  // namespace
@@ -683,16 +641,8 @@ const Half* ForkReference(KeptDiagram& d, const EnergyBeam& b, long grid) {
 double EnergyCriticalFactor(const EnergyBeam& b, double length, std::span<const double> moments,
                             std::span<const double> kinks, std::span<const EnergyStep> steps) {
     if (!Solvable(b, length, moments, kinks, steps)) return 0;
-    KeptDiagram& d = DiagramOf(b, moments, kinks, steps, false);
-    const std::array<double, kTerms> scale = ForkScale(b, length);
-    const Scaled p = ForkProblem(b, length, d.blocks, scale);
-    if (const Half* reference = ForkReference(d, b, std::lround(kGrid * std::log2(length)))) {
-        Half y{};
-        for (size_t m = 0; m < kTerms; ++m) y[m] = (*reference)[m] / scale[m];
-        double mu = 0;
-        if (LargestEigenvalueFrom(p.w, p.h, y, mu)) return 1 / mu;
-    }
-    return LowestFactor(p);
+    const Normalised& d = DiagramOf(b, moments, kinks, steps, false).blocks;
+    return LowestFactor(ForkProblem(b, length, d, ForkScale(b, length)));
 }
 
 double EnergyCriticalFactorHeldEnds(const EnergyBeam& b, double length, std::span<const double> moments,

@@ -598,13 +598,11 @@ bool RitzTwist(const Blocks& g, int steps, Half& y) {
 // enough for the residual the Lanczos process asks before it proves its bound, but within
 // reach of the Rayleigh functional's iteration, which converges cubically from there.
 [[gnu::target_clones("avx2", "default"), gnu::flatten]] bool LargestEigenvalueOfBlocksShort(
-    const Block& c, const Block& w, const Block& h, double& mu, Half* twist) {
+    const Block& c, const Block& w, const Block& h, double& mu) {
     constexpr int kSteps = 4;
     const Blocks g(c, w);
     Half y;
-    if (!RitzTwist(g, kSteps, y) || !LargestEigenvalueFrom(w, h, y, mu)) return false;
-    if (twist) *twist = y;
-    return true;
+    return RitzTwist(g, kSteps, y) && LargestEigenvalueFrom(w, h, y, mu);
 }
 
 // The same Lanczos process on L^-1 G L^-T, applied as two triangular solves about a product

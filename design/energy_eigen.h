@@ -40,13 +40,12 @@ bool LargestEigenvalueOfBlocks(const Block& c, const Block& w, double& mu, Half*
 // The same from the top Ritz vector of a few Lanczos steps (from the blocks' own start) by
 // LargestEigenvalueFrom, with h = C'C: false where that does not prove its answer, and the
 // caller takes LargestEigenvalueOfBlocks.
-bool LargestEigenvalueOfBlocksShort(const Block& c, const Block& w, const Block& h, double& mu, Half* twist = nullptr);
+bool LargestEigenvalueOfBlocksShort(const Block& c, const Block& w, const Block& h, double& mu);
 
 // The same largest eigenvalue mu of G with C'C = H, that is the largest root of
-// mu^2 y - mu W y - H y = 0, from a twist y near its own (another length's, scaled), by the
-// Rayleigh functional's inverse iteration, and the same proven upper bound: false when it does
-// not converge to a value proven to 1e-13 relative (a start nearer another root). y becomes the
-// twist it converged to.
+// mu^2 y - mu W y - H y = 0, from a twist y, by the Rayleigh functional's inverse iteration and
+// the same proven upper bound: false where it does not converge to a value proven to 1e-13
+// relative (a start nearer another root). y becomes the twist it converged to.
 bool LargestEigenvalueFrom(const Block& w, const Block& h, Half& y, double& mu);
 
 }  // namespace velkona::energy_eigen

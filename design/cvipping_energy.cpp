@@ -458,9 +458,11 @@ Scaled ForkProblem(const EnergyBeam& b, double length, const Normalised& d, cons
 }
 
 // The held ends' stiffness, Cholesky factor L (K = L L'): it depends on the beam and the length.
+// Its inverse L^-1 (lower) is kept as its transpose, L^-T (upper), whose rows the products
+// below run along.
 struct HeldStiffness {
     double EIw = 0, GIt = 0, length = 0;
-    Block factor{};
+    Block factor{}, inverseT{};
     bool stiff = false;
 };
 
@@ -479,6 +481,13 @@ HeldStiffness MakeHeldStiffness(const EnergyBeam& b, double length) {
     k.stiff = CholeskyFactor(full);
     for (size_t r = 0; r < kTerms; ++r)
         for (size_t c = 0; c <= r; ++c) k.factor[r][c] = full[r][c];
+    // L^-1 column by column (L x = e_c), into the rows of L^-T.
+    for (size_t c = 0; c < kTerms && k.stiff; ++c)
+        for (size_t r = c; r < kTerms; ++r) {
+            double v = r == c ? 1.0 : 0.0;
+            for (size_t p = c; p < r; ++p) v -= k.factor[r][p] * k.inverseT[c][p];
+            k.inverseT[c][r] = v / k.factor[r][r];
+        }
     return k;
 }
 
@@ -491,22 +500,30 @@ const HeldStiffness& HeldStiffnessFor(const EnergyBeam& b, double length) {
     return lastHeld;
 }
 
-// L^-1 A L^-T of a symmetric A, symmetric to the bit.
-Block Congruent(const Block& l, const Block& a) {
-    Block half{};  // L^-1 A, column by column
-    for (size_t c = 0; c < kTerms; ++c)
-        for (size_t r = 0; r < kTerms; ++r) {
-            double s = a[r][c];
-            for (size_t p = 0; p < r; ++p) s -= l[r][p] * half[p][c];
-            half[r][c] = s / l[r][r];
+// L^-1 A L^-T of a symmetric A, symmetric to the bit, as two products with the kept inverse,
+// row by row, four columns at a time: X = L^-1 A has rows sum_p L^-1[r][p] A[p], and
+// X L^-T rows sum_p X[r][p] L^-T[p]. It equals the triangular solves' L^-1 A L^-T but for
+// rounding, a few units of the last place of the entries, far below the 1e-13 to which the
+// eigenvalue is proven.
+Block Congruent(const Block& inverseT, const Block& a) {
+    static_assert(kTerms == 12, "three quads a row");
+    Block x{}, out{};
+    for (size_t r = 0; r < kTerms; ++r) {
+        Quad row[3]{};
+        for (size_t p = 0; p <= r; ++p) {
+            const double f = inverseT[p][r];
+            for (size_t q = 0; q < 3; ++q) row[q] += f * LoadQuad(&a[p][4 * q]);
         }
-    Block out{};  // (L^-1 (L^-1 A)')' row by row
-    for (size_t r = 0; r < kTerms; ++r)
-        for (size_t c = 0; c < kTerms; ++c) {
-            double s = half[r][c];
-            for (size_t p = 0; p < c; ++p) s -= l[c][p] * out[r][p];
-            out[r][c] = s / l[c][c];
+        std::memcpy(x[r].data(), row, sizeof row);
+    }
+    for (size_t r = 0; r < kTerms; ++r) {
+        Quad row[3]{};
+        for (size_t p = 0; p < kTerms; ++p) {
+            const double f = x[r][p];
+            for (size_t q = p / 4; q < 3; ++q) row[q] += f * LoadQuad(&inverseT[p][4 * q]);
         }
+        std::memcpy(out[r].data(), row, sizeof row);
+    }
     for (size_t r = 0; r < kTerms; ++r)
         for (size_t c = r + 1; c < kTerms; ++c) out[r][c] = out[c][r] = (out[r][c] + out[c][r]) / 2;
     return out;
@@ -522,8 +539,8 @@ bool HeldProblem(const EnergyBeam& b, double length, const Normalised& d, Scaled
             h[r][c] = d.h[r][c] * fh;
             w[r][c] = d.w[r][c] * fw;
         }
-    out.h = Congruent(k.factor, h);
-    out.w = Congruent(k.factor, w);
+    out.h = Congruent(k.inverseT, h);
+    out.w = Congruent(k.inverseT, w);
     return true;
 }
 

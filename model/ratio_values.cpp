@@ -9,18 +9,23 @@ namespace velkona {
 
 namespace {
 
-// "0" ... with 0 to 10 decimals, by the number of decimals.
-constexpr std::string_view kPatterns[] = {"0",        "0.0",       "0.00",       "0.000",
-                                          "0.0000",   "0.00000",   "0.000000",   "0.0000000",
-                                          "0.00000000", "0.000000000", "0.0000000000"};
+// "0" ... with 0 to 14 decimals, by the number of decimals.
+constexpr std::string_view kPatterns[] = {"0",          "0.0",          "0.00",          "0.000",
+                                          "0.0000",     "0.00000",      "0.000000",      "0.0000000",
+                                          "0.00000000", "0.000000000",  "0.0000000000",  "0.00000000000",
+                                          "0.000000000000", "0.0000000000000", "0.00000000000000"};
 constexpr int kActionDecimals = 1;  // actions and resistances: one decimal, the lines' own format
 constexpr int kFactorDecimals = 2;  // factors and reduction factors: two
-// Eight more decimals of each kind bring the shown arithmetic within about 1E-6 of its own
-// value even for a resistance of a few tenths under a result in the thousands (a flat bar of
-// no buckling resistance): only a result that close to a rounding boundary keeps them all.
-constexpr int kMostExtra = 8;
+// Twelve more decimals of each kind bring the shown arithmetic within about 1E-6 of its own
+// value even for a resistance of a few ten-thousandths under a result in the hundred
+// thousands (a section whose shear leaves almost no moment resistance): only a result that
+// close to a rounding boundary, beyond the 32-bit rounding of the result, keeps them all.
+constexpr int kMostExtra = 12;
 constexpr double kHalfStep = 0.005;  // half a unit of the result's two decimals
 constexpr double kTie = 1e-9;        // a decimal tie read in binary may fall either side
+// A utilisation is kept as a 32-bit number: its last shown digits carry that rounding, which
+// the shown values need not follow (a result in the thousands at a rounding boundary).
+constexpr double kSingleRounding = 0x1p-23;
 
 // `value` as it shows with `decimals` decimals, read back.
 double AsShown(double value, int decimals) {
@@ -46,7 +51,7 @@ bool GivesResult(std::span<const RatioTerm> terms, double shownResult, Extra ext
         const double term = t.showsExponent ? std::pow(quotient, AsShown(t.exponent, t.exponentDecimals + extra.factors)) : quotient;
         sum += (t.showsFactor ? AsShown(t.factor, factor) : 1.0) * term;
     }
-    return std::abs(std::abs(sum) - shownResult) <= kHalfStep + kTie;
+    return std::abs(std::abs(sum) - shownResult) <= kHalfStep + kTie + shownResult * kSingleRounding;
 }
 
 // The term, joined to what stands before it by `plus` or, for an action shown with a minus

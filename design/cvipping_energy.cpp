@@ -505,7 +505,7 @@ const HeldStiffness& HeldStiffnessFor(const EnergyBeam& b, double length) {
 // X L^-T rows sum_p X[r][p] L^-T[p]. It equals the triangular solves' L^-1 A L^-T but for
 // rounding, a few units of the last place of the entries, far below the 1e-13 to which the
 // eigenvalue is proven.
-Block Congruent(const Block& inverseT, const Block& a) {
+[[gnu::target_clones("avx2", "default")]] Block Congruent(const Block& inverseT, const Block& a) {
     static_assert(kTerms == 12, "three quads a row");
     Block x{}, out{};
     for (size_t r = 0; r < kTerms; ++r) {

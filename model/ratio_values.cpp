@@ -27,8 +27,29 @@ constexpr double kTie = 1e-9;        // a decimal tie read in binary may fall ei
 // the shown values need not follow (a result in the thousands at a rounding boundary).
 constexpr double kSingleRounding = 0x1p-23;
 
-// `value` as it shows with `decimals` decimals, read back.
+// The powers of ten of the decimals, each exact in a double.
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
+
+// How far from a half the scaled value must lie for its rounding not to depend on the decimal
+// digits the format reads, as the format's own fast path takes it: the product value x 10^d is
+// off by one rounding of a double, and the format's 15 significant digits by 1e-15 of it.
+constexpr double kClearOfHalf = 1e-6;
+constexpr double kClearOfHalfRelative = 1e-13;
+constexpr double kScaledExactBelow = 1e15;
+
+// `value` as it shows with `decimals` decimals, read back. The format rounds half away from zero
+// to n units of the last decimal, and reading back gives the double nearest n/10^d, which the
+// division of the exact integer n by the exact 10^d also gives; so where value x 10^d lies
+// clear of a half, n is std::round of it, and the text is formatted and read only near a half.
+// Every line asks this many times while it looks for its decimals.
 double AsShown(double value, int decimals) {
+    const double power = kPowersOfTen[decimals];
+    const double scaled = value * power;
+    if (std::abs(scaled) < kScaledExactBelow) {
+        const double fraction = std::abs(scaled - std::trunc(scaled));
+        const double clear = std::max(kClearOfHalf, std::abs(scaled) * kClearOfHalfRelative);
+        if (std::abs(fraction - 0.5) > clear) return std::round(scaled) / power;
+    }
     double shown = 0;
     vb::ReadDecimal(vb::Format(value, kPatterns[decimals], '.'), shown);
     return shown;

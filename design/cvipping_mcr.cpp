@@ -442,6 +442,90 @@ double SensedZg(const Model& m, const TransverseLoad& load, double zg) {
     return EffectiveZg(zg, sense);
 }
 
+// What the energy solutions of the whole member give Mcr where its loads act both ways at a
+// height (BothWaysRoute): the Mcr and the Mcr at the shear centre the route leaves, whether a
+// raise by the load level was left uncounted, and the energy solution that bounds Mcr where
+// the route has solved it already (0 where not).
+struct BothWaysResult {
+    double mcr, atShearCentre;
+    bool raiseNotCounted = false;
+    double boundInHand = 0;
+};
+
+// Loads of both directions: no one direction of the load level holds, and a load near a
+// support does little work as the section twists. The energy solution takes each load at
+// its own place, direction and level. Over k L >= 1 with the program's own moment
+// factors it is the member's Mcr; typed or alternative factors and a shifted centroid keep
+// their closed form at the shear centre, and the energy solution gives what the load level
+// does to it. A k below 1 stands for ends held against lateral bending and warping, which
+// change the buckled shape and with it what a load's level does. k = 0.5, both ends held,
+// takes the energy solution with shape functions that hold both ends, over the member's
+// own length. Other factors below 1 have no such solution: the ratio of the fork-supported
+// beam of length k L is taken only where it lowers Mcr (a load near a held end twists less
+// than near a fork, so that ratio lies on the safe side); a raise is not counted, and Mcr
+// stays the closed form at the shear centre.
+BothWaysResult BothWaysRoute(Model& m, const LoadHeights& lh, double lmm, AtCentre atCentreUse, FactorMcr* parts,
+                             double mcr, double atShearCentre) {
+    const auto& mem = m.member;
+    auto& d = m.design;
+    BothWaysResult r{mcr, atShearCentre};
+    const bool bothHeld = mem.LtbLengthFactor == 0.5f;
+    const double length = bothHeld ? mem.MemberLength * 1000.0 : lmm;
+    const bool heldEnds = mem.LtbLengthFactor < 1;
+    const bool ownEnds = !heldEnds || bothHeld;
+    const bool own = ownEnds && !mem.ManualCFactors && !mem.AltC1 && d.ShiftMy == 0;
+    const std::array<float, 51> diagram = SegmentDiagram(m, 0, 50);
+    const double withLevel = EnergyMcr(m, diagram, 0, 50, length, lh.zg, bothHeld);
+    // Where the load-level solution is the member's Mcr, the solution at the shear centre
+    // only has to be positive for it to be taken; its value is for the texts. Between
+    // forks, with the loads at the shear centre and no Wagner term, the twist's load
+    // terms W are 0, and once the lateral displacement is taken out what is left is K -
+    // lambda^2 H singular, H = Int M^2 phi_m phi_n / E Iz: the solver's largest eigenvalue
+    // is that of [0 C; C' 0] with C'C = H (scaled by K), plus and minus the singular values
+    // of C. The largest is positive unless H is 0, and H's first diagonal entry, Int M^2
+    // sin^2(pi x/l) / E Iz, is positive wherever the diagram the solver takes is not 0 on
+    // some stretch: it passes through the diagram's points and is straight on either side
+    // of each (an applied moment's step moves one side only), so a point that is not 0
+    // gives such a stretch. ForkSolutionAtCentrePositive finds the integral of M sin^2
+    // over the straight pieces through the points clear of 0 by more than its rule's
+    // error, which needs such a point. Each route of the eigen solve returns that largest
+    // eigenvalue positive: the blocks' route and the start from a kept twist answer only
+    // with a value proven to 1e-13; the full reduction is backward stable, and the top of
+    // a symmetric spectrum moves by rounding far less than its size. So the solution is
+    // positive, and finite. The checks that can end the solution before any eigenvalue
+    // (length, stiffness, the diagram's form) do not depend on the load level, so a
+    // positive load-level solution has passed them for both. So where that holds, a
+    // combination takes the load-level solution as it would after solving at the shear
+    // centre, and only the governing one's is solved (FinishShearCentre); elsewhere every
+    // combination solves it as before.
+    const bool onlySign = atCentreUse != AtCentre::Solve && withLevel > 0 && own && !bothHeld &&
+                          NoWagnerTerm(m) && [&] {
+                              std::array<double, 51> moments{};
+                              std::copy(diagram.begin(), diagram.end(), moments.begin());
+                              return ForkSolutionAtCentrePositive(moments);
+                          }();
+    const double atCentre = onlySign ? withLevel : EnergyMcr(m, diagram, 0, 50, length, 0, bothHeld);
+    if (onlySign && atCentreUse == AtCentre::Defer) d.McrLoadLevelPending = withLevel;
+    // Over k L between forks (k >= 1) or with both ends held at k = 0.5 it is the bound's own.
+    if (!heldEnds || bothHeld) r.boundInHand = withLevel;
+    if (parts) {
+        parts->withLevel = withLevel;
+        parts->atCentre = atCentre;
+    }
+    if (withLevel > 0 && atCentre > 0) {
+        r.raiseNotCounted = !ownEnds && withLevel > atCentre;
+        if (!r.raiseNotCounted) {
+            d.McrClosedForm = atShearCentre;
+            if (parts) parts->closedForm = atShearCentre;
+            r.mcr = own ? withLevel : atShearCentre * withLevel / atCentre;
+            if (own) r.atShearCentre = atCentre;
+            d.McrLoadLevel = 1;
+            d.McrEnergyMember = static_cast<int16_t>((own ? 1 : 2) + (bothHeld ? 3 : 0));
+        }
+    }
+    return r;
+}
+
 // CriticalMoment over the length k L with the factors in hand.
 // `parts`, where given, gets the two energy solutions that the load level's ratio reads.
 void CriticalMomentOverLength(Model& m, AtCentre atCentreUse, FactorMcr* parts = nullptr) {
@@ -466,20 +550,8 @@ void CriticalMomentOverLength(Model& m, AtCentre atCentreUse, FactorMcr* parts =
     d.LtbLength = vb::ToSingle(static_cast<double>(mem.LtbLengthFactor) * mem.MemberLength);
     const double lmm = d.LtbLength * 1000.0;
     const ClosedForms closed = ClosedFormsOver(m, lmm, zg);
-    double mcr = closed.withLevel, atShearCentre = closed.atCentre;
 
-    // Loads of both directions: no one direction of the load level holds, and a load near a
-    // support does little work as the section twists. The energy solution takes each load at
-    // its own place, direction and level. Over k L >= 1 with the program's own moment
-    // factors it is the member's Mcr; typed or alternative factors and a shifted centroid keep
-    // their closed form at the shear centre, and the energy solution gives what the load level
-    // does to it. A k below 1 stands for ends held against lateral bending and warping, which
-    // change the buckled shape and with it what a load's level does. k = 0.5, both ends held,
-    // takes the energy solution with shape functions that hold both ends, over the member's
-    // own length. Other factors below 1 have no such solution: the ratio of the fork-supported
-    // beam of length k L is taken only where it lowers Mcr (a load near a held end twists less
-    // than near a fork, so that ratio lies on the safe side); a raise is not counted, and Mcr
-    // stays the closed form at the shear centre.
+    // What a route or bound of the last calculation said of Mcr goes; each sets its own again.
     d.McrBentSegment = 0;
     d.McrLoadLevel = 0;
     d.McrClosedForm = 0;
@@ -488,70 +560,17 @@ void CriticalMomentOverLength(Model& m, AtCentre atCentreUse, FactorMcr* parts =
     d.McrBoundLow = d.McrBoundHigh = 0;
     d.McrLoadLevelPending = 0;
     d.McrCapRoute = 0;
-    bool raiseNotCounted = false;
-    double boundInHand = 0;  // the energy solution that bounds Mcr, where the route solved it
+    BothWaysResult route{closed.withLevel, closed.atCentre};
     if (load.bothWays && !cantilever && lh.zg != 0 &&
-        (rule == McrRule::ThreeFactor || rule == McrRule::MonoSymmetricI)) {
-        const bool bothHeld = mem.LtbLengthFactor == 0.5f;
-        const double length = bothHeld ? mem.MemberLength * 1000.0 : lmm;
-        const bool heldEnds = mem.LtbLengthFactor < 1;
-        const bool ownEnds = !heldEnds || bothHeld;
-        const bool own = ownEnds && !mem.ManualCFactors && !mem.AltC1 && d.ShiftMy == 0;
-        const std::array<float, 51> diagram = SegmentDiagram(m, 0, 50);
-        const double withLevel = EnergyMcr(m, diagram, 0, 50, length, lh.zg, bothHeld);
-        // Where the load-level solution is the member's Mcr, the solution at the shear centre
-        // only has to be positive for it to be taken; its value is for the texts. Between
-        // forks, with the loads at the shear centre and no Wagner term, the twist's load
-        // terms W are 0, and once the lateral displacement is taken out what is left is K -
-        // lambda^2 H singular, H = Int M^2 phi_m phi_n / E Iz: the solver's largest eigenvalue
-        // is that of [0 C; C' 0] with C'C = H (scaled by K), plus and minus the singular values
-        // of C. The largest is positive unless H is 0, and H's first diagonal entry, Int M^2
-        // sin^2(pi x/l) / E Iz, is positive wherever the diagram the solver takes is not 0 on
-        // some stretch: it passes through the diagram's points and is straight on either side
-        // of each (an applied moment's step moves one side only), so a point that is not 0
-        // gives such a stretch. ForkSolutionAtCentrePositive finds the integral of M sin^2
-        // over the straight pieces through the points clear of 0 by more than its rule's
-        // error, which needs such a point. Each route of the eigen solve returns that largest
-        // eigenvalue positive: the blocks' route and the start from a kept twist answer only
-        // with a value proven to 1e-13; the full reduction is backward stable, and the top of
-        // a symmetric spectrum moves by rounding far less than its size. So the solution is
-        // positive, and finite. The checks that can end the solution before any eigenvalue
-        // (length, stiffness, the diagram's form) do not depend on the load level, so a
-        // positive load-level solution has passed them for both. So where that holds, a
-        // combination takes the load-level solution as it would after solving at the shear
-        // centre, and only the governing one's is solved (FinishShearCentre); elsewhere every
-        // combination solves it as before.
-        const bool onlySign = atCentreUse != AtCentre::Solve && withLevel > 0 && own && !bothHeld &&
-                              NoWagnerTerm(m) && [&] {
-                                  std::array<double, 51> moments{};
-                                  std::copy(diagram.begin(), diagram.end(), moments.begin());
-                                  return ForkSolutionAtCentrePositive(moments);
-                              }();
-        const double atCentre = onlySign ? withLevel : EnergyMcr(m, diagram, 0, 50, length, 0, bothHeld);
-        if (onlySign && atCentreUse == AtCentre::Defer) d.McrLoadLevelPending = withLevel;
-        // Over k L between forks (k >= 1) or with both ends held at k = 0.5 it is the bound's own.
-        if (!heldEnds || bothHeld) boundInHand = withLevel;
-        if (parts) {
-            parts->withLevel = withLevel;
-            parts->atCentre = atCentre;
-        }
-        if (withLevel > 0 && atCentre > 0) {
-            raiseNotCounted = !ownEnds && withLevel > atCentre;
-            if (!raiseNotCounted) {
-                d.McrClosedForm = atShearCentre;
-                if (parts) parts->closedForm = atShearCentre;
-                mcr = own ? withLevel : atShearCentre * withLevel / atCentre;
-                if (own) atShearCentre = atCentre;
-                d.McrLoadLevel = 1;
-                d.McrEnergyMember = static_cast<int16_t>((own ? 1 : 2) + (bothHeld ? 3 : 0));
-            }
-        }
-    }
+        (rule == McrRule::ThreeFactor || rule == McrRule::MonoSymmetricI))
+        route = BothWaysRoute(m, lh, lmm, atCentreUse, parts, closed.withLevel, closed.atCentre);
+    double mcr = route.mcr, atShearCentre = route.atShearCentre;
+    const bool raiseNotCounted = route.raiseNotCounted;
     // Whichever route gave Mcr, it meets its bound here. The alternative C1 and the shift
     // moment's C1 = 1 are the program's own and are bounded too: the diagram the energy
     // solution takes holds the shift moment as the closed form's does.
     // A raise left uncounted stays so: the bound only lowers Mcr further.
-    BoundByEnergySolution(m, raiseNotCounted ? 8 : d.McrEnergyMember, lh.zg, boundInHand, mcr, atShearCentre,
+    BoundByEnergySolution(m, raiseNotCounted ? 8 : d.McrEnergyMember, lh.zg, route.boundInHand, mcr, atShearCentre,
                           parts ? &parts->cap : nullptr);
     d.SegmentMcr[0] = vb::Finite(mcr);
     d.McrSegment = d.SegmentMcr[0];

@@ -171,6 +171,27 @@ std::string LoadLevelEffectText(const Model& m);
 // takes the lower of this and the closed form.
 double SegmentLoadLevelMcr(const Model& m, int j1, int j2, bool atShearCentre = false);
 
+// ---- Stretches at their true places ---------------------------------------------------------
+
+// A stretch of the member between two places, as fractions x/L of the member's length
+// (0 <= from < to <= 1): a segment between lateral restraints runs from one restraint's true
+// place to the next, whether or not that falls on one of the diagram's 51 points.
+struct Stretch {
+    double from = 0, to = 1;
+};
+
+// The My diagram as lateral-torsional buckling reads it (LtbDiagram), at the place x/L = xl
+// (kNm): between the diagram's points as the loads of the combination in hand make it; where
+// a moment applied at xl steps it, side -1 reads the value just left of the step, +1 just right.
+double LtbMomentAt(const Model& m, double xl, int side);
+
+// The same as SegmentLoadLevelMcr, SegmentEnergyBound and TransverseLoadBetween for a stretch
+// at its true places: its diagram, its end moments, its loads and their heights taken between
+// those places. Mcr is the critical factor times the largest |My| of the stretch.
+double SegmentLoadLevelMcr(const Model& m, Stretch s, bool atShearCentre = false);
+double SegmentEnergyBound(const Model& m, Stretch s, bool ownShape);
+TransverseLoad TransverseLoadBetween(const Model& m, Stretch s, bool wholeMember);
+
 // The I's segment between points j1 and j2: the energy solution of the segment with its
 // diagram and the loads inside it at their level (with the Wagner term of the single-symmetric
 // section), which its Mcr may not pass: the fork-supported beam of the segment's buckling

@@ -709,3 +709,41 @@ double SegmentLoadLevelMcr(const Model& m, int j1, int j2, bool atShearCentre) {
 }
 
 }  // namespace velkona::CVipping
+
+namespace velkona::CVipping {
+namespace {
+
+// The diagram point nearest a place x/L.
+int NearestPoint(double xl) { return static_cast<int>(std::lround(std::clamp(xl, 0.0, 1.0) * 50.0)); }
+
+}  // namespace
+
+double LtbMomentAt(const Model& m, double xl, int side) {
+    const std::array<float, 51> d = LtbDiagram(m);
+    const double at = std::clamp(xl, 0.0, 1.0) * 50.0;
+    const int j = std::min(static_cast<int>(std::floor(at)), 49);
+    const double t = at - j;
+    const auto& a = m.analysis;
+    auto value = [&](int p, int from) {
+        for (std::size_t s = 0; s < static_cast<std::size_t>(a.DiagramSteps); ++s)
+            if (a.DiagramStepAt[s].point == p) return static_cast<double>(from < 0 ? a.DiagramStepAt[s].myLeft : a.DiagramStepAt[s].myRight);
+        return static_cast<double>(d[static_cast<std::size_t>(p)]);
+    };
+    if (t == 0) return value(j, side);
+    if (t == 1) return value(j + 1, side);
+    return value(j, 1) + (value(j + 1, -1) - value(j, 1)) * t;
+}
+
+double SegmentLoadLevelMcr(const Model& m, Stretch s, bool atShearCentre) {
+    return SegmentLoadLevelMcr(m, NearestPoint(s.from), NearestPoint(s.to), atShearCentre);
+}
+
+double SegmentEnergyBound(const Model& m, Stretch s, bool ownShape) {
+    return SegmentEnergyBound(m, NearestPoint(s.from), NearestPoint(s.to), ownShape);
+}
+
+TransverseLoad TransverseLoadBetween(const Model& m, Stretch s, bool wholeMember) {
+    return TransverseLoadBetween(m, NearestPoint(s.from), NearestPoint(s.to), wholeMember);
+}
+
+}  // namespace velkona::CVipping

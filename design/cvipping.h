@@ -67,11 +67,6 @@ std::array<double, 5> QuarterPoints(const std::array<float, 51>& diagram, int j1
 // on springs of neither 0 nor 100 % take rows blended for no diagram: none is their own.
 bool TabulatedShape(const Model& m, bool uniform);
 
-// Whether the member's diagram is the one the factors' table was made for: the row's own
-// (TabulatedShape), a straight diagram between end moments (the end-moment table's own), or
-// none that bends; the cantilever's rows are taken as their own.
-bool RowsOwnShape(const Model& m);
-
 // The tabulated base rows and the end-moment table (model/moment_shape_tables.h).
 using MomentShapeTables::BaseRow;
 using MomentShapeTables::BaseRowFactors;
@@ -196,9 +191,10 @@ TransverseLoad TransverseLoadBetween(const Model& m, Stretch s, bool wholeMember
 // diagram and the loads inside it at their level (with the Wagner term of the single-symmetric
 // section), which its Mcr may not pass: the fork-supported beam of the segment's buckling
 // length for k >= 1, the segment with both ends held against lateral bending and warping for
-// 0.5 <= k < 1 (ends that are no cantilever's); 0 where it does not apply, and on a doubly
-// symmetric I where the segment's diagram is the end-moment table's own (`ownShape`: straight
-// between its end moments). The caller takes the lower of this and its Mcr.
+// 0.5 <= k < 1 (ends that are no cantilever's); 0 where it does not apply. A diagram the
+// end-moment table was made for (`ownShape`: straight between its end moments) is bounded
+// too: the table gives one C1 for every section, above the energy solution of some. The
+// caller takes the lower of this and its Mcr.
 double SegmentEnergyBound(const Model& m, int j1, int j2, bool ownShape);
 
 // Whether both sign readings of a diagram (MomentSignReading) take its one critical factor, the

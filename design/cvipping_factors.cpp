@@ -233,14 +233,6 @@ bool TabulatedShape(const Model& m, bool uniform) {
     return true;
 }
 
-bool RowsOwnShape(const Model& m) {
-    const auto& a = m.analysis;
-    if (m.member.SupportCase == 4 || a.MyEdAbsMax == 0 || BendsNothing(m) || EndMomentsOnly(a.MyDiagram))
-        return true;
-    const bool uniform = a.MyUniformShape != 0;
-    return TabulatedShape(m, uniform) || (a.MyMixedShape != 0 && TabulatedShape(m, !uniform));
-}
-
 float AlternativeC1(const Model& m, float k) {
     const auto& a = m.analysis;
     const float mMax = std::fabs(a.MyEdMax) > std::fabs(a.MyEdMin) ? static_cast<float>(a.MyEdMax) : a.MyEdMin;

@@ -38,7 +38,7 @@ ClosedForms ClosedFormsWithFactor(Model& m, float k);
 // The energy solution that bounds the whole member's Mcr after CriticalMoment (N mm): that of
 // its diagram with the loads at their level, forks over k L or both ends held for k below 1,
 // where the route Mcr took meets one; 0 where none does (typed factors, a cantilever, a
-// section that is no I, a doubly symmetric I's closed form of its row's own diagram).
+// section that is no I).
 double MemberEnergyBound(const Model& m);
 
 // Bounds the whole member's Mcr, solved for its own length factor, by the Mcr of the other

@@ -372,29 +372,29 @@ double EnergyBound(const Model& m, const std::array<float, 51>& diagram, int j1,
     return EnergyMcr(m, diagram, j1, j2, own, zg, true);
 }
 
-// Whether the whole member's Mcr on route `route` (McrEnergyMember, 8: a raise not counted)
-// meets the energy solution of its own diagram: every route of the single-symmetric I, whose
-// closed form takes C3 by the shape of the diagram alone whatever the flanges' ratio (a few per
-// cent above the energy solution under a uniform load between forks where one flange is much
-// the stiffer, far more where the moment turns over and compresses the other flange), and of
-// a doubly symmetric I every route but the closed form of a diagram its table row was made
-// for (TabulatedShape: the rows' factors stand as given for their own diagrams). Factors the
-// user types stand as typed.
-bool MemberMeetsEnergyBound(const Model& m, int route) {
-    if (m.member.ManualCFactors || !ISection(m)) return false;
-    return McrOf(m) == McrRule::MonoSymmetricI || route != 0 || !RowsOwnShape(m);
-}
+// Whether the whole member's Mcr meets the energy solution of its own diagram: every I whose
+// moment factors are the program's own, by whichever route. The single-symmetric I's closed
+// form takes C3 by the shape of the diagram alone whatever the flanges' ratio (a few per cent
+// above the energy solution under a uniform load between forks where one flange is much the
+// stiffer, far more where the moment turns over and compresses the other flange); a doubly
+// symmetric I's table row, even on the very diagram it was made for, gives one C2 for every
+// section: at k = 0.5 it overstates a stabilising load by up to 7 % against both ends held,
+// and a central force below the shear centre reads up to 1 % above the exact value between
+// forks. Whether a row lies below the solution is no matter of the row alone (at the shear
+// centre the rows at k = 0.5 lie within a few parts in ten thousand of both ends held, either
+// side): the solution is taken. Factors the user types stand as typed.
+bool MemberMeetsEnergyBound(const Model& m) { return !m.member.ManualCFactors && ISection(m); }
 
 // The one place where the whole member's Mcr, by whichever route it came, meets its bound:
 // where the energy solution of the diagram with its loads at their level (EnergyBound) lies
 // below it, Mcr is that solution, and the Mcr with the loads at the shear centre keeps the
-// route's proportion. `route` as for MemberMeetsEnergyBound; `known`, where positive, is that
+// route's proportion. `route` is McrEnergyMember (8: a raise not counted); `known`, where positive, is that
 // solution already in hand (the load-level route's own over the bound's length and ends).
 // `boundOut`, where given, gets that solution (left as it is where the route meets none).
 void BoundByEnergySolution(Model& m, int route, double zg, double known, double& mcr, double& atShearCentre,
                            double* boundOut = nullptr) {
     // The routes that take the bound's own solution (1, 4) meet it as they are.
-    if (route == 1 || route == 4 || !MemberMeetsEnergyBound(m, route)) return;
+    if (route == 1 || route == 4 || !MemberMeetsEnergyBound(m)) return;
     const double bound = known > 0 ? known : EnergyBound(m, SegmentDiagram(m, 0, 50), 0, 50, zg);
     if (boundOut) *boundOut = bound;
     if (!(bound > 0 && bound < mcr)) return;
@@ -615,7 +615,7 @@ FactorMcr McrPartsWithFactor(Model& m, float k) {
         parts.length = d.LtbLength;
         parts.basis = d.McrEnergyMember == 7 ? d.McrCapRoute : d.McrEnergyMember;
         // Beyond forks the bound of the ratio route is its own load-level solution.
-        parts.levelBounds = k >= 1 && parts.basis == 2 && MemberMeetsEnergyBound(m, 2);
+        parts.levelBounds = k >= 1 && parts.basis == 2 && MemberMeetsEnergyBound(m);
         return parts;
     });
 }
@@ -631,9 +631,7 @@ ClosedForms ClosedFormsWithFactor(Model& m, float k) {
 }
 
 double MemberEnergyBound(const Model& m) {
-    const DesignValues& d = m.design;
-    const int route = d.McrEnergyMember == 7 ? d.McrCapRoute : d.LoadLevelNotCounted == 2 ? 8 : d.McrEnergyMember;
-    return MemberMeetsEnergyBound(m, route) ? MemberEnergySolution(m) : 0;
+    return MemberMeetsEnergyBound(m) ? MemberEnergySolution(m) : 0;
 }
 
 double MemberEnergySolution(const Model& m) {
@@ -669,9 +667,8 @@ double SegmentCriticalMoment(const Model& m, double c1, float c3, double mDesign
     return vb::Finite(mcr);
 }
 
-double SegmentEnergyBound(const Model& m, int j1, int j2, bool ownShape) {
+double SegmentEnergyBound(const Model& m, int j1, int j2, bool /*ownShape*/) {
     if (!ISection(m) || j2 <= j1) return 0;
-    if (McrOf(m) != McrRule::MonoSymmetricI && ownShape) return 0;
     vb::CheckIndex(j1, 0, 50, "Segment out of range. ");
     vb::CheckIndex(j2, 0, 50, "Segment out of range. ");
     return EnergyBound(m, SegmentDiagram(m, j1, j2), j1, j2, LoadLevelHeights(m).zg);

@@ -3,8 +3,8 @@
 // k >= 1, both ends held for 0.5 <= k < 1), whatever route gave Mcr: single-symmetric welded I's
 // of both flange orders and doubly symmetric rolled and welded I's, loads of both directions
 // at every level, point moments, springs, the alternative C1, a shift moment of the axial force,
-// k from 0.5 to 2, lateral restraints. The doubly symmetric I's closed form of a diagram its row
-// was made for stands as given (RowsOwnShape). Where that solution bounds the diagram's factor,
+// k from 0.5 to 2, lateral restraints, a doubly symmetric I's table row on its own diagram too.
+// Where that solution bounds the diagram's factor,
 // both signs of a single-symmetric I read one critical factor. And the Mcr lines of the window
 // show values whose arithmetic gives the results they show.
 //
@@ -120,12 +120,8 @@ Reading ReadSign(Model& m, float peak, int sign) {
     return {d.McrSignRatio != 1 ? d.McrPeak : d.Mcr, d.Mcr / std::fabs(static_cast<double>(m.analysis.MyEdGov))};
 }
 
-// Whether the whole member's Mcr meets the energy solution: typed factors stand as typed, a
-// doubly symmetric I's closed form of its row's own diagram as given.
-bool Bounded(const Model& m) {
-    if (m.member.ManualCFactors) return false;
-    return TypeRules(m.profile.ProfileType).mcr == McrRule::MonoSymmetricI || !CVipping::RowsOwnShape(m);
-}
+// Whether the whole member's Mcr meets the energy solution: typed factors stand as typed.
+bool Bounded(const Model& m) { return !m.member.ManualCFactors; }
 
 // The whole member's readings, with and without a shift moment `shift` (kNm) on the diagram.
 void ExpectWholeMemberBounded(Model& m, double shift, const std::string& what, int& checked, int& oneFactor) {

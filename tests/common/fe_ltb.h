@@ -94,13 +94,18 @@ struct Stretch {
         return at;
     }
 
-    // The largest |M| over the stretch: both sides of every place, and within each piece
-    // between places (where partial loads curve the diagram) on a fine grid refined by golden
-    // sections around its best point.
-    double PeakMoment() const {
+    // The largest |M| over the stretch (sign 0), or the largest moment of one sign (1 sagging,
+    // -1 hogging; its magnitude, 0 where there is none): both sides of every place, and within
+    // each piece between places (where partial loads curve the diagram) on a fine grid refined
+    // by golden sections around its best point.
+    double PeakMoment(int sign = 0) const {
+        const auto value = [&](double x, int side) {
+            const double m = Moment(x, side);
+            return sign == 0 ? std::fabs(m) : std::max(0.0, sign * m);
+        };
         const std::vector<double> at = Places();
         double peak = 0;
-        for (double x : at) peak = std::max({peak, std::fabs(Moment(x, -1)), std::fabs(Moment(x, 1))});
+        for (double x : at) peak = std::max({peak, value(x, -1), value(x, 1)});
         for (std::size_t i = 0; i + 1 < at.size(); ++i) {
             const double a = at[i], b = at[i + 1];
             if (!(b > a)) continue;
@@ -108,15 +113,15 @@ struct Stretch {
             int best = 0;
             double bestM = -1;
             for (int j = 1; j < kGrid; ++j) {
-                const double v = std::fabs(Moment(a + (b - a) * j / kGrid));
+                const double v = value(a + (b - a) * j / kGrid, 0);
                 if (v > bestM) bestM = v, best = j;
             }
             double lo = a + (b - a) * (best - 1) / kGrid, hi = a + (b - a) * (best + 1) / kGrid;
             for (int it = 0; it < 60; ++it) {
                 const double m1 = lo + (hi - lo) * 0.381966, m2 = hi - (hi - lo) * 0.381966;
-                if (std::fabs(Moment(m1)) >= std::fabs(Moment(m2))) hi = m2; else lo = m1;
+                if (value(m1, 0) >= value(m2, 0)) hi = m2; else lo = m1;
             }
-            peak = std::max({peak, bestM, std::fabs(Moment((lo + hi) / 2))});
+            peak = std::max({peak, bestM, value((lo + hi) / 2, 0)});
         }
         return peak;
     }
@@ -154,8 +159,7 @@ struct Stretch {
         return s;
     }
 
-    // A point of the stretch where the diagram is not zero on both sides, to tell a stretch with
-    // no moment at all.
+    // Whether the stretch bends at all.
     bool Bends() const { return PeakMoment() > 0; }
 };
 

@@ -34,17 +34,6 @@ void ReductionFactor(Model& m, float M) {
         ChiLtRolled(m, M);
 }
 
-// Whether the diagram between points j1 and j2 leaves the straight line between its end
-// values by more than 1 % of its largest magnitude: a load acts inside the segment.
-bool CurvedBetween(const std::array<float, 51>& diagram, int j1, int j2, double mDesign) {
-    const double m1 = diagram[static_cast<size_t>(j1)], m2 = diagram[static_cast<size_t>(j2)];
-    for (int j = j1 + 1; j < j2; ++j) {
-        const double chord = m1 + (m2 - m1) * (j - j1) / (j2 - j1);
-        if (std::fabs(diagram[static_cast<size_t>(j)] - chord) > 0.01 * std::fabs(mDesign)) return true;
-    }
-    return false;
-}
-
 // Whether k is the factor just above one of those the LTB window offers, which the bound of a
 // typed factor reads as the limit of the interval above the offered one.
 bool JustAboveOfferedFactor(float k) {
@@ -134,39 +123,70 @@ bool FloorAtForks(const Model& m) {
 // diagram's own value of it.
 constexpr double kStationRounding = 1e-6;
 
-// Whether a station at x/L = xl stands inside the segment between points j1 and j2, by the one
-// rule of places (member_ends::SamePlace): a station at a place inside the member, however near
-// a support, is inside the segment that ends there; at a segment's end inside the member,
-// within the rounding of x/L, it is at the end, where the diagram keeps both sides of a load
-// (DiagramSteps) and the end's value is the segment's own side, which the station need not hold.
-bool StationInside(double xl, int j1, int j2) {
-    const double x1 = j1 / 50.0, x2 = j2 / 50.0;
-    return xl > x1 && xl < x2 && !member_ends::SamePlace(xl, x1, 1.0) && !member_ends::SamePlace(xl, x2, 1.0);
+// Whether a place x/L = xl stands inside the stretch `s`, by the one rule of places
+// (member_ends::SamePlace): a place inside the member, however near a support, is inside the
+// segment that ends there; at a segment's end inside the member, within the rounding of x/L, it
+// is at the end, whose value is the segment's own side (LtbMomentAt), which a station or a
+// diagram point there need not hold.
+bool StationInside(double xl, Stretch s) {
+    return xl > s.from && xl < s.to && !member_ends::SamePlace(xl, s.from, 1.0) &&
+           !member_ends::SamePlace(xl, s.to, 1.0);
 }
 
-// Every moment the member carries between points j1 and j2 of `diagram` (the diagram that
-// lateral-torsional buckling reads, its ends the segment's own sides), as see(moment, exact):
-// its points from j1 to j2 (exact), then, as values the points may hold already to within
-// kStationRounding, the check stations inside (StationInside) and both sides of each step
-// inside. A peak under a point load between two of the diagram's points lies only on a station
-// (the peak search puts one there), and a point moment's smaller side only in its step, so the
-// points alone can read the largest moment low by the slope over up to half a point's spacing.
-// A member that bends nothing (BendsNothing) has only its zero diagram: its stations hold
-// rounding.
+// The moments at the start and end of the stretch `s` (kNm), each the segment's own side of a
+// moment applied there; 0 on a member that bends nothing (BendsNothing).
+std::array<float, 2> EndMoments(const Model& m, bool bends, Stretch s) {
+    if (!bends) return {0, 0};
+    return {static_cast<float>(LtbMomentAt(m, s.from, 1)), static_cast<float>(LtbMomentAt(m, s.to, -1))};
+}
+
+// Every moment the member carries in the stretch `s` of the diagram that lateral-torsional
+// buckling reads, as see(x/L, moment, exact): its start and end `ends` (EndMoments) and the
+// diagram's points strictly inside (exact); then, as values the points may hold already to
+// within kStationRounding, the check stations inside (StationInside), both sides of each step
+// the diagram keeps at a point inside and both sides of each point load standing inside (a
+// force's are one). A peak
+// under a point load between two of the diagram's points lies only on a station or at the load,
+// and a point moment's smaller side only in its step or beside it, so the points alone can read
+// the largest moment low by the slope over up to half a point's spacing. A restraint between two
+// points is read at its own place, so that no moment is read by the segment beside its own. A
+// member that bends nothing (BendsNothing) has only its zero diagram: its stations hold rounding.
 template <class See>
-void EachMomentBetween(const Model& m, bool bends, const std::array<float, 51>& diagram, int j1, int j2, See see) {
-    for (int j = j1; j <= j2; ++j) see(diagram[static_cast<size_t>(j)], true);
-    if (!bends) return;
+void EachMomentBetween(const Model& m, bool bends, Stretch s, const std::array<float, 2>& ends, See see) {
+    see(s.from, ends[0], true);
+    if (!bends) {
+        see(s.to, ends[1], true);
+        return;
+    }
+    const std::array<float, 51> diagram = LtbDiagram(m);
+    for (int j = static_cast<int>(std::floor(50 * s.from)); j <= 50; ++j) {
+        const double xl = j / 50.0;
+        if (xl >= s.to) break;
+        if (StationInside(xl, s)) see(xl, diagram[static_cast<size_t>(j)], true);
+    }
+    see(s.to, ends[1], true);
     const auto& a = m.analysis;
     const int last = CMoment::LastMemberStation(m);
-    for (int k = 0; k <= last; ++k)
-        if (StationInside(a.StationXL[static_cast<size_t>(k)], j1, j2))
-            see(static_cast<float>(a.MyEdSt[static_cast<size_t>(k)]), false);
-    for (std::size_t s = 0; s < static_cast<std::size_t>(a.DiagramSteps); ++s) {
-        const auto& step = a.DiagramStepAt[s];
-        if (step.point <= j1 || step.point >= j2) continue;
-        see(step.myLeft, false);
-        see(step.myRight, false);
+    for (int k = 0; k <= last; ++k) {
+        const double xl = a.StationXL[static_cast<size_t>(k)];
+        if (StationInside(xl, s)) see(xl, static_cast<float>(a.MyEdSt[static_cast<size_t>(k)]), false);
+    }
+    for (std::size_t i = 0; i < static_cast<std::size_t>(a.DiagramSteps); ++i) {
+        const auto& step = a.DiagramStepAt[i];
+        const double xl = step.point / 50.0;
+        if (!StationInside(xl, s)) continue;
+        see(xl, step.myLeft, false);
+        see(xl, step.myRight, false);
+    }
+    const Loads& l = m.loadsCombined;
+    const double length = m.member.MemberLength;
+    if (m.loads.LoadInputMode != 1 || !(length > 0)) return;
+    for (std::size_t r = 1; r <= 8; ++r) {
+        if (l.PointLoad[r] == 0) continue;
+        const double xl = l.PointLoadX[r] / length;
+        if (!StationInside(xl, s)) continue;
+        see(xl, static_cast<float>(LtbMomentAt(m, xl, -1)), false);
+        if (l.PointLoadIsMoment[r] != 0) see(xl, static_cast<float>(LtbMomentAt(m, xl, 1)), false);
     }
 }
 
@@ -176,24 +196,22 @@ bool LargerMoment(float v, bool exact, float held) {
     return std::fabs(v) > std::fabs(held) + margin;
 }
 
-// The largest moment of `sign` (with its sign) between points j1 and j2 (EachMomentBetween),
-// 0 where none has that sign.
-float LargestOfSignBetween(const Model& m, bool bends, const std::array<float, 51>& diagram, int j1, int j2,
-                           int sign) {
+// The largest moment of `sign` (with its sign) in the stretch `s` (EachMomentBetween), 0 where
+// none has that sign.
+float LargestOfSignBetween(const Model& m, bool bends, Stretch s, int sign) {
     float best = 0;
-    EachMomentBetween(m, bends, diagram, j1, j2, [&](float v, bool exact) {
+    EachMomentBetween(m, bends, s, EndMoments(m, bends, s), [&](double, float v, bool exact) {
         if (sign * v > 0 && LargerMoment(v, exact, best)) best = v;
     });
     return best;
 }
 
-// The moment of the sign read between points j1 and j2 of the diagram: the segment's design
-// moment mDesign where it has that sign (or no sign is read), else the largest of that sign
-// in the segment, 0 where it has none.
-float SegmentMomentRead(const Model& m, bool bends, const std::array<float, 51>& diagram, int j1, int j2,
-                        float mDesign) {
+// The moment of the sign read in the stretch `s`: the segment's design moment mDesign where it
+// has that sign (or no sign is read), else the largest of that sign in the segment, 0 where it
+// has none.
+float SegmentMomentRead(const Model& m, bool bends, Stretch s, float mDesign) {
     if (readSign == 0 || readSign * mDesign > 0) return mDesign;
-    return LargestOfSignBetween(m, bends, diagram, j1, j2, readSign);
+    return LargestOfSignBetween(m, bends, s, readSign);
 }
 
 // The critical moment `mcr` (N mm) of a diagram or segment whose largest moment is `peak`,
@@ -253,17 +271,33 @@ void SignCriticalMoment(Model& m, float peak, float moment) {
     d.McrSignOwnZj = r.ownZj;
 }
 
-// The segment's ends (points j1, j2) of segment i of n + 1.
-std::array<int, 2> SegmentEnds(int i, int n) {
-    return {vb::CInt16(50.0 * i / (n + 1)), vb::CInt16(50.0 * (i + 1) / (n + 1))};
+// The diagram points nearest a stretch's ends, rounded half to even so that a member and its
+// mirror image round alike: where the segment's energy solutions, their bound and its
+// transverse load read its diagram (LoadLevelMcrOver, EnergyBoundOver, LoadOver); its moments,
+// factors and design moment are read at its true places.
+std::array<int, 2> EnergyCut(Stretch s) { return {vb::CInt16(50 * s.from), vb::CInt16(50 * s.to)}; }
+
+double LoadLevelMcrOver(const Model& m, Stretch s, bool atShearCentre = false) {
+    const auto [j1, j2] = EnergyCut(s);
+    return SegmentLoadLevelMcr(m, j1, j2, atShearCentre);
 }
 
-// What the load level did in the governing segment (ends `ends`, closed form `closedForm`,
+double EnergyBoundOver(const Model& m, Stretch s, bool ownShape) {
+    const auto [j1, j2] = EnergyCut(s);
+    return SegmentEnergyBound(m, j1, j2, ownShape);
+}
+
+TransverseLoad LoadOver(const Model& m, Stretch s) {
+    const auto [j1, j2] = EnergyCut(s);
+    return TransverseLoadBetween(m, j1, j2, false);
+}
+
+// What the load level did in the governing segment (the stretch `s`, closed form `closedForm`,
 // the energy solution with the load level `withLevel`), against the same loads at the shear
 // centre; a raise above the closed form is not counted.
-void ShearCentreEffect(Model& m, const std::array<int, 2>& ends, double closedForm, double withLevel) {
+void ShearCentreEffect(Model& m, Stretch s, double closedForm, double withLevel) {
     auto& d = m.design;
-    const double atCentre = SegmentLoadLevelMcr(m, ends[0], ends[1], true);
+    const double atCentre = LoadLevelMcrOver(m, s, true);
     if (atCentre > 0) {
         d.McrShearCentre = std::min(closedForm, atCentre);
         d.LoadLevelSign = static_cast<int16_t>(LoadLevelSignOf(withLevel, atCentre));
@@ -275,7 +309,7 @@ void ShearCentreEffect(Model& m, const std::array<int, 2>& ends, double closedFo
 // (every field is set for each segment the member has; C1, C3 and Mcr are the design record's
 // SegmentC1, SegmentC3 and SegmentMcr).
 struct SegmentResult {
-    std::array<int, 2> ends;
+    Stretch stretch;
     double ir;         // |My,Ed| / (chi_LT,mod My,Rk/gammaM1)
     float mDesign;     // kNm, signed
     float resistance;  // My,Rk/gammaM1 of the side the moment compresses, kNm
@@ -288,14 +322,14 @@ struct SegmentResult {
     double chiLTmod, chiLT;
 };
 
-// Segment `s` (its diagram `diagram`, factors `f`, design moment mDesign and Mcr `mcr`, N mm;
+// Segment `s` (its factors `f`, design moment mDesign and Mcr `mcr`, N mm;
 // forksMcr() its Mcr between forks where FloorAtForks, else 0) read for the sign of a
 // MomentSignReading: returns the segment's moment of that sign (0 where
 // it has none) and turns mcr and s.signRatio into that moment's.
 template <class ForksMcr>
-float ReadSegmentSign(const Model& m, McrRule rule, bool bends, const std::array<float, 51>& diagram, SegmentResult& s,
-                      const EndMomentFactors& f, float mDesign, ForksMcr forksMcr, double& mcr) {
-    const float mRead = SegmentMomentRead(m, bends, diagram, s.ends[0], s.ends[1], mDesign);
+float ReadSegmentSign(const Model& m, McrRule rule, bool bends, SegmentResult& s, const EndMomentFactors& f,
+                      float mDesign, ForksMcr forksMcr, double& mcr) {
+    const float mRead = SegmentMomentRead(m, bends, s.stretch, mDesign);
     if (mRead == mDesign) return mRead;
     if (StressMcr(rule)) {
         mcr = SegmentCriticalMoment(m, f.C1, f.C3, mRead);
@@ -312,15 +346,15 @@ float ReadSegmentSign(const Model& m, McrRule rule, bool bends, const std::array
     return mRead;
 }
 
-// The Mcr of the segment between points j1 and j2 between forks (k = 1) with the factors
-// `forks` read there, bounded as at its own factor; the model is left as it was.
-double SegmentMcrAtForks(Model& m, int j1, int j2, const EndMomentFactors& forks, float mDesign, bool curved) {
+// The Mcr of the segment `s` between forks (k = 1) with the factors `forks` read there,
+// bounded as at its own factor; the model is left as it was.
+double SegmentMcrAtForks(Model& m, Stretch s, const EndMomentFactors& forks, float mDesign, bool curved) {
     auto& d = m.design;
     const float k = m.member.LtbLengthFactor, length = d.LtbLength;
     m.member.LtbLengthFactor = 1;
     d.LtbLength = vb::ToSingle(static_cast<double>(m.member.MemberLength) / (d.LateralRestraintCountUsed + 1));
     double mcr = SegmentCriticalMoment(m, forks.C1, forks.C3, mDesign);
-    for (const double bound : {SegmentLoadLevelMcr(m, j1, j2), SegmentEnergyBound(m, j1, j2, !curved)})
+    for (const double bound : {LoadLevelMcrOver(m, s), EnergyBoundOver(m, s, !curved)})
         if (bound > 0) mcr = std::min(mcr, bound);
     m.member.LtbLengthFactor = k;
     d.LtbLength = length;
@@ -396,6 +430,40 @@ double MemberSegmentChi(const std::array<SegmentResult, 7>& segments, int n, int
 
 }  // namespace
 
+Stretch SegmentStretch(int i, int n) {
+    vb::CheckIndex(n, 0, 6, "Lateral restraints must be 0 to 6. ");
+    vb::CheckIndex(i, 0, n, "Segment out of range. ");
+    return {static_cast<double>(i) / (n + 1), static_cast<double>(i + 1) / (n + 1)};
+}
+
+SegmentMoments SegmentMomentsOf(const Model& m, Stretch s) {
+    const bool bends = !BendsNothing(m);
+    const std::array<float, 2> ends = EndMoments(m, bends, s);
+    SegmentMoments sm;
+    sm.start = ends[0];
+    sm.end = ends[1];
+    const float mLarge = std::fabs(sm.end) > std::fabs(sm.start) ? sm.end : sm.start;
+    const float mSmall = std::fabs(sm.end) > std::fabs(sm.start) ? sm.start : sm.end;
+    sm.psi = mLarge == 0 ? 0.0 : static_cast<double>(mSmall) / mLarge;
+    // The segment's design moment is the largest |My| anywhere in it. When that lies inside the
+    // segment the end moments do not describe the diagram, and their ratio could give a C1 far
+    // above the true one; uniform moment (psi = 1) is the safe side. The diagram is curved where
+    // it leaves the chord between the end moments by more than 1 % of that moment.
+    sm.design = mLarge;
+    double offChord = 0;
+    const double width = s.to - s.from;
+    EachMomentBetween(m, bends, s, ends, [&](double xl, float v, bool exact) {
+        if (LargerMoment(v, exact, sm.design)) {
+            sm.design = v;
+            sm.psi = 1.0;
+        }
+        const double chord = sm.start + (static_cast<double>(sm.end) - sm.start) * (xl - s.from) / width;
+        offChord = std::max(offChord, std::fabs(v - chord));
+    });
+    sm.curved = sm.design != 0 && offChord > 0.01 * std::fabs(sm.design);
+    return sm;
+}
+
 MomentSignReading::MomentSignReading(int sign) { readSign = sign; }
 MomentSignReading::~MomentSignReading() { readSign = 0; }
 
@@ -412,7 +480,7 @@ double SignedExtreme(const Model& m, int sign) {
     const float gov = m.analysis.MyEdGov;
     if (sign * gov > 0) return gov;
     const bool bends = !BendsNothing(m);
-    return bends ? LargestOfSignBetween(m, bends, LtbDiagram(m), 0, 50, sign) : 0.0;
+    return bends ? LargestOfSignBetween(m, bends, Stretch{0, 1}, sign) : 0.0;
 }
 
 void NameGoverningSign(std::array<std::string, 5>& line, int sign) {
@@ -434,7 +502,7 @@ void FinishShearCentre(Model& m) {
         FinishMemberShearCentre(m);
     } else {
         // The governing segment's closed form is McrClosedForm, kept with it.
-        ShearCentreEffect(m, SegmentEnds(m.member.LtbGoverningIndex, d.LateralRestraintCountUsed), d.McrClosedForm,
+        ShearCentreEffect(m, SegmentStretch(m.member.LtbGoverningIndex, d.LateralRestraintCountUsed), d.McrClosedForm,
                           withLevel);
     }
     d.McrLoadLevelPending = 0;
@@ -486,24 +554,10 @@ void CalcLtbSegments(Model& m) {
     const bool bends = !BendsNothing(m);
     for (int i = 0; i <= n; ++i) {
         SegmentResult& s = segments[static_cast<size_t>(i)];
-        s.ends = SegmentEnds(i, n);
-        const auto [j1, j2] = s.ends;
-        const std::array<float, 51> diagram = SegmentDiagram(m, j1, j2);
-        const float m1 = diagram[static_cast<size_t>(j1)], m2 = diagram[static_cast<size_t>(j2)];
-        const float mLarge = std::fabs(m2) > std::fabs(m1) ? m2 : m1;
-        const float mSmall = std::fabs(m2) > std::fabs(m1) ? m1 : m2;
-        double psi = mLarge == 0 ? 0.0 : static_cast<double>(mSmall) / mLarge;
-
-        // The segment's design moment is the largest |My| anywhere in it. When that lies
-        // inside the segment the end moments do not describe the diagram, and their ratio
-        // could give a C1 far above the true one; uniform moment (psi = 1) is the safe side.
-        float mDesign = mLarge;
-        EachMomentBetween(m, bends, diagram, j1, j2, [&](float v, bool exact) {
-            if (LargerMoment(v, exact, mDesign)) {
-                mDesign = v;
-                psi = 1.0;
-            }
-        });
+        s.stretch = SegmentStretch(i, n);
+        const SegmentMoments sm = SegmentMomentsOf(m, s.stretch);
+        const float m1 = sm.start, m2 = sm.end, mDesign = sm.design;
+        const double psi = sm.psi;
 
         const double psiF =
             (static_cast<double>(m1) + m2) / 2 > 0 ? m.props.PsiFlangeTop : static_cast<double>(m.props.PsiFlangeBot);
@@ -514,9 +568,10 @@ void CalcLtbSegments(Model& m) {
         // uniform load with a restraint at the peak) is far fuller than the straight line of
         // the same end moments: its C1 is about 1.3, not 1.77. The closed form for the
         // segment's own diagram caps the table value there.
-        const bool curved = mDesign != 0 && CurvedBetween(diagram, j1, j2, mDesign);
+        const bool curved = sm.curved;
+        const std::array<double, 5> quarters = curved ? QuarterPoints(m, s.stretch) : std::array<double, 5>{};
         auto shapeC1At = [&](double factor, double table) {
-            return curved ? std::min(table, GeneralShapeC1(mDesign, QuarterPoints(diagram, j1, j2), factor)) : table;
+            return curved ? std::min(table, GeneralShapeC1(mDesign, quarters, factor)) : table;
         };
         f.C1 = shapeC1At(k, f.C1);
         const double shapeC1 = f.C1;
@@ -531,12 +586,12 @@ void CalcLtbSegments(Model& m) {
         // The closed form has no load-level term: a load inside the segment above the shear
         // centre lowers Mcr (about 10 % on the top flange of a rolled I), below it raises it.
         // The energy solution of the segment's own diagram and loads may only lower it.
-        const double loadLevelMcr = SegmentLoadLevelMcr(m, j1, j2);
+        const double loadLevelMcr = LoadLevelMcrOver(m, s.stretch);
         if (loadLevelMcr > 0) mcr = std::min(mcr, loadLevelMcr);
         // The closed form of a diagram the end-moment table was not made for, and the
         // single-symmetric I's with its Wagner term, may lie above the energy solution of the
         // segment's own diagram and loads, which bounds it.
-        const double boundMcr = SegmentEnergyBound(m, j1, j2, !curved);
+        const double boundMcr = EnergyBoundOver(m, s.stretch, !curved);
         s.wagnerBound = boundMcr > 0 && boundMcr < mcr;
         if (s.wagnerBound) mcr = boundMcr;
         // The moment of the sign read (MomentSignReading), else the design moment.
@@ -544,11 +599,11 @@ void CalcLtbSegments(Model& m) {
         s.signRatio = 1;
         s.peakMcr = s.ownZj = 0;
         if (readSign != 0) {
-            const auto forksMcr = [&, j1 = j1, j2 = j2] {
+            const auto forksMcr = [&] {
                 const EndMomentFactors forks{c1Forks, EndMomentTable(psi, psiF, 1).C3};
-                return FloorAtForks(m) ? SegmentMcrAtForks(m, j1, j2, forks, mDesign, curved) : 0.0;
+                return FloorAtForks(m) ? SegmentMcrAtForks(m, s.stretch, forks, mDesign, curved) : 0.0;
             };
-            mRead = ReadSegmentSign(m, rules.mcr, bends, diagram, s, f, mDesign, forksMcr, mcr);
+            mRead = ReadSegmentSign(m, rules.mcr, bends, s, f, mDesign, forksMcr, mcr);
         }
         d.SegmentMcr[static_cast<size_t>(i)] = mcr;
         d.McrSegment = d.SegmentMcr[static_cast<size_t>(i)];
@@ -576,7 +631,6 @@ void CalcLtbSegments(Model& m) {
     const int g = GoverningSegment(segments, d.SegmentMcr, n, best);
     const SegmentResult& gov = segments[static_cast<size_t>(g)];
     d.ChiLTmodMember = MemberSegmentChi(segments, n, g, best);
-    const std::array<int, 2>& ends = gov.ends;
     m.analysis.MyEdGov = gov.mDesign;
     d.MyRdLT = gov.resistance;
     d.C1 = d.SegmentC1[static_cast<size_t>(g)];
@@ -601,7 +655,7 @@ void CalcLtbSegments(Model& m) {
     d.McrShearCentre = d.Mcr;
     d.McrLoadLevelPending = 0;
     if (LtbTakesLoadShape(m.loads, m.member)) {
-        const TransverseLoad load = TransverseLoadBetween(m, ends[0], ends[1], false);
+        const TransverseLoad load = LoadOver(m, gov.stretch);
         d.LoadSense = static_cast<int16_t>(load.sense);
         d.LoadBothWays = load.bothWays;
         d.LoadLevelUsed = gov.loadLevelMcr > 0;
@@ -609,7 +663,7 @@ void CalcLtbSegments(Model& m) {
             if (ShearCentreDeferred(m))
                 d.McrLoadLevelPending = gov.loadLevelMcr;
             else
-                ShearCentreEffect(m, ends, gov.closedForm, gov.loadLevelMcr);
+                ShearCentreEffect(m, gov.stretch, gov.closedForm, gov.loadLevelMcr);
         }
     }
     d.Kc = gov.kc;

@@ -175,6 +175,29 @@ struct Stretch {
     double from = 0, to = 1;
 };
 
+// Segment i (0 .. n) of the n + 1 between n equally spaced lateral restraints: from one
+// restraint's true place, i/(n + 1), to the next.
+Stretch SegmentStretch(int i, int n);
+
+// A segment's moments taken at its true places (kNm): at its start and end, each the segment's
+// own side of a moment applied there (LtbMomentAt); its design moment, the largest |My| in it
+// (signed): its ends, the diagram's points strictly inside, and the check stations, the steps
+// and both sides of each point load that stand inside; psi, the ratio of the smaller end moment
+// to the larger, 1 where the design moment lies inside (the end moments then do not describe the
+// diagram); curved where the diagram leaves the straight line between its end moments by more
+// than 1 % of the design moment (a load acts inside it).
+struct SegmentMoments {
+    float start = 0, end = 0, design = 0;
+    double psi = 0;
+    bool curved = false;
+};
+SegmentMoments SegmentMomentsOf(const Model& m, Stretch s);
+
+// The diagram of a stretch at its ends (each its own side) and quarter points, at their places;
+// at a quarter point where a moment applied there steps the diagram, the side of the larger
+// magnitude (the fuller diagram, the lower C1).
+std::array<double, 5> QuarterPoints(const Model& m, Stretch s);
+
 // The My diagram as lateral-torsional buckling reads it (LtbDiagram), at the place x/L = xl
 // (kNm): between the diagram's points as the loads of the combination in hand make it; where
 // a moment applied at xl steps it, side -1 reads the value just left of the step, +1 just right.

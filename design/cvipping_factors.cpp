@@ -202,6 +202,37 @@ std::array<double, 5> QuarterPoints(const std::array<float, 51>& diagram, int j1
     return q;
 }
 
+namespace {
+
+// Whether a moment applied to the member stands at the place x/L = xl (member_ends::SamePlace):
+// the diagram has two sides there.
+bool MomentStandsAt(const Model& m, double xl) {
+    const Loads& l = m.loadsCombined;
+    const double length = m.member.MemberLength;
+    if (m.loads.LoadInputMode != 1 || !(length > 0)) return false;
+    for (std::size_t r = 1; r <= 8; ++r)
+        if (l.PointLoadIsMoment[r] != 0 && l.PointLoad[r] != 0 && member_ends::SamePlace(l.PointLoadX[r] / length, xl, 1.0))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+std::array<double, 5> QuarterPoints(const Model& m, Stretch s) {
+    std::array<double, 5> q{};
+    if (BendsNothing(m)) return q;
+    q[0] = LtbMomentAt(m, s.from, 1);
+    q[4] = LtbMomentAt(m, s.to, -1);
+    for (std::size_t i = 1; i < 4; ++i) {
+        const double xl = s.from + (s.to - s.from) * static_cast<double>(i) / 4;
+        q[i] = LtbMomentAt(m, xl, -1);
+        if (!MomentStandsAt(m, xl)) continue;
+        const double right = LtbMomentAt(m, xl, 1);
+        if (std::fabs(right) > std::fabs(q[i])) q[i] = right;
+    }
+    return q;
+}
+
 bool TabulatedShape(const Model& m, bool uniform) {
     // Springs between pinned and fixed ends blend the rows of both linearly, and the blend
     // stands for no diagram: the fixed row's C1 is read against the fixed-end moment, while the

@@ -461,7 +461,9 @@ TEST(CVippingMcr, PlateWithFlatBarStiffener) {
 
 // ---- Segments --------------------------------------------------------------------------------
 
-TEST(CVippingSegments, ThreeRestraintsCutTheDiagramAtPoints12_25_38) {
+// The restraints stand at L/4, L/2 and 3L/4, between the diagram's points 12 and 13 and 37 and
+// 38: each segment runs between them, and its end moments are the diagram's there.
+TEST(CVippingSegments, ThreeRestraintsCutTheDiagramAtTheQuarters) {
     Model m = Ipe200();
     m.design.LateralRestraintCountUsed = 3;
     SetDiagram(m, [](double x) { return x * 50; }, 1);  // My = j at point j
@@ -469,11 +471,11 @@ TEST(CVippingSegments, ThreeRestraintsCutTheDiagramAtPoints12_25_38) {
     EXPECT_EQ(m.member.LtbGoverningIndex, 3);
     EXPECT_FLOAT_EQ(m.analysis.MyEdGov, 50);
     EXPECT_FLOAT_EQ(m.design.LtbLength, 0.75f);
-    const double c1 = cv::EndMomentTable(38.0 / 50, 0, 1).C1;
+    const double c1 = cv::EndMomentTable(37.5 / 50, 0, 1).C1;
     EXPECT_NEAR(m.design.C1, c1, 1e-9);
     EXPECT_NEAR(m.design.Mcr, c1 * UniformMcr(m, 750), 1e-4 * m.design.Mcr);
-    // Segment 1 runs from 12 to 25.
-    EXPECT_NEAR(m.design.SegmentC1[1], cv::EndMomentTable(12.0 / 25, 0, 1).C1, 1e-9);
+    // Segment 1 runs from 12.5 to 25.
+    EXPECT_NEAR(m.design.SegmentC1[1], cv::EndMomentTable(12.5 / 25, 0, 1).C1, 1e-9);
     EXPECT_EQ(m.design.LtbSegmentText[3], "3L/4 -  L");
     EXPECT_EQ(m.display->vipping.beampart, "(3L/4 -  L)");
     EXPECT_TRUE(m.display->vipping.beampartVisible);

@@ -221,17 +221,16 @@ TEST(MirrorImage, APartialLoadAtEitherEndGivesTheSameMomentFactors) {
     }
 }
 
-// HEA 300 S355 over 5 m, pinned, restrained laterally at its third points (the segments end at
-// points 17 and 33 of the 51 of the diagram, 1.7 m and 3.3 m), 100 kN axial and 150 kN
-// standing on the first restraint, taken as given; and its mirror image with the force on the
-// second one. M = 150 x 1.7 x 3.3/5 = 168.3 kNm under the force, which both segments beside it
-// carry as their largest moment. Each is 1.67 m long: lambda_LT is far below 0.4 and
-// chi_LT = 1 in both, so they have the same utilisation 168.3/My,Rd. They are not alike: the
-// outer one has end moments 168.3 and 0 (psi = 0, C1 = 1.77), the middle one 168.3 and
-// 150 x 1.7 x 1.7/5 = 86.7 kNm (psi = 0.515, C1 = 1.30 between 1.31 at 0.5 and 1.17 at 0.75),
-// and its Mcr is the lower. The governing segment is the middle one in both members: a tie
-// between segments must not be decided by the member's direction, which would give the mirror
-// image another C1, kc and Mcr and, through Annex A's kc, another member utilisation.
+// HEA 300 S355 over 5 m, pinned, restrained laterally at its fifth points (1, 2, 3 and 4 m, the
+// diagram's points 10, 20, 30 and 40), 100 kN axial and 150 kN standing on the first
+// restraint, taken as given; and its mirror image with the force on the last one. M = 150 x 1 x
+// 4/5 = 120 kNm under the force, which both segments beside it carry as their largest moment.
+// Each is 1 m long: lambda_LT is far below 0.4 and chi_LT = 1 in both, so they have the same
+// utilisation 120/My,Rd. They are not alike: the outer one has end moments 120 and 0 (psi = 0,
+// C1 = 1.77), the inner one 120 and 150 x 1 x 3/5 = 90 kNm (psi = 0.75, C1 = 1.14), and its Mcr
+// is the lower. The governing segment is the inner one in both members: a tie between segments
+// must not be decided by the member's direction, which would give the mirror image another C1,
+// kc and Mcr and, through Annex A's kc, another member utilisation.
 TEST(MirrorImage, TwoSegmentsThatGovernAlikeShowTheSameOneEitherWay) {
     testing::Program program;
     auto withForceAt = [&](float x) {
@@ -239,18 +238,19 @@ TEST(MirrorImage, TwoSegmentsThatGovernAlikeShowTheSameOneEitherWay) {
         testing::BasicLoadsOnly(*m);
         testing::OneAxialLoad(*m, 100);
         PermanentPointLoad(*m, x, 150);
-        m->member.LateralRestraintCount = 2;
+        m->member.LateralRestraintCount = 4;
         m->comb.InteractionMethod = 1;
         testing::CalculateWithoutErrorLine(*m);
         return m;
     };
-    const auto given = withForceAt(1.7f), mirrored = withForceAt(3.3f);
+    const auto given = withForceAt(1), mirrored = withForceAt(4);
     for (const Model* m : {given.get(), mirrored.get()}) {
-        EXPECT_NEAR(m->analysis.MyEdGov, 168.3, 0.1);
+        EXPECT_NEAR(m->analysis.MyEdGov, 120, 0.1);
         EXPECT_EQ(m->design.ChiLTmod, 1.0);
-        EXPECT_EQ(m->display->vipping.beampart, "(1L/3 - 2L/3)");
-        EXPECT_NEAR(m->design.C1, 1.30, 0.01);
+        EXPECT_NEAR(m->design.C1, 1.14, 1e-9);
     }
+    EXPECT_EQ(given->display->vipping.beampart, "(1L/5 - 2L/5)");
+    EXPECT_EQ(mirrored->display->vipping.beampart, "(3L/5 - 4L/5)");
     EXPECT_EQ(given->design.C1, mirrored->design.C1);
     EXPECT_EQ(given->design.Kc, mirrored->design.Kc);
     EXPECT_NEAR(given->design.Mcr, mirrored->design.Mcr, 1e-6 * given->design.Mcr);

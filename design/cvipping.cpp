@@ -469,7 +469,16 @@ MomentSignReading::~MomentSignReading() { readSign = 0; }
 
 int MomentSignRead() { return readSign; }
 
+int BucklingMomentSign(const Model& m) { return StressMcr(TypeRules(m.profile.ProfileType).mcr) ? -1 : 0; }
+
+std::string NoBucklingMomentText(const Model& m) {
+    const int sign = BucklingMomentSign(m);
+    if (sign == 0 || SignedExtreme(m, sign) != 0) return {};
+    return "No lateral-torsional buckling: no hogging moment compresses the stiffener's free edge";
+}
+
 MomentSigns MomentSignsToRead(const Model& m) {
+    if (const int only = BucklingMomentSign(m)) return {1, {only, 0}};
     if (!HasTwoSides(m)) return {};
     const int first = m.analysis.MyEdGov < 0 ? -1 : 1;
     if (!(SignedExtreme(m, -first) * -first > 0)) return {};
@@ -528,11 +537,14 @@ void CalcLtb(Model& m) {
 
 int CalcLtbEachSign(Model& m) {
     const MomentSigns signs = MomentSignsToRead(m);
+    const float peak = m.analysis.MyEdGov;
     if (signs.count == 1) {
-        CalcLtb(m);
+        if (signs.sign[0] == 0)
+            CalcLtb(m);
+        else
+            LtbRatioOfSign(m, peak, signs.sign[0]);
         return 0;
     }
-    const float peak = m.analysis.MyEdGov;
     const double first = LtbRatioOfSign(m, peak, signs.sign[0]);
     if (LtbRatioOfSign(m, peak, signs.sign[1]) > first) return signs.sign[1];
     LtbRatioOfSign(m, peak, signs.sign[0]);
@@ -737,13 +749,12 @@ std::string SignReadingLine(const Model& m) {
 std::vector<std::string> McrBasisLines(const Model& m) {
     const DesignValues& d = m.design;
     std::vector<std::string> lines;
-    if (d.LtbMomentSign != 0)
-        lines.push_back(std::string("Moments of both signs, each with its own resistance, modulus and Mcr: the ") +
-                        (d.LtbMomentSign > 0 ? "sagging" : "hogging") + " moment governs");
-    // The plates with a stiffener: the stiffener's torsional buckling stress, no moment factor.
+    // The plates with a stiffener: the stiffener's torsional buckling stress, no moment factor,
+    // read against the largest hogging moment, the only one that compresses its free edge.
     const McrRule rule = TypeRules(m.profile.ProfileType).mcr;
-    if (rule == McrRule::PlateFlatBar || rule == McrRule::PlateStiffener) {
-        // The modulus of the side the moment compresses: the plate's for a sagging moment.
+    if (StressMcr(rule)) {
+        if (const std::string none = NoBucklingMomentText(m); !none.empty()) return {none};
+        lines.push_back("The largest hogging moment, the one that compresses the stiffener's free edge");
         const bool plate = m.analysis.MyEdGov > 0;
         const double w = StiffenerModulus(m.props, m.analysis.MyEdGov);
         if (d.Mcr > 0 && w > 0)
@@ -753,6 +764,9 @@ std::vector<std::string> McrBasisLines(const Model& m) {
                             " kNm: the torsional buckling stress of the stiffener, no C1");
         return lines;
     }
+    if (d.LtbMomentSign != 0)
+        lines.push_back(std::string("Moments of both signs, each with its own resistance, modulus and Mcr: the ") +
+                        (d.LtbMomentSign > 0 ? "sagging" : "hogging") + " moment governs");
     // The diagram's own Mcr, at its largest moment, where it is read against a moment of the
     // other sign.
     const double mcrPeak = d.McrSignRatio != 1 ? d.McrPeak : d.Mcr;

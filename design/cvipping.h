@@ -313,12 +313,24 @@ bool ForkSolutionAtCentrePositive(std::span<const double> moments);
 // own resistance, modulus, class and, for the single-symmetric I, its own zj: a member that
 // carries moments of both signs is checked for each sign with its own values, and the worse
 // governs. The signs to read: {0} where one reading, of the moment of larger magnitude,
-// serves (the flanges alike, or the member bends one way only), else {1, -1}.
+// serves (the flanges alike, or the member bends one way only), {BucklingMomentSign} where the
+// section buckles under that sign only, else {1, -1}.
 struct MomentSigns {
     int count = 1;
     std::array<int, 2> sign{0, 0};
 };
 MomentSigns MomentSignsToRead(const Model& m);
+
+// The sign of the moments under which a section can buckle laterally (1 sagging, -1 hogging; 0
+// either): a stiffened plate's stiffener buckles only where a hogging moment compresses its
+// free outstand; a sagging moment puts that outstand in tension over its whole depth and the
+// plate, which the deck it belongs to holds, in compression.
+int BucklingMomentSign(const Model& m);
+
+// Why lateral-torsional buckling does not act on the member: the text where its section
+// buckles under one sign of moment only (BucklingMomentSign) and the member carries none of
+// that sign, else empty.
+std::string NoBucklingMomentText(const Model& m);
 
 // The member's largest moment of one sign (kNm, with its sign; sign 1 sagging, -1 hogging):
 // MyEdGov where that is of the sign, else the extreme of that sign over the diagram that
@@ -347,7 +359,7 @@ int MomentSignRead();
 
 // CalcLtb for each sign that MomentSignsToRead gives, the worse (the larger
 // |MyEdGov| / (ChiLTmod MyRdLT), the first of equal ones) left in the model as CalcLtb leaves
-// it; returns its sign (0: one reading).
+// it; returns its sign (0: one reading, of one sign or of the larger moment).
 int CalcLtbEachSign(Model& m);
 
 // Names the sign that governs a result line after its clause (element 4): " < 1.0 (Ch 6.3.2)"

@@ -131,11 +131,11 @@ void RefreshInputPanel(Model& m) {
     vb::FormatTo(d.ispring, s.SpringRestraintPct, "#0");
 
     if (IsStiffenedPlate(type)) {
-        // A hogging plate compresses its stiffener's outstand at mid-span: the box is offered
-        // there. Wherever the check runs (the user's setting, under sagging too) its line is
-        // shown, and so are the box and the input button of its window; the box is ticked as
-        // the check runs, never more or less.
-        const bool hogging = m.analysis.MyMid < 0, on = s.LtbCheckOn == 1;
+        // A plate that hogs anywhere compresses its stiffener's outstand there: the box is
+        // offered. Wherever the check runs (the user's setting, under sagging too, where its line
+        // says why it does not act) its line is shown, and so are the box and the input button
+        // of its window; the box is ticked as the check runs, never more or less.
+        const bool hogging = m.analysis.MyEdMin < 0, on = s.LtbCheckOn == 1;
         d.ch_vippVisible = hogging || on;
         d.ch_vipp = on ? 1 : 0;
         d.pic_vippVisible = on;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "design/cvipping.h"
 #include "design/shear_reduction.h"
@@ -314,6 +315,21 @@ void LtbCheck(Model& m) {
         d.ChiLTmod = 1;
         return;
     }
+    // The stiffener buckles only under a moment that compresses its free edge: a member without
+    // one shows why there is no check, and the check takes part in no choice.
+    if (std::string none = CVipping::NoBucklingMomentText(m); !none.empty()) {
+        d.ChiLTmod = 1;
+        WriteText(m, [none = std::move(none)](Model& mm) {
+            auto& t = mm.checks.BucklingLtText;
+            t[1] = none;
+            t[4] = " (Ch 6.3.2)";
+            CVipping::ClearLtbResult(mm);
+            mm.display->vipping.mcrbasis = none;
+        });
+        c.BucklingLtColor = kColorWithinLimit;
+        c.MemberIRMax = 0;
+        return;
+    }
     const int sign = CVipping::CalcLtbEachSign(m);
     const float myEd = m.analysis.MyEdGov;
     if (myEd == 0) return;
@@ -331,6 +347,8 @@ void LtbCheck(Model& m) {
         const std::string clause = n != 0 ? " (" + CVipping::SegmentText(gi, n) + ";  (Ch 6.3.2))" : " (Ch 6.3.2)";
         WriteVerdictText(t, ir, limit, clause);
         CVipping::NameGoverningSign(t, sign);
+        // The moment read is the largest hogging one, which the section line need not show.
+        if (CVipping::BucklingMomentSign(mm) < 0) t[4] += "; hogging moment";
     });
     c.BucklingLtColor = VerdictColor(ir, limit);
     // The member line takes part in the choice of the governing combination.

@@ -3,6 +3,7 @@
 // the worse governs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -29,29 +30,30 @@ constexpr auto Opened = &velkona::testing::OpenedDesignData;
 
 }  // namespace
 
-// Plate with a bulb flat, 1.11 m, k 0.7, carrying -113.2 ... +110.3 kNm in the combination that
-// governed before. The plates' Mcr is the stiffener's torsional buckling stress times the
-// compressed side's modulus, so lambda_LT = sqrt(fy/sigma_cr) and chi_LT = 0.60 are the same for
-// both signs; the resistances are not: 377.0 kNm with the bulb's end compressed (hogging),
-// 128.0 kNm with the plate compressed (sagging). Hogging: 113.2/(0.60*377.0) = 0.50; sagging:
-// 110.3/(0.60*128.0) = 1.44, which governs (the project showed 0.56, of another combination).
-TEST(LtbMomentSigns, BulbFlatSaggingMomentAgainstThePlateSideGoverns) {
+// Plate with a bulb flat, 1.11 m, k 0.7, carrying -113.2 ... +110.3 kNm in one combination and
+// up to -119.4 kNm hogging in another. The plates' Mcr is the stiffener's torsional buckling
+// stress times the compressed side's modulus, so lambda_LT = sqrt(fy/sigma_cr) and chi_LT = 0.60;
+// the bulb buckles only where a hogging moment compresses its free edge, against the resistance
+// of its side, 377.0 kNm: the combination with the largest hogging moment governs,
+// 119.4/(0.60*377.0) = 0.53. The sagging 110.3 kNm puts the bulb in tension and is not read
+// (against the plate side's 128.0 kNm it would give 1.44).
+TEST(LtbMomentSigns, BulbFlatReadsOnlyItsHoggingMoment) {
     velkona::testing::Program program;
     const auto m = Opened(program, "bulbflat-moments-both-signs.qdx");
     const Line& t = m->checks.BucklingLtText;
-    EXPECT_EQ(t[2], "110.3/(0.60*128.0) = ");
-    EXPECT_EQ(t[3], "1.44");
-    EXPECT_EQ(t[4], " > 1.0 (Ch 6.3.2); sagging governs");
-    EXPECT_NEAR(m->checks.MemberIRMax, 110.3 / (0.60 * 128.0), 0.01);
+    EXPECT_EQ(t[2], "119.4/(0.60*377.0) = ");
+    EXPECT_EQ(t[3], "0.53");
+    EXPECT_EQ(t[4], " < 1.0 (Ch 6.3.2); hogging moment");
+    EXPECT_NEAR(m->checks.MemberIRMax, 119.4 / (0.60 * 377.0), 0.01);
 }
 
-// Plate 600x10 with a flat bar 200x10, S235, 2 m pinned, q 10 kN/m down: sagging, 5.0 kNm, the
-// plate in compression. The flat bar's torsional buckling stress G (tw/H)^2 (1 + 2 (hw/L)^2) =
-// 80769*(10/210)^2*1.02 = 186.81 N/mm2; Mcr is that stress times the modulus of the plate's
-// side (WyBottom, the sagging side's), lambda_LT = sqrt(235/186.81) = 1.1216; curve 0.76:
+// Plate 600x10 with a flat bar 200x10, S235, 2 m pinned, q 10 kN/m upward: hogging, 5.0 kNm,
+// the flat bar's free edge in compression. Its torsional buckling stress G (tw/H)^2 (1 + 2
+// (hw/L)^2) = 80769*(10/210)^2*1.02 = 186.81 N/mm2; Mcr is that stress times the modulus of the
+// bar's side (WyTop, the hogging side's), lambda_LT = sqrt(235/186.81) = 1.1216; curve 0.76:
 // Phi = 0.5 (1 + 0.76*0.9216 + 1.2580) = 1.4792, chi_LT = 1/(1.4792 + sqrt(1.4792^2 - 1.2580))
-// = 0.4092; the resistance is the plate side's My,Rk (MyRkM1Bot), as in the section check.
-TEST(LtbMomentSigns, PlateSideTakesItsOwnModulusAndResistance) {
+// = 0.4092; the resistance is the bar side's My,Rk (MyRkM1Top), as in the section check.
+TEST(LtbMomentSigns, StiffenerSideTakesItsOwnModulusAndResistance) {
     Model m = velkona::testing::ShippedProject();
     m.material.SteelGrade = 0;  // S235
     m.profile.ProfileType = kPlateFlatBar;
@@ -61,17 +63,56 @@ TEST(LtbMomentSigns, PlateSideTakesItsOwnModulusAndResistance) {
     m.member.LtbLengthFactor = 1;
     m.member.MemberLength = 2;
     velkona::testing::BasicLoadsOnly(m);
-    velkona::testing::OneUniformLoad(m, 10);
+    velkona::testing::OneUniformLoad(m, -10);
     velkona::testing::CalculateOrFail(m);
     ASSERT_FLOAT_EQ(m.material.Fy, 235.0f);
     const auto& d = m.design;
-    EXPECT_NEAR(d.Mcr / m.props.WyBottom, 186.81, 0.01);
+    EXPECT_NEAR(m.analysis.MyEdGov, -5.0, 1e-4);
+    EXPECT_NEAR(d.Mcr / m.props.WyTop, 186.81, 0.01);
     EXPECT_NEAR(d.LambdaLT, 1.1216, 1e-4);
     EXPECT_NEAR(d.ChiLTmod, 0.4092, 1e-4);
-    EXPECT_NEAR(d.MyRdLT, d.MyRkM1Bot, 1e-9);
-    EXPECT_EQ(m.display->vipping.mcrbasis.rfind("Mcr = sigma,cr x Weff,yb (top flange in compression) = 186.8 N/mm2", 0),
-              0u)
+    EXPECT_NEAR(d.MyRdLT, d.MyRkM1Top, 1e-9);
+    EXPECT_NE(m.display->vipping.mcrbasis.find("Mcr = sigma,cr x Weff,yb (bottom flange in compression) = 186.8"),
+              std::string::npos)
         << m.display->vipping.mcrbasis;
+}
+
+// The new project with a plate 600x10 and a flat bar 200x10 (S355, 5 m pinned, its own loads):
+// the design load sags everywhere (qL^2/8 = 42.2 kNm at mid-span), so the flat bar's free edge
+// is in tension over the whole length and cannot buckle: the member's utilisation is its
+// section check's, 42.2/43.1 = 0.98, and the stability line says why there is none.
+// Fixed at both ends the same load hogs at the ends, qL^2/12 = 42.1875*8/12 = 28.125 kNm (and
+// sags qL^2/24 = 14.06 at mid-span): the check reads 28.125 kNm against the flat bar's side.
+// Its slenderness needs no modulus, lambda_LT = sqrt(fy/sigma_cr) with sigma_cr = G (tw/H)^2
+// (1 + 2 (hw/L)^2) = 80769.2*(10/210)^2*(1 + 2*(200/5000)^2) = 183.74 N/mm2: lambda_LT =
+// sqrt(355/183.74) = 1.3900; curve 0.76: Phi = 0.5 (1 + 0.76*1.1900 + 1.9321) = 1.9183,
+// chi_LT = 1/(1.9183 + sqrt(1.9183^2 - 1.9321)) = 0.30862; the resistance is the one the
+// section check reads the hogging moment at the end against.
+TEST(LtbMomentSigns, APlateThatOnlySagsHasNoStabilityLineAndFixedEndsReadTheirHogging) {
+    velkona::testing::Program program;
+    auto m = Opened(program, "plate-flat-bar-sagging-ltb-line-fails-317.qdx");
+    ASSERT_EQ(m->profile.ProfileType, kPlateFlatBar);
+    const Line& t = m->checks.BucklingLtText;
+    EXPECT_EQ(m->checks.SectionText1[2] + m->checks.SectionText1[3], "42.2/43.1 = 0.98");
+    EXPECT_EQ(t[1], "No lateral-torsional buckling: no hogging moment compresses the stiffener's free edge");
+    EXPECT_EQ(m->checks.BucklingLtColor, kColorWithinLimit);
+    EXPECT_EQ(m->checks.MemberIRMax, 0);
+    EXPECT_NEAR(std::max(m->checks.SectionIRMax, m->checks.MemberIRMax), 42.1875 / 43.1, 0.005);
+
+    m->member.SupportCase = 2;
+    CControl::Calculate(*m);
+    ASSERT_FALSE(m->display->velkona.ErrorVisible) << m->state.LastCalc.cause;
+    const auto& d = m->design;
+    EXPECT_NEAR(m->analysis.MyEdGov, -28.125, 1e-3);
+    EXPECT_NEAR(d.LambdaLT, 1.3900, 1e-4);
+    EXPECT_NEAR(d.ChiLTmod, 0.30862, 1e-5);
+    EXPECT_NEAR(d.Mcr / (1e6 * d.MyRkM1Top * m->comb.GammaM1 / m->material.Fy), 183.74, 0.01);
+    // The section line at the end reads the same moment against the same resistance.
+    EXPECT_EQ(m->checks.SectionText1[2].rfind("28.1", 0), 0u) << m->checks.SectionText1[2];
+    const double sectionResistance = 28.125 / m->checks.SectionIR1;
+    EXPECT_NEAR(d.MyRdLT * m->comb.GammaM1 / m->comb.GammaM0, sectionResistance, 1e-3 * sectionResistance);
+    EXPECT_NEAR(m->checks.MemberIRMax, 28.125 / (0.30862 * d.MyRdLT), 1e-4 * m->checks.MemberIRMax);
+    EXPECT_EQ(t[4], " > 1.0 (Ch 6.3.2); hogging moment");
 }
 
 // Property: a single-symmetric welded I turned over (its flanges swapped) with every load

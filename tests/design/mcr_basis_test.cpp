@@ -111,52 +111,56 @@ TEST(McrBasis, ClosedFormCasesRecordNoStep) {
 }
 
 // A plate with a flat-bar stiffener (the new project's: plate 600 x 10, flat bar 200 x 10,
-// L = 5 m): Mcr is the stiffener's torsional buckling stress times the modulus of the side the
-// moment compresses (sagging, the plate's side: WyBottom, that of its resistance), sigma,cr = G (tw/H)^2 (1 + 2 (hw/L)^2) = 80769 x (10/210)^2 x (1 + 2 x (200/5000)^2)
-// = 183.150 x 1.0032 = 183.7 N/mm2, no C1 in it.
+// L = 5 m) under its loads turned upward, hogging: Mcr is the stiffener's torsional buckling
+// stress times the modulus of the side the moment compresses (the flat bar's: WyTop, that of
+// its resistance), sigma,cr = G (tw/H)^2 (1 + 2 (hw/L)^2) = 80769 x (10/210)^2 x (1 + 2 x
+// (200/5000)^2) = 183.150 x 1.0032 = 183.7 N/mm2, no C1 in it, read against the largest
+// hogging moment. Under the loads as they are (sagging) the basis says why there is no Mcr.
 TEST(McrBasis, PlateStiffenerTakesItsTorsionalBucklingStress) {
     Model m = ShippedProject();
     m.profile.ProfileType = kPlateFlatBar;
     m.member.LtbCheckOn = 1;
     CalculateOrFail(m);
+    ASSERT_GT(m.analysis.MyEdGov, 0);
+    const std::string none = "No lateral-torsional buckling: no hogging moment compresses the stiffener's free edge";
+    EXPECT_EQ(CVipping::McrBasisLines(m), std::vector<std::string>{none});
+    EXPECT_EQ(m.display->vipping.mcrbasis, none);
+
+    for (auto& q : m.loads.UniformLoad) q = -q;
+    for (auto& p : m.loads.PointLoad) p = -p;
+    CalculateOrFail(m);
     const double sigma = 210000 / 2.6 * std::pow(10.0 / 210, 2) * (1 + 2 * std::pow(200.0 / 5000, 2));
     EXPECT_NEAR(sigma, 183.74, 0.005);
-    ASSERT_GT(m.analysis.MyEdGov, 0);
-    ASSERT_GT(m.props.WyBottom, 0);
-    EXPECT_NEAR(m.design.Mcr / m.props.WyBottom, sigma, 1e-3 * sigma);
+    ASSERT_LT(m.analysis.MyEdGov, 0);
+    ASSERT_GT(m.props.WyTop, 0);
+    EXPECT_NEAR(m.design.Mcr / m.props.WyTop, sigma, 1e-3 * sigma);
     const std::vector<std::string> lines = CVipping::McrBasisLines(m);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].rfind("Mcr = sigma,cr x Weff,yb (top flange in compression) = 183.7 N/mm2 x ", 0), 0u)
-        << lines[0];
-    EXPECT_NE(lines[0].find("the torsional buckling stress of the stiffener, no C1"), std::string::npos);
-    EXPECT_EQ(m.display->vipping.mcrbasis, lines[0]);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "The largest hogging moment, the one that compresses the stiffener's free edge");
+    EXPECT_EQ(lines[1].rfind("Mcr = sigma,cr x Weff,yb (bottom flange in compression) = 183.7", 0), 0u) << lines[1];
+    EXPECT_NE(lines[1].find("the torsional buckling stress of the stiffener, no C1"), std::string::npos);
+    EXPECT_EQ(m.display->vipping.mcrbasis, lines[0] + "\n" + lines[1]);
     const auto rows = detailed::DetailedRows(m);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.back().cells, (std::array<std::string, 4>{" sigma,cr", "183.736", " N/mm2", " stiffener (Mcr)"}));
 }
 
 // The plate's Mcr line names the modulus it multiplies as the plate window names the value it
-// shows: that of the side the moment compresses, by the class of that side. Plate 600 x 10 with
-// a flat bar 200 x 10, S355 (eps = 0.814): the plate outstand (295 mm) is class 4 in
-// compression, and so is the flat bar (c/t = 20 > 14 eps = 11.4) with its tip in compression:
-// the smaller effective modulus of the side in compression, to the fibre farther from the
-// centroid, the bar's tip ("yb"), either way. Plate 300 x 20 with a flat bar 100 x 12, the plate in compression: outstand
-// c/t = 144/20 = 7.2 < 9 eps = 7.3, the bar mostly in tension: class 1, Wpl,y; with the elastic
-// check, the smaller elastic modulus, to the bar's tip: Wel,yb.
+// shows: that of the side the hogging moment compresses, the stiffener's, by the class of that
+// side. Plate 600 x 10 with a flat bar 200 x 10, S355 (eps = 0.814): the flat bar (c/t = 20 >
+// 14 eps = 11.4) is class 4 with its tip in compression: the smaller effective modulus of that
+// side, to the fibre farther from the centroid, the bar's tip ("yb"). Plate 300 x 20 with a flat
+// bar 100 x 12 under the elastic check: the smaller elastic modulus, to the bar's tip (Wel,yb).
 TEST(McrBasis, PlateModulusIsNamedAsThePlateWindowNamesIt) {
     struct Case {
         const char* what;
         bool stocky, elastic;
-        float q;  // kN/m, downward positive: sagging, the plate in compression
         const char* name;
         std::string PlateDialogDisplay::*shown;
     };
     const Case cases[] = {
-        {"plate in compression", false, false, 10, "Weff,yb (top flange in compression)", &PlateDialogDisplay::Ostweffy2b},
-        {"bar in compression", false, false, -10, "Weff,yb (bottom flange in compression)",
-         &PlateDialogDisplay::Ostweffy1b},
-        {"stocky, plastic", true, false, 10, "Wpl,y", &PlateDialogDisplay::Ostwply},
-        {"stocky, elastic check", true, true, 10, "Wel,yb", &PlateDialogDisplay::Ostwelyb},
+        {"bar in compression", false, false, "Weff,yb (bottom flange in compression)", &PlateDialogDisplay::Ostweffy1b},
+        {"stocky, elastic check", true, true, "Wel,yb", &PlateDialogDisplay::Ostwelyb},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -166,16 +170,16 @@ TEST(McrBasis, PlateModulusIsNamedAsThePlateWindowNamesIt) {
         if (c.stocky) m.dims.PlateFbH = 100, m.dims.PlateFbB1 = 300, m.dims.PlateFbTw = 12, m.dims.PlateFbTf1 = 20;
         m.comb.ElasticCheck = c.elastic;
         testing::BasicLoadsOnly(m);
-        testing::OneUniformLoad(m, c.q);
+        testing::OneUniformLoad(m, -10);  // upward: hogging, the bar's tip in compression
         CalculateOrFail(m);
         CSection::ShowSection(m);
         const std::vector<std::string> lines = CVipping::McrBasisLines(m);
-        ASSERT_EQ(lines.size(), 1u);
+        ASSERT_EQ(lines.size(), 2u);
         const std::string named = std::string("Mcr = sigma,cr x ") + c.name + " = ";
-        EXPECT_EQ(lines[0].rfind(named, 0), 0u) << lines[0];
+        EXPECT_EQ(lines[1].rfind(named, 0), 0u) << lines[1];
         // "... N/mm2 x 1.214E+5 mm3 = ...": the value the plate window shows under that name.
         const std::string value = m.display->P51.*c.shown;
-        EXPECT_NE(lines[0].find(" N/mm2 x " + value + " = "), std::string::npos) << lines[0] << " | " << value;
+        EXPECT_NE(lines[1].find(" N/mm2 x " + value + " = "), std::string::npos) << lines[1] << " | " << value;
     }
 }
 

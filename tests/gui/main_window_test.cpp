@@ -500,10 +500,11 @@ TEST_F(MainWindowTest, ASmallDeflectionShowsTheDigitsOfItsQuotient) {
 }
 
 // A stiffened plate under the new project's sagging loads with the lateral-torsional buckling
-// check on (the new project's setting): the check runs and the results show its line, so the
-// LTB frame shows its box, ticked, and the input button that opens the window of that line.
-// Unticked, the line goes, and with it (the plate sagging: its outstand is not compressed at
-// mid-span) the box; a hogging plate offers it, ticked only where the check runs.
+// check on (the new project's setting): the check runs, and the results show its line, which
+// says why it does not act (the stiffener in tension), so the LTB frame shows its box, ticked,
+// and the input button that opens the window of that line. Unticked, the line goes, and with
+// it (the plate sagging: its outstand is compressed nowhere) the box; a hogging plate offers
+// it, ticked only where the check runs.
 TEST_F(MainWindowTest, AStiffenedPlateShowsItsLtbControlsWhereverItsLineIsShown) {
     session->change([](Model& mm) {
         mm.profile.ProfileType = kPlateFlatBar;
@@ -511,8 +512,8 @@ TEST_F(MainWindowTest, AStiffenedPlateShowsItsLtbControlsWhereverItsLineIsShown)
     });
     ASSERT_EQ(m.state.LastCalc.reached, CalcStage::Checks) << m.state.LastCalc.cause;
     ASSERT_GT(m.analysis.MyMid, 0);
-    ASSERT_FALSE(m.checks.BucklingLtText[1].empty());
-    EXPECT_GT(resultRowPixels(m.checks.BucklingLtText[3], m.checks.BucklingLtColor == kColorWithinLimit ? kGreen : kRed), 3);
+    ASSERT_EQ(m.checks.BucklingLtText[1], "No lateral-torsional buckling: no hogging moment compresses the stiffener's free edge");
+    EXPECT_GT(resultRowPixels(m.checks.BucklingLtText[1], Qt::black), 3);
     EXPECT_TRUE(get("ch_vipp")->isVisible());
     EXPECT_TRUE(get<QAbstractButton>("ch_vipp")->isChecked());
     EXPECT_TRUE(get("cbuttlateral")->isVisible());

@@ -436,10 +436,20 @@ TEST_F(PrintSheetsTest, TheSingleSymmetricIPrintsBothFlanges) {
 }
 
 // A stiffened plate's Mcr is its stiffener's buckling stress: the sheet names no moment factor.
+// Under the new project's sagging load its stiffener is in tension and the sheet says why it
+// has no check; the load turned upward hogs, and the sheet shows the check.
 TEST_F(PrintSheetsTest, APlatePrintsNoMomentFactor) {
     session->change([](Model& mm) {
         mm.profile.ProfileType = kPlateFlatBar;
         mm.member.LtbCheckOn = 1;
+    });
+    const QString sagging = print("mnuprint2", "sheet_plate_sagging");
+    EXPECT_TRUE(sagging.contains("No lateral-torsional buckling: no hogging moment compresses the stiffener's free edge"))
+        << sagging.toStdString();
+    EXPECT_FALSE(sagging.contains("Mcr = "));
+    session->change([](Model& mm) {
+        for (auto& q : mm.loads.UniformLoad) q = -q;
+        for (auto& p : mm.loads.PointLoad) p = -p;
     });
     const QString sheet = print("mnuprint2", "sheet_plate");
     EXPECT_TRUE(sheet.contains("Moment factors: none (Mcr is the stiffener's torsional buckling stress)"))

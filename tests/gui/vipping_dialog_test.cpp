@@ -1,5 +1,7 @@
 // The lateral-torsional buckling window, opened from the main window's LTB button on the new
 // project (HEA 300 S355, L = 5 m, 10 kN/m on the top flange, pinned ends).
+#include <algorithm>
+
 #include <QApplication>
 #include <QRegularExpression>
 
@@ -538,24 +540,39 @@ TEST_F(VippingTest, NamesTheSignOfTheMomentThatGoverns) {
     screen(w.get(), "main_moment_signs");
 }
 
-// The new project's plate 600 x 10 with a flat bar 200 x 10 (S355) under its sagging load: the
-// plate side is class 4, and Mcr is the stiffener's buckling stress times that side's smaller
-// effective modulus, to the bar's tip: the window names it as the plate window does,
-// Weff,yb with the top flange (the plate) in compression, and shows its value.
+// The new project's plate 600 x 10 with a flat bar 200 x 10 (S355) under its sagging load: its
+// stiffener is in tension over the whole length, and the window says why there is no Mcr.
+// With the load upward (hogging) the flat bar's tip is in compression, class 4, and Mcr is the
+// stiffener's buckling stress times that side's smaller effective modulus, to the bar's tip:
+// the window names it as the plate window does, Weff,yb with the bottom flange (the bar) in
+// compression, and shows its value.
 TEST_F(VippingTest, APlateNamesTheModulusOfItsMcr) {
     session->change([](Model& mm) {
         mm.profile.ProfileType = kPlateFlatBar;
         mm.member.LtbCheckOn = 1;
     });
     ASSERT_GT(m.analysis.MyEdGov, 0);
-    ASSERT_EQ(m.design.ClassMyTop, 4);
     QWidget* v = openLtb();
     ASSERT_NE(v, nullptr);
     const auto* line = in<QLabel>(v, "mcrbasis");
     WaitForLinesInSight(line);
+    EXPECT_EQ(label(v, "mcrbasis").toStdString(),
+              "No lateral-torsional buckling: no hogging moment compresses the stiffener's free edge");
+    screen(v, "vipping_plate_sagging");
+
+    session->change([](Model& mm) {
+        for (auto& q : mm.loads.UniformLoad) q = -q;
+        for (auto& p : mm.loads.PointLoad) p = -p;
+    });
+    ASSERT_LT(m.analysis.MyEdGov, 0);
+    ASSERT_EQ(m.design.ClassMyBot, 4);
+    WaitForLinesInSight(line);
     const QString basis = label(v, "mcrbasis");
-    EXPECT_TRUE(basis.startsWith("Mcr = sigma,cr x Weff,yb (top flange in compression) = ")) << basis.toStdString();
-    EXPECT_TRUE(basis.contains(" N/mm2 x " + QString::fromStdString(vb::Format(m.design.WeffyBotTop, "0.000E+0")) + " mm3 = "))
+    EXPECT_TRUE(basis.startsWith("The largest hogging moment, the one that compresses the stiffener's free edge\n"
+                                 "Mcr = sigma,cr x Weff,yb (bottom flange in compression) = "))
+        << basis.toStdString();
+    const float shown = std::min(m.design.WeffyTopBot, m.design.WeffyBotBot);
+    EXPECT_TRUE(basis.contains(" N/mm2 x " + QString::fromStdString(vb::Format(shown, "0.000E+0")) + " mm3 = "))
         << basis.toStdString();
     EXPECT_GE(line->height(), line->heightForWidth(line->width()));
     // No moment factor enters that Mcr: the window shows none and offers none to type, as its

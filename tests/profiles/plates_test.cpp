@@ -208,13 +208,12 @@ TEST(PlateMembers, SlenderFlatBarUnderACompressedPlateLosesItsCompressedDepth) {
 }
 
 // Lateral-torsional buckling of the plate with a flat bar: Mcr = sigma_cr W and lambda_LT =
-// sqrt(W fy/Mcr) take the same modulus, so lambda_LT = sqrt(fy/sigma_cr) whichever side's
-// modulus it is; sigma_cr is the torsional buckling stress of the flat bar with its free end
-// compressed (hogging), G (tw/H)^2 (1 + 2 (hw/L)^2) = 80769*(5/310)^2*1.02 = 21.43 N/mm2,
-// lambda_LT = 3.311. Under sagging the free end is in tension and the true critical moment
-// is higher: the hogging sigma_cr is on the safe side there. The resistance is the
-// compressed side's own: 24.24 kNm sagging (class 3 as above), side B hogging.
-TEST(PlateMembers, FlatBarLtbSlendernessDoesNotDependOnTheSide) {
+// sqrt(W fy/Mcr) take the same modulus, so lambda_LT = sqrt(fy/sigma_cr); sigma_cr is the
+// torsional buckling stress of the flat bar with its free end compressed (hogging),
+// G (tw/H)^2 (1 + 2 (hw/L)^2) = 80769*(5/310)^2*1.02 = 21.43 N/mm2, lambda_LT = 3.311, against
+// the resistance of the bar's side (B). Under sagging the free end is in tension over the
+// whole length: the stiffener does not buckle, and the line says so.
+TEST(PlateMembers, FlatBarBucklesOnlyUnderHogging) {
     for (const float q : {1.0f, -1.0f}) {
         SCOPED_TRACE(q);
         Model m = Project(51);
@@ -222,9 +221,64 @@ TEST(PlateMembers, FlatBarLtbSlendernessDoesNotDependOnTheSide) {
         m.member.LtbCheckOn = 1;
         Uniform(m, 3, q);
         Calculate(m);
+        if (q > 0) {
+            EXPECT_EQ(m.checks.BucklingLtText[1].rfind("No lateral-torsional buckling", 0), 0u);
+            EXPECT_EQ(m.checks.MemberIRMax, 0);
+            continue;
+        }
         EXPECT_NEAR(m.design.LambdaLT, 3.311, 0.001);
-        EXPECT_NEAR(m.design.MyRdLT, q > 0 ? m.design.MyRkM1Bot : m.design.MyRkM1Top, 1e-9);
-        if (q > 0) EXPECT_NEAR(m.design.MyRdLT, 24.24, 0.01);
+        EXPECT_NEAR(m.design.MyRdLT, m.design.MyRkM1Top, 1e-9);
+    }
+}
+
+// Every stiffened plate reads only the moments that compress its stiffener's free edge, the
+// hogging ones, whichever sign is larger; a member that never hogs shows why it has no check
+// and its member utilisation is 0. By hand, q = 10 kN/m over L = 4 m: pinned qL^2/8 = 20 kNm
+// (hogging with the load upward); fixed at both ends qL^2/12 = 13.333 kNm at the ends,
+// qL^2/24 = 6.667 kNm at mid-span (hogging there with the load upward, below the ends' 13.333
+// sagging); cantilever qL^2/2 = 80 kNm (hogging with the load downward). The moment is read
+// against the resistance of the stiffener's side and chi_LT: |M| / (chi_LT My,Rk,top).
+TEST(PlateMembers, EveryStiffenerReadsOnlyItsHoggingMoment) {
+    struct Case {
+        const char* what;
+        int16_t support, restraints;
+        float q;        // kN/m, downward positive
+        double hogging;  // kNm, the largest hogging moment by hand (0: none)
+    };
+    const Case cases[] = {
+        {"pinned, down", 0, 0, 10, 0},
+        {"pinned, down, a restraint", 0, 1, 10, 0},
+        {"pinned, up", 0, 0, -10, 20},
+        {"pinned, up, a restraint", 0, 1, -10, 20},
+        {"fixed, down", 2, 0, 10, 13.3333},
+        {"fixed, up", 2, 0, -10, 6.6667},
+        {"cantilever, down", 4, 0, 10, 80},
+        {"cantilever, up", 4, 0, -10, 0},
+    };
+    for (const int16_t type : {51, 52, 53, 54, 56}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(type) + " " + c.what);
+            Model m = Project(type);
+            m.member.LtbCheckOn = 1;
+            m.member.SupportCase = c.support;
+            m.member.LateralRestraintCount = c.restraints;
+            Uniform(m, 4, c.q);
+            Calculate(m);
+            const auto& t = m.checks.BucklingLtText;
+            if (c.hogging == 0) {
+                EXPECT_EQ(t[1], "No lateral-torsional buckling: no hogging moment compresses the stiffener's free edge");
+                EXPECT_TRUE(t[2].empty() && t[3].empty()) << t[2] << t[3];
+                EXPECT_EQ(m.checks.BucklingLtColor, kColorWithinLimit);
+                EXPECT_EQ(m.checks.MemberIRMax, 0);
+                EXPECT_GT(m.checks.SectionIRMax, 0);
+                continue;
+            }
+            const auto& d = m.design;
+            EXPECT_NEAR(m.analysis.MyEdGov, -c.hogging, 1e-4 * c.hogging);
+            EXPECT_NEAR(d.MyRdLT, d.MyRkM1Top, 1e-9);
+            EXPECT_NEAR(m.checks.MemberIRMax, c.hogging / (d.ChiLTmod * d.MyRkM1Top), 1e-4 * m.checks.MemberIRMax);
+            EXPECT_NE(t[4].find("; hogging moment"), std::string::npos) << t[4];
+        }
     }
 }
 
@@ -453,12 +507,12 @@ TEST(PlateMembers, EndMomentMzIsReportedNotSilentlyDropped) {
     EXPECT_EQ(m.loads.EndMz[1], 5);
 }
 
-// With the lateral-torsional buckling check on, its line takes part in the governing
+// With the lateral-torsional buckling check on and a hogging moment, its line takes part in the governing
 // utilisation of the member.
 TEST(PlateMembers, LtbLineSetsTheMemberUtilisation) {
     Model m = Project(53);
     m.member.LtbCheckOn = 1;
-    Uniform(m, 6, 30);
+    Uniform(m, 6, -30);  // upward: hogging, the stiffener's free edge compressed
     Calculate(m);
     const auto& c = m.checks;
     ASSERT_NE(c.BucklingLtText[1], "");

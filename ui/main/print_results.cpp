@@ -355,6 +355,10 @@ void AddMember(std::vector<PrintLine>& out, const Model& m) {
         out.push_back(Plain(s.LtbCheckOn ? "Not checked for this section type" : "Not checked"));
         return;
     }
+    if (const std::string none = CVipping::NoBucklingMomentText(m); !none.empty()) {
+        out.push_back(Plain(Q(none)));
+        return;
+    }
     out.push_back(Field("Length factor: ", "k = " + F(s.LtbLengthFactor, "0.00") + ", segment length " +
                                                   F(d.LtbLength, "#0.000") + " m"));
     out.push_back(Field("Lateral restraints: ", QString::number(d.LateralRestraintCountUsed) +

@@ -11,12 +11,11 @@
 // (LtbFeTableRows), segments read between rounded diagram points (LtbFeSegments).
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
 
-#include "common/fe_ltb_member.h"
+#include "common/fe_ltb_program.h"
 #include "design/ccontrol.h"
 #include "design/cvipping.h"
 #include "design_data.h"
@@ -49,67 +48,19 @@ constexpr const char* kCutAt076 = "mono-k05-three-restraints-cut-at-076L-x121.qd
 constexpr const char* kMomentAtCut = "mono-k12-five-restraints-springs-70-moment-at-cut-x123.qdx";
 constexpr const char* kEndSegmentsCut = "mono-three-restraints-end-segment-cut-at-024L.qdx";
 
-// The diagram's largest moment (kNm, with its sign) as lateral-torsional buckling reads it.
-double Peak(const Model& m) {
-    const double sagging = CVipping::SignedExtreme(m, 1), hogging = CVipping::SignedExtreme(m, -1);
-    return std::fabs(sagging) >= std::fabs(hogging) ? sagging : hogging;
-}
-
-// The whole member's critical factor as the program reads it: the Mcr of the reading of the
-// largest moment's sign over that moment.
-double ProgramFactor(const Model& calculated) {
-    Model m = calculated;
-    const double peak = Peak(calculated);
-    const CVipping::MomentSignReading reading(CVipping::MomentSignsToRead(calculated).count == 2 ? (peak > 0 ? 1 : -1) : 0);
-    m.analysis.MyEdGov = static_cast<float>(peak);
-    CVipping::CalcLtb(m);
-    return m.design.Mcr / 1e6 / std::fabs(m.analysis.MyEdGov);
-}
-
-// The elements' critical factor of the calculated whole member for its length factor.
-double ElementsFactor(const Model& m) {
-    return fe::RouteFactor(fe::SectionOf(m), fe::MemberStretchOf(m), m.member.LtbLengthFactor);
-}
+using fe::ElementsFactor;
 
 // The whole member's factor at or below the elements'.
 void ExpectMemberMeetsElements(const Model& m) {
     const double elements = ElementsFactor(m);
-    EXPECT_LE(ProgramFactor(m), elements * (1 + kConverged)) << "elements " << elements;
+    EXPECT_LE(fe::ProgramFactor(m), elements * (1 + kConverged)) << "elements " << elements;
 }
 
-// Each segment's Mcr at or below the elements' over its true stretch, and the governing
-// segment's critical factor (Mcr over the moment it reads) at or below that stretch's. Where the
-// member is read for each sign of its moments, each segment's reading of a sign is its critical
-// factor times the largest moment of that sign in it (MomentSignReading): at most the elements'
-// factor times that moment over the true stretch.
+// Each segment's readings at or below the elements' over its true stretch (fe::SegmentRatios).
 void ExpectSegmentsMeetElements(const Model& m) {
-    const int n = m.design.LateralRestraintCountUsed;
-    ASSERT_GT(n, 0);
-    const fe::Section sec = fe::SectionOf(m);
-    const fe::Stretch member = fe::MemberStretchOf(m);
-    std::array<double, 7> factor{};
-    for (int i = 0; i <= n; ++i) {
-        const fe::Stretch s = fe::SegmentOf(member, i, n);
-        factor[static_cast<std::size_t>(i)] = fe::RouteFactor(sec, s, m.member.LtbLengthFactor);
-        EXPECT_LE(m.design.SegmentMcr[static_cast<std::size_t>(i)],
-                  factor[static_cast<std::size_t>(i)] * s.PeakMoment() * (1 + kConverged))
-            << "segment " << i;
-    }
-    const int g = m.member.LtbGoverningIndex;
-    EXPECT_LE(m.design.Mcr / 1e6 / std::fabs(m.analysis.MyEdGov), factor[static_cast<std::size_t>(g)] * (1 + kConverged))
-        << "governing segment " << g;
-    if (CVipping::MomentSignsToRead(m).count != 2) return;
-    for (const int sign : {1, -1}) {
-        Model read = m;
-        const CVipping::MomentSignReading reading(sign);
-        CVipping::CalcLtb(read);
-        for (int i = 0; i <= n; ++i) {
-            const double moment = fe::SegmentOf(member, i, n).PeakMoment(sign);
-            if (!(moment > 1e-6 * member.PeakMoment())) continue;
-            EXPECT_LE(read.design.SegmentMcr[static_cast<std::size_t>(i)], factor[static_cast<std::size_t>(i)] * moment * (1 + kConverged))
-                << "segment " << i << ", the moments of sign " << sign;
-        }
-    }
+    ASSERT_GT(m.design.LateralRestraintCountUsed, 0);
+    const fe::Worst worst = fe::SegmentRatios(m);
+    EXPECT_LE(worst.ratio, 1 + kConverged) << worst.where;
 }
 
 // The files as the elements take them: their diagrams by statics meet the program's analysis at
@@ -191,7 +142,7 @@ TEST(LtbFeEnergySolution, DISABLED_ASegmentsForceAtItsPlaceMeetsTheElements) {
 // C1 0.970 and C2 0.360 gave 201.10 kNm and 0.9874; both ends held give 1.38671 (191.92 kNm) and
 // the member fails at 1.0153. A welded I 596 x 360 x 9.9 x 12.4, 18.31 m, 28.4 kN/m on the bottom
 // flange: 986.0 kNm held (it read 1 044.35 kNm), the line 2.2275 (2.1607).
-TEST(LtbFeTableRows, DISABLED_RowAtHalfLengthFactorWithAStabilisingLoadMeetsHeldEnds) {
+TEST(LtbFeTableRows, RowAtHalfLengthFactorWithAStabilisingLoadMeetsHeldEnds) {
     const Program program;
     const auto ipe = OpenedDesignData(program, kIpeRow);
     ExpectMemberMeetsElements(*ipe);
@@ -209,7 +160,7 @@ TEST(LtbFeTableRows, DISABLED_RowAtHalfLengthFactorWithAStabilisingLoadMeetsHeld
 // through the cubic of those four, and the elements (which meet their table, FeLtbReference),
 // give Mcr 2 010.4 kNm; the row's C1 1.35 and C2 0.59 read 2 028.8 kNm (+0.9 %; +0.4 % at K 1,
 // +1.5 % with the force on the bottom flange at K 1).
-TEST(LtbFeTableRows, DISABLED_CentralForceBelowTheShearCentreMeetsAndersonAndTrahair) {
+TEST(LtbFeTableRows, CentralForceBelowTheShearCentreMeetsAndersonAndTrahair) {
     const Program program;
     auto m = OpenedDesignData(program, kIpeRow);
     const fe::Section sec = fe::SectionOf(*m);

@@ -1,0 +1,203 @@
+// The critical moment of random I members never lies more than half a percent above the tests'
+// own finite-element solution of lateral-torsional buckling (common/fe_ltb.h: lateral bending,
+// twist and warping, the Wagner term, each load at its own place and height) for the route the
+// length factor stands for: forks over k L for k >= 1, both ends held for k = 0.5 and, as the
+// most any fixity gives, for 0.5 < k < 1; a segment the same over its stretch between the
+// restraints' true places i L / (n + 1). Rolled and welded doubly symmetric I's and welded
+// single-symmetric I's of both flange orders (strongly single-symmetric among them); every load
+// level and typed heights far from the shear centre; uniform and trapezoidal loads and forces of
+// both signs, forces close together, point moments; every support but the cantilever, springs;
+// no restraint or 1 to 6; k from 0.5 to 2. Typed moment factors and cantilevers stand as given.
+//
+// Size: VELKONA_SWEEP_SCALE=n runs n times as many members (the same first ones).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/fe_ltb_program.h"
+#include "design/ccontrol.h"
+#include "design/cvipping.h"
+#include "design/profile_family.h"
+#include "model/display/display.h"
+#include "model/model.h"
+#include "model/profile_type.h"
+#include "model/profile_type_table.h"
+#include "property/random_project.h"
+
+namespace velkona {
+namespace {
+
+using testing::Random;
+namespace fe = testing::fe;
+
+constexpr std::uint32_t kSeed = 20261214;
+constexpr int kMembers = 300;
+// The program's solution converged within half a percent of the exact critical factor.
+constexpr double kConverged = 0.005;
+// The analysis's diagram in single precision against the statics of the loads (relative to the
+// largest moment, and absolute in kNm). The analysis takes a partial load as 20 forces at the
+// centres of its strips: within a strip of width s under q its moment differs by up to q s^2 / 8
+// (half of what `strips` allows below).
+constexpr double kDiagram = 1e-5, kDiagramFloor = 1e-3;
+
+std::vector<int16_t> ICodes() {
+    std::vector<int16_t> codes;
+    for (const int16_t code : Families().Codes()) {
+        const ProfileTypeRules& t = TypeRules(code);
+        if (t.mcr == McrRule::MonoSymmetricI ||
+            (t.mcr == McrRule::ThreeFactor &&
+             (t.ltbGeneral == LtbGeneralCurve::RolledI || t.ltbGeneral == LtbGeneralCurve::WeldedI)))
+            codes.push_back(code);
+    }
+    return codes;
+}
+
+// A random I member of type `code` with loads in the z plane only (no axial force): for the
+// single-symmetric I a welded section of either flange order, down to a narrow flange a fifth of
+// the wide one.
+void RandomFeMember(Model& m, int16_t code, Random& r) {
+    testing::RandomRow(m, code, r);
+    if (code == kWeldedISingleSym) {
+        FamilyDimensions& d = m.dims;
+        const float wide = r.Real(150, 700), narrow = wide * r.Real(0.2, 0.9);
+        const bool topWide = r.Chance(0.5);
+        d.MonoIH = r.Real(300, 1200);
+        d.MonoIB1 = topWide ? wide : narrow;
+        d.MonoIB2 = topWide ? narrow : wide;
+        d.MonoITw = r.Real(6, 20);
+        d.MonoITf1 = r.Real(8, 40);
+        d.MonoITf2 = r.Real(8, 40);
+    }
+    MemberSettings& s = m.member;
+    const float length = r.Real(3, 25);
+    s.MemberLength = length;
+    s.SupportCase = static_cast<int16_t>(r.Pick({0, 1, 2, 3, 5}));
+    s.SpringRestraintPct = static_cast<int16_t>(r.Pick({0, 100, r.Int(1, 99)}));
+    s.LtbCheckOn = 1;
+    s.LateralRestraintCount = static_cast<int16_t>(r.Chance(0.5) ? 0 : r.Int(1, 6));
+    s.LtbLengthFactor = r.Pick({0.5f, 0.7f, 1.0f, 1.2f, 2.0f, r.Real(0.5, 1), r.Real(1, 2)});
+    s.LtbMethod = static_cast<int16_t>(r.Int(2, 3));
+    s.ManualCFactors = false;
+    s.AltC1 = r.Chance(0.3);
+    s.LoadLevel = r.Pick<int16_t>({1, 2, 3, 4});
+    s.Za = r.Real(-700, 700);
+    Loads& l = m.loads;
+    l = Loads{};
+    l.LoadInputMode = 1;
+    const auto sign = [&r] { return r.Chance(0.35) ? -1.0f : 1.0f; };
+    if (!r.Chance(0.25)) {
+        const float q = r.Real(0.5, 30);
+        l.UniformLoad[1] = q * sign();
+    }
+    l.UniformLoadCase[1] = 0;
+    l.UniformLoadDir[1] = 1;
+    l.UniformLoadChecked[1] = true;
+    if (r.Chance(0.3)) {
+        const float q1 = r.Real(0, 30), q2 = r.Real(0, 30);
+        l.PartialLoadQ1[1] = q1 * sign();
+        l.PartialLoadQ2[1] = q2 * sign();
+        l.PartialLoadX1[1] = r.Real(0, length);
+        l.PartialLoadX2[1] = r.Real(0, length);
+        l.PartialLoadCase[1] = 0;
+        l.PartialLoadDir[1] = 1;
+        l.PartialLoadChecked[1] = true;
+    }
+    float last = r.Real(0, length);
+    for (std::size_t i = 1; i <= 4; ++i) {
+        if (r.Chance(0.3)) continue;
+        const bool moment = r.Chance(0.25);
+        const float size = moment ? r.Real(20, 300) : r.Real(5, 200);
+        l.PointLoad[i] = size * sign();
+        // Now and then close beside the one before, of the other sign.
+        const bool close = i > 1 && r.Chance(0.35);
+        const float x = close ? last + static_cast<float>(r.Real(-0.5, 0.5)) : r.Real(0, length);
+        l.PointLoadX[i] = std::clamp(x, 0.0f, length);
+        if (close && !moment) l.PointLoad[i] = -std::copysign(std::fabs(l.PointLoad[i]), l.PointLoad[i - 1]);
+        last = l.PointLoadX[i];
+        l.PointLoadIsMoment[i] = static_cast<int16_t>(moment);
+        l.PointLoadCase[i] = 0;
+        l.PointLoadDir[i] = 1;
+        l.PointLoadChecked[i] = true;
+    }
+    m.comb.LoadCombination = 5;  // basic loads: the ticked rows
+}
+
+// The members checked and those above kConverged (those with restraints apart), and the largest
+// ratios of the program's value to the elements' (of a whole member apart).
+struct Tally {
+    int checked = 0, above = 0, segmented = 0, segmentsAbove = 0;
+    fe::Worst worst, worstWhole;
+};
+
+void Check(const Model& m, const std::string& what, Tally& tally) {
+    const fe::Stretch member = fe::MemberStretchOf(m);
+    const double peak = member.PeakMoment() / 1e6;
+    if (!(peak > 0)) return;
+    // The elements take the program's own diagram: the statics of the loads meet the analysis.
+    double strips = 0;
+    for (const fe::Partial& q : member.partials)
+        strips += std::max(std::fabs(q.q1), std::fabs(q.q2)) * std::pow((q.to - q.from) / 1000 / 20, 2) / 4;
+    EXPECT_LT(fe::DiagramMismatch(m, member), kDiagram * peak + kDiagramFloor + strips) << what;
+    double ratio = 0;
+    std::string where;
+    if (m.design.LateralRestraintCountUsed == 0) {
+        const double elements = fe::ElementsFactor(m);
+        if (!(elements > 0)) return;
+        ratio = fe::ProgramFactor(m) / elements;
+        where = "the whole member";
+        tally.worstWhole.Take(ratio, what);
+    } else {
+        const fe::Worst w = fe::SegmentRatios(m);
+        if (w.where.empty()) return;
+        ratio = w.ratio;
+        where = w.where;
+        ++tally.segmented;
+        if (ratio > 1 + kConverged) ++tally.segmentsAbove;
+    }
+    ++tally.checked;
+    tally.worst.Take(ratio, what + ", " + where);
+    if (ratio > 1 + kConverged) {
+        ++tally.above;
+        if (tally.above <= 10) ADD_FAILURE() << what << ", " << where << ": " << ratio << " times the elements";
+    }
+}
+
+TEST(LtbFeSweep, DISABLED_EveryWholeMemberAndSegmentMcrMeetsTheElementsOfItsRoute) {
+    CControl::ScopedSteps scoped(testing::ProgramSteps());
+    const std::unique_ptr<Model> start = testing::StartingProject();
+    ASSERT_NE(start, nullptr);
+    const std::vector<int16_t> codes = ICodes();
+    ASSERT_FALSE(codes.empty());
+    Random r(kSeed);
+    auto m = std::make_unique<Model>(*start);
+    const int members = testing::SweepSize(kMembers);
+    Tally tally;
+    for (int i = 0; i < members; ++i) {
+        const int16_t code =
+            r.Chance(0.5) ? static_cast<int16_t>(kWeldedISingleSym) : codes[static_cast<std::size_t>(r.Int(0, static_cast<int>(codes.size()) - 1))];
+        *m = *start;
+        RandomFeMember(*m, code, r);
+        CControl::Calculate(*m);
+        if (m->display->velkona.ErrorVisible || m->design.LtbCheckOnUsed != 1) continue;
+        Check(*m, "member " + std::to_string(i) + ", profile type " + std::to_string(code) + ", k " +
+                      std::to_string(m->member.LtbLengthFactor) + ", support " + std::to_string(m->member.SupportCase) +
+                      ", restraints " + std::to_string(m->design.LateralRestraintCountUsed),
+              tally);
+    }
+    EXPECT_EQ(tally.above, 0) << tally.above << " of " << tally.checked << " members above (" << tally.segmentsAbove << " of "
+                              << tally.segmented << " with restraints); worst " << tally.worst.ratio << ": " << tally.worst.where
+                              << "; worst whole member " << tally.worstWhole.ratio << ": " << tally.worstWhole.where;
+    // The sweep reaches most of its members.
+    EXPECT_GT(tally.checked, members / 2);
+    RecordProperty("checked", tally.checked);
+    RecordProperty("above", tally.above);
+    RecordProperty("worst", std::to_string(tally.worst.ratio));
+}
+
+}  // namespace
+}  // namespace velkona

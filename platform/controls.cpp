@@ -278,6 +278,7 @@ WholeTextLabel::WholeTextLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void WholeTextLabel::setWholeText(const QString& text) {
+    if (fitted_ && text == whole_) return;  // the same text in the same room: the same lines
     whole_ = text;
     setToolTip(text);
     fit();
@@ -299,10 +300,15 @@ void WholeTextLabel::changeEvent(QEvent* e) {
 
 void WholeTextLabel::fit() {
     if (fitting_) return;
-    fitting_ = true;
     QFont f = font();
     if (base_ <= 0) base_ = f.pointSizeF();
     const QRect room = contentsRect();
+    // The choice of lines reads only the text, the room and the face at the label's own size.
+    QFont face = f;
+    face.setPointSizeF(base_);
+    if (fitted_ && whole_ == fittedText_ && room.size() == fittedRoom_ && face == fittedFace_) return;
+    fitting_ = true;
+    ++fits_;
     QStringList lines;
     // Readable sizes on one or two lines first, then on more lines as the height holds
     // them; smaller faces only when the label is too small for any breaking.
@@ -324,6 +330,10 @@ void WholeTextLabel::fit() {
     if (f != font()) setFont(f);
     lines_ = lines;
     setText(lines.join('\n'));
+    fittedText_ = whole_;
+    fittedRoom_ = room.size();
+    fittedFace_ = face;
+    fitted_ = true;
     fitting_ = false;
 }
 

@@ -141,6 +141,9 @@ public:
     const QString& wholeText() const { return whole_; }
     // The lines shown.
     const QStringList& lines() const { return lines_; }
+    // How many times the lines were chosen: a text, room or face that did not change since the
+    // last choice is not fitted again (a window's refresh sets its texts every time).
+    int fitCount() const { return fits_; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -153,6 +156,12 @@ private:
     QStringList lines_;
     double base_ = 0;  // the label's own size, in points
     bool fitting_ = false;
+    // What the lines shown were fitted for: the text, the room and the label's own face.
+    QString fittedText_;
+    QSize fittedRoom_;
+    QFont fittedFace_;
+    bool fitted_ = false;
+    int fits_ = 0;
 };
 
 // Gives the focus to `target` when it can take it; nullptr leaves the focus where it is.

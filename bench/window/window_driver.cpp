@@ -4,9 +4,11 @@
 //   window_driver empty              an empty Qt main window, shown and painted, then exits
 //   window_driver start              the program started as app/main.cpp starts it, its window
 //                                    shown and painted, then exits; prints the resident memory
-//   window_driver enter MEMBER [N]   then MEMBER (a name from bench_members.h) put into the
+//   window_driver enter MEMBER [N]   then MEMBER (a name from bench_members.h, or a project
+//                                    file FILE.qdx opened as the program opens it) put into the
 //                                    project and N (default 20) lengths typed into the length
-//                                    box, each with Enter and the window repainted
+//                                    box, each with Enter and the window repainted (a file's
+//                                    member takes its own length and that length + 0.01 m)
 //   window_driver windows            after start, every window the main window opens, once,
 //                                    each closed before the next opens (as a user goes through
 //                                    them); prints the resident memory then and its peak
@@ -49,6 +51,7 @@
 #include <string>
 
 #include "design/profile_family.h"
+#include "model/vbformat.h"
 #include "platform/picture_box.h"
 #include "platform/settings.h"
 #include "window_harness.h"
@@ -254,6 +257,20 @@ int main(int argc, char** argv) {
     if (mode == "enter" && argc >= 3) {
         const std::string name = argv[2];
         const int count = argc > 3 ? std::atoi(argv[3]) : 20;
+        if (name.ends_with(".qdx")) {
+            if (!p.load(bench::OpenedProject(name))) {
+                std::fprintf(stderr, "%s does not open or calculate.\n", name.c_str());
+                return 1;
+            }
+            const float own = p.model.member.MemberLength;
+            const std::string lengths[] = {vb::Format(own + 0.01, "0.00", '.'), vb::Format(own, "0.00", '.')};
+            for (int i = 0; i < count; ++i) {
+                bench::FocusLength(p);
+                bench::EnterLength(p, lengths[i % 2].c_str());
+            }
+            std::printf("%s: %d lengths entered, member %.6g\n", name.c_str(), count, p.model.checks.MemberIRMax);
+            return 0;
+        }
         for (const auto& member : bench::Members()) {
             if (name != member.name) continue;
             if (!p.load(member)) {

@@ -99,8 +99,9 @@ struct Program {
     }
 
     // Puts the inputs of a benchmark member into the project, as opening its file would.
-    bool load(const Member& member) {
-        auto b = member.build();
+    bool load(const Member& member) { return load(member.build()); }
+    // The same for a member already built (a project file opened: OpenedProject).
+    bool load(std::unique_ptr<Model> b) {
         if (!b) return false;
         session->change([&](Model& m) {
             m.profile = b->profile;

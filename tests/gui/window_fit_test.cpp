@@ -196,6 +196,43 @@ TEST_F(MainWindowSizeTest, EveryFamilysWidestDesignationIsShownWhole) {
     screen(w.get(), "velkona_designation");
 }
 
+// Choosing the designation's lines tries many sets of breaks; a refresh that leaves its text
+// and its room as they were (every Enter refreshes the window) keeps the lines without choosing
+// them again. Another text, or another width, is fitted anew, and fits.
+TEST_F(MainWindowSizeTest, ADesignationWhoseTextAndRoomDidNotChangeIsNotFittedAgain) {
+    auto* label = w->findChild<WholeTextLabel*>("obeam");
+    ASSERT_NE(label, nullptr);
+    const QString typed = "I 1349.123 x 424.567/144.891 x 12.345 x 23.456/34.567  (Single symm.)";
+    m.display->velkona.obeam = typed.toStdString();
+    w->refresh();
+    QApplication::processEvents();
+    const int fits = label->fitCount();
+    const QStringList lines = label->lines();
+    for (int i = 0; i < 3; ++i) {
+        w->refresh();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(label->fitCount(), fits);
+    EXPECT_EQ(label->lines(), lines);
+
+    m.display->velkona.obeam = "HEA 300";
+    w->refresh();
+    QApplication::processEvents();
+    EXPECT_GT(label->fitCount(), fits);
+    EXPECT_EQ(label->lines(), QStringList{"HEA 300"});
+
+    m.display->velkona.obeam = typed.toStdString();
+    w->refresh();
+    QApplication::processEvents();
+    const int before = label->fitCount();
+    label->resize(label->width() - 30, label->height());  // as a layout narrowing it would
+    EXPECT_GT(label->fitCount(), before);
+    const QFontMetrics metrics(label->font());
+    for (const QString& line : label->lines())
+        EXPECT_EQ(metrics.elidedText(line, Qt::ElideRight, label->contentsRect().width()), line);
+    EXPECT_EQ(label->lines().join(' ').remove(' '), QString(typed).remove(' '));
+}
+
 }  // namespace
 
 namespace {

@@ -661,7 +661,7 @@ void CalcLtbSegments(Model& m) {
     // takes them (each with its own direction); with loads the whole member carries only.
     // What it did is the energy solution's against the same loads at the shear centre; a
     // raise above the closed form is not counted.
-    d.McrEnergyMember = static_cast<int16_t>(gov.wagnerBound ? 7 : 0);
+    d.McrEnergyMember = gov.wagnerBound ? McrRoute::EnergyBound : McrRoute::ClosedForm;
     d.LoadLevelSign = 0;
     d.LoadLevelNotCounted = 0;
     d.McrShearCentre = d.Mcr;
@@ -775,7 +775,7 @@ std::vector<std::string> McrBasisLines(const Model& m) {
                         ": closed form for the segment's own moment diagram, which a load inside it bends "
                         "(the end-moment table gives " +
                         vb::Format(d.McrTableC1, "0.000") + ")");
-    if (d.McrEnergyMember == 3 && d.McrClosedForm > 0)
+    if (d.McrEnergyMember == McrRoute::OtherFactor && d.McrClosedForm > 0)
         lines.push_back("Mcr = " + vb::Format(mcrPeak / 1e6, "0.0") + " kNm: that of the same member with k " +
                         (JustAboveOfferedFactor(d.McrBoundFactor) ? "just above " : "= ") +
                         vb::Format(d.McrBoundFactor, "0.00") + ", whose ends are held " +
@@ -783,12 +783,12 @@ std::vector<std::string> McrBasisLines(const Model& m) {
                         (mcrPeak > d.McrClosedForm ? ", above the " : ", below the ") +
                         vb::Format(d.McrClosedForm / 1e6, "0.0") + " kNm that the factors for k = " +
                         vb::Format(m.member.LtbLengthFactor, "0.00") + " give");
-    if (d.McrEnergyMember == 7 && d.McrClosedForm > 0) {
+    if (d.McrEnergyMember == McrRoute::EnergyBound && d.McrClosedForm > 0) {
         const bool mono = rule == McrRule::MonoSymmetricI;
         const char* route =
-            d.McrCapRoute == 2 || d.McrCapRoute == 5
+            d.McrCapRoute == McrRoute::LevelRatio || d.McrCapRoute == McrRoute::HeldEndsLevelRatio
                 ? "of the closed form at the shear centre times the load level's ratio of energy solutions"
-            : d.McrCapRoute == 8 ? "of the closed form at the shear centre (a raise by the load level not counted)"
+            : d.McrCapRoute == McrRoute::RaiseNotCounted ? "of the closed form at the shear centre (a raise by the load level not counted)"
             : mono               ? "of the closed form with C1 and C3"
                                  : "of the closed form with C1 and C2";
         lines.push_back("Mcr = " + vb::Format(mcrPeak / 1e6, "0.0") + " kNm: the energy solution of the " +
@@ -799,7 +799,7 @@ std::vector<std::string> McrBasisLines(const Model& m) {
                         (mono ? " and the Wagner term of the single-symmetric section" : "") + ", below the " +
                         vb::Format(d.McrClosedForm / 1e6, "0.0") + " kNm " + route);
     }
-    if (d.McrEnergyMember == 6 && d.McrClosedForm > 0)
+    if (d.McrEnergyMember == McrRoute::BetweenFactors && d.McrClosedForm > 0)
         lines.push_back("Mcr = " + vb::Format(mcrPeak / 1e6, "0.0") + " kNm: between the " +
                         vb::Format(d.McrBoundLow / 1e6, "0.0") + " kNm of the same member with k = " +
                         vb::Format(d.McrBoundFactor, "0.00") + " and the " + vb::Format(d.McrBoundHigh / 1e6, "0.0") +
@@ -813,13 +813,13 @@ std::vector<std::string> McrBasisLines(const Model& m) {
                                     ? "loads acting both ways"
                                     : std::string("acting ") + (d.LoadSense < 0 ? "upward" : "downward");
         const char* basis =
-            d.McrEnergyMember == 0 ? ", by the energy solution of the segment"
-            : d.McrEnergyMember == 1
+            d.McrEnergyMember == McrRoute::ClosedForm ? ", by the energy solution of the segment"
+            : d.McrEnergyMember == McrRoute::EnergySolution
                 ? ", by the energy solution of the member with each load at its own place and direction"
-            : d.McrEnergyMember == 4
+            : d.McrEnergyMember == McrRoute::HeldEndsEnergySolution
                 ? ", by the energy solution of the member with both ends held against lateral bending and "
                   "warping, each load at its own place and direction"
-            : d.McrEnergyMember == 5
+            : d.McrEnergyMember == McrRoute::HeldEndsLevelRatio
                 ? ", the ratio by the energy solution of the member with both ends held against lateral "
                   "bending and warping, each load at its own place and direction, against the loads at the "
                   "shear centre"

@@ -86,7 +86,7 @@ using MomentShapeTables::ShapeFactors;
 // member with each larger offered factor up to forks (k = 1, a cantilever's 2), and a typed
 // factor between two offered ones at least what the larger takes and at most what the smaller
 // takes and what each factor of two decimals between the smaller and itself gives
-// (McrEnergyMember 3 and McrBoundFactor say where such a bound decided).
+// (McrRoute::OtherFactor and BetweenFactors, and McrBoundFactor say where such a bound decided).
 void CriticalMoment(Model& m);
 
 // The energy solution of the whole member's diagram with its loads at their level (N mm), with

@@ -72,7 +72,7 @@ constexpr double kSolutionRounding = 1e-9;
 double LineAt(double t1, double f1, double t2, double f2, double t) { return f1 + (f2 - f1) * (t - t1) / (t2 - t1); }
 
 // Where the member's Mcr is the closed form at the shear centre times the ratio of its two
-// energy solutions (McrEnergyMember 2), beyond forks (a member that is no cantilever, k > 1),
+// energy solutions (McrRoute::LevelRatio), beyond forks (a member that is no cantilever, k > 1),
 // three things about the Mcr of a factor k, as functions of t = 1/(k L)^2 (L the length the
 // factor's solutions take):
 //
@@ -287,7 +287,7 @@ double SolvedFactor(const EnergyBeam& b, double length, std::span<const double> 
 // and 1/k (torsion), so every trial shape's Rayleigh quotient falls, and with it the
 // lowest. Whether the energy solution is positive, which picks it or the closed form, is
 // the same for every length, since the loads' matrix only scales with it. Only the ratio
-// of two energy solutions that scales typed or alternative factors (McrEnergyMember 2)
+// of two energy solutions that scales typed or alternative factors (McrRoute::LevelRatio)
 // may turn, and that keeps the bounds. The fall over the step from the nearest factor of
 // two decimals to k is far above the solutions' rounding, so the bounds below would end
 // where they began. Where that ratio turns, the closed form at the shear centre falls with
@@ -295,14 +295,14 @@ double SolvedFactor(const EnergyBeam& b, double length, std::span<const double> 
 // at k = 1 to 0.31 at k = 2), and so may the product: there the bounds run beyond forks as
 // below them, and the offered k = 2 takes at most what the factors from forks up to it take.
 //
-// Where the energy solution bounds Mcr (McrEnergyMember 7), the route it bounded decides: the
+// Where the energy solution bounds Mcr (McrRoute::EnergyBound), the route it bounded decides: the
 // bound, an energy solution over k L, falls with k L as that route's own solution does, and
 // the lesser of two values that fall falls too.
 bool BoundCanChange(const Model& m, float forks) {
     const float k = m.member.LtbLengthFactor;
     const DesignValues& d = m.design;
-    const int route = d.McrEnergyMember == 7 ? d.McrCapRoute : d.McrEnergyMember;
-    return !(k > forks && m.member.SupportCase != 4 && route != 2);
+    const McrRoute route = d.McrEnergyMember == McrRoute::EnergyBound ? d.McrCapRoute : d.McrEnergyMember;
+    return !(k > forks && m.member.SupportCase != 4 && route != McrRoute::LevelRatio);
 }
 
 // The Mcr of the factors the bound reads, each solved once for the member's diagram.
@@ -421,7 +421,7 @@ private:
                                              [](const ReadFactor& r, long s) { return r.step < s; });
             read.insert(at, {step, p, LengthParameter(p.length)});
             if (step == firstStep) cap = p.cap;
-            const bool route = belowForks ? p.cap == cap : p.basis == 2;
+            const bool route = belowForks ? p.cap == cap : p.basis == McrRoute::LevelRatio;
             return route && p.withLevel > 0 && p.atCentre > 0 &&
                    ((step == firstStep && !justAboveFirst) || step == endStep || p.mcr >= atLeast);
         };
@@ -567,7 +567,7 @@ namespace {
 
 // The whole member's Mcr becomes `bound` (McrEnergyMember `basis`), the Mcr `own` of the
 // member's own factor kept as the closed form it replaces; no load level is counted apart.
-void TakeBound(DesignValues& d, double own, Taken bound, int16_t basis) {
+void TakeBound(DesignValues& d, double own, Taken bound, McrRoute basis) {
     d.McrClosedForm = own;
     d.SegmentMcr[0] = d.McrSegment = bound.mcr;
     d.McrLoadLevel = 0;
@@ -611,13 +611,13 @@ void BoundByLengthFactor(Model& m) {
         const double cap = MemberEnergyBound(m);
         if (cap > 0 && cap < between) between = cap;
         if (between == own) return;
-        TakeBound(m.design, own, {between, kLow}, 6);
+        TakeBound(m.design, own, {between, kLow}, McrRoute::BetweenFactors);
         m.design.McrBoundLow = low.mcr;
         m.design.McrBoundHigh = high.mcr;
         return;
     }
     const Taken bound = bounds.BoundAt(k, own);
-    if (bound.mcr != own) TakeBound(m.design, own, bound, 3);
+    if (bound.mcr != own) TakeBound(m.design, own, bound, McrRoute::OtherFactor);
 }
 
 }  // namespace velkona::CVipping

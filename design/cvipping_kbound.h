@@ -15,13 +15,13 @@ double McrWithFactor(Model& m, float k);
 
 // The same Mcr with what it is made of: where it is the closed form at the shear centre times
 // the ratio of the energy solutions with the loads at their level and at the shear centre
-// (McrEnergyMember 2), the three of them (N mm; the closed form as the route took it, before
+// (McrRoute::LevelRatio), the three of them (N mm; the closed form as the route took it, before
 // the energy solution bounded it), with the moment factors and the length.
 struct FactorMcr {
     double mcr = 0, closedForm = 0, withLevel = 0, atCentre = 0, c1 = 0;
     float c3 = 0, length = 0;  // length: m
-    int16_t basis = 0;          // McrEnergyMember; where the energy solution bounds Mcr (7), the
-                                // route it bounded (McrCapRoute)
+    McrRoute basis = McrRoute::ClosedForm;  // McrEnergyMember; where the energy solution bounds
+                                            // Mcr (EnergyBound), the route it bounded (McrCapRoute)
     bool levelBounds = false;   // Mcr is at most withLevel (the ratio route's own bound, k >= 1)
     double cap = 0;             // the energy solution its route meets (0: none)
 };
@@ -42,8 +42,8 @@ ClosedForms ClosedFormsWithFactor(Model& m, float k);
 double MemberEnergyBound(const Model& m);
 
 // Bounds the whole member's Mcr, solved for its own length factor, by the Mcr of the other
-// factors (McrEnergyMember 3: a factor the window offers or one of two decimals decided;
-// 6: a factor typed between two of two decimals takes what those take, in proportion to k).
+// factors (McrRoute::OtherFactor: a factor the window offers or one of two decimals decided;
+// BetweenFactors: a factor typed between two of two decimals takes what those take, in proportion to k).
 void BoundByLengthFactor(Model& m);
 
 // While one lives (the calculation driver holds one for each recalculation), the energy

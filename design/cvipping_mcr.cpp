@@ -388,23 +388,24 @@ bool MemberMeetsEnergyBound(const Model& m) { return !m.member.ManualCFactors &&
 // The one place where the whole member's Mcr, by whichever route it came, meets its bound:
 // where the energy solution of the diagram with its loads at their level (EnergyBound) lies
 // below it, Mcr is that solution, and the Mcr with the loads at the shear centre keeps the
-// route's proportion. `route` is McrEnergyMember (8: a raise not counted); `known`, where positive, is that
+// route's proportion. `route` is the route Mcr took; `known`, where positive, is that
 // solution already in hand (the load-level route's own over the bound's length and ends).
 // `boundOut`, where given, gets that solution (left as it is where the route meets none).
-void BoundByEnergySolution(Model& m, int route, double zg, double known, double& mcr, double& atShearCentre,
+void BoundByEnergySolution(Model& m, McrRoute route, double zg, double known, double& mcr, double& atShearCentre,
                            double* boundOut = nullptr) {
     // The routes that take the bound's own solution (1, 4) meet it as they are.
-    if (route == 1 || route == 4 || !MemberMeetsEnergyBound(m)) return;
+    if (route == McrRoute::EnergySolution || route == McrRoute::HeldEndsEnergySolution || !MemberMeetsEnergyBound(m))
+        return;
     const double bound = known > 0 ? known : EnergyBound(m, SegmentDiagram(m, 0, 50), 0, 50, zg);
     if (boundOut) *boundOut = bound;
     if (!(bound > 0 && bound < mcr)) return;
     auto& d = m.design;
-    d.McrCapRoute = static_cast<int16_t>(route);
+    d.McrCapRoute = route;
     d.McrClosedForm = mcr;
     d.McrLoadLevel = 0;
     atShearCentre *= bound / mcr;
     mcr = bound;
-    d.McrEnergyMember = 7;
+    d.McrEnergyMember = McrRoute::EnergyBound;
 }
 
 // The closed forms over the length lmm (mm) with the moment factors in hand: with the load
@@ -520,7 +521,8 @@ BothWaysResult BothWaysRoute(Model& m, const LoadHeights& lh, double lmm, AtCent
             r.mcr = own ? withLevel : atShearCentre * withLevel / atCentre;
             if (own) r.atShearCentre = atCentre;
             d.McrLoadLevel = 1;
-            d.McrEnergyMember = static_cast<int16_t>((own ? 1 : 2) + (bothHeld ? 3 : 0));
+            d.McrEnergyMember = own ? (bothHeld ? McrRoute::HeldEndsEnergySolution : McrRoute::EnergySolution)
+                                    : (bothHeld ? McrRoute::HeldEndsLevelRatio : McrRoute::LevelRatio);
         }
     }
     return r;
@@ -555,11 +557,11 @@ void CriticalMomentOverLength(Model& m, AtCentre atCentreUse, FactorMcr* parts =
     d.McrBentSegment = 0;
     d.McrLoadLevel = 0;
     d.McrClosedForm = 0;
-    d.McrEnergyMember = 0;
+    d.McrEnergyMember = McrRoute::ClosedForm;
     d.McrBoundFactor = 0;
     d.McrBoundLow = d.McrBoundHigh = 0;
     d.McrLoadLevelPending = 0;
-    d.McrCapRoute = 0;
+    d.McrCapRoute = McrRoute::ClosedForm;
     BothWaysResult route{closed.withLevel, closed.atCentre};
     if (load.bothWays && !cantilever && lh.zg != 0 &&
         (rule == McrRule::ThreeFactor || rule == McrRule::MonoSymmetricI))
@@ -570,7 +572,7 @@ void CriticalMomentOverLength(Model& m, AtCentre atCentreUse, FactorMcr* parts =
     // moment's C1 = 1 are the program's own and are bounded too: the diagram the energy
     // solution takes holds the shift moment as the closed form's does.
     // A raise left uncounted stays so: the bound only lowers Mcr further.
-    BoundByEnergySolution(m, raiseNotCounted ? 8 : d.McrEnergyMember, lh.zg, route.boundInHand, mcr, atShearCentre,
+    BoundByEnergySolution(m, raiseNotCounted ? McrRoute::RaiseNotCounted : d.McrEnergyMember, lh.zg, route.boundInHand, mcr, atShearCentre,
                           parts ? &parts->cap : nullptr);
     d.SegmentMcr[0] = vb::Finite(mcr);
     d.McrSegment = d.SegmentMcr[0];
@@ -613,9 +615,9 @@ FactorMcr McrPartsWithFactor(Model& m, float k) {
         parts.c1 = d.C1;
         parts.c3 = d.C3;
         parts.length = d.LtbLength;
-        parts.basis = d.McrEnergyMember == 7 ? d.McrCapRoute : d.McrEnergyMember;
+        parts.basis = d.McrEnergyMember == McrRoute::EnergyBound ? d.McrCapRoute : d.McrEnergyMember;
         // Beyond forks the bound of the ratio route is its own load-level solution.
-        parts.levelBounds = k >= 1 && parts.basis == 2 && MemberMeetsEnergyBound(m);
+        parts.levelBounds = k >= 1 && parts.basis == McrRoute::LevelRatio && MemberMeetsEnergyBound(m);
         return parts;
     });
 }

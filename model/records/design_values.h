@@ -9,6 +9,36 @@
 
 namespace velkona {
 
+// The route by which the elastic critical moment Mcr of the member (or of its governing
+// segment) was taken.
+enum class McrRoute : int16_t {
+    // The closed form with C1, C2 and C3 (the load level's term by C2 zg).
+    ClosedForm = 0,
+    // Loads of both directions at a level: the energy solution of the member's diagram with
+    // each load at its own place, direction and level, between forks over k L.
+    EnergySolution = 1,
+    // The closed form at the shear centre times the load level's ratio of the member's energy
+    // solutions with the loads at their level and at the shear centre, between forks over k L.
+    LevelRatio = 2,
+    // That of the same member with the length factor McrBoundFactor: ends held less (above the
+    // closed form McrClosedForm of its own factor) or more (below it).
+    OtherFactor = 3,
+    // As EnergySolution and LevelRatio with both ends held against lateral bending and warping
+    // (k = 0.5).
+    HeldEndsEnergySolution = 4,
+    HeldEndsLevelRatio = 5,
+    // Between McrBoundLow and McrBoundHigh, the Mcr of the factors of two decimals
+    // McrBoundFactor and the next, in proportion to the typed factor.
+    BetweenFactors = 6,
+    // The energy solution of the diagram with its loads at their level (with the Wagner term of
+    // the single-symmetric I), below the closed form McrClosedForm of the route McrCapRoute:
+    // every I, whole member or governing segment.
+    EnergyBound = 7,
+    // The closed form at the shear centre with the load level's raise not counted (loads of
+    // both directions, 0.5 < k < 1); only as the route an energy bound lowered.
+    RaiseNotCounted = 8,
+};
+
 struct DesignValues {
     // ---- classes and the member resistances the stability checks divide by -------------
     int16_t ClassN = 0;   // cross-section class in pure compression, 1..4
@@ -127,21 +157,12 @@ struct DesignValues {
                                   // closed-form C1 of that diagram, lower than the table's, is used
     double McrClosedForm = 0;     // N*mm, the closed form with C1, before the load-level step
     int16_t McrLoadLevel = 0;     // 1: the load level's Mcr is the energy solution's
-    int16_t McrEnergyMember = 0;  // whole member, loads of both directions: 1 Mcr is the energy
-                                  // solution, 2 the closed form at the shear centre times its ratio,
-                                  // 3 that of the same member with the factor McrBoundFactor
-                                  // (ends held less: above the closed form McrClosedForm; held
-                                  // more: below it); 4 and 5 as 1 and 2 with both ends held (k = 0.5);
-                                  // 6 between McrBoundLow and McrBoundHigh (N*mm), the Mcr of the
-                                  // factors of two decimals McrBoundFactor and the next, in
-                                  // proportion to the typed factor; 7 (single-symmetric I, whole
-                                  // member or governing segment) the energy solution with the
-                                  // Wagner term, below the closed form McrClosedForm
-    // Where McrEnergyMember is 7 (the energy solution bounds Mcr): the route whose Mcr it lowered
-    // (McrClosedForm): 0 the closed form with C1, C2, C3; 2 and 5 the closed form at the shear
-    // centre times the load level's ratio of energy solutions (forks over k L, both ends held);
-    // 8 the closed form at the shear centre with the load level's raise not counted (k below 1).
-    int16_t McrCapRoute = 0;
+    // The route the whole member's Mcr took (on the segment path the governing segment's):
+    // see McrRoute.
+    McrRoute McrEnergyMember = McrRoute::ClosedForm;
+    // Where McrEnergyMember is EnergyBound: the route whose Mcr the energy solution lowered
+    // (McrClosedForm): ClosedForm, LevelRatio, HeldEndsLevelRatio or RaiseNotCounted.
+    McrRoute McrCapRoute = McrRoute::ClosedForm;
     float McrBoundFactor = 0;
     double McrBoundLow = 0, McrBoundHigh = 0;
 

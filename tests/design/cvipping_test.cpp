@@ -659,7 +659,7 @@ TEST(CVippingLoadLevel, HeldEndsNeverGiveAnMcrBelowThatOfALargerFactor) {
         EXPECT_NEAR(m.design.Mcr / 1e6, 40.65, 0.002 * 40.65);
         EXPECT_EQ(m.display->vipping.loadeffect, "load on the bottom flange, acting downward: stabilising");
         if (k == 1.0f) continue;
-        EXPECT_EQ(m.design.McrEnergyMember, 3);
+        EXPECT_EQ(m.design.McrEnergyMember, McrRoute::OtherFactor);
         const std::vector<std::string> lines = cv::McrBasisLines(m);
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0], "Mcr = 40.7 kNm: that of the same member with k = 1.00, whose ends are held less, above the " +

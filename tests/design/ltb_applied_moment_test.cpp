@@ -248,7 +248,7 @@ TEST(LtbAppliedMoment, BracketsOnADiagramPointActAsTheirForces) {
             if (b.moment != 0) PointRow(m, row++, b.moment, x, true);
         }
         velkona::testing::CalculateOrFail(m);
-        EXPECT_EQ(m.design.McrEnergyMember, 1);
+        EXPECT_EQ(m.design.McrEnergyMember, McrRoute::EnergySolution);
         return m;
     };
     for (const auto& [length, at] : {std::pair{5.0f, 0.4f}, {3.744f, 0.4f}, {6.47f, 0.4f}, {5.0f, 0.02f}, {6.47f, 0.02f}}) {

@@ -260,7 +260,7 @@ TEST(LtbBothWays, FactorHalfTakesTheEnergySolutionWithHeldEnds) {
         const std::string word = withLevel < atCentre ? "destabilising" : "stabilising";
         SCOPED_TRACE(level);
         EXPECT_NEAR(m.design.Mcr, withLevel, 0.01 * withLevel);
-        EXPECT_EQ(m.design.McrEnergyMember, 4);
+        EXPECT_EQ(m.design.McrEnergyMember, McrRoute::HeldEndsEnergySolution);
         EXPECT_EQ(m.display->vipping.loadeffect,
                   std::string(level == 1 ? "load on the top flange" : "load on the bottom flange") +
                       ", loads acting both ways: " + word);
@@ -285,7 +285,7 @@ TEST(LtbBothWays, OtherFactorsBelowOneLowerTheClosedFormButNeverRaiseIt) {
     ASSERT_LT(topRatio, 1);
     ASSERT_GT(bottomRatio, 1);
 
-    EXPECT_EQ(top.design.McrEnergyMember, 2);
+    EXPECT_EQ(top.design.McrEnergyMember, McrRoute::LevelRatio);
     EXPECT_NEAR(top.design.Mcr / top.design.McrClosedForm, topRatio, 0.01 * topRatio);
     EXPECT_NEAR(top.design.McrClosedForm, centroid.design.Mcr, 1e-9 * centroid.design.Mcr);
     EXPECT_EQ(top.display->vipping.loadeffect, "load on the top flange, loads acting both ways: destabilising");
@@ -294,7 +294,7 @@ TEST(LtbBothWays, OtherFactorsBelowOneLowerTheClosedFormButNeverRaiseIt) {
     const Model forks = GravityAndUplift(1, 3);
     ASSERT_LT(forks.design.Mcr, centroid.design.Mcr);
     EXPECT_NEAR(bottom.design.Mcr, centroid.design.Mcr, 1e-9 * centroid.design.Mcr);
-    EXPECT_EQ(bottom.design.McrEnergyMember, 0);
+    EXPECT_EQ(bottom.design.McrEnergyMember, McrRoute::ClosedForm);
     EXPECT_EQ(bottom.display->vipping.loadeffect,
               "load on the bottom flange, loads acting both ways: stabilising, not counted with k below 1");
     EXPECT_TRUE(CVipping::McrBasisLines(bottom).empty());

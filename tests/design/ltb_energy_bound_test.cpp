@@ -135,7 +135,7 @@ TEST(LtbEnergyBound, MomentsInTheSpanTakeTheEnergySolutionOfTheirDiagram) {
     const Program program;
     const auto m = OpenedDesignData(program, "ipe-fixed-fixed-moments-in-span-bottom-flange-x183.qdx");
     const DesignValues& d = m->design;
-    EXPECT_EQ(d.McrEnergyMember, 7);
+    EXPECT_EQ(d.McrEnergyMember, McrRoute::EnergyBound);
     EXPECT_NEAR(d.McrClosedForm / 1e6, 579.6, 0.1);
     EXPECT_LE(d.Mcr / 1e6, 317.3 * 1.005);
     EXPECT_DOUBLE_EQ(d.Mcr, CVipping::MemberEnergySolution(*m));

@@ -338,7 +338,7 @@ TEST(LtbLengthFactor, BeyondForksTheEnergyRatioNeverRaisesMcr) {
 TEST(LtbLengthFactor, TheBoundsShortcutsGiveTheFullBoundsAnswer) {
     velkona::testing::Program program;
     const auto upe = Opened(program, "ltb-typed-k-beyond-forks-upe.qdx");
-    ASSERT_EQ(upe->design.McrEnergyMember, 6);
+    ASSERT_EQ(upe->design.McrEnergyMember, McrRoute::BetweenFactors);
     const std::unique_ptr<Model> bases[] = {std::make_unique<Model>(*upe), ClassFourMonoI(program, 1, 1),
                                             ClassFourMonoI(program, 1, 3), MixedShapeOnBottomFlange(program, 1)};
     const float factors[] = {0.5f, 0.55f, 0.6404f, 0.7f, 0.7333f, 0.85f, 1.0f, 1.01f,
@@ -369,8 +369,8 @@ TEST(LtbLengthFactor, TheBoundsShortcutsGiveTheFullBoundsAnswer) {
             EXPECT_EQ(fast->checks.MemberIRMax, full->checks.MemberIRMax) << what;
             EXPECT_EQ(fast->analysis.CombGoverning, full->analysis.CombGoverning) << what;
             EXPECT_EQ(CVipping::McrBasisLines(*fast), CVipping::McrBasisLines(*full)) << what;
-            if (k > 1 && k < 2) ++(a.McrEnergyMember == 3 || a.McrEnergyMember == 6 ? beyondLowered : beyondOwn);
-            if (k < 1 && a.McrEnergyMember == 3 && a.McrBoundFactor > k) ++belowRaised;
+            if (k > 1 && k < 2) ++(a.McrEnergyMember == McrRoute::OtherFactor || a.McrEnergyMember == McrRoute::BetweenFactors ? beyondLowered : beyondOwn);
+            if (k < 1 && a.McrEnergyMember == McrRoute::OtherFactor && a.McrBoundFactor > k) ++belowRaised;
         }
     }
     // Beyond forks both shortcuts were taken: where the factors below k lower its Mcr, and

@@ -133,7 +133,7 @@ void ExpectWholeMemberBounded(Model& m, double shift, const std::string& what, i
     for (int i = 0; i < signs.count; ++i) readings.push_back(ReadSign(m, peak, signs.sign[static_cast<std::size_t>(i)]));
     const double bound = CVipping::MemberEnergySolution(m);
     const std::string at = what + ", shift " + std::to_string(shift) + " kNm, C1 " + std::to_string(m.design.C1) +
-                           ", basis " + std::to_string(m.design.McrEnergyMember);
+                           ", basis " + std::to_string(static_cast<int>(m.design.McrEnergyMember));
     if (bound > 0 && Bounded(m)) {
         ++checked;
         for (const Reading& r : readings) EXPECT_LE(r.diagramMcr, bound * (1 + kSameSolution)) << at;

@@ -74,6 +74,33 @@ using MomentShapeTables::EndMomentFactors;
 using MomentShapeTables::EndMomentTable;
 using MomentShapeTables::ShapeFactors;
 
+// What MomentFactors reads of the member's diagram, the same for every length factor: read
+// once, the factors of any factor k follow from it (FactorsUsed) with no pass over the
+// diagram.
+struct DiagramFacts {
+    explicit DiagramFacts(const Model& m);
+    bool flat = false, uniform = false, mixed = false;
+    double mMax = 0;  // kNm, the largest moment with its sign
+    // Not on a cantilever: end moments alone (their ratio psi and the compressed flange's
+    // psiF), else whether the diagram is its row's own (TabulatedShape), else its quarter
+    // points.
+    bool endMomentsOnly = false, ownRow = false;
+    double psi = 0, psiF = 0;
+    std::array<double, 5> quarters{};
+    // A cantilever: which of its rows, its free end's moment, whether that caps C1 by the
+    // diagram mirrored about the fixed end, and that diagram.
+    bool spanLike = false, tipCap = false;
+    double tip = 0;
+    std::array<double, 5> mirrored{};
+    // The alternative C1's largest moment and points (AlternativeC1).
+    float altMMax = 0;
+    std::array<double, 5> altQuarters{};
+};
+
+// C1 (after the shift moment's), C2 and C3 (at single precision) as MomentFactors sets them for
+// the length factor k, of the diagram whose facts are `facts`.
+ShapeFactors FactorsUsed(const Model& m, const DiagramFacts& facts, float k);
+
 // ---- Elastic critical moment -------------------------------------------------------------
 
 // Whole-member Mcr (N mm) with C1, C2, C3 and the load level: sets Za, Zg, LtbLength,

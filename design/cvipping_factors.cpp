@@ -28,9 +28,9 @@ bool EndMomentsOnly(const std::array<float, 51>& d) {
 }
 
 // The factors of the support case's rows for a diagram from distributed load (`uniform`) or
-// from point loads, at the buckling length factor k (the cantilever's is halved in `k`).
-ShapeFactors CaseFactors(const Model& m, bool uniform, float kTyped, double& k) {
-    const auto& a = m.analysis;
+// from point loads, at the buckling length factor k (the cantilever's is halved in `k`); a
+// cantilever whose diagram reads like a span's (`spanLike`) takes the pinned uniform load's row.
+ShapeFactors CaseFactors(const Model& m, bool uniform, bool spanLike, float kTyped, double& k) {
     const double s = m.member.SpringRestraintPct / 100.0;
     k = kTyped;
     ShapeFactors f;
@@ -49,13 +49,11 @@ ShapeFactors CaseFactors(const Model& m, bool uniform, float kTyped, double& k) 
         f = uniform ? Blend(s, BaseRowFactors(BaseRow::Fq, k), 1 - s, BaseRowFactors(BaseRow::Pq, k))
                     : Blend(s, BaseRowFactors(BaseRow::Fp, k), 1 - s, BaseRowFactors(BaseRow::PpSpring, k));
         break;
-    case 4: {
+    case 4:
         // A cantilever's buckling length factor refers to twice its length in the tables.
         k = k / 2;
-        const bool spanLike = std::fabs(a.MyMid) > 1.2 * std::fabs(a.MyEnd1 + FreeEndMoment(m)) / 2;
         f = BaseRowFactors(spanLike ? BaseRow::Pq : BaseRow::Pp, k);
         break;
-    }
     case 5:
         f = uniform
                 ? Blend(s, Blend(0.5, BaseRowFactors(BaseRow::Pq, k), 0.5, BaseRowFactors(BaseRow::Fq, k)), 1 - s,
@@ -93,21 +91,63 @@ bool CantileverCarriesAMoment(const Model& m, double tip) {
     return false;
 }
 
-// C1, C2, C3 of the member's diagram with the buckling length factor kTyped, as MomentFactors
-// takes them (C1 before the shift moment's bound).
-ShapeFactors FactorsWith(const Model& m, float kTyped) {
+// The diagram at the ends, quarter and mid points as the alternative C1 reads it: a
+// cantilever's free end with the moment just inside it, as the load tables and end forces
+// give the same tip moment.
+std::array<double, 5> AlternativeQuarters(const Model& m) {
+    const std::array<float, 51> d = LtbDiagram(m);
+    return {d[0], d[12], d[25], d[38], d[50]};
+}
+
+}  // namespace
+
+DiagramFacts::DiagramFacts(const Model& m) {
     const auto& a = m.analysis;
+    const int16_t support = m.member.SupportCase;
     // A diagram that is only rounding is that of no moment, whose shape the analysis calls
     // uniform.
-    const bool flat = BendsNothing(m);
-    const bool uniform = a.MyUniformShape != 0 || (flat && a.MyEdAbsMax != 0);
+    flat = BendsNothing(m);
+    uniform = a.MyUniformShape != 0 || (flat && a.MyEdAbsMax != 0);
+    mixed = a.MyMixedShape != 0 && !flat;
+    mMax = std::fabs(a.MyEdMax) > std::fabs(a.MyEdMin) ? a.MyEdMax : static_cast<double>(a.MyEdMin);
+    const bool bends = a.MyEdAbsMax != 0 && !flat;
+    if (support == 4) {
+        const double tipMoment = FreeEndMoment(m);
+        spanLike = std::fabs(a.MyMid) > 1.2 * std::fabs(a.MyEnd1 + tipMoment) / 2;
+        tip = tipMoment;
+        tipCap = !flat && CantileverCarriesAMoment(m, tip);
+        const auto& dg = a.MyDiagram;
+        mirrored = {tip, dg[25], dg[0], dg[25], tip};
+    } else if (bends) {
+        endMomentsOnly = EndMomentsOnly(a.MyDiagram);
+        if (endMomentsOnly) {
+            const double m1 = a.MyDiagram[0], m2 = a.MyDiagram[50];
+            const double large = std::fabs(m2) > std::fabs(m1) ? m2 : m1,
+                         small = std::fabs(m2) > std::fabs(m1) ? m1 : m2;
+            psi = large == 0 ? 0.0 : small / large;
+            psiF = (m1 + m2) / 2 > 0 ? m.props.PsiFlangeTop : static_cast<double>(m.props.PsiFlangeBot);
+        } else {
+            ownRow = TabulatedShape(m, uniform);
+            if (!ownRow) quarters = QuarterPoints(a.MyDiagram, 0, 50);
+        }
+    }
+    if (m.member.AltC1 && bends) {
+        altMMax = std::fabs(a.MyEdMax) > std::fabs(a.MyEdMin) ? static_cast<float>(a.MyEdMax) : a.MyEdMin;
+        altQuarters = AlternativeQuarters(m);
+    }
+}
+
+// C1, C2, C3 of the member's diagram (its facts `facts`) with the buckling length factor
+// kTyped, as MomentFactors takes them (C1 before the shift moment's bound).
+ShapeFactors FactorsWith(const Model& m, const DiagramFacts& facts, float kTyped) {
+    const auto& a = m.analysis;
     double k = 1;
-    ShapeFactors f = CaseFactors(m, uniform, kTyped, k);
+    ShapeFactors f = CaseFactors(m, facts.uniform, facts.spanLike, kTyped, k);
     // A diagram that reads like a distributed load's toward one end and like a point load's
     // toward the other is each: the row of the smaller C1 (a member and its mirror image
     // then take the same row).
-    if (a.MyMixedShape != 0 && !flat) {
-        const ShapeFactors other = CaseFactors(m, !uniform, kTyped, k);
+    if (facts.mixed) {
+        const ShapeFactors other = CaseFactors(m, !facts.uniform, facts.spanLike, kTyped, k);
         if (other.C1 < f.C1) f = other;
     }
     // The rows hold two diagrams only: a uniform load alone and one point load at mid-span
@@ -118,19 +158,16 @@ ShapeFactors FactorsWith(const Model& m, float kTyped) {
     // moments alone 1.35 even for uniform moment (1.0). The closed form lies up to 8 % below
     // the rows' values for their own diagrams, so those keep the rows. The cantilever's rows
     // are read at k/2 and the closed form of its own diagram does not hold for it.
-    const double mMax = std::fabs(a.MyEdMax) > std::fabs(a.MyEdMin) ? a.MyEdMax : static_cast<double>(a.MyEdMin);
-    if (m.member.SupportCase != 4 && a.MyEdAbsMax != 0 && !flat && EndMomentsOnly(a.MyDiagram)) {
+    const bool bends = m.member.SupportCase != 4 && a.MyEdAbsMax != 0 && !facts.flat;
+    if (bends && facts.endMomentsOnly) {
         // End moments alone make the straight diagram that the end-moment table holds, as
         // between restraints and for typed end forces: the same moments give the same C1
         // however they are entered.
-        const double m1 = a.MyDiagram[0], m2 = a.MyDiagram[50];
-        const double large = std::fabs(m2) > std::fabs(m1) ? m2 : m1, small = std::fabs(m2) > std::fabs(m1) ? m1 : m2;
-        const double psiF = (m1 + m2) / 2 > 0 ? m.props.PsiFlangeTop : static_cast<double>(m.props.PsiFlangeBot);
-        const EndMomentFactors e = EndMomentTable(large == 0 ? 0.0 : small / large, psiF, k);
+        const EndMomentFactors e = EndMomentTable(facts.psi, facts.psiF, k);
         f.C1 = e.C1;
         f.C3 = e.C3;
-    } else if (m.member.SupportCase != 4 && k > 0 && a.MyEdAbsMax != 0 && !flat && !TabulatedShape(m, uniform)) {
-        f.C1 = std::min(f.C1, GeneralShapeC1(mMax, QuarterPoints(a.MyDiagram, 0, 50), k));
+    } else if (bends && k > 0 && !facts.ownRow) {
+        f.C1 = std::min(f.C1, GeneralShapeC1(facts.mMax, facts.quarters, k));
     }
     // The cantilever's rows hold loads along it, whose moment is 0 at the free end. A moment
     // applied at the free end (in the loads table, or the end moment of given end forces) or
@@ -138,36 +175,37 @@ ShapeFactors FactorsWith(const Model& m, float kTyped) {
     // free end: C1 = 1 over twice the length where the row gives 1.35. C1 is then at most the
     // closed form of the diagram mirrored about the fixed end, or 1 outside its range of k. The
     // free end's moment is the one just inside it.
-    const double tip = m.member.SupportCase == 4 ? FreeEndMoment(m) : 0.0;
-    if (m.member.SupportCase == 4 && !flat && CantileverCarriesAMoment(m, tip)) {
-        const auto& dg = a.MyDiagram;
-        const std::array<double, 5> mirrored{tip, dg[25], dg[0], dg[25], tip};
-        f.C1 = std::min(f.C1, k >= 0.5 && k <= 1 ? GeneralShapeC1(mMax, mirrored, k) : 1.0);
-    }
+    if (m.member.SupportCase == 4 && facts.tipCap)
+        f.C1 = std::min(f.C1, k >= 0.5 && k <= 1 ? GeneralShapeC1(facts.mMax, facts.mirrored, k) : 1.0);
     if (m.member.ManualCFactors) {
         f.C1 = static_cast<float>(m.member.ManualC1);
         f.C2 = static_cast<float>(m.member.ManualC2);
         f.C3 = static_cast<float>(m.member.ManualC3);
     }
-    if (m.member.AltC1 && a.MyEdAbsMax != 0 && !flat) f.C1 = AlternativeC1(m, kTyped);
+    if (m.member.AltC1 && a.MyEdAbsMax != 0 && !facts.flat)
+        f.C1 = vb::ToSingle(GeneralShapeC1(facts.altMMax, facts.altQuarters, kTyped));
     return f;
 }
 
-}  // namespace
+ShapeFactors FactorsUsed(const Model& m, const DiagramFacts& facts, float k) {
+    const ShapeFactors f = FactorsWith(m, facts, k);
+    return {ShiftMomentC1(m, f.C1), f.C2, vb::ToSingle(f.C3)};
+}
 
 void MomentFactors(Model& m) {
     const float k = m.member.LtbLengthFactor;
-    const ShapeFactors f = FactorsWith(m, k);
+    const DiagramFacts facts(m);
+    const ShapeFactors f = FactorsUsed(m, facts, k);
     auto& d = m.design;
-    d.C1 = ShiftMomentC1(m, f.C1);
+    d.C1 = f.C1;
     d.C2 = f.C2;
-    d.C3 = vb::ToSingle(f.C3);
+    d.C3 = static_cast<float>(f.C3);
     // kc of 6.3.2.3 describes the moment diagram between the ends, whatever holds them: C1 read
     // as for forks (k = 1; the cantilever's rows at k/2 = 1). Read at the typed k it would make
     // a member whose ends are held more weaker for the same Mcr (C1 0.84 at k = 0.5 where
     // forks give 1.85 under the same load).
     const float forks = m.member.SupportCase == 4 ? 2.0f : 1.0f;
-    const double c1Forks = k == forks ? d.C1 : ShiftMomentC1(m, FactorsWith(m, forks).C1);
+    const double c1Forks = k == forks ? d.C1 : FactorsUsed(m, facts, forks).C1;
     d.Kc = vb::ToSingle(vb::Div(1.0, vb::Sqr(c1Forks, "C1 must be positive. "), "C1 must be positive. "));
 }
 
@@ -267,11 +305,7 @@ bool TabulatedShape(const Model& m, bool uniform) {
 float AlternativeC1(const Model& m, float k) {
     const auto& a = m.analysis;
     const float mMax = std::fabs(a.MyEdMax) > std::fabs(a.MyEdMin) ? static_cast<float>(a.MyEdMax) : a.MyEdMin;
-    // A cantilever's free end with the moment just inside it, as the load tables and end forces
-    // give the same tip moment.
-    const std::array<float, 51> d = LtbDiagram(m);
-    const std::array<double, 5> q{d[0], d[12], d[25], d[38], d[50]};
-    return vb::ToSingle(GeneralShapeC1(mMax, q, k));
+    return vb::ToSingle(GeneralShapeC1(mMax, AlternativeQuarters(m), k));
 }
 
 }  // namespace velkona::CVipping

@@ -13,11 +13,9 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -175,107 +173,6 @@ double LeastMcrBelowForks(const std::vector<ReadFactor>& read, std::size_t at, d
     return least * (1 - 4 * kSolutionRounding);
 }
 
-// Whether a FullLengthFactorBound lives.
-thread_local int fullBound = 0;
-
-// The solutions kept while an EnergySolutionMemo lives: the inputs of each as bits, one after
-// the other in `bits`, found by their hash in an open table of kSlots slots (a recalculation
-// meets a few hundred solutions; a table half full starts anew, which only costs solving
-// again).
-constexpr std::size_t kSlots = 4096;
-struct KeptSolution {
-    std::uint64_t hash;
-    std::size_t from, count;  // of its inputs in `bits`
-    std::size_t slot;
-    double factor;
-};
-struct SolutionMemo {
-    int scopes = 0;
-    std::vector<std::uint64_t> bits;
-    std::vector<KeptSolution> kept;
-    std::vector<std::int32_t> slots = std::vector<std::int32_t>(kSlots);  // index into `kept` + 1; 0: free
-    // Frees the slots in use (not the whole table: most recalculations keep none).
-    void Clear() {
-        for (const KeptSolution& k : kept) slots[k.slot] = 0;
-        bits.clear();
-        kept.clear();
-    }
-};
-thread_local SolutionMemo solutionMemo;
-
-// The inputs of an energy solution as bits, in order: the same bits give the same solution.
-// The steps' words: interval, place and jump of each (at most 8 applied moments).
-struct StepBits {
-    std::array<std::uint64_t, 3 * 8> words{};
-    std::size_t count = 0;
-    explicit StepBits(std::span<const EnergyStep> steps) {
-        for (const EnergyStep& s : steps) {
-            if (count + 3 > words.size()) break;
-            words[count++] = static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.interval));
-            words[count++] = std::bit_cast<std::uint64_t>(s.at);
-            words[count++] = std::bit_cast<std::uint64_t>(s.jump);
-        }
-    }
-};
-
-struct InputBits {
-    std::array<std::uint64_t, 11> head;
-    std::span<const double> moments, kinks;
-    StepBits steps;
-
-    InputBits(const EnergyBeam& b, double length, std::span<const double> m, std::span<const double> k,
-              std::span<const EnergyStep> st, bool heldEnds)
-        : head{std::bit_cast<std::uint64_t>(b.EIz), std::bit_cast<std::uint64_t>(b.EIw),
-               std::bit_cast<std::uint64_t>(b.GIt), std::bit_cast<std::uint64_t>(b.zg),
-               std::bit_cast<std::uint64_t>(b.zjTop), std::bit_cast<std::uint64_t>(b.zjBot),
-               std::bit_cast<std::uint64_t>(length), heldEnds ? 1u : 0u, m.size(), k.size(), st.size()},
-          moments(m),
-          kinks(k),
-          steps(st) {}
-
-    std::size_t Count() const { return head.size() + moments.size() + kinks.size() + steps.count; }
-
-    // A multiplicative hash of the head and of every fourth moment and load, each word with
-    // its own odd multiplier: solutions with the same hash are compared word by word, so the
-    // hash only has to set most different inputs apart, which every diagram point does.
-    std::uint64_t Hash() const {
-        std::uint64_t h = 0, weight = 0x9e3779b97f4a7c15ull;
-        auto add = [&](std::uint64_t v) {
-            h += (v ^ (v >> 32)) * weight;
-            weight += 0xbf58476d1ce4e5b8ull;  // even: the weights stay odd
-        };
-        for (const std::uint64_t v : head) add(v);
-        for (std::size_t i = 0; i < moments.size(); i += 4) add(std::bit_cast<std::uint64_t>(moments[i]));
-        for (std::size_t i = 0; i < kinks.size(); i += 4) add(std::bit_cast<std::uint64_t>(kinks[i]));
-        for (std::size_t i = 0; i < steps.count; ++i) add(steps.words[i]);
-        return h ^ (h >> 31);
-    }
-
-    bool Equal(const std::uint64_t* stored) const {
-        return std::memcmp(stored, head.data(), sizeof head) == 0 &&
-               std::memcmp(stored + head.size(), moments.data(), moments.size_bytes()) == 0 &&
-               std::memcmp(stored + head.size() + moments.size(), kinks.data(), kinks.size_bytes()) == 0 &&
-               std::memcmp(stored + head.size() + moments.size() + kinks.size(), steps.words.data(),
-                           steps.count * sizeof(std::uint64_t)) == 0;
-    }
-
-    void AppendTo(std::vector<std::uint64_t>& bits) const {
-        const std::size_t from = bits.size();
-        bits.resize(from + Count());
-        std::memcpy(bits.data() + from, head.data(), sizeof head);
-        std::memcpy(bits.data() + from + head.size(), moments.data(), moments.size_bytes());
-        std::memcpy(bits.data() + from + head.size() + moments.size(), kinks.data(), kinks.size_bytes());
-        std::memcpy(bits.data() + from + head.size() + moments.size() + kinks.size(), steps.words.data(),
-                    steps.count * sizeof(std::uint64_t));
-    }
-};
-
-double SolvedFactor(const EnergyBeam& b, double length, std::span<const double> moments,
-                    std::span<const double> kinks, std::span<const EnergyStep> steps, bool heldEnds) {
-    return heldEnds ? EnergyCriticalFactorHeldEnds(b, length, moments, kinks, steps)
-                    : EnergyCriticalFactor(b, length, moments, kinks, steps);
-}
-
 // Beyond forks (a member that is no cantilever, 1 < k < 2) Mcr never rises as k rises,
 // so no bound can change it: the factors are read at k = 1 over the length k L (C2, C3
 // and the rows' and closed forms' C1 stay; the end-moment table's C1 only falls), and
@@ -308,8 +205,9 @@ bool BoundCanChange(const Model& m, float forks) {
 // The Mcr of the factors the bound reads, each solved once for the member's diagram.
 class FactorBound {
 public:
-    explicit FactorBound(Model& m)
+    FactorBound(Model& m, OtherFactors& factors)
         : m_(m),
+          factors_(factors),
           k_(m.member.LtbLengthFactor),
           forks_(m.member.SupportCase == 4 ? 2.0f : 1.0f),
           own_(m.design.SegmentMcr[0]) {}
@@ -322,11 +220,12 @@ public:
     }
 
     FactorMcr PartsAtStep(long step) {
-        for (const auto& [solved, parts] : partsOfStep_)
-            if (solved == step) return parts;
-        const FactorMcr parts = McrPartsWithFactor(m_, StepFactor(step));
-        partsOfStep_.emplace_back(step, parts);
-        mcrOfStep_[static_cast<std::size_t>(step)] = parts.mcr;
+        const auto at = static_cast<std::size_t>(step);
+        if (partsAt_[at] > 0) return partsOfStep_[partsAt_[at] - 1];
+        const FactorMcr parts = factors_.Parts(StepFactor(step));
+        partsOfStep_.push_back(parts);
+        partsAt_[at] = static_cast<std::int16_t>(partsOfStep_.size());
+        mcrOfStep_[at] = parts.mcr;
         return parts;
     }
 
@@ -346,7 +245,7 @@ public:
         // Up to forks the floor, what the larger offered factor takes, does not depend on the
         // cap, and the bound is the floor wherever the floor lies above kk's own Mcr: the cap
         // only lowers the bound from ownK. Then the factors below kk need not be solved.
-        if (!beyond && above > 0 && above < kOffered && fullBound == 0) {
+        if (!beyond && above > 0 && above < kOffered && !EveryFactorRead()) {
             const Taken floor = TakenBy(above);
             if (floor.mcr > ownK) return floor;
         }
@@ -381,7 +280,7 @@ private:
     // there at once, and ownK is the bound. Only where ownK lies within rounding below the
     // cap (or is not that step's) is the floor solved.
     bool FloorCannotRaise(float kk, double ownK, const Taken& cap, long next) {
-        if (fullBound > 0) return false;
+        if (EveryFactorRead()) return false;
         if (cap.mcr < ownK) return true;
         return StepFactor(next) == kk && LowerByMoreThanRounding(ownK, cap.mcr) && McrAtStep(next) == ownK;
     }
@@ -416,7 +315,7 @@ private:
         double cap = 0;
         auto readStep = [&](long step) {
             const bool justAboveFirst = firstHeld && step == firstStep;
-            const FactorMcr p = justAboveFirst ? McrPartsWithFactor(m_, justAbove) : PartsAtStep(step);
+            const FactorMcr p = justAboveFirst ? factors_.Parts(justAbove) : PartsAtStep(step);
             const auto at = std::lower_bound(read.begin(), read.end(), step,
                                              [](const ReadFactor& r, long s) { return r.step < s; });
             read.insert(at, {step, p, LengthParameter(p.length)});
@@ -438,7 +337,7 @@ private:
         auto least = [&](std::size_t at, float factor, std::size_t index) {
             if (!belowForks) return LeastMcrBetween(read, at, tOf(factor));
             auto& [taken, forms] = closed[index];
-            if (!taken) forms = ClosedFormsWithFactor(m_, factor), taken = true;
+            if (!taken) forms = factors_.Closed(factor), taken = true;
             return LeastMcrBelowForks(read, at, tOf(factor), forms);
         };
         for (long solved = 2; solved <= (endStep - firstStep) / 2; ++solved) {
@@ -501,24 +400,26 @@ private:
         const long upStep = std::lround(upto * 100.0f);
         const bool beyondForks = forks_ == 1 && kOfferedFactors[lower] == forks_;
         const bool belowForks = forks_ == 1 && upto < forks_;
-        if (fullBound == 0 && readBelow > 0 && (beyondForks || belowForks) && StepFactor(upStep) == upto &&
+        if (!EveryFactorRead() && readBelow > 0 && (beyondForks || belowForks) && StepFactor(upStep) == upto &&
             upStep > first &&
             ReadFactorsAtLeast(OfferedStep(lower), upStep, justAbove < upto, justAbove,
                                std::min(readBelow, cap.mcr * (1 - kMcrRounding)), belowForks)) {
             if (next) *next = upStep;
             return cap;
         }
-        if (justAbove < upto) LowerTo(cap, McrWithFactor(m_, justAbove), justAbove);
+        if (justAbove < upto) LowerTo(cap, factors_.Parts(justAbove).mcr, justAbove);
         const long after = LowerToSteps(cap, first, upto);
         if (next) *next = after;
         return cap;
     }
 
     Model& m_;
+    OtherFactors& factors_;
     const float k_, forks_;
     const double own_;
-    std::array<double, kSteps> mcrOfStep_{};                 // 0: not yet solved
-    std::vector<std::pair<long, FactorMcr>> partsOfStep_;  // of the steps solved
+    std::array<double, kSteps> mcrOfStep_{};  // 0: not yet solved
+    std::vector<FactorMcr> partsOfStep_;       // of the steps solved, in the order solved
+    std::array<std::int16_t, kSteps> partsAt_{};  // a step's index in partsOfStep_ + 1; 0: not solved
 };
 
 // The step of two decimals at or just below k.
@@ -531,37 +432,6 @@ long StepBelow(float k) {
 
 }  // namespace
 
-double KeptEnergyFactor(const EnergyBeam& b, double length, std::span<const double> moments,
-                        std::span<const double> kinks, std::span<const EnergyStep> steps, bool heldEnds) {
-    SolutionMemo& memo = solutionMemo;
-    if (memo.scopes == 0 || fullBound > 0 || steps.size() > 8)
-        return SolvedFactor(b, length, moments, kinks, steps, heldEnds);
-    const InputBits inputs(b, length, moments, kinks, steps, heldEnds);
-    const std::uint64_t hash = inputs.Hash();
-    std::size_t slot = hash & (kSlots - 1);
-    for (; memo.slots[slot] != 0; slot = (slot + 1) & (kSlots - 1)) {
-        const KeptSolution& k = memo.kept[static_cast<std::size_t>(memo.slots[slot] - 1)];
-        if (k.hash == hash && k.count == inputs.Count() && inputs.Equal(memo.bits.data() + k.from)) return k.factor;
-    }
-    const double factor = SolvedFactor(b, length, moments, kinks, steps, heldEnds);
-    if (memo.kept.size() >= kSlots / 2) {
-        memo.Clear();
-        slot = hash & (kSlots - 1);
-    }
-    memo.kept.push_back({hash, memo.bits.size(), inputs.Count(), slot, factor});
-    inputs.AppendTo(memo.bits);
-    memo.slots[slot] = static_cast<std::int32_t>(memo.kept.size());
-    return factor;
-}
-
-EnergySolutionMemo::EnergySolutionMemo() { ++solutionMemo.scopes; }
-
-EnergySolutionMemo::~EnergySolutionMemo() {
-    if (--solutionMemo.scopes == 0) solutionMemo.Clear();
-}
-
-FullLengthFactorBound::FullLengthFactorBound() { ++fullBound; }
-FullLengthFactorBound::~FullLengthFactorBound() { --fullBound; }
 
 namespace {
 
@@ -590,12 +460,12 @@ void TakeBound(DesignValues& d, double own, Taken bound, McrRoute basis) {
 // forks is convex in k, so that proportion may pass this factor's own bound by far below
 // rounding, and Mcr is at most its own bound after all. Both the bounds and the Mcr so taken
 // fall as k rises, and the lesser of the two does too.
-void BoundByLengthFactor(Model& m) {
+void BoundByLengthFactor(Model& m, OtherFactors& factors) {
     const float forks = m.member.SupportCase == 4 ? 2.0f : 1.0f;
     if (!BoundCanChange(m, forks)) return;
     const float k = m.member.LtbLengthFactor;
     const double own = m.design.SegmentMcr[0];
-    FactorBound bounds(m);
+    FactorBound bounds(m, factors);
     // A factor of two decimals takes its bound. Between two such factors Mcr may fall and rise
     // again (a valley just below where two rows cross: k = 0.6404 below 0.645, which takes the
     // Mcr of k = 0.64), so no bound read at k alone keeps Mcr from rising: a factor typed with
@@ -608,7 +478,7 @@ void BoundByLengthFactor(Model& m) {
         const Taken high = bounds.BoundAt(kHigh, bounds.McrAtStep(below + 1));
         const double t = (static_cast<double>(k) - kLow) / (static_cast<double>(kHigh) - kLow);
         double between = low.mcr + t * (high.mcr - low.mcr);
-        const double cap = MemberEnergyBound(m);
+        const double cap = factors.OwnEnergyBound();
         if (cap > 0 && cap < between) between = cap;
         if (between == own) return;
         TakeBound(m.design, own, {between, kLow}, McrRoute::BetweenFactors);

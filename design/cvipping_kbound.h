@@ -5,6 +5,7 @@
 #include <span>
 
 #include "design/cvipping.h"
+#include "design/cvipping_kept.h"
 #include "model/model.h"
 
 namespace velkona::CVipping {
@@ -41,38 +42,25 @@ ClosedForms ClosedFormsWithFactor(Model& m, float k);
 // section that is no I).
 double MemberEnergyBound(const Model& m);
 
+// What the length-factor bound reads of the same member with other length factors, the model
+// left as it was: CriticalMoment hands the bound the Mcr of a factor to call.
+class OtherFactors {
+public:
+    // The Mcr of the factor k with what it is made of (as McrPartsWithFactor gives it).
+    virtual FactorMcr Parts(float k) = 0;
+    // The closed forms of the factor k (as ClosedFormsWithFactor gives them).
+    virtual ClosedForms Closed(float k) = 0;
+    // The energy solution that bounds the member's own Mcr (MemberEnergyBound).
+    virtual double OwnEnergyBound() = 0;
+
+protected:
+    ~OtherFactors() = default;
+};
+
 // Bounds the whole member's Mcr, solved for its own length factor, by the Mcr of the other
-// factors (McrRoute::OtherFactor: a factor the window offers or one of two decimals decided;
-// BetweenFactors: a factor typed between two of two decimals takes what those take, in proportion to k).
-void BoundByLengthFactor(Model& m);
-
-// While one lives (the calculation driver holds one for each recalculation), the energy
-// solutions of the whole member are kept by their inputs: the bound solves the same member
-// at up to a hundred factors, and the combinations of a recalculation mostly share a few
-// diagrams (they differ in the axial force or the other plane). A kept solution is that of
-// the same beam, length, moments and loads to the last bit, so the results are those
-// without it, to the last bit.
-class EnergySolutionMemo {
-public:
-    EnergySolutionMemo();
-    ~EnergySolutionMemo();
-    EnergySolutionMemo(const EnergySolutionMemo&) = delete;
-    EnergySolutionMemo& operator=(const EnergySolutionMemo&) = delete;
-};
-
-// EnergyCriticalFactor, or EnergyCriticalFactorHeldEnds where `heldEnds`, from the kept
-// solutions where an EnergySolutionMemo lives.
-double KeptEnergyFactor(const EnergyBeam& b, double length, std::span<const double> moments,
-                        std::span<const double> kinks, std::span<const EnergyStep> steps, bool heldEnds);
-
-// While one lives the bound reads every factor it may read and keeps no energy solution:
-// the answer its pruning and the kept solutions must give, for the tests.
-class FullLengthFactorBound {
-public:
-    FullLengthFactorBound();
-    ~FullLengthFactorBound();
-    FullLengthFactorBound(const FullLengthFactorBound&) = delete;
-    FullLengthFactorBound& operator=(const FullLengthFactorBound&) = delete;
-};
+// factors, read from `factors` (McrRoute::OtherFactor: a factor the window offers or one of
+// two decimals decided; BetweenFactors: a factor typed between two of two decimals takes what
+// those take, in proportion to k).
+void BoundByLengthFactor(Model& m, OtherFactors& factors);
 
 }  // namespace velkona::CVipping

@@ -4,12 +4,14 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "analysis/cmoment.h"
 #include "design/ccontrol.h"
 #include "design/cvipping.h"
 #include "design/cvipping_kbound.h"
+#include "design/cvipping_kept.h"
 #include "model/member_ends.h"
 #include "model/profile_type_table.h"
 #include "model/vberror.h"
@@ -408,10 +410,12 @@ void BoundByEnergySolution(Model& m, McrRoute route, double zg, double known, do
     d.McrEnergyMember = McrRoute::EnergyBound;
 }
 
-// The closed forms over the length lmm (mm) with the moment factors in hand: with the load
-// level zg (the one the loads' sense gives) and at the shear centre.
-ClosedForms ClosedFormsOver(const Model& m, double lmm, double zg) {
-    const DesignValues& d = m.design;
+// The moment factors the last MomentFactors set.
+ShapeFactors FactorsInHand(const DesignValues& d) { return {d.C1, d.C2, d.C3}; }
+
+// The closed forms over the length lmm (mm) with the moment factors `d` (C1, C2, C3): with the
+// load level zg (the one the loads' sense gives) and at the shear centre.
+ClosedForms ClosedFormsOver(const Model& m, double lmm, double zg, const ShapeFactors& d) {
     switch (const McrRule rule = McrOf(m)) {
     case McrRule::ThreeFactor:
     case McrRule::ThreeFactorTyped: {
@@ -551,7 +555,7 @@ void CriticalMomentOverLength(Model& m, AtCentre atCentreUse, FactorMcr* parts =
 
     d.LtbLength = vb::ToSingle(static_cast<double>(mem.LtbLengthFactor) * mem.MemberLength);
     const double lmm = d.LtbLength * 1000.0;
-    const ClosedForms closed = ClosedFormsOver(m, lmm, zg);
+    const ClosedForms closed = ClosedFormsOver(m, lmm, zg, FactorsInHand(d));
 
     // What a route or bound of the last calculation said of Mcr goes; each sets its own again.
     d.McrBentSegment = 0;
@@ -628,7 +632,7 @@ ClosedForms ClosedFormsWithFactor(Model& m, float k) {
     return WithFactor(m, k, [&] {
         const float length = vb::ToSingle(static_cast<double>(k) * m.member.MemberLength);
         const double zg = SensedZg(m, TransverseLoadBetween(m, 0, 50, true), LoadLevelHeights(m).zg);
-        return ClosedFormsOver(m, length * 1000.0, zg);
+        return ClosedFormsOver(m, length * 1000.0, zg, FactorsInHand(m.design));
     });
 }
 
@@ -640,9 +644,58 @@ double MemberEnergySolution(const Model& m) {
     return EnergyBound(m, SegmentDiagram(m, 0, 50), 0, 50, LoadLevelHeights(m).zg);
 }
 
+namespace {
+
+// The member with other length factors, as the length-factor bound reads them: each factor's
+// own calculation on the model (McrPartsWithFactor), but for a cantilever the closed form of
+// the factor with its moment factors over its length, from the diagram's facts read once.
+// That is the cantilever's whole Mcr at every factor: its route is the closed form (loads of
+// both directions on a cantilever take the side of the load level that lowers Mcr, SensedZg,
+// and no energy route), and no energy solution bounds it (EnergyBound holds no cantilever's
+// ends), so CriticalMomentOverLength leaves Mcr as that closed form, with the same moment
+// factors (FactorsUsed is MomentFactors' own reading), length, load level (the loads and
+// their level do not change with the factor) and arithmetic, to the last bit. MomentFactors'
+// kc of each factor, which no Mcr reads, is left unread: it reads C1 at the cantilever's
+// forks (k = 2) whatever the factor, as the member's own calculation did already.
+class MemberFactors final : public OtherFactors {
+public:
+    explicit MemberFactors(Model& m) : m_(m) {}
+
+    FactorMcr Parts(float k) override {
+        if (m_.member.SupportCase != 4 || EveryFactorRead()) return McrPartsWithFactor(m_, k);
+        if (!cantilever_) cantilever_.emplace(m_);
+        const ShapeFactors f = FactorsUsed(m_, cantilever_->facts, k);
+        FactorMcr parts;
+        const float length = vb::ToSingle(static_cast<double>(k) * m_.member.MemberLength);
+        parts.mcr = vb::Finite(ClosedFormsOver(m_, length * 1000.0, cantilever_->zg, f).withLevel);
+        parts.c1 = f.C1;
+        parts.c3 = static_cast<float>(f.C3);
+        parts.length = length;
+        return parts;
+    }
+
+    ClosedForms Closed(float k) override { return ClosedFormsWithFactor(m_, k); }
+
+    double OwnEnergyBound() override { return MemberEnergyBound(m_); }
+
+private:
+    // What every factor of a cantilever shares: the diagram's facts and the load level.
+    struct Cantilever {
+        explicit Cantilever(const Model& m)
+            : facts(m), zg(SensedZg(m, TransverseLoadBetween(m, 0, 50, true), LoadLevelHeights(m).zg)) {}
+        DiagramFacts facts;
+        double zg;
+    };
+    Model& m_;
+    std::optional<Cantilever> cantilever_;
+};
+
+}  // namespace
+
 void CriticalMoment(Model& m) {
     CriticalMomentOverLength(m, ShearCentreDeferred(m) ? AtCentre::Defer : AtCentre::Solve);
-    BoundByLengthFactor(m);
+    MemberFactors factors(m);
+    BoundByLengthFactor(m, factors);
 }
 
 double SegmentCriticalMoment(const Model& m, double c1, float c3, double mDesign) {

@@ -333,14 +333,17 @@ TEST(LtbLengthFactor, BeyondForksTheEnergyRatioNeverRaisesMcr) {
 // are those of the bound that reads every factor and solves every solution anew, to the last
 // bit. A UPE on springs (typed k 1.2086 beyond forks, 14 combinations of three diagrams, the
 // bound lowering Mcr), the class 4 single-symmetric I above (its energy ratio rises beyond
-// forks) and the mixed-shape UB (whose rows cross below forks), at factors of two and of more
-// decimals on either side of forks.
+// forks), the mixed-shape UB (whose rows cross below forks) and two single-symmetric I
+// cantilevers (each factor's closed form read from the diagram's facts; files kept at k 1.97
+// and 1.994), at factors of two and of more decimals on either side of forks.
 TEST(LtbLengthFactor, TheBoundsShortcutsGiveTheFullBoundsAnswer) {
     velkona::testing::Program program;
     const auto upe = Opened(program, "ltb-typed-k-beyond-forks-upe.qdx");
     ASSERT_EQ(upe->design.McrEnergyMember, McrRoute::BetweenFactors);
     const std::unique_ptr<Model> bases[] = {std::make_unique<Model>(*upe), ClassFourMonoI(program, 1, 1),
-                                            ClassFourMonoI(program, 1, 3), MixedShapeOnBottomFlange(program, 1)};
+                                            ClassFourMonoI(program, 1, 3), MixedShapeOnBottomFlange(program, 1),
+                                            Opened(program, "mono-i-cantilever-typed-k199-59M.qdx"),
+                                            Opened(program, "mono-i-cantilever-typed-k-passing-ir047-53M.qdx")};
     const float factors[] = {0.5f, 0.55f, 0.6404f, 0.7f, 0.7333f, 0.85f, 1.0f, 1.01f,
                              1.2f, 1.2086f, 1.25f, 1.3333f, 1.5f, 1.77f, 1.999f, 2.0f};
     int beyondLowered = 0, beyondOwn = 0, belowRaised = 0;

@@ -230,6 +230,47 @@ TEST(LengthFactorBoundSweep, FactorsShownWhereMcrTurnsGiveTheFullBoundsAnswer) {
     }
 }
 
+// A cantilever's factors are read as closed forms straight from its diagram (no route of
+// energy solutions holds its ends): cantilevers of every section with a critical moment, the
+// alternative C1 and typed factors among them, moments at the free end and along it, at
+// factors of two decimals and typed with more from 0.5 up to 2 (the cantilever's forks), give
+// what the bound that reads each factor by the member's own calculation gives.
+TEST(LengthFactorBoundSweep, CantileverFactorsGiveTheFullBoundsAnswer) {
+    CControl::ScopedSteps scoped(testing::ProgramSteps());
+    const std::unique_ptr<Model> start = testing::StartingProject();
+    ASSERT_NE(start, nullptr);
+    std::vector<int16_t> codes;
+    for (const int16_t code : Families().Codes())
+        if (TypeRules(code).mcr != McrRule::None) codes.push_back(code);
+    ASSERT_FALSE(codes.empty());
+    Random r(kSeed + 3);
+    const int members = testing::SweepSize(kMembers);
+    auto fast = std::make_unique<Model>(*start);
+    auto full = std::make_unique<Model>(*start);
+    int checked = 0, lowered = 0;
+    for (int i = 0; i < members; ++i) {
+        const int16_t code = codes[static_cast<std::size_t>(r.Int(0, static_cast<int>(codes.size()) - 1))];
+        *fast = *start;
+        RandomBoundMember(*fast, code, r);
+        MemberSettings& s = fast->member;
+        s.SupportCase = 4;
+        s.LtbLengthFactor = r.Pick({static_cast<float>(r.Int(101, 199)) / 100, r.Real(1, 2), r.Real(0.5, 1),
+                                    static_cast<float>(r.Int(51, 99)) / 100, 2.0f});
+        for (std::size_t p = 1; p <= 3; ++p) fast->loads.PointLoadIsMoment[p] = static_cast<int16_t>(r.Chance(0.3));
+        if (r.Chance(0.3)) fast->loads.PointLoadX[1] = s.MemberLength;
+        ExpectTheFullBoundsAnswer(*fast, *full, "cantilever " + std::to_string(i) + ", profile type " + std::to_string(code));
+        if (::testing::Test::HasFailure()) return;
+        checked += fast->design.LtbCheckOnUsed == 1 && !fast->display->velkona.ErrorVisible;
+        lowered += fast->design.McrEnergyMember == McrRoute::OtherFactor || fast->design.McrEnergyMember == McrRoute::BetweenFactors;
+    }
+    // Most calculate with the check, and the bound decided some of them: the factors read were
+    // compared, not only the own one.
+    EXPECT_GT(checked, members / 2);
+    EXPECT_GT(lowered, 0);
+    RecordProperty("checked", checked);
+    RecordProperty("bound decided", lowered);
+}
+
 // Below forks the factors between two offered ones are shown from a few read ones and their
 // own closed forms: the same deep sections loaded both ways, at factors of two decimals and
 // typed with more between 0.5 and forks, give what the bound that reads every factor gives.

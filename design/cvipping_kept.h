@@ -1,0 +1,44 @@
+#pragma once
+// What a recalculation keeps of the energy solutions of lateral-torsional buckling, and the
+// scope in which the length-factor bound reads every factor and keeps nothing (the answer its
+// pruning and the kept solutions must give, for the tests).
+#include <span>
+
+#include "design/cvipping.h"
+
+namespace velkona::CVipping {
+
+// While one lives (the calculation driver holds one for each recalculation), the energy
+// solutions of the whole member are kept by their inputs: the bound solves the same member
+// at up to a hundred factors, and the combinations of a recalculation mostly share a few
+// diagrams (they differ in the axial force or the other plane). A kept solution is that of
+// the same beam, length, moments and loads to the last bit, so the results are those
+// without it, to the last bit.
+class EnergySolutionMemo {
+public:
+    EnergySolutionMemo();
+    ~EnergySolutionMemo();
+    EnergySolutionMemo(const EnergySolutionMemo&) = delete;
+    EnergySolutionMemo& operator=(const EnergySolutionMemo&) = delete;
+};
+
+// EnergyCriticalFactor, or EnergyCriticalFactorHeldEnds where `heldEnds`, from the kept
+// solutions where an EnergySolutionMemo lives.
+double KeptEnergyFactor(const EnergyBeam& b, double length, std::span<const double> moments,
+                        std::span<const double> kinks, std::span<const EnergyStep> steps, bool heldEnds);
+
+// While one lives the length-factor bound reads every factor it may read, each by the
+// member's own calculation at that factor, and no energy solution is kept: the answer its
+// pruning, its cheaper readings and the kept solutions must give, for the tests.
+class FullLengthFactorBound {
+public:
+    FullLengthFactorBound();
+    ~FullLengthFactorBound();
+    FullLengthFactorBound(const FullLengthFactorBound&) = delete;
+    FullLengthFactorBound& operator=(const FullLengthFactorBound&) = delete;
+};
+
+// Whether a FullLengthFactorBound lives.
+bool EveryFactorRead();
+
+}  // namespace velkona::CVipping

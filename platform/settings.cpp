@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -75,6 +76,35 @@ int CopyFilesInto(const QString& from, const QString& to, const QStringList& ski
     return copied;
 }
 
+// A lock file that has named no process for this long is a write's killed part way: a live
+// write names its process as soon as it has made the lock.
+constexpr qint64 kNamesNoProcessMs = 1000;
+// How long a lock that names no process is watched for its age at the most: a lock made just
+// before the watch began is old enough within it.
+constexpr int kWatchMs = 2 * kNamesNoProcessMs;
+
+// Takes over the lock `lockName` of a settings file where it names no process and has done so
+// for kNamesNoProcessMs (a write killed between making it and naming itself), and lets it go;
+// a lock that names a live process is left to the write that waits for it (QSettings waits for
+// it; one naming a dead process QLockFile takes over itself). QSettings would wait half a
+// minute for one that names none. Returns 1 where it took one over, else 0.
+int TakeOverDeadLock(const QString& lockName) {
+    if (!QFileInfo::exists(lockName)) return 0;
+    QLockFile lock(lockName);
+    QElapsedTimer watched;
+    watched.start();
+    while (!lock.tryLock(100)) {
+        qint64 pid = 0;
+        QString host, name;
+        if (lock.getLockInfo(&pid, &host, &name)) return 0;  // a live write's: waited for
+        const QFileInfo info(lockName);
+        if (info.exists() && info.lastModified().msecsTo(QDateTime::currentDateTime()) >= kNamesNoProcessMs)
+            return lock.removeStaleLockFile() && lock.tryLock(0) ? 1 : 0;
+        if (watched.elapsed() > kWatchMs) return 0;
+    }
+    return 0;
+}
+
 // Whether `s` holds a recent-file list.
 bool HasRecentList(QSettings& s) {
     s.beginGroup(Q(velkonabas::kRecentSection));
@@ -100,12 +130,14 @@ bool QtSettingsStore::HasSetting(const std::string& app, const std::string& sect
 
 void QtSettingsStore::SaveSetting(const std::string& app, const std::string& section,
                                   const std::string& key, const std::string& value) {
+    TakeOverDeadLock(IniFile(configFolder_, Q(app)) + ".lock");
     QSettings s(IniFile(configFolder_, Q(app)), QSettings::IniFormat);
     s.setValue(KeyPath(section, key), Q(value));
     s.sync();
 }
 
 void QtSettingsStore::SaveSettings(const std::string& app, const std::string& section, const Values& values) {
+    TakeOverDeadLock(IniFile(configFolder_, Q(app)) + ".lock");
     QSettings s(IniFile(configFolder_, Q(app)), QSettings::IniFormat);
     s.setAtomicSyncRequired(true);
     for (const auto& [key, value] : values) s.setValue(KeyPath(section, key), Q(value));
@@ -114,6 +146,7 @@ void QtSettingsStore::SaveSettings(const std::string& app, const std::string& se
 
 void QtSettingsStore::DeleteSetting(const std::string& app, const std::string& section,
                                     const std::string& key) {
+    TakeOverDeadLock(IniFile(configFolder_, Q(app)) + ".lock");
     QSettings s(IniFile(configFolder_, Q(app)), QSettings::IniFormat);
     s.remove(key.empty() ? Q(section) : KeyPath(section, key));
     s.sync();
@@ -124,20 +157,11 @@ QString SettingsFolder(const QString& configFolder) { return AppFolder(configFol
 int RemoveStaleSettingsFiles(const QString& configFolder) {
     const QString app = Q(kSettingsApp);
     if (!QDir(AppFolder(configFolder, app)).exists()) return 0;
-    // QSettings takes this lock while it writes. A lock file that names no process (a write
-    // killed while it made the lock) would hold every write back until it is half a minute
-    // old: one that has named none for a second is taken over, and let go at once.
-    // The temporary files that a killed write leaves beside the INI file ("<name>.ini.XXXXXX")
-    // stay: nothing tells them from a user's file of the same name form, and they are harmless.
-    const QString lockName = IniFile(configFolder, app) + ".lock";
-    QLockFile lock(lockName);
-    if (lock.tryLock(1000)) return 0;
-    qint64 pid = 0;
-    QString host, name;
-    const QFileInfo info(lockName);
-    const bool namesNoProcess = info.exists() && !lock.getLockInfo(&pid, &host, &name);
-    if (!namesNoProcess || info.lastModified().msecsTo(QDateTime::currentDateTime()) < 1000) return 0;
-    return lock.removeStaleLockFile() && lock.tryLock(0) ? 1 : 0;
+    // QSettings takes this lock while it writes; the start takes over one that a killed write
+    // left, as every write does. The temporary files that a killed write leaves beside the INI
+    // file ("<name>.ini.XXXXXX") stay: nothing tells them from a user's file of the same name
+    // form, and they are harmless.
+    return TakeOverDeadLock(IniFile(configFolder, app) + ".lock");
 }
 
 bool CarryOverSettings(const QString& configFolder) {

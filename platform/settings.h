@@ -10,6 +10,9 @@
 
 namespace velkona::platform {
 
+// Each write first takes over a lock of the INI file that a copy killed while it made the lock
+// left naming no process (as RemoveStaleSettingsFiles does at the start), within about a
+// second, instead of QSettings' half-minute wait; a lock a live copy holds is waited for.
 class QtSettingsStore : public velkona::SettingsStore {
 public:
     // `configFolder`: the folder that holds the applications' settings folders; empty: the

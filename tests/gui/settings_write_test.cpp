@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -155,4 +157,74 @@ TEST(SettingsWrite, TheStartKeepsEveryFileBesideTheSettings) {
     QTemporaryDir empty;
     EXPECT_EQ(velkona::platform::RemoveStaleSettingsFiles(empty.path()), 0);
     EXPECT_FALSE(QDir(empty.filePath("Velkona_ns")).exists());
+}
+
+// A copy of the program killed between making the settings' lock and naming itself in it
+// leaves an empty lock. A copy that is running takes it over before its next write, as the
+// start does, once it has named no process for a second, instead of waiting the half minute
+// after which QSettings would: a file recorded then is in the list at once, the list whole, and
+// no lock is left. (The bound on the time only guards against that half-minute wait.)
+TEST(SettingsWrite, ARunningCopyTakesOverAnEmptyLockBeforeItWrites) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QtSettingsStore store(dir.path());
+    velkona::Model m;
+    for (long n = 1; n <= 4; ++n) vk::AddRecentFile(m, store, Path(n));
+    const QString lockName = dir.filePath("Velkona_ns/Velkona_ns.ini.lock");
+    for (const int ageS : {0, 5}) {
+        SCOPED_TRACE(ageS);
+        {
+            QFile lockFile(lockName);
+            ASSERT_TRUE(lockFile.open(QIODevice::WriteOnly));
+            lockFile.close();
+            ASSERT_TRUE(lockFile.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-ageS), QFileDevice::FileModificationTime));
+        }
+        QElapsedTimer took;
+        took.start();
+        vk::AddRecentFile(m, store, Path(5 + ageS));
+        EXPECT_LT(took.elapsed(), 10000);
+        EXPECT_FALSE(QFileInfo::exists(lockName));
+        const QtSettingsStore read(dir.path());
+        EXPECT_EQ(Entry(read, 1), Path(5 + ageS));
+        EXPECT_EQ(Entry(read, 2), ageS == 0 ? Path(4) : Path(5));
+        EXPECT_EQ(Entry(read, 3), ageS == 0 ? Path(3) : Path(4));
+        EXPECT_EQ(Entry(read, 4), ageS == 0 ? Path(2) : Path(3));
+    }
+}
+
+// A lock that a live copy of the program holds while it writes is waited for: the write
+// follows its release, and the list is whole.
+TEST(SettingsWrite, ALockALiveCopyHoldsIsWaitedFor) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QtSettingsStore store(dir.path());
+    velkona::Model m;
+    for (long n = 1; n <= 4; ++n) vk::AddRecentFile(m, store, Path(n));
+    const QString lockName = dir.filePath("Velkona_ns/Velkona_ns.ini.lock");
+    int held[2];
+    ASSERT_EQ(pipe(held), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(held[0]);
+        QLockFile lock(lockName);
+        if (lock.tryLock(0) && write(held[1], "h", 1) == 1) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            lock.unlock();
+        }
+        _exit(0);
+    }
+    close(held[1]);
+    char byte = 0;
+    ASSERT_EQ(read(held[0], &byte, 1), 1);
+    close(held[0]);
+    vk::AddRecentFile(m, store, Path(5));
+    // The write ended after the holder let the lock go (it has ended by then, or is ending).
+    int status = 0;
+    const pid_t ended = waitpid(pid, &status, WNOHANG);
+    EXPECT_TRUE(ended == pid || (ended == 0 && !QFileInfo::exists(lockName)));
+    if (ended == 0) waitpid(pid, &status, 0);
+    const QtSettingsStore read(dir.path());
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(Entry(read, k), Path(6 - k));
 }

@@ -18,6 +18,7 @@
 #include "model/input_limits.h"
 #include "model/member_ends.h"
 #include "model/profile_type_table.h"
+#include "model/ratio_values.h"
 #include "model/vberror.h"
 #include "model/vbformat.h"
 
@@ -757,11 +758,13 @@ std::vector<std::string> McrBasisLines(const Model& m) {
         lines.push_back("The largest hogging moment, the one that compresses the stiffener's free edge");
         const bool plate = m.analysis.MyEdGov > 0;
         const double w = StiffenerModulus(m.props, m.analysis.MyEdGov);
-        if (d.Mcr > 0 && w > 0)
-            lines.push_back("Mcr = sigma,cr x " + StiffenerModulusName(m, plate) + " = " +
-                            vb::Format(d.Mcr / w, "0.0") + " N/mm2 x " +
-                            vb::Format(w, "0.000E+0") + " mm3 = " + vb::Format(d.Mcr / 1e6, "0.0") +
+        if (d.Mcr > 0 && w > 0) {
+            // The stress (N/mm2) times the modulus (mm3) in kNm, shown as they give the result.
+            const auto shown = ProductValues({{d.Mcr / w, 1}, {w, 3, true}}, 1e-6, d.Mcr / 1e6, 1);
+            lines.push_back("Mcr = sigma,cr x " + StiffenerModulusName(m, plate) + " = " + shown[0] + " N/mm2 x " +
+                            shown[1] + " mm3 = " + vb::Format(d.Mcr / 1e6, "0.0") +
                             " kNm: the torsional buckling stress of the stiffener, no C1");
+        }
         return lines;
     }
     if (d.LtbMomentSign != 0)
@@ -825,9 +828,10 @@ std::vector<std::string> McrBasisLines(const Model& m) {
                   "shear centre"
                 : ", the ratio by the energy solution of the member with each load at its own place and "
                   "direction, against the loads at the shear centre";
+        const auto shown = ProductValues({{ratio, 4}, {d.McrClosedForm / 1e6, 1}}, 1, mcrPeak / 1e6, 1);
         lines.push_back("Load " + vb::Format(std::fabs(zg), "#0") + (zg >= 0 ? " mm above" : " mm below") +
-                        " the shear centre, " + way + ": Mcr = " + vb::Format(ratio, "0.0000") + " x " +
-                        vb::Format(d.McrClosedForm / 1e6, "0.0") + " kNm (closed form) = " +
+                        " the shear centre, " + way + ": Mcr = " + shown[0] + " x " + shown[1] +
+                        " kNm (closed form) = " +
                         vb::Format(mcrPeak / 1e6, "0.0") + " kNm" + basis + "; C1,eff = " +
                         vb::Format(d.C1 * ratio, "0.0000"));
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "model/vbformat.h"
 
@@ -94,6 +95,79 @@ void AppendTerm(std::string& out, const RatioTerm& t, Extra extra, std::string_v
 }
 
 }  // namespace
+
+namespace {
+
+// The most decimals a product factor takes beyond its own: twelve, within the patterns' 14.
+int MostExtraOf(const ProductFactor& f) {
+    constexpr int kMostDecimals = static_cast<int>(std::size(kPatterns)) - 1;
+    return std::clamp(kMostDecimals - f.decimals, 0, kMostExtra);
+}
+
+// The pattern of a product factor with `extra` more decimals.
+std::string ProductPattern(const ProductFactor& f, int extra) {
+    std::string pattern(kPatterns[f.decimals + extra]);
+    if (f.scientific) pattern += "E+0";
+    return pattern;
+}
+
+// A product factor as it shows with `extra` more decimals, read back.
+double ShownFactor(const ProductFactor& f, int extra) {
+    if (!f.scientific) return AsShown(f.value, f.decimals + extra);
+    double shown = 0;
+    vb::ReadDecimal(vb::Format(f.value, ProductPattern(f, extra), '.'), shown);
+    return shown;
+}
+
+// Whether the factors shown with `extra` more decimals each give the shown result.
+bool ProductGivesResult(std::span<const ProductFactor> factors, std::span<const int> extra, double scale,
+                        double shownResult, int resultDecimals) {
+    double product = scale;
+    for (std::size_t i = 0; i < factors.size(); ++i) product *= ShownFactor(factors[i], extra[i]);
+    // Strictly inside the half step: a product of the shown decimals at the half itself reads
+    // (rounded half away from zero) as the next result up or down, whichever way its binary
+    // value falls.
+    const double half = 0.5 / kPowersOfTen[resultDecimals];
+    return std::abs(product - shownResult) < half * (1 - kTie);
+}
+
+// The first way, earlier factors first, to share `total` more decimals among the factors from
+// `i` on (each at most kMostExtra) that gives the shown result.
+bool ShareDecimals(std::span<const ProductFactor> factors, std::vector<int>& extra, std::size_t i, int total,
+                   double scale, double shownResult, int resultDecimals) {
+    if (i + 1 == factors.size()) {
+        if (total > MostExtraOf(factors[i])) return false;
+        extra[i] = total;
+        return ProductGivesResult(factors, extra, scale, shownResult, resultDecimals);
+    }
+    for (int e = std::min(total, MostExtraOf(factors[i])); e >= 0; --e) {
+        extra[i] = e;
+        if (ShareDecimals(factors, extra, i + 1, total - e, scale, shownResult, resultDecimals)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> ProductValues(std::span<const ProductFactor> factors, double scale, double result,
+                                       int resultDecimals) {
+    std::vector<int> extra(factors.size());
+    int most = 0;
+    for (std::size_t i = 0; i < factors.size(); ++i) most += extra[i] = MostExtraOf(factors[i]);
+    if (!factors.empty()) {
+        const double shownResult = AsShown(result, resultDecimals);
+        std::vector<int> tried(factors.size(), 0);
+        for (int total = 0; total <= most; ++total)
+            if (ShareDecimals(factors, tried, 0, total, scale, shownResult, resultDecimals)) {
+                extra = tried;
+                break;
+            }
+    }
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < factors.size(); ++i)
+        texts.push_back(vb::Format(factors[i].value, ProductPattern(factors[i], extra[i])));
+    return texts;
+}
 
 std::string RatioValues(std::span<const RatioTerm> terms, double result, std::string_view plus) {
     const double shownResult = std::abs(AsShown(result, 2));

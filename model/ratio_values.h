@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velkona {
 
@@ -56,6 +57,27 @@ inline RatioTerm Factored(double factor, RatioTerm t) {
 std::string RatioValues(std::span<const RatioTerm> terms, double result, std::string_view plus = "+");
 inline std::string RatioValues(std::initializer_list<RatioTerm> terms, double result, std::string_view plus = "+") {
     return RatioValues(std::span<const RatioTerm>(terms.begin(), terms.size()), result, plus);
+}
+
+// One factor of a product line "a x b = c": its value and its own format, `decimals` decimals,
+// in scientific notation ("0.000E+0") where `scientific`.
+struct ProductFactor {
+    double value = 0;
+    int decimals = 1;
+    bool scientific = false;
+};
+
+// The texts of the factors of a product line by the rule of the ratio lines: each factor in its
+// own format where the product of the shown factors times `scale` (a change of units) shows as
+// `result` does with `resultDecimals` decimals; otherwise with the fewest more decimals in all
+// (up to twelve each, the earlier factors taking them first) that give it, and the most where
+// none do.
+std::vector<std::string> ProductValues(std::span<const ProductFactor> factors, double scale, double result,
+                                       int resultDecimals);
+inline std::vector<std::string> ProductValues(std::initializer_list<ProductFactor> factors, double scale,
+                                              double result, int resultDecimals) {
+    return ProductValues(std::span<const ProductFactor>(factors.begin(), factors.size()), scale, result,
+                         resultDecimals);
 }
 
 }  // namespace velkona

@@ -145,6 +145,33 @@ TEST(McrBasis, PlateStiffenerTakesItsTorsionalBucklingStress) {
     EXPECT_EQ(rows.back().cells, (std::array<std::string, 4>{" sigma,cr", "183.736", " N/mm2", " stiffener (Mcr)"}));
 }
 
+// Every stiffened plate's Mcr line shows a stress and a modulus whose product (N mm, in kNm)
+// shows as its result does: the new project's plates under its loads turned upward (hogging).
+// The T stiffener's 2146.1 kNm read "485.5 N/mm2 x 4.421E+6 mm3", which gives 2146.4.
+TEST(McrBasis, EveryPlatesMcrLineGivesItsShownResult) {
+    for (const int16_t type : {kPlateFlatBar, kPlateRolledAngle, kPlateWeldedAngle, kPlateBulbFlat, kPlateTGirder}) {
+        SCOPED_TRACE(type);
+        Model m = ShippedProject();
+        m.profile.ProfileType = type;
+        m.member.LtbCheckOn = 1;
+        for (auto& q : m.loads.UniformLoad) q = -q;
+        for (auto& p : m.loads.PointLoad) p = -p;
+        CalculateOrFail(m);
+        const std::vector<std::string> lines = CVipping::McrBasisLines(m);
+        ASSERT_EQ(lines.size(), 2u);
+        const std::string& line = lines[1];
+        const std::size_t times = line.find(" N/mm2 x "), mm3 = line.find(" mm3 = "), knm = line.find(" kNm");
+        ASSERT_TRUE(times != std::string::npos && mm3 != std::string::npos && knm != std::string::npos) << line;
+        const std::size_t values = line.rfind(" = ", times) + 3;
+        const double stress = std::stod(line.substr(values, times - values));
+        const double modulus = std::stod(line.substr(times + 9, mm3 - times - 9));
+        const std::string result = line.substr(mm3 + 7, knm - mm3 - 7);
+        EXPECT_EQ(vb::Format(stress * modulus / 1e6, "0.0"), result) << line;
+        EXPECT_EQ(result, vb::Format(m.design.Mcr / 1e6, "0.0"));
+        if (type == kPlateTGirder) EXPECT_EQ(result, "2146.1");
+    }
+}
+
 // The plate's Mcr line names the modulus it multiplies as the plate window names the value it
 // shows: that of the side the hogging moment compresses, the stiffener's, by the class of that
 // side. Plate 600 x 10 with a flat bar 200 x 10, S355 (eps = 0.814): the flat bar (c/t = 20 >

@@ -329,6 +329,12 @@ TEST_F(VippingTest, TheCantileverTakesTheFreeTipsFactorAndLeavesIt) {
     clickInWindow(w.get(), "cbutt4");
     clickInWindow(v, "latbuckl2");
     EXPECT_FLOAT_EQ(m.member.LtbLengthFactor, 1.0f);
+    // Choosing the support the member has (the cantilever again) changes none of its factors:
+    // the held tip's k = 1.0 stays.
+    clickInWindow(w.get(), "cbutt4");
+    EXPECT_FLOAT_EQ(m.member.LtbLengthFactor, 1.0f);
+    EXPECT_EQ(m.member.LtbLengthOption, 2);
+    EXPECT_EQ(marked(), 2);
     screen(w.get(), "main_window_cantilever_held_tip");
     clickInWindow(w.get(), "cbutt0");
     EXPECT_FLOAT_EQ(m.member.LtbLengthFactor, 1.0f);

@@ -2,6 +2,8 @@
 // hand (the shown values' arithmetic beside it).
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,47 @@ TEST(RatioValues, SignedTermsAreJoinedByTheirOwnMinus) {
 // MV,Rd"): its values keep their own format, no decimals can make a quotient of 0.
 TEST(RatioValues, NoResistanceKeepsTheOwnFormat) {
     EXPECT_EQ(RatioValues({Quotient(16.84, 0)}, 1e6), "16.8/0.0");
+}
+
+// The factors of a product line "a x b = c" by the same rule: their own formats where those give
+// the shown result, else the fewest more decimals, the earlier factor first.
+TEST(ProductValues, ShowTheDecimalsThatGiveTheShownResult) {
+    struct Product {
+        const char* what;
+        std::vector<ProductFactor> factors;
+        double scale, result;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Product> cases = {
+        // 183.736 N/mm2 x 121445 mm3 = 22.314 kNm shows 22.3; 183.7 x 1.214E+5 = 22.301: the own
+        // formats serve.
+        {"a stress and a modulus their formats serve", {{183.736, 1}, {121445, 3, true}}, 1e-6, 183.736 * 121445 / 1e6,
+         {"183.7", "1.214E+5"}},
+        // 2146.14 kNm over 4420800 mm3 is 485.4642 N/mm2. 485.5 x 4.421E+6 = 2146.40; one
+        // decimal more: 485.46 x 4.421E+6 = 2146.22, 485.5 x 4.4208E+6 = 2146.30; two:
+        // 485.464 x 4.421E+6 = 2146.24, 485.46 x 4.4208E+6 = 2146.12, which shows 2146.1.
+        {"a T stiffener's stress and modulus", {{2146.14e6 / 4420800, 1}, {4420800, 3, true}}, 1e-6, 2146.14,
+         {"485.46", "4.4208E+6"}},
+        // 300.5/332.3 = 0.90430: 0.9043 x 332.3 = 300.50 shows 300.5, the own formats serve.
+        {"a ratio times a closed form", {{300.5 / 332.3, 4}, {332.3, 1}}, 1, 300.5, {"0.9043", "332.3"}},
+    };
+    for (const Product& c : cases) EXPECT_EQ(ProductValues(c.factors, c.scale, c.result, 1), c.shown) << c.what;
+}
+
+// Property: for random stresses and moduli over the ranges the plates give, the shown factors'
+// product shows as the result does (read back independently: the texts parsed and the product
+// rounded half away from zero to one decimal).
+TEST(ProductValues, TheShownFactorsGiveTheShownResult) {
+    std::mt19937 rng(87);
+    std::uniform_real_distribution<double> stress(1, 2000), exponent(3, 8);
+    for (int i = 0; i < 20000; ++i) {
+        const double sigma = stress(rng), w = std::pow(10.0, exponent(rng));
+        const double result = sigma * w / 1e6;
+        const std::vector<std::string> shown = ProductValues({{sigma, 1}, {w, 3, true}}, 1e-6, result, 1);
+        const double product = std::stod(shown[0]) * std::stod(shown[1]) / 1e6;
+        const auto oneDecimal = [](double v) { return std::floor(v * 10 + 0.5) / 10; };
+        ASSERT_EQ(oneDecimal(product), oneDecimal(result)) << sigma << " x " << w << ": " << shown[0] << " x " << shown[1];
+    }
 }
 
 }  // namespace

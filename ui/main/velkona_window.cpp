@@ -793,6 +793,12 @@ void LtbLengthFollowsSupport(MemberSettings& s) {
 }  // namespace
 
 void VelkonaWindow::supportClicked(int n) {
+    // Choosing the support the member has changes none of its factors: a cantilever keeps the
+    // k = 1.0 of a held tip chosen in the LTB window, any member the buckling factors it has.
+    if (n == session_.model().member.SupportCase) {
+        if (IsSpringSupport(n)) ispring_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     velkonabas::CheckLoadsResult checked;
     session_.change([n, &checked](Model& m) {
         auto& s = m.member;

@@ -253,23 +253,40 @@ void SignCriticalMoment(Model& m, float peak, float moment) {
     // One critical factor for the diagram: its Mcr at the largest moment, with the zj of that
     // moment's sign and its bounds, over that moment. Where no energy solution bounds the
     // other sign's reading, that takes the closed form with its own zj where that is lower.
+    auto& d = m.design;
     double otherZj = 0;
+    // What the reading with the other zj rests on, for its line.
+    McrRoute route = McrRoute::ClosedForm;
+    float factor = 0;
+    double closedForm = 0;
     if (rule == McrRule::MonoSymmetricI && !OneCriticalFactorForBothSigns(m)) {
         criticalAt(moment);
-        otherZj = m.design.SegmentMcr[0];
+        otherZj = d.SegmentMcr[0];
+        route = d.McrEnergyMember;
+        factor = d.McrBoundFactor;
+        closedForm = route == McrRoute::ClosedForm ? 0 : d.McrClosedForm;
     }
     criticalAt(peak);
-    auto& d = m.design;
     // The floor between forks matters only where the other zj's closed form is taken.
     if (otherZj > 0 && otherZj < d.SegmentMcr[0] && FloorAtForks(m)) {
         a.MyEdGov = peak;
-        otherZj = std::max(otherZj, McrWithFactor(m, 1.0f));
+        const double floor = McrWithFactor(m, 1.0f);
+        if (floor > otherZj) {
+            if (closedForm == 0) closedForm = otherZj;
+            route = McrRoute::OtherFactor;
+            factor = 1;
+            otherZj = floor;
+        }
     }
     const SignRead r = ReadAgainst(d.SegmentMcr[0], otherZj, peak, moment);
     d.SegmentMcr[0] = d.McrSegment = r.mcr;
     d.McrSignRatio = r.ratio;
     d.McrPeak = r.peakMcr;
     d.McrSignOwnZj = r.ownZj;
+    const bool ownZj = r.ownZj > 0;
+    d.McrSignOwnZjRoute = ownZj ? route : McrRoute::ClosedForm;
+    d.McrSignOwnZjFactor = ownZj ? factor : 0;
+    d.McrSignOwnZjClosedForm = ownZj ? closedForm : 0;
 }
 
 // The diagram points nearest a stretch's ends, rounded half to even so that a member and its
@@ -521,7 +538,9 @@ void FinishShearCentre(Model& m) {
 
 void CalcLtb(Model& m) {
     m.design.McrSignRatio = 1;
-    m.design.McrPeak = m.design.McrSignOwnZj = 0;
+    m.design.McrPeak = m.design.McrSignOwnZj = m.design.McrSignOwnZjClosedForm = 0;
+    m.design.McrSignOwnZjRoute = McrRoute::ClosedForm;
+    m.design.McrSignOwnZjFactor = 0;
     m.design.LtbMomentSign = static_cast<int16_t>(readSign);
     if (WholeMemberPath(m)) {
         const float peak = m.analysis.MyEdGov;
@@ -715,9 +734,38 @@ void ClearLtbResult(Model& m) {
 
 namespace {
 
+// What the reading of `sign` ("sagging", "hogging") with its own zj rests on, where the sign
+// read takes it (McrSignOwnZj): the closed form with that zj, or the route that replaced it,
+// named with the value it replaced. The floor at forks is named as such.
+std::string OwnZjBasis(const Model& m, const std::string& sign) {
+    const DesignValues& d = m.design;
+    const std::string closed = "the closed form with the zj of the " + sign + " moment";
+    if (d.McrSignOwnZjClosedForm <= 0) return closed;
+    const std::string replaced = vb::Format(d.McrSignOwnZjClosedForm / 1e6, "0.0") + " kNm of " + closed +
+                                 " and the factors for k = " + vb::Format(m.member.LtbLengthFactor, "0.00##");
+    const float factor = d.McrSignOwnZjFactor;
+    switch (d.McrSignOwnZjRoute) {
+    case McrRoute::OtherFactor:
+        if (factor == 1) return "the floor at forks, the Mcr of the same member between forks (k = 1), whose ends are held less, above the " + replaced;
+        return "the Mcr of the same member with k = " + vb::Format(factor, "0.00") + ", whose ends are held " +
+               (factor > m.member.LtbLengthFactor ? "less, above the " : "more, below the ") + replaced;
+    case McrRoute::BetweenFactors:
+        return "the Mcr of the same member between k = " + vb::Format(factor, "0.00") + " and " +
+               vb::Format(factor + 0.01f, "0.00") + " in proportion to k, against the " + replaced;
+    case McrRoute::EnergyBound:
+        return "the energy solution of the member with its loads at their level and the Wagner term, below the " + replaced;
+    case McrRoute::LevelRatio:
+    case McrRoute::HeldEndsLevelRatio:
+        return "the " + replaced + " at the shear centre times the load level's ratio of energy solutions";
+    default:
+        return "the energy solution of the member with each load at its own place and direction, against the " + replaced;
+    }
+}
+
 // The line of a sign's reading: the critical factor of the whole diagram (its Mcr at its
 // largest moment, or the closed form with the zj of the sign read where that is lower and no
-// energy solution bounds it) times that sign's largest moment over the largest. The operands
+// energy solution bounds it, or the floor at forks that lifted that closed form, each named
+// as what it is) times that sign's largest moment over the largest. The operands
 // take the fewest decimals (one at least, twelve at most) whose product shows as the result does.
 std::string SignReadingLine(const Model& m) {
     const DesignValues& d = m.design;
@@ -737,11 +785,10 @@ std::string SignReadingLine(const Model& m) {
         if (divisor != 0 && vb::Format(shownMcr * shownMoment / divisor, "0.0", sep) == result) break;
     }
     const std::string basis =
-        d.McrSignOwnZj > 0
-            ? "the closed form with the zj of the " + sign + " moment, lower than the whole diagram's Mcr at its largest moment (" +
-                  vb::Format(d.McrPeak / 1e6, "0.0") + " kNm), read against its " + sign + " moment"
-            : "the critical factor of the whole diagram, its Mcr at its largest moment, read against its " + sign +
-                  " moment";
+        d.McrSignOwnZj > 0 ? OwnZjBasis(m, sign) + ", lower than the whole diagram's Mcr at its largest moment (" +
+                                 vb::Format(d.McrPeak / 1e6, "0.0") + " kNm), read against its " + sign + " moment"
+                           : "the critical factor of the whole diagram, its Mcr at its largest moment, read against its " +
+                                 sign + " moment";
     return "Mcr = " + mcrText + " kNm x " + momentText + "/" + peakText + " = " + result + " kNm: " + basis;
 }
 

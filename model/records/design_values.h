@@ -122,6 +122,14 @@ struct DesignValues {
     // and, where the sign read took the closed form with its own zj because that was lower and
     // no energy solution bounds it, that closed form (else 0).
     double McrPeak = 0, McrSignOwnZj = 0;
+    // Where McrSignOwnZj is taken (the whole member): the route of that reading with the zj of
+    // the sign read (the floor at forks that lifted it, 0.5 < k < 1, is OtherFactor with the
+    // factor 1), that route's other length factor (McrBoundFactor), and the Mcr that the moment
+    // factors of the member's own factor give with that zj (N*mm), which the route replaced (0
+    // where the route is the closed form itself).
+    McrRoute McrSignOwnZjRoute = McrRoute::ClosedForm;
+    float McrSignOwnZjFactor = 0;
+    double McrSignOwnZjClosedForm = 0;
     // The sign of My that lateral-torsional buckling read (1 sagging, -1 hogging) where it read
     // each sign of a member that carries both; 0: one reading, of the larger moment.
     int16_t LtbMomentSign = 0;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,33 @@ TEST(LtbEnergyBound, TheMcrLinesNameWhatEachReadingUses) {
     ASSERT_FALSE(read.empty());
     EXPECT_EQ(read.back(), "Mcr = 5863.7 kNm x 75.0/300.0 = 1465.9 kNm: the critical factor of the whole diagram, its "
                            "Mcr at its largest moment, read against its sagging moment");
+}
+
+// I 870 (top 287 x 13.7, bottom 130 x 15.9), 4.16 m fixed-fixed, k 0.85, forces both ways on the
+// bottom flange: the hogging reading takes the floor at forks, the diagram's Mcr between forks
+// (k = 1; its energy solution, 3 768.5 kNm), above the closed form with the hogging zj and the
+// C1, C2, C3 shown at k 0.85 (335.2 kNm by hand). Its line named the floor "the closed form
+// with the zj of the hogging moment"; it names the floor and shows both values.
+TEST(LtbEnergyBound, TheSignLineNamesTheFloorAtForks) {
+    const Program program;
+    const auto m = OpenedDesignData(program, "mono-k085-both-ways-bottom-flange-no-cap.qdx");
+    Model hogging = *m;
+    const CVipping::MomentSignReading reading(-1);
+    hogging.analysis.MyEdGov = static_cast<float>(Peak(*m));
+    CVipping::CalcLtb(hogging);
+    const std::vector<std::string> lines = CVipping::McrBasisLines(hogging);
+    ASSERT_FALSE(lines.empty());
+    const std::string& line = lines.back();
+    const std::regex shown(R"(^Mcr = ([0-9.]+) kNm x [0-9.]+/[0-9.]+ = [0-9.]+ kNm: the floor at forks, the Mcr of the same )"
+                           R"(member between forks \(k = 1\), whose ends are held less, above the ([0-9.]+) kNm of the )"
+                           R"(closed form with the zj of the hogging moment and the factors for k = 0.85, lower than the )"
+                           R"(whole diagram's Mcr at its largest moment \([0-9.]+ kNm\), read against its hogging moment$)");
+    std::smatch values;
+    ASSERT_TRUE(std::regex_match(line, values, shown)) << line;
+    // The floor within the forks' series of the energy solution; the closed form within what
+    // the hand value's C1, C2, C3 (shown to three decimals) and the two roundings leave.
+    EXPECT_NEAR(std::stod(values[1]), 3768.5, kSeries * 3768.5) << line;
+    EXPECT_NEAR(std::stod(values[2]), 335.2, 0.2) << line;
 }
 
 }  // namespace

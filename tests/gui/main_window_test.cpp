@@ -539,6 +539,22 @@ TEST_F(MainWindowTest, AStiffenedPlateShowsItsLtbControlsWhereverItsLineIsShown)
     EXPECT_FALSE(m.checks.BucklingLtText[1].empty());
     EXPECT_TRUE(get<QAbstractButton>("ch_vipp")->isChecked());
     EXPECT_TRUE(get("cbuttlateral")->isVisible());
+
+    // Sagging at mid-span but fixed at both ends: the ends hog and compress the outstand there,
+    // so the box is offered with the check off, and ticked the check reads the ends' moment.
+    click("ch_vipp");
+    session->change([](Model& mm) {
+        mm.loads.UniformLoad[1] = -mm.loads.UniformLoad[1];
+        mm.loads.PointLoad[1] = -mm.loads.PointLoad[1];
+    });
+    click("cbutt2");
+    ASSERT_GT(m.analysis.MyMid, 0);
+    EXPECT_TRUE(get("ch_vipp")->isVisible());
+    EXPECT_FALSE(get<QAbstractButton>("ch_vipp")->isChecked());
+    click("ch_vipp");
+    EXPECT_LT(m.analysis.MyEdGov, 0);
+    EXPECT_EQ(m.checks.BucklingLtText[1], "IR = My,Ed/(xLT*My,Rd) = ");
+    screen("velkona_fixed_plate_ltb");
 }
 
 // A hidden window draws no results; shown again, it shows those of the project it holds then.

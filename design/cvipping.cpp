@@ -334,6 +334,7 @@ struct SegmentResult {
     double tableC1, closedForm, loadLevelMcr;
     double signRatio;  // McrSignRatio of the segment
     double peakMcr, ownZj;  // McrPeak and McrSignOwnZj of the segment
+    double liftedOwnZj;     // the closed form with its own zj that the floor at forks lifted (else 0)
     bool bent;
     bool wagnerBound;  // Mcr is the energy solution of the segment (SegmentEnergyBound)
     float kc, fMod, lambdaLT;
@@ -355,12 +356,17 @@ float ReadSegmentSign(const Model& m, McrRule rule, bool bends, SegmentResult& s
     }
     const bool ownZj = rule == McrRule::MonoSymmetricI && !OneCriticalFactorForBothSigns(m);
     double otherZj = ownZj ? SegmentCriticalMoment(m, f.C1, f.C3, mRead) : 0.0;
-    if (otherZj > 0 && otherZj < mcr) otherZj = std::max(otherZj, forksMcr());
+    double lifted = 0;
+    if (otherZj > 0 && otherZj < mcr) {
+        const double floor = forksMcr();
+        if (floor > otherZj) lifted = std::exchange(otherZj, floor);
+    }
     const SignRead r = ReadAgainst(mcr, otherZj, mDesign, mRead);
     mcr = r.mcr;
     s.signRatio = r.ratio;
     s.peakMcr = r.peakMcr;
     s.ownZj = r.ownZj;
+    s.liftedOwnZj = r.ownZj > 0 ? lifted : 0;
     return mRead;
 }
 
@@ -629,7 +635,7 @@ void CalcLtbSegments(Model& m) {
         // The moment of the sign read (MomentSignReading), else the design moment.
         float mRead = mDesign;
         s.signRatio = 1;
-        s.peakMcr = s.ownZj = 0;
+        s.peakMcr = s.ownZj = s.liftedOwnZj = 0;
         if (readSign != 0) {
             const auto forksMcr = [&] {
                 const EndMomentFactors forks{c1Forks, EndMomentTable(psi, psiF, 1).C3};
@@ -675,6 +681,9 @@ void CalcLtbSegments(Model& m) {
     d.McrSignRatio = gov.signRatio;
     d.McrPeak = gov.peakMcr;
     d.McrSignOwnZj = gov.ownZj;
+    d.McrSignOwnZjClosedForm = gov.liftedOwnZj;
+    d.McrSignOwnZjRoute = gov.liftedOwnZj > 0 ? McrRoute::OtherFactor : McrRoute::ClosedForm;
+    d.McrSignOwnZjFactor = gov.liftedOwnZj > 0 ? 1.0f : 0.0f;
     d.McrLoadLevel = !gov.wagnerBound && (gov.signRatio != 1 ? gov.peakMcr : d.Mcr) < gov.closedForm;
 
     // The load level of the governing segment: the loads inside it, as the energy solution
@@ -736,7 +745,8 @@ namespace {
 
 // What the reading of `sign` ("sagging", "hogging") with its own zj rests on, where the sign
 // read takes it (McrSignOwnZj): the closed form with that zj, or the route that replaced it,
-// named with the value it replaced. The floor at forks is named as such.
+// named with the value it replaced (on the segment path only the floor at forks replaces
+// it). The floor at forks is named as such.
 std::string OwnZjBasis(const Model& m, const std::string& sign) {
     const DesignValues& d = m.design;
     const std::string closed = "the closed form with the zj of the " + sign + " moment";
@@ -744,9 +754,12 @@ std::string OwnZjBasis(const Model& m, const std::string& sign) {
     const std::string replaced = vb::Format(d.McrSignOwnZjClosedForm / 1e6, "0.0") + " kNm of " + closed +
                                  " and the factors for k = " + vb::Format(m.member.LtbLengthFactor, "0.00##");
     const float factor = d.McrSignOwnZjFactor;
+    const std::string part = d.LateralRestraintCountUsed > 0 ? "segment" : "member";
     switch (d.McrSignOwnZjRoute) {
     case McrRoute::OtherFactor:
-        if (factor == 1) return "the floor at forks, the Mcr of the same member between forks (k = 1), whose ends are held less, above the " + replaced;
+        if (factor == 1)
+            return "the floor at forks, the Mcr of the same " + part + " between forks (k = 1), whose ends are held less, above the " +
+                   replaced;
         return "the Mcr of the same member with k = " + vb::Format(factor, "0.00") + ", whose ends are held " +
                (factor > m.member.LtbLengthFactor ? "less, above the " : "more, below the ") + replaced;
     case McrRoute::BetweenFactors:

@@ -215,10 +215,15 @@ TEST(LtbEnergyBound, TheMcrLinesNameWhatEachReadingUses) {
 // bottom flange: the hogging reading takes the floor at forks, the diagram's Mcr between forks
 // (k = 1; its energy solution, 3 768.5 kNm), above the closed form with the hogging zj and the
 // C1, C2, C3 shown at k 0.85 (335.2 kNm by hand). Its line named the floor "the closed form
-// with the zj of the hogging moment"; it names the floor and shows both values.
+// with the zj of the hogging moment"; it names the floor and shows both values, and so does
+// the segment path's.
 TEST(LtbEnergyBound, TheSignLineNamesTheFloorAtForks) {
     const Program program;
     const auto m = OpenedDesignData(program, "mono-k085-both-ways-bottom-flange-no-cap.qdx");
+    Model restrained = *m;
+    restrained.member.LateralRestraintCount = 1;
+    CControl::Calculate(restrained);
+    ASSERT_FALSE(restrained.display->velkona.ErrorVisible);
     Model hogging = *m;
     const CVipping::MomentSignReading reading(-1);
     hogging.analysis.MyEdGov = static_cast<float>(Peak(*m));
@@ -236,6 +241,17 @@ TEST(LtbEnergyBound, TheSignLineNamesTheFloorAtForks) {
     // the hand value's C1, C2, C3 (shown to three decimals) and the two roundings leave.
     EXPECT_NEAR(std::stod(values[1]), 3768.5, kSeries * 3768.5) << line;
     EXPECT_NEAR(std::stod(values[2]), 335.2, 0.2) << line;
+
+    // With a restraint at mid-span the hogging segment's reading is lifted by its floor too, and
+    // its line says so.
+    restrained.analysis.MyEdGov = static_cast<float>(Peak(restrained));
+    CVipping::CalcLtb(restrained);
+    const std::string segment = CVipping::McrBasisLines(restrained).back();
+    const std::regex floor(R"(^Mcr = ([0-9.]+) kNm x [0-9.]+/[0-9.]+ = [0-9.]+ kNm: the floor at forks, the Mcr of the same )"
+                           R"(segment between forks \(k = 1\), whose ends are held less, above the ([0-9.]+) kNm of the )"
+                           R"(closed form with the zj of the hogging moment and the factors for k = 0.85, .*$)");
+    ASSERT_TRUE(std::regex_match(segment, values, floor)) << segment;
+    EXPECT_GT(std::stod(values[1]), std::stod(values[2])) << segment;
 }
 
 }  // namespace

@@ -271,6 +271,35 @@ struct EnergyStep {
     double at = 0, jump = 0;
 };
 
+// A stretch's diagram for the energy solution, in x / l of the stretch (0 .. 1): M (N mm) at
+// its knots (the first at 0, the last at 1, in order), just left and just right of each (an
+// applied moment steps it), straight between them but for the simply supported moment of the
+// forces and partial loads between two knots; the forces P l and partial loads q l^2 (N mm,
+// downwards positive, so that the moment they make is sagging) at their places, every one at
+// the beam's zg.
+struct EnergyKnot {
+    double at = 0, left = 0, right = 0;
+};
+struct EnergyForce {
+    double at = 0, load = 0;
+};
+struct EnergySpread {
+    double from = 0, to = 0, q0 = 0, q1 = 0;
+};
+struct EnergyDiagram {
+    std::vector<EnergyKnot> knots;
+    std::vector<EnergyForce> forces;
+    std::vector<EnergySpread> spreads;
+};
+
+// Lowest positive factor on the diagram d of a stretch of length `length` (mm) at which it
+// buckles laterally-torsionally, between forks (u = phi = 0 at both ends) or with both ends
+// held (u = u' = phi = phi' = 0), by finite elements within a proven 1e-6 of the converged
+// discrete problem; 0 when there is none. `refine` divides every element (the convergence
+// tests' mesh doubling).
+double EnergyCriticalFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds,
+                            int refine = 1);
+
 // Lowest positive factor on the moment diagram (moments at equally spaced points over
 // length, ends at the forks, in N mm; the loads are those that make the straight-sided
 // diagram, at zg) at which the beam buckles laterally-torsionally, by a Rayleigh-Ritz series of

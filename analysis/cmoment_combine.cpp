@@ -451,6 +451,8 @@ void Compose(Model& m, const CaseSums& sums, const CaseFactors& k) {
         return c >= 0 && f[static_cast<std::size_t>(c)] != 0;
     });
     m.loadsCombined = m.loads;
+    a.CombinedCaseFactor = f;
+    a.CombinedUnfactored = false;
     SetCheckStations(m);
     vb::CheckIndex(a.LastStation, -1, sums.stations.last, "Too many check stations. ");
     const std::array<std::size_t, 41> at = StationsIn(a, sums.stations);
@@ -536,6 +538,7 @@ bool RowActs(const LoadCombination& c, double loadCase, bool ticked) {
 void CombineUnfactored(Model& m) {
     Factors fs;
     fs.tickedRowsOnly = true;
+    m.analysis.CombinedUnfactored = true;
     Combine(m, fs);
 }
 

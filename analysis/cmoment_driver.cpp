@@ -355,6 +355,7 @@ public:
     void Take(const Model& m) {
         const AnalysisResults& a = m.analysis;
         loads_ = m.loads;
+        caseFactor_ = a.CombinedCaseFactor, unfactored_ = a.CombinedUnfactored;
         stationXL_ = a.StationXL, lastStation_ = a.LastStation, peakStations_ = a.PeakStations;
         stationSide_ = a.StationSide, diagramSteps_ = a.DiagramSteps;
         my_ = a.MyDiagram, vz_ = a.VzDiagram, mz_ = a.MzDiagram, vy_ = a.VyDiagram, steps_ = a.DiagramStepAt;
@@ -366,6 +367,7 @@ public:
     void PutBack(Model& m) const {
         AnalysisResults& a = m.analysis;
         m.loads = m.loadsCombined = loads_;
+        a.CombinedCaseFactor = caseFactor_, a.CombinedUnfactored = unfactored_;
         a.StationXL = stationXL_, a.LastStation = lastStation_, a.PeakStations = peakStations_;
         a.StationSide = stationSide_, a.DiagramSteps = diagramSteps_;
         a.MyDiagram = my_, a.VzDiagram = vz_, a.MzDiagram = mz_, a.VyDiagram = vy_, a.DiagramStepAt = steps_;
@@ -377,6 +379,8 @@ public:
 
 private:
     Loads loads_;
+    std::array<double, 3> caseFactor_{};
+    bool unfactored_ = false;
     std::array<float, 41> stationXL_{};
     std::array<int8_t, 41> stationSide_{};
     int16_t lastStation_ = 0, peakStations_ = 0, diagramSteps_ = 0;

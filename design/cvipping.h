@@ -300,6 +300,9 @@ struct EnergyDiagram {
 double EnergyCriticalFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds,
                             int refine = 1);
 
+// The largest |M| (N mm) of the diagram, between its knots too (its true peak).
+double LargestMoment(const EnergyDiagram& d);
+
 // Lowest positive factor on the moment diagram (moments at equally spaced points over
 // length, ends at the forks, in N mm; the loads are those that make the straight-sided
 // diagram, at zg) at which the beam buckles laterally-torsionally, by a Rayleigh-Ritz series of

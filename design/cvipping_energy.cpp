@@ -216,8 +216,11 @@ std::vector<double> Nodes(const EnergyDiagram& d, double longest) {
         if (k.left != k.right) at.push_back(k.at);
     for (double& x : at) x = std::clamp(x, 0.0, 1.0);
     std::sort(at.begin(), at.end());
-    // Places closer than this are one node: no element so short carries anything of its own.
-    constexpr double kSamePlace = 1e-9;
+    // Places closer than this are one node (a force on a diagram point, each place rounded to
+    // 32 bits apart): an element so short would carry nothing of its own but a stiffness some
+    // 1e18 times the others', and moving a load by a millionth of the stretch moves the factor
+    // by far less than kBracket.
+    constexpr double kSamePlace = 1e-6;
     std::vector<double> fixed;
     for (const double x : at)
         if (fixed.empty() || x - fixed.back() > kSamePlace) fixed.push_back(x);
@@ -260,59 +263,56 @@ void AddTorsion(BandMatrix& k, std::size_t first, double h) {
         for (std::size_t j = 0; j <= i; ++j) k.Add(at[i], at[j], c * e[i][j]);
 }
 
-// The real zeros of the cubic through M on [a, b] (found from M at four places), in order.
-std::vector<double> ZerosOf(const Diagram& dg, std::size_t k, double a, double b) {
-    // M at the Chebyshev-Lobatto points of [a, b], and the cubic through them in s = 0 .. 1.
-    const std::array<double, 4> s{0, 0.25, 0.75, 1};
-    std::array<double, 4> v{};
-    for (std::size_t i = 0; i < 4; ++i) v[i] = dg.At(k, a + (b - a) * s[i]);
-    const auto cubic = [&](double t) {
-        // Lagrange through s, v.
-        double r = 0;
-        for (std::size_t i = 0; i < 4; ++i) {
-            double w = v[i];
-            for (std::size_t j = 0; j < 4; ++j)
-                if (j != i) w *= (t - s[j]) / (s[i] - s[j]);
-            r += w;
+// M on a piece [a, b] of a knot interval where it is one cubic, in s = 0 .. 1 along it:
+// c0 + c1 s + c2 s^2 + c3 s^3 from M at s = 0, 1/3, 2/3, 1 (Newton's forward differences).
+struct Cubic {
+    double c0, c1, c2, c3;
+    double operator()(double t) const { return c0 + t * (c1 + t * (c2 + t * c3)); }
+    // The places in (0, 1) where it turns, in order.
+    std::vector<double> Turns() const {
+        std::vector<double> out;
+        const double qa = 3 * c3, qb = 2 * c2, qc = c1;
+        const double size = std::fabs(qa) + std::fabs(qb) + std::fabs(qc);
+        if (std::fabs(qa) > 1e-12 * size) {
+            const double disc = qb * qb - 4 * qa * qc;
+            if (disc > 0) {
+                const double r = std::sqrt(disc);
+                const double q = -(qb + (qb >= 0 ? r : -r)) / 2;
+                for (const double t : {q / qa, q != 0 ? qc / q : 2.0})
+                    if (t > 0 && t < 1) out.push_back(t);
+            }
+        } else if (qb != 0) {
+            const double t = -qc / qb;
+            if (t > 0 && t < 1) out.push_back(t);
         }
-        return r;
-    };
-    // Split [0, 1] where the cubic turns (its derivative by the same points), then bisect each
-    // monotone part that changes sign.
-    const auto slope = [&](double t) {
-        constexpr double kStep = 1e-6;
-        return (cubic(t + kStep) - cubic(t - kStep)) / (2 * kStep);
-    };
-    // The derivative is a quadratic: three values give it.
-    const double d0 = slope(0), dh = slope(0.5), d1 = slope(1);
-    const double qa = 2 * (d0 - 2 * dh + d1), qb = -3 * d0 + 4 * dh - d1, qc = d0;
-    std::vector<double> cuts{0.0};
-    if (qa != 0) {
-        const double disc = qb * qb - 4 * qa * qc;
-        if (disc > 0) {
-            const double r = std::sqrt(disc);
-            for (const double t : {(-qb - r) / (2 * qa), (-qb + r) / (2 * qa)})
-                if (t > 0 && t < 1) cuts.push_back(t);
-        }
-    } else if (qb != 0) {
-        const double t = -qc / qb;
-        if (t > 0 && t < 1) cuts.push_back(t);
+        std::sort(out.begin(), out.end());
+        return out;
     }
+};
+
+Cubic CubicOn(const Diagram& dg, std::size_t k, double a, double b) {
+    std::array<double, 4> f{};
+    for (std::size_t i = 0; i < 4; ++i) f[i] = dg.At(k, a + (b - a) * static_cast<double>(i) / 3);
+    const double d1 = f[1] - f[0], d2 = f[2] - 2 * f[1] + f[0], d3 = f[3] - 3 * f[2] + 3 * f[1] - f[0];
+    return {f[0], 3 * (d1 - d2 / 2 + d3 / 3), 9 * (d2 / 2 - d3 / 2), 27 * (d3 / 6)};
+}
+
+// The zeros of M on [a, b] (one cubic there), in order: each monotone part that changes sign
+// is bisected to the last bits.
+std::vector<double> ZerosOf(const Diagram& dg, std::size_t k, double a, double b) {
+    const Cubic p = CubicOn(dg, k, a, b);
+    std::vector<double> cuts{0.0};
+    for (const double t : p.Turns()) cuts.push_back(t);
     cuts.push_back(1.0);
-    std::sort(cuts.begin(), cuts.end());
     std::vector<double> zeros;
     for (std::size_t i = 1; i < cuts.size(); ++i) {
         double lo = cuts[i - 1], hi = cuts[i];
-        double flo = cubic(lo), fhi = cubic(hi);
+        const double flo = p(lo), fhi = p(hi);
         if (!((flo < 0 && fhi > 0) || (flo > 0 && fhi < 0))) continue;
-        for (int it = 0; it < 60 && hi - lo > 1e-15; ++it) {
-            const double mid = (lo + hi) / 2, fm = cubic(mid);
-            if ((fm < 0) == (flo < 0)) {
-                lo = mid;
-                flo = fm;
-            } else {
-                hi = mid;
-            }
+        for (int it = 0; it < 60; ++it) {
+            const double mid = (lo + hi) / 2;
+            if (mid <= lo || mid >= hi) break;
+            ((p(mid) < 0) == (flo < 0) ? lo : hi) = mid;
         }
         zeros.push_back(a + (b - a) * (lo + hi) / 2);
     }
@@ -673,6 +673,30 @@ double EnergyCriticalFactorHeldEnds(const EnergyBeam& b, double length, std::spa
                                     std::span<const double> kinks, std::span<const EnergyStep> steps) {
     if (!PointsSolvable(moments, kinks, steps)) return 0;
     return EnergyCriticalFactor(b, length, FromPoints(moments, kinks, steps), true);
+}
+
+double LargestMoment(const EnergyDiagram& d) {
+    double largest = 0;
+    for (const EnergyKnot& k : d.knots) largest = std::max({largest, std::fabs(k.left), std::fabs(k.right)});
+    const Diagram dg{d};
+    for (std::size_t k = 0; k + 1 < d.knots.size(); ++k) {
+        // The pieces of the interval between its loads' places, on each of which M is one cubic.
+        const double a = d.knots[k].at, b = d.knots[k + 1].at;
+        std::vector<double> cuts{a, b};
+        for (const EnergyForce& f : d.forces)
+            if (f.at > a && f.at < b) cuts.push_back(f.at);
+        for (const EnergySpread& s : d.spreads)
+            for (const double x : {s.from, s.to})
+                if (x > a && x < b) cuts.push_back(x);
+        std::sort(cuts.begin(), cuts.end());
+        for (std::size_t i = 1; i < cuts.size(); ++i) {
+            if (!(cuts[i] > cuts[i - 1])) continue;
+            const Cubic p = CubicOn(dg, k, cuts[i - 1], cuts[i]);
+            largest = std::max({largest, std::fabs(p(0)), std::fabs(p(1))});
+            for (const double t : p.Turns()) largest = std::max(largest, std::fabs(p(t)));
+        }
+    }
+    return largest;
 }
 
 EnergyTableScope::EnergyTableScope() = default;

@@ -40,93 +40,56 @@ struct SolutionMemo {
 thread_local SolutionMemo solutionMemo;
 
 // The inputs of an energy solution as bits, in order: the same bits give the same solution.
-// The steps' words: interval, place and jump of each (at most 8 applied moments).
-struct StepBits {
-    std::array<std::uint64_t, 3 * 8> words{};
-    std::size_t count = 0;
-    explicit StepBits(std::span<const EnergyStep> steps) {
-        for (const EnergyStep& s : steps) {
-            if (count + 3 > words.size()) break;
-            words[count++] = static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.interval));
-            words[count++] = std::bit_cast<std::uint64_t>(s.at);
-            words[count++] = std::bit_cast<std::uint64_t>(s.jump);
-        }
-    }
-};
-
 struct InputBits {
-    std::array<std::uint64_t, 11> head;
-    std::span<const double> moments, kinks;
-    StepBits steps;
+    std::vector<std::uint64_t> words;
 
-    InputBits(const EnergyBeam& b, double length, std::span<const double> m, std::span<const double> k,
-              std::span<const EnergyStep> st, bool heldEnds)
-        : head{std::bit_cast<std::uint64_t>(b.EIz), std::bit_cast<std::uint64_t>(b.EIw),
-               std::bit_cast<std::uint64_t>(b.GIt), std::bit_cast<std::uint64_t>(b.zg),
-               std::bit_cast<std::uint64_t>(b.zjTop), std::bit_cast<std::uint64_t>(b.zjBot),
-               std::bit_cast<std::uint64_t>(length), heldEnds ? 1u : 0u, m.size(), k.size(), st.size()},
-          moments(m),
-          kinks(k),
-          steps(st) {}
+    InputBits(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds) {
+        words.reserve(10 + 3 * d.knots.size() + 2 * d.forces.size() + 4 * d.spreads.size());
+        for (const double v : {b.EIz, b.EIw, b.GIt, b.zg, b.zjTop, b.zjBot, length})
+            words.push_back(std::bit_cast<std::uint64_t>(v));
+        words.push_back(heldEnds ? 1u : 0u);
+        words.push_back(d.knots.size() | d.forces.size() << 16 | d.spreads.size() << 32);
+        for (const EnergyKnot& k : d.knots)
+            for (const double v : {k.at, k.left, k.right}) words.push_back(std::bit_cast<std::uint64_t>(v));
+        for (const EnergyForce& f : d.forces)
+            for (const double v : {f.at, f.load}) words.push_back(std::bit_cast<std::uint64_t>(v));
+        for (const EnergySpread& q : d.spreads)
+            for (const double v : {q.from, q.to, q.q0, q.q1}) words.push_back(std::bit_cast<std::uint64_t>(v));
+    }
 
-    std::size_t Count() const { return head.size() + moments.size() + kinks.size() + steps.count; }
+    std::size_t Count() const { return words.size(); }
 
-    // A multiplicative hash of the head and of every fourth moment and load, each word with
-    // its own odd multiplier: solutions with the same hash are compared word by word, so the
-    // hash only has to set most different inputs apart, which every diagram point does.
+    // A multiplicative hash of every word, each with its own odd multiplier: solutions with the
+    // same hash are compared word by word, so the hash only has to set most inputs apart.
     std::uint64_t Hash() const {
         std::uint64_t h = 0, weight = 0x9e3779b97f4a7c15ull;
-        auto add = [&](std::uint64_t v) {
+        for (const std::uint64_t v : words) {
             h += (v ^ (v >> 32)) * weight;
             weight += 0xbf58476d1ce4e5b8ull;  // even: the weights stay odd
-        };
-        for (const std::uint64_t v : head) add(v);
-        for (std::size_t i = 0; i < moments.size(); i += 4) add(std::bit_cast<std::uint64_t>(moments[i]));
-        for (std::size_t i = 0; i < kinks.size(); i += 4) add(std::bit_cast<std::uint64_t>(kinks[i]));
-        for (std::size_t i = 0; i < steps.count; ++i) add(steps.words[i]);
+        }
         return h ^ (h >> 31);
     }
 
     bool Equal(const std::uint64_t* stored) const {
-        return std::memcmp(stored, head.data(), sizeof head) == 0 &&
-               std::memcmp(stored + head.size(), moments.data(), moments.size_bytes()) == 0 &&
-               std::memcmp(stored + head.size() + moments.size(), kinks.data(), kinks.size_bytes()) == 0 &&
-               std::memcmp(stored + head.size() + moments.size() + kinks.size(), steps.words.data(),
-                           steps.count * sizeof(std::uint64_t)) == 0;
+        return std::memcmp(stored, words.data(), words.size() * sizeof(std::uint64_t)) == 0;
     }
 
-    void AppendTo(std::vector<std::uint64_t>& bits) const {
-        const std::size_t from = bits.size();
-        bits.resize(from + Count());
-        std::memcpy(bits.data() + from, head.data(), sizeof head);
-        std::memcpy(bits.data() + from + head.size(), moments.data(), moments.size_bytes());
-        std::memcpy(bits.data() + from + head.size() + moments.size(), kinks.data(), kinks.size_bytes());
-        std::memcpy(bits.data() + from + head.size() + moments.size() + kinks.size(), steps.words.data(),
-                    steps.count * sizeof(std::uint64_t));
-    }
+    void AppendTo(std::vector<std::uint64_t>& bits) const { bits.insert(bits.end(), words.begin(), words.end()); }
 };
-
-double SolvedFactor(const EnergyBeam& b, double length, std::span<const double> moments,
-                    std::span<const double> kinks, std::span<const EnergyStep> steps, bool heldEnds) {
-    return heldEnds ? EnergyCriticalFactorHeldEnds(b, length, moments, kinks, steps)
-                    : EnergyCriticalFactor(b, length, moments, kinks, steps);
-}
 
 }  // namespace
 
-double KeptEnergyFactor(const EnergyBeam& b, double length, std::span<const double> moments,
-                        std::span<const double> kinks, std::span<const EnergyStep> steps, bool heldEnds) {
+double KeptEnergyFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds) {
     SolutionMemo& memo = solutionMemo;
-    if (memo.scopes == 0 || fullBound > 0 || steps.size() > 8)
-        return SolvedFactor(b, length, moments, kinks, steps, heldEnds);
-    const InputBits inputs(b, length, moments, kinks, steps, heldEnds);
+    if (memo.scopes == 0 || fullBound > 0) return EnergyCriticalFactor(b, length, d, heldEnds);
+    const InputBits inputs(b, length, d, heldEnds);
     const std::uint64_t hash = inputs.Hash();
     std::size_t slot = hash & (kSlots - 1);
     for (; memo.slots[slot] != 0; slot = (slot + 1) & (kSlots - 1)) {
         const KeptSolution& k = memo.kept[static_cast<std::size_t>(memo.slots[slot] - 1)];
         if (k.hash == hash && k.count == inputs.Count() && inputs.Equal(memo.bits.data() + k.from)) return k.factor;
     }
-    const double factor = SolvedFactor(b, length, moments, kinks, steps, heldEnds);
+    const double factor = EnergyCriticalFactor(b, length, d, heldEnds);
     if (memo.kept.size() >= kSlots / 2) {
         memo.Clear();
         slot = hash & (kSlots - 1);

@@ -22,10 +22,9 @@ public:
     EnergySolutionMemo& operator=(const EnergySolutionMemo&) = delete;
 };
 
-// EnergyCriticalFactor, or EnergyCriticalFactorHeldEnds where `heldEnds`, from the kept
+// EnergyCriticalFactor of the diagram d, between forks or with both ends held, from the kept
 // solutions where an EnergySolutionMemo lives.
-double KeptEnergyFactor(const EnergyBeam& b, double length, std::span<const double> moments,
-                        std::span<const double> kinks, std::span<const EnergyStep> steps, bool heldEnds);
+double KeptEnergyFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds);
 
 // While one lives the length-factor bound reads every factor it may read, each by the
 // member's own calculation at that factor, and no energy solution is kept: the answer its

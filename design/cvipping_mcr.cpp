@@ -12,6 +12,7 @@
 #include "design/cvipping.h"
 #include "design/cvipping_kbound.h"
 #include "design/cvipping_kept.h"
+#include "design/cvipping_stretch.h"
 #include "model/member_ends.h"
 #include "model/profile_type_table.h"
 #include "model/vberror.h"
@@ -151,68 +152,14 @@ EnergyBeam EnergyBeamOf(const Model& m, double zg) {
     return b;
 }
 
-// The moments applied inside the diagram between points j1 and j2, each where it stands (the
-// intervals counted from j1): the diagram's points hold the moments at the points, so between
-// them it steps, which the energy solution takes at its place rather than as a ramp across the
-// interval. A moment within the rounding of x/L of an inner point steps the diagram there
-// (DiagramStepAt): the point holds one side, so the step lies at the start of the interval
-// after it or at the end of the one before. The loads that make the diagram are Kinks'.
-struct AppliedSteps {
-    std::array<EnergyStep, 8> at{};
-    std::size_t count = 0;
-    std::span<const EnergyStep> Span() const { return {at.data(), count}; }
-    void Add(int interval, double where, double jump, int j1, int j2) {
-        if (interval >= j1 && interval < j2 && jump != 0 && count < at.size())
-            at[count++] = {interval - j1, where, jump};
-    }
-};
-
-AppliedSteps Steps(const Model& m, const std::array<float, 51>& diagram, int j1, int j2) {
-    AppliedSteps steps;
-    const double length = m.loads.LoadInputMode == 1 ? m.member.MemberLength : 0.0;
-    if (!(length > 0)) return steps;
-    const auto& a = m.analysis;
-    for (std::size_t s = 0; s < static_cast<std::size_t>(a.DiagramSteps); ++s) {
-        const auto& step = a.DiagramStepAt[s];
-        const int j = step.point;
-        if (j <= j1 || j >= j2 || step.myLeft == step.myRight) continue;
-        const double jump = (static_cast<double>(step.myRight) - step.myLeft) * 1e6;
-        if (diagram[static_cast<std::size_t>(j)] == step.myLeft) steps.Add(j, 0, jump, j1, j2);
-        else steps.Add(j - 1, 1, jump, j1, j2);
-    }
-    const Loads& l = m.loadsCombined;
-    for (size_t r = 1; r <= 8; ++r) {
-        if (l.PointLoadIsMoment[r] == 0 || l.PointLoadDir[r] == 0 || l.PointLoad[r] == 0) continue;
-        const float x = l.PointLoadX[r];
-        if (member_ends::OnSupport(m.member.SupportCase, x, m.member.MemberLength)) continue;
-        const double at = std::clamp(50.0 * x / length, 0.0, 50.0);
-        if (std::fabs(at - std::round(at)) <= 50 * 1e-6) continue;  // on a point: above
-        const int interval = std::min(static_cast<int>(std::floor(at)), 49);
-        // The moment raises the sagging moment by its value from just left to just right of it.
-        steps.Add(interval, at - interval, static_cast<double>(l.PointLoad[r]) * 1e6, j1, j2);
-    }
-    return steps;
-}
-
-// The energy-method Mcr (N mm) of the fork-supported beam of length lmm with the diagram
-// between points j1 and j2 (SegmentDiagram) and its loads at zg above the shear centre; 0 when
-// it has none.
-double EnergyMcr(const Model& m, const std::array<float, 51>& diagram, int j1, int j2, double lmm, double zg,
-                 bool heldEnds = false) {
-    const std::array<double, 51> kinks = Kinks(m, j1, j2);
-    std::array<double, 51> moments{}, loads{};
-    double mMax = 0;
-    for (int j = j1; j <= j2; ++j) {
-        const auto at = static_cast<size_t>(j - j1);
-        moments[at] = diagram[static_cast<size_t>(j)] * 1e6;  // N mm
-        loads[at] = kinks[static_cast<size_t>(j)] * 1e6;
-        mMax = std::max(mMax, std::fabs(moments[at]));
-    }
-    const auto points = static_cast<size_t>(j2 - j1 + 1);
-    const std::span<const double> m1(moments.data(), points), l1(loads.data(), points);
-    const AppliedSteps steps = Steps(m, diagram, j1, j2);
-    const double factor = KeptEnergyFactor(EnergyBeamOf(m, zg), lmm, m1, l1, steps.Span(), heldEnds);
-    return factor > 0 ? vb::Finite(factor * mMax) : 0;
+// The energy-method Mcr (N mm) of the stretch s over the length lmm (forks, or both ends held)
+// with its diagram and its loads at their places at zg above the shear centre: the critical
+// factor times the stretch's largest moment, its true peak between the diagram's points;
+// 0 when it has none.
+double EnergyMcr(const Model& m, Stretch s, double lmm, double zg, bool heldEnds = false) {
+    const EnergyDiagram d = StretchDiagram(m, s);
+    const double factor = KeptEnergyFactor(EnergyBeamOf(m, zg), lmm, d, heldEnds);
+    return factor > 0 ? vb::Finite(factor * LargestMoment(d)) : 0;
 }
 
 }  // namespace
@@ -245,7 +192,7 @@ bool ForkSolutionAtCentrePositive(std::span<const double> moments) {
 
 void FinishMemberShearCentre(Model& m) {
     auto& d = m.design;
-    const double atCentre = EnergyMcr(m, SegmentDiagram(m, 0, 50), 0, 50, d.LtbLength * 1000.0, 0);
+    const double atCentre = EnergyMcr(m, Stretch{}, d.LtbLength * 1000.0, 0);
     d.McrShearCentre = vb::Finite(atCentre);
     d.LoadLevelSign = static_cast<int16_t>(LoadLevelSignOf(d.McrLoadLevelPending, atCentre));
 }
@@ -365,13 +312,13 @@ bool ISection(const Model& m) {
 // and lies above that between forks over l (the held ends' shapes also meet the forks' ends,
 // and hold them more), which falls as k l grows (every trial shape's Rayleigh quotient falls
 // as the beam is stretched: see BoundCanChange in cvipping_kbound.cpp).
-double EnergyBound(const Model& m, const std::array<float, 51>& diagram, int j1, int j2, double zg) {
+double EnergyBound(const Model& m, Stretch s, double zg) {
     const auto& mem = m.member;
     const float k = mem.LtbLengthFactor;
     if (!ISection(m) || mem.SupportCase == 4 || !(k >= 0.5f)) return 0;
-    if (k >= 1) return EnergyMcr(m, diagram, j1, j2, m.design.LtbLength * 1000.0, zg);
+    if (k >= 1) return EnergyMcr(m, s, m.design.LtbLength * 1000.0, zg);
     const double own = mem.MemberLength * 1000.0 / (m.design.LateralRestraintCountUsed + 1);
-    return EnergyMcr(m, diagram, j1, j2, own, zg, true);
+    return EnergyMcr(m, s, own, zg, true);
 }
 
 // Whether the whole member's Mcr meets the energy solution of its own diagram: every I whose
@@ -398,7 +345,7 @@ void BoundByEnergySolution(Model& m, McrRoute route, double zg, double known, do
     // The routes that take the bound's own solution (1, 4) meet it as they are.
     if (route == McrRoute::EnergySolution || route == McrRoute::HeldEndsEnergySolution || !MemberMeetsEnergyBound(m))
         return;
-    const double bound = known > 0 ? known : EnergyBound(m, SegmentDiagram(m, 0, 50), 0, 50, zg);
+    const double bound = known > 0 ? known : EnergyBound(m, Stretch{}, zg);
     if (boundOut) *boundOut = bound;
     if (!(bound > 0 && bound < mcr)) return;
     auto& d = m.design;
@@ -480,7 +427,7 @@ BothWaysResult BothWaysRoute(Model& m, const LoadHeights& lh, double lmm, AtCent
     const bool ownEnds = !heldEnds || bothHeld;
     const bool own = ownEnds && !mem.ManualCFactors && !mem.AltC1 && d.ShiftMy == 0;
     const std::array<float, 51> diagram = SegmentDiagram(m, 0, 50);
-    const double withLevel = EnergyMcr(m, diagram, 0, 50, length, lh.zg, bothHeld);
+    const double withLevel = EnergyMcr(m, Stretch{}, length, lh.zg, bothHeld);
     // Where the load-level solution is the member's Mcr, the solution at the shear centre
     // only has to be positive for it to be taken; its value is for the texts. Between
     // forks, with the loads at the shear centre and no Wagner term, the twist's load
@@ -509,7 +456,7 @@ BothWaysResult BothWaysRoute(Model& m, const LoadHeights& lh, double lmm, AtCent
                               std::copy(diagram.begin(), diagram.end(), moments.begin());
                               return ForkSolutionAtCentrePositive(moments);
                           }();
-    const double atCentre = onlySign ? withLevel : EnergyMcr(m, diagram, 0, 50, length, 0, bothHeld);
+    const double atCentre = onlySign ? withLevel : EnergyMcr(m, Stretch{}, length, 0, bothHeld);
     if (onlySign && atCentreUse == AtCentre::Defer) d.McrLoadLevelPending = withLevel;
     // Over k L between forks (k >= 1) or with both ends held at k = 0.5 it is the bound's own.
     if (!heldEnds || bothHeld) r.boundInHand = withLevel;
@@ -641,7 +588,7 @@ double MemberEnergyBound(const Model& m) {
 }
 
 double MemberEnergySolution(const Model& m) {
-    return EnergyBound(m, SegmentDiagram(m, 0, 50), 0, 50, LoadLevelHeights(m).zg);
+    return EnergyBound(m, Stretch{}, LoadLevelHeights(m).zg);
 }
 
 namespace {
@@ -722,11 +669,10 @@ double SegmentCriticalMoment(const Model& m, double c1, float c3, double mDesign
     return vb::Finite(mcr);
 }
 
-double SegmentEnergyBound(const Model& m, int j1, int j2, bool /*ownShape*/) {
-    if (!ISection(m) || j2 <= j1) return 0;
+double SegmentEnergyBound(const Model& m, int j1, int j2, bool ownShape) {
     vb::CheckIndex(j1, 0, 50, "Segment out of range. ");
     vb::CheckIndex(j2, 0, 50, "Segment out of range. ");
-    return EnergyBound(m, SegmentDiagram(m, j1, j2), j1, j2, LoadLevelHeights(m).zg);
+    return SegmentEnergyBound(m, Stretch{j1 / 50.0, j2 / 50.0}, ownShape);
 }
 
 bool OneCriticalFactorForBothSigns(const Model& m) {
@@ -736,66 +682,79 @@ bool OneCriticalFactorForBothSigns(const Model& m) {
 }
 
 double SegmentLoadLevelMcr(const Model& m, int j1, int j2, bool atShearCentre) {
-    const McrRule rule = McrOf(m);
-    if (rule == McrRule::ThreeFactorTyped) return 0;  // loaded at its shear centre
-    const LoadHeights lh = LoadLevelHeights(m);
-    if (lh.zg == 0 || j2 <= j1) return 0;
+    if (j2 <= j1) return 0;
     vb::CheckIndex(j1, 0, 50, "Segment out of range. ");
     vb::CheckIndex(j2, 0, 50, "Segment out of range. ");
-
-    // With no load inside the segment (a straight diagram) the load level does no work and
-    // the closed form stands.
-    const std::array<float, 51> diagram = SegmentDiagram(m, j1, j2);
-    auto M = [&](int j) { return static_cast<double>(diagram[static_cast<size_t>(j)]); };
-    double mMax = 0;
-    for (int j = j1; j <= j2; ++j) mMax = std::max(mMax, std::fabs(M(j)));
-    bool loaded = false;
-    for (int j = j1 + 1; j < j2 && mMax > 0; ++j) {
-        const double chord = M(j1) + (M(j2) - M(j1)) * (j - j1) / (j2 - j1);
-        if (std::fabs(M(j) - chord) > 1e-3 * mMax) loaded = true;
-    }
-    if (!loaded) return 0;
-    // Over the segment's buckling length k l: a k below 1 shortens the fork-supported beam
-    // with the same diagram, as the closed form does.
-    return EnergyMcr(m, diagram, j1, j2, m.design.LtbLength * 1000.0, atShearCentre ? 0 : lh.zg);
+    return SegmentLoadLevelMcr(m, Stretch{j1 / 50.0, j2 / 50.0}, atShearCentre);
 }
 
 }  // namespace velkona::CVipping
 
 namespace velkona::CVipping {
-namespace {
-
-// The diagram point nearest a place x/L.
-int NearestPoint(double xl) { return static_cast<int>(std::lround(std::clamp(xl, 0.0, 1.0) * 50.0)); }
-
-}  // namespace
-
-double LtbMomentAt(const Model& m, double xl, int side) {
-    const std::array<float, 51> d = LtbDiagram(m);
-    const double at = std::clamp(xl, 0.0, 1.0) * 50.0;
-    const int j = std::min(static_cast<int>(std::floor(at)), 49);
-    const double t = at - j;
-    const auto& a = m.analysis;
-    auto value = [&](int p, int from) {
-        for (std::size_t s = 0; s < static_cast<std::size_t>(a.DiagramSteps); ++s)
-            if (a.DiagramStepAt[s].point == p) return static_cast<double>(from < 0 ? a.DiagramStepAt[s].myLeft : a.DiagramStepAt[s].myRight);
-        return static_cast<double>(d[static_cast<std::size_t>(p)]);
-    };
-    if (t == 0) return value(j, side);
-    if (t == 1) return value(j + 1, side);
-    return value(j, 1) + (value(j + 1, -1) - value(j, 1)) * t;
-}
 
 double SegmentLoadLevelMcr(const Model& m, Stretch s, bool atShearCentre) {
-    return SegmentLoadLevelMcr(m, NearestPoint(s.from), NearestPoint(s.to), atShearCentre);
+    const McrRule rule = McrOf(m);
+    if (rule == McrRule::ThreeFactorTyped) return 0;  // loaded at its shear centre
+    const LoadHeights lh = LoadLevelHeights(m);
+    if (lh.zg == 0 || !(s.to > s.from)) return 0;
+    // With no load inside the stretch (a straight diagram) the load level does no work and
+    // the closed form stands: the diagram less the chord between its ends is below this part
+    // of its largest moment.
+    constexpr double kStraight = 1e-3;
+    EnergyDiagram d = StretchDiagram(m, s);
+    const double mMax = LargestMoment(d);
+    const double m0 = d.knots.front().right, m1 = d.knots.back().left;
+    for (EnergyKnot& k : d.knots) {
+        const double chord = m0 + (m1 - m0) * k.at;
+        k.left -= chord;
+        k.right -= chord;
+    }
+    if (!(mMax > 0) || !(LargestMoment(d) > kStraight * mMax)) return 0;
+    // Over the segment's buckling length k l: a k below 1 shortens the fork-supported beam
+    // with the same diagram, as the closed form does.
+    return EnergyMcr(m, s, m.design.LtbLength * 1000.0, atShearCentre ? 0 : lh.zg);
 }
 
-double SegmentEnergyBound(const Model& m, Stretch s, bool ownShape) {
-    return SegmentEnergyBound(m, NearestPoint(s.from), NearestPoint(s.to), ownShape);
+double SegmentEnergyBound(const Model& m, Stretch s, bool /*ownShape*/) {
+    if (!ISection(m) || !(s.to > s.from)) return 0;
+    return EnergyBound(m, s, LoadLevelHeights(m).zg);
 }
 
 TransverseLoad TransverseLoadBetween(const Model& m, Stretch s, bool wholeMember) {
-    return TransverseLoadBetween(m, NearestPoint(s.from), NearestPoint(s.to), wholeMember);
+    // The diagram's points read as the loads that make the diagram between them; a stretch
+    // between other places reads the loads standing in it, in the same measure (a force times
+    // the points' spacing).
+    const double from = s.from * 50, to = s.to * 50;
+    if (from == std::round(from) && to == std::round(to))
+        return TransverseLoadBetween(m, static_cast<int>(from), static_cast<int>(to), wholeMember);
+    TransverseLoad t;
+    if (!(s.to > s.from) || BendsNothing(m)) return t;
+    const double length = m.member.MemberLength, h = length / 50;
+    const PlacedLoads p = LoadsOfCombination(m);
+    double down = 0, up = 0;
+    auto add = [&](double v) { (v > 0 ? down : up) += std::fabs(v); };
+    for (const PlacedForce& f : p.forces)
+        if (f.x > s.from * length && f.x < s.to * length) add(f.load * h);
+    for (const PlacedSpread& q : p.spreads) {
+        const double x0 = std::max(q.x0, s.from * length), x1 = std::min(q.x1, s.to * length);
+        if (!(x1 > x0)) continue;
+        const auto at = [&](double x) { return q.x1 > q.x0 ? q.q0 + (q.q1 - q.q0) * (x - q.x0) / (q.x1 - q.x0) : q.q0; };
+        const double a = at(x0), b = at(x1);
+        // The parts of either sign of the straight load between x0 and x1.
+        if ((a >= 0) == (b >= 0)) {
+            add((a + b) / 2 * (x1 - x0) * h);
+        } else {
+            const double zero = x0 + (x1 - x0) * a / (a - b);
+            add(a / 2 * (zero - x0) * h);
+            add(b / 2 * (x1 - zero) * h);
+        }
+    }
+    double mMax = 0;
+    for (int j = 0; j <= 20; ++j) mMax = std::max(mMax, std::fabs(LtbMomentAt(m, s.from + (s.to - s.from) * j / 20, 0)));
+    if (down + up <= 1e-4 * mMax || mMax == 0) return t;
+    t.bothWays = std::min(down, up) > 0.01 * std::max(down, up);
+    if (!t.bothWays) t.sense = down > up ? 1 : -1;
+    return t;
 }
 
 }  // namespace velkona::CVipping

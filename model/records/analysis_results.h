@@ -45,6 +45,10 @@ struct AnalysisValues {
     };
     int16_t DiagramSteps = 0;
     std::array<DiagramStep, 8> DiagramStepAt{};
+    // The factor of each load case (G, Q1, Q2) in the combination in hand, which the rows of
+    // loadsCombined take; under "Basic loads" (CombinedUnfactored) every row there takes 1.
+    std::array<double, 3> CombinedCaseFactor{};
+    bool CombinedUnfactored = false;
 
     // ---- design values at the check stations 0..LastStation (0..50) ---------------------
     std::array<double, 51> MyEdSt{};  // kNm

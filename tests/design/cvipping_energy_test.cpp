@@ -292,7 +292,11 @@ TEST(CVippingEnergy, MomentsInTheSpanConverge) {
         if (!onPoints) {
             EXPECT_NEAR(hand, 2.7806, 0.002 * 2.7806);  // the finite elements
         }
-        const double solved = cv::SegmentEnergyBound(*m, 0, 50, false) / mMax;
+        // Its Mcr is the factor times the diagram's true peak, either side of a step.
+        double peak = mMax;
+        for (const auto& c : d.loads.moments)
+            peak = std::max({peak, std::fabs(d.Moment(c.at - 0.5)), std::fabs(d.Moment(c.at + 0.5))});
+        const double solved = cv::SegmentEnergyBound(*m, 0, 50, false) / peak;
         EXPECT_TRUE(Near(solved, hand, 0.005));
     }
 }

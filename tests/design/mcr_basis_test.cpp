@@ -73,19 +73,19 @@ TEST(McrBasis, OneRestraintWithTheLoadOnTheTopFlange) {
     // solution of the segment to about 300 kNm (299.8 kNm for It = 19.9e4 mm4, the energy
     // method's own test); the governing Mcr is that one.
     EXPECT_EQ(d.McrLoadLevel, 1);
-    EXPECT_NEAR(d.Mcr / 1e6, 300.5, 0.015 * 300.5);
+    EXPECT_NEAR(d.Mcr / 1e6, 300.4, 0.015 * 300.4);
     EXPECT_LT(d.Mcr, 0.95 * d.McrClosedForm);
 
-    // The windows say so, with numbers a hand calculation repeats: 0.9042 x 332.3 = 300.47,
-    // shown 300.5; C1,eff = 300.5/332.3 x 1.325 = 1.198 gives Mcr by the closed form again.
+    // The windows say so, with numbers a hand calculation repeats: 0.9040 x 332.3 = 300.40,
+    // shown 300.4; C1,eff = 300.4/332.3 x 1.325 = 1.1978 gives Mcr by the closed form again.
     const std::vector<std::string> lines = CVipping::McrBasisLines(m);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0],
               "C1 = 1.325: closed form for the segment's own moment diagram, which a load inside it bends "
               "(the end-moment table gives 1.770)");
     EXPECT_EQ(lines[1],
-              "Load 150 mm above the shear centre, acting downward: Mcr = 0.9042 x 332.3 kNm (closed form) = 300.5 kNm, by the "
-              "energy solution of the segment; C1,eff = 1.1979");
+              "Load 150 mm above the shear centre, acting downward: Mcr = 0.9040 x 332.3 kNm (closed form) = 300.4 kNm, by the "
+              "energy solution of the segment; C1,eff = 1.1975");
     EXPECT_EQ(m.display->vipping.mcrbasis, lines[0] + "\n" + lines[1]);
 }
 
@@ -269,7 +269,7 @@ TEST(McrBasis, TheTheoryManualsWorkedExample) {
     EXPECT_EQ(shown(ratio * value("Mcr,cf"), "0.0"), shown(mcr, "0.0"));
     EXPECT_EQ(shown(ratio * c1, "0.000"), shown(value("C1,eff"), "0.000"));
     EXPECT_EQ(shown(value("C1,eff") * euler * root / 1e6, "0.0"), shown(mcr, "0.0"));
-    EXPECT_EQ(shown(mcr, "0.0"), "300.5");
+    EXPECT_EQ(shown(mcr, "0.0"), "300.4");
 
     // The program, on the same member, shows these very numbers.
     Model m = OneRestraintIpe300(1);

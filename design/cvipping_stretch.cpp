@@ -1,0 +1,189 @@
+// The moment diagram between the diagram's points, and a stretch of the member between two
+// places as the energy solution of the critical moment takes it: its diagram, with every load
+// of the combination in hand at its own place.
+//
+// Between two neighbouring points of the 51-point diagram the member carries the loads that
+// stand between them and nothing else, so by statics its moment there is the straight line
+// between the points' moments plus the moment the loads between them make on a simply
+// supported span of that interval (an applied moment steps it: its simply supported moment
+// is a sawtooth). The points hold the analysis's own moments, the supports' fixity and springs
+// with them; the loads are the rows of the combination (loadsCombined) times their case's
+// factor.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "design/cvipping.h"
+#include "design/cvipping_stretch.h"
+#include "model/member_ends.h"
+
+namespace velkona::CVipping {
+
+PlacedLoads LoadsOfCombination(const Model& m) {
+    PlacedLoads p;
+    const Loads& l = m.loadsCombined;
+    const double length = m.member.MemberLength;
+    if (m.loads.LoadInputMode != 1 || !(length > 0)) return p;
+    const auto& a = m.analysis;
+    // A diagram that no combination of the analysis made (one given as it is) carries the loads
+    // that make it: at its points, its slope's turns.
+    const bool combined = a.CombinedUnfactored || a.CombinedCaseFactor != std::array<double, 3>{};
+    if (!combined) {
+        const auto& d = a.MyDiagram;
+        const double h = length / 50;
+        for (std::size_t j = 1; j < 50; ++j) {
+            const double kink = (2.0 * d[j] - d[j - 1] - d[j + 1]) / h;
+            if (kink != 0) p.forces.push_back({h * static_cast<double>(j), kink});
+        }
+    }
+    const auto factor = [&](double loadCase) {
+        if (a.CombinedUnfactored) return 1.0;
+        const int c = loadCase == 0.0 ? 0 : loadCase == 1.0 ? 1 : loadCase == 2.0 ? 2 : -1;
+        return c < 0 ? 0.0 : a.CombinedCaseFactor[static_cast<std::size_t>(c)];
+    };
+    for (std::size_t i = 0; i <= 4 && combined; ++i) {
+        const double q = factor(l.UniformLoadCase[i]) * l.UniformLoad[i];
+        if (l.UniformLoadDir[i] != 0 && q != 0) p.spreads.push_back({0, length, q, q});
+    }
+    for (std::size_t i = 1; i <= 3 && combined; ++i) {
+        if (l.PartialLoadDir[i] == 0.0f) continue;
+        const member_ends::TrapezoidSpan s = member_ends::TrapezoidOnMember(
+            l.PartialLoadX1[i], l.PartialLoadX2[i], l.PartialLoadQ1[i], l.PartialLoadQ2[i], length);
+        const double f = factor(l.PartialLoadCase[i]);
+        if (s.acts && f != 0) p.spreads.push_back({s.x1, s.x2, f * s.q1, f * s.q2});
+    }
+    for (std::size_t i = 1; i <= 8; ++i) {
+        if (l.PointLoadDir[i] == 0 || l.PointLoad[i] == 0) continue;
+        const double x = l.PointLoadX[i];
+        double v = factor(l.PointLoadCase[i]) * l.PointLoad[i];
+        if (combined && v == 0) continue;
+        if (x < 0 || x > length) continue;
+        if (l.PointLoadIsMoment[i] != 0) {
+            if (!combined) v = l.PointLoad[i];
+            // A moment on a support steps nothing within the member.
+            if (!member_ends::OnSupport(m.member.SupportCase, l.PointLoadX[i], m.member.MemberLength))
+                p.moments.push_back({x, v});
+        } else if (combined) {
+            p.forces.push_back({x, v});
+        }
+    }
+    return p;
+}
+
+namespace {
+
+// The moment (kNm) that the loads standing inside (a, b) (m) make at x on a simply supported
+// span a..b; an applied moment at x itself is taken on the side `side`.
+double SpanMoment(const PlacedLoads& p, double a, double b, double x, int side, double rounding, double length) {
+    const double span = b - a;
+    // A moment within the rounding of an inner point is that point's step; one near an end is
+    // the member's, inside it.
+    const double from = a > 0 ? a + rounding : a, to = b < length ? b - rounding : b;
+    double m = 0;
+    for (const PlacedForce& f : p.forces)
+        if (f.x > a && f.x < b) m += f.load * (x <= f.x ? (x - a) * (b - f.x) : (f.x - a) * (b - x)) / span;
+    for (const PlacedMoment& c : p.moments) {
+        if (!(c.x > from && c.x < to)) continue;
+        const bool right = std::fabs(x - c.x) <= rounding ? side > 0 : x > c.x;
+        m += c.moment * (right ? (b - x) : -(x - a)) / span;
+    }
+    for (const PlacedSpread& s : p.spreads) {
+        const double c0 = std::max(s.x0, a), c1 = std::min(s.x1, b);
+        if (!(c1 > c0)) continue;
+        const double beta = s.x1 > s.x0 ? (s.q1 - s.q0) / (s.x1 - s.x0) : 0, alpha = s.q0 - beta * s.x0;
+        // Int_c0^min(at, c1) q(t) (at - t) dt, in t measured from a for the digits' sake.
+        const double al = alpha + beta * a;
+        const auto moment = [&](double at) {
+            const double u = std::min(at, c1) - a, lo = c0 - a, y = at - a;
+            if (!(u > lo)) return 0.0;
+            const auto prim = [&](double t) { return al * (y * t - t * t / 2) + beta * (y * t * t / 2 - t * t * t / 3); };
+            return prim(u) - prim(lo);
+        };
+        m += moment(b) * (x - a) / span - moment(x);
+    }
+    return m;
+}
+
+// The diagram's value at point j on side `side` (the step of a moment standing there).
+double PointValue(const Model& m, const std::array<float, 51>& d, int j, int side) {
+    const auto& a = m.analysis;
+    for (std::size_t s = 0; s < static_cast<std::size_t>(a.DiagramSteps); ++s)
+        if (a.DiagramStepAt[s].point == j) return side < 0 ? a.DiagramStepAt[s].myLeft : a.DiagramStepAt[s].myRight;
+    return d[static_cast<std::size_t>(j)];
+}
+
+// Places within this of a diagram point (x / L) are the point, as the analysis steps them.
+constexpr double kOnPoint = member_ends::kPlaceRounding;
+
+double MomentAt(const Model& m, const std::array<float, 51>& d, const PlacedLoads& p, double xl, int side) {
+    const double at = std::clamp(xl, 0.0, 1.0) * 50.0;
+    const double nearest = std::round(at);
+    // On an inner point (its step holds a moment within the rounding of it), or on an end.
+    if ((std::fabs(at - nearest) <= 50 * kOnPoint && nearest > 0 && nearest < 50) || at == 0 || at == 50)
+        return PointValue(m, d, static_cast<int>(nearest), side);
+    const int j = std::min(static_cast<int>(std::floor(at)), 49);
+    const double t = at - j, length = m.member.MemberLength;
+    const double left = PointValue(m, d, j, 1), right = PointValue(m, d, j + 1, -1);
+    const double a = length * j / 50, b = length * (j + 1) / 50;
+    return left + (right - left) * t + SpanMoment(p, a, b, xl * length, side, kOnPoint * length, length);
+}
+
+}  // namespace
+
+double LtbMomentAt(const Model& m, double xl, int side) {
+    if (BendsNothing(m)) return 0;
+    return MomentAt(m, LtbDiagram(m), LoadsOfCombination(m), xl, side);
+}
+
+EnergyDiagram StretchDiagram(const Model& m, Stretch s) {
+    EnergyDiagram e;
+    if (!(s.to > s.from)) return e;
+    if (BendsNothing(m)) {
+        e.knots = {{0, 0, 0}, {1, 0, 0}};
+        return e;
+    }
+    const std::array<float, 51> d = LtbDiagram(m);
+    const PlacedLoads p = LoadsOfCombination(m);
+    const double length = m.member.MemberLength, span = s.to - s.from;
+    const double own = span * length * 1000.0;  // mm
+    const auto unit = [&](double xl) { return std::clamp((xl - s.from) / span, 0.0, 1.0); };
+    const auto knot = [&](double xl) {
+        return EnergyKnot{unit(xl), MomentAt(m, d, p, xl, -1) * 1e6, MomentAt(m, d, p, xl, 1) * 1e6};
+    };
+    // The ends take the stretch's own side of a step there.
+    const double first = MomentAt(m, d, p, s.from, 1) * 1e6, last = MomentAt(m, d, p, s.to, -1) * 1e6;
+    e.knots.push_back({0, first, first});
+    std::vector<double> inside;
+    const double margin = kOnPoint;
+    for (int j = 1; j < 50; ++j) {
+        const double xl = j / 50.0;
+        if (xl > s.from + margin && xl < s.to - margin) inside.push_back(xl);
+    }
+    for (const PlacedMoment& c : p.moments) {
+        const double xl = c.x / length;
+        const double at = xl * 50, nearest = std::round(at);
+        if (std::fabs(at - nearest) <= 50 * kOnPoint && nearest > 0 && nearest < 50) continue;  // a point's step
+        if (xl > s.from + margin && xl < s.to - margin) inside.push_back(xl);
+    }
+    std::sort(inside.begin(), inside.end());
+    for (const double xl : inside) e.knots.push_back(knot(xl));
+    e.knots.push_back({1, last, last});
+    for (const PlacedForce& f : p.forces) {
+        const double xl = f.x / length;
+        if (xl > s.from && xl < s.to) e.forces.push_back({unit(xl), f.load * 1e3 * own});
+    }
+    for (const PlacedSpread& q : p.spreads) {
+        const double x0 = std::max(q.x0 / length, s.from), x1 = std::min(q.x1 / length, s.to);
+        if (!(x1 > x0)) continue;
+        const auto at = [&](double xl) {
+            const double x = xl * length;
+            return q.x1 > q.x0 ? q.q0 + (q.q1 - q.q0) * (x - q.x0) / (q.x1 - q.x0) : q.q0;
+        };
+        // q in kN/m = N/mm, times the stretch's length squared in mm.
+        e.spreads.push_back({unit(x0), unit(x1), at(x0) * own * own, at(x1) * own * own});
+    }
+    return e;
+}
+
+}  // namespace velkona::CVipping

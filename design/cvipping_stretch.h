@@ -1,0 +1,37 @@
+#pragma once
+// The z-plane loads of the combination in hand at their places, and a stretch of the member
+// as the energy solution of the critical moment takes it.
+#include <vector>
+
+#include "design/cvipping.h"
+#include "model/model.h"
+
+namespace velkona::CVipping {
+
+// The loads of loadsCombined that bend the member about y, each times its case's factor in
+// the combination in hand: forces P (kN) and moments (kNm, raising the sagging moment from
+// just left to just right) at x, partial and uniform loads q0 at x0 to q1 at x1 (kN/m), places
+// in m from end 1, downwards positive; none with end forces (the diagram is straight).
+struct PlacedForce {
+    double x = 0, load = 0;
+};
+struct PlacedMoment {
+    double x = 0, moment = 0;
+};
+struct PlacedSpread {
+    double x0 = 0, x1 = 0, q0 = 0, q1 = 0;
+};
+struct PlacedLoads {
+    std::vector<PlacedForce> forces;
+    std::vector<PlacedMoment> moments;
+    std::vector<PlacedSpread> spreads;
+};
+PlacedLoads LoadsOfCombination(const Model& m);
+
+// The stretch's diagram for the energy solution (EnergyDiagram, in units of the stretch's own
+// length): knots at its ends (each end its own side of a step there), at every diagram point
+// and applied moment inside it, each with both sides; its forces and partial loads at their
+// places; nothing where the member bends nothing (BendsNothing).
+EnergyDiagram StretchDiagram(const Model& m, Stretch s);
+
+}  // namespace velkona::CVipping

@@ -98,7 +98,7 @@ TEST(LtbFeFiles, TheElementsMeetTheValuesGivenWithEachFile) {
 // ends, k 1, 19.6 kN/m down, 218.4 kN up and 73.9 kN down on the bottom flange, 733 mm below
 // the shear centre: the elements' factor 1.8836 (Mcr 1 990.7 kNm): lambda_LT 1.16175, curve d,
 // chi_LT 0.39191, and the member fails at 1.0037 (it read 1.9461 and passed at 0.98).
-TEST(LtbFeEnergySolution, DISABLED_LoadsFarBelowTheShearCentreOfASingleSymmetricGirderMeetTheElements) {
+TEST(LtbFeEnergySolution, LoadsFarBelowTheShearCentreOfASingleSymmetricGirderMeetTheElements) {
     const Program program;
     const auto m = OpenedDesignData(program, kGirder);
     ExpectMemberMeetsElements(*m);
@@ -110,7 +110,7 @@ TEST(LtbFeEnergySolution, DISABLED_LoadsFarBelowTheShearCentreOfASingleSymmetric
 // (150.2 kN up at 4.874 m, 192.5 kN down at 5.374 m of 7.31 m: the elements' 204.66 against
 // 215.84) or apart (164.6 kN up at 7.014 m, 98.6 kN down at 8.864 m of 15.61 m: 36.2528 against
 // 37.0855): each force at its place, not at the diagram's points beside it.
-TEST(LtbFeEnergySolution, DISABLED_HeldEndsWithForcesAtTheirPlacesMeetTheElements) {
+TEST(LtbFeEnergySolution, HeldEndsWithForcesAtTheirPlacesMeetTheElements) {
     const Program program;
     for (const char* file : {kCloseOpposed, kBothWaysHeld}) {
         SCOPED_TRACE(file);
@@ -121,7 +121,7 @@ TEST(LtbFeEnergySolution, DISABLED_HeldEndsWithForcesAtTheirPlacesMeetTheElement
 // k 1.2, the alternative C1, 181.3 kN up at 1.39 m on the bottom flange of a fixed-fixed I 766
 // (top 67 x 37.5, bottom 425 x 10.6): forks over k L give 6.4664 (it read 6.6618), and the LTB
 // line 0.2469 (it read 0.2416).
-TEST(LtbFeEnergySolution, DISABLED_ForksOverKLWithAForceUpMeetTheElements) {
+TEST(LtbFeEnergySolution, ForksOverKLWithAForceUpMeetTheElements) {
     const Program program;
     const auto m = OpenedDesignData(program, kForceUpK12);
     ExpectMemberMeetsElements(*m);
@@ -131,7 +131,7 @@ TEST(LtbFeEnergySolution, DISABLED_ForksOverKLWithAForceUpMeetTheElements) {
 // A fixed-fixed I 626 with 4 restraints and 61.8 kN at 15.986 m on the top flange: the last
 // segment (from 4L/5) with its force at its place has 13.97 (1 290.6 kNm against 92.4 kNm), not
 // the 14.62 of the force read as two forces at the diagram's points beside it.
-TEST(LtbFeEnergySolution, DISABLED_ASegmentsForceAtItsPlaceMeetsTheElements) {
+TEST(LtbFeEnergySolution, ASegmentsForceAtItsPlaceMeetsTheElements) {
     const Program program;
     ExpectSegmentsMeetElements(*OpenedDesignData(program, kEndSegment));
 }

@@ -192,7 +192,7 @@ TEST(LtbSegmentPlaces, AMomentOnARestraintGivesEachSegmentItsOwnSide) {
 // The same between two of the diagram's points (3 restraints: L/4 is point 12.5). It needs the
 // diagram at a place between its points with a moment's step where the moment stands, not on the
 // straight line between the points beside it.
-TEST(LtbSegmentPlaces, DISABLED_AMomentOnARestraintBetweenPointsGivesEachSegmentItsOwnSide) {
+TEST(LtbSegmentPlaces, AMomentOnARestraintBetweenPointsGivesEachSegmentItsOwnSide) {
     const HandBeam beam{8, 0, {{5, 40}}, {{2, 30}}};
     const Model m = Hea240(beam, 3);
     for (int i = 0; i <= 3; ++i) ExpectSegmentOfHand(m, beam, i, 3);
@@ -255,7 +255,7 @@ TEST(LtbSegmentPlaces, TheLastOfThreeSegmentsStartsAtThreeQuarters) {
 // (11.495, 11.854 m), right of it through points 41 and 42. The fourth segment ends at the
 // restraint left of the moment; the fifth starts there, still left of it, and carries both its
 // sides. It needs the diagram between its points with the moment's step at its place.
-TEST(LtbSegmentPlaces, DISABLED_AMomentBesideARestraintIsItsOwnSegments) {
+TEST(LtbSegmentPlaces, AMomentBesideARestraintIsItsOwnSegments) {
     testing::Program program;
     const auto m = testing::OpenedDesignData(program, "mono-k12-five-restraints-springs-70-moment-at-cut-x123.qdx");
     ASSERT_EQ(m->design.LateralRestraintCountUsed, 5);

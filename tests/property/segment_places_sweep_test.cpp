@@ -102,7 +102,7 @@ void SnapToRestraints(fe::Stretch& s, int n) {
     for (fe::Force& f : s.forces) snap(f.at);
 }
 
-TEST(SegmentPlacesSweep, DISABLED_EachSegmentReadsTheStaticsBetweenItsRestraints) {
+TEST(SegmentPlacesSweep, EachSegmentReadsTheStaticsBetweenItsRestraints) {
     CControl::ScopedSteps scoped(testing::ProgramSteps());
     const std::unique_ptr<Model> start = testing::StartingProject();
     ASSERT_NE(start, nullptr);

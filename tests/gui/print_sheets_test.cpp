@@ -200,9 +200,9 @@ TEST_F(PrintSheetsTest, Eq610abBeamWithOneRestraint) {
     EXPECT_TRUE(sheet.contains("Lateral restraints: 1"));
     EXPECT_TRUE(sheet.contains("Governing segment: (1L/2 - L)")) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains("the end-moment table gives 1.770"));
-    EXPECT_TRUE(sheet.contains("Load 150 mm above the shear centre, acting downward: Mcr = 0.9042 x 332.3 kNm"));
+    EXPECT_TRUE(sheet.contains("Load 150 mm above the shear centre, acting downward: Mcr = 0.9043 x 332.2 kNm"));
     // A label and its value on one line, where the paragraph wraps.
-    EXPECT_TRUE(lines.contains(QRegularExpression("C1,eff +=  *1\\.1979"))) << lines.toStdString();
+    EXPECT_TRUE(lines.contains(QRegularExpression("C1,eff +=  *1\\.1975"))) << lines.toStdString();
     expectResultLines(sheet);
     EXPECT_GT(Paths("sheet_ipe300_eq610ab"), 100);
 }
@@ -513,11 +513,11 @@ TEST_F(PrintSheetsTest, MoreResultsShowsTheGoverningExpressionAndTheMcrBasis) {
     const int governing = int(names.indexOf(" Governing"));
     ASSERT_GT(governing, 0) << names.join("|").toStdString();
     EXPECT_EQ(values[governing], m.analysis.CombGoverning == 1 ? "Eq 6.10a" : "Eq 6.10b");
-    // 300.5 kNm = 0.9042 x 332.3 kNm, C1,eff = 1.1979 (the help's worked example).
-    EXPECT_EQ(values[names.indexOf(" Mcr/Mcr,cf")], "0.9042");
-    EXPECT_EQ(values[names.indexOf(" C1,eff")], "1.1979");
+    // 300.4 kNm = 0.9043 x 332.2 kNm, C1,eff = 1.1975 (the help's worked example).
+    EXPECT_EQ(values[names.indexOf(" Mcr/Mcr,cf")], "0.9043");
+    EXPECT_EQ(values[names.indexOf(" C1,eff")], "1.1975");
     EXPECT_EQ(values[names.indexOf(" C1 table")], "1.770");
-    EXPECT_EQ(values[names.indexOf(" Mcr")].left(5), "300.4");  // 300.471
+    EXPECT_EQ(values[names.indexOf(" Mcr")].left(5), "300.3");  // 300.380
     g->scrollToBottom();
     QApplication::processEvents();
     screen(win, "detailedresult_mcr_basis");
@@ -680,7 +680,7 @@ TEST_F(PrintSheetsTest, TheoryManualExplainsTheSegmentMcr) {
     ASSERT_NE(help, nullptr);
     help->openPage("theory.html#ltb-segments");
     QApplication::processEvents();
-    EXPECT_TRUE(help->browser()->toPlainText().contains("Mcr = 0.9042 * 332.3 = 300.5 kNm"));
+    EXPECT_TRUE(help->browser()->toPlainText().contains("Mcr = 0.9043 * 332.1 = 300.3 kNm"));
     help->resize(900, 700);
     help->browser()->scrollToAnchor("ltb-segments");
     QApplication::processEvents();

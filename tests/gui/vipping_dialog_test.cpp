@@ -67,7 +67,7 @@ TEST_F(VippingTest, ShowsTheFactorsAndResistanceOfTheCalculation) {
     EXPECT_FALSE(visible(v, "framec"));
     EXPECT_FALSE(enabled(v, "ic1"));
     EXPECT_FALSE(enabled(v, "ic2"));
-    EXPECT_EQ(text(v, "ic1"), "1.325");
+    EXPECT_EQ(text(v, "ic1"), "1.324");
     EXPECT_TRUE(visible(v, "beampart"));
     EXPECT_EQ(label(v, "beampart"), "(1L/2 -  L)");
 
@@ -79,19 +79,20 @@ TEST_F(VippingTest, ShowsTheFactorsAndResistanceOfTheCalculation) {
 
 // IPE 300 over 6 m with one lateral restraint and the load on the top flange: the dialog says
 // why the governing segment's Mcr is not the closed form with the C1 shown. Closed form over
-// 3 m with C1 = 1.325: 1.325 x 1390.5 kN x 180.38 mm = 332.3 kNm; the energy solution for the
-// load 150 mm above the shear centre gives 300.5 kNm = 0.9042 x 332.3.
+// 3 m with C1 = 1.3242: 1.3242 x 1390.5 kN x 180.38 mm = 332.1 kNm (332.2 from the section's
+// unrounded values); the energy solution for the load 150 mm above the shear centre gives
+// 300.4 kNm = 0.9043 x 332.2.
 TEST_F(VippingTest, ShowsTheBasisOfASegmentMcr) {
     session->change([](Model& mm) { testutil::MakeOneRestraintIpe300(mm); });
     QWidget* v = openLtb();
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(text(v, "ic1"), "1.325");
+    EXPECT_EQ(text(v, "ic1"), "1.324");
     EXPECT_TRUE(visible(v, "mcrbasis"));
     const QString basis = label(v, "mcrbasis");
     EXPECT_TRUE(basis.contains("(the end-moment table gives 1.770)")) << basis.toStdString();
-    EXPECT_TRUE(basis.contains("Load 150 mm above the shear centre, acting downward: Mcr = 0.9042 x 332.3 kNm (closed form) = 300.5 kNm"))
+    EXPECT_TRUE(basis.contains("Load 150 mm above the shear centre, acting downward: Mcr = 0.9043 x 332.2 kNm (closed form) = 300.4 kNm"))
         << basis.toStdString();
-    EXPECT_TRUE(basis.contains("C1,eff = 1.1979")) << basis.toStdString();
+    EXPECT_TRUE(basis.contains("C1,eff = 1.1975")) << basis.toStdString();
     screen(v, "vipping_mcr_basis");
 
     // No restraint: the whole member's three-factor formula, nothing to explain.

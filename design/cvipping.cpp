@@ -289,33 +289,12 @@ void SignCriticalMoment(Model& m, float peak, float moment) {
     d.McrSignOwnZjClosedForm = ownZj ? closedForm : 0;
 }
 
-// The diagram points nearest a stretch's ends, rounded half to even so that a member and its
-// mirror image round alike: where the segment's energy solutions, their bound and its
-// transverse load read its diagram (LoadLevelMcrOver, EnergyBoundOver, LoadOver); its moments,
-// factors and design moment are read at its true places.
-std::array<int, 2> EnergyCut(Stretch s) { return {vb::CInt16(50 * s.from), vb::CInt16(50 * s.to)}; }
-
-double LoadLevelMcrOver(const Model& m, Stretch s, bool atShearCentre = false) {
-    const auto [j1, j2] = EnergyCut(s);
-    return SegmentLoadLevelMcr(m, j1, j2, atShearCentre);
-}
-
-double EnergyBoundOver(const Model& m, Stretch s, bool ownShape) {
-    const auto [j1, j2] = EnergyCut(s);
-    return SegmentEnergyBound(m, j1, j2, ownShape);
-}
-
-TransverseLoad LoadOver(const Model& m, Stretch s) {
-    const auto [j1, j2] = EnergyCut(s);
-    return TransverseLoadBetween(m, j1, j2, false);
-}
-
 // What the load level did in the governing segment (the stretch `s`, closed form `closedForm`,
 // the energy solution with the load level `withLevel`), against the same loads at the shear
 // centre; a raise above the closed form is not counted.
 void ShearCentreEffect(Model& m, Stretch s, double closedForm, double withLevel) {
     auto& d = m.design;
-    const double atCentre = LoadLevelMcrOver(m, s, true);
+    const double atCentre = SegmentLoadLevelMcr(m, s, true);
     if (atCentre > 0) {
         d.McrShearCentre = std::min(closedForm, atCentre);
         d.LoadLevelSign = static_cast<int16_t>(LoadLevelSignOf(withLevel, atCentre));
@@ -378,7 +357,7 @@ double SegmentMcrAtForks(Model& m, Stretch s, const EndMomentFactors& forks, flo
     m.member.LtbLengthFactor = 1;
     d.LtbLength = vb::ToSingle(static_cast<double>(m.member.MemberLength) / (d.LateralRestraintCountUsed + 1));
     double mcr = SegmentCriticalMoment(m, forks.C1, forks.C3, mDesign);
-    for (const double bound : {LoadLevelMcrOver(m, s), EnergyBoundOver(m, s, !curved)})
+    for (const double bound : {SegmentLoadLevelMcr(m, s), SegmentEnergyBound(m, s, !curved)})
         if (bound > 0) mcr = std::min(mcr, bound);
     m.member.LtbLengthFactor = k;
     d.LtbLength = length;
@@ -624,12 +603,12 @@ void CalcLtbSegments(Model& m) {
         // The closed form has no load-level term: a load inside the segment above the shear
         // centre lowers Mcr (about 10 % on the top flange of a rolled I), below it raises it.
         // The energy solution of the segment's own diagram and loads may only lower it.
-        const double loadLevelMcr = LoadLevelMcrOver(m, s.stretch);
+        const double loadLevelMcr = SegmentLoadLevelMcr(m, s.stretch);
         if (loadLevelMcr > 0) mcr = std::min(mcr, loadLevelMcr);
         // The closed form of a diagram the end-moment table was not made for, and the
         // single-symmetric I's with its Wagner term, may lie above the energy solution of the
         // segment's own diagram and loads, which bounds it.
-        const double boundMcr = EnergyBoundOver(m, s.stretch, !curved);
+        const double boundMcr = SegmentEnergyBound(m, s.stretch, !curved);
         s.wagnerBound = boundMcr > 0 && boundMcr < mcr;
         if (s.wagnerBound) mcr = boundMcr;
         // The moment of the sign read (MomentSignReading), else the design moment.
@@ -696,7 +675,7 @@ void CalcLtbSegments(Model& m) {
     d.McrShearCentre = d.Mcr;
     d.McrLoadLevelPending = 0;
     if (LtbTakesLoadShape(m.loads, m.member)) {
-        const TransverseLoad load = LoadOver(m, gov.stretch);
+        const TransverseLoad load = TransverseLoadBetween(m, gov.stretch, false);
         d.LoadSense = static_cast<int16_t>(load.sense);
         d.LoadBothWays = load.bothWays;
         d.LoadLevelUsed = gov.loadLevelMcr > 0;

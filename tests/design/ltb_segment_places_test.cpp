@@ -189,9 +189,8 @@ TEST(LtbSegmentPlaces, AMomentOnARestraintGivesEachSegmentItsOwnSide) {
     EXPECT_NEAR(cv::SegmentMomentsOf(m, cv::SegmentStretch(1, 4)).start, beam.M(1, 1), Tolerance(beam));
 }
 
-// The same between two of the diagram's points (3 restraints: L/4 is point 12.5). It needs the
-// diagram at a place between its points with a moment's step where the moment stands, not on the
-// straight line between the points beside it.
+// The same between two of the diagram's points (3 restraints: L/4 is point 12.5): the diagram
+// read at the restraint steps there, not along the straight line between the points beside it.
 TEST(LtbSegmentPlaces, AMomentOnARestraintBetweenPointsGivesEachSegmentItsOwnSide) {
     const HandBeam beam{8, 0, {{5, 40}}, {{2, 30}}};
     const Model m = Hea240(beam, 3);
@@ -254,7 +253,7 @@ TEST(LtbSegmentPlaces, TheLastOfThreeSegmentsStartsAtThreeQuarters) {
 // the line through the diagram's points beside it: left of the moment through points 32 and 33
 // (11.495, 11.854 m), right of it through points 41 and 42. The fourth segment ends at the
 // restraint left of the moment; the fifth starts there, still left of it, and carries both its
-// sides. It needs the diagram between its points with the moment's step at its place.
+// sides.
 TEST(LtbSegmentPlaces, AMomentBesideARestraintIsItsOwnSegments) {
     testing::Program program;
     const auto m = testing::OpenedDesignData(program, "mono-k12-five-restraints-springs-70-moment-at-cut-x123.qdx");

@@ -86,8 +86,6 @@ double DistributedLoad(const fe::Stretch& member) {
     return q;
 }
 
-// It needs the diagram at a place between its points as the loads make it (a force's kink, a
-// moment's step), not on the straight line between the points beside it.
 // A load within the rounding of places (member_ends::kPlaceRounding of the length) of a
 // restraint stands at it, as the program takes it: its place set to the restraint's own, so that
 // the statics give each side of a moment there to its own segment.

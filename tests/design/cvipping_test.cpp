@@ -473,10 +473,11 @@ TEST(CVippingSegments, ThreeRestraintsCutTheDiagramAtTheQuarters) {
     EXPECT_FLOAT_EQ(m.design.LtbLength, 0.75f);
     const double c1 = cv::EndMomentTable(37.5 / 50, 0, 1).C1;
     EXPECT_NEAR(m.design.C1, c1, 1e-9);
-    // The closed form with that C1, or the energy solution of the segment's own straight diagram
-    // where that is lower: the table's C1 of a straight diagram lies within 1 % of it.
-    constexpr double kTableAgainstEnergy = 0.01;
-    EXPECT_LE(m.design.Mcr, c1 * UniformMcr(m, 750) * (1 + 1e-9));
+    // The closed form with that C1 (to the single precision of the section constants the
+    // program holds), or the energy solution of the segment's own straight diagram where that is
+    // lower: the table's C1 of a straight diagram lies within 1 % of it.
+    constexpr double kSameClosedForm = 1e-4, kTableAgainstEnergy = 0.01;
+    EXPECT_LE(m.design.Mcr, c1 * UniformMcr(m, 750) * (1 + kSameClosedForm));
     EXPECT_GE(m.design.Mcr, c1 * UniformMcr(m, 750) * (1 - kTableAgainstEnergy));
     // Segment 1 runs from 12.5 to 25.
     EXPECT_NEAR(m.design.SegmentC1[1], cv::EndMomentTable(12.5 / 25, 0, 1).C1, 1e-9);

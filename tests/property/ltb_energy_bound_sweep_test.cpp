@@ -150,8 +150,7 @@ void ExpectSegmentsBounded(Model& m, const std::string& what, int& checked) {
     CVipping::CalcLtb(m);
     const int n = m.design.LateralRestraintCountUsed;
     for (int i = 0; i <= n; ++i) {
-        const int j1 = vb::CInt16(50.0 * i / (n + 1)), j2 = vb::CInt16(50.0 * (i + 1) / (n + 1));
-        const double bound = CVipping::SegmentEnergyBound(m, j1, j2, false);
+        const double bound = CVipping::SegmentEnergyBound(m, CVipping::SegmentStretch(i, n), false);
         if (!(bound > 0)) continue;
         ++checked;
         EXPECT_LE(m.design.SegmentMcr[static_cast<std::size_t>(i)], bound * (1 + kSameSolution))

@@ -205,7 +205,7 @@ TEST(LtbFeTableRows, CentralForceBelowTheShearCentreMeetsAndersonAndTrahair) {
 // the LTB line 0.4787 (0.4570). An I 924 on springs (70 %), k 1.2, five restraints, a point
 // moment of 256.1 kNm 26 mm inside segment 4 (11.973 - 14.967 m): forks over 1.2 l 29.713 (it
 // read 36.661). A pinned I 903, three restraints: the end segments up to L/4 and from 3L/4.
-TEST(LtbFeSegments, DISABLED_EachSegmentRunsBetweenItsRestraintsTruePlaces) {
+TEST(LtbFeSegments, EachSegmentRunsBetweenItsRestraintsTruePlaces) {
     const Program program;
     for (const char* file : {kCutAt076, kMomentAtCut, kEndSegmentsCut}) {
         SCOPED_TRACE(file);

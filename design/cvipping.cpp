@@ -586,7 +586,7 @@ void CalcLtbSegments(Model& m) {
         // the same end moments: its C1 is about 1.3, not 1.77. The closed form for the
         // segment's own diagram caps the table value there.
         const bool curved = sm.curved;
-        const std::array<double, 5> quarters = curved ? QuarterPoints(m, s.stretch) : std::array<double, 5>{};
+        const std::array<double, 5> quarters = curved ? QuarterPoints(m, s.stretch, m1, m2) : std::array<double, 5>{};
         auto shapeC1At = [&](double factor, double table) {
             return curved ? std::min(table, GeneralShapeC1(mDesign, quarters, factor)) : table;
         };

@@ -220,10 +220,11 @@ struct SegmentMoments {
 };
 SegmentMoments SegmentMomentsOf(const Model& m, Stretch s);
 
-// The diagram of a stretch at its ends (each its own side) and quarter points, at their places;
-// at a quarter point where a moment applied there steps the diagram, the side of the larger
-// magnitude (the fuller diagram, the lower C1).
-std::array<double, 5> QuarterPoints(const Model& m, Stretch s);
+// The diagram of a stretch at its ends, `start` and `end` (each its own side, as
+// SegmentMomentsOf reads them), and at its quarter points, read at their places; at a quarter
+// point where a moment applied there steps the diagram, the side of the larger magnitude (the
+// fuller diagram, the lower C1).
+std::array<double, 5> QuarterPoints(const Model& m, Stretch s, double start, double end);
 
 // The My diagram as lateral-torsional buckling reads it (LtbDiagram), at the place x/L = xl
 // (kNm): between the diagram's points as the loads of the combination in hand make it; where

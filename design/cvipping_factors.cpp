@@ -256,11 +256,9 @@ bool MomentStandsAt(const Model& m, double xl) {
 
 }  // namespace
 
-std::array<double, 5> QuarterPoints(const Model& m, Stretch s) {
-    std::array<double, 5> q{};
+std::array<double, 5> QuarterPoints(const Model& m, Stretch s, double start, double end) {
+    std::array<double, 5> q{start, 0, 0, 0, end};
     if (BendsNothing(m)) return q;
-    q[0] = LtbMomentAt(m, s.from, 1);
-    q[4] = LtbMomentAt(m, s.to, -1);
     for (std::size_t i = 1; i < 4; ++i) {
         const double xl = s.from + (s.to - s.from) * static_cast<double>(i) / 4;
         q[i] = LtbMomentAt(m, xl, -1);

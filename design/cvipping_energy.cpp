@@ -52,6 +52,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -82,7 +83,8 @@ using Row = std::array<double, kBand + 1>;  // row i: A(i, i - d), d = 0 .. kBan
 
 struct BandMatrix {
     std::vector<Row> r;
-    explicit BandMatrix(std::size_t n = 0) : r(n, Row{}) {}
+    int band = kBand;  // the couplings kept: A(i, i - d), d <= band
+    explicit BandMatrix(std::size_t n = 0, int width = kBand) : r(n, Row{}), band(width) {}
     std::size_t Size() const { return r.size(); }
     void Add(std::size_t i, std::size_t j, double v) {
         if (i >= j) r[i][i - j] += v;
@@ -90,10 +92,10 @@ struct BandMatrix {
     }
     // y = A x
     void Multiply(std::span<const double> x, std::span<double> y) const {
-        const std::size_t n = Size();
+        const std::size_t n = Size(), b = static_cast<std::size_t>(band);
         for (std::size_t i = 0; i < n; ++i) y[i] = r[i][0] * x[i];
         for (std::size_t i = 1; i < n; ++i)
-            for (std::size_t d = 1; d <= kBand && d <= i; ++d) {
+            for (std::size_t d = 1; d <= b && d <= i; ++d) {
                 y[i] += r[i][d] * x[i - d];
                 y[i - d] += r[i][d] * x[i];
             }
@@ -102,13 +104,14 @@ struct BandMatrix {
 
 // The Cholesky factor of a band matrix, L L' = A: false where A is not positive definite.
 bool Factor(const BandMatrix& a, BandMatrix& l) {
-    const std::size_t n = a.Size();
+    const std::size_t n = a.Size(), band = static_cast<std::size_t>(a.band);
     l.r.resize(n);
+    l.band = a.band;
     for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t first = i > kBand ? i - kBand : 0;
+        const std::size_t first = i > band ? i - band : 0;
         for (std::size_t j = first; j <= i; ++j) {
             double s = a.r[i][i - j];
-            const std::size_t from = std::max(first, j > kBand ? j - kBand : std::size_t{0});
+            const std::size_t from = std::max(first, j > band ? j - band : std::size_t{0});
             for (std::size_t k = from; k < j; ++k) s -= l.r[i][i - k] * l.r[j][j - k];
             if (j == i) {
                 if (!(s > 0)) return false;
@@ -123,16 +126,16 @@ bool Factor(const BandMatrix& a, BandMatrix& l) {
 
 // x = A^-1 b in place, by the factor.
 void Solve(const BandMatrix& l, std::span<double> x) {
-    const std::size_t n = l.Size();
+    const std::size_t n = l.Size(), band = static_cast<std::size_t>(l.band);
     for (std::size_t i = 0; i < n; ++i) {
         double s = x[i];
-        for (std::size_t d = 1; d <= kBand && d <= i; ++d) s -= l.r[i][d] * x[i - d];
+        for (std::size_t d = 1; d <= band && d <= i; ++d) s -= l.r[i][d] * x[i - d];
         x[i] = s / l.r[i][0];
     }
     for (std::size_t i = n; i-- > 0;) {
         const double v = x[i] / l.r[i][0];
         x[i] = v;
-        for (std::size_t d = 1; d <= kBand && d <= i; ++d) x[i - d] -= l.r[i][d] * v;
+        for (std::size_t d = 1; d <= band && d <= i; ++d) x[i - d] -= l.r[i][d] * v;
     }
 }
 
@@ -143,33 +146,41 @@ void Solve(const BandMatrix& l, std::span<double> x) {
 struct Diagram {
     const EnergyDiagram& d;
 
-    double SpreadMoment(const EnergySpread& s, double a, double b, double x) const {
-        // The part of the load within [a, b], q = alpha + beta t on [c0, c1].
-        const double c0 = std::max(s.from, a), c1 = std::min(s.to, b);
-        if (!(c1 > c0)) return 0;
-        const double beta = s.to > s.from ? (s.q1 - s.q0) / (s.to - s.from) : 0;
-        const double alpha = s.q0 - beta * s.from;
-        // F(x) = Int_c0^min(x, c1) q(t) (x - t) dt
-        const auto moment = [&](double at) {
-            const double u = std::min(at, c1);
-            if (!(u > c0)) return 0.0;
-            const auto prim = [&](double t) {
-                return alpha * (at * t - t * t / 2) + beta * (at * t * t / 2 - t * t * t / 3);
+    // M at `count` places xs within knot interval k, into out: each load's reaction once.
+    void AtPlaces(std::size_t k, const double* xs, std::size_t count, double* out) const {
+        const EnergyKnot& p = d.knots[k];
+        const EnergyKnot& q = d.knots[k + 1];
+        const double a = p.at, b = q.at, span = b - a;
+        for (std::size_t i = 0; i < count; ++i) out[i] = p.right + (q.left - p.right) * (xs[i] - a) / span;
+        for (const EnergyForce& f : d.forces) {
+            if (!(f.at > a && f.at < b)) continue;
+            const double left = f.load * (b - f.at) / span, right = f.load * (f.at - a) / span;
+            for (std::size_t i = 0; i < count; ++i) out[i] += xs[i] <= f.at ? left * (xs[i] - a) : right * (b - xs[i]);
+        }
+        for (const EnergySpread& s : d.spreads) {
+            // The part of the load within [a, b], q = alpha + beta t on [c0, c1], in t from a.
+            const double c0 = std::max(s.from, a) - a, c1 = std::min(s.to, b) - a;
+            if (!(c1 > c0)) continue;
+            const double beta = s.to > s.from ? (s.q1 - s.q0) / (s.to - s.from) : 0;
+            const double alpha = s.q0 + beta * (a - s.from);
+            // F(y) = Int_c0^min(y, c1) q(t) (y - t) dt
+            const auto moment = [&](double y) {
+                const double u = std::min(y, c1);
+                if (!(u > c0)) return 0.0;
+                const auto prim = [&](double t) { return alpha * (y * t - t * t / 2) + beta * (y * t * t / 2 - t * t * t / 3); };
+                return prim(u) - prim(c0);
             };
-            return prim(u) - prim(c0);
-        };
-        const double reaction = moment(b) / (b - a);
-        return reaction * (x - a) - moment(x);
+            const double reaction = moment(span) / span;
+            for (std::size_t i = 0; i < count; ++i) {
+                const double y = xs[i] - a;
+                out[i] += reaction * y - moment(y);
+            }
+        }
     }
 
     double At(std::size_t k, double x) const {
-        const EnergyKnot& p = d.knots[k];
-        const EnergyKnot& q = d.knots[k + 1];
-        const double a = p.at, b = q.at, t = (x - a) / (b - a);
-        double m = p.right + (q.left - p.right) * t;
-        for (const EnergyForce& f : d.forces)
-            if (f.at > a && f.at < b) m += f.load * (x <= f.at ? (x - a) * (b - f.at) : (f.at - a) * (b - x)) / (b - a);
-        for (const EnergySpread& s : d.spreads) m += SpreadMoment(s, a, b, x);
+        double m = 0;
+        AtPlaces(k, &x, 1, &m);
         return m;
     }
 
@@ -205,7 +216,7 @@ Shapes ShapesAt(double t, double h) {
 
 // The nodes (x / l) of a stretch's mesh: its ends, every force, each partial load's ends and
 // every step of M, and between them equal elements no longer than `longest`.
-std::vector<double> Nodes(const EnergyDiagram& d, double longest) {
+std::vector<double> Nodes(const EnergyDiagram& d, double longest, bool atKnots = false) {
     std::vector<double> at{0.0, 1.0};
     for (const EnergyForce& f : d.forces) at.push_back(f.at);
     for (const EnergySpread& s : d.spreads) {
@@ -217,14 +228,32 @@ std::vector<double> Nodes(const EnergyDiagram& d, double longest) {
     for (double& x : at) x = std::clamp(x, 0.0, 1.0);
     std::sort(at.begin(), at.end());
     // Places closer than this are one node (a force on a diagram point, each place rounded to
-    // 32 bits apart): an element so short would carry nothing of its own but a stiffness some
-    // 1e18 times the others', and moving a load by a millionth of the stretch moves the factor
-    // by far less than kBracket.
-    constexpr double kSamePlace = 1e-6;
+    // 32 bits apart, two forces side by side): an element so short would carry nothing of its
+    // own but a stiffness (1 / h^3) so far above the others' that the factorisations' rounding
+    // decides, and moving a load by a ten-thousandth of the stretch moves the factor by about
+    // as much (the loads' work is smooth in their places).
+    constexpr double kSamePlace = 1e-4;
     std::vector<double> fixed;
     for (const double x : at)
         if (fixed.empty() || x - fixed.back() > kSamePlace) fixed.push_back(x);
     if (fixed.back() < 1) fixed.back() = 1;
+    if (atKnots) {
+        // A knot takes a node of its own unless a load's node stands within kKnotApart of it:
+        // M there is continuous (a step is a load's place above), so the element beside reads
+        // the sliver's M from the neighbouring cubic, wrong by at most its change of slope
+        // times the sliver.
+        constexpr double kKnotApart = 1e-3;
+        std::vector<double> merged;
+        std::size_t f = 0;
+        for (const EnergyKnot& k : d.knots) {
+            while (f < fixed.size() && fixed[f] < k.at - kKnotApart) merged.push_back(fixed[f++]);
+            const bool near = (f < fixed.size() && std::fabs(fixed[f] - k.at) <= kKnotApart) ||
+                              (!merged.empty() && k.at - merged.back() <= kKnotApart);
+            if (!near) merged.push_back(k.at);
+        }
+        while (f < fixed.size()) merged.push_back(fixed[f++]);
+        fixed = merged;
+    }
     std::vector<double> nodes{0.0};
     for (std::size_t i = 1; i < fixed.size(); ++i) {
         const double gap = fixed[i] - fixed[i - 1];
@@ -291,8 +320,9 @@ struct Cubic {
 };
 
 Cubic CubicOn(const Diagram& dg, std::size_t k, double a, double b) {
+    const std::array<double, 4> at{a, a + (b - a) / 3, a + 2 * (b - a) / 3, b};
     std::array<double, 4> f{};
-    for (std::size_t i = 0; i < 4; ++i) f[i] = dg.At(k, a + (b - a) * static_cast<double>(i) / 3);
+    dg.AtPlaces(k, at.data(), 4, f.data());
     const double d1 = f[1] - f[0], d2 = f[2] - 2 * f[1] + f[0], d3 = f[3] - 3 * f[2] + 3 * f[1] - f[0];
     return {f[0], 3 * (d1 - d2 / 2 + d3 / 3), 9 * (d2 / 2 - d3 / 2), 27 * (d3 / 6)};
 }
@@ -398,16 +428,16 @@ std::vector<std::size_t> Held(std::size_t n, bool heldEnds) {
 
 // A held unknown's row and column are the unit's in K and 0 in G.
 void Constrain(BandMatrix& a, const std::vector<std::size_t>& held, double diagonal) {
-    const std::size_t n = a.Size();
+    const std::size_t n = a.Size(), band = static_cast<std::size_t>(a.band);
     for (const std::size_t i : held) {
-        for (std::size_t d = 0; d <= kBand && d <= i; ++d) a.r[i][d] = 0;
-        for (std::size_t d = 1; d <= kBand && i + d < n; ++d) a.r[i + d][d] = 0;
+        for (std::size_t d = 0; d <= band && d <= i; ++d) a.r[i][d] = 0;
+        for (std::size_t d = 1; d <= band && i + d < n; ++d) a.r[i + d][d] = 0;
         a.r[i][0] = diagonal;
     }
 }
 
 BandMatrix Shifted(const BandMatrix& k, const BandMatrix& g, double sigma) {
-    BandMatrix a(k.Size());
+    BandMatrix a(k.Size(), k.band);
     for (std::size_t i = 0; i < k.Size(); ++i)
         for (std::size_t d = 0; d <= kBand; ++d) a.r[i][d] = k.r[i][d] - sigma * g.r[i][d];
     return a;
@@ -570,6 +600,300 @@ double LowestFactor(const BandMatrix& k, const BandMatrix& lk, const BandMatrix&
     return lower;
 }
 
+// ---- between forks: the twist alone -----------------------------------------------------------
+
+// Between forks u'' is free everywhere (a straight line added to u meets u = 0 at both ends),
+// so for a given twist the least potential has u'' = -lambda M phi / E Iz exactly, and what is
+// left is the twist alone: K - lambda W - lambda^2 H singular, with H = Int M^2 phi phi / E Iz.
+// The same elements for the twist (nodes at every knot too, so that M is one cubic on each
+// element), half the unknowns and a band of 3: the quadratic pencil Q(lambda) is positive
+// definite exactly for 0 <= lambda < lambda_cr (Q(0) = K is, H is positive semi-definite, and
+// no eigenvalue is met on the way), so a Cholesky factorisation brackets it as before, and
+// the Rayleigh functional p(phi), the positive root of phi'Q(p)phi = 0, is an upper bound of
+// it for every phi (Q(p) is not positive definite).
+
+// Integrals over the unit element of t^k times the products of the Hermite shapes (slopes per
+// unit t) and of their first and second derivatives, by an 8-point Gauss rule (exact to
+// degree 15).
+struct ShapeMoments {
+    std::array<std::array<std::array<double, 4>, 4>, 7> n{};   // Int t^k n_i n_j, k = 0 .. 6
+    std::array<std::array<std::array<double, 4>, 4>, 4> d1{};  // Int t^k n_i' n_j', k = 0 .. 3
+    std::array<std::array<double, 4>, 4> d2{};                 // Int n_i'' n_j''
+};
+
+const ShapeMoments& Moments() {
+    static const ShapeMoments table = [] {
+        constexpr std::array<double, 8> at{0.019855071751231856, 0.10166676129318664, 0.23723379504183550,
+                                           0.40828267875217511, 0.59171732124782489, 0.76276620495816450,
+                                           0.89833323870681336, 0.98014492824876814};
+        constexpr std::array<double, 8> weight{0.050614268145188130, 0.11119051722668724, 0.15685332293894364,
+                                               0.18134189168918100, 0.18134189168918100, 0.15685332293894364,
+                                               0.11119051722668724, 0.050614268145188130};
+        ShapeMoments s;
+        for (std::size_t g = 0; g < 8; ++g) {
+            const Shapes sh = ShapesAt(at[g], 1.0);
+            double power = 1;
+            for (std::size_t k = 0; k < 7; ++k, power *= at[g])
+                for (std::size_t i = 0; i < 4; ++i)
+                    for (std::size_t j = 0; j < 4; ++j) {
+                        s.n[k][i][j] += weight[g] * power * sh.n[i] * sh.n[j];
+                        if (k < 4) s.d1[k][i][j] += weight[g] * power * sh.d1[i] * sh.d1[j];
+                        if (k == 0) s.d2[i][j] += weight[g] * sh.d2[i] * sh.d2[j];
+                    }
+        }
+        return s;
+    }();
+    return table;
+}
+
+// The twist's unit-length matrices: Q l = (E Iw / l^2) Kw + G It Kt - lambda W - lambda^2 (l^2 / E Iz) H.
+struct TwistProblem {
+    std::vector<double> nodes;
+    BandMatrix kw, kt, w, h;
+};
+
+// Nodes at every knot as well: each element lies within one knot interval, where M is one cubic.
+std::vector<double> TwistNodes(const EnergyDiagram& d, double longest) { return Nodes(d, longest, true); }
+
+// Adds a 4 x 4 element block (unknowns phi, phi' of its two nodes, slopes per unit t) into a
+// band of the twist's unknowns (two a node), the slopes scaled to x / l by h.
+void AddTwistBlock(BandMatrix& a, std::size_t node, double h, const std::array<std::array<double, 4>, 4>& e) {
+    const std::array<double, 4> scale{1, h, 1, h};
+    for (std::size_t i = 0; i < 4; ++i)
+        for (std::size_t j = 0; j <= i; ++j) a.Add(2 * node + i, 2 * node + j, e[i][j] * scale[i] * scale[j]);
+}
+
+TwistProblem AssembleTwist(const EnergyBeam& b, const EnergyDiagram& d, double longest) {
+    TwistProblem p;
+    p.nodes = TwistNodes(d, longest);
+    const std::size_t n = 2 * p.nodes.size();
+    p.kw = p.kt = p.w = p.h = BandMatrix(n, 3);
+    const ShapeMoments& sm = Moments();
+    const Diagram dg{d};
+    std::size_t k = 0;
+    for (std::size_t e = 0; e + 1 < p.nodes.size(); ++e) {
+        const double x0 = p.nodes[e], x1 = p.nodes[e + 1], h = x1 - x0, mid = (x0 + x1) / 2;
+        while (k + 2 < d.knots.size() && d.knots[k + 1].at <= mid) ++k;
+        // In the element's t: M a cubic, M^2 of degree 6, the load straight.
+        const Cubic m = CubicOn(dg, k, x0, x1);
+        const std::array<double, 4> c{m.c0, m.c1, m.c2, m.c3};
+        std::array<double, 7> square{};
+        for (std::size_t i = 0; i < 4; ++i)
+            for (std::size_t j = 0; j < 4; ++j) square[i + j] += c[i] * c[j];
+        const double qa = dg.Load(x0 + h / 3), qb = dg.Load(x0 + 2 * h / 3);
+        const std::array<double, 2> load{b.zg * (2 * qa - qb), b.zg * 3 * (qb - qa)};
+        std::array<std::array<double, 4>, 4> kw{}, kt{}, w{}, hh{};
+        for (std::size_t i = 0; i < 4; ++i)
+            for (std::size_t j = 0; j < 4; ++j) {
+                kw[i][j] = sm.d2[i][j] / (h * h * h);
+                kt[i][j] = sm.d1[0][i][j] / h;
+                double s = 0;
+                for (std::size_t q = 0; q < 7; ++q) s += square[q] * sm.n[q][i][j];
+                hh[i][j] = h * s;
+                w[i][j] = h * (load[0] * sm.n[0][i][j] + load[1] * sm.n[1][i][j]);
+            }
+        // The Wagner term, -2 zj |M| with zj of the compressed flange: by the cubic's
+        // coefficients where M keeps its sign over the element, else piece by piece.
+        if (b.zjTop != 0 || b.zjBot != 0) {
+            const std::vector<double> zeros = ZerosOf(dg, k, x0, x1);
+            if (zeros.empty()) {
+                const double at = m(0.5) != 0 ? m(0.5) : m(0.25);
+                const double f = at > 0 ? -2 * b.zjTop : 2 * b.zjBot;
+                for (std::size_t i = 0; i < 4; ++i)
+                    for (std::size_t j = 0; j < 4; ++j) {
+                        double s = 0;
+                        for (std::size_t q = 0; q < 4; ++q) s += c[q] * sm.d1[q][i][j];
+                        w[i][j] += f * s / h;
+                    }
+            } else {
+                std::vector<double> cuts{0.0};
+                for (const double z : zeros) cuts.push_back((z - x0) / h);
+                cuts.push_back(1.0);
+                for (std::size_t pc = 1; pc < cuts.size(); ++pc) {
+                    const double lo = cuts[pc - 1], len = cuts[pc] - lo;
+                    if (!(len > 0)) continue;
+                    for (std::size_t g = 0; g < 4; ++g) {
+                        const double t = lo + len * kGaussAt[g], weight = len * kGaussWeight[g];
+                        const double mt = m(t), f = mt > 0 ? -2 * b.zjTop * mt : 2 * b.zjBot * mt;
+                        const Shapes sh = ShapesAt(t, 1.0);
+                        for (std::size_t i = 0; i < 4; ++i)
+                            for (std::size_t j = 0; j < 4; ++j) w[i][j] += weight * f * sh.d1[i] * sh.d1[j] / h;
+                    }
+                }
+            }
+        }
+        AddTwistBlock(p.kw, e, h, kw);
+        AddTwistBlock(p.kt, e, h, kt);
+        AddTwistBlock(p.w, e, h, w);
+        AddTwistBlock(p.h, e, h, hh);
+    }
+    for (const EnergyForce& f : d.forces) {
+        const auto it = std::min_element(p.nodes.begin(), p.nodes.end(),
+                                         [&](double u, double v) { return std::fabs(u - f.at) < std::fabs(v - f.at); });
+        const auto node = static_cast<std::size_t>(it - p.nodes.begin());
+        p.w.Add(2 * node, 2 * node, f.load * b.zg);
+    }
+    return p;
+}
+
+// The twist's band of 3, row by row: Q(s) = K - s W - s^2 H formed as it is factorised, its
+// Cholesky factor L (rows of 4: L(i, i - d)); false where Q(s) is not positive definite.
+using Band3 = std::vector<std::array<double, 4>>;
+bool FactorTwist(const BandMatrix& k, const BandMatrix& w, const BandMatrix& h, double s, Band3& l) {
+    const std::size_t n = k.Size();
+    l.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        std::array<double, 4> a{};
+        for (std::size_t d = 0; d < 4; ++d) a[d] = k.r[i][d] - s * (w.r[i][d] + s * h.r[i][d]);
+        std::array<double, 4>& li = l[i];
+        li = {0, 0, 0, 0};
+        // L(i, j) for j = i - 3 .. i - 1, then the pivot.
+        for (std::size_t d = std::min<std::size_t>(3, i); d >= 1; --d) {
+            const std::size_t j = i - d;
+            double v = a[d];
+            // Sum over m < j of L(i, m) L(j, m): m = i - e, e > d, and j - m = e - d <= 3.
+            for (std::size_t e = d + 1; e <= 3 && e <= i; ++e) v -= li[e] * l[j][e - d];
+            li[d] = v / l[j][0];
+        }
+        double pivot = a[0];
+        for (std::size_t d = 1; d <= 3 && d <= i; ++d) pivot -= li[d] * li[d];
+        if (!(pivot > 0)) return false;
+        li[0] = std::sqrt(pivot);
+    }
+    return true;
+}
+
+void SolveTwist(const Band3& l, std::span<double> x) {
+    const std::size_t n = l.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        double v = x[i];
+        for (std::size_t d = 1; d <= 3 && d <= i; ++d) v -= l[i][d] * x[i - d];
+        x[i] = v / l[i][0];
+    }
+    for (std::size_t i = n; i-- > 0;) {
+        const double v = x[i] / l[i][0];
+        x[i] = v;
+        for (std::size_t d = 1; d <= 3 && d <= i; ++d) x[i - d] -= l[i][d] * v;
+    }
+}
+
+// x'Kx, x'Wx, x'Hx in one pass over the bands.
+struct Forms {
+    double k = 0, w = 0, h = 0;
+};
+Forms FormsOf(const BandMatrix& k, const BandMatrix& w, const BandMatrix& h, std::span<const double> x) {
+    Forms f;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        f.k += k.r[i][0] * x[i] * x[i];
+        f.w += w.r[i][0] * x[i] * x[i];
+        f.h += h.r[i][0] * x[i] * x[i];
+        for (std::size_t d = 1; d <= 3 && d <= i; ++d) {
+            const double p = 2 * x[i] * x[i - d];
+            f.k += k.r[i][d] * p;
+            f.w += w.r[i][d] * p;
+            f.h += h.r[i][d] * p;
+        }
+    }
+    return f;
+}
+
+// y = (W + c H) x.
+void Pull(const BandMatrix& w, const BandMatrix& h, double c, std::span<const double> x, std::span<double> y) {
+    const std::size_t n = x.size();
+    for (std::size_t i = 0; i < n; ++i) y[i] = (w.r[i][0] + c * h.r[i][0]) * x[i];
+    for (std::size_t i = 1; i < n; ++i)
+        for (std::size_t d = 1; d <= 3 && d <= i; ++d) {
+            const double a = w.r[i][d] + c * h.r[i][d];
+            y[i] += a * x[i - d];
+            y[i - d] += a * x[i];
+        }
+}
+
+// The Rayleigh functional: the positive root of k - p w - p^2 h = 0 (k > 0, h >= 0); infinite
+// where there is none.
+double RayleighFunctional(const Forms& f) {
+    const double root = std::sqrt(f.w * f.w + 4 * f.h * f.k);
+    const double denominator = f.w + root;
+    return denominator > 0 ? 2 * f.k / denominator : std::numeric_limits<double>::infinity();
+}
+
+// The lowest positive factor of Q (K positive definite), within kBracket below it; 0 where
+// there is none. The bracket [lo, hi]: Q(lo) positive definite (a Cholesky factorisation says
+// so), Q(hi) not (a twist with phi'Q(hi)phi <= 0, or a factorisation that fails). Each round
+// improves the twist by inverse iteration with the shift lo, Q(lo)^-1 (W + (lo + hi) H) phi
+// (Q(lambda) = Q(lo) - (lambda - lo)(W + (lambda + lo) H)), lowers hi to its Rayleigh
+// functional, tries to close the bracket at hi (1 - kBracket), and else moves lo or hi to
+// nine tenths of the way up: the bracket shrinks every round, and the twist's functional
+// converges quadratically once lo is near.
+double LowestTwistFactor(const BandMatrix& k, const BandMatrix& w, const BandMatrix& h, std::vector<double> phi) {
+    constexpr int kRounds = 60;
+    thread_local Band3 factor, trial;
+    thread_local std::vector<double> y;
+    double lo = 0, hi = std::numeric_limits<double>::infinity();
+    y.resize(phi.size());
+    const auto functional = [&](std::span<const double> x) { return RayleighFunctional(FormsOf(k, w, h, x)); };
+    hi = std::min(hi, functional(phi));
+    // The first shift at four fifths of the start's functional, where the start is near the
+    // mode: K = Q(0) is positive definite (the sum of the warping's and the torsion's, each
+    // positive definite with phi held at the forks), and x'Q(s)x is concave in s (H >= 0), so
+    // Q is positive definite all the way from 0 to a shift where its factorisation succeeds.
+    constexpr double kFirstShift = 0.8;
+    if (std::isfinite(hi) && FactorTwist(k, w, h, kFirstShift * hi, factor)) {
+        lo = kFirstShift * hi;
+    } else {
+        if (std::isfinite(hi)) hi *= kFirstShift;
+        if (!FactorTwist(k, w, h, 0, factor)) return 0;
+    }
+    for (int round = 0; round < kRounds; ++round) {
+        // The next twist.
+        const double shiftSum = lo + (std::isfinite(hi) ? hi : lo);
+        Pull(w, h, shiftSum, phi, y);
+        SolveTwist(factor, y);
+        double size = 0;
+        for (const double v : y) size = std::max(size, std::fabs(v));
+        if (!(size > 0) || !std::isfinite(size)) break;
+        for (std::size_t i = 0; i < y.size(); ++i) phi[i] = y[i] / size;
+        const double before = hi;
+        hi = std::min(hi, functional(phi));
+        if (!std::isfinite(hi)) {
+            // No twist does work yet: try a larger shift.
+            const double s = lo > 0 ? 2 * lo : 1;
+            if (!FactorTwist(k, w, h, s, trial)) {
+                hi = s;
+            } else {
+                lo = s;
+                std::swap(factor, trial);
+            }
+            if (lo > 1e300) return 0;
+            continue;
+        }
+        // Where the functional still moves by more than the bracket, the bracket cannot close
+        // yet: the shift moves up to four such moves below it (nine tenths of the way at most).
+        const double moved = std::isfinite(before) ? (before - hi) / hi : 1.0;
+        if (moved <= kBracket) {
+            const double closing = hi * (1 - kBracket);
+            if (closing <= lo) return lo;
+            if (FactorTwist(k, w, h, closing, trial)) return closing;
+            hi = closing;  // not positive definite there
+        }
+        const double s = std::max(lo + 0.9 * (hi - lo) * (moved > 0.1 ? 1.0 : 0.0), hi * (1 - 4 * std::max(moved, kBracket)));
+        if (!(s > lo)) continue;
+        if (FactorTwist(k, w, h, s, trial)) {
+            lo = s;
+            std::swap(factor, trial);
+        } else {
+            hi = s;
+        }
+    }
+    // Bisection, by factorisations alone.
+    if (!std::isfinite(hi)) return 0;
+    while (hi - lo > kBracket * hi) {
+        const double mid = (lo + hi) / 2;
+        (FactorTwist(k, w, h, mid, trial) ? lo : hi) = mid;
+    }
+    return lo;
+}
+
 bool Solvable(const EnergyBeam& b, double length, const EnergyDiagram& d) {
     if (!(length > 0) || !(b.EIz > 0) || !(b.GIt > 0 || b.EIw > 0) || d.knots.size() < 2) return false;
     if (d.knots.front().at != 0 || d.knots.back().at != 1) return false;
@@ -596,10 +920,37 @@ double LongestElement(const EnergyBeam& b, double length, int refine) {
 
 double EnergyCriticalFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds, int refine) {
     if (!Solvable(b, length, d)) return 0;
-    Problem p = Assemble(b, d, LongestElement(b, length, refine));
+    const double longest = LongestElement(b, length, refine);
+    const double bending = b.EIz / (length * length), warping = b.EIw / (length * length);
+    if (!heldEnds) {
+        TwistProblem p = AssembleTwist(b, d, longest);
+        const std::size_t n = p.w.Size();
+        BandMatrix k(n, 3);
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t dd = 0; dd <= 3; ++dd) {
+                k.r[i][dd] = warping * p.kw.r[i][dd] + b.GIt * p.kt.r[i][dd];
+                p.h.r[i][dd] *= length * length / b.EIz;
+            }
+        const std::vector<std::size_t> held{0, n - 2};
+        double diagonal = 0;
+        for (std::size_t i = 0; i < n; ++i) diagonal = std::max(diagonal, k.r[i][0]);
+        Constrain(k, held, diagonal);
+        Constrain(p.w, held, 0);
+        Constrain(p.h, held, 0);
+        // The start: a parabola, near the lowest mode of uniform bending.
+        std::vector<double> start(n);
+        for (std::size_t i = 0; i < p.nodes.size(); ++i) {
+            const double x = p.nodes[i];
+            start[2 * i] = 4 * x * (1 - x);
+            start[2 * i + 1] = 4 - 8 * x;
+        }
+        for (const std::size_t i : held) start[i] = 0;
+        const double factor = LowestTwistFactor(k, p.w, p.h, std::move(start));
+        return factor > 0 && std::isfinite(factor) ? factor : 0;
+    }
+    Problem p = Assemble(b, d, longest);
     const std::size_t n = p.g.Size();
     BandMatrix k(n);
-    const double bending = b.EIz / (length * length), warping = b.EIw / (length * length);
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t dd = 0; dd <= kBand; ++dd)
             k.r[i][dd] = bending * p.ku.r[i][dd] + warping * p.kw.r[i][dd] + b.GIt * p.kt.r[i][dd];
@@ -680,8 +1031,19 @@ double LargestMoment(const EnergyDiagram& d) {
     for (const EnergyKnot& k : d.knots) largest = std::max({largest, std::fabs(k.left), std::fabs(k.right)});
     const Diagram dg{d};
     for (std::size_t k = 0; k + 1 < d.knots.size(); ++k) {
+        const double a = d.knots[k].at, b = d.knots[k + 1].at, span = b - a;
+        // Within the interval M is the straight line between its ends, at most the larger end,
+        // plus the simply supported moment of the loads inside, at most |P| span / 4 of each
+        // force and max |q| span^2 / 8 of each partial load (that of the whole span loaded at
+        // the most, the influence lines being positive): an interval whose bound is no larger
+        // than the largest found holds nothing larger.
+        double bound = std::max(std::fabs(d.knots[k].right), std::fabs(d.knots[k + 1].left));
+        for (const EnergyForce& f : d.forces)
+            if (f.at > a && f.at < b) bound += std::fabs(f.load) * span / 4;
+        for (const EnergySpread& s : d.spreads)
+            if (s.to > a && s.from < b) bound += std::max(std::fabs(s.q0), std::fabs(s.q1)) * span * span / 8;
+        if (bound <= largest) continue;
         // The pieces of the interval between its loads' places, on each of which M is one cubic.
-        const double a = d.knots[k].at, b = d.knots[k + 1].at;
         std::vector<double> cuts{a, b};
         for (const EnergyForce& f : d.forces)
             if (f.at > a && f.at < b) cuts.push_back(f.at);

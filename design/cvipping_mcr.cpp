@@ -156,10 +156,24 @@ EnergyBeam EnergyBeamOf(const Model& m, double zg) {
 // with its diagram and its loads at their places at zg above the shear centre: the critical
 // factor times the stretch's largest moment, its true peak between the diagram's points;
 // 0 when it has none.
+// A stretch's diagram with its largest moment, read once for the solutions that share it.
+struct StretchReading {
+    EnergyDiagram d;
+    double peak = 0;
+};
+StretchReading ReadStretch(const Model& m, Stretch s) {
+    StretchReading r{StretchDiagram(m, s), 0};
+    r.peak = LargestMoment(r.d);
+    return r;
+}
+
+double EnergyMcr(const Model& m, const StretchReading& r, double lmm, double zg, bool heldEnds = false) {
+    const double factor = KeptEnergyFactor(EnergyBeamOf(m, zg), lmm, r.d, heldEnds);
+    return factor > 0 ? vb::Finite(factor * r.peak) : 0;
+}
+
 double EnergyMcr(const Model& m, Stretch s, double lmm, double zg, bool heldEnds = false) {
-    const EnergyDiagram d = StretchDiagram(m, s);
-    const double factor = KeptEnergyFactor(EnergyBeamOf(m, zg), lmm, d, heldEnds);
-    return factor > 0 ? vb::Finite(factor * LargestMoment(d)) : 0;
+    return EnergyMcr(m, ReadStretch(m, s), lmm, zg, heldEnds);
 }
 
 }  // namespace
@@ -427,7 +441,8 @@ BothWaysResult BothWaysRoute(Model& m, const LoadHeights& lh, double lmm, AtCent
     const bool ownEnds = !heldEnds || bothHeld;
     const bool own = ownEnds && !mem.ManualCFactors && !mem.AltC1 && d.ShiftMy == 0;
     const std::array<float, 51> diagram = SegmentDiagram(m, 0, 50);
-    const double withLevel = EnergyMcr(m, Stretch{}, length, lh.zg, bothHeld);
+    const StretchReading whole = ReadStretch(m, Stretch{});
+    const double withLevel = EnergyMcr(m, whole, length, lh.zg, bothHeld);
     // Where the load-level solution is the member's Mcr, the solution at the shear centre
     // only has to be positive for it to be taken; its value is for the texts. Between
     // forks, with the loads at the shear centre and no Wagner term, the twist's load
@@ -456,7 +471,7 @@ BothWaysResult BothWaysRoute(Model& m, const LoadHeights& lh, double lmm, AtCent
                               std::copy(diagram.begin(), diagram.end(), moments.begin());
                               return ForkSolutionAtCentrePositive(moments);
                           }();
-    const double atCentre = onlySign ? withLevel : EnergyMcr(m, Stretch{}, length, 0, bothHeld);
+    const double atCentre = onlySign ? withLevel : EnergyMcr(m, whole, length, 0, bothHeld);
     if (onlySign && atCentreUse == AtCentre::Defer) d.McrLoadLevelPending = withLevel;
     // Over k L between forks (k >= 1) or with both ends held at k = 0.5 it is the bound's own.
     if (!heldEnds || bothHeld) r.boundInHand = withLevel;
@@ -701,8 +716,9 @@ double SegmentLoadLevelMcr(const Model& m, Stretch s, bool atShearCentre) {
     // the closed form stands: the diagram less the chord between its ends is below this part
     // of its largest moment.
     constexpr double kStraight = 1e-3;
-    EnergyDiagram d = StretchDiagram(m, s);
-    const double mMax = LargestMoment(d);
+    const StretchReading r = ReadStretch(m, s);
+    EnergyDiagram d = r.d;
+    const double mMax = r.peak;
     const double m0 = d.knots.front().right, m1 = d.knots.back().left;
     for (EnergyKnot& k : d.knots) {
         const double chord = m0 + (m1 - m0) * k.at;
@@ -712,7 +728,7 @@ double SegmentLoadLevelMcr(const Model& m, Stretch s, bool atShearCentre) {
     if (!(mMax > 0) || !(LargestMoment(d) > kStraight * mMax)) return 0;
     // Over the segment's buckling length k l: a k below 1 shortens the fork-supported beam
     // with the same diagram, as the closed form does.
-    return EnergyMcr(m, s, m.design.LtbLength * 1000.0, atShearCentre ? 0 : lh.zg);
+    return EnergyMcr(m, r, m.design.LtbLength * 1000.0, atShearCentre ? 0 : lh.zg);
 }
 
 double SegmentEnergyBound(const Model& m, Stretch s, bool /*ownShape*/) {

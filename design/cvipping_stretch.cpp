@@ -22,6 +22,9 @@ namespace velkona::CVipping {
 
 PlacedLoads LoadsOfCombination(const Model& m) {
     PlacedLoads p;
+    p.forces.reserve(56);
+    p.moments.reserve(8);
+    p.spreads.reserve(8);
     const Loads& l = m.loadsCombined;
     const double length = m.member.MemberLength;
     if (m.loads.LoadInputMode != 1 || !(length > 0)) return p;
@@ -180,8 +183,18 @@ EnergyDiagram StretchDiagram(const Model& m, Stretch s) {
             const double x = xl * length;
             return q.x1 > q.x0 ? q.q0 + (q.q1 - q.q0) * (x - q.x0) / (q.x1 - q.x0) : q.q0;
         };
-        // q in kN/m = N/mm, times the stretch's length squared in mm.
-        e.spreads.push_back({unit(x0), unit(x1), at(x0) * own * own, at(x1) * own * own});
+        // q in kN/m = N/mm, times the stretch's length squared in mm; loads over the same
+        // stretch (the uniform rows) are one.
+        const EnergySpread spread{unit(x0), unit(x1), at(x0) * own * own, at(x1) * own * own};
+        const auto same = std::find_if(e.spreads.begin(), e.spreads.end(), [&](const EnergySpread& o) {
+            return o.from == spread.from && o.to == spread.to;
+        });
+        if (same == e.spreads.end()) {
+            e.spreads.push_back(spread);
+        } else {
+            same->q0 += spread.q0;
+            same->q1 += spread.q1;
+        }
     }
     return e;
 }

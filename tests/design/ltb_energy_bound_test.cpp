@@ -199,7 +199,7 @@ TEST(LtbEnergyBound, TheMcrLinesNameWhatEachReadingUses) {
     EXPECT_NEAR(m->design.Mcr / 1e6, 5863.5, 5e-4 * 5863.5);
     const std::vector<std::string> lines = CVipping::McrBasisLines(*m);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back().rfind("Mcr = 5864.1 kNm: the energy solution of the member with its loads at their level", 0), 0u)
+    EXPECT_EQ(lines.back().rfind("Mcr = 5863.5 kNm: the energy solution of the member with its loads at their level", 0), 0u)
         << lines.back();
     Model sagging = *m;
     const CVipping::MomentSignReading reading(1);
@@ -207,7 +207,7 @@ TEST(LtbEnergyBound, TheMcrLinesNameWhatEachReadingUses) {
     CVipping::CalcLtb(sagging);
     const std::vector<std::string> read = CVipping::McrBasisLines(sagging);
     ASSERT_FALSE(read.empty());
-    EXPECT_EQ(read.back(), "Mcr = 5864.1 kNm x 75.0/300.0 = 1466.0 kNm: the critical factor of the whole diagram, its "
+    EXPECT_EQ(read.back(), "Mcr = 5863.5 kNm x 75.0/300.0 = 1465.9 kNm: the critical factor of the whole diagram, its "
                            "Mcr at its largest moment, read against its sagging moment");
 }
 

@@ -38,14 +38,21 @@
 // both signs far below the shear centre of a strongly single-symmetric I, held ends; the
 // test halves every element and finds the factor changed by less than kMeshChange).
 //
-// Eigenvalue. K - sigma G is positive definite exactly for 0 <= sigma < lambda_cr (K is, and
-// the eigenvalues of the pencil move continuously with sigma): a banded Cholesky that
-// succeeds at sigma proves sigma below the discrete critical factor. The Lanczos process on
-// K^-1 G (self-adjoint in the K inner product) gives the largest eigenvalue mu of G x = mu K x
-// from below, the Ritz value theta <= mu_max, so 1 / theta is an upper bound of the factor;
-// the Cholesky at (1 - kBracket) / theta then proves the factor within kBracket of it, and that
-// lower end is returned. Where the Lanczos process has not found the largest mu (the
-// Cholesky fails), bisection by Cholesky alone brackets it to the same width.
+// Between forks u'' is free everywhere, so the lateral displacement is taken out exactly
+// (u'' = -lambda M phi / E Iz) and the twist alone is solved: K - lambda W - lambda^2 H with
+// H = Int M^2 phi phi / E Iz, half the unknowns (see "between forks" below). With both ends
+// held u stays unknown (u' = 0 at both ends ties u'' to the whole diagram), and the pencil is
+// the linear K - lambda G.
+//
+// Eigenvalue. Q(sigma) (K - sigma G, or K - sigma W - sigma^2 H) is positive definite exactly
+// for 0 <= sigma < lambda_cr (Q(0) = K is, x'Q(sigma)x is concave in sigma for every x, and no
+// eigenvalue is met on the way): a banded Cholesky factorisation that succeeds at sigma proves
+// sigma below the discrete critical factor, and the Rayleigh functional p(x) of any x (the
+// positive root of x'Q(p)x = 0) is above it. Inverse iteration from a shift proven below
+// improves x, its functional closes the bracket from above, and the bracket is closed to
+// kBracket by a factorisation at its lower end; where the iteration leans to another mode,
+// bisection by factorisations alone still halves the bracket each round. The lower end is
+// returned.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -101,43 +108,6 @@ struct BandMatrix {
             }
     }
 };
-
-// The Cholesky factor of a band matrix, L L' = A: false where A is not positive definite.
-bool Factor(const BandMatrix& a, BandMatrix& l) {
-    const std::size_t n = a.Size(), band = static_cast<std::size_t>(a.band);
-    l.r.resize(n);
-    l.band = a.band;
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t first = i > band ? i - band : 0;
-        for (std::size_t j = first; j <= i; ++j) {
-            double s = a.r[i][i - j];
-            const std::size_t from = std::max(first, j > band ? j - band : std::size_t{0});
-            for (std::size_t k = from; k < j; ++k) s -= l.r[i][i - k] * l.r[j][j - k];
-            if (j == i) {
-                if (!(s > 0)) return false;
-                l.r[i][0] = std::sqrt(s);
-            } else {
-                l.r[i][i - j] = s / l.r[j][0];
-            }
-        }
-    }
-    return true;
-}
-
-// x = A^-1 b in place, by the factor.
-void Solve(const BandMatrix& l, std::span<double> x) {
-    const std::size_t n = l.Size(), band = static_cast<std::size_t>(l.band);
-    for (std::size_t i = 0; i < n; ++i) {
-        double s = x[i];
-        for (std::size_t d = 1; d <= band && d <= i; ++d) s -= l.r[i][d] * x[i - d];
-        x[i] = s / l.r[i][0];
-    }
-    for (std::size_t i = n; i-- > 0;) {
-        const double v = x[i] / l.r[i][0];
-        x[i] = v;
-        for (std::size_t d = 1; d <= band && d <= i; ++d) x[i - d] -= l.r[i][d] * v;
-    }
-}
 
 // ---- the diagram between its knots ----------------------------------------------------------
 
@@ -436,80 +406,7 @@ void Constrain(BandMatrix& a, const std::vector<std::size_t>& held, double diago
     }
 }
 
-BandMatrix Shifted(const BandMatrix& k, const BandMatrix& g, double sigma) {
-    BandMatrix a(k.Size(), k.band);
-    for (std::size_t i = 0; i < k.Size(); ++i)
-        for (std::size_t d = 0; d <= kBand; ++d) a.r[i][d] = k.r[i][d] - sigma * g.r[i][d];
-    return a;
-}
-
-bool PositiveDefinite(const BandMatrix& k, const BandMatrix& g, double sigma, BandMatrix& work) {
-    return Factor(Shifted(k, g, sigma), work);
-}
-
-double Dot(std::span<const double> a, std::span<const double> b) {
-    double s = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) s += a[i] * b[i];
-    return s;
-}
-
-// The largest eigenvalue of the symmetric tridiagonal matrix (alpha, beta: beta[i] couples i - 1
-// and i) by bisection on its Sturm sequence, and the last component of its unit eigenvector.
-struct TopPair {
-    double theta = 0, last = 1;
-};
-TopPair TridiagonalTop(const std::vector<double>& alpha, const std::vector<double>& beta) {
-    const std::size_t m = alpha.size();
-    double lo = 0, hi = 0;
-    for (std::size_t i = 0; i < m; ++i) {
-        const double r = (i > 0 ? std::fabs(beta[i]) : 0) + (i + 1 < m ? std::fabs(beta[i + 1]) : 0);
-        lo = std::min(lo, alpha[i] - r);
-        hi = std::max(hi, alpha[i] + r);
-    }
-    // Eigenvalues above x: the sign changes of the Sturm sequence.
-    const auto above = [&](double x) {
-        int count = 0;
-        double q = 1;
-        for (std::size_t i = 0; i < m; ++i) {
-            q = alpha[i] - x - (i > 0 ? beta[i] * beta[i] / q : 0);
-            if (q == 0) q = 1e-300;
-            if (q > 0) ++count;
-        }
-        return count;
-    };
-    for (int it = 0; it < 200 && hi - lo > 1e-15 * std::max(std::fabs(hi), std::fabs(lo)); ++it) {
-        const double mid = (lo + hi) / 2;
-        if (mid == lo || mid == hi) break;
-        (above(mid) >= 1 ? lo : hi) = mid;
-    }
-    TopPair t;
-    t.theta = hi;
-    // The eigenvector by inverse iteration on T - theta (slightly above, so that it is regular).
-    std::vector<double> v(m, 1.0), diag(m), upper(m), x(m);
-    const double shift = hi + 1e-12 * std::max(1.0, std::fabs(hi));
-    for (int pass = 0; pass < 3; ++pass) {
-        // Solve (T - shift) x = v by the Thomas algorithm.
-        for (std::size_t i = 0; i < m; ++i) {
-            diag[i] = alpha[i] - shift;
-            x[i] = v[i];
-            if (i > 0) {
-                const double f = beta[i] / diag[i - 1];
-                diag[i] -= f * beta[i];
-                x[i] -= f * x[i - 1];
-            }
-            if (diag[i] == 0) diag[i] = 1e-300;
-        }
-        for (std::size_t i = m; i-- > 0;) x[i] = (x[i] - (i + 1 < m ? beta[i + 1] * x[i + 1] : 0)) / diag[i];
-        double norm = 0;
-        for (const double c : x) norm += c * c;
-        norm = std::sqrt(norm);
-        for (std::size_t i = 0; i < m; ++i) v[i] = x[i] / norm;
-    }
-    t.last = v[m - 1];
-    return t;
-}
-
-// A twist that starts the Lanczos process: the lowest mode of uniform bending for the ends.
+// A start for the held ends' bracket: the lowest mode of uniform bending for the ends.
 std::vector<double> Start(const std::vector<double>& nodes, bool heldEnds) {
     std::vector<double> x(4 * nodes.size());
     for (std::size_t i = 0; i < nodes.size(); ++i) {
@@ -521,83 +418,6 @@ std::vector<double> Start(const std::vector<double>& nodes, bool heldEnds) {
         x[4 * i + 3] = slope;
     }
     return x;
-}
-
-// The lowest positive factor of K - lambda G (K positive definite with its factor `lk`), 0
-// where there is none.
-double LowestFactor(const BandMatrix& k, const BandMatrix& lk, const BandMatrix& g, std::vector<double> q0) {
-    const std::size_t n = k.Size();
-    constexpr int kMaxSteps = 40;
-    // Lanczos steps stop where the Ritz value's residual r makes it good to well within
-    // kBracket: its error is at most r^2 / gap, the gap to the next eigenvalue some tenths of
-    // theta, so r <= kResidual sqrt(kBracket) theta leaves it below kBracket theta / 10.
-    constexpr double kResidual = 0.1;
-    std::vector<std::vector<double>> qs, kqs;
-    std::vector<double> alpha, beta{0.0};
-    std::vector<double> kq(n), r(n), gq(n), kr(n);
-    k.Multiply(q0, kq);
-    double norm = std::sqrt(std::max(Dot(q0, kq), 0.0));
-    if (!(norm > 0)) return 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        q0[i] /= norm;
-        kq[i] /= norm;
-    }
-    qs.push_back(q0);
-    kqs.push_back(kq);
-    double theta = 0;
-    BandMatrix work;
-    for (int step = 0; step < kMaxSteps; ++step) {
-        const std::vector<double>& q = qs.back();
-        g.Multiply(q, gq);
-        r = gq;
-        Solve(lk, r);
-        const double a = Dot(gq, q);
-        alpha.push_back(a);
-        // K r = G q; take out the components along every q (twice: full reorthogonalisation).
-        kr = gq;
-        for (int pass = 0; pass < 2; ++pass)
-            for (std::size_t j = 0; j < qs.size(); ++j) {
-                const double c = Dot(r, kqs[j]);
-                for (std::size_t i = 0; i < n; ++i) {
-                    r[i] -= c * qs[j][i];
-                    kr[i] -= c * kqs[j][i];
-                }
-            }
-        const double b = std::sqrt(std::max(Dot(r, kr), 0.0));
-        const TopPair top = TridiagonalTop(alpha, beta);
-        theta = top.theta;
-        const double residual = std::fabs(b * top.last);
-        if (theta > 0 && (residual <= kResidual * theta * std::sqrt(kBracket) || b <= 1e-14 * std::fabs(theta))) break;
-        if (!(b > 0)) break;
-        beta.push_back(b);
-        for (std::size_t i = 0; i < n; ++i) {
-            r[i] /= b;
-            kr[i] /= b;
-        }
-        qs.push_back(r);
-        kqs.push_back(kr);
-    }
-    if (!(theta > 0)) {
-        // No positive mu in the Krylov space: prove none below a large factor, else bisect.
-        return 0;
-    }
-    // Proven: 1 / theta is a Ritz value, at or above the factor; the Cholesky proves the lower end.
-    double upper = 1 / theta;
-    double lower = upper * (1 - kBracket);
-    if (PositiveDefinite(k, g, lower, work)) return lower;
-    // The Lanczos process missed the lowest factor: bisect, by Cholesky alone.
-    upper = lower;
-    lower /= 2;
-    while (!PositiveDefinite(k, g, lower, work)) {
-        upper = lower;
-        lower /= 2;
-        if (lower < 1e-300) return 0;
-    }
-    while (upper - lower > kBracket * upper) {
-        const double mid = (lower + upper) / 2;
-        (PositiveDefinite(k, g, mid, work) ? lower : upper) = mid;
-    }
-    return lower;
 }
 
 // ---- between forks: the twist alone -----------------------------------------------------------
@@ -736,44 +556,48 @@ TwistProblem AssembleTwist(const EnergyBeam& b, const EnergyDiagram& d, double l
     return p;
 }
 
-// The twist's band of 3, row by row: Q(s) = K - s W - s^2 H formed as it is factorised, its
-// Cholesky factor L (rows of 4: L(i, i - d)); false where Q(s) is not positive definite.
-using Band3 = std::vector<std::array<double, 4>>;
-bool FactorTwist(const BandMatrix& k, const BandMatrix& w, const BandMatrix& h, double s, Band3& l) {
+// A band of B, row by row: Q(s) = K - s W - s^2 H formed as it is factorised, its Cholesky
+// factor L (rows of B + 1: L(i, i - d)); false where Q(s) is not positive definite.
+template <std::size_t B>
+using Bands = std::vector<std::array<double, B + 1>>;
+
+template <std::size_t B>
+bool FactorBand(const BandMatrix& k, const BandMatrix& w, const BandMatrix& h, double s, Bands<B>& l) {
     const std::size_t n = k.Size();
     l.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
-        std::array<double, 4> a{};
-        for (std::size_t d = 0; d < 4; ++d) a[d] = k.r[i][d] - s * (w.r[i][d] + s * h.r[i][d]);
-        std::array<double, 4>& li = l[i];
-        li = {0, 0, 0, 0};
-        // L(i, j) for j = i - 3 .. i - 1, then the pivot.
-        for (std::size_t d = std::min<std::size_t>(3, i); d >= 1; --d) {
+        std::array<double, B + 1> a{};
+        for (std::size_t d = 0; d <= B; ++d) a[d] = k.r[i][d] - s * (w.r[i][d] + s * h.r[i][d]);
+        std::array<double, B + 1>& li = l[i];
+        li.fill(0);
+        // L(i, j) for j = i - B .. i - 1, then the pivot.
+        for (std::size_t d = std::min(B, i); d >= 1; --d) {
             const std::size_t j = i - d;
             double v = a[d];
-            // Sum over m < j of L(i, m) L(j, m): m = i - e, e > d, and j - m = e - d <= 3.
-            for (std::size_t e = d + 1; e <= 3 && e <= i; ++e) v -= li[e] * l[j][e - d];
+            // Sum over m < j of L(i, m) L(j, m): m = i - e, e > d, and j - m = e - d <= B.
+            for (std::size_t e = d + 1; e <= B && e <= i; ++e) v -= li[e] * l[j][e - d];
             li[d] = v / l[j][0];
         }
         double pivot = a[0];
-        for (std::size_t d = 1; d <= 3 && d <= i; ++d) pivot -= li[d] * li[d];
+        for (std::size_t d = 1; d <= B && d <= i; ++d) pivot -= li[d] * li[d];
         if (!(pivot > 0)) return false;
         li[0] = std::sqrt(pivot);
     }
     return true;
 }
 
-void SolveTwist(const Band3& l, std::span<double> x) {
+template <std::size_t B>
+void SolveBand(const Bands<B>& l, std::span<double> x) {
     const std::size_t n = l.size();
     for (std::size_t i = 0; i < n; ++i) {
         double v = x[i];
-        for (std::size_t d = 1; d <= 3 && d <= i; ++d) v -= l[i][d] * x[i - d];
+        for (std::size_t d = 1; d <= B && d <= i; ++d) v -= l[i][d] * x[i - d];
         x[i] = v / l[i][0];
     }
     for (std::size_t i = n; i-- > 0;) {
         const double v = x[i] / l[i][0];
         x[i] = v;
-        for (std::size_t d = 1; d <= 3 && d <= i; ++d) x[i - d] -= l[i][d] * v;
+        for (std::size_t d = 1; d <= B && d <= i; ++d) x[i - d] -= l[i][d] * v;
     }
 }
 
@@ -781,13 +605,14 @@ void SolveTwist(const Band3& l, std::span<double> x) {
 struct Forms {
     double k = 0, w = 0, h = 0;
 };
+template <std::size_t B>
 Forms FormsOf(const BandMatrix& k, const BandMatrix& w, const BandMatrix& h, std::span<const double> x) {
     Forms f;
     for (std::size_t i = 0; i < x.size(); ++i) {
         f.k += k.r[i][0] * x[i] * x[i];
         f.w += w.r[i][0] * x[i] * x[i];
         f.h += h.r[i][0] * x[i] * x[i];
-        for (std::size_t d = 1; d <= 3 && d <= i; ++d) {
+        for (std::size_t d = 1; d <= B && d <= i; ++d) {
             const double p = 2 * x[i] * x[i - d];
             f.k += k.r[i][d] * p;
             f.w += w.r[i][d] * p;
@@ -798,11 +623,12 @@ Forms FormsOf(const BandMatrix& k, const BandMatrix& w, const BandMatrix& h, std
 }
 
 // y = (W + c H) x.
+template <std::size_t B>
 void Pull(const BandMatrix& w, const BandMatrix& h, double c, std::span<const double> x, std::span<double> y) {
     const std::size_t n = x.size();
     for (std::size_t i = 0; i < n; ++i) y[i] = (w.r[i][0] + c * h.r[i][0]) * x[i];
     for (std::size_t i = 1; i < n; ++i)
-        for (std::size_t d = 1; d <= 3 && d <= i; ++d) {
+        for (std::size_t d = 1; d <= B && d <= i; ++d) {
             const double a = w.r[i][d] + c * h.r[i][d];
             y[i] += a * x[i - d];
             y[i - d] += a * x[i];
@@ -825,71 +651,80 @@ double RayleighFunctional(const Forms& f) {
 // functional, tries to close the bracket at hi (1 - kBracket), and else moves lo or hi to
 // nine tenths of the way up: the bracket shrinks every round, and the twist's functional
 // converges quadratically once lo is near.
-double LowestTwistFactor(const BandMatrix& k, const BandMatrix& w, const BandMatrix& h, std::vector<double> phi) {
+template <std::size_t B>
+double LowestPencilFactor(const BandMatrix& k, const BandMatrix& w, const BandMatrix& h,
+                          const std::vector<std::vector<double>>& starts) {
     constexpr int kRounds = 60;
-    thread_local Band3 factor, trial;
-    thread_local std::vector<double> y;
+    thread_local Bands<B> factor, trial;
+    thread_local std::vector<double> y, phi;
+    const auto functional = [&](std::span<const double> x) { return RayleighFunctional(FormsOf<B>(k, w, h, x)); };
+    // The start of the least functional.
     double lo = 0, hi = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const double p = functional(starts[i]);
+        if (i == 0 || p < hi) {
+            phi = starts[i];
+            hi = p;
+        }
+    }
     y.resize(phi.size());
-    const auto functional = [&](std::span<const double> x) { return RayleighFunctional(FormsOf(k, w, h, x)); };
-    hi = std::min(hi, functional(phi));
     // The first shift at four fifths of the start's functional, where the start is near the
-    // mode: K = Q(0) is positive definite (the sum of the warping's and the torsion's, each
-    // positive definite with phi held at the forks), and x'Q(s)x is concave in s (H >= 0), so
-    // Q is positive definite all the way from 0 to a shift where its factorisation succeeds.
+    // mode: K = Q(0) is positive definite (the sum of stiffnesses each positive definite with
+    // the ends held), and x'Q(s)x is concave in s (H >= 0), so Q is positive definite all the
+    // way from 0 to a shift where its factorisation succeeds.
     constexpr double kFirstShift = 0.8;
-    if (std::isfinite(hi) && FactorTwist(k, w, h, kFirstShift * hi, factor)) {
+    if (std::isfinite(hi) && FactorBand<B>(k, w, h, kFirstShift * hi, factor)) {
         lo = kFirstShift * hi;
     } else {
         if (std::isfinite(hi)) hi *= kFirstShift;
-        if (!FactorTwist(k, w, h, 0, factor)) return 0;
+        if (!FactorBand<B>(k, w, h, 0, factor)) return 0;
     }
+    bool failed = false;  // the last shift tried was not positive definite
     for (int round = 0; round < kRounds; ++round) {
         // The next twist.
         const double shiftSum = lo + (std::isfinite(hi) ? hi : lo);
-        Pull(w, h, shiftSum, phi, y);
-        SolveTwist(factor, y);
+        Pull<B>(w, h, shiftSum, phi, y);
+        SolveBand<B>(factor, y);
         double size = 0;
         for (const double v : y) size = std::max(size, std::fabs(v));
         if (!(size > 0) || !std::isfinite(size)) break;
         for (std::size_t i = 0; i < y.size(); ++i) phi[i] = y[i] / size;
         const double before = hi;
-        hi = std::min(hi, functional(phi));
+        const Forms f = FormsOf<B>(k, w, h, phi);
+        hi = std::min(hi, RayleighFunctional(f));
+        double s;
         if (!std::isfinite(hi)) {
-            // No twist does work yet: try a larger shift.
-            const double s = lo > 0 ? 2 * lo : 1;
-            if (!FactorTwist(k, w, h, s, trial)) {
-                hi = s;
-            } else {
-                lo = s;
-                std::swap(factor, trial);
+            // No twist does work yet: a larger shift, from the scale of the twist's own terms.
+            s = lo > 0 ? 2 * lo : std::fabs(f.w) > 0 ? f.k / std::fabs(f.w) : 1;
+        } else {
+            // Where the functional still moves by more than the bracket, the bracket cannot
+            // close yet: the shift moves up to four such moves below it; where the last shift
+            // failed (the twist leans to another mode), halfway.
+            const double moved = std::isfinite(before) ? (before - hi) / hi : 1.0;
+            if (moved <= kBracket) {
+                const double closing = hi * (1 - kBracket);
+                if (closing <= lo) return lo;
+                if (FactorBand<B>(k, w, h, closing, trial)) return closing;
+                hi = closing;  // not positive definite there
             }
-            if (lo > 1e300) return 0;
-            continue;
+            s = failed || moved > 0.1 ? (lo + hi) / 2 : hi * (1 - 4 * std::max(moved, kBracket));
+            if (!(s > lo)) s = (lo + hi) / 2;
         }
-        // Where the functional still moves by more than the bracket, the bracket cannot close
-        // yet: the shift moves up to four such moves below it (nine tenths of the way at most).
-        const double moved = std::isfinite(before) ? (before - hi) / hi : 1.0;
-        if (moved <= kBracket) {
-            const double closing = hi * (1 - kBracket);
-            if (closing <= lo) return lo;
-            if (FactorTwist(k, w, h, closing, trial)) return closing;
-            hi = closing;  // not positive definite there
-        }
-        const double s = std::max(lo + 0.9 * (hi - lo) * (moved > 0.1 ? 1.0 : 0.0), hi * (1 - 4 * std::max(moved, kBracket)));
-        if (!(s > lo)) continue;
-        if (FactorTwist(k, w, h, s, trial)) {
+        if (FactorBand<B>(k, w, h, s, trial)) {
             lo = s;
             std::swap(factor, trial);
+            failed = false;
         } else {
-            hi = s;
+            hi = std::min(hi, s);
+            failed = true;
         }
+        if (lo > 1e300) return 0;
     }
     // Bisection, by factorisations alone.
     if (!std::isfinite(hi)) return 0;
     while (hi - lo > kBracket * hi) {
         const double mid = (lo + hi) / 2;
-        (FactorTwist(k, w, h, mid, trial) ? lo : hi) = mid;
+        (FactorBand<B>(k, w, h, mid, trial) ? lo : hi) = mid;
     }
     return lo;
 }
@@ -945,7 +780,7 @@ double EnergyCriticalFactor(const EnergyBeam& b, double length, const EnergyDiag
             start[2 * i + 1] = 4 - 8 * x;
         }
         for (const std::size_t i : held) start[i] = 0;
-        const double factor = LowestTwistFactor(k, p.w, p.h, std::move(start));
+        const double factor = LowestPencilFactor<3>(k, p.w, p.h, {start});
         return factor > 0 && std::isfinite(factor) ? factor : 0;
     }
     Problem p = Assemble(b, d, longest);
@@ -960,11 +795,15 @@ double EnergyCriticalFactor(const EnergyBeam& b, double length, const EnergyDiag
     for (std::size_t i = 0; i < n; ++i) diagonal = std::max(diagonal, k.r[i][0]);
     Constrain(k, held, diagonal);
     Constrain(p.g, held, 0);
-    BandMatrix lk;
-    if (!Factor(k, lk)) return 0;
+    // The linear pencil K - lambda G: the same bracket with H = 0.
+    const BandMatrix none(n);
+    // Starts with the lateral displacement either way round against the twist: one of them
+    // the diagram's work makes positive.
     std::vector<double> start = Start(p.nodes, heldEnds);
     for (const std::size_t i : held) start[i] = 0;
-    const double factor = LowestFactor(k, lk, p.g, std::move(start));
+    std::vector<double> other = start;
+    for (std::size_t i = 0; i < other.size(); i += 4) other[i] = -other[i], other[i + 1] = -other[i + 1];
+    const double factor = LowestPencilFactor<kBand>(k, p.g, none, {start, other});
     return factor > 0 && std::isfinite(factor) ? factor : 0;
 }
 

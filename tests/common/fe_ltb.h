@@ -14,8 +14,9 @@
 //   Mcr = zj Pz + sqrt(zj^2 Pz^2 + Pz (GIt + EIw pi^2 / l^2)), Pz = pi^2 EIz / l^2.
 // u and phi are both cubic Hermite fields (u, u', phi, phi' at each node). Nodes stand at each
 // force, each applied moment, each end of a partial load and each place where M changes sign,
-// besides n equal divisions, so that within an element M is one cubic of one sign and every
-// integral is exact by five-point Gauss quadrature. Ends: forks (u = phi = 0) or held against
+// besides n divisions, so that within an element M is one cubic of one sign and every
+// integral is exact by five-point Gauss quadrature (but for what lies within a fiftieth of a
+// division of a node, where no shorter element is made: Nodes). Ends: forks (u = phi = 0) or held against
 // lateral bending and warping as well (u = u' = phi = phi' = 0).
 // The lowest positive factor lambda on the loads (and on the end moments with them) solves
 // K a = lambda G a; K is positive definite, so lambda is where K - lambda G stops being so, found
@@ -210,27 +211,45 @@ struct Hermite {
 
 }  // namespace detail
 
-// The element nodes of a stretch: n equal divisions, each place where the diagram turns or
-// steps, and each place where M changes sign (where |M| zj turns); nodes closer than a
-// millionth of the length merged.
+// An element far shorter than the others ruins the factorisation: its bending terms grow as
+// 1/h^3, and a sliver of a tenth of a millimetre beside the 300 mm elements of a 20 m girder
+// (10^10 times their stiffness) leaves too few digits for the sign of the pivots that the
+// bisection reads (the factor of such a girder jumped by up to 20 % with the number of
+// elements). So no element is shorter than this part of a division.
+constexpr double kShortestElement = 0.02;
+
+// The element nodes of a stretch: each place where the diagram turns or steps, each place where
+// M changes sign (where |M| zj turns), and n divisions of the length. Of nodes closer than
+// kShortestElement of a division the one that matters most stays: an end, then a place, then a
+// sign change, then a division (the divisions need not be equal; a division beside a sign
+// change moves onto it). What is then left inside an element lies within that distance d of
+// its node: a kink of |M| changes the Wagner integral over d by at most 2 zj |M'| d^2 phi'^2,
+// a couple's step or a load's end by its size over d, a force moves by d; all of that is a
+// few parts in a million of the stretch's integrals.
 inline std::vector<double> Nodes(const Stretch& s, int n) {
-    const double l = s.length;
-    std::vector<double> x = s.Places();
-    for (int i = 1; i < n; ++i) x.push_back(l * i / n);
-    std::sort(x.begin(), x.end());
-    const auto merge = [l](std::vector<double>& v) {
-        std::vector<double> out;
-        for (double p : v)
-            if (out.empty() || p - out.back() > 1e-6 * l) out.push_back(p);
-        out.back() = l;
-        v = out;
+    const double l = s.length, shortest = kShortestElement * l / n;
+    struct Node {
+        double x;
+        int rank;  // 0 a division, 1 a sign change, 2 a place, 3 an end
     };
-    merge(x);
+    std::vector<Node> nodes{{0, 3}, {l, 3}};
+    for (double p : s.Places()) nodes.push_back({p, 2});
+    for (int i = 1; i < n; ++i) nodes.push_back({l * i / n, 0});
+    const auto merge = [&nodes, shortest] {
+        std::sort(nodes.begin(), nodes.end(), [](const Node& a, const Node& b) { return a.x < b.x; });
+        std::vector<Node> out;
+        for (const Node& p : nodes) {
+            if (out.empty() || p.x - out.back().x > shortest) out.push_back(p);
+            else if (p.rank > out.back().rank) out.back() = p;
+        }
+        nodes = out;
+    };
+    merge();
     // Sign changes of M inside the elements (the steps of couples lie on nodes).
-    std::vector<double> roots;
-    for (std::size_t e = 0; e + 1 < x.size(); ++e) {
+    std::vector<Node> roots;
+    for (std::size_t e = 0; e + 1 < nodes.size(); ++e) {
         constexpr int kSamples = 16;
-        const double a = x[e], b = x[e + 1];
+        const double a = nodes[e].x, b = nodes[e + 1].x;
         for (int j = 0; j < kSamples; ++j) {
             double lo = a + (b - a) * j / kSamples, hi = a + (b - a) * (j + 1) / kSamples;
             double mlo = s.Moment(lo, 1), mhi = s.Moment(hi, -1);
@@ -239,12 +258,13 @@ inline std::vector<double> Nodes(const Stretch& s, int n) {
                 const double mid = (lo + hi) / 2, mm = s.Moment(mid);
                 if ((mm < 0) == (mlo < 0)) lo = mid, mlo = mm; else hi = mid;
             }
-            roots.push_back((lo + hi) / 2);
+            roots.push_back({(lo + hi) / 2, 1});
         }
     }
-    x.insert(x.end(), roots.begin(), roots.end());
-    std::sort(x.begin(), x.end());
-    merge(x);
+    nodes.insert(nodes.end(), roots.begin(), roots.end());
+    merge();
+    std::vector<double> x;
+    for (const Node& p : nodes) x.push_back(p.x);
     return x;
 }
 

@@ -234,5 +234,25 @@ TEST(FeLtbReference, APartCarriesTheMomentsOfTheWhole) {
     EXPECT_NEAR(after.mLeft, hand(6000 + 1e-9), 1);
 }
 
+// An element no shorter than a fiftieth of a division: a moment changing sign a hair from a
+// division of a long single-symmetric girder made a sliver element whose stiffness outgrew the
+// others by ten orders, and the factor jumped with the number of elements (0.549 at 64, 0.636
+// at 128, 0.454 at 192 where 16, 32, 48 and 96 meet at 0.5719). Uniform and point loads of
+// both directions far below the shear centre, end moments and a moment in the span.
+TEST(FeLtbReference, ASignChangeBesideADivisionLeavesTheFactorConverged) {
+    const Section girder{1.174e13, 4.43532e17, 2.77415e10, 120.09, -120.09};
+    Stretch s;
+    s.length = 20347.6;
+    s.mLeft = 446.066e6;
+    s.mRight = 302.106e6;
+    s.partials.push_back({-15.0733, -15.0733, 0, 20347.6, -81.9897});
+    s.forces.push_back({106449, 14525.1, -81.9897});
+    s.forces.push_back({-29016.4, 14725.5, -81.9897});
+    s.couples.push_back({-49.1364e6, 3457.89});
+    const double reference = CriticalFactor(girder, s, Ends::Forks, 48);
+    for (const int n : {32, 64, 96, 128, 192, 256})
+        EXPECT_NEAR(CriticalFactor(girder, s, Ends::Forks, n), reference, 1e-4 * reference) << n << " elements";
+}
+
 }  // namespace
 }  // namespace velkona

@@ -49,7 +49,13 @@ struct Worst {
 // (Mcr over the moment it reads) over that stretch's; and, where the member is read for each
 // sign of its moments, each segment's reading of a sign (its critical factor times its largest
 // moment of that sign, MomentSignReading) over the elements' factor times that moment.
-inline Worst SegmentRatios(const Model& m) {
+// The program reads its moments off the analysis's diagram, which differs from the statics of
+// the loads by `mismatch` (N mm, DiagramMismatch at the points, and so between them: the program
+// reads there the points' straight line plus the loads between them): a partial load analysed
+// as forces at the centres of its strips bends the diagram at the points by up to q s^2 / 8, a
+// large part of a small moment of one sign beside it. A reading's Mcr is its critical factor
+// times the moment the check reads with it, so each moment here is taken that much larger.
+inline Worst SegmentRatios(const Model& m, double mismatch = 0) {
     Worst worst;
     const int n = m.design.LateralRestraintCountUsed;
     const Section sec = SectionOf(m);
@@ -59,7 +65,7 @@ inline Worst SegmentRatios(const Model& m) {
         const Stretch s = SegmentOf(member, i, n);
         const auto at = static_cast<std::size_t>(i);
         factor[at] = RouteFactor(sec, s, m.member.LtbLengthFactor);
-        if (factor[at] > 0) worst.Take(m.design.SegmentMcr[at] / (factor[at] * s.PeakMoment()), "segment " + std::to_string(i));
+        if (factor[at] > 0) worst.Take(m.design.SegmentMcr[at] / (factor[at] * (s.PeakMoment() + mismatch)), "segment " + std::to_string(i));
     }
     const auto g = static_cast<std::size_t>(m.member.LtbGoverningIndex);
     if (factor[g] > 0 && m.analysis.MyEdGov != 0)
@@ -76,7 +82,7 @@ inline Worst SegmentRatios(const Model& m) {
             // nothing against it; a reading of the segment's larger sign is the Mcr above.
             if (read.design.SegmentMcr[at] == m.design.SegmentMcr[at]) continue;
             if (!(moment > 1e-6 * member.PeakMoment()) || !(factor[at] > 0)) continue;
-            worst.Take(read.design.SegmentMcr[at] / (factor[at] * moment),
+            worst.Take(read.design.SegmentMcr[at] / (factor[at] * (moment + mismatch)),
                        "segment " + std::to_string(i) + ", its moments of sign " + std::to_string(sign));
         }
     }

@@ -142,7 +142,8 @@ void Check(const Model& m, const std::string& what, Tally& tally) {
     double strips = 0;
     for (const fe::Partial& q : member.partials)
         strips += std::max(std::fabs(q.q1), std::fabs(q.q2)) * std::pow((q.to - q.from) / 1000 / 20, 2) / 4;
-    EXPECT_LT(fe::DiagramMismatch(m, member), kDiagram * peak + kDiagramFloor + strips) << what;
+    const double mismatch = fe::DiagramMismatch(m, member);
+    EXPECT_LT(mismatch, kDiagram * peak + kDiagramFloor + strips) << what;
     double ratio = 0;
     std::string where;
     if (m.design.LateralRestraintCountUsed == 0) {
@@ -152,7 +153,7 @@ void Check(const Model& m, const std::string& what, Tally& tally) {
         where = "the whole member";
         tally.worstWhole.Take(ratio, what);
     } else {
-        const fe::Worst w = fe::SegmentRatios(m);
+        const fe::Worst w = fe::SegmentRatios(m, mismatch * 1e6);
         if (w.where.empty()) return;
         ratio = w.ratio;
         where = w.where;
@@ -167,27 +168,59 @@ void Check(const Model& m, const std::string& what, Tally& tally) {
     }
 }
 
-TEST(LtbFeSweep, DISABLED_EveryWholeMemberAndSegmentMcrMeetsTheElementsOfItsRoute) {
+// The sweep's next member on a copy of `start`; returns its profile type.
+int16_t NextMember(Model& m, const Model& start, Random& r) {
+    static const std::vector<int16_t> codes = ICodes();
+    const int16_t code =
+        r.Chance(0.5) ? static_cast<int16_t>(kWeldedISingleSym) : codes[static_cast<std::size_t>(r.Int(0, static_cast<int>(codes.size()) - 1))];
+    m = start;
+    RandomFeMember(m, code, r);
+    return code;
+}
+
+void CalculateAndCheck(Model& m, int i, int16_t code, Tally& tally) {
+    CControl::Calculate(m);
+    if (m.display->velkona.ErrorVisible || m.design.LtbCheckOnUsed != 1) return;
+    Check(m, "member " + std::to_string(i) + ", profile type " + std::to_string(code) + ", k " +
+                 std::to_string(m.member.LtbLengthFactor) + ", support " + std::to_string(m.member.SupportCase) +
+                 ", restraints " + std::to_string(m.design.LateralRestraintCountUsed),
+          tally);
+}
+
+// Members of the enlarged sweep that once lay above the elements, each for a fault of the
+// tests' own: a single-symmetric girder and a joist whose moment changes sign a hair from an
+// element division (the elements' sliver: 1.041 and 1.0065 times), and three segments whose
+// small moments of one sign lie beside a partial load that the analysis takes as forces at its
+// strips' centres (its diagram 2.4 %, 0.7 % and 0.6 % above the statics there, and the
+// program's Mcr the critical factor times its own moment).
+TEST(LtbFeSweep, MembersOnceAboveTheElementsMeetThem) {
     CControl::ScopedSteps scoped(testing::ProgramSteps());
     const std::unique_ptr<Model> start = testing::StartingProject();
     ASSERT_NE(start, nullptr);
-    const std::vector<int16_t> codes = ICodes();
-    ASSERT_FALSE(codes.empty());
+    const std::vector<int> chosen = {550, 2719, 3056, 3894, 4407};
+    Random r(kSeed);
+    auto m = std::make_unique<Model>(*start);
+    Tally tally;
+    for (int i = 0; i <= chosen.back(); ++i) {
+        const int16_t code = NextMember(*m, *start, r);
+        if (std::find(chosen.begin(), chosen.end(), i) != chosen.end()) CalculateAndCheck(*m, i, code, tally);
+    }
+    EXPECT_EQ(tally.checked, static_cast<int>(chosen.size()));
+    EXPECT_EQ(tally.above, 0) << "worst " << tally.worst.ratio << ": " << tally.worst.where;
+}
+
+TEST(LtbFeSweep, EveryWholeMemberAndSegmentMcrMeetsTheElementsOfItsRoute) {
+    CControl::ScopedSteps scoped(testing::ProgramSteps());
+    const std::unique_ptr<Model> start = testing::StartingProject();
+    ASSERT_NE(start, nullptr);
+    ASSERT_FALSE(ICodes().empty());
     Random r(kSeed);
     auto m = std::make_unique<Model>(*start);
     const int members = testing::SweepSize(kMembers);
     Tally tally;
     for (int i = 0; i < members; ++i) {
-        const int16_t code =
-            r.Chance(0.5) ? static_cast<int16_t>(kWeldedISingleSym) : codes[static_cast<std::size_t>(r.Int(0, static_cast<int>(codes.size()) - 1))];
-        *m = *start;
-        RandomFeMember(*m, code, r);
-        CControl::Calculate(*m);
-        if (m->display->velkona.ErrorVisible || m->design.LtbCheckOnUsed != 1) continue;
-        Check(*m, "member " + std::to_string(i) + ", profile type " + std::to_string(code) + ", k " +
-                      std::to_string(m->member.LtbLengthFactor) + ", support " + std::to_string(m->member.SupportCase) +
-                      ", restraints " + std::to_string(m->design.LateralRestraintCountUsed),
-              tally);
+        const int16_t code = NextMember(*m, *start, r);
+        CalculateAndCheck(*m, i, code, tally);
     }
     EXPECT_EQ(tally.above, 0) << tally.above << " of " << tally.checked << " members above (" << tally.segmentsAbove << " of "
                               << tally.segmented << " with restraints); worst " << tally.worst.ratio << ": " << tally.worst.where
@@ -197,6 +230,7 @@ TEST(LtbFeSweep, DISABLED_EveryWholeMemberAndSegmentMcrMeetsTheElementsOfItsRout
     RecordProperty("checked", tally.checked);
     RecordProperty("above", tally.above);
     RecordProperty("worst", std::to_string(tally.worst.ratio));
+    RecordProperty("worstWhere", tally.worst.where);
 }
 
 }  // namespace

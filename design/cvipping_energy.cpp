@@ -797,13 +797,28 @@ double EnergyCriticalFactor(const EnergyBeam& b, double length, const EnergyDiag
     Constrain(p.g, held, 0);
     // The linear pencil K - lambda G: the same bracket with H = 0.
     const BandMatrix none(n);
-    // Starts with the lateral displacement either way round against the twist: one of them
-    // the diagram's work makes positive.
-    std::vector<double> start = Start(p.nodes, heldEnds);
-    for (const std::size_t i : held) start[i] = 0;
-    std::vector<double> other = start;
-    for (std::size_t i = 0; i < other.size(); i += 4) other[i] = -other[i], other[i + 1] = -other[i + 1];
-    const double factor = LowestPencilFactor<kBand>(k, p.g, none, {start, other});
+    // The start: the twist of uniform bending with the lateral displacement of the same shape
+    // scaled by the alpha that makes its Rayleigh quotient least (u and phi are of other units,
+    // and the diagram's work is their product): with ku = u'Ku, kp = phi'K phi, w = phi'G phi
+    // and c = -u'G phi, the quotient (alpha^2 ku + kp) / (w + 2 alpha c) is least where
+    // c ku alpha^2 + w ku alpha - c kp = 0.
+    std::vector<double> twist = Start(p.nodes, heldEnds), lateral = twist;
+    for (const std::size_t i : held) twist[i] = lateral[i] = 0;
+    for (std::size_t i = 0; i < twist.size(); i += 4) twist[i] = twist[i + 1] = lateral[i + 2] = lateral[i + 3] = 0;
+    const Forms onlyLateral = FormsOf<kBand>(k, p.g, none, lateral), onlyTwist = FormsOf<kBand>(k, p.g, none, twist);
+    std::vector<double> both(twist.size());
+    for (std::size_t i = 0; i < both.size(); ++i) both[i] = twist[i] + lateral[i];
+    const double c = (FormsOf<kBand>(k, p.g, none, both).w - onlyTwist.w) / 2, ku = onlyLateral.k;
+    std::vector<std::vector<double>> starts{both};
+    if (c != 0 && ku > 0) {
+        const double w = onlyTwist.w, root = std::sqrt(w * w * ku * ku + 4 * c * c * ku * onlyTwist.k);
+        for (const double alpha : {(-w * ku + root) / (2 * c * ku), (-w * ku - root) / (2 * c * ku)}) {
+            std::vector<double> x(twist.size());
+            for (std::size_t i = 0; i < x.size(); ++i) x[i] = twist[i] + alpha * lateral[i];
+            starts.push_back(std::move(x));
+        }
+    }
+    const double factor = LowestPencilFactor<kBand>(k, p.g, none, starts);
     return factor > 0 && std::isfinite(factor) ? factor : 0;
 }
 

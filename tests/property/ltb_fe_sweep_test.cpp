@@ -9,7 +9,13 @@
 // both signs, forces close together, point moments; every support but the cantilever, springs;
 // no restraint or 1 to 6; k from 0.5 to 2. Typed moment factors and cantilevers stand as given.
 //
-// Size: VELKONA_SWEEP_SCALE=n runs n times as many members (the same first ones).
+// Size: VELKONA_SWEEP_SCALE=n runs n times as many members (the same first ones). At 20 times
+// every member holds (the worst 1.0044, a whole member by the energy solution between forks).
+// Beyond it two kinds of member lie above (DISABLED_HeldEndMembersBentOnAShortStretch... below)
+// and one more: the analysis takes a partial load as forces at its strips' centres, and a long
+// one bends its diagram up to q s^2 / 8 away from the statics (member 18878 at 150 times: 3.9
+// kNm on 182.7); the program's critical factor is that diagram's (the elements give 0.9037 for
+// the strips' forces, the program 0.9033) and 1.7 % above the load's own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -193,11 +199,11 @@ void CalculateAndCheck(Model& m, int i, int16_t code, Tally& tally) {
 // small moments of one sign lie beside a partial load that the analysis takes as forces at its
 // strips' centres (its diagram 2.4 %, 0.7 % and 0.6 % above the statics there, and the
 // program's Mcr the critical factor times its own moment).
-TEST(LtbFeSweep, MembersOnceAboveTheElementsMeetThem) {
+// The sweep's members `chosen` (in rising order), each within kConverged of the elements.
+void ExpectChosenMeetTheElements(const std::vector<int>& chosen) {
     CControl::ScopedSteps scoped(testing::ProgramSteps());
     const std::unique_ptr<Model> start = testing::StartingProject();
     ASSERT_NE(start, nullptr);
-    const std::vector<int> chosen = {550, 2719, 3056, 3894, 4407};
     Random r(kSeed);
     auto m = std::make_unique<Model>(*start);
     Tally tally;
@@ -208,6 +214,22 @@ TEST(LtbFeSweep, MembersOnceAboveTheElementsMeetThem) {
     EXPECT_EQ(tally.checked, static_cast<int>(chosen.size()));
     EXPECT_EQ(tally.above, 0) << "worst " << tally.worst.ratio << ": " << tally.worst.where;
 }
+
+TEST(LtbFeSweep, MembersOnceAboveTheElementsMeetThem) { ExpectChosenMeetTheElements({550, 2719, 3056, 3894, 4407}); }
+
+// Left for the energy solution's mesh, found at 60 and 150 times the sweep's size: the held
+// ends' solution where the mode lives on a short stretch. The program's factor is the elements'
+// with 16 divisions (elements of a sixteenth of the member, the twist's length being longer);
+// the elements converge 2.7 % and 1.2 % lower.
+// - Member 7210: a single-symmetric I 612 mm (zj -119.8 / +119.8 mm), 7.651 m fixed at both
+//   ends, k 0.5, 165.6 kN up at 0.254 m and 95.8 kN down at 0.433 m at the centroid (89.6 mm
+//   above the shear centre): M -17.7 kNm at the first force and below 0.5 kNm beyond the
+//   second; 68 408 against 66 614 (lambda_LT far below the plateau: no utilisation changes).
+// - Member 43703: a single-symmetric I 935 mm (zj -386.2 / +386.2 mm), 10.91 m fixed at both
+//   ends, k 0.7, a 164.1 kN force up at 2.312 m on the top flange (912.5 mm above the shear
+//   centre) between moments of 203.6, -31.8 and 21.7 kNm at 2.131, 2.288 and 2.385 m;
+//   194.56 against 192.34 (the elements with 16 divisions 194.49).
+TEST(LtbFeSweep, DISABLED_HeldEndMembersBentOnAShortStretchMeetTheElements) { ExpectChosenMeetTheElements({7210, 43703}); }
 
 TEST(LtbFeSweep, EveryWholeMemberAndSegmentMcrMeetsTheElementsOfItsRoute) {
     CControl::ScopedSteps scoped(testing::ProgramSteps());

@@ -332,10 +332,13 @@ void AddPiece(BandMatrix& g, const EnergyBeam& b, const Diagram& dg, std::size_t
     for (std::size_t p = 1; p < cuts.size(); ++p) {
         const double lo = cuts[p - 1], len = cuts[p] - lo;
         if (!(len > 0)) continue;
+        std::array<double, 4> xs{}, ms{};
+        for (std::size_t q = 0; q < 4; ++q) xs[q] = lo + len * kGaussAt[q];
+        dg.AtPlaces(k, xs.data(), 4, ms.data());
         for (std::size_t q = 0; q < 4; ++q) {
-            const double x = lo + len * kGaussAt[q], weight = len * kGaussWeight[q];
+            const double x = xs[q], weight = len * kGaussWeight[q];
             const Shapes s = ShapesAt((x - x0) / h, h);
-            const double m = dg.At(k, x);
+            const double m = ms[q];
             // -2 zj |M| with zj of the compressed flange: top for sagging.
             const double wagner = m > 0 ? -2 * b.zjTop * m : 2 * b.zjBot * m;
             const double load = dg.Load(x) * b.zg;

@@ -186,8 +186,34 @@ Shapes ShapesAt(double t, double h) {
 
 // The nodes (x / l) of a stretch's mesh: its ends, every force, each partial load's ends and
 // every step of M, and between them equal elements no longer than `longest`.
+// Where the diagram lives: the stretch from the knot before the first whose moment reaches
+// kLive of the largest to the knot after the last. A mode that lives on a short stretch (a
+// diagram that nearly vanishes over most of the member: forces near a held end) takes as many
+// elements there as a mode over the whole stretch; elsewhere the elements stay as they were,
+// so the mesh only gains (a Ritz solution on a finer mesh is no higher).
+struct Live {
+    double from = 0, to = 1;
+};
+Live LiveStretch(const EnergyDiagram& d) {
+    constexpr double kLive = 0.1;
+    double largest = 0;
+    for (const EnergyKnot& k : d.knots) largest = std::max({largest, std::fabs(k.left), std::fabs(k.right)});
+    Live live{1, 0};
+    for (std::size_t i = 0; i < d.knots.size(); ++i) {
+        const EnergyKnot& k = d.knots[i];
+        if (std::max(std::fabs(k.left), std::fabs(k.right)) < kLive * largest) continue;
+        live.from = std::min(live.from, d.knots[i > 0 ? i - 1 : 0].at);
+        live.to = std::max(live.to, d.knots[std::min(i + 1, d.knots.size() - 1)].at);
+    }
+    if (!(live.to > live.from)) return {};
+    return live;
+}
+
 std::vector<double> Nodes(const EnergyDiagram& d, double longest, bool atKnots = false) {
-    std::vector<double> at{0.0, 1.0};
+    // Within the stretch where the diagram lives, as many elements as over the whole.
+    const Live live = LiveStretch(d);
+    const double livingLongest = longest * (live.to - live.from);
+    std::vector<double> at{0.0, 1.0, live.from, live.to};
     for (const EnergyForce& f : d.forces) at.push_back(f.at);
     for (const EnergySpread& s : d.spreads) {
         at.push_back(s.from);
@@ -226,8 +252,9 @@ std::vector<double> Nodes(const EnergyDiagram& d, double longest, bool atKnots =
     }
     std::vector<double> nodes{0.0};
     for (std::size_t i = 1; i < fixed.size(); ++i) {
-        const double gap = fixed[i] - fixed[i - 1];
-        const int count = std::max(1, static_cast<int>(std::ceil(gap / longest - 1e-9)));
+        const double gap = fixed[i] - fixed[i - 1], mid = (fixed[i] + fixed[i - 1]) / 2;
+        const double most = mid > live.from && mid < live.to ? livingLongest : longest;
+        const int count = std::max(1, static_cast<int>(std::ceil(gap / most - 1e-9)));
         for (int e = 1; e < count; ++e) nodes.push_back(fixed[i - 1] + gap * e / count);
         nodes.push_back(fixed[i]);
     }

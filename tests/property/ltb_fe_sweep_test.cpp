@@ -11,7 +11,7 @@
 //
 // Size: VELKONA_SWEEP_SCALE=n runs n times as many members (the same first ones). At 20 times
 // every member holds (the worst 1.0044, a whole member by the energy solution between forks).
-// Beyond it two kinds of member lie above (DISABLED_HeldEndMembersBentOnAShortStretch... below)
+// Beyond it two kinds of member lie above (HeldEndMembersBentOnAShortStretch... below, now held)
 // and one more: the analysis takes a partial load as forces at its strips' centres, and a long
 // one bends its diagram up to q s^2 / 8 away from the statics (member 18878 at 150 times: 3.9
 // kNm on 182.7); the program's critical factor is that diagram's (the elements give 0.9037 for
@@ -217,7 +217,8 @@ void ExpectChosenMeetTheElements(const std::vector<int>& chosen) {
 
 TEST(LtbFeSweep, MembersOnceAboveTheElementsMeetThem) { ExpectChosenMeetTheElements({550, 2719, 3056, 3894, 4407}); }
 
-// Left for the energy solution's mesh, found at 60 and 150 times the sweep's size: the held
+// Once above, found at 60 and 150 times the sweep's size, held since the energy solution's mesh
+// takes as many elements where the diagram lives as over the whole member: the held
 // ends' solution where the mode lives on a short stretch. The program's factor is the elements'
 // with 16 divisions (elements of a sixteenth of the member, the twist's length being longer);
 // the elements converge 2.7 % and 1.2 % lower.
@@ -229,7 +230,7 @@ TEST(LtbFeSweep, MembersOnceAboveTheElementsMeetThem) { ExpectChosenMeetTheEleme
 //   ends, k 0.7, a 164.1 kN force up at 2.312 m on the top flange (912.5 mm above the shear
 //   centre) between moments of 203.6, -31.8 and 21.7 kNm at 2.131, 2.288 and 2.385 m;
 //   194.56 against 192.34 (the elements with 16 divisions 194.49).
-TEST(LtbFeSweep, DISABLED_HeldEndMembersBentOnAShortStretchMeetTheElements) { ExpectChosenMeetTheElements({7210, 43703}); }
+TEST(LtbFeSweep, HeldEndMembersBentOnAShortStretchMeetTheElements) { ExpectChosenMeetTheElements({7210, 43703}); }
 
 TEST(LtbFeSweep, EveryWholeMemberAndSegmentMcrMeetsTheElementsOfItsRoute) {
     CControl::ScopedSteps scoped(testing::ProgramSteps());

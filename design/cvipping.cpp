@@ -357,8 +357,9 @@ double SegmentMcrAtForks(Model& m, Stretch s, const EndMomentFactors& forks, flo
     m.member.LtbLengthFactor = 1;
     d.LtbLength = vb::ToSingle(static_cast<double>(m.member.MemberLength) / (d.LateralRestraintCountUsed + 1));
     double mcr = SegmentCriticalMoment(m, forks.C1, forks.C3, mDesign);
-    for (const double bound : {SegmentLoadLevelMcr(m, s), SegmentEnergyBound(m, s, !curved)})
-        if (bound > 0) mcr = std::min(mcr, bound);
+    if (const double bound = SegmentLoadLevelMcr(m, s); bound > 0) mcr = std::min(mcr, bound);
+    // Only a bound below mcr acts: mcr is its ceiling.
+    if (const double bound = SegmentEnergyBound(m, s, !curved, mcr); bound > 0) mcr = std::min(mcr, bound);
     m.member.LtbLengthFactor = k;
     d.LtbLength = length;
     return mcr;
@@ -608,7 +609,8 @@ void CalcLtbSegments(Model& m) {
         // The closed form of a diagram the end-moment table was not made for, and the
         // single-symmetric I's with its Wagner term, may lie above the energy solution of the
         // segment's own diagram and loads, which bounds it.
-        const double boundMcr = SegmentEnergyBound(m, s.stretch, !curved);
+        // Only a bound below mcr acts (nothing else of it is kept): mcr is its ceiling.
+        const double boundMcr = SegmentEnergyBound(m, s.stretch, !curved, mcr);
         s.wagnerBound = boundMcr > 0 && boundMcr < mcr;
         if (s.wagnerBound) mcr = boundMcr;
         // The moment of the sign read (MomentSignReading), else the design moment.

@@ -235,7 +235,9 @@ double LtbMomentAt(const Model& m, double xl, int side);
 // at its true places: its diagram, its end moments, its loads and their heights taken between
 // those places. Mcr is the critical factor times the largest |My| of the stretch.
 double SegmentLoadLevelMcr(const Model& m, Stretch s, bool atShearCentre = false);
-double SegmentEnergyBound(const Model& m, Stretch s, bool ownShape);
+// A positive `ceiling` (N mm): the caller takes the bound only below it, and 0 stands for one
+// proven at or above it (one factorisation; see EnergyMcr).
+double SegmentEnergyBound(const Model& m, Stretch s, bool ownShape, double ceiling = 0);
 TransverseLoad TransverseLoadBetween(const Model& m, Stretch s, bool wholeMember);
 
 // The I's segment between points j1 and j2: the energy solution of the segment with its
@@ -297,9 +299,10 @@ struct EnergyDiagram {
 // buckles laterally-torsionally, between forks (u = phi = 0 at both ends) or with both ends
 // held (u = u' = phi = phi' = 0), by finite elements within a proven 1e-6 of the converged
 // discrete problem; 0 when there is none. `refine` divides every element (the convergence
-// tests' mesh doubling).
+// tests' mesh doubling). `ceiling`, where positive, is a factor the caller needs the solution
+// only below: where one factorisation proves the solution above it, 0 is returned unsolved.
 double EnergyCriticalFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds,
-                            int refine = 1);
+                            int refine = 1, double ceiling = 0);
 
 // The largest |M| (N mm) of the diagram, between its knots too (its true peak).
 double LargestMoment(const EnergyDiagram& d);

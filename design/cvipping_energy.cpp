@@ -82,6 +82,10 @@ constexpr int kMaxElements = 512;
 // below the discretisation's own error and the 0.5 % the solution answers for, far above the
 // rounding of a Cholesky factorisation of these matrices (their condition is below 1e10).
 constexpr double kBracket = 1e-6;
+// A ceiling (EnergyCriticalFactor) is proven passed at this much above it: the factor solved
+// lies within kBracket below the lowest, and the margin keeps it above the ceiling with room
+// for the rounding of both factorisations.
+constexpr double kCeilingMargin = 4 * kBracket;
 
 // Unknowns of node i: u, u', phi, phi' at 4 i .. 4 i + 3, slopes per unit x / l; the band
 // holds a node's unknowns and the next node's.
@@ -681,11 +685,18 @@ double RayleighFunctional(const Forms& f) {
 // functional, tries to close the bracket at hi (1 - kBracket), and else moves lo or hi to
 // nine tenths of the way up: the bracket shrinks every round, and the twist's functional
 // converges quadratically once lo is near.
+//
+// A positive `ceiling` the caller needs the factor only below: Q positive definite at
+// ceiling (1 + kCeilingMargin) proves the lowest factor above that (Q(0) = K is, x'Q(s)x is
+// concave in s, so Q is positive definite all the way up), and the factor this would return
+// (within kBracket below the lowest) above the ceiling, so 0 stands for it unsolved. Where
+// the factorisation fails the factor is solved as without a ceiling, to the bit.
 template <std::size_t B>
 double LowestPencilFactor(const BandMatrix& k, const BandMatrix& w, const BandMatrix& h,
-                          const std::vector<std::vector<double>>& starts) {
+                          const std::vector<std::vector<double>>& starts, double ceiling) {
     constexpr int kRounds = 60;
     thread_local Bands<B> factor, trial;
+    if (ceiling > 0 && FactorBand<B>(k, w, h, ceiling * (1 + kCeilingMargin), factor)) return 0;
     thread_local std::vector<double> y, phi;
     const auto functional = [&](std::span<const double> x) { return RayleighFunctional(FormsOf<B>(k, w, h, x)); };
     // The start of the least functional.
@@ -783,7 +794,8 @@ double LongestElement(const EnergyBeam& b, double length, int refine) {
 
 }  // namespace
 
-double EnergyCriticalFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds, int refine) {
+double EnergyCriticalFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds, int refine,
+                            double ceiling) {
     if (!Solvable(b, length, d)) return 0;
     const double longest = LongestElement(b, length, refine);
     const double bending = b.EIz / (length * length), warping = b.EIw / (length * length);
@@ -810,7 +822,7 @@ double EnergyCriticalFactor(const EnergyBeam& b, double length, const EnergyDiag
             start[2 * i + 1] = 4 - 8 * x;
         }
         for (const std::size_t i : held) start[i] = 0;
-        const double factor = LowestPencilFactor<3>(k, p.w, p.h, {start});
+        const double factor = LowestPencilFactor<3>(k, p.w, p.h, {start}, ceiling);
         return factor > 0 && std::isfinite(factor) ? factor : 0;
     }
     Problem p = Assemble(b, d, longest);
@@ -848,7 +860,7 @@ double EnergyCriticalFactor(const EnergyBeam& b, double length, const EnergyDiag
             starts.push_back(std::move(x));
         }
     }
-    const double factor = LowestPencilFactor<kBand>(k, p.g, none, starts);
+    const double factor = LowestPencilFactor<kBand>(k, p.g, none, starts, ceiling);
     return factor > 0 && std::isfinite(factor) ? factor : 0;
 }
 

@@ -79,9 +79,9 @@ struct InputBits {
 
 }  // namespace
 
-double KeptEnergyFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds) {
+double KeptEnergyFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds, double ceiling) {
     SolutionMemo& memo = solutionMemo;
-    if (memo.scopes == 0 || fullBound > 0) return EnergyCriticalFactor(b, length, d, heldEnds);
+    if (memo.scopes == 0 || fullBound > 0) return EnergyCriticalFactor(b, length, d, heldEnds, 1, ceiling);
     const InputBits inputs(b, length, d, heldEnds);
     const std::uint64_t hash = inputs.Hash();
     std::size_t slot = hash & (kSlots - 1);
@@ -89,7 +89,10 @@ double KeptEnergyFactor(const EnergyBeam& b, double length, const EnergyDiagram&
         const KeptSolution& k = memo.kept[static_cast<std::size_t>(memo.slots[slot] - 1)];
         if (k.hash == hash && k.count == inputs.Count() && inputs.Equal(memo.bits.data() + k.from)) return k.factor;
     }
-    const double factor = EnergyCriticalFactor(b, length, d, heldEnds);
+    // A solution kept answers a caller with a ceiling as well; a 0 under a ceiling may be one
+    // left unsolved, and is not kept for a caller without one.
+    const double factor = EnergyCriticalFactor(b, length, d, heldEnds, 1, ceiling);
+    if (ceiling > 0 && factor == 0) return factor;
     if (memo.kept.size() >= kSlots / 2) {
         memo.Clear();
         slot = hash & (kSlots - 1);

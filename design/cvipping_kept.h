@@ -23,8 +23,9 @@ public:
 };
 
 // EnergyCriticalFactor of the diagram d, between forks or with both ends held, from the kept
-// solutions where an EnergySolutionMemo lives.
-double KeptEnergyFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds);
+// solutions where an EnergySolutionMemo lives. A positive `ceiling` is passed on to the solver
+// (the caller needs the factor only below it); a 0 it returns is never kept.
+double KeptEnergyFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds, double ceiling = 0);
 
 // While one lives the length-factor bound reads every factor it may read, each by the
 // member's own calculation at that factor, and no energy solution is kept: the answer its

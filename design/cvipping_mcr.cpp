@@ -167,13 +167,21 @@ StretchReading ReadStretch(const Model& m, Stretch s) {
     return r;
 }
 
-double EnergyMcr(const Model& m, const StretchReading& r, double lmm, double zg, bool heldEnds = false) {
-    const double factor = KeptEnergyFactor(EnergyBeamOf(m, zg), lmm, r.d, heldEnds);
+//
+// A positive `ceiling` (N mm) is an Mcr the caller takes this one only below (it takes the
+// lower of the two and nothing else of this): where the solver proves the factor above ceiling
+// / peak (one factorisation of Q there, positive definite exactly below the lowest factor),
+// this one cannot be below the ceiling, and 0 ("no bound") is returned unsolved, which such a
+// caller meets as it meets a solution at or above its Mcr.
+double EnergyMcr(const Model& m, const StretchReading& r, double lmm, double zg, bool heldEnds = false,
+                 double ceiling = 0) {
+    const double ceilingFactor = ceiling > 0 && std::isfinite(ceiling) && r.peak > 0 ? ceiling / r.peak : 0;
+    const double factor = KeptEnergyFactor(EnergyBeamOf(m, zg), lmm, r.d, heldEnds, ceilingFactor);
     return factor > 0 ? vb::Finite(factor * r.peak) : 0;
 }
 
-double EnergyMcr(const Model& m, Stretch s, double lmm, double zg, bool heldEnds = false) {
-    return EnergyMcr(m, ReadStretch(m, s), lmm, zg, heldEnds);
+double EnergyMcr(const Model& m, Stretch s, double lmm, double zg, bool heldEnds = false, double ceiling = 0) {
+    return EnergyMcr(m, ReadStretch(m, s), lmm, zg, heldEnds, ceiling);
 }
 
 }  // namespace
@@ -326,13 +334,14 @@ bool ISection(const Model& m) {
 // and lies above that between forks over l (the held ends' shapes also meet the forks' ends,
 // and hold them more), which falls as k l grows (every trial shape's Rayleigh quotient falls
 // as the beam is stretched: see BoundCanChange in cvipping_kbound.cpp).
-double EnergyBound(const Model& m, Stretch s, double zg) {
+// A positive `ceiling`: see EnergyMcr (0 also where the bound is proven at or above it).
+double EnergyBound(const Model& m, Stretch s, double zg, double ceiling = 0) {
     const auto& mem = m.member;
     const float k = mem.LtbLengthFactor;
     if (!ISection(m) || mem.SupportCase == 4 || !(k >= 0.5f)) return 0;
-    if (k >= 1) return EnergyMcr(m, s, m.design.LtbLength * 1000.0, zg);
+    if (k >= 1) return EnergyMcr(m, s, m.design.LtbLength * 1000.0, zg, false, ceiling);
     const double own = mem.MemberLength * 1000.0 / (m.design.LateralRestraintCountUsed + 1);
-    return EnergyMcr(m, s, own, zg, true);
+    return EnergyMcr(m, s, own, zg, true, ceiling);
 }
 
 // Whether the whole member's Mcr meets the energy solution of its own diagram: every I whose
@@ -359,7 +368,8 @@ void BoundByEnergySolution(Model& m, McrRoute route, double zg, double known, do
     // The routes that take the bound's own solution (1, 4) meet it as they are.
     if (route == McrRoute::EnergySolution || route == McrRoute::HeldEndsEnergySolution || !MemberMeetsEnergyBound(m))
         return;
-    const double bound = known > 0 ? known : EnergyBound(m, Stretch{}, zg);
+    // Without boundOut nothing but whether the bound lies below mcr is taken: mcr is its ceiling.
+    const double bound = known > 0 ? known : EnergyBound(m, Stretch{}, zg, boundOut ? 0 : mcr);
     if (boundOut) *boundOut = bound;
     if (!(bound > 0 && bound < mcr)) return;
     auto& d = m.design;
@@ -731,9 +741,9 @@ double SegmentLoadLevelMcr(const Model& m, Stretch s, bool atShearCentre) {
     return EnergyMcr(m, r, m.design.LtbLength * 1000.0, atShearCentre ? 0 : lh.zg);
 }
 
-double SegmentEnergyBound(const Model& m, Stretch s, bool /*ownShape*/) {
+double SegmentEnergyBound(const Model& m, Stretch s, bool /*ownShape*/, double ceiling) {
     if (!ISection(m) || !(s.to > s.from)) return 0;
-    return EnergyBound(m, s, LoadLevelHeights(m).zg);
+    return EnergyBound(m, s, LoadLevelHeights(m).zg, ceiling);
 }
 
 TransverseLoad TransverseLoadBetween(const Model& m, Stretch s, bool wholeMember) {

@@ -3,9 +3,12 @@
 // on the segment path for a load away from the shear centre.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "common/hand_energy.h"
 #include "design/ccontrol.h"
@@ -408,4 +411,49 @@ TEST(CVippingEnergy, SteppedAndSharpDiagramsConverge) {
                 ASSERT_GT(hand, 0);
                 EXPECT_TRUE(Near(ProgramFactor(s, c.d, c.intervals, held), hand, 0.005));
             }
+}
+
+// A ceiling the caller takes the solution only below never changes what the caller takes:
+// where the solution lies below the ceiling (or just above it, within the solver's bracket)
+// it is returned to the bit, and a 0 (left unsolved) comes only where the unpruned solution
+// lies at or above the ceiling, so min(ceiling, solution) is the same either way. Both pencils:
+// between forks (the twist alone, with the quadratic term) and both ends held (the linear one),
+// doubly and singly symmetric, straight and turning-over diagrams.
+TEST(CVippingEnergy, CeilingLeavesTheCallersMinimumUnchanged) {
+    struct Case {
+        const char* name;
+        double zjTop, zjBot;
+        std::vector<cv::EnergyKnot> knots;
+        bool heldEnds;
+    };
+    const double m0 = 100e6;  // N mm
+    const std::vector<Case> cases = {
+        {"uniform moment, forks", 0, 0, {{0, m0, m0}, {1, m0, m0}}, false},
+        {"end moments -1/2, forks, single-symmetric", 60, -40, {{0, m0, m0}, {1, -m0 / 2, -m0 / 2}}, false},
+        {"peak in the span, held ends", 0, 0, {{0, -m0 / 2, -m0 / 2}, {0.4, m0, m0}, {1, -m0 / 3, -m0 / 3}}, true},
+        {"uniform moment, held ends, single-symmetric", 60, -40, {{0, m0, m0}, {1, m0, m0}}, true},
+    };
+    // Ceilings about the unpruned factor f: far below, near it either side of the bracket, above.
+    const std::array<double, 11> offsets = {-0.5, -1e-3, -1e-5, -4e-6, -1e-6, 0, 1e-7, 1e-6, 1e-5, 1e-3, 1};
+    for (const Case& c : cases) {
+        cv::EnergyBeam b = Ipe300(0);
+        b.zjTop = c.zjTop;
+        b.zjBot = c.zjBot;
+        cv::EnergyDiagram d;
+        d.knots = c.knots;
+        const double f = cv::EnergyCriticalFactor(b, 6000, d, c.heldEnds);
+        ASSERT_GT(f, 0) << c.name;
+        for (const double t : offsets) {
+            const double ceiling = f * (1 + t);
+            const double pruned = cv::EnergyCriticalFactor(b, 6000, d, c.heldEnds, 1, ceiling);
+            SCOPED_TRACE(std::string(c.name) + ", ceiling f (1 + " + std::to_string(t) + ")");
+            if (pruned != 0) EXPECT_EQ(pruned, f);
+            else EXPECT_GE(f, ceiling);
+            EXPECT_EQ(std::min(ceiling, pruned > 0 ? pruned : ceiling), std::min(ceiling, f));
+            // Where the solution lies below its ceiling it is solved, whatever the margin.
+            if (t > 0) EXPECT_EQ(pruned, f);
+            // Well below the solution a single factorisation leaves it unsolved.
+            if (t <= -1e-3) EXPECT_EQ(pruned, 0);
+        }
+    }
 }

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
 
 #include "analysis/cmoment.h"
 #include "design/cvipping_kbound.h"
+#include "design/cvipping_stretch.h"
 #include "design/shift_moment.h"
 #include "model/check_texts.h"
 #include "model/defaults.h"
@@ -138,7 +140,8 @@ bool StationInside(double xl, Stretch s) {
 // moment applied there; 0 on a member that bends nothing (BendsNothing).
 std::array<float, 2> EndMoments(const Model& m, bool bends, Stretch s) {
     if (!bends) return {0, 0};
-    return {static_cast<float>(LtbMomentAt(m, s.from, 1)), static_cast<float>(LtbMomentAt(m, s.to, -1))};
+    const LtbMomentReader moments(m);
+    return {static_cast<float>(moments.At(s.from, 1)), static_cast<float>(moments.At(s.to, -1))};
 }
 
 // Every moment the member carries in the stretch `s` of the diagram that lateral-torsional
@@ -182,12 +185,14 @@ void EachMomentBetween(const Model& m, bool bends, Stretch s, const std::array<f
     const Loads& l = m.loadsCombined;
     const double length = m.member.MemberLength;
     if (m.loads.LoadInputMode != 1 || !(length > 0)) return;
+    std::optional<LtbMomentReader> moments;  // read once, where a load stands inside
     for (std::size_t r = 1; r <= 8; ++r) {
         if (l.PointLoad[r] == 0) continue;
         const double xl = l.PointLoadX[r] / length;
         if (!StationInside(xl, s)) continue;
-        see(xl, static_cast<float>(LtbMomentAt(m, xl, -1)), false);
-        if (l.PointLoadIsMoment[r] != 0) see(xl, static_cast<float>(LtbMomentAt(m, xl, 1)), false);
+        if (!moments) moments.emplace(m);
+        see(xl, static_cast<float>(moments->At(xl, -1)), false);
+        if (l.PointLoadIsMoment[r] != 0) see(xl, static_cast<float>(moments->At(xl, 1)), false);
     }
 }
 

@@ -670,7 +670,9 @@ void Pull(const BandMatrix& w, const BandMatrix& h, double c, std::span<const do
 }
 
 // The Rayleigh functional: the positive root of k - p w - p^2 h = 0 (k > 0, h >= 0); infinite
-// where there is none.
+// where there is none. The infinity only stands for "no upper end of the bracket yet" inside
+// LowestPencilFactor, which never returns it: its ends return lo (finite, below 1e300), a
+// closing shift below a finite hi, or 0, and both callers pass on only a finite positive factor.
 double RayleighFunctional(const Forms& f) {
     const double root = std::sqrt(f.w * f.w + 4 * f.h * f.k);
     const double denominator = f.w + root;
@@ -737,6 +739,8 @@ double LowestPencilFactor(const BandMatrix& k, const BandMatrix& w, const BandMa
         if (!std::isfinite(hi)) {
             // No twist does work yet: a larger shift, from the scale of the twist's own terms.
             s = lo > 0 ? 2 * lo : std::fabs(f.w) > 0 ? f.k / std::fabs(f.w) : 1;
+            // A shift beyond the doubles means no factor: the bisection below answers 0.
+            if (!std::isfinite(s)) break;
         } else {
             // Where the functional still moves by more than the bracket, the bracket cannot
             // close yet: the shift moves up to four such moves below it; where the last shift

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "design/cvipping.h"
+#include "design/cvipping_stretch.h"
 #include "design/shift_moment.h"
 #include "model/member_ends.h"
 #include "model/vberror.h"
@@ -259,11 +260,12 @@ bool MomentStandsAt(const Model& m, double xl) {
 std::array<double, 5> QuarterPoints(const Model& m, Stretch s, double start, double end) {
     std::array<double, 5> q{start, 0, 0, 0, end};
     if (BendsNothing(m)) return q;
+    const LtbMomentReader moments(m);
     for (std::size_t i = 1; i < 4; ++i) {
         const double xl = s.from + (s.to - s.from) * static_cast<double>(i) / 4;
-        q[i] = LtbMomentAt(m, xl, -1);
+        q[i] = moments.At(xl, -1);
         if (!MomentStandsAt(m, xl)) continue;
-        const double right = LtbMomentAt(m, xl, 1);
+        const double right = moments.At(xl, 1);
         if (std::fabs(right) > std::fabs(q[i])) q[i] = right;
     }
     return q;

@@ -776,7 +776,8 @@ TransverseLoad TransverseLoadBetween(const Model& m, Stretch s, bool wholeMember
         }
     }
     double mMax = 0;
-    for (int j = 0; j <= 20; ++j) mMax = std::max(mMax, std::fabs(LtbMomentAt(m, s.from + (s.to - s.from) * j / 20, 0)));
+    const LtbMomentReader moments(m);
+    for (int j = 0; j <= 20; ++j) mMax = std::max(mMax, std::fabs(moments.At(s.from + (s.to - s.from) * j / 20, 0)));
     if (down + up <= 1e-4 * mMax || mMax == 0) return t;
     t.bothWays = std::min(down, up) > 0.01 * std::max(down, up);
     if (!t.bothWays) t.sense = down > up ? 1 : -1;

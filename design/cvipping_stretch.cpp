@@ -134,10 +134,17 @@ double MomentAt(const Model& m, const std::array<float, 51>& d, const PlacedLoad
 
 }  // namespace
 
-double LtbMomentAt(const Model& m, double xl, int side) {
-    if (BendsNothing(m)) return 0;
-    return MomentAt(m, LtbDiagram(m), LoadsOfCombination(m), xl, side);
+LtbMomentReader::LtbMomentReader(const Model& m) : m_(m), bends_(!BendsNothing(m)) {
+    if (!bends_) return;
+    diagram_ = LtbDiagram(m);
+    loads_ = LoadsOfCombination(m);
 }
+
+double LtbMomentReader::At(double xl, int side) const {
+    return bends_ ? MomentAt(m_, diagram_, loads_, xl, side) : 0;
+}
+
+double LtbMomentAt(const Model& m, double xl, int side) { return LtbMomentReader(m).At(xl, side); }
 
 EnergyDiagram StretchDiagram(const Model& m, Stretch s) {
     EnergyDiagram e;

@@ -1,6 +1,7 @@
 #pragma once
 // The z-plane loads of the combination in hand at their places, and a stretch of the member
 // as the energy solution of the critical moment takes it.
+#include <array>
 #include <vector>
 
 #include "design/cvipping.h"
@@ -33,5 +34,19 @@ PlacedLoads LoadsOfCombination(const Model& m);
 // and applied moment inside it, each with both sides; its forces and partial loads at their
 // places; nothing where the member bends nothing (BendsNothing).
 EnergyDiagram StretchDiagram(const Model& m, Stretch s);
+
+// LtbMomentAt for a caller that reads many places of one diagram: the diagram and the
+// combination's loads are read once, not at every place.
+class LtbMomentReader {
+public:
+    explicit LtbMomentReader(const Model& m);
+    double At(double xl, int side) const;
+
+private:
+    const Model& m_;
+    bool bends_;
+    std::array<float, 51> diagram_{};
+    PlacedLoads loads_;
+};
 
 }  // namespace velkona::CVipping

@@ -447,13 +447,38 @@ TEST(CVippingEnergy, CeilingLeavesTheCallersMinimumUnchanged) {
             const double ceiling = f * (1 + t);
             const double pruned = cv::EnergyCriticalFactor(b, 6000, d, c.heldEnds, 1, ceiling);
             SCOPED_TRACE(std::string(c.name) + ", ceiling f (1 + " + std::to_string(t) + ")");
-            if (pruned != 0) EXPECT_EQ(pruned, f);
-            else EXPECT_GE(f, ceiling);
+            if (pruned != 0) {
+                EXPECT_EQ(pruned, f);
+            } else {
+                EXPECT_GE(f, ceiling);
+            }
             EXPECT_EQ(std::min(ceiling, pruned > 0 ? pruned : ceiling), std::min(ceiling, f));
             // Where the solution lies below its ceiling it is solved, whatever the margin.
-            if (t > 0) EXPECT_EQ(pruned, f);
+            if (t > 0) {
+                EXPECT_EQ(pruned, f);
+            }
             // Well below the solution a single factorisation leaves it unsolved.
-            if (t <= -1e-3) EXPECT_EQ(pruned, 0);
+            if (t <= -1e-3) {
+                EXPECT_EQ(pruned, 0);
+            }
+        }
+    }
+}
+
+// A diagram that does no work has no critical factor, and one with almost none has a finite
+// one or none: the solver's "no upper end yet" is never returned, between forks or with held
+// ends, whatever the load height.
+TEST(CVippingEnergy, ADiagramThatDoesNoWorkHasNoFactor) {
+    const std::array<double, 51> none{};
+    for (const double zg : {0.0, 150.0, -150.0}) {
+        EXPECT_EQ(cv::EnergyCriticalFactor(Ipe300(zg), 6000, none), 0);
+        EXPECT_EQ(cv::EnergyCriticalFactorHeldEnds(Ipe300(zg), 6000, none), 0);
+        for (const double scale : {1e-300, 1e-12, 1e300}) {
+            const auto d = Diagram([](double x) { return 4 * x * (1 - x); }, scale);
+            for (const double f : {cv::EnergyCriticalFactor(Ipe300(zg), 6000, d),
+                                   cv::EnergyCriticalFactorHeldEnds(Ipe300(zg), 6000, d)}) {
+                EXPECT_TRUE(std::isfinite(f) && f >= 0) << zg << " " << scale << " " << f;
+            }
         }
     }
 }

@@ -424,11 +424,8 @@ Problem Assemble(const EnergyBeam& b, const EnergyDiagram& d, double longest) {
 
 // ---- the lowest positive factor ---------------------------------------------------------------
 
-// The unknowns an end holds: forks u and phi, held ends also their slopes.
-std::vector<std::size_t> Held(std::size_t n, bool heldEnds) {
-    if (heldEnds) return {0, 1, 2, 3, n - 4, n - 3, n - 2, n - 1};
-    return {0, 2, n - 4, n - 2};
-}
+// The unknowns a held end holds: u, u', phi and phi' of its node.
+std::vector<std::size_t> HeldUnknowns(std::size_t n) { return {0, 1, 2, 3, n - 4, n - 3, n - 2, n - 1}; }
 
 // A held unknown's row and column are the unit's in K and 0 in G.
 void Constrain(BandMatrix& a, const std::vector<std::size_t>& held, double diagonal) {
@@ -440,12 +437,13 @@ void Constrain(BandMatrix& a, const std::vector<std::size_t>& held, double diago
     }
 }
 
-// A start for the held ends' bracket: the lowest mode of uniform bending for the ends.
-std::vector<double> Start(const std::vector<double>& nodes, bool heldEnds) {
+// A start for the held ends' bracket: sin^2(pi x), the lowest mode of uniform bending with
+// both ends held.
+std::vector<double> HeldStart(const std::vector<double>& nodes) {
     std::vector<double> x(4 * nodes.size());
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const double s = std::sin(kPi * nodes[i]), c = std::cos(kPi * nodes[i]);
-        const double v = heldEnds ? s * s : s, slope = heldEnds ? 2 * kPi * s * c : kPi * c;
+        const double v = s * s, slope = 2 * kPi * s * c;
         x[4 * i] = v;
         x[4 * i + 1] = slope;
         x[4 * i + 2] = v;
@@ -796,46 +794,45 @@ double LongestElement(const EnergyBeam& b, double length, int refine) {
     return longest / std::max(refine, 1);
 }
 
-}  // namespace
-
-double EnergyCriticalFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds, int refine,
-                            double ceiling) {
-    if (!Solvable(b, length, d)) return 0;
-    const double longest = LongestElement(b, length, refine);
-    const double bending = b.EIz / (length * length), warping = b.EIw / (length * length);
-    if (!heldEnds) {
-        TwistProblem p = AssembleTwist(b, d, longest);
-        const std::size_t n = p.w.Size();
-        BandMatrix k(n, 3);
-        for (std::size_t i = 0; i < n; ++i)
-            for (std::size_t dd = 0; dd <= 3; ++dd) {
-                k.r[i][dd] = warping * p.kw.r[i][dd] + b.GIt * p.kt.r[i][dd];
-                p.h.r[i][dd] *= length * length / b.EIz;
-            }
-        const std::vector<std::size_t> held{0, n - 2};
-        double diagonal = 0;
-        for (std::size_t i = 0; i < n; ++i) diagonal = std::max(diagonal, k.r[i][0]);
-        Constrain(k, held, diagonal);
-        Constrain(p.w, held, 0);
-        Constrain(p.h, held, 0);
-        // The start: a parabola, near the lowest mode of uniform bending.
-        std::vector<double> start(n);
-        for (std::size_t i = 0; i < p.nodes.size(); ++i) {
-            const double x = p.nodes[i];
-            start[2 * i] = 4 * x * (1 - x);
-            start[2 * i + 1] = 4 - 8 * x;
+// Between forks: the twist alone (the lateral displacement taken out), its quadratic pencil.
+double ForkFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, double longest, double ceiling) {
+    const double warping = b.EIw / (length * length);
+    TwistProblem p = AssembleTwist(b, d, longest);
+    const std::size_t n = p.w.Size();
+    BandMatrix k(n, 3);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t dd = 0; dd <= 3; ++dd) {
+            k.r[i][dd] = warping * p.kw.r[i][dd] + b.GIt * p.kt.r[i][dd];
+            p.h.r[i][dd] *= length * length / b.EIz;
         }
-        for (const std::size_t i : held) start[i] = 0;
-        const double factor = LowestPencilFactor<3>(k, p.w, p.h, {start}, ceiling);
-        return factor > 0 && std::isfinite(factor) ? factor : 0;
+    const std::vector<std::size_t> held{0, n - 2};
+    double diagonal = 0;
+    for (std::size_t i = 0; i < n; ++i) diagonal = std::max(diagonal, k.r[i][0]);
+    Constrain(k, held, diagonal);
+    Constrain(p.w, held, 0);
+    Constrain(p.h, held, 0);
+    // The start: a parabola, near the lowest mode of uniform bending.
+    std::vector<double> start(n);
+    for (std::size_t i = 0; i < p.nodes.size(); ++i) {
+        const double x = p.nodes[i];
+        start[2 * i] = 4 * x * (1 - x);
+        start[2 * i + 1] = 4 - 8 * x;
     }
+    for (const std::size_t i : held) start[i] = 0;
+    const double factor = LowestPencilFactor<3>(k, p.w, p.h, {start}, ceiling);
+    return factor > 0 && std::isfinite(factor) ? factor : 0;
+}
+
+// Both ends held: u and phi both unknown, the linear pencil K - lambda G.
+double HeldFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, double longest, double ceiling) {
+    const double bending = b.EIz / (length * length), warping = b.EIw / (length * length);
     Problem p = Assemble(b, d, longest);
     const std::size_t n = p.g.Size();
     BandMatrix k(n);
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t dd = 0; dd <= kBand; ++dd)
             k.r[i][dd] = bending * p.ku.r[i][dd] + warping * p.kw.r[i][dd] + b.GIt * p.kt.r[i][dd];
-    const std::vector<std::size_t> held = Held(n, heldEnds);
+    const std::vector<std::size_t> held = HeldUnknowns(n);
     // The held unknowns' diagonal, of the size of the others (the factor's condition).
     double diagonal = 0;
     for (std::size_t i = 0; i < n; ++i) diagonal = std::max(diagonal, k.r[i][0]);
@@ -848,7 +845,7 @@ double EnergyCriticalFactor(const EnergyBeam& b, double length, const EnergyDiag
     // and the diagram's work is their product): with ku = u'Ku, kp = phi'K phi, w = phi'G phi
     // and c = -u'G phi, the quotient (alpha^2 ku + kp) / (w + 2 alpha c) is least where
     // c ku alpha^2 + w ku alpha - c kp = 0.
-    std::vector<double> twist = Start(p.nodes, heldEnds), lateral = twist;
+    std::vector<double> twist = HeldStart(p.nodes), lateral = twist;
     for (const std::size_t i : held) twist[i] = lateral[i] = 0;
     for (std::size_t i = 0; i < twist.size(); i += 4) twist[i] = twist[i + 1] = lateral[i + 2] = lateral[i + 3] = 0;
     const Forms onlyLateral = FormsOf<kBand>(k, p.g, none, lateral), onlyTwist = FormsOf<kBand>(k, p.g, none, twist);
@@ -866,6 +863,15 @@ double EnergyCriticalFactor(const EnergyBeam& b, double length, const EnergyDiag
     }
     const double factor = LowestPencilFactor<kBand>(k, p.g, none, starts, ceiling);
     return factor > 0 && std::isfinite(factor) ? factor : 0;
+}
+
+}  // namespace
+
+double EnergyCriticalFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds, int refine,
+                            double ceiling) {
+    if (!Solvable(b, length, d)) return 0;
+    const double longest = LongestElement(b, length, refine);
+    return heldEnds ? HeldFactor(b, length, d, longest, ceiling) : ForkFactor(b, length, d, longest, ceiling);
 }
 
 namespace {

@@ -89,67 +89,115 @@ constexpr double kCeilingMargin = 4 * kBracket;
 
 // Unknowns of node i: u, u', phi, phi' at 4 i .. 4 i + 3, slopes per unit x / l; the band
 // holds a node's unknowns and the next node's.
-constexpr int kBand = 7;
-using Row = std::array<double, kBand + 1>;  // row i: A(i, i - d), d = 0 .. kBand
+constexpr std::size_t kBand = 7;
+// Between forks the twist alone: phi, phi' at 2 i, 2 i + 1, a band of 3.
+constexpr std::size_t kTwistBand = 3;
 
-struct BandMatrix {
+// A symmetric band matrix: row i holds A(i, i - d), d = 0 .. B. A solution keeps its bands
+// where they live (thread_local) and clears them for the next, so the rows are allocated once.
+template <std::size_t B>
+struct Band {
+    using Row = std::array<double, B + 1>;
     std::vector<Row> r;
-    int band = kBand;  // the couplings kept: A(i, i - d), d <= band
-    explicit BandMatrix(std::size_t n = 0, int width = kBand) : r(n, Row{}), band(width) {}
     std::size_t Size() const { return r.size(); }
+    void Clear(std::size_t n) { r.assign(n, Row{}); }
     void Add(std::size_t i, std::size_t j, double v) {
         if (i >= j) r[i][i - j] += v;
         else r[j][j - i] += v;
-    }
-    // y = A x
-    void Multiply(std::span<const double> x, std::span<double> y) const {
-        const std::size_t n = Size(), b = static_cast<std::size_t>(band);
-        for (std::size_t i = 0; i < n; ++i) y[i] = r[i][0] * x[i];
-        for (std::size_t i = 1; i < n; ++i)
-            for (std::size_t d = 1; d <= b && d <= i; ++d) {
-                y[i] += r[i][d] * x[i - d];
-                y[i - d] += r[i][d] * x[i];
-            }
     }
 };
 
 // ---- the diagram between its knots ----------------------------------------------------------
 
-// M at x (x / l) within knot interval k: straight from the right of knot k to the left of knot
-// k + 1, plus the simply supported moment of the forces and partial loads between them.
-struct Diagram {
-    const EnergyDiagram& d;
-
-    // M at `count` places xs within knot interval k, into out: each load's reaction once.
-    void AtPlaces(std::size_t k, const double* xs, std::size_t count, double* out) const {
+// M within one knot interval [a, b], at y = x - a: straight from the right of knot k to the
+// left of knot k + 1, plus the simply supported moment of the forces and partial loads
+// between them, held as m0 + slope y less a truncated cubic at each load's place t,
+// (y - t)_+ (c1 + (y - t) (c2 + (y - t) c3)):
+// - a force P at t: its reaction P (span - t) / span in the slope, less P (y - t) beyond t;
+// - a partial load q(y) = alpha + beta y over [c0, c1]: its reaction R in the slope, less the
+//   moment of its part up to y, Int_c0^min(y, c1) q(s) (y - s) ds = G(y; c0) - G(y; c1) with
+//   G(y; c) = (y - c)_+^2 (q(c) / 2 + beta (y - c) / 6), and R span = G(span; c0) - G(span; c1).
+// Every place t lies within [0, span], so outside the interval (an element may end a sliver
+// beyond a knot, see Nodes) it reads the interval's own loads running on. The loads are
+// walked once an interval, not once for every place read.
+class IntervalMoment {
+public:
+    void Build(const EnergyDiagram& d, std::size_t k) {
         const EnergyKnot& p = d.knots[k];
         const EnergyKnot& q = d.knots[k + 1];
         const double a = p.at, b = q.at, span = b - a;
-        for (std::size_t i = 0; i < count; ++i) out[i] = p.right + (q.left - p.right) * (xs[i] - a) / span;
+        at_ = a;
+        m0_ = p.right;
+        slope_ = (q.left - p.right) / span;
+        terms_.clear();
         for (const EnergyForce& f : d.forces) {
             if (!(f.at > a && f.at < b)) continue;
-            const double left = f.load * (b - f.at) / span, right = f.load * (f.at - a) / span;
-            for (std::size_t i = 0; i < count; ++i) out[i] += xs[i] <= f.at ? left * (xs[i] - a) : right * (b - xs[i]);
+            const double t = f.at - a;
+            slope_ += f.load * (span - t) / span;
+            terms_.push_back({t, f.load, 0, 0});
         }
         for (const EnergySpread& s : d.spreads) {
-            // The part of the load within [a, b], q = alpha + beta t on [c0, c1], in t from a.
             const double c0 = std::max(s.from, a) - a, c1 = std::min(s.to, b) - a;
             if (!(c1 > c0)) continue;
             const double beta = s.to > s.from ? (s.q1 - s.q0) / (s.to - s.from) : 0;
             const double alpha = s.q0 + beta * (a - s.from);
-            // F(y) = Int_c0^min(y, c1) q(t) (y - t) dt
-            const auto moment = [&](double y) {
-                const double u = std::min(y, c1);
-                if (!(u > c0)) return 0.0;
-                const auto prim = [&](double t) { return alpha * (y * t - t * t / 2) + beta * (y * t * t / 2 - t * t * t / 3); };
-                return prim(u) - prim(c0);
+            const double q0 = alpha + beta * c0, q1 = alpha + beta * c1;
+            const auto g = [&](double c, double qc) {
+                const double r = span - c;
+                return r * r * (qc / 2 + beta * r / 6);
             };
-            const double reaction = moment(span) / span;
-            for (std::size_t i = 0; i < count; ++i) {
-                const double y = xs[i] - a;
-                out[i] += reaction * y - moment(y);
-            }
+            slope_ += (g(c0, q0) - g(c1, q1)) / span;
+            terms_.push_back({c0, 0, q0 / 2, beta / 6});
+            terms_.push_back({c1, 0, -q1 / 2, -beta / 6});
         }
+        // In order of place (At stops at the first beyond y), the terms of one place as one: an
+        // insertion, as an interval holds a few.
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < terms_.size(); ++i) {
+            const Term t = terms_[i];
+            std::size_t j = kept;
+            while (j > 0 && terms_[j - 1].t > t.t) --j;
+            if (j > 0 && terms_[j - 1].t == t.t) {
+                terms_[j - 1].c1 += t.c1;
+                terms_[j - 1].c2 += t.c2;
+                terms_[j - 1].c3 += t.c3;
+                continue;
+            }
+            for (std::size_t m = kept; m > j; --m) terms_[m] = terms_[m - 1];
+            terms_[j] = t;
+            ++kept;
+        }
+        terms_.resize(kept);
+    }
+
+    double At(double x) const {
+        const double y = x - at_;
+        double m = m0_ + slope_ * y;
+        for (const Term& t : terms_) {
+            if (!(y > t.t)) break;
+            const double s = y - t.t;
+            m -= s * (t.c1 + s * (t.c2 + s * t.c3));
+        }
+        return m;
+    }
+
+private:
+    struct Term {
+        double t, c1, c2, c3;
+    };
+    double at_ = 0, m0_ = 0, slope_ = 0;
+    std::vector<Term> terms_;
+};
+
+// M at x (x / l) within knot interval k, and the partial loads' intensity.
+struct Diagram {
+    const EnergyDiagram& d;
+
+    // M at `count` places xs within knot interval k, into out: each load read once.
+    void AtPlaces(std::size_t k, const double* xs, std::size_t count, double* out) const {
+        thread_local IntervalMoment m;
+        m.Build(d, k);
+        for (std::size_t i = 0; i < count; ++i) out[i] = m.At(xs[i]);
     }
 
     double At(std::size_t k, double x) const {
@@ -265,33 +313,44 @@ std::vector<double> Nodes(const EnergyDiagram& d, double longest, bool atKnots =
     return nodes;
 }
 
-// The unit-length matrices: K l = (E Iz / l^2) Ku + (E Iw / l^2) Kw + G It Kt and G l = G0.
+// The held ends' matrices per unit length: K l = (E Iz / l^2) Ku + (E Iw / l^2) Kw + G It Kt,
+// assembled as one, and G l = G0.
 struct Problem {
     std::vector<double> nodes;
-    BandMatrix ku, kw, kt, g;
+    Band<kBand> k, g;
 };
 
-// Adds a Hermite stiffness of an element (Int v''^2 or Int v'^2) for unknowns offset o.
-void AddBending(BandMatrix& k, std::size_t first, double h, double scale) {
-    const double c = scale / (h * h * h);
-    const std::array<std::array<double, 4>, 4> e{{{12, 6 * h, -12, 6 * h},
-                                                  {6 * h, 4 * h * h, -6 * h, 2 * h * h},
-                                                  {-12, -6 * h, 12, -6 * h},
-                                                  {6 * h, 2 * h * h, -6 * h, 4 * h * h}}};
+// Adds scale times a Hermite stiffness of an element (Int v''^2 or Int v'^2) for the unknowns
+// first, first + 1 (value and slope at its left node) and first + 4, first + 5 (at its right):
+// each after the one before, so entry (i, j <= i) lies in row at[i] at d = at[i] - at[j].
+void AddElementBlock(Band<kBand>& k, std::size_t first, double c, const std::array<std::array<double, 4>, 4>& e) {
     const std::array<std::size_t, 4> at{first, first + 1, first + 4, first + 5};
     for (std::size_t i = 0; i < 4; ++i)
-        for (std::size_t j = 0; j <= i; ++j) k.Add(at[i], at[j], c * e[i][j]);
+        for (std::size_t j = 0; j <= i; ++j) k.r[at[i]][at[i] - at[j]] += c * e[i][j];
 }
-void AddTorsion(BandMatrix& k, std::size_t first, double h) {
-    const double c = 1 / (30 * h);
-    const std::array<std::array<double, 4>, 4> e{{{36, 3 * h, -36, 3 * h},
-                                                  {3 * h, 4 * h * h, -3 * h, -h * h},
-                                                  {-36, -3 * h, 36, -3 * h},
-                                                  {3 * h, -h * h, -3 * h, 4 * h * h}}};
-    const std::array<std::size_t, 4> at{first, first + 1, first + 4, first + 5};
-    for (std::size_t i = 0; i < 4; ++i)
-        for (std::size_t j = 0; j <= i; ++j) k.Add(at[i], at[j], c * e[i][j]);
+void AddBending(Band<kBand>& k, std::size_t first, double h, double scale) {
+    AddElementBlock(k, first, scale / (h * h * h),
+                    {{{12, 6 * h, -12, 6 * h},
+                      {6 * h, 4 * h * h, -6 * h, 2 * h * h},
+                      {-12, -6 * h, 12, -6 * h},
+                      {6 * h, 2 * h * h, -6 * h, 4 * h * h}}});
 }
+void AddTorsion(Band<kBand>& k, std::size_t first, double h, double scale) {
+    AddElementBlock(k, first, scale / (30 * h),
+                    {{{36, 3 * h, -36, 3 * h},
+                      {3 * h, 4 * h * h, -3 * h, -h * h},
+                      {-36, -3 * h, 36, -3 * h},
+                      {3 * h, -h * h, -3 * h, 4 * h * h}}});
+}
+
+// Up to three places, in order.
+struct Places {
+    std::array<double, 3> at{};
+    std::size_t count = 0;
+    void Add(double x) { at[count++] = x; }
+    const double* begin() const { return at.data(); }
+    const double* end() const { return at.data() + count; }
+};
 
 // M on a piece [a, b] of a knot interval where it is one cubic, in s = 0 .. 1 along it:
 // c0 + c1 s + c2 s^2 + c3 s^3 from M at s = 0, 1/3, 2/3, 1 (Newton's forward differences).
@@ -299,8 +358,8 @@ struct Cubic {
     double c0, c1, c2, c3;
     double operator()(double t) const { return c0 + t * (c1 + t * (c2 + t * c3)); }
     // The places in (0, 1) where it turns, in order.
-    std::vector<double> Turns() const {
-        std::vector<double> out;
+    Places Turns() const {
+        Places out;
         const double qa = 3 * c3, qb = 2 * c2, qc = c1;
         const double size = std::fabs(qa) + std::fabs(qb) + std::fabs(qc);
         if (std::fabs(qa) > 1e-12 * size) {
@@ -309,34 +368,33 @@ struct Cubic {
                 const double r = std::sqrt(disc);
                 const double q = -(qb + (qb >= 0 ? r : -r)) / 2;
                 for (const double t : {q / qa, q != 0 ? qc / q : 2.0})
-                    if (t > 0 && t < 1) out.push_back(t);
+                    if (t > 0 && t < 1) out.Add(t);
+                if (out.count == 2 && out.at[1] < out.at[0]) std::swap(out.at[0], out.at[1]);
             }
         } else if (qb != 0) {
             const double t = -qc / qb;
-            if (t > 0 && t < 1) out.push_back(t);
+            if (t > 0 && t < 1) out.Add(t);
         }
-        std::sort(out.begin(), out.end());
         return out;
     }
 };
 
-Cubic CubicOn(const Diagram& dg, std::size_t k, double a, double b) {
-    const std::array<double, 4> at{a, a + (b - a) / 3, a + 2 * (b - a) / 3, b};
-    std::array<double, 4> f{};
-    dg.AtPlaces(k, at.data(), 4, f.data());
+Cubic CubicOn(const IntervalMoment& m, double a, double b) {
+    const std::array<double, 4> f{m.At(a), m.At(a + (b - a) / 3), m.At(a + 2 * (b - a) / 3), m.At(b)};
     const double d1 = f[1] - f[0], d2 = f[2] - 2 * f[1] + f[0], d3 = f[3] - 3 * f[2] + 3 * f[1] - f[0];
     return {f[0], 3 * (d1 - d2 / 2 + d3 / 3), 9 * (d2 / 2 - d3 / 2), 27 * (d3 / 6)};
 }
 
-// The zeros of M on [a, b] (one cubic there), in order: each monotone part that changes sign
+// The zeros of the cubic p of a piece [a, b], in order: each monotone part that changes sign
 // is bisected to the last bits.
-std::vector<double> ZerosOf(const Diagram& dg, std::size_t k, double a, double b) {
-    const Cubic p = CubicOn(dg, k, a, b);
-    std::vector<double> cuts{0.0};
-    for (const double t : p.Turns()) cuts.push_back(t);
-    cuts.push_back(1.0);
-    std::vector<double> zeros;
-    for (std::size_t i = 1; i < cuts.size(); ++i) {
+Places ZerosOf(const Cubic& p, double a, double b) {
+    const Places turns = p.Turns();
+    std::array<double, 4> cuts{0.0};
+    std::size_t count = 1;
+    for (const double t : turns) cuts[count++] = t;
+    cuts[count++] = 1.0;
+    Places zeros;
+    for (std::size_t i = 1; i < count; ++i) {
         double lo = cuts[i - 1], hi = cuts[i];
         const double flo = p(lo), fhi = p(hi);
         if (!((flo < 0 && fhi > 0) || (flo > 0 && fhi < 0))) continue;
@@ -345,37 +403,43 @@ std::vector<double> ZerosOf(const Diagram& dg, std::size_t k, double a, double b
             if (mid <= lo || mid >= hi) break;
             ((p(mid) < 0) == (flo < 0) ? lo : hi) = mid;
         }
-        zeros.push_back(a + (b - a) * (lo + hi) / 2);
+        zeros.Add(a + (b - a) * (lo + hi) / 2);
     }
     return zeros;
 }
 
-// The element's part of G0 from the diagram on [a, b], within knot interval k.
-void AddPiece(BandMatrix& g, const EnergyBeam& b, const Diagram& dg, std::size_t k, std::size_t first, double x0,
-              double h, double a, double bEnd) {
-    std::vector<double> cuts{a};
+// The node nearest x (the first of two as near).
+std::size_t NearestNode(const std::vector<double>& nodes, double x) {
+    const auto it = std::lower_bound(nodes.begin(), nodes.end(), x);
+    if (it == nodes.end()) return nodes.size() - 1;
+    const auto i = static_cast<std::size_t>(it - nodes.begin());
+    return i > 0 && std::fabs(nodes[i - 1] - x) <= std::fabs(nodes[i] - x) ? i - 1 : i;
+}
+
+// The element's part of G0 from the diagram on [a, b], within the knot interval m reads.
+void AddPiece(Band<kBand>& g, const EnergyBeam& b, const Diagram& dg, const IntervalMoment& m, std::size_t first,
+              double x0, double h, double a, double bEnd) {
+    std::array<double, 5> cuts{a};
+    std::size_t count = 1;
     if (b.zjTop != 0 || b.zjBot != 0)
-        for (const double z : ZerosOf(dg, k, a, bEnd)) cuts.push_back(z);
-    cuts.push_back(bEnd);
+        for (const double z : ZerosOf(CubicOn(m, a, bEnd), a, bEnd)) cuts[count++] = z;
+    cuts[count++] = bEnd;
     const std::array<std::size_t, 4> uAt{first, first + 1, first + 4, first + 5};
     const std::array<std::size_t, 4> pAt{first + 2, first + 3, first + 6, first + 7};
     std::array<std::array<double, 4>, 4> c{}, w{};
-    for (std::size_t p = 1; p < cuts.size(); ++p) {
+    for (std::size_t p = 1; p < count; ++p) {
         const double lo = cuts[p - 1], len = cuts[p] - lo;
         if (!(len > 0)) continue;
-        std::array<double, 4> xs{}, ms{};
-        for (std::size_t q = 0; q < 4; ++q) xs[q] = lo + len * kGaussAt[q];
-        dg.AtPlaces(k, xs.data(), 4, ms.data());
         for (std::size_t q = 0; q < 4; ++q) {
-            const double x = xs[q], weight = len * kGaussWeight[q];
+            const double x = lo + len * kGaussAt[q], weight = len * kGaussWeight[q];
             const Shapes s = ShapesAt((x - x0) / h, h);
-            const double m = ms[q];
+            const double mx = m.At(x);
             // -2 zj |M| with zj of the compressed flange: top for sagging.
-            const double wagner = m > 0 ? -2 * b.zjTop * m : 2 * b.zjBot * m;
+            const double wagner = mx > 0 ? -2 * b.zjTop * mx : 2 * b.zjBot * mx;
             const double load = dg.Load(x) * b.zg;
             for (std::size_t i = 0; i < 4; ++i)
                 for (std::size_t j = 0; j < 4; ++j) {
-                    c[i][j] += weight * m * s.d2[i] * s.n[j];
+                    c[i][j] += weight * mx * s.d2[i] * s.n[j];
                     w[i][j] += weight * (load * s.n[i] * s.n[j] + wagner * s.d1[i] * s.d1[j]);
                 }
         }
@@ -383,29 +447,34 @@ void AddPiece(BandMatrix& g, const EnergyBeam& b, const Diagram& dg, std::size_t
     for (std::size_t i = 0; i < 4; ++i)
         for (std::size_t j = 0; j < 4; ++j) {
             g.Add(uAt[i], pAt[j], -c[i][j]);
-            if (j <= i) g.Add(pAt[i], pAt[j], w[i][j]);
+            if (j <= i) g.r[pAt[i]][pAt[i] - pAt[j]] += w[i][j];
         }
 }
 
-Problem Assemble(const EnergyBeam& b, const EnergyDiagram& d, double longest) {
-    Problem p;
+void Assemble(const EnergyBeam& b, double length, const EnergyDiagram& d, double longest, Problem& p) {
+    const double bending = b.EIz / (length * length), warping = b.EIw / (length * length);
     p.nodes = Nodes(d, longest);
     const std::size_t n = 4 * p.nodes.size();
-    p.ku = p.kw = p.kt = p.g = BandMatrix(n);
+    p.k.Clear(n);
+    p.g.Clear(n);
     const Diagram dg{d};
-    std::size_t k = 0;  // knot interval
+    thread_local IntervalMoment m;
+    std::size_t k = 0, read = d.knots.size();  // the knot interval, and the one m reads
     for (std::size_t e = 0; e + 1 < p.nodes.size(); ++e) {
         const double x0 = p.nodes[e], x1 = p.nodes[e + 1], h = x1 - x0;
         const std::size_t first = 4 * e;
-        AddBending(p.ku, first, h, 1);
-        AddBending(p.kw, first + 2, h, 1);
-        AddTorsion(p.kt, first + 2, h);
+        AddBending(p.k, first, h, bending);
+        AddBending(p.k, first + 2, h, warping);
+        AddTorsion(p.k, first + 2, h, b.GIt);
         // The pieces between the knots within the element.
         double a = x0;
         while (a < x1) {
             while (k + 2 < d.knots.size() && d.knots[k + 1].at <= a) ++k;
             const double bEnd = std::min(x1, d.knots[k + 1].at);
-            if (bEnd > a) AddPiece(p.g, b, dg, k, first, x0, h, a, bEnd);
+            if (bEnd > a) {
+                if (read != k) m.Build(d, read = k);
+                AddPiece(p.g, b, dg, m, first, x0, h, a, bEnd);
+            }
             if (bEnd >= x1) break;
             a = bEnd;
             if (k + 2 < d.knots.size()) ++k;
@@ -414,33 +483,31 @@ Problem Assemble(const EnergyBeam& b, const EnergyDiagram& d, double longest) {
     }
     // The forces at their nodes: P zg phi^2.
     for (const EnergyForce& f : d.forces) {
-        const auto it = std::min_element(p.nodes.begin(), p.nodes.end(),
-                                         [&](double u, double v) { return std::fabs(u - f.at) < std::fabs(v - f.at); });
-        const auto node = static_cast<std::size_t>(it - p.nodes.begin());
-        p.g.Add(4 * node + 2, 4 * node + 2, f.load * b.zg);
+        const std::size_t node = NearestNode(p.nodes, f.at);
+        p.g.r[4 * node + 2][0] += f.load * b.zg;
     }
-    return p;
 }
 
 // ---- the lowest positive factor ---------------------------------------------------------------
 
 // The unknowns a held end holds: u, u', phi and phi' of its node.
-std::vector<std::size_t> HeldUnknowns(std::size_t n) { return {0, 1, 2, 3, n - 4, n - 3, n - 2, n - 1}; }
+std::array<std::size_t, 8> HeldUnknowns(std::size_t n) { return {0, 1, 2, 3, n - 4, n - 3, n - 2, n - 1}; }
 
 // A held unknown's row and column are the unit's in K and 0 in G.
-void Constrain(BandMatrix& a, const std::vector<std::size_t>& held, double diagonal) {
-    const std::size_t n = a.Size(), band = static_cast<std::size_t>(a.band);
+template <std::size_t B>
+void Constrain(Band<B>& a, std::span<const std::size_t> held, double diagonal) {
+    const std::size_t n = a.Size();
     for (const std::size_t i : held) {
-        for (std::size_t d = 0; d <= band && d <= i; ++d) a.r[i][d] = 0;
-        for (std::size_t d = 1; d <= band && i + d < n; ++d) a.r[i + d][d] = 0;
+        for (std::size_t d = 0; d <= B && d <= i; ++d) a.r[i][d] = 0;
+        for (std::size_t d = 1; d <= B && i + d < n; ++d) a.r[i + d][d] = 0;
         a.r[i][0] = diagonal;
     }
 }
 
 // A start for the held ends' bracket: sin^2(pi x), the lowest mode of uniform bending with
 // both ends held.
-std::vector<double> HeldStart(const std::vector<double>& nodes) {
-    std::vector<double> x(4 * nodes.size());
+void HeldStart(const std::vector<double>& nodes, std::vector<double>& x) {
+    x.assign(4 * nodes.size(), 0);
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const double s = std::sin(kPi * nodes[i]), c = std::cos(kPi * nodes[i]);
         const double v = s * s, slope = 2 * kPi * s * c;
@@ -449,7 +516,6 @@ std::vector<double> HeldStart(const std::vector<double>& nodes) {
         x[4 * i + 2] = v;
         x[4 * i + 3] = slope;
     }
-    return x;
 }
 
 // ---- between forks: the twist alone -----------------------------------------------------------
@@ -464,13 +530,20 @@ std::vector<double> HeldStart(const std::vector<double>& nodes) {
 // the Rayleigh functional p(phi), the positive root of phi'Q(p)phi = 0, is an upper bound of
 // it for every phi (Q(p) is not positive definite).
 
+// An element's 4 x 4 block (phi, phi' at its two nodes) is symmetric: its lower triangle, row
+// by row, entry q at (kRowOf[q], kColOf[q]).
+constexpr std::size_t kLower = 10;
+using Lower = std::array<double, kLower>;
+constexpr std::array<std::size_t, kLower> kRowOf{0, 1, 1, 2, 2, 2, 3, 3, 3, 3};
+constexpr std::array<std::size_t, kLower> kColOf{0, 0, 1, 0, 1, 2, 0, 1, 2, 3};
+
 // Integrals over the unit element of t^k times the products of the Hermite shapes (slopes per
 // unit t) and of their first and second derivatives, by an 8-point Gauss rule (exact to
 // degree 15).
 struct ShapeMoments {
-    std::array<std::array<std::array<double, 4>, 4>, 7> n{};   // Int t^k n_i n_j, k = 0 .. 6
-    std::array<std::array<std::array<double, 4>, 4>, 4> d1{};  // Int t^k n_i' n_j', k = 0 .. 3
-    std::array<std::array<double, 4>, 4> d2{};                 // Int n_i'' n_j''
+    std::array<Lower, 7> n{};   // Int t^k n_i n_j, k = 0 .. 6
+    std::array<Lower, 4> d1{};  // Int t^k n_i' n_j', k = 0 .. 3
+    Lower d2{};                 // Int n_i'' n_j''
 };
 
 const ShapeMoments& Moments() {
@@ -486,150 +559,188 @@ const ShapeMoments& Moments() {
             const Shapes sh = ShapesAt(at[g], 1.0);
             double power = 1;
             for (std::size_t k = 0; k < 7; ++k, power *= at[g])
-                for (std::size_t i = 0; i < 4; ++i)
-                    for (std::size_t j = 0; j < 4; ++j) {
-                        s.n[k][i][j] += weight[g] * power * sh.n[i] * sh.n[j];
-                        if (k < 4) s.d1[k][i][j] += weight[g] * power * sh.d1[i] * sh.d1[j];
-                        if (k == 0) s.d2[i][j] += weight[g] * sh.d2[i] * sh.d2[j];
-                    }
+                for (std::size_t q = 0; q < kLower; ++q) {
+                    const std::size_t i = kRowOf[q], j = kColOf[q];
+                    s.n[k][q] += weight[g] * power * sh.n[i] * sh.n[j];
+                    if (k < 4) s.d1[k][q] += weight[g] * power * sh.d1[i] * sh.d1[j];
+                    if (k == 0) s.d2[q] += weight[g] * sh.d2[i] * sh.d2[j];
+                }
         }
         return s;
     }();
     return table;
 }
 
-// The twist's unit-length matrices: Q l = (E Iw / l^2) Kw + G It Kt - lambda W - lambda^2 (l^2 / E Iz) H.
+// Adds an element's block to rows row .. row + 3 of a band of 3: entry (i, j) at d = i - j.
+void AddLower(Band<kTwistBand>& a, std::size_t row, const Lower& e) {
+    std::array<double, kTwistBand + 1>* r = a.r.data() + row;
+    r[0][0] += e[0];
+    r[1][1] += e[1];
+    r[1][0] += e[2];
+    r[2][2] += e[3];
+    r[2][1] += e[4];
+    r[2][0] += e[5];
+    r[3][3] += e[6];
+    r[3][2] += e[7];
+    r[3][1] += e[8];
+    r[3][0] += e[9];
+}
+
+// The twist's pencil per unit length: Q l = K - lambda W - lambda^2 H with
+// K = (E Iw / l^2) Kw + G It Kt and H = (l^2 / E Iz) Int M^2 phi phi, each assembled as one.
 struct TwistProblem {
     std::vector<double> nodes;
-    BandMatrix kw, kt, w, h;
+    Band<kTwistBand> k, w, h;
 };
 
 // Nodes at every knot as well: each element lies within one knot interval, where M is one cubic.
 std::vector<double> TwistNodes(const EnergyDiagram& d, double longest) { return Nodes(d, longest, true); }
 
-// Adds a 4 x 4 element block (unknowns phi, phi' of its two nodes, slopes per unit t) into a
-// band of the twist's unknowns (two a node), the slopes scaled to x / l by h.
-void AddTwistBlock(BandMatrix& a, std::size_t node, double h, const std::array<std::array<double, 4>, 4>& e) {
-    const std::array<double, 4> scale{1, h, 1, h};
-    for (std::size_t i = 0; i < 4; ++i)
-        for (std::size_t j = 0; j <= i; ++j) a.Add(2 * node + i, 2 * node + j, e[i][j] * scale[i] * scale[j]);
-}
-
-TwistProblem AssembleTwist(const EnergyBeam& b, const EnergyDiagram& d, double longest) {
-    TwistProblem p;
+void AssembleTwist(const EnergyBeam& b, double length, const EnergyDiagram& d, double longest, TwistProblem& p) {
+    const double warping = b.EIw / (length * length), torsion = b.GIt, square = length * length / b.EIz;
     p.nodes = TwistNodes(d, longest);
     const std::size_t n = 2 * p.nodes.size();
-    p.kw = p.kt = p.w = p.h = BandMatrix(n, 3);
+    p.k.Clear(n);
+    p.w.Clear(n);
+    p.h.Clear(n);
     const ShapeMoments& sm = Moments();
     const Diagram dg{d};
-    std::size_t k = 0;
+    const bool wagner = b.zjTop != 0 || b.zjBot != 0;
+    thread_local IntervalMoment moment;
+    std::size_t k = 0, read = d.knots.size();  // the knot interval, and the one `moment` reads
+    // The stiffness of an element depends on its length alone (and the section's): elements of
+    // one length share it.
+    Lower warpingD2{}, torsionD1{};
+    for (std::size_t q = 0; q < kLower; ++q) {
+        warpingD2[q] = warping * sm.d2[q];
+        torsionD1[q] = torsion * sm.d1[0][q];
+    }
+    Lower stiffness{};
+    double stiffnessOf = 0;  // the length it is of (no element has length 0)
     for (std::size_t e = 0; e + 1 < p.nodes.size(); ++e) {
         const double x0 = p.nodes[e], x1 = p.nodes[e + 1], h = x1 - x0, mid = (x0 + x1) / 2;
         while (k + 2 < d.knots.size() && d.knots[k + 1].at <= mid) ++k;
-        // In the element's t: M a cubic, M^2 of degree 6, the load straight.
-        const Cubic m = CubicOn(dg, k, x0, x1);
+        if (read != k) moment.Build(d, read = k);
+        // The integrals are over t (dx = h dt), and each slope (unknowns 1 and 3) of an
+        // entry's pair is per unit t: scaled to x / l by h.
+        const double h2 = h * h, h3 = h2 * h;
+        const Lower scale{h, h2, h3, h, h2, h, h2, h3, h2, h3};
+        if (h != stiffnessOf) {
+            stiffnessOf = h;
+            const double over2 = 1 / h2, over4 = over2 * over2;
+            for (std::size_t q = 0; q < kLower; ++q) stiffness[q] = (warpingD2[q] * over4 + torsionD1[q] * over2) * scale[q];
+        }
+        // In the element's t: M a cubic, M^2 of degree 6 (times l^2 / E Iz), the load straight.
+        const Cubic m = CubicOn(moment, x0, x1);
         const std::array<double, 4> c{m.c0, m.c1, m.c2, m.c3};
-        std::array<double, 7> square{};
-        for (std::size_t i = 0; i < 4; ++i)
-            for (std::size_t j = 0; j < 4; ++j) square[i + j] += c[i] * c[j];
-        const double qa = dg.Load(x0 + h / 3), qb = dg.Load(x0 + 2 * h / 3);
-        const std::array<double, 2> load{b.zg * (2 * qa - qb), b.zg * 3 * (qb - qa)};
-        std::array<std::array<double, 4>, 4> kw{}, kt{}, w{}, hh{};
-        for (std::size_t i = 0; i < 4; ++i)
-            for (std::size_t j = 0; j < 4; ++j) {
-                kw[i][j] = sm.d2[i][j] / (h * h * h);
-                kt[i][j] = sm.d1[0][i][j] / h;
-                double s = 0;
-                for (std::size_t q = 0; q < 7; ++q) s += square[q] * sm.n[q][i][j];
-                hh[i][j] = h * s;
-                w[i][j] = h * (load[0] * sm.n[0][i][j] + load[1] * sm.n[1][i][j]);
-            }
-        // The Wagner term, -2 zj |M| with zj of the compressed flange: by the cubic's
-        // coefficients where M keeps its sign over the element, else piece by piece.
-        if (b.zjTop != 0 || b.zjBot != 0) {
-            const std::vector<double> zeros = ZerosOf(dg, k, x0, x1);
-            if (zeros.empty()) {
+        const std::array<double, 7> mm{square * c[0] * c[0],
+                                       square * 2 * c[0] * c[1],
+                                       square * (2 * c[0] * c[2] + c[1] * c[1]),
+                                       square * 2 * (c[0] * c[3] + c[1] * c[2]),
+                                       square * (2 * c[1] * c[3] + c[2] * c[2]),
+                                       square * 2 * c[2] * c[3],
+                                       square * c[3] * c[3]};
+        double load0 = 0, load1 = 0;
+        if (b.zg != 0) {
+            const double qa = dg.Load(x0 + h / 3), qb = dg.Load(x0 + 2 * h / 3);
+            load0 = b.zg * (2 * qa - qb);
+            load1 = b.zg * 3 * (qb - qa);
+        }
+        Lower hh{}, w{};
+        for (std::size_t r = 0; r < 7; ++r)
+            for (std::size_t q = 0; q < kLower; ++q) hh[q] += mm[r] * sm.n[r][q];
+        for (std::size_t q = 0; q < kLower; ++q) {
+            hh[q] *= scale[q];
+            w[q] = (load0 * sm.n[0][q] + load1 * sm.n[1][q]) * scale[q];
+        }
+        // The Wagner term, -2 zj |M| with zj of the compressed flange (its integrand of
+        // slopes, over h^2 more): by the cubic's coefficients where M keeps its sign over the
+        // element, else piece by piece.
+        if (wagner) {
+            const Places zeros = ZerosOf(m, 0.0, 1.0);
+            if (zeros.count == 0) {
                 const double at = m(0.5) != 0 ? m(0.5) : m(0.25);
-                const double f = at > 0 ? -2 * b.zjTop : 2 * b.zjBot;
-                for (std::size_t i = 0; i < 4; ++i)
-                    for (std::size_t j = 0; j < 4; ++j) {
-                        double s = 0;
-                        for (std::size_t q = 0; q < 4; ++q) s += c[q] * sm.d1[q][i][j];
-                        w[i][j] += f * s / h;
-                    }
+                const double f = (at > 0 ? -2 * b.zjTop : 2 * b.zjBot) / h2;
+                for (std::size_t q = 0; q < kLower; ++q) {
+                    double s = 0;
+                    for (std::size_t r = 0; r < 4; ++r) s += c[r] * sm.d1[r][q];
+                    w[q] += f * s * scale[q];
+                }
             } else {
-                std::vector<double> cuts{0.0};
-                for (const double z : zeros) cuts.push_back((z - x0) / h);
-                cuts.push_back(1.0);
-                for (std::size_t pc = 1; pc < cuts.size(); ++pc) {
+                std::array<double, 5> cuts{0.0};
+                std::size_t count = 1;
+                for (const double z : zeros) cuts[count++] = z;
+                cuts[count++] = 1.0;
+                for (std::size_t pc = 1; pc < count; ++pc) {
                     const double lo = cuts[pc - 1], len = cuts[pc] - lo;
                     if (!(len > 0)) continue;
                     for (std::size_t g = 0; g < 4; ++g) {
                         const double t = lo + len * kGaussAt[g], weight = len * kGaussWeight[g];
-                        const double mt = m(t), f = mt > 0 ? -2 * b.zjTop * mt : 2 * b.zjBot * mt;
+                        const double mt = m(t), f = (mt > 0 ? -2 * b.zjTop * mt : 2 * b.zjBot * mt) / h2;
                         const Shapes sh = ShapesAt(t, 1.0);
-                        for (std::size_t i = 0; i < 4; ++i)
-                            for (std::size_t j = 0; j < 4; ++j) w[i][j] += weight * f * sh.d1[i] * sh.d1[j] / h;
+                        for (std::size_t q = 0; q < kLower; ++q)
+                            w[q] += weight * f * sh.d1[kRowOf[q]] * sh.d1[kColOf[q]] * scale[q];
                     }
                 }
             }
         }
-        AddTwistBlock(p.kw, e, h, kw);
-        AddTwistBlock(p.kt, e, h, kt);
-        AddTwistBlock(p.w, e, h, w);
-        AddTwistBlock(p.h, e, h, hh);
+        AddLower(p.k, 2 * e, stiffness);
+        AddLower(p.w, 2 * e, w);
+        AddLower(p.h, 2 * e, hh);
     }
-    for (const EnergyForce& f : d.forces) {
-        const auto it = std::min_element(p.nodes.begin(), p.nodes.end(),
-                                         [&](double u, double v) { return std::fabs(u - f.at) < std::fabs(v - f.at); });
-        const auto node = static_cast<std::size_t>(it - p.nodes.begin());
-        p.w.Add(2 * node, 2 * node, f.load * b.zg);
-    }
-    return p;
+    for (const EnergyForce& f : d.forces) p.w.r[2 * NearestNode(p.nodes, f.at)][0] += f.load * b.zg;
 }
 
 // A band of B, row by row: Q(s) = K - s W - s^2 H formed as it is factorised, its Cholesky
-// factor L (rows of B + 1: L(i, i - d)); false where Q(s) is not positive definite.
+// factor L (rows of B + 1: L(i, i - d)). Row i of L is kept at B + i: the B rows before the
+// first stand for unknowns outside the matrix (0 off the diagonal, 1 on it), so every row
+// reads the same B rows before it, and the band's own entries before its first column are 0
+// (no element reaches them), which makes those L(i, j < 0) 0 as well.
 template <std::size_t B>
 using Bands = std::vector<std::array<double, B + 1>>;
 
 template <std::size_t B>
-bool FactorBand(const BandMatrix& k, const BandMatrix& w, const BandMatrix& h, double s, Bands<B>& l) {
+bool FactorBand(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, Bands<B>& l) {
     const std::size_t n = k.Size();
-    l.resize(n);
+    l.resize(n + B);
+    for (std::size_t i = 0; i < B; ++i) {
+        l[i].fill(0);
+        l[i][0] = 1;
+    }
     for (std::size_t i = 0; i < n; ++i) {
-        std::array<double, B + 1> a{};
-        for (std::size_t d = 0; d <= B; ++d) a[d] = k.r[i][d] - s * (w.r[i][d] + s * h.r[i][d]);
-        std::array<double, B + 1>& li = l[i];
-        li.fill(0);
+        const std::array<double, B + 1>&kr = k.r[i], &wr = w.r[i], &hr = h.r[i];
+        std::array<double, B + 1>& li = l[B + i];
         // L(i, j) for j = i - B .. i - 1, then the pivot.
-        for (std::size_t d = std::min(B, i); d >= 1; --d) {
-            const std::size_t j = i - d;
-            double v = a[d];
+        for (std::size_t d = B; d >= 1; --d) {
+            const std::array<double, B + 1>& lj = l[B + i - d];
+            double v = kr[d] - s * (wr[d] + s * hr[d]);
             // Sum over m < j of L(i, m) L(j, m): m = i - e, e > d, and j - m = e - d <= B.
-            for (std::size_t e = d + 1; e <= B && e <= i; ++e) v -= li[e] * l[j][e - d];
-            li[d] = v / l[j][0];
+            for (std::size_t e = d + 1; e <= B; ++e) v -= li[e] * lj[e - d];
+            li[d] = v / lj[0];
         }
-        double pivot = a[0];
-        for (std::size_t d = 1; d <= B && d <= i; ++d) pivot -= li[d] * li[d];
+        double pivot = kr[0] - s * (wr[0] + s * hr[0]);
+        for (std::size_t d = 1; d <= B; ++d) pivot -= li[d] * li[d];
         if (!(pivot > 0)) return false;
         li[0] = std::sqrt(pivot);
     }
     return true;
 }
 
+// Solves L L' x = y in place (L as FactorBand keeps it).
 template <std::size_t B>
 void SolveBand(const Bands<B>& l, std::span<double> x) {
-    const std::size_t n = l.size();
+    const std::size_t n = x.size();
     for (std::size_t i = 0; i < n; ++i) {
+        const std::array<double, B + 1>& li = l[B + i];
         double v = x[i];
-        for (std::size_t d = 1; d <= B && d <= i; ++d) v -= l[i][d] * x[i - d];
-        x[i] = v / l[i][0];
+        for (std::size_t d = 1; d <= B && d <= i; ++d) v -= li[d] * x[i - d];
+        x[i] = v / li[0];
     }
     for (std::size_t i = n; i-- > 0;) {
-        const double v = x[i] / l[i][0];
+        const std::array<double, B + 1>& li = l[B + i];
+        const double v = x[i] / li[0];
         x[i] = v;
-        for (std::size_t d = 1; d <= B && d <= i; ++d) x[i - d] -= l[i][d] * v;
+        for (std::size_t d = 1; d <= B && d <= i; ++d) x[i - d] -= li[d] * v;
     }
 }
 
@@ -638,7 +749,7 @@ struct Forms {
     double k = 0, w = 0, h = 0;
 };
 template <std::size_t B>
-Forms FormsOf(const BandMatrix& k, const BandMatrix& w, const BandMatrix& h, std::span<const double> x) {
+Forms FormsOf(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::span<const double> x) {
     Forms f;
     for (std::size_t i = 0; i < x.size(); ++i) {
         f.k += k.r[i][0] * x[i] * x[i];
@@ -656,7 +767,7 @@ Forms FormsOf(const BandMatrix& k, const BandMatrix& w, const BandMatrix& h, std
 
 // y = (W + c H) x.
 template <std::size_t B>
-void Pull(const BandMatrix& w, const BandMatrix& h, double c, std::span<const double> x, std::span<double> y) {
+void Pull(const Band<B>& w, const Band<B>& h, double c, std::span<const double> x, std::span<double> y) {
     const std::size_t n = x.size();
     for (std::size_t i = 0; i < n; ++i) y[i] = (w.r[i][0] + c * h.r[i][0]) * x[i];
     for (std::size_t i = 1; i < n; ++i)
@@ -692,8 +803,8 @@ double RayleighFunctional(const Forms& f) {
 // (within kBracket below the lowest) above the ceiling, so 0 stands for it unsolved. Where
 // the factorisation fails the factor is solved as without a ceiling, to the bit.
 template <std::size_t B>
-double LowestPencilFactor(const BandMatrix& k, const BandMatrix& w, const BandMatrix& h,
-                          const std::vector<std::vector<double>>& starts, double ceiling) {
+double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::span<const std::vector<double>> starts,
+                          double ceiling) {
     constexpr int kRounds = 60;
     thread_local Bands<B> factor, trial;
     if (ceiling > 0 && FactorBand<B>(k, w, h, ceiling * (1 + kCeilingMargin), factor)) return 0;
@@ -796,72 +907,69 @@ double LongestElement(const EnergyBeam& b, double length, int refine) {
 
 // Between forks: the twist alone (the lateral displacement taken out), its quadratic pencil.
 double ForkFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, double longest, double ceiling) {
-    const double warping = b.EIw / (length * length);
-    TwistProblem p = AssembleTwist(b, d, longest);
-    const std::size_t n = p.w.Size();
-    BandMatrix k(n, 3);
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t dd = 0; dd <= 3; ++dd) {
-            k.r[i][dd] = warping * p.kw.r[i][dd] + b.GIt * p.kt.r[i][dd];
-            p.h.r[i][dd] *= length * length / b.EIz;
-        }
-    const std::vector<std::size_t> held{0, n - 2};
+    thread_local TwistProblem p;
+    AssembleTwist(b, length, d, longest, p);
+    const std::size_t n = p.k.Size();
+    const std::array<std::size_t, 2> held{0, n - 2};
     double diagonal = 0;
-    for (std::size_t i = 0; i < n; ++i) diagonal = std::max(diagonal, k.r[i][0]);
-    Constrain(k, held, diagonal);
-    Constrain(p.w, held, 0);
-    Constrain(p.h, held, 0);
+    for (std::size_t i = 0; i < n; ++i) diagonal = std::max(diagonal, p.k.r[i][0]);
+    Constrain<kTwistBand>(p.k, held, diagonal);
+    Constrain<kTwistBand>(p.w, held, 0);
+    Constrain<kTwistBand>(p.h, held, 0);
     // The start: a parabola, near the lowest mode of uniform bending.
-    std::vector<double> start(n);
+    thread_local std::vector<double> start;
+    start.resize(n);
     for (std::size_t i = 0; i < p.nodes.size(); ++i) {
         const double x = p.nodes[i];
         start[2 * i] = 4 * x * (1 - x);
         start[2 * i + 1] = 4 - 8 * x;
     }
     for (const std::size_t i : held) start[i] = 0;
-    const double factor = LowestPencilFactor<3>(k, p.w, p.h, {start}, ceiling);
+    const double factor =
+        LowestPencilFactor<kTwistBand>(p.k, p.w, p.h, std::span<const std::vector<double>>(&start, 1), ceiling);
     return factor > 0 && std::isfinite(factor) ? factor : 0;
 }
 
 // Both ends held: u and phi both unknown, the linear pencil K - lambda G.
 double HeldFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, double longest, double ceiling) {
-    const double bending = b.EIz / (length * length), warping = b.EIw / (length * length);
-    Problem p = Assemble(b, d, longest);
+    thread_local Problem p;
+    Assemble(b, length, d, longest, p);
     const std::size_t n = p.g.Size();
-    BandMatrix k(n);
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t dd = 0; dd <= kBand; ++dd)
-            k.r[i][dd] = bending * p.ku.r[i][dd] + warping * p.kw.r[i][dd] + b.GIt * p.kt.r[i][dd];
-    const std::vector<std::size_t> held = HeldUnknowns(n);
+    const std::array<std::size_t, 8> held = HeldUnknowns(n);
     // The held unknowns' diagonal, of the size of the others (the factor's condition).
     double diagonal = 0;
-    for (std::size_t i = 0; i < n; ++i) diagonal = std::max(diagonal, k.r[i][0]);
-    Constrain(k, held, diagonal);
-    Constrain(p.g, held, 0);
+    for (std::size_t i = 0; i < n; ++i) diagonal = std::max(diagonal, p.k.r[i][0]);
+    Constrain<kBand>(p.k, held, diagonal);
+    Constrain<kBand>(p.g, held, 0);
     // The linear pencil K - lambda G: the same bracket with H = 0.
-    const BandMatrix none(n);
+    thread_local Band<kBand> none;
+    none.Clear(n);
     // The start: the twist of uniform bending with the lateral displacement of the same shape
     // scaled by the alpha that makes its Rayleigh quotient least (u and phi are of other units,
     // and the diagram's work is their product): with ku = u'Ku, kp = phi'K phi, w = phi'G phi
     // and c = -u'G phi, the quotient (alpha^2 ku + kp) / (w + 2 alpha c) is least where
     // c ku alpha^2 + w ku alpha - c kp = 0.
-    std::vector<double> twist = HeldStart(p.nodes), lateral = twist;
+    thread_local std::vector<double> twist, lateral;
+    thread_local std::vector<std::vector<double>> starts(3);
+    HeldStart(p.nodes, twist);
+    lateral = twist;
     for (const std::size_t i : held) twist[i] = lateral[i] = 0;
     for (std::size_t i = 0; i < twist.size(); i += 4) twist[i] = twist[i + 1] = lateral[i + 2] = lateral[i + 3] = 0;
-    const Forms onlyLateral = FormsOf<kBand>(k, p.g, none, lateral), onlyTwist = FormsOf<kBand>(k, p.g, none, twist);
-    std::vector<double> both(twist.size());
+    const Forms onlyLateral = FormsOf<kBand>(p.k, p.g, none, lateral), onlyTwist = FormsOf<kBand>(p.k, p.g, none, twist);
+    std::vector<double>& both = starts[0];
+    both.resize(twist.size());
     for (std::size_t i = 0; i < both.size(); ++i) both[i] = twist[i] + lateral[i];
-    const double c = (FormsOf<kBand>(k, p.g, none, both).w - onlyTwist.w) / 2, ku = onlyLateral.k;
-    std::vector<std::vector<double>> starts{both};
+    const double c = (FormsOf<kBand>(p.k, p.g, none, both).w - onlyTwist.w) / 2, ku = onlyLateral.k;
+    std::size_t count = 1;
     if (c != 0 && ku > 0) {
         const double w = onlyTwist.w, root = std::sqrt(w * w * ku * ku + 4 * c * c * ku * onlyTwist.k);
         for (const double alpha : {(-w * ku + root) / (2 * c * ku), (-w * ku - root) / (2 * c * ku)}) {
-            std::vector<double> x(twist.size());
+            std::vector<double>& x = starts[count++];
+            x.resize(twist.size());
             for (std::size_t i = 0; i < x.size(); ++i) x[i] = twist[i] + alpha * lateral[i];
-            starts.push_back(std::move(x));
         }
     }
-    const double factor = LowestPencilFactor<kBand>(k, p.g, none, starts, ceiling);
+    const double factor = LowestPencilFactor<kBand>(p.k, p.g, none, std::span<const std::vector<double>>(starts.data(), count), ceiling);
     return factor > 0 && std::isfinite(factor) ? factor : 0;
 }
 
@@ -935,7 +1043,9 @@ double EnergyCriticalFactorHeldEnds(const EnergyBeam& b, double length, std::spa
 double LargestMoment(const EnergyDiagram& d) {
     double largest = 0;
     for (const EnergyKnot& k : d.knots) largest = std::max({largest, std::fabs(k.left), std::fabs(k.right)});
-    const Diagram dg{d};
+    if (d.forces.empty() && d.spreads.empty()) return largest;  // straight between the knots
+    thread_local IntervalMoment m;
+    thread_local std::vector<double> cuts;
     for (std::size_t k = 0; k + 1 < d.knots.size(); ++k) {
         const double a = d.knots[k].at, b = d.knots[k + 1].at, span = b - a;
         // Within the interval M is the straight line between its ends, at most the larger end,
@@ -950,16 +1060,17 @@ double LargestMoment(const EnergyDiagram& d) {
             if (s.to > a && s.from < b) bound += std::max(std::fabs(s.q0), std::fabs(s.q1)) * span * span / 8;
         if (bound <= largest) continue;
         // The pieces of the interval between its loads' places, on each of which M is one cubic.
-        std::vector<double> cuts{a, b};
+        cuts.assign({a, b});
         for (const EnergyForce& f : d.forces)
             if (f.at > a && f.at < b) cuts.push_back(f.at);
         for (const EnergySpread& s : d.spreads)
             for (const double x : {s.from, s.to})
                 if (x > a && x < b) cuts.push_back(x);
         std::sort(cuts.begin(), cuts.end());
+        m.Build(d, k);
         for (std::size_t i = 1; i < cuts.size(); ++i) {
             if (!(cuts[i] > cuts[i - 1])) continue;
-            const Cubic p = CubicOn(dg, k, cuts[i - 1], cuts[i]);
+            const Cubic p = CubicOn(m, cuts[i - 1], cuts[i]);
             largest = std::max({largest, std::fabs(p(0)), std::fabs(p(1))});
             for (const double t : p.Turns()) largest = std::max(largest, std::fabs(p(t)));
         }

@@ -61,6 +61,7 @@
 #include <cstring>
 #include <limits>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "design/cvipping.h"
@@ -238,34 +239,119 @@ Shapes ShapesAt(double t, double h) {
 
 // The nodes (x / l) of a stretch's mesh: its ends, every force, each partial load's ends and
 // every step of M, and between them equal elements no longer than `longest`.
-// Where the diagram lives: the stretch from the knot before the first whose moment reaches
-// kLive of the largest to the knot after the last. A mode that lives on a short stretch (a
+// M read along the stretch, in order: at kReadings equal parts of it and both sides of each
+// knot (`interval`: the knot interval that holds the place and what lies right of it). The
+// knots alone would not do: a diagram with knots only at its ends and applied moments shows
+// nothing of where its loads bend it.
+struct Reading {
+    double at, left, right;
+    std::size_t interval;
+};
+constexpr int kReadings = 50;
+
+std::vector<Reading> ReadAlong(const EnergyDiagram& d) {
+    std::vector<Reading> out;
+    out.reserve(kReadings + 2 * d.knots.size());
+    const Diagram dg{d};
+    std::array<double, kReadings + 1> xs{}, ms{};
+    int next = 1;  // the next equal part
+    for (std::size_t k = 0; k < d.knots.size(); ++k) {
+        const EnergyKnot& knot = d.knots[k];
+        out.push_back({knot.at, knot.left, knot.right, k});
+        if (k + 1 == d.knots.size()) break;
+        const double end = d.knots[k + 1].at;
+        std::size_t count = 0;
+        for (; next < kReadings && static_cast<double>(next) / kReadings < end; ++next)
+            if (static_cast<double>(next) / kReadings > knot.at) xs[count++] = static_cast<double>(next) / kReadings;
+        dg.AtPlaces(k, xs.data(), count, ms.data());
+        for (std::size_t i = 0; i < count; ++i) out.push_back({xs[i], ms[i], ms[i], k});
+    }
+    return out;
+}
+
+// Where the diagram lives: the stretch from the reading before the first whose moment reaches
+// kLive of the largest to the reading after the last. A mode that lives on a short stretch (a
 // diagram that nearly vanishes over most of the member: forces near a held end) takes as many
 // elements there as a mode over the whole stretch; elsewhere the elements stay as they were,
 // so the mesh only gains (a Ritz solution on a finer mesh is no higher).
 struct Live {
     double from = 0, to = 1;
 };
-Live LiveStretch(const EnergyDiagram& d) {
+Live LiveStretch(const std::vector<Reading>& r) {
     constexpr double kLive = 0.1;
+    const auto size = [](const Reading& v) { return std::max(std::fabs(v.left), std::fabs(v.right)); };
     double largest = 0;
-    for (const EnergyKnot& k : d.knots) largest = std::max({largest, std::fabs(k.left), std::fabs(k.right)});
+    for (const Reading& v : r) largest = std::max(largest, size(v));
     Live live{1, 0};
-    for (std::size_t i = 0; i < d.knots.size(); ++i) {
-        const EnergyKnot& k = d.knots[i];
-        if (std::max(std::fabs(k.left), std::fabs(k.right)) < kLive * largest) continue;
-        live.from = std::min(live.from, d.knots[i > 0 ? i - 1 : 0].at);
-        live.to = std::max(live.to, d.knots[std::min(i + 1, d.knots.size() - 1)].at);
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        if (size(r[i]) < kLive * largest) continue;
+        live.from = std::min(live.from, r[i > 0 ? i - 1 : 0].at);
+        live.to = std::max(live.to, r[std::min(i + 1, r.size() - 1)].at);
     }
     if (!(live.to > live.from)) return {};
     return live;
 }
 
+// The places where M changes sign between two readings, each bisected to the last bits. The
+// Wagner term's |M| kinks there, and with it the mode's higher derivatives: a node there keeps
+// the elements' fourth-order convergence (see the note at the top), which a zero inside an
+// element would spoil (a single-symmetric I, 16 elements over a diagram from 75 to -300:
+// 1e-4 above the converged factor, 1e-6 with the node).
+// The zero of M between a and b (within knot interval k, M(a) = fa and M(b) = fb of opposite
+// signs), by false position with the Illinois step: M is smooth there (one cubic or a few), so
+// it closes in a few readings, to within kZeroApart of the stretch (far within the nodes'
+// kSamePlace).
+double ZeroBetween(const Diagram& dg, std::size_t k, double a, double fa, double b, double fb) {
+    constexpr double kZeroApart = 1e-10;
+    constexpr int kMostSteps = 40;
+    int side = 0;
+    for (int step = 0; step < kMostSteps && b - a > kZeroApart; ++step) {
+        double x = (a * fb - b * fa) / (fb - fa);
+        if (!(x > a && x < b)) x = (a + b) / 2;
+        const double fx = dg.At(k, x);
+        if (fx == 0) return x;
+        if ((fx < 0) == (fa < 0)) {
+            a = x;
+            fa = fx;
+            if (side == -1) fb /= 2;
+            side = -1;
+        } else {
+            b = x;
+            fb = fx;
+            if (side == 1) fa /= 2;
+            side = 1;
+        }
+    }
+    return (a + b) / 2;
+}
+
+std::vector<double> SignChanges(const EnergyDiagram& d, const std::vector<Reading>& r) {
+    const Diagram dg{d};
+    std::vector<double> zeros;
+    for (std::size_t i = 0; i + 1 < r.size(); ++i) {
+        const double from = r[i].right;
+        if (from == 0) continue;
+        // The next reading of a sign; one of 0 between is the zero itself.
+        std::size_t j = i + 1;
+        while (j + 1 < r.size() && r[j].left == 0 && r[j].right == 0) ++j;
+        const double to = r[j].left;
+        if (!((from < 0 && to > 0) || (from > 0 && to < 0))) continue;
+        if (j > i + 1) {
+            zeros.push_back(r[i + 1].at);
+            continue;
+        }
+        zeros.push_back(ZeroBetween(dg, r[i].interval, r[i].at, from, r[j].at, to));
+    }
+    return zeros;
+}
+
 std::vector<double> Nodes(const EnergyDiagram& d, double longest, bool atKnots = false) {
     // Within the stretch where the diagram lives, as many elements as over the whole.
-    const Live live = LiveStretch(d);
+    const std::vector<Reading> readings = ReadAlong(d);
+    const Live live = LiveStretch(readings);
     const double livingLongest = longest * (live.to - live.from);
     std::vector<double> at{0.0, 1.0, live.from, live.to};
+    for (const double x : SignChanges(d, readings)) at.push_back(x);
     for (const EnergyForce& f : d.forces) at.push_back(f.at);
     for (const EnergySpread& s : d.spreads) {
         at.push_back(s.from);

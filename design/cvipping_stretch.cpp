@@ -132,12 +132,29 @@ double MomentAt(const Model& m, const std::array<float, 51>& d, const PlacedLoad
     return left + (right - left) * t + SpanMoment(p, a, b, xl * length, side, kOnPoint * length, length);
 }
 
+// The diagram MomentAt reads between its points: LtbDiagram, whose cantilever's last point is
+// the member's side of its free end from the point before and the last interval's mean shear
+// (FreeEndMoment), which leaves out a moment applied inside that interval: the member's end
+// holds it too (the moment steps the member before its end, nothing after it at the end).
+std::array<float, 51> ReadDiagram(const Model& m, const PlacedLoads& p) {
+    std::array<float, 51> d = LtbDiagram(m);
+    if (m.member.SupportCase != 4) return d;
+    const double length = m.member.MemberLength;
+    double jumps = 0;
+    for (const PlacedMoment& c : p.moments) {
+        const double at = 50 * c.x / length;
+        if (at > 49 + 50 * kOnPoint && at < 50 - 50 * kOnPoint) jumps += c.moment;
+    }
+    if (jumps != 0) d[50] = static_cast<float>(d[50] + jumps);
+    return d;
+}
+
 }  // namespace
 
 LtbMomentReader::LtbMomentReader(const Model& m) : m_(m), bends_(!BendsNothing(m)) {
     if (!bends_) return;
-    diagram_ = LtbDiagram(m);
     loads_ = LoadsOfCombination(m);
+    diagram_ = ReadDiagram(m, loads_);
 }
 
 double LtbMomentReader::At(double xl, int side) const {
@@ -146,6 +163,65 @@ double LtbMomentReader::At(double xl, int side) const {
 
 double LtbMomentAt(const Model& m, double xl, int side) { return LtbMomentReader(m).At(xl, side); }
 
+namespace {
+
+// Whether the diagram is one given as it is (no combination of the analysis made it): its
+// points are its data, and the loads that make it stand at them (LoadsOfCombination).
+bool GivenAsItIs(const Model& m) {
+    const auto& a = m.analysis;
+    return m.loads.LoadInputMode == 1 && m.member.MemberLength > 0 && !a.CombinedUnfactored &&
+           a.CombinedCaseFactor == std::array<double, 3>{};
+}
+
+// The places (x / L) strictly inside the stretch where the stretch's diagram needs a knot, in
+// order. Between two places where no moment is applied the member's moment is, by the statics
+// of the free body between them, the straight line between their moments plus the simply
+// supported moment of the loads between them, whatever the supports (fixity and springs act at
+// the member's ends only): its ends and the moments applied inside it (each both sides, one
+// standing on a diagram point kept there as the analysis steps it) are all it needs. The
+// diagram's points add nothing but their rounding to 32 bits, and the analysis's strips:
+//
+// A partial load the analysis takes as 20 forces at its strips' centres, so its points lie up
+// to q s^2 / 8 (s the strip's width) off the load's own statics within the load (above it
+// where the load bends the member its way: at a strip's centre the strip's force stands at the
+// point, where the load is spread half on either side). The knots' statics are the load's own:
+// the critical factor is that of the load the engineer gave, not of its strips (keeping the
+// points as knots there would keep their diagram's factor, up to 1.7 % above the load's on a
+// long partial load, and cost the solution an element at every point under it). Mcr, the
+// factor times this diagram's largest moment, then parts from the factor times the check's
+// design moment by what the analysis's own design moment parts from the statics: at most
+// q s^2 / 8 of each partial load, on the side of the lower Mcr where one load of one sign
+// makes the peak.
+//
+// A diagram given as it is has its points for data, and keeps them all.
+std::vector<double> KnotPlaces(const Model& m, const PlacedLoads& p, Stretch s) {
+    const double length = m.member.MemberLength, margin = kOnPoint;
+    const auto inside = [&](double xl) { return xl > s.from + margin && xl < s.to - margin; };
+    std::vector<double> at;
+    if (GivenAsItIs(m)) {
+        for (int j = 1; j < 50; ++j)
+            if (inside(j / 50.0)) at.push_back(j / 50.0);
+    }
+    const auto& a = m.analysis;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(a.DiagramSteps); ++i) {
+        const auto& step = a.DiagramStepAt[i];
+        const double xl = step.point / 50.0;
+        if (step.myLeft != step.myRight && inside(xl)) at.push_back(xl);
+    }
+    for (const PlacedMoment& c : p.moments) {
+        double xl = c.x / length;
+        const double nearest = std::round(xl * 50);
+        // Within the rounding of an inner point it is that point's step.
+        if (std::fabs(xl * 50 - nearest) <= 50 * kOnPoint && nearest > 0 && nearest < 50) xl = nearest / 50;
+        if (inside(xl)) at.push_back(xl);
+    }
+    std::sort(at.begin(), at.end());
+    at.erase(std::unique(at.begin(), at.end()), at.end());
+    return at;
+}
+
+}  // namespace
+
 EnergyDiagram StretchDiagram(const Model& m, Stretch s) {
     EnergyDiagram e;
     if (!(s.to > s.from)) return e;
@@ -153,31 +229,16 @@ EnergyDiagram StretchDiagram(const Model& m, Stretch s) {
         e.knots = {{0, 0, 0}, {1, 0, 0}};
         return e;
     }
-    const std::array<float, 51> d = LtbDiagram(m);
     const PlacedLoads p = LoadsOfCombination(m);
+    const std::array<float, 51> d = ReadDiagram(m, p);
     const double length = m.member.MemberLength, span = s.to - s.from;
     const double own = span * length * 1000.0;  // mm
     const auto unit = [&](double xl) { return std::clamp((xl - s.from) / span, 0.0, 1.0); };
-    const auto knot = [&](double xl) {
-        return EnergyKnot{unit(xl), MomentAt(m, d, p, xl, -1) * 1e6, MomentAt(m, d, p, xl, 1) * 1e6};
-    };
     // The ends take the stretch's own side of a step there.
     const double first = MomentAt(m, d, p, s.from, 1) * 1e6, last = MomentAt(m, d, p, s.to, -1) * 1e6;
     e.knots.push_back({0, first, first});
-    std::vector<double> inside;
-    const double margin = kOnPoint;
-    for (int j = 1; j < 50; ++j) {
-        const double xl = j / 50.0;
-        if (xl > s.from + margin && xl < s.to - margin) inside.push_back(xl);
-    }
-    for (const PlacedMoment& c : p.moments) {
-        const double xl = c.x / length;
-        const double at = xl * 50, nearest = std::round(at);
-        if (std::fabs(at - nearest) <= 50 * kOnPoint && nearest > 0 && nearest < 50) continue;  // a point's step
-        if (xl > s.from + margin && xl < s.to - margin) inside.push_back(xl);
-    }
-    std::sort(inside.begin(), inside.end());
-    for (const double xl : inside) e.knots.push_back(knot(xl));
+    for (const double xl : KnotPlaces(m, p, s))
+        e.knots.push_back({unit(xl), MomentAt(m, d, p, xl, -1) * 1e6, MomentAt(m, d, p, xl, 1) * 1e6});
     e.knots.push_back({1, last, last});
     for (const PlacedForce& f : p.forces) {
         const double xl = f.x / length;

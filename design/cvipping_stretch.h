@@ -30,9 +30,10 @@ struct PlacedLoads {
 PlacedLoads LoadsOfCombination(const Model& m);
 
 // The stretch's diagram for the energy solution (EnergyDiagram, in units of the stretch's own
-// length): knots at its ends (each end its own side of a step there), at every diagram point
-// and applied moment inside it, each with both sides; its forces and partial loads at their
-// places; nothing where the member bends nothing (BendsNothing).
+// length): knots at its ends (each end its own side of a step there) and at the moments
+// applied inside it, each with both sides (by statics the member needs no other: between them
+// it carries its loads, at their places, and nothing else); its forces and partial loads at
+// their places; nothing where the member bends nothing (BendsNothing).
 EnergyDiagram StretchDiagram(const Model& m, Stretch s);
 
 // LtbMomentAt for a caller that reads many places of one diagram: the diagram and the

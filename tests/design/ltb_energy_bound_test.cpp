@@ -189,26 +189,36 @@ TEST(LtbEnergyBound, AVanishingMomentOfTheOtherSignNeverGoverns) {
 }
 
 // The window's Mcr lines name what each reading uses and show values that give the shown
-// result. I 900, 8 m pinned, -300 / -75 kNm: the energy solution of the diagram (5 863.7 kNm,
-// the finite elements 5 863.5) lies below its closed form; the sagging moment reads that
-// factor (a line "Mcr = 5863.8 kNm x 75.0/300.0 = 203.8 kNm" called 815.0 kNm, the closed form
-// with the sagging sign's zj, "the energy solution").
+// result. I 900, 8 m pinned, -300 / -75 kNm: the energy solution of the diagram (the finite
+// elements 5 863.5 kNm) lies below its closed form; the sagging moment reads that factor (a line
+// "Mcr = 5863.8 kNm x 75.0/300.0 = 203.8 kNm" called 815.0 kNm, the closed form with the
+// sagging sign's zj, "the energy solution"). The solution's mesh (16 elements here) lies above
+// the converged factor by up to kMesh on so strongly single-symmetric an I.
 TEST(LtbEnergyBound, TheMcrLinesNameWhatEachReadingUses) {
+    constexpr double kMesh = 1e-4;
+    constexpr double kElements = 5863.5;
     const Program program;
     const auto m = OpenedDesignData(program, "mono-sign-read-energy-text.qdx");
-    EXPECT_NEAR(m->design.Mcr / 1e6, 5863.5, 5e-4 * 5863.5);
+    EXPECT_NEAR(m->design.Mcr / 1e6, kElements, 5e-4 * kElements);
     const std::vector<std::string> lines = CVipping::McrBasisLines(*m);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back().rfind("Mcr = 5863.5 kNm: the energy solution of the member with its loads at their level", 0), 0u)
-        << lines.back();
+    std::smatch values;
+    const std::regex member(R"(^Mcr = ([0-9.]+) kNm: the energy solution of the member with its loads at their level.*$)");
+    ASSERT_TRUE(std::regex_match(lines.back(), values, member)) << lines.back();
+    const double shown = std::stod(values[1]);
+    EXPECT_NEAR(shown, kElements, kMesh * kElements + 0.05) << lines.back();
     Model sagging = *m;
     const CVipping::MomentSignReading reading(1);
     sagging.analysis.MyEdGov = static_cast<float>(Peak(*m));
     CVipping::CalcLtb(sagging);
     const std::vector<std::string> read = CVipping::McrBasisLines(sagging);
     ASSERT_FALSE(read.empty());
-    EXPECT_EQ(read.back(), "Mcr = 5863.5 kNm x 75.0/300.0 = 1465.9 kNm: the critical factor of the whole diagram, its "
-                           "Mcr at its largest moment, read against its sagging moment");
+    // The same factor, read against the sagging moment.
+    const std::regex sign(R"(^Mcr = ([0-9.]+) kNm x 75.0/300.0 = ([0-9.]+) kNm: the critical factor of the whole diagram, its )"
+                          R"(Mcr at its largest moment, read against its sagging moment$)");
+    ASSERT_TRUE(std::regex_match(read.back(), values, sign)) << read.back();
+    EXPECT_EQ(std::stod(values[1]), shown) << read.back();
+    EXPECT_NEAR(std::stod(values[2]), shown * 75 / 300, 0.05) << read.back();
 }
 
 // I 870 (top 287 x 13.7, bottom 130 x 15.9), 4.16 m fixed-fixed, k 0.85, forces both ways on the

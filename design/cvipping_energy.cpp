@@ -672,6 +672,20 @@ void AddLower(Band<kTwistBand>& a, std::size_t row, const Lower& e) {
     r[3][0] += e[9];
 }
 
+// An element's H (Int M^2 n_i n_j, M^2 = Sum mm[r] t^r) and the load level's part of W
+// (Int (load0 + load1 t) n_i n_j), each entry scaled to x / l. Kept out of line: the compiler
+// pairs its entries there (two a vector), not within the element loop.
+[[gnu::noinline]] void LoadBlocks(const ShapeMoments& sm, const std::array<double, 7>& mm, double load0, double load1,
+                                  const Lower& scale, Lower& hh, Lower& w) {
+    Lower h{};
+    for (std::size_t r = 0; r < 7; ++r)
+        for (std::size_t q = 0; q < kLower; ++q) h[q] += mm[r] * sm.n[r][q];
+    for (std::size_t q = 0; q < kLower; ++q) {
+        hh[q] = h[q] * scale[q];
+        w[q] = (load0 * sm.n[0][q] + load1 * sm.n[1][q]) * scale[q];
+    }
+}
+
 // The twist's pencil per unit length: Q l = K - lambda W - lambda^2 H with
 // K = (E Iw / l^2) Kw + G It Kt and H = (l^2 / E Iz) Int M^2 phi phi, each assembled as one.
 struct TwistProblem {
@@ -732,13 +746,8 @@ void AssembleTwist(const EnergyBeam& b, double length, const EnergyDiagram& d, d
             load0 = b.zg * (2 * qa - qb);
             load1 = b.zg * 3 * (qb - qa);
         }
-        Lower hh{}, w{};
-        for (std::size_t r = 0; r < 7; ++r)
-            for (std::size_t q = 0; q < kLower; ++q) hh[q] += mm[r] * sm.n[r][q];
-        for (std::size_t q = 0; q < kLower; ++q) {
-            hh[q] *= scale[q];
-            w[q] = (load0 * sm.n[0][q] + load1 * sm.n[1][q]) * scale[q];
-        }
+        Lower hh, w;
+        LoadBlocks(sm, mm, load0, load1, scale, hh, w);
         // The Wagner term, -2 zj |M| with zj of the compressed flange (its integrand of
         // slopes, over h^2 more): by the cubic's coefficients where M keeps its sign over the
         // element, else piece by piece.
@@ -816,18 +825,22 @@ bool FactorBand(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, 
 template <std::size_t B>
 void SolveBand(const Bands<B>& l, std::span<double> x) {
     const std::size_t n = x.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    const auto forward = [&](std::size_t i, std::size_t reach) {
         const std::array<double, B + 1>& li = l[B + i];
         double v = x[i];
-        for (std::size_t d = 1; d <= B && d <= i; ++d) v -= li[d] * x[i - d];
+        for (std::size_t d = 1; d <= reach; ++d) v -= li[d] * x[i - d];
         x[i] = v / li[0];
-    }
-    for (std::size_t i = n; i-- > 0;) {
+    };
+    for (std::size_t i = 0; i < n && i < B; ++i) forward(i, i);
+    for (std::size_t i = B; i < n; ++i) forward(i, B);
+    const auto back = [&](std::size_t i, std::size_t reach) {
         const std::array<double, B + 1>& li = l[B + i];
         const double v = x[i] / li[0];
         x[i] = v;
-        for (std::size_t d = 1; d <= B && d <= i; ++d) x[i - d] -= li[d] * v;
-    }
+        for (std::size_t d = 1; d <= reach; ++d) x[i - d] -= li[d] * v;
+    };
+    for (std::size_t i = n; i-- > B;) back(i, B);
+    for (std::size_t i = std::min(n, B); i-- > 0;) back(i, i);
 }
 
 // x'Kx, x'Wx, x'Hx in one pass over the bands.
@@ -837,17 +850,22 @@ struct Forms {
 template <std::size_t B>
 Forms FormsOf(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::span<const double> x) {
     Forms f;
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        f.k += k.r[i][0] * x[i] * x[i];
-        f.w += w.r[i][0] * x[i] * x[i];
-        f.h += h.r[i][0] * x[i] * x[i];
-        for (std::size_t d = 1; d <= B && d <= i; ++d) {
-            const double p = 2 * x[i] * x[i - d];
-            f.k += k.r[i][d] * p;
-            f.w += w.r[i][d] * p;
-            f.h += h.r[i][d] * p;
+    // Row i against the `reach` unknowns before it (all B of them past the first rows).
+    const auto row = [&](std::size_t i, std::size_t reach) {
+        double rk = k.r[i][0] * x[i], rw = w.r[i][0] * x[i], rh = h.r[i][0] * x[i];
+        for (std::size_t d = 1; d <= reach; ++d) {
+            const double p = 2 * x[i - d];
+            rk += k.r[i][d] * p;
+            rw += w.r[i][d] * p;
+            rh += h.r[i][d] * p;
         }
-    }
+        f.k += rk * x[i];
+        f.w += rw * x[i];
+        f.h += rh * x[i];
+    };
+    const std::size_t n = x.size();
+    for (std::size_t i = 0; i < n && i < B; ++i) row(i, i);
+    for (std::size_t i = B; i < n; ++i) row(i, B);
     return f;
 }
 
@@ -855,13 +873,17 @@ Forms FormsOf(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::span<co
 template <std::size_t B>
 void Pull(const Band<B>& w, const Band<B>& h, double c, std::span<const double> x, std::span<double> y) {
     const std::size_t n = x.size();
-    for (std::size_t i = 0; i < n; ++i) y[i] = (w.r[i][0] + c * h.r[i][0]) * x[i];
-    for (std::size_t i = 1; i < n; ++i)
-        for (std::size_t d = 1; d <= B && d <= i; ++d) {
+    const auto row = [&](std::size_t i, std::size_t reach) {
+        double v = (w.r[i][0] + c * h.r[i][0]) * x[i];
+        for (std::size_t d = 1; d <= reach; ++d) {
             const double a = w.r[i][d] + c * h.r[i][d];
-            y[i] += a * x[i - d];
+            v += a * x[i - d];
             y[i - d] += a * x[i];
         }
+        y[i] = v;
+    };
+    for (std::size_t i = 0; i < n && i < B; ++i) row(i, i);
+    for (std::size_t i = B; i < n; ++i) row(i, B);
 }
 
 // The Rayleigh functional: the positive root of k - p w - p^2 h = 0 (k > 0, h >= 0); infinite

@@ -128,6 +128,7 @@ public:
         const EnergyKnot& q = d.knots[k + 1];
         const double a = p.at, b = q.at, span = b - a;
         at_ = a;
+        to_ = b;
         m0_ = p.right;
         slope_ = (q.left - p.right) / span;
         terms_.clear();
@@ -182,11 +183,25 @@ public:
         return m;
     }
 
+    // Whether [x0, x1] lies within the interval, where Load reads the partial loads.
+    bool Holds(double x0, double x1) const { return x0 >= at_ && x1 <= to_; }
+
+    // The partial loads' intensity at x within the interval: -M'' of the truncated terms.
+    double Load(double x) const {
+        const double y = x - at_;
+        double q = 0;
+        for (const Term& t : terms_) {
+            if (!(y > t.t)) break;
+            q += 2 * t.c2 + 6 * t.c3 * (y - t.t);
+        }
+        return q;
+    }
+
 private:
     struct Term {
         double t, c1, c2, c3;
     };
-    double at_ = 0, m0_ = 0, slope_ = 0;
+    double at_ = 0, to_ = 0, m0_ = 0, slope_ = 0;
     std::vector<Term> terms_;
 };
 
@@ -742,7 +757,10 @@ void AssembleTwist(const EnergyBeam& b, double length, const EnergyDiagram& d, d
                                        square * c[3] * c[3]};
         double load0 = 0, load1 = 0;
         if (b.zg != 0) {
-            const double qa = dg.Load(x0 + h / 3), qb = dg.Load(x0 + 2 * h / 3);
+            // An element a sliver beyond its knot interval (see Nodes) reads the loads there.
+            const bool within = moment.Holds(x0, x1);
+            const double xa = x0 + h / 3, xb = x0 + 2 * h / 3;
+            const double qa = within ? moment.Load(xa) : dg.Load(xa), qb = within ? moment.Load(xb) : dg.Load(xb);
             load0 = b.zg * (2 * qa - qb);
             load1 = b.zg * 3 * (qb - qa);
         }
@@ -914,6 +932,10 @@ template <std::size_t B>
 double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::span<const std::vector<double>> starts,
                           double ceiling) {
     constexpr int kRounds = 60;
+    // Where the first round's functional fell by more than this, its closing mostly succeeds
+    // (on the benchmark members 9 in 10, on the scenarios 7 in 10): one factorisation and a
+    // round saved where it does, one factorisation lost where it does not.
+    constexpr double kEarlyClose = 0.07;
     thread_local Bands<B> factor, trial;
     if (ceiling > 0 && FactorBand<B>(k, w, h, ceiling * (1 + kCeilingMargin), factor)) return 0;
     thread_local std::vector<double> y, phi;
@@ -963,7 +985,13 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h, 
             // close yet: the shift moves up to four such moves below it; where the last shift
             // failed (the twist leans to another mode), halfway.
             const double moved = std::isfinite(before) ? (before - hi) / hi : 1.0;
-            if (moved <= kBracket) {
+            // After a first round whose functional fell by more than kEarlyClose from the
+            // start's, the first shift (four fifths of the start's) stood near the factor, and
+            // the inverse iteration has mostly reached the bracket: the closing is tried at
+            // once. The bracket is the same either way (a closing returned only where its
+            // factorisation succeeds, a failed one lowers hi).
+            const bool early = round == 0 && lo > 0 && moved > kEarlyClose;
+            if (moved <= kBracket || early) {
                 const double closing = hi * (1 - kBracket);
                 if (closing <= lo) return lo;
                 if (FactorBand<B>(k, w, h, closing, trial)) return closing;

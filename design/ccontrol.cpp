@@ -212,6 +212,8 @@ CalcReport Calculate(Model& m) {
         if (!steps.AnalyseMember) throw vb::VbError(vb::kInvalidArgument, "Member analysis is not available. ");
         currentStep = Step::Analysis;
         m.design.McrLoadLevelPending = 0;
+        m.design.McrLoadLevelUnsolved = 0;
+        m.design.McrLoadLevelShift = 0;
         {
             // Of the combinations whose checks the analysis runs, only the governing one's
             // texts are shown: what only they need is solved once, for it.

@@ -307,6 +307,37 @@ void ShearCentreEffect(Model& m, Stretch s, double closedForm, double withLevel)
     }
 }
 
+// What the load level did in the governing segment (the stretch `s`, closed form
+// `closedForm`), from its load-level solution `level`: LoadLevelUsed and ShearCentreEffect.
+// A solution left unsolved above the closed form decided no Mcr and is solved here for these
+// texts only. With `defer` (a ShearCentreDeferral lives) both wait for the governing
+// combination (FinishShearCentre), with the shift moment the diagram carries (the check puts
+// the diagram back without it before they are solved).
+void GoverningLoadLevel(Model& m, Stretch s, double closedForm, const LoadLevelSolution& level, bool defer) {
+    auto& d = m.design;
+    if (defer && (level.unsolved || level.mcr > 0)) {
+        d.LoadLevelUsed = level.mcr > 0;
+        d.McrLoadLevelPending = level.mcr;
+        d.McrLoadLevelUnsolved = level.unsolved;
+        d.McrLoadLevelShift = d.ShiftMy;
+        return;
+    }
+    const double withLevel = level.unsolved ? SegmentLoadLevelMcr(m, s) : level.mcr;
+    d.LoadLevelUsed = withLevel > 0;
+    if (withLevel > 0) ShearCentreEffect(m, s, closedForm, withLevel);
+}
+
+// The governing segment's load-level texts that wait (GoverningLoadLevel), solved on the
+// diagram its check read.
+void FinishSegmentLoadLevel(Model& m) {
+    auto& d = m.design;
+    std::optional<ShiftMomentScope> shift;
+    if (d.McrLoadLevelShift != 0) shift.emplace(m, Axis::y, d.McrLoadLevelShift);
+    // The governing segment's closed form is McrClosedForm, kept with it.
+    GoverningLoadLevel(m, SegmentStretch(m.member.LtbGoverningIndex, d.LateralRestraintCountUsed), d.McrClosedForm,
+                       {d.McrLoadLevelPending, d.McrLoadLevelUnsolved != 0}, false);
+}
+
 // One segment's lateral-torsional buckling values, kept until the governing one is known
 // (every field is set for each segment the member has; C1, C3 and Mcr are the design record's
 // SegmentC1, SegmentC3 and SegmentMcr).
@@ -315,7 +346,8 @@ struct SegmentResult {
     double ir;         // |My,Ed| / (chi_LT,mod My,Rk/gammaM1)
     float mDesign;     // kNm, signed
     float resistance;  // My,Rk/gammaM1 of the side the moment compresses, kNm
-    double tableC1, closedForm, loadLevelMcr;
+    double tableC1, closedForm;
+    LoadLevelSolution level;  // the load-level solution under the closed form
     double signRatio;  // McrSignRatio of the segment
     double peakMcr, ownZj;  // McrPeak and McrSignOwnZj of the segment
     double liftedOwnZj;     // the closed form with its own zj that the floor at forks lifted (else 0)
@@ -354,6 +386,16 @@ float ReadSegmentSign(const Model& m, McrRule rule, bool bends, SegmentResult& s
     return mRead;
 }
 
+// SegmentEnergyBound of the stretch `s` below `mcr` (its ceiling), where `level` is the
+// stretch's load-level solution under the same ceiling. Between forks (k >= 1) the bound is
+// the fork-supported beam of the buckling length with the stretch's diagram and its loads at
+// their level: the load-level solution's very problem, so one that was left unsolved under
+// this ceiling leaves the bound unsolved too, and it is not tried again.
+double BoundBelow(const Model& m, Stretch s, bool ownShape, double mcr, const LoadLevelSolution& level) {
+    if (level.unsolved && m.member.LtbLengthFactor >= 1) return 0;
+    return SegmentEnergyBound(m, s, ownShape, mcr);
+}
+
 // The Mcr of the segment `s` between forks (k = 1) with the factors `forks` read there,
 // bounded as at its own factor; the model is left as it was.
 double SegmentMcrAtForks(Model& m, Stretch s, const EndMomentFactors& forks, float mDesign, bool curved) {
@@ -362,9 +404,10 @@ double SegmentMcrAtForks(Model& m, Stretch s, const EndMomentFactors& forks, flo
     m.member.LtbLengthFactor = 1;
     d.LtbLength = vb::ToSingle(static_cast<double>(m.member.MemberLength) / (d.LateralRestraintCountUsed + 1));
     double mcr = SegmentCriticalMoment(m, forks.C1, forks.C3, mDesign);
-    if (const double bound = SegmentLoadLevelMcr(m, s); bound > 0) mcr = std::min(mcr, bound);
-    // Only a bound below mcr acts: mcr is its ceiling.
-    if (const double bound = SegmentEnergyBound(m, s, !curved, mcr); bound > 0) mcr = std::min(mcr, bound);
+    // Only a solution or bound below mcr acts: mcr is its ceiling.
+    const LoadLevelSolution level = SegmentLoadLevelSolution(m, s, mcr);
+    if (level.mcr > 0) mcr = std::min(mcr, level.mcr);
+    if (const double bound = BoundBelow(m, s, !curved, mcr, level); bound > 0) mcr = std::min(mcr, bound);
     m.member.LtbLengthFactor = k;
     d.LtbLength = length;
     return mcr;
@@ -514,16 +557,14 @@ bool ShearCentreDeferred(const Model& m) { return deferShearCentre > 0 && m.desi
 
 void FinishShearCentre(Model& m) {
     auto& d = m.design;
-    const double withLevel = d.McrLoadLevelPending;
-    if (!(withLevel > 0)) return;
-    if (WholeMemberPath(m)) {
+    if (!(d.McrLoadLevelPending > 0) && d.McrLoadLevelUnsolved == 0) return;
+    if (WholeMemberPath(m))
         FinishMemberShearCentre(m);
-    } else {
-        // The governing segment's closed form is McrClosedForm, kept with it.
-        ShearCentreEffect(m, SegmentStretch(m.member.LtbGoverningIndex, d.LateralRestraintCountUsed), d.McrClosedForm,
-                          withLevel);
-    }
+    else
+        FinishSegmentLoadLevel(m);
     d.McrLoadLevelPending = 0;
+    d.McrLoadLevelUnsolved = 0;
+    d.McrLoadLevelShift = 0;
     WriteLoadEffect(m);
 }
 
@@ -608,14 +649,16 @@ void CalcLtbSegments(Model& m) {
         const double closedForm = mcr;
         // The closed form has no load-level term: a load inside the segment above the shear
         // centre lowers Mcr (about 10 % on the top flange of a rolled I), below it raises it.
-        // The energy solution of the segment's own diagram and loads may only lower it.
-        const double loadLevelMcr = SegmentLoadLevelMcr(m, s.stretch);
-        if (loadLevelMcr > 0) mcr = std::min(mcr, loadLevelMcr);
+        // The energy solution of the segment's own diagram and loads may only lower it: the
+        // closed form is its ceiling. Above that it decides nothing but the governing
+        // segment's texts, and is left unsolved (GoverningLoadLevel).
+        s.level = SegmentLoadLevelSolution(m, s.stretch, closedForm);
+        if (s.level.mcr > 0) mcr = std::min(mcr, s.level.mcr);
         // The closed form of a diagram the end-moment table was not made for, and the
         // single-symmetric I's with its Wagner term, may lie above the energy solution of the
         // segment's own diagram and loads, which bounds it.
         // Only a bound below mcr acts (nothing else of it is kept): mcr is its ceiling.
-        const double boundMcr = SegmentEnergyBound(m, s.stretch, !curved, mcr);
+        const double boundMcr = BoundBelow(m, s.stretch, !curved, mcr, s.level);
         s.wagnerBound = boundMcr > 0 && boundMcr < mcr;
         if (s.wagnerBound) mcr = boundMcr;
         // The moment of the sign read (MomentSignReading), else the design moment.
@@ -644,7 +687,6 @@ void CalcLtbSegments(Model& m) {
         // What that Mcr rests on, for the windows that explain it.
         s.bent = shapeC1 < tableC1 && f.C1 == shapeC1;
         s.closedForm = closedForm;
-        s.loadLevelMcr = loadLevelMcr;
         s.kc = d.Kc;
         s.fMod = d.FMod;
         s.lambdaLT = d.LambdaLT;
@@ -681,17 +723,13 @@ void CalcLtbSegments(Model& m) {
     d.LoadLevelNotCounted = 0;
     d.McrShearCentre = d.Mcr;
     d.McrLoadLevelPending = 0;
+    d.McrLoadLevelUnsolved = 0;
+    d.McrLoadLevelShift = 0;
     if (LtbTakesLoadShape(m.loads, m.member)) {
         const TransverseLoad load = TransverseLoadBetween(m, gov.stretch, false);
         d.LoadSense = static_cast<int16_t>(load.sense);
         d.LoadBothWays = load.bothWays;
-        d.LoadLevelUsed = gov.loadLevelMcr > 0;
-        if (gov.loadLevelMcr > 0) {
-            if (ShearCentreDeferred(m))
-                d.McrLoadLevelPending = gov.loadLevelMcr;
-            else
-                ShearCentreEffect(m, gov.stretch, gov.closedForm, gov.loadLevelMcr);
-        }
+        GoverningLoadLevel(m, gov.stretch, gov.closedForm, gov.level, deferShearCentre > 0);
     }
     d.Kc = gov.kc;
     d.FMod = gov.fMod;

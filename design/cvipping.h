@@ -234,10 +234,20 @@ double LtbMomentAt(const Model& m, double xl, int side);
 // The same as SegmentLoadLevelMcr, SegmentEnergyBound and TransverseLoadBetween for a stretch
 // at its true places: its diagram, its end moments, its loads and their heights taken between
 // those places. Mcr is the critical factor times the largest |My| of the stretch.
-double SegmentLoadLevelMcr(const Model& m, Stretch s, bool atShearCentre = false);
-// A positive `ceiling` (N mm): the caller takes the bound only below it, and 0 stands for one
-// proven at or above it (one factorisation; see EnergyMcr).
+// A positive `ceiling` (N mm): the caller takes the solution or bound only below it, and 0
+// stands for one proven at or above it too (one factorisation; see EnergyMcr).
+double SegmentLoadLevelMcr(const Model& m, Stretch s, bool atShearCentre = false, double ceiling = 0);
 double SegmentEnergyBound(const Model& m, Stretch s, bool ownShape, double ceiling = 0);
+
+// SegmentLoadLevelMcr with the load level under a positive ceiling, for a caller that takes
+// Mcr only below the ceiling but keeps the solution for what its texts say: `unsolved` where
+// the 0 is only the ceiling's (the solution proven at or above it, or none: solving it without
+// the ceiling tells which), not a stretch where the load level does no work.
+struct LoadLevelSolution {
+    double mcr = 0;  // N mm, 0: none or unsolved
+    bool unsolved = false;
+};
+LoadLevelSolution SegmentLoadLevelSolution(const Model& m, Stretch s, double ceiling);
 TransverseLoad TransverseLoadBetween(const Model& m, Stretch s, bool wholeMember);
 
 // The I's segment between points j1 and j2: the energy solution of the segment with its
@@ -337,8 +347,10 @@ public:
 // While one lives (the calculation driver holds one over the member analysis, whose
 // combinations' checks all run and only the governing one's are kept), the segment path
 // leaves the energy solution of the governing segment's loads at the shear centre for
-// later: it decides no resistance, only what the texts say the load level did. The
-// governing combination's is then solved by FinishShearCentre.
+// later: it decides no resistance, only what the texts say the load level did; so does its
+// load-level solution where that lies above the segment's closed form and was left
+// unsolved (McrLoadLevelUnsolved). The governing combination's are then solved by
+// FinishShearCentre, on the diagram with the shift moment it carried (McrLoadLevelShift).
 class ShearCentreDeferral {
 public:
     ShearCentreDeferral();
@@ -349,12 +361,12 @@ public:
 
 // While one lives the whole-member path does the same where the load-level solution is the
 // member's Mcr and the solution at the shear centre is sure to be positive
-// (ForkSolutionAtCentrePositive), which is all a combination's Mcr needs of it. Nothing is
-// left for later while a shift moment moves the diagram (ShiftMy): FinishShearCentre reads
-// the diagram after the check has put it back, and would solve another diagram's.
+// (ForkSolutionAtCentrePositive), which is all a combination's Mcr needs of it; nothing is
+// left for later there while a shift moment moves the diagram (ShiftMy), which takes no such
+// route anyway.
 bool ShearCentreDeferred(const Model& m);
 
-// Solves the shear-centre energy solution the segment path or the whole-member path left
+// Solves the energy solutions the segment path or the whole-member path left
 // waiting (with the model holding the combination and checks it was left by) and writes
 // what the load level did, as that path writes it; nothing when none waits.
 void FinishShearCentre(Model& m);

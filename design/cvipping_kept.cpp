@@ -14,6 +14,9 @@ namespace {
 // Whether a FullLengthFactorBound lives.
 thread_local int fullBound = 0;
 
+// The energy solutions carried through on this thread (EnergySolutionCount).
+thread_local long solvedCount = 0;
+
 // The solutions kept while an EnergySolutionMemo lives: the inputs of each as bits, one after
 // the other in `bits`, found by their hash in an open table of kSlots slots (a recalculation
 // meets a few hundred solutions; a table half full starts anew, which only costs solving
@@ -24,6 +27,9 @@ struct KeptSolution {
     std::size_t from, count;  // of its inputs in `bits`
     std::size_t slot;
     double factor;
+    // A solution left unsolved under a ceiling (factor 0): the highest such ceiling, above
+    // which it is proven; 0 for one solved.
+    double provenAbove = 0;
 };
 struct SolutionMemo {
     int scopes = 0;
@@ -80,24 +86,43 @@ struct InputBits {
 }  // namespace
 
 double KeptEnergyFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds, double ceiling) {
+    const auto solve = [&] {
+        const double factor = EnergyCriticalFactor(b, length, d, heldEnds, 1, ceiling);
+        if (!(ceiling > 0 && factor == 0)) ++solvedCount;
+        return factor;
+    };
     SolutionMemo& memo = solutionMemo;
-    if (memo.scopes == 0 || fullBound > 0) return EnergyCriticalFactor(b, length, d, heldEnds, 1, ceiling);
+    if (memo.scopes == 0 || fullBound > 0) return solve();
     const InputBits inputs(b, length, d, heldEnds);
     const std::uint64_t hash = inputs.Hash();
     std::size_t slot = hash & (kSlots - 1);
     for (; memo.slots[slot] != 0; slot = (slot + 1) & (kSlots - 1)) {
-        const KeptSolution& k = memo.kept[static_cast<std::size_t>(memo.slots[slot] - 1)];
-        if (k.hash == hash && k.count == inputs.Count() && inputs.Equal(memo.bits.data() + k.from)) return k.factor;
+        KeptSolution& k = memo.kept[static_cast<std::size_t>(memo.slots[slot] - 1)];
+        if (k.hash != hash || k.count != inputs.Count() || !inputs.Equal(memo.bits.data() + k.from)) continue;
+        if (k.provenAbove == 0) return k.factor;
+        // Proven above a ceiling at least this one: Q positive definite at the higher shift is
+        // so at every lower one, and the solver would prove it again and leave it unsolved
+        // (were rounding to fail it, the factor it solved would lie above this ceiling all the
+        // same, where the caller does not take it).
+        if (ceiling > 0 && ceiling <= k.provenAbove) return 0;
+        const double factor = solve();
+        if (ceiling > 0 && factor == 0) {
+            k.provenAbove = ceiling;
+        } else {
+            k.factor = factor;
+            k.provenAbove = 0;
+        }
+        return factor;
     }
-    // A solution kept answers a caller with a ceiling as well; a 0 under a ceiling may be one
-    // left unsolved, and is not kept for a caller without one.
-    const double factor = EnergyCriticalFactor(b, length, d, heldEnds, 1, ceiling);
-    if (ceiling > 0 && factor == 0) return factor;
+    // A solution kept answers a caller with a ceiling as well; one left unsolved under a
+    // ceiling answers only callers with a ceiling no higher.
+    const double factor = solve();
+    const bool unsolved = ceiling > 0 && factor == 0;
     if (memo.kept.size() >= kSlots / 2) {
         memo.Clear();
         slot = hash & (kSlots - 1);
     }
-    memo.kept.push_back({hash, memo.bits.size(), inputs.Count(), slot, factor});
+    memo.kept.push_back({hash, memo.bits.size(), inputs.Count(), slot, factor, unsolved ? ceiling : 0.0});
     inputs.AppendTo(memo.bits);
     memo.slots[slot] = static_cast<std::int32_t>(memo.kept.size());
     return factor;
@@ -113,5 +138,8 @@ FullLengthFactorBound::FullLengthFactorBound() { ++fullBound; }
 FullLengthFactorBound::~FullLengthFactorBound() { --fullBound; }
 
 bool EveryFactorRead() { return fullBound > 0; }
+
+EnergySolutionCount::EnergySolutionCount() : start_(solvedCount) {}
+int EnergySolutionCount::Solved() const { return static_cast<int>(solvedCount - start_); }
 
 }  // namespace velkona::CVipping

@@ -24,7 +24,8 @@ public:
 
 // EnergyCriticalFactor of the diagram d, between forks or with both ends held, from the kept
 // solutions where an EnergySolutionMemo lives. A positive `ceiling` is passed on to the solver
-// (the caller needs the factor only below it); a 0 it returns is never kept.
+// (the caller needs the factor only below it); a 0 it returns is kept as proven above that
+// ceiling, which answers a caller with a ceiling no higher.
 double KeptEnergyFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds, double ceiling = 0);
 
 // While one lives the length-factor bound reads every factor it may read, each by the
@@ -40,5 +41,19 @@ public:
 
 // Whether a FullLengthFactorBound lives.
 bool EveryFactorRead();
+
+// While one lives, counts the energy solutions the solver carries through (KeptEnergyFactor):
+// not one a kept solution answers, nor one a ceiling leaves unsolved. Each is some hundred
+// thousand instructions: what a recalculation's cost follows, for the tests.
+class EnergySolutionCount {
+public:
+    EnergySolutionCount();
+    EnergySolutionCount(const EnergySolutionCount&) = delete;
+    EnergySolutionCount& operator=(const EnergySolutionCount&) = delete;
+    int Solved() const;
+
+private:
+    long start_;
+};
 
 }  // namespace velkona::CVipping

@@ -537,6 +537,8 @@ void CriticalMomentOverLength(Model& m, AtCentre atCentreUse, FactorMcr* parts =
     d.McrBoundFactor = 0;
     d.McrBoundLow = d.McrBoundHigh = 0;
     d.McrLoadLevelPending = 0;
+    d.McrLoadLevelUnsolved = 0;
+    d.McrLoadLevelShift = 0;
     d.McrCapRoute = McrRoute::ClosedForm;
     BothWaysResult route{closed.withLevel, closed.atCentre};
     if (load.bothWays && !cantilever && lh.zg != 0 &&
@@ -717,11 +719,13 @@ double SegmentLoadLevelMcr(const Model& m, int j1, int j2, bool atShearCentre) {
 
 namespace velkona::CVipping {
 
-double SegmentLoadLevelMcr(const Model& m, Stretch s, bool atShearCentre) {
+namespace {
+
+LoadLevelSolution LoadLevelSolutionOf(const Model& m, Stretch s, bool atShearCentre, double ceiling) {
     const McrRule rule = McrOf(m);
-    if (rule == McrRule::ThreeFactorTyped) return 0;  // loaded at its shear centre
+    if (rule == McrRule::ThreeFactorTyped) return {};  // loaded at its shear centre
     const LoadHeights lh = LoadLevelHeights(m);
-    if (lh.zg == 0 || !(s.to > s.from)) return 0;
+    if (lh.zg == 0 || !(s.to > s.from)) return {};
     // With no load inside the stretch (a straight diagram) the load level does no work and
     // the closed form stands: the diagram less the chord between its ends is below this part
     // of its largest moment.
@@ -735,10 +739,21 @@ double SegmentLoadLevelMcr(const Model& m, Stretch s, bool atShearCentre) {
         k.left -= chord;
         k.right -= chord;
     }
-    if (!(mMax > 0) || !(LargestMoment(d) > kStraight * mMax)) return 0;
+    if (!(mMax > 0) || !(LargestMoment(d) > kStraight * mMax)) return {};
     // Over the segment's buckling length k l: a k below 1 shortens the fork-supported beam
     // with the same diagram, as the closed form does.
-    return EnergyMcr(m, r, m.design.LtbLength * 1000.0, atShearCentre ? 0 : lh.zg);
+    const double mcr = EnergyMcr(m, r, m.design.LtbLength * 1000.0, atShearCentre ? 0 : lh.zg, false, ceiling);
+    return {mcr, mcr == 0 && ceiling > 0 && std::isfinite(ceiling)};
+}
+
+}  // namespace
+
+double SegmentLoadLevelMcr(const Model& m, Stretch s, bool atShearCentre, double ceiling) {
+    return LoadLevelSolutionOf(m, s, atShearCentre, ceiling).mcr;
+}
+
+LoadLevelSolution SegmentLoadLevelSolution(const Model& m, Stretch s, double ceiling) {
+    return LoadLevelSolutionOf(m, s, false, ceiling);
 }
 
 double SegmentEnergyBound(const Model& m, Stretch s, bool /*ownShape*/, double ceiling) {

@@ -154,6 +154,11 @@ struct DesignValues {
     // only the texts show, waits for the governing combination (CVipping::ShearCentreDeferral);
     // 0 when none waits.
     double McrLoadLevelPending = 0;
+    // 1: on the segment path the governing segment's load-level solution itself waits too: it
+    // lies above the segment's closed form, which Mcr then is, and was left unsolved.
+    // McrLoadLevelShift (kNm): the shift moment the diagram carried where they were left.
+    int16_t McrLoadLevelUnsolved = 0;
+    double McrLoadLevelShift = 0;
     std::array<double, 7> SegmentC1{};
     std::array<float, 7> SegmentC3{};
     std::array<double, 7> SegmentMcr{};  // N*mm; entry 0 also the whole-member value

@@ -1,0 +1,115 @@
+// What a recalculation solves of the segments' energy solutions with the load level: in each
+// combination only what decides its Mcr, and for the governing segment's texts the rest once.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/hand_member.h"
+#include "design/ccontrol.h"
+#include "design/cvipping.h"
+#include "design/cvipping_kept.h"
+#include "design/design_data.h"
+#include "model/profile_type.h"
+
+namespace velkona {
+namespace {
+
+using testing::CalculateOrFail;
+
+// An IPE 300 over 6 m, pinned, with `restraints` lateral restraints and its loads on the top
+// flange, under EN 1990 Eq 6.10a/b: a permanent 4 kN/m, a variable 10 kN/m and a second
+// variable 30 kN force at 2 m, so that several combinations are checked.
+Model RestrainedIpe300(int16_t restraints) {
+    Model m = testing::ShippedProject();
+    m.profile.ProfileType = kIPE;
+    m.profile.RowIPE = 10;
+    m.member.MemberLength = 6;
+    m.member.SupportCase = 0;
+    m.member.LtbCheckOn = 1;
+    m.member.LateralRestraintCount = restraints;
+    m.member.LoadLevel = 1;
+    m.comb.LoadCombination = 3;
+    Loads& l = m.loads;
+    l.LoadInputMode = 1;
+    testing::RemoveLoads(l);
+    l.UniformLoad[1] = 4;
+    l.UniformLoadDir[1] = 1;
+    l.UniformLoad[2] = 10;
+    l.UniformLoadDir[2] = 1;
+    l.UniformLoadCase[2] = 1;
+    l.PointLoad[1] = 30;
+    l.PointLoadX[1] = 2;
+    l.PointLoadDir[1] = 1;
+    l.PointLoadCase[1] = 2;
+    return m;
+}
+
+// The energy solutions a recalculation carries through where only the governing segment's
+// texts need the load level: on the bottom flange of the IPE it raises every segment's
+// solution above its closed form in every combination (decides no Mcr), and what it did
+// (stabilising, not counted) is solved once, for the governing segment, with the load level
+// and at the shear centre: 2 (it was 69, four segments in each of 17 combinations and the
+// governing one at the shear centre). The single-symmetric I of k = 0.7 with six restraints
+// carries a shift moment (class 4 under compression) and reads each sign of its moments: it
+// solved 208, every combination's governing segment at the shear centre three times among
+// them; what decides its Mcr (the held ends' bounds, the floor at forks) is left.
+TEST(LtbSegmentSolutions, TextsAloneAreSolvedOnceForTheGoverningCombination) {
+    {
+        Model m = RestrainedIpe300(3);
+        m.member.LoadLevel = 3;
+        const CVipping::EnergySolutionCount count;
+        CalculateOrFail(m);
+        ASSERT_TRUE(m.analysis.TrialsChecked);
+        EXPECT_EQ(m.display->vipping.loadeffect,
+                  "load on the bottom flange, acting downward: stabilising, not counted between restraints");
+        EXPECT_EQ(count.Solved(), 2);
+    }
+    const testing::Program program;
+    const CVipping::EnergySolutionCount count;
+    const auto m = testing::OpenedDesignData(program, "mono-i-k07-6-restraints-9m.qdx");
+    ASSERT_TRUE(m->analysis.TrialsChecked);
+    EXPECT_LE(count.Solved(), 40);
+}
+
+// What the governing combination's texts say the load level did, left to the end of the
+// recalculation (a load-level solution above the closed form left unsolved till then, a shift
+// moment put on the diagram again), is what its checks run alone say, which solve it at once.
+// Loads on the top and bottom flange of the IPE, the single-symmetric I's with six restraints
+// and a shift moment, and one beyond forks (k = 1.81, whose bound is its load-level solution).
+TEST(LtbSegmentSolutions, GoverningTextsAreThoseOfItsChecksAlone) {
+    const testing::Program program;
+    std::vector<std::pair<std::string, std::unique_ptr<Model>>> members;
+    for (const int16_t level : {1, 3}) {
+        auto m = std::make_unique<Model>(RestrainedIpe300(3));
+        m->member.LoadLevel = level;
+        CalculateOrFail(*m);
+        members.emplace_back("IPE 300, load level " + std::to_string(level), std::move(m));
+    }
+    for (const char* file : {"mono-i-k07-6-restraints-9m.qdx", "mono-i-k05-6-restraints-8m-passing-ir066.qdx",
+                             "ltb-segments-mono-i-k181.qdx"})
+        members.emplace_back(file, testing::OpenedDesignData(program, file));
+    for (auto& [name, m] : members) {
+        SCOPED_TRACE(name);
+        const DesignValues recalculated = m->design;
+        const auto texts = m->display->vipping;
+        EXPECT_EQ(recalculated.McrLoadLevelPending, 0);
+        EXPECT_EQ(recalculated.McrLoadLevelUnsolved, 0);
+        CControl::RunChecks(*m);
+        const DesignValues& alone = m->design;
+        EXPECT_EQ(recalculated.Mcr, alone.Mcr);
+        EXPECT_EQ(recalculated.LoadLevelUsed, alone.LoadLevelUsed);
+        EXPECT_EQ(recalculated.LoadLevelSign, alone.LoadLevelSign);
+        EXPECT_EQ(recalculated.LoadLevelNotCounted, alone.LoadLevelNotCounted);
+        EXPECT_EQ(recalculated.McrShearCentre, alone.McrShearCentre);
+        EXPECT_EQ(texts.loadeffect, m->display->vipping.loadeffect);
+        EXPECT_EQ(texts.loadeffectbasis, m->display->vipping.loadeffectbasis);
+        EXPECT_EQ(texts.mcrbasis, m->display->vipping.mcrbasis);
+    }
+}
+
+}  // namespace
+}  // namespace velkona

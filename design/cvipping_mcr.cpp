@@ -163,7 +163,7 @@ struct StretchReading {
 };
 StretchReading ReadStretch(const Model& m, Stretch s) {
     StretchReading r{StretchDiagram(m, s), 0};
-    r.peak = LargestMoment(r.d);
+    r.peak = StretchPeak(m, s, r.d);
     return r;
 }
 

@@ -187,11 +187,10 @@ bool GivenAsItIs(const Model& m) {
 // point, where the load is spread half on either side). The knots' statics are the load's own:
 // the critical factor is that of the load the engineer gave, not of its strips (keeping the
 // points as knots there would keep their diagram's factor, up to 1.7 % above the load's on a
-// long partial load, and cost the solution an element at every point under it). Mcr, the
-// factor times this diagram's largest moment, then parts from the factor times the check's
-// design moment by what the analysis's own design moment parts from the statics: at most
-// q s^2 / 8 of each partial load, on the side of the lower Mcr where one load of one sign
-// makes the peak.
+// long partial load, and cost the solution an element at every point under it). Mcr is that
+// factor times the moment the check reads (StretchPeak), not this diagram's own peak, which
+// parts from it by up to q s^2 / 8 (0.7 % of a whole member's, more of a small moment of one
+// sign beside the load).
 //
 // A diagram given as it is has its points for data, and keeps them all.
 std::vector<double> KnotPlaces(const Model& m, const PlacedLoads& p, Stretch s) {
@@ -234,11 +233,21 @@ EnergyDiagram StretchDiagram(const Model& m, Stretch s) {
     const double length = m.member.MemberLength, span = s.to - s.from;
     const double own = span * length * 1000.0;  // mm
     const auto unit = [&](double xl) { return std::clamp((xl - s.from) / span, 0.0, 1.0); };
+    // The knots' moments (N mm) by the statics of the whole member: the straight line between
+    // its end moments (the analysis's, which hold the supports' fixity and springs) plus the
+    // simply supported moment of every load (KnotPlaces: the loads' own statics, not the
+    // strips' of the analysis, also at a segment's ends); a diagram given as it is, its points.
+    const double start = MomentAt(m, d, p, 0, 1), end = MomentAt(m, d, p, 1, -1);
+    const bool given = GivenAsItIs(m);
+    const auto moment = [&](double xl, int side) {
+        if (given) return MomentAt(m, d, p, xl, side) * 1e6;
+        const double x = std::clamp(xl, 0.0, 1.0) * length;
+        return (start + (end - start) * x / length + SpanMoment(p, 0, length, x, side, kOnPoint * length, length)) * 1e6;
+    };
     // The ends take the stretch's own side of a step there.
-    const double first = MomentAt(m, d, p, s.from, 1) * 1e6, last = MomentAt(m, d, p, s.to, -1) * 1e6;
+    const double first = moment(s.from, 1), last = moment(s.to, -1);
     e.knots.push_back({0, first, first});
-    for (const double xl : KnotPlaces(m, p, s))
-        e.knots.push_back({unit(xl), MomentAt(m, d, p, xl, -1) * 1e6, MomentAt(m, d, p, xl, 1) * 1e6});
+    for (const double xl : KnotPlaces(m, p, s)) e.knots.push_back({unit(xl), moment(xl, -1), moment(xl, 1)});
     e.knots.push_back({1, last, last});
     for (const PlacedForce& f : p.forces) {
         const double xl = f.x / length;
@@ -265,6 +274,24 @@ EnergyDiagram StretchDiagram(const Model& m, Stretch s) {
         }
     }
     return e;
+}
+
+namespace {
+
+// Whether a partial load of the combination bends the member: the analysis takes it as the
+// forces of its strips.
+bool PartialLoadActs(const Model& m) {
+    const Loads& l = m.loadsCombined;
+    for (std::size_t i = 1; i <= 3; ++i)
+        if (l.PartialLoadDir[i] != 0 && (l.PartialLoadQ1[i] != 0 || l.PartialLoadQ2[i] != 0)) return true;
+    return false;
+}
+
+}  // namespace
+
+double StretchPeak(const Model& m, Stretch s, const EnergyDiagram& d) {
+    if (d.spreads.empty() || GivenAsItIs(m) || !PartialLoadActs(m)) return LargestMoment(d);
+    return std::fabs(static_cast<double>(SegmentMomentsOf(m, s).design)) * 1e6;
 }
 
 }  // namespace velkona::CVipping

@@ -36,6 +36,13 @@ PlacedLoads LoadsOfCombination(const Model& m);
 // their places; nothing where the member bends nothing (BendsNothing).
 EnergyDiagram StretchDiagram(const Model& m, Stretch s);
 
+// The largest |M| (N mm) of the stretch as the check reads it, which the energy solution's
+// critical factor multiplies for Mcr: that of its diagram d (StretchDiagram of m and s), whose
+// points meet the analysis's to their rounding; but where the analysis takes a partial load as
+// the forces of its strips (its points and stations up to q s^2 / 8 off the load's statics),
+// the stretch's design moment (SegmentMomentsOf), which reads them.
+double StretchPeak(const Model& m, Stretch s, const EnergyDiagram& d);
+
 // LtbMomentAt for a caller that reads many places of one diagram: the diagram and the
 // combination's loads are read once, not at every place.
 class LtbMomentReader {

@@ -161,7 +161,7 @@ void ExpectMeetsThePoints(const Model& m, CVipping::Stretch s, const std::string
     EXPECT_LE(d.knots.size(), 2u + 8u);
     // Its Mcr is its critical factor times its largest moment: the largest moment the check
     // reads in the stretch.
-    EXPECT_NEAR(CVipping::LargestMoment(d) / 1e6, std::fabs(CVipping::SegmentMomentsOf(m, s).design), tolerance);
+    EXPECT_NEAR(CVipping::StretchPeak(m, s, d) / 1e6, std::fabs(CVipping::SegmentMomentsOf(m, s).design), kRounding * largest);
     for (int j = 1; j < 50; ++j) {
         const double xl = j / 50.0;
         if (!(xl > s.from + 1e-9 && xl < s.to - 1e-9)) continue;

@@ -10,12 +10,9 @@
 // no restraint or 1 to 6; k from 0.5 to 2. Typed moment factors and cantilevers stand as given.
 //
 // Size: VELKONA_SWEEP_SCALE=n runs n times as many members (the same first ones). At 20 times
-// every member holds (the worst 1.0044, a whole member by the energy solution between forks).
-// Beyond it two kinds of member lie above (HeldEndMembersBentOnAShortStretch... below, now held)
-// and one more: the analysis takes a partial load as forces at its strips' centres, and a long
-// one bends its diagram up to q s^2 / 8 away from the statics (member 18878 at 150 times: 3.9
-// kNm on 182.7); the program's critical factor is that diagram's (the elements give 0.9037 for
-// the strips' forces, the program 0.9033) and 1.7 % above the load's own.
+// every member holds (the worst 1.0044, a whole member by the energy solution between forks),
+// and at 150 times too since the two kinds of member that lay above are held (HeldEndMembers...
+// and PartialLoadMembers... below).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -231,6 +228,18 @@ TEST(LtbFeSweep, MembersOnceAboveTheElementsMeetThem) { ExpectChosenMeetTheEleme
 //   centre) between moments of 203.6, -31.8 and 21.7 kNm at 2.131, 2.288 and 2.385 m;
 //   194.56 against 192.34 (the elements with 16 divisions 194.49).
 TEST(LtbFeSweep, HeldEndMembersBentOnAShortStretchMeetTheElements) { ExpectChosenMeetTheElements({7210, 43703}); }
+
+// Once above at 150 times the sweep's size, held since the energy solution reads a partial
+// load's own statics: the analysis takes it as forces at its strips' centres, which bend its
+// diagram up to q s^2 / 8 away from the load's statics, and the solution read that diagram.
+// - Member 18878: a fixed-ended 23.8 m beam under a long partial load with an applied moment
+//   inside it (the diagram 3.9 kNm off on 182.7): the program's critical factor was that of the
+//   strips' diagram, 1.7 % above the load's own; with the knots' moments at the points beside
+//   a moment read off the analysis's points, 0.7 % above.
+// - Member 23022: a fixed-ended 7.0 m beam with three restraints and a partial load: the third
+//   segment's moments of one sign, small beside the load, 1.1 % above with the segment's ends
+//   read off the analysis's points.
+TEST(LtbFeSweep, PartialLoadMembersMeetTheElements) { ExpectChosenMeetTheElements({18878, 23022}); }
 
 TEST(LtbFeSweep, EveryWholeMemberAndSegmentMcrMeetsTheElementsOfItsRoute) {
     CControl::ScopedSteps scoped(testing::ProgramSteps());

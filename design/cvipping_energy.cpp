@@ -953,14 +953,23 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h, 
     // The first shift at four fifths of the start's functional, where the start is near the
     // mode: K = Q(0) is positive definite (the sum of stiffnesses each positive definite with
     // the ends held), and x'Q(s)x is concave in s (H >= 0), so Q is positive definite all the
-    // way from 0 to a shift where its factorisation succeeds.
+    // way from 0 to a shift where its factorisation succeeds. Where it fails there (the start
+    // is far from the mode; the failed shift is an upper end), it steps down by the same
+    // fraction up to kFirstTries times, and then to 0: a shift near the factor makes the
+    // first round's twist far better than one at 0.
     constexpr double kFirstShift = 0.8;
-    if (std::isfinite(hi) && FactorBand<B>(k, w, h, kFirstShift * hi, factor)) {
-        lo = kFirstShift * hi;
-    } else {
-        if (std::isfinite(hi)) hi *= kFirstShift;
-        if (!FactorBand<B>(k, w, h, 0, factor)) return 0;
+    constexpr int kFirstTries = 3;
+    bool started = false;
+    for (int i = 0; i < kFirstTries && !started && std::isfinite(hi); ++i) {
+        const double s = kFirstShift * hi;
+        if (FactorBand<B>(k, w, h, s, factor)) {
+            lo = s;
+            started = true;
+        } else {
+            hi = s;
+        }
     }
+    if (!started && !FactorBand<B>(k, w, h, 0, factor)) return 0;
     bool failed = false;  // the last shift tried was not positive definite
     for (int round = 0; round < kRounds; ++round) {
         // The next twist.
@@ -996,6 +1005,10 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h, 
                 if (closing <= lo) return lo;
                 if (FactorBand<B>(k, w, h, closing, trial)) return closing;
                 hi = closing;  // not positive definite there
+                // The early closing failed: the twist is near the bracket but not in it yet,
+                // and one more round from the same shift (its factorisation kept) mostly
+                // brings it there.
+                if (early) continue;
             }
             s = failed || moved > 0.1 ? (lo + hi) / 2 : hi * (1 - 4 * std::max(moved, kBracket));
             if (!(s > lo)) s = (lo + hi) / 2;

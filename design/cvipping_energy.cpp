@@ -183,6 +183,10 @@ public:
         return m;
     }
 
+    // The largest |M| over the interval, piece by piece between the places of its terms: on
+    // each M is one cubic, largest at an end or where it turns. Defined below Cubic.
+    double Largest() const;
+
     // Whether [x0, x1] lies within the interval, where Load reads the partial loads.
     bool Holds(double x0, double x1) const { return x0 >= at_ && x1 <= to_; }
 
@@ -479,6 +483,37 @@ struct Cubic {
         return out;
     }
 };
+
+double IntervalMoment::Largest() const {
+    const double span = to_ - at_;
+    // M about the place `origin`: b0 + b1 s + b2 s^2 + b3 s^3, s = y - origin.
+    double origin = 0, b0 = m0_, b1 = slope_, b2 = 0, b3 = 0;
+    double largest = std::fabs(b0);
+    // The piece from origin to `end`, in u = 0 .. 1 along it.
+    const auto piece = [&](double end) {
+        const double len = end - origin;
+        if (!(len > 0)) return;
+        const Cubic p{b0, b1 * len, b2 * len * len, b3 * len * len * len};
+        largest = std::max(largest, std::fabs(p(1)));
+        for (const double u : p.Turns()) largest = std::max(largest, std::fabs(p(u)));
+    };
+    for (const Term& t : terms_) {
+        if (t.t >= span) break;
+        if (t.t > origin) {
+            piece(t.t);
+            const double d = t.t - origin;
+            b0 += d * (b1 + d * (b2 + d * b3));
+            b1 += d * (2 * b2 + 3 * b3 * d);
+            b2 += 3 * b3 * d;
+            origin = t.t;
+        }
+        b1 -= t.c1;
+        b2 -= t.c2;
+        b3 -= t.c3;
+    }
+    piece(span);
+    return largest;
+}
 
 Cubic CubicOn(const IntervalMoment& m, double a, double b) {
     const std::array<double, 4> f{m.At(a), m.At(a + (b - a) / 3), m.At(a + 2 * (b - a) / 3), m.At(b)};
@@ -1194,7 +1229,6 @@ double LargestMoment(const EnergyDiagram& d) {
     for (const EnergyKnot& k : d.knots) largest = std::max({largest, std::fabs(k.left), std::fabs(k.right)});
     if (d.forces.empty() && d.spreads.empty()) return largest;  // straight between the knots
     thread_local IntervalMoment m;
-    thread_local std::vector<double> cuts;
     for (std::size_t k = 0; k + 1 < d.knots.size(); ++k) {
         const double a = d.knots[k].at, b = d.knots[k + 1].at, span = b - a;
         // Within the interval M is the straight line between its ends, at most the larger end,
@@ -1208,21 +1242,8 @@ double LargestMoment(const EnergyDiagram& d) {
         for (const EnergySpread& s : d.spreads)
             if (s.to > a && s.from < b) bound += std::max(std::fabs(s.q0), std::fabs(s.q1)) * span * span / 8;
         if (bound <= largest) continue;
-        // The pieces of the interval between its loads' places, on each of which M is one cubic.
-        cuts.assign({a, b});
-        for (const EnergyForce& f : d.forces)
-            if (f.at > a && f.at < b) cuts.push_back(f.at);
-        for (const EnergySpread& s : d.spreads)
-            for (const double x : {s.from, s.to})
-                if (x > a && x < b) cuts.push_back(x);
-        std::sort(cuts.begin(), cuts.end());
         m.Build(d, k);
-        for (std::size_t i = 1; i < cuts.size(); ++i) {
-            if (!(cuts[i] > cuts[i - 1])) continue;
-            const Cubic p = CubicOn(m, cuts[i - 1], cuts[i]);
-            largest = std::max({largest, std::fabs(p(0)), std::fabs(p(1))});
-            for (const double t : p.Turns()) largest = std::max(largest, std::fabs(p(t)));
-        }
+        largest = std::max(largest, m.Largest());
     }
     return largest;
 }

@@ -482,3 +482,55 @@ TEST(CVippingEnergy, ADiagramThatDoesNoWorkHasNoFactor) {
         }
     }
 }
+
+// The factor returned is proven and lies within the bracket below the lowest factor of the
+// discrete problem, whichever way its iteration closes: at once after a first round that
+// moved far, a round later where that closing fails, after first shifts that step down from
+// a start far above the factor, or by the rounds' own convergence. Probed through the
+// ceiling, which one factorisation at the ceiling times (1 + kCeilingMargin) decides: just
+// below the factor it is positive definite (0, left unsolved), 2e-6 above it it is not (the
+// factor solved again, to the bit).
+TEST(CVippingEnergy, TheFactorIsProvenAndWithinTheBracketOnEveryPath) {
+    constexpr double kCeilingMargin = 4e-6;  // the solver's: a ceiling is tried this much above it
+    constexpr double kAbove = 2e-6;          // twice the bracket the factor is proven within
+    struct Case {
+        const char* name;
+        double zg, zjTop, zjBot;
+        std::vector<cv::EnergyKnot> knots;
+        std::vector<cv::EnergySpread> spreads;
+        std::vector<cv::EnergyForce> forces;
+        bool heldEnds;
+    };
+    const double m0 = 100e6;  // N mm
+    // q l^2 / 8 = m0 over the whole stretch.
+    const std::vector<cv::EnergySpread> uniform{{0, 1, 8 * m0, 8 * m0}};
+    const std::vector<Case> cases = {
+        {"uniform moment, forks", 0, 0, 0, {{0, m0, m0}, {1, m0, m0}}, {}, {}, false},
+        {"uniform load on the top flange, forks", 150, 0, 0, {{0, 0, 0}, {1, 0, 0}}, uniform, {}, false},
+        {"uniform load below the shear centre, forks", -150, 0, 0, {{0, 0, 0}, {1, 0, 0}}, uniform, {}, false},
+        {"moment near one end only, forks", 0, 0, 0, {{0, m0, m0}, {0.1, 0, 0}, {1, 0, 0}}, {}, {}, false},
+        {"forces of both signs, single-symmetric, forks", 100, 60, -40, {{0, 0, 0}, {1, 0, 0}}, {},
+         {{0.3, 4 * m0}, {0.8, -2 * m0}}, false},
+        {"turning over, single-symmetric, forks", 0, 60, -40, {{0, m0, m0}, {1, -m0, -m0}}, {}, {}, false},
+        {"uniform load on the top flange, held ends", 150, 0, 0, {{0, -m0, -m0}, {1, -m0, -m0}}, uniform, {}, true},
+        {"peak near one end, held ends, single-symmetric", 0, 60, -40, {{0, 0, 0}, {0.15, m0, m0}, {1, 0, 0}}, {},
+         {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cv::EnergyBeam b = Ipe300(c.zg);
+        b.zjTop = c.zjTop;
+        b.zjBot = c.zjBot;
+        cv::EnergyDiagram d;
+        d.knots = c.knots;
+        d.spreads = c.spreads;
+        d.forces = c.forces;
+        for (const double length : {2000.0, 6000.0, 15000.0}) {
+            SCOPED_TRACE(length);
+            const double f = cv::EnergyCriticalFactor(b, length, d, c.heldEnds);
+            ASSERT_GT(f, 0);
+            EXPECT_EQ(cv::EnergyCriticalFactor(b, length, d, c.heldEnds, 1, f * (1 - 1e-12) / (1 + kCeilingMargin)), 0);
+            EXPECT_EQ(cv::EnergyCriticalFactor(b, length, d, c.heldEnds, 1, f * (1 + kAbove) / (1 + kCeilingMargin)), f);
+        }
+    }
+}

@@ -387,12 +387,15 @@ float ReadSegmentSign(const Model& m, McrRule rule, bool bends, SegmentResult& s
 }
 
 // SegmentEnergyBound of the stretch `s` below `mcr` (its ceiling), where `level` is the
-// stretch's load-level solution under the same ceiling. Between forks (k >= 1) the bound is
-// the fork-supported beam of the buckling length with the stretch's diagram and its loads at
-// their level: the load-level solution's very problem, so one that was left unsolved under
-// this ceiling leaves the bound unsolved too, and it is not tried again.
+// stretch's load-level solution under the closed form and mcr at most that solution. Between
+// forks (k >= 1) the bound is the fork-supported beam of the buckling length with the
+// stretch's diagram and its loads at their level: the load-level solution's very problem (the
+// same diagram, length, height and Wagner term), which gives the same factor to the bit or,
+// under a ceiling it lies above, 0. So where that solution was taken (mcr is at most it) or
+// left unsolved under this ceiling, the bound does not lie below mcr, and it is not solved
+// again; only where the load level does no work does it bound anything.
 double BoundBelow(const Model& m, Stretch s, bool ownShape, double mcr, const LoadLevelSolution& level) {
-    if (level.unsolved && m.member.LtbLengthFactor >= 1) return 0;
+    if (m.member.LtbLengthFactor >= 1 && (level.unsolved || level.mcr > 0)) return 0;
     return SegmentEnergyBound(m, s, ownShape, mcr);
 }
 

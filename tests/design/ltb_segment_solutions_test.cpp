@@ -111,5 +111,34 @@ TEST(LtbSegmentSolutions, GoverningTextsAreThoseOfItsChecksAlone) {
     }
 }
 
+// Between forks (k >= 1) a segment's energy bound is its load-level solution's very problem,
+// which the segments therefore solve once: wherever the load-level solution applies, the bound
+// solved on its own is that solution to the bit. Every segment of the governing combination of
+// the IPE with its loads on either flange and of the single-symmetric I with k = 1.81.
+TEST(LtbSegmentSolutions, BetweenForksTheBoundIsTheLoadLevelSolution) {
+    const testing::Program program;
+    std::vector<std::unique_ptr<Model>> members;
+    for (const int16_t level : {1, 3}) {
+        auto m = std::make_unique<Model>(RestrainedIpe300(3));
+        m->member.LoadLevel = level;
+        CalculateOrFail(*m);
+        members.push_back(std::move(m));
+    }
+    members.push_back(testing::OpenedDesignData(program, "ltb-segments-mono-i-k181.qdx"));
+    int compared = 0;
+    for (const auto& m : members) {
+        ASSERT_GE(m->member.LtbLengthFactor, 1);
+        const int n = m->design.LateralRestraintCountUsed;
+        for (int i = 0; i <= n; ++i) {
+            const CVipping::Stretch s = CVipping::SegmentStretch(i, n);
+            const double level = CVipping::SegmentLoadLevelMcr(*m, s);
+            if (!(level > 0)) continue;
+            EXPECT_EQ(CVipping::SegmentEnergyBound(*m, s, false), level) << "segment " << i;
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, 8);
+}
+
 }  // namespace
 }  // namespace velkona

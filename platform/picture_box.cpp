@@ -1,12 +1,14 @@
 #include "platform/picture_box.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QStaticText>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -22,31 +24,38 @@ namespace velkona::platform {
 struct PictureBox::FontInfo {
     FontInfo(const CanvasFont& canvas, int atDpi, const QFont& qfont, const QPaintDevice* device);
 
-    // The size of `text` in this font, in pixels.
-    const TextExtent& extent(const QString& text) const;
-    // `text` shaped in the glyphs' font.
-    const QStaticText& shapedText(const QString& text) const;
+    // `text` in this font, shaped once for its width and its glyphs.
+    struct Shaped {
+        double width = 0;  // the text's advance, in pixels
+        // Its glyphs placed from the text's upper left corner; a text of control characters
+        // (tabs, line breaks) is laid out by Qt on its own and drawn as a static text instead.
+        QList<QGlyphRun> runs;
+        std::optional<QStaticText> laidOut;
+    };
+    const Shaped& shaped(const QString& text) const;
+    TextExtent extent(const QString& text) const { return {shaped(text).width, metrics.height()}; }
 
     CanvasFont canvasFont;
     int dpi = 0;  // of the widgets it is measured and drawn on
     QFont font;
     QFontMetricsF metrics;
     double ascent = 0;
-    // The font without underline: the glyphs of an underlined text are drawn in it, and the
-    // underline below them as Qt draws it, this far below the baseline and this thick.
+    // The font without underline, for the widgets' resolution: the glyphs of an underlined
+    // text are drawn in it, and the underline below them as Qt draws it, this far below the
+    // baseline and this thick.
     QFont glyphs;
     double underlineBelow = 0, underlineWidth = 0;
     // Where the glyphs of a text of printable ASCII characters can lie, from its baseline at
     // its left end (left and top) and at its right end (right and bottom), underline included.
     QRectF ink;
-    // Texts measured and shaped in this font: the axis labels and result lines recur in
-    // every drawing. Bounded for long runs; what is dropped comes back when it recurs.
-    mutable QHash<QString, TextExtent> extents;
-    mutable QHash<QString, QStaticText> shaped;
+    // Texts shaped in this font: the axis labels and result lines recur in every drawing.
+    // Bounded for long runs; what is dropped comes back when it recurs.
+    mutable QHash<QString, Shaped> texts;
 };
 
 PictureBox::FontInfo::FontInfo(const CanvasFont& canvas, int atDpi, const QFont& qfont, const QPaintDevice* device)
-    : canvasFont(canvas), dpi(atDpi), font(qfont), metrics(qfont, device), ascent(metrics.ascent()), glyphs(qfont) {
+    : canvasFont(canvas), dpi(atDpi), font(qfont), metrics(qfont, device), ascent(metrics.ascent()),
+      glyphs(qfont, device) {
     glyphs.setUnderline(false);
     // Qt puts an underline at the font's underline position rounded up, on the middle of a
     // pixel, but no lower than half a pixel above the descent.
@@ -66,19 +75,41 @@ PictureBox::FontInfo::FontInfo(const CanvasFont& canvas, int atDpi, const QFont&
     }
 }
 
-const TextExtent& PictureBox::FontInfo::extent(const QString& text) const {
-    if (const auto it = extents.constFind(text); it != extents.constEnd()) return *it;
-    if (extents.size() > 4096) extents.clear();  // a bound for long runs; they come back
-    return *extents.insert(text, TextExtent{metrics.horizontalAdvance(text), metrics.height()});
-}
-
-const QStaticText& PictureBox::FontInfo::shapedText(const QString& text) const {
-    if (const auto it = shaped.constFind(text); it != shaped.constEnd()) return *it;
-    if (shaped.size() > 4096) shaped.clear();
-    QStaticText st(text);
-    st.setTextFormat(Qt::PlainText);
-    st.prepare(QTransform(), glyphs);
-    return *shaped.insert(text, st);
+// One shaping gives both what Print needs (the advance) and what painting needs (the glyphs
+// and their places): a single line laid out with its trailing spaces has the advance that
+// QFontMetricsF::horizontalAdvance gives, and its glyph runs paint what a QStaticText or
+// QPainter::drawText of the text paints, pixel for pixel (a test holds both against Qt's own).
+const PictureBox::FontInfo::Shaped& PictureBox::FontInfo::shaped(const QString& text) const {
+    if (const auto it = texts.constFind(text); it != texts.constEnd()) return *it;
+    if (texts.size() > 4096) texts.clear();  // a bound for long runs; they come back
+    Shaped s;
+    if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20; })) {
+        s.width = metrics.horizontalAdvance(text);
+        QStaticText st(text);
+        st.setTextFormat(Qt::PlainText);
+        st.prepare(QTransform(), glyphs);
+        s.laidOut = st;
+        return *texts.insert(text, std::move(s));
+    }
+    QTextLayout layout(text, glyphs);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);  // the glyphs stay for glyphRuns(), not shaped again
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(QWIDGETSIZE_MAX);
+        line.setPosition(QPointF(0, 0));
+    }
+    layout.endLayout();
+    if (line.isValid()) {
+        s.width = line.horizontalAdvance();
+        s.runs = layout.glyphRuns();
+    }
+    return *texts.insert(text, std::move(s));
 }
 
 namespace {
@@ -178,6 +209,18 @@ private:
 // under the whole text.
 bool OneRun(const QString& text) {
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+}
+
+// Qt places a static text's glyphs from its corner on the device read in 1/64 pixel, cut
+// toward zero, and then by their advances; a glyph run's glyphs each from their own place on
+// the device read so. The corner is cut here first (the painter moves by whole pixels), so that
+// a glyph run puts every glyph where a static text or QPainter::drawText puts it.
+QPointF GlyphRunCorner(const QPainter& p, QPointF corner) {
+    const QTransform& t = p.deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::trunc(t.dx()) || t.dy() != std::trunc(t.dy())) return corner;
+    const QPointF onDevice = t.map(corner);
+    auto cut = [](double v) { return static_cast<int>(v * 64) / 64.0; };
+    return QPointF(cut(onDevice.x()) - t.dx(), cut(onDevice.y()) - t.dy());
 }
 
 }  // namespace
@@ -421,8 +464,13 @@ void PictureBox::drawText(QPainter& p, const Mark& m) const {
     }
     // A shaped text in the underlined font draws its underline a pixel longer than Qt draws it
     // under a text drawn as it comes: the glyphs are shaped without it and the line drawn here.
-    p.setFont(f.glyphs);
-    p.drawStaticText(QPointF(m.x1, m.y1), f.shapedText(m.text));
+    const FontInfo::Shaped& s = f.shaped(m.text);
+    const QPointF corner = GlyphRunCorner(p, QPointF(m.x1, m.y1));
+    if (s.laidOut) {
+        p.setFont(f.glyphs);
+        p.drawStaticText(QPointF(m.x1, m.y1), *s.laidOut);
+    }
+    for (const QGlyphRun& run : s.runs) p.drawGlyphRun(corner, run);
     if (!f.canvasFont.underline) return;
     // Qt draws it from the whole pixel left of the text's start, read in 1/64 pixel, to the one
     // left of its end, in the text's colour.
@@ -432,7 +480,7 @@ void PictureBox::drawText(QPainter& p, const Mark& m) const {
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);
     const double start = std::trunc(m.x1 * 64) / 64, y = m.y1 + f.ascent + f.underlineBelow;
-    p.drawLine(QLineF(std::floor(start), y, std::floor(start + f.extent(m.text).width), y));
+    p.drawLine(QLineF(std::floor(start), y, std::floor(start + s.width), y));
     p.setPen(textPen);
 }
 

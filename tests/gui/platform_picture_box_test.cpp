@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -106,6 +107,36 @@ QImage OnScreen(const QWidget& window) {
     return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// `text` printed alone on the box in `font` and `colour` with its corner at `at`.
+void PrintAlone(PictureBox& box, const CanvasFont& font, uint32_t colour, QPointF at, const char* text) {
+    box.Cls();
+    box.SetFont(font);
+    box.SetForeColor(colour);
+    box.SetCurrentX(at.x());
+    box.SetCurrentY(at.y());
+    box.Print(text);
+}
+
+QFont QtFont(const CanvasFont& font) {
+    QFont q(QString::fromStdString(font.name));
+    q.setPointSizeF(font.size);
+    q.setBold(font.bold);
+    q.setUnderline(font.underline);
+    return q;
+}
+
+// What Qt draws for that text as it comes, in the same font and place, on white.
+QImage DrawnByQt(const PictureBox& box, const CanvasFont& font, uint32_t colour, QPointF at, const char* text) {
+    const QFont q = QtFont(font);
+    QImage img(box.size(), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setPen(QColor(colour & 0xFF, (colour >> 8) & 0xFF, colour >> 16));
+    p.setFont(q);
+    p.drawText(at + QPointF(0, QFontMetricsF(q, &box).ascent()), QString::fromUtf8(text));
+    return img;
+}
+
 }  // namespace
 
 // The box hands lines of one pen to the painter together and leaves out those it cannot see:
@@ -155,25 +186,36 @@ TEST(PictureBox, UnderlinedTextsShowWhatQtDrawsForThem) {
         for (const char* text : texts) {
             const QPointF at(place(rng), place(rng));
             const uint32_t colour = std::string(text).size() % 2 ? kColorBlue : kColorBlack;
-            box.Cls();
-            box.SetFont(font);
-            box.SetForeColor(colour);
-            box.SetCurrentX(at.x());
-            box.SetCurrentY(at.y());
-            box.Print(text);
+            PrintAlone(box, font, colour, at, text);
+            EXPECT_EQ(box.image(), DrawnByQt(box, font, colour, at, text)) << text << " in " << font.name << " " << font.size;
+        }
+    }
+}
 
-            QFont q(QString::fromStdString(font.name));
-            q.setPointSizeF(font.size);
-            q.setBold(font.bold);
-            q.setUnderline(true);
-            QImage expected(box.size(), QImage::Format_RGB32);
-            expected.fill(Qt::white);
-            QPainter p(&expected);
-            p.setPen(QColor(colour & 0xFF, (colour >> 8) & 0xFF, colour >> 16));
-            p.setFont(q);
-            p.drawText(at + QPointF(0, QFontMetricsF(q, &box).ascent()), QString::fromUtf8(text));
-            p.end();
-            EXPECT_EQ(box.image(), expected) << text << " in " << font.name << " " << font.size;
+// A text is shaped once for its width and its glyphs: it measures what QFontMetricsF measures
+// and shows what Qt draws for it, pixel for pixel, in the program's fonts and sizes, with
+// trailing spaces, pairs that kern and characters of other faces, the same text in one font
+// after another, at places between pixels and just short of a 1/64 pixel (where Qt reads a
+// text's corner and a glyph's place differently).
+TEST(PictureBox, TextsMeasureAndShowWhatQtMeasuresAndDrawsForThem) {
+    PictureBox box;
+    box.SetBorderStyle(0);
+    box.resize(720, 40);
+    box.Scale(0, 0, 720, 40);
+    const char* texts[] = {" < 1.0 (0.00L; Ch 6.2.5)", "IR = Mz,Ed/Mz,Rd = ", "AVATAR To Wy", "5.500", "m²  χ – Länge", ""};
+    const double places[] = {474.37499999999994, std::nextafter(212.0 + 17 / 64.0, 0.0), 3.3, 101.015625};
+    int k = 0;
+    for (const CanvasFont font : {CanvasFont{"Arial", 8, false, false}, CanvasFont{"Arial", 8, true, false},
+                                  CanvasFont{"Arial", 7.43, false, false}, CanvasFont{"MS Sans Serif", 8.25, false, false},
+                                  CanvasFont{"Arial", 13.5, false, false}}) {
+        for (const char* text : texts) {
+            const QPointF at(places[k % 4], 2 + (k % 3) * 0.3 + (k % 2 ? std::nextafter(0.5, 0.0) : 0));
+            ++k;
+            PrintAlone(box, font, kColorBlue, at, text);
+            EXPECT_EQ(box.TextWidth(text), QFontMetricsF(QtFont(font), &box).horizontalAdvance(QString::fromUtf8(text)))
+                << text;
+            EXPECT_EQ(box.image(), DrawnByQt(box, font, kColorBlue, at, text))
+                << text << " in " << font.name << " " << font.size << " at " << at.x();
         }
     }
 }

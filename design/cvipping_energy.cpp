@@ -271,19 +271,22 @@ constexpr int kReadings = 50;
 std::vector<Reading> ReadAlong(const EnergyDiagram& d) {
     std::vector<Reading> out;
     out.reserve(kReadings + 2 * d.knots.size());
-    const Diagram dg{d};
-    std::array<double, kReadings + 1> xs{}, ms{};
+    thread_local IntervalMoment m;
     int next = 1;  // the next equal part
     for (std::size_t k = 0; k < d.knots.size(); ++k) {
         const EnergyKnot& knot = d.knots[k];
         out.push_back({knot.at, knot.left, knot.right, k});
         if (k + 1 == d.knots.size()) break;
         const double end = d.knots[k + 1].at;
-        std::size_t count = 0;
-        for (; next < kReadings && static_cast<double>(next) / kReadings < end; ++next)
-            if (static_cast<double>(next) / kReadings > knot.at) xs[count++] = static_cast<double>(next) / kReadings;
-        dg.AtPlaces(k, xs.data(), count, ms.data());
-        for (std::size_t i = 0; i < count; ++i) out.push_back({xs[i], ms[i], ms[i], k});
+        bool built = false;
+        for (; next < kReadings && static_cast<double>(next) / kReadings < end; ++next) {
+            const double x = static_cast<double>(next) / kReadings;
+            if (!(x > knot.at)) continue;
+            if (!built) m.Build(d, k);
+            built = true;
+            const double v = m.At(x);
+            out.push_back({x, v, v, k});
+        }
     }
     return out;
 }
@@ -311,23 +314,18 @@ Live LiveStretch(const std::vector<Reading>& r) {
     return live;
 }
 
-// The places where M changes sign between two readings, each bisected to the last bits. The
-// Wagner term's |M| kinks there, and with it the mode's higher derivatives: a node there keeps
-// the elements' fourth-order convergence (see the note at the top), which a zero inside an
-// element would spoil (a single-symmetric I, 16 elements over a diagram from 75 to -300:
-// 1e-4 above the converged factor, 1e-6 with the node).
-// The zero of M between a and b (within knot interval k, M(a) = fa and M(b) = fb of opposite
-// signs), by false position with the Illinois step: M is smooth there (one cubic or a few), so
+// The zero of M (m, one knot interval's) between a and b, M(a) = fa and M(b) = fb of opposite
+// signs, by false position with the Illinois step: M is smooth there (one cubic or a few), so
 // it closes in a few readings, to within kZeroApart of the stretch (far within the nodes'
 // kSamePlace).
-double ZeroBetween(const Diagram& dg, std::size_t k, double a, double fa, double b, double fb) {
+double ZeroBetween(const IntervalMoment& m, double a, double fa, double b, double fb) {
     constexpr double kZeroApart = 1e-10;
     constexpr int kMostSteps = 40;
     int side = 0;
     for (int step = 0; step < kMostSteps && b - a > kZeroApart; ++step) {
         double x = (a * fb - b * fa) / (fb - fa);
         if (!(x > a && x < b)) x = (a + b) / 2;
-        const double fx = dg.At(k, x);
+        const double fx = m.At(x);
         if (fx == 0) return x;
         if ((fx < 0) == (fa < 0)) {
             a = x;
@@ -344,8 +342,14 @@ double ZeroBetween(const Diagram& dg, std::size_t k, double a, double fa, double
     return (a + b) / 2;
 }
 
+// The places where M changes sign between two readings (ZeroBetween; a reading of 0 between
+// two of either sign is the place itself). The Wagner term's |M| kinks there, and with it the
+// mode's higher derivatives: a node there keeps the elements' fourth-order convergence (see the
+// note at the top), which a zero inside an element slows (a single-symmetric I, 16 elements
+// over a diagram from -300 to 75 kNm: 9.5e-5 above the converged factor, 4e-5 with the node).
 std::vector<double> SignChanges(const EnergyDiagram& d, const std::vector<Reading>& r) {
-    const Diagram dg{d};
+    thread_local IntervalMoment m;
+    std::size_t built = d.knots.size();  // the interval m holds
     std::vector<double> zeros;
     for (std::size_t i = 0; i + 1 < r.size(); ++i) {
         const double from = r[i].right;
@@ -359,7 +363,8 @@ std::vector<double> SignChanges(const EnergyDiagram& d, const std::vector<Readin
             zeros.push_back(r[i + 1].at);
             continue;
         }
-        zeros.push_back(ZeroBetween(dg, r[i].interval, r[i].at, from, r[j].at, to));
+        if (built != r[i].interval) m.Build(d, built = r[i].interval);
+        zeros.push_back(ZeroBetween(m, r[i].at, from, r[j].at, to));
     }
     return zeros;
 }

@@ -729,9 +729,13 @@ void AddLower(Band<kTwistBand>& a, std::size_t row, const Lower& e) {
 
 // An element's H (Int M^2 n_i n_j, M^2 = Sum mm[r] t^r) and the load level's part of W
 // (Int (load0 + load1 t) n_i n_j), each entry scaled to x / l. Kept out of line: the compiler
-// pairs its entries there (two a vector), not within the element loop.
-[[gnu::noinline]] void LoadBlocks(const ShapeMoments& sm, const std::array<double, 7>& mm, double load0, double load1,
-                                  const Lower& scale, Lower& hh, Lower& w) {
+// takes its entries several a vector there (four where the processor has them), not within
+// the element loop. Each entry is the same sums in the same order either way (products and
+// sums are not fused), so every processor gives the same bits.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void LoadBlocks(const ShapeMoments& sm,
+                                                                         const std::array<double, 7>& mm, double load0,
+                                                                         double load1, const Lower& scale, Lower& hh,
+                                                                         Lower& w) {
     Lower h{};
     for (std::size_t r = 0; r < 7; ++r)
         for (std::size_t q = 0; q < kLower; ++q) h[q] += mm[r] * sm.n[r][q];
@@ -783,7 +787,8 @@ void AssembleTwist(const EnergyBeam& b, double length, const EnergyDiagram& d, d
         if (h != stiffnessOf) {
             stiffnessOf = h;
             const double over2 = 1 / h2, over4 = over2 * over2;
-            for (std::size_t q = 0; q < kLower; ++q) stiffness[q] = (warpingD2[q] * over4 + torsionD1[q] * over2) * scale[q];
+            for (std::size_t q = 0; q < kLower; ++q)
+                stiffness[q] = (warpingD2[q] * over4 + torsionD1[q] * over2) * scale[q];
         }
         // In the element's t: M a cubic, M^2 of degree 6 (times l^2 / E Iz), the load straight.
         const Cubic m = CubicOn(moment, x0, x1);
@@ -969,8 +974,8 @@ double RayleighFunctional(const Forms& f) {
 // (within kBracket below the lowest) above the ceiling, so 0 stands for it unsolved. Where
 // the factorisation fails the factor is solved as without a ceiling, to the bit.
 template <std::size_t B>
-double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::span<const std::vector<double>> starts,
-                          double ceiling) {
+double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
+                          std::span<const std::vector<double>> starts, double ceiling) {
     constexpr int kRounds = 60;
     // Where the first round's functional fell by more than this, its closing mostly succeeds
     // (on the benchmark members 9 in 10, on the scenarios 7 in 10): one factorisation and a
@@ -1144,7 +1149,8 @@ double HeldFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, do
     lateral = twist;
     for (const std::size_t i : held) twist[i] = lateral[i] = 0;
     for (std::size_t i = 0; i < twist.size(); i += 4) twist[i] = twist[i + 1] = lateral[i + 2] = lateral[i + 3] = 0;
-    const Forms onlyLateral = FormsOf<kBand>(p.k, p.g, none, lateral), onlyTwist = FormsOf<kBand>(p.k, p.g, none, twist);
+    const Forms onlyLateral = FormsOf<kBand>(p.k, p.g, none, lateral);
+    const Forms onlyTwist = FormsOf<kBand>(p.k, p.g, none, twist);
     std::vector<double>& both = starts[0];
     both.resize(twist.size());
     for (std::size_t i = 0; i < both.size(); ++i) both[i] = twist[i] + lateral[i];
@@ -1158,7 +1164,8 @@ double HeldFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, do
             for (std::size_t i = 0; i < x.size(); ++i) x[i] = twist[i] + alpha * lateral[i];
         }
     }
-    const double factor = LowestPencilFactor<kBand>(p.k, p.g, none, std::span<const std::vector<double>>(starts.data(), count), ceiling);
+    const double factor =
+        LowestPencilFactor<kBand>(p.k, p.g, none, std::span<const std::vector<double>>(starts.data(), count), ceiling);
     return factor > 0 && std::isfinite(factor) ? factor : 0;
 }
 

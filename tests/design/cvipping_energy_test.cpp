@@ -529,8 +529,11 @@ TEST(CVippingEnergy, TheFactorIsProvenAndWithinTheBracketOnEveryPath) {
             SCOPED_TRACE(length);
             const double f = cv::EnergyCriticalFactor(b, length, d, c.heldEnds);
             ASSERT_GT(f, 0);
-            EXPECT_EQ(cv::EnergyCriticalFactor(b, length, d, c.heldEnds, 1, f * (1 - 1e-12) / (1 + kCeilingMargin)), 0);
-            EXPECT_EQ(cv::EnergyCriticalFactor(b, length, d, c.heldEnds, 1, f * (1 + kAbove) / (1 + kCeilingMargin)), f);
+            const auto probed = [&](double tried) {
+                return cv::EnergyCriticalFactor(b, length, d, c.heldEnds, 1, tried / (1 + kCeilingMargin));
+            };
+            EXPECT_EQ(probed(f * (1 - 1e-12)), 0);
+            EXPECT_EQ(probed(f * (1 + kAbove)), f);
         }
     }
 }

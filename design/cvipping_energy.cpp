@@ -121,6 +121,8 @@ struct Band {
 // Every place t lies within [0, span], so outside the interval (an element may end a sliver
 // beyond a knot, see Nodes) it reads the interval's own loads running on. The loads are
 // walked once an interval, not once for every place read.
+struct Cubic;
+
 class IntervalMoment {
 public:
     void Build(const EnergyDiagram& d, std::size_t k) {
@@ -170,6 +172,7 @@ public:
             ++kept;
         }
         terms_.resize(kept);
+        sweep_ = {0, 0, m0_, slope_, 0, 0};
     }
 
     double At(double x) const {
@@ -186,6 +189,13 @@ public:
     // The largest |M| over the interval, piece by piece between the places of its terms: on
     // each M is one cubic, largest at an end or where it turns. Defined below Cubic.
     double Largest() const;
+
+    // For elements read in order along the interval: M on [x0, x1] as a cubic in t = 0 .. 1
+    // along it, and the partial loads' intensity there as q0 + q1 t, from the piece the
+    // element lies in (M shifted on from piece to piece as the elements run on); false where
+    // the element reaches beyond the interval or a load's place lies inside it (it is then
+    // read at places). Defined below Cubic.
+    bool Along(double x0, double x1, Cubic& m, double& q0, double& q1) const;
 
     // Whether [x0, x1] lies within the interval, where Load reads the partial loads.
     bool Holds(double x0, double x1) const { return x0 >= at_ && x1 <= to_; }
@@ -207,6 +217,13 @@ private:
     };
     double at_ = 0, to_ = 0, m0_ = 0, slope_ = 0;
     std::vector<Term> terms_;
+    // Along's piece: M = b0 + b1 s + b2 s^2 + b3 s^3 about `origin`, the terms before `next`
+    // taken in.
+    struct Sweep {
+        std::size_t next = 0;
+        double origin = 0, b0 = 0, b1 = 0, b2 = 0, b3 = 0;
+    };
+    mutable Sweep sweep_;
 };
 
 // M at x (x / l) within knot interval k, and the partial loads' intensity.
@@ -520,6 +537,32 @@ double IntervalMoment::Largest() const {
     return largest;
 }
 
+bool IntervalMoment::Along(double x0, double x1, Cubic& m, double& q0, double& q1) const {
+    if (!(x0 >= at_ && x1 <= to_)) return false;
+    const double y0 = x0 - at_, y1 = x1 - at_;
+    Sweep& w = sweep_;
+    if (y0 < w.origin) w = {0, 0, m0_, slope_, 0, 0};  // read out of order: from the start again
+    // Take in every term whose place lies at or before y0 (it acts beyond its place).
+    for (; w.next < terms_.size() && terms_[w.next].t <= y0; ++w.next) {
+        const Term& t = terms_[w.next];
+        const double d = t.t - w.origin;
+        w.b0 += d * (w.b1 + d * (w.b2 + d * w.b3));
+        w.b1 += d * (2 * w.b2 + 3 * w.b3 * d) - t.c1;
+        w.b2 += 3 * w.b3 * d - t.c2;
+        w.b3 -= t.c3;
+        w.origin = t.t;
+    }
+    if (w.next < terms_.size() && terms_[w.next].t < y1) return false;
+    // The piece's cubic about y0, in t (y = y0 + h t); q = -M''.
+    const double d = y0 - w.origin, h = y1 - y0;
+    const double half2 = w.b2 + 3 * w.b3 * d;
+    m = {w.b0 + d * (w.b1 + d * (w.b2 + d * w.b3)), (w.b1 + d * (2 * w.b2 + 3 * w.b3 * d)) * h, half2 * h * h,
+         w.b3 * h * h * h};
+    q0 = -2 * half2;
+    q1 = -6 * w.b3 * h;
+    return true;
+}
+
 Cubic CubicOn(const IntervalMoment& m, double a, double b) {
     const std::array<double, 4> f{m.At(a), m.At(a + (b - a) / 3), m.At(a + 2 * (b - a) / 3), m.At(b)};
     const double d1 = f[1] - f[0], d2 = f[2] - 2 * f[1] + f[0], d3 = f[3] - 3 * f[2] + 3 * f[1] - f[0];
@@ -791,7 +834,19 @@ void AssembleTwist(const EnergyBeam& b, double length, const EnergyDiagram& d, d
                 stiffness[q] = (warpingD2[q] * over4 + torsionD1[q] * over2) * scale[q];
         }
         // In the element's t: M a cubic, M^2 of degree 6 (times l^2 / E Iz), the load straight.
-        const Cubic m = CubicOn(moment, x0, x1);
+        Cubic m{};
+        double qa = 0, qb = 0;  // the load at t = 0 and its rise to t = 1
+        if (!moment.Along(x0, x1, m, qa, qb)) {
+            // A load's place inside the element (within the nodes' kSamePlace) or an element a
+            // sliver beyond its knot interval (see Nodes): M read at four places, the load at
+            // two, there.
+            m = CubicOn(moment, x0, x1);
+            const bool within = moment.Holds(x0, x1);
+            const double xa = x0 + h / 3, xb = x0 + 2 * h / 3;
+            const double at1 = within ? moment.Load(xa) : dg.Load(xa), at2 = within ? moment.Load(xb) : dg.Load(xb);
+            qa = 2 * at1 - at2;
+            qb = 3 * (at2 - at1);
+        }
         const std::array<double, 4> c{m.c0, m.c1, m.c2, m.c3};
         const std::array<double, 7> mm{square * c[0] * c[0],
                                        square * 2 * c[0] * c[1],
@@ -800,15 +855,7 @@ void AssembleTwist(const EnergyBeam& b, double length, const EnergyDiagram& d, d
                                        square * (2 * c[1] * c[3] + c[2] * c[2]),
                                        square * 2 * c[2] * c[3],
                                        square * c[3] * c[3]};
-        double load0 = 0, load1 = 0;
-        if (b.zg != 0) {
-            // An element a sliver beyond its knot interval (see Nodes) reads the loads there.
-            const bool within = moment.Holds(x0, x1);
-            const double xa = x0 + h / 3, xb = x0 + 2 * h / 3;
-            const double qa = within ? moment.Load(xa) : dg.Load(xa), qb = within ? moment.Load(xb) : dg.Load(xb);
-            load0 = b.zg * (2 * qa - qb);
-            load1 = b.zg * 3 * (qb - qa);
-        }
+        const double load0 = b.zg * qa, load1 = b.zg * qb;
         Lower hh, w;
         LoadBlocks(sm, mm, load0, load1, scale, hh, w);
         // The Wagner term, -2 zj |M| with zj of the compressed flange (its integrand of

@@ -904,8 +904,15 @@ void AssembleTwist(const EnergyBeam& b, double length, const EnergyDiagram& d, d
 template <std::size_t B>
 using Bands = std::vector<std::array<double, B + 1>>;
 
-template <std::size_t B>
-bool FactorBand(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, Bands<B>& l) {
+// Q(s) = K - s W - s^2 H row by row; an empty H (the held ends' linear pencil) is not read.
+template <bool kQuadratic, std::size_t B>
+double QAt(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, std::size_t i, std::size_t d) {
+    if constexpr (kQuadratic) return k.r[i][d] - s * (w.r[i][d] + s * h.r[i][d]);
+    return k.r[i][d] - s * w.r[i][d];
+}
+
+template <bool kQuadratic, std::size_t B>
+bool FactorBandOf(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, Bands<B>& l) {
     const std::size_t n = k.Size();
     l.resize(n + B);
     for (std::size_t i = 0; i < B; ++i) {
@@ -913,22 +920,26 @@ bool FactorBand(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, 
         l[i][0] = 1;
     }
     for (std::size_t i = 0; i < n; ++i) {
-        const std::array<double, B + 1>&kr = k.r[i], &wr = w.r[i], &hr = h.r[i];
         std::array<double, B + 1>& li = l[B + i];
         // L(i, j) for j = i - B .. i - 1, then the pivot.
         for (std::size_t d = B; d >= 1; --d) {
             const std::array<double, B + 1>& lj = l[B + i - d];
-            double v = kr[d] - s * (wr[d] + s * hr[d]);
+            double v = QAt<kQuadratic>(k, w, h, s, i, d);
             // Sum over m < j of L(i, m) L(j, m): m = i - e, e > d, and j - m = e - d <= B.
             for (std::size_t e = d + 1; e <= B; ++e) v -= li[e] * lj[e - d];
             li[d] = v / lj[0];
         }
-        double pivot = kr[0] - s * (wr[0] + s * hr[0]);
+        double pivot = QAt<kQuadratic>(k, w, h, s, i, 0);
         for (std::size_t d = 1; d <= B; ++d) pivot -= li[d] * li[d];
         if (!(pivot > 0)) return false;
         li[0] = std::sqrt(pivot);
     }
     return true;
+}
+
+template <std::size_t B>
+bool FactorBand(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, Bands<B>& l) {
+    return h.Size() == 0 ? FactorBandOf<false>(k, w, h, s, l) : FactorBandOf<true>(k, w, h, s, l);
 }
 
 // Solves L L' x = y in place (L as FactorBand keeps it).
@@ -957,36 +968,45 @@ void SolveBand(const Bands<B>& l, std::span<double> x) {
 struct Forms {
     double k = 0, w = 0, h = 0;
 };
-template <std::size_t B>
-Forms FormsOf(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::span<const double> x) {
+template <bool kQuadratic, std::size_t B>
+Forms FormsOfPencil(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::span<const double> x) {
     Forms f;
     // Row i against the `reach` unknowns before it (all B of them past the first rows).
     const auto row = [&](std::size_t i, std::size_t reach) {
-        double rk = k.r[i][0] * x[i], rw = w.r[i][0] * x[i], rh = h.r[i][0] * x[i];
+        double rk = k.r[i][0] * x[i], rw = w.r[i][0] * x[i], rh = 0;
+        if constexpr (kQuadratic) rh = h.r[i][0] * x[i];
         for (std::size_t d = 1; d <= reach; ++d) {
             const double p = 2 * x[i - d];
             rk += k.r[i][d] * p;
             rw += w.r[i][d] * p;
-            rh += h.r[i][d] * p;
+            if constexpr (kQuadratic) rh += h.r[i][d] * p;
         }
         f.k += rk * x[i];
         f.w += rw * x[i];
-        f.h += rh * x[i];
+        if constexpr (kQuadratic) f.h += rh * x[i];
     };
     const std::size_t n = x.size();
     for (std::size_t i = 0; i < n && i < B; ++i) row(i, i);
     for (std::size_t i = B; i < n; ++i) row(i, B);
     return f;
 }
+template <std::size_t B>
+Forms FormsOf(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::span<const double> x) {
+    return h.Size() == 0 ? FormsOfPencil<false>(k, w, h, x) : FormsOfPencil<true>(k, w, h, x);
+}
 
 // y = (W + c H) x.
-template <std::size_t B>
-void Pull(const Band<B>& w, const Band<B>& h, double c, std::span<const double> x, std::span<double> y) {
+template <bool kQuadratic, std::size_t B>
+void PullPencil(const Band<B>& w, const Band<B>& h, double c, std::span<const double> x, std::span<double> y) {
     const std::size_t n = x.size();
+    const auto at = [&](std::size_t i, std::size_t d) {
+        if constexpr (kQuadratic) return w.r[i][d] + c * h.r[i][d];
+        return w.r[i][d];
+    };
     const auto row = [&](std::size_t i, std::size_t reach) {
-        double v = (w.r[i][0] + c * h.r[i][0]) * x[i];
+        double v = at(i, 0) * x[i];
         for (std::size_t d = 1; d <= reach; ++d) {
-            const double a = w.r[i][d] + c * h.r[i][d];
+            const double a = at(i, d);
             v += a * x[i - d];
             y[i - d] += a * x[i];
         }
@@ -994,6 +1014,10 @@ void Pull(const Band<B>& w, const Band<B>& h, double c, std::span<const double> 
     };
     for (std::size_t i = 0; i < n && i < B; ++i) row(i, i);
     for (std::size_t i = B; i < n; ++i) row(i, B);
+}
+template <std::size_t B>
+void Pull(const Band<B>& w, const Band<B>& h, double c, std::span<const double> x, std::span<double> y) {
+    h.Size() == 0 ? PullPencil<false>(w, h, c, x, y) : PullPencil<true>(w, h, c, x, y);
 }
 
 // The Rayleigh functional: the positive root of k - p w - p^2 h = 0 (k > 0, h >= 0); infinite
@@ -1182,9 +1206,8 @@ double HeldFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, do
     for (std::size_t i = 0; i < n; ++i) diagonal = std::max(diagonal, p.k.r[i][0]);
     Constrain<kBand>(p.k, held, diagonal);
     Constrain<kBand>(p.g, held, 0);
-    // The linear pencil K - lambda G: the same bracket with H = 0.
-    thread_local Band<kBand> none;
-    none.Clear(n);
+    // The linear pencil K - lambda G: the same bracket with H = 0, an empty band (not read).
+    const Band<kBand> none;
     // The start: the twist of uniform bending with the lateral displacement of the same shape
     // scaled by the alpha that makes its Rayleigh quotient least (u and phi are of other units,
     // and the diagram's work is their product): with ku = u'Ku, kp = phi'K phi, w = phi'G phi

@@ -212,7 +212,7 @@ CalcReport Calculate(Model& m) {
         if (!steps.AnalyseMember) throw vb::VbError(vb::kInvalidArgument, "Member analysis is not available. ");
         currentStep = Step::Analysis;
         m.design.McrLoadLevelPending = 0;
-        m.design.McrLoadLevelUnsolved = 0;
+        m.design.McrSegmentWaiting = 0;
         m.design.McrLoadLevelShift = 0;
         {
             // Of the combinations whose checks the analysis runs, only the governing one's

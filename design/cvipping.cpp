@@ -138,9 +138,8 @@ bool StationInside(double xl, Stretch s) {
 
 // The moments at the start and end of the stretch `s` (kNm), each the segment's own side of a
 // moment applied there; 0 on a member that bends nothing (BendsNothing).
-std::array<float, 2> EndMoments(const Model& m, bool bends, Stretch s) {
+std::array<float, 2> EndMoments(bool bends, Stretch s, const LtbMomentReader& moments) {
     if (!bends) return {0, 0};
-    const LtbMomentReader moments(m);
     return {static_cast<float>(moments.At(s.from, 1)), static_cast<float>(moments.At(s.to, -1))};
 }
 
@@ -156,7 +155,8 @@ std::array<float, 2> EndMoments(const Model& m, bool bends, Stretch s) {
 // points is read at its own place, so that no moment is read by the segment beside its own. A
 // member that bends nothing (BendsNothing) has only its zero diagram: its stations hold rounding.
 template <class See>
-void EachMomentBetween(const Model& m, bool bends, Stretch s, const std::array<float, 2>& ends, See see) {
+void EachMomentBetween(const Model& m, bool bends, Stretch s, const std::array<float, 2>& ends,
+                       const LtbMomentReader& moments, See see) {
     see(s.from, ends[0], true);
     if (!bends) {
         see(s.to, ends[1], true);
@@ -185,14 +185,12 @@ void EachMomentBetween(const Model& m, bool bends, Stretch s, const std::array<f
     const Loads& l = m.loadsCombined;
     const double length = m.member.MemberLength;
     if (m.loads.LoadInputMode != 1 || !(length > 0)) return;
-    std::optional<LtbMomentReader> moments;  // read once, where a load stands inside
     for (std::size_t r = 1; r <= 8; ++r) {
         if (l.PointLoad[r] == 0) continue;
         const double xl = l.PointLoadX[r] / length;
         if (!StationInside(xl, s)) continue;
-        if (!moments) moments.emplace(m);
-        see(xl, static_cast<float>(moments->At(xl, -1)), false);
-        if (l.PointLoadIsMoment[r] != 0) see(xl, static_cast<float>(moments->At(xl, 1)), false);
+        see(xl, static_cast<float>(moments.At(xl, -1)), false);
+        if (l.PointLoadIsMoment[r] != 0) see(xl, static_cast<float>(moments.At(xl, 1)), false);
     }
 }
 
@@ -206,7 +204,8 @@ bool LargerMoment(float v, bool exact, float held) {
 // none has that sign.
 float LargestOfSignBetween(const Model& m, bool bends, Stretch s, int sign) {
     float best = 0;
-    EachMomentBetween(m, bends, s, EndMoments(m, bends, s), [&](double, float v, bool exact) {
+    const LtbMomentReader moments(m);
+    EachMomentBetween(m, bends, s, EndMoments(bends, s, moments), moments, [&](double, float v, bool exact) {
         if (sign * v > 0 && LargerMoment(v, exact, best)) best = v;
     });
     return best;
@@ -307,35 +306,30 @@ void ShearCentreEffect(Model& m, Stretch s, double closedForm, double withLevel)
     }
 }
 
-// What the load level did in the governing segment (the stretch `s`, closed form
-// `closedForm`), from its load-level solution `level`: LoadLevelUsed and ShearCentreEffect.
-// A solution left unsolved above the closed form decided no Mcr and is solved here for these
-// texts only. With `defer` (a ShearCentreDeferral lives) both wait for the governing
-// combination (FinishShearCentre), with the shift moment the diagram carries (the check puts
-// the diagram back without it before they are solved).
-void GoverningLoadLevel(Model& m, Stretch s, double closedForm, const LoadLevelSolution& level, bool defer) {
+// The load level of the governing segment (the stretch `s`, closed form `closedForm`, its
+// load-level solution `level`), which only the texts read: the loads inside it as the energy
+// solution takes them (each with its own direction), LoadLevelUsed, and what it did
+// (ShearCentreEffect). A load-level solution left unsolved above the closed form decided no
+// Mcr and is solved here for these texts only.
+void GoverningLoadLevel(Model& m, Stretch s, double closedForm, const LoadLevelSolution& level) {
     auto& d = m.design;
-    if (defer && (level.unsolved || level.mcr > 0)) {
-        d.LoadLevelUsed = level.mcr > 0;
-        d.McrLoadLevelPending = level.mcr;
-        d.McrLoadLevelUnsolved = level.unsolved;
-        d.McrLoadLevelShift = d.ShiftMy;
-        return;
-    }
+    const TransverseLoad load = TransverseLoadBetween(m, s, false);
+    d.LoadSense = static_cast<int16_t>(load.sense);
+    d.LoadBothWays = load.bothWays;
     const double withLevel = level.unsolved ? SegmentLoadLevelMcr(m, s) : level.mcr;
     d.LoadLevelUsed = withLevel > 0;
     if (withLevel > 0) ShearCentreEffect(m, s, closedForm, withLevel);
 }
 
-// The governing segment's load-level texts that wait (GoverningLoadLevel), solved on the
-// diagram its check read.
+// GoverningLoadLevel left for the governing combination (McrSegmentWaiting), on the diagram its
+// check read: with the shift moment it carried then, which the check has taken off again.
 void FinishSegmentLoadLevel(Model& m) {
     auto& d = m.design;
     std::optional<ShiftMomentScope> shift;
     if (d.McrLoadLevelShift != 0) shift.emplace(m, Axis::y, d.McrLoadLevelShift);
     // The governing segment's closed form is McrClosedForm, kept with it.
     GoverningLoadLevel(m, SegmentStretch(m.member.LtbGoverningIndex, d.LateralRestraintCountUsed), d.McrClosedForm,
-                       {d.McrLoadLevelPending, d.McrLoadLevelUnsolved != 0}, false);
+                       {d.McrLoadLevelPending, d.McrSegmentWaiting == 2});
 }
 
 // One segment's lateral-torsional buckling values, kept until the governing one is known
@@ -491,9 +485,11 @@ Stretch SegmentStretch(int i, int n) {
     return {static_cast<double>(i) / (n + 1), static_cast<double>(i + 1) / (n + 1)};
 }
 
-SegmentMoments SegmentMomentsOf(const Model& m, Stretch s) {
+SegmentMoments SegmentMomentsOf(const Model& m, Stretch s) { return SegmentMomentsOf(m, s, LtbMomentReader(m)); }
+
+SegmentMoments SegmentMomentsOf(const Model& m, Stretch s, const LtbMomentReader& moments) {
     const bool bends = !BendsNothing(m);
-    const std::array<float, 2> ends = EndMoments(m, bends, s);
+    const std::array<float, 2> ends = EndMoments(bends, s, moments);
     SegmentMoments sm;
     sm.start = ends[0];
     sm.end = ends[1];
@@ -507,7 +503,7 @@ SegmentMoments SegmentMomentsOf(const Model& m, Stretch s) {
     sm.design = mLarge;
     double offChord = 0;
     const double width = s.to - s.from;
-    EachMomentBetween(m, bends, s, ends, [&](double xl, float v, bool exact) {
+    EachMomentBetween(m, bends, s, ends, moments, [&](double xl, float v, bool exact) {
         if (LargerMoment(v, exact, sm.design)) {
             sm.design = v;
             sm.psi = 1.0;
@@ -560,15 +556,18 @@ bool ShearCentreDeferred(const Model& m) { return deferShearCentre > 0 && m.desi
 
 void FinishShearCentre(Model& m) {
     auto& d = m.design;
-    if (!(d.McrLoadLevelPending > 0) && d.McrLoadLevelUnsolved == 0) return;
-    if (WholeMemberPath(m))
-        FinishMemberShearCentre(m);
-    else
+    const bool segment = d.McrSegmentWaiting != 0;
+    if (!(d.McrLoadLevelPending > 0) && !segment) return;
+    if (segment)
         FinishSegmentLoadLevel(m);
+    else
+        FinishMemberShearCentre(m);
     d.McrLoadLevelPending = 0;
-    d.McrLoadLevelUnsolved = 0;
+    d.McrSegmentWaiting = 0;
     d.McrLoadLevelShift = 0;
     WriteLoadEffect(m);
+    // The segment's basis names which way its loads act.
+    if (segment) WriteMcrBasis(m);
 }
 
 void CalcLtb(Model& m) {
@@ -619,10 +618,11 @@ void CalcLtbSegments(Model& m) {
     std::array<SegmentResult, 7> segments;
     double best = 0;
     const bool bends = !BendsNothing(m);
+    const LtbMomentReader moments(m);  // the diagram of every segment, read once
     for (int i = 0; i <= n; ++i) {
         SegmentResult& s = segments[static_cast<size_t>(i)];
         s.stretch = SegmentStretch(i, n);
-        const SegmentMoments sm = SegmentMomentsOf(m, s.stretch);
+        const SegmentMoments sm = SegmentMomentsOf(m, s.stretch, moments);
         const float m1 = sm.start, m2 = sm.end, mDesign = sm.design;
         const double psi = sm.psi;
 
@@ -636,7 +636,7 @@ void CalcLtbSegments(Model& m) {
         // the same end moments: its C1 is about 1.3, not 1.77. The closed form for the
         // segment's own diagram caps the table value there.
         const bool curved = sm.curved;
-        const std::array<double, 5> quarters = curved ? QuarterPoints(m, s.stretch, m1, m2) : std::array<double, 5>{};
+        const std::array<double, 5> quarters = curved ? QuarterPoints(m, s.stretch, m1, m2, moments) : std::array<double, 5>{};
         auto shapeC1At = [&](double factor, double table) {
             return curved ? std::min(table, GeneralShapeC1(mDesign, quarters, factor)) : table;
         };
@@ -726,13 +726,19 @@ void CalcLtbSegments(Model& m) {
     d.LoadLevelNotCounted = 0;
     d.McrShearCentre = d.Mcr;
     d.McrLoadLevelPending = 0;
-    d.McrLoadLevelUnsolved = 0;
+    d.McrSegmentWaiting = 0;
     d.McrLoadLevelShift = 0;
     if (LtbTakesLoadShape(m.loads, m.member)) {
-        const TransverseLoad load = TransverseLoadBetween(m, gov.stretch, false);
-        d.LoadSense = static_cast<int16_t>(load.sense);
-        d.LoadBothWays = load.bothWays;
-        GoverningLoadLevel(m, gov.stretch, gov.closedForm, gov.level, deferShearCentre > 0);
+        if (deferShearCentre > 0) {
+            // Only the governing combination's texts read it: it waits for that one.
+            d.LoadSense = d.LoadBothWays = 0;
+            d.LoadLevelUsed = gov.level.mcr > 0;
+            d.McrLoadLevelPending = gov.level.mcr;
+            d.McrSegmentWaiting = gov.level.unsolved ? 2 : 1;
+            d.McrLoadLevelShift = d.ShiftMy;
+        } else {
+            GoverningLoadLevel(m, gov.stretch, gov.closedForm, gov.level);
+        }
     }
     d.Kc = gov.kc;
     d.FMod = gov.fMod;

@@ -219,12 +219,18 @@ struct SegmentMoments {
     bool curved = false;
 };
 SegmentMoments SegmentMomentsOf(const Model& m, Stretch s);
+// The same for a caller that reads many stretches of one diagram: `moments` reads it
+// (LtbMomentReader of m, design/cvipping_stretch.h).
+class LtbMomentReader;
+SegmentMoments SegmentMomentsOf(const Model& m, Stretch s, const LtbMomentReader& moments);
 
 // The diagram of a stretch at its ends, `start` and `end` (each its own side, as
 // SegmentMomentsOf reads them), and at its quarter points, read at their places; at a quarter
 // point where a moment applied there steps the diagram, the side of the larger magnitude (the
 // fuller diagram, the lower C1).
 std::array<double, 5> QuarterPoints(const Model& m, Stretch s, double start, double end);
+std::array<double, 5> QuarterPoints(const Model& m, Stretch s, double start, double end,
+                                    const LtbMomentReader& moments);
 
 // The My diagram as lateral-torsional buckling reads it (LtbDiagram), at the place x/L = xl
 // (kNm): between the diagram's points as the loads of the combination in hand make it; where
@@ -346,11 +352,12 @@ public:
 
 // While one lives (the calculation driver holds one over the member analysis, whose
 // combinations' checks all run and only the governing one's are kept), the segment path
-// leaves the energy solution of the governing segment's loads at the shear centre for
-// later: it decides no resistance, only what the texts say the load level did; so does its
-// load-level solution where that lies above the segment's closed form and was left
-// unsolved (McrLoadLevelUnsolved). The governing combination's are then solved by
-// FinishShearCentre, on the diagram with the shift moment it carried (McrLoadLevelShift).
+// leaves what only the texts read of the governing segment's load level for later (the
+// sense of the loads inside it, the energy solution of its loads at the shear centre, and
+// its load-level solution where that lies above the segment's closed form and was left
+// unsolved: McrSegmentWaiting): they decide no resistance. The governing combination's are
+// then solved by FinishShearCentre, on the diagram with the shift moment it carried
+// (McrLoadLevelShift).
 class ShearCentreDeferral {
 public:
     ShearCentreDeferral();

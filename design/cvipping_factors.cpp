@@ -258,9 +258,13 @@ bool MomentStandsAt(const Model& m, double xl) {
 }  // namespace
 
 std::array<double, 5> QuarterPoints(const Model& m, Stretch s, double start, double end) {
+    return QuarterPoints(m, s, start, end, LtbMomentReader(m));
+}
+
+std::array<double, 5> QuarterPoints(const Model& m, Stretch s, double start, double end,
+                                    const LtbMomentReader& moments) {
     std::array<double, 5> q{start, 0, 0, 0, end};
     if (BendsNothing(m)) return q;
-    const LtbMomentReader moments(m);
     for (std::size_t i = 1; i < 4; ++i) {
         const double xl = s.from + (s.to - s.from) * static_cast<double>(i) / 4;
         q[i] = moments.At(xl, -1);

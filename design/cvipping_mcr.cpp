@@ -537,7 +537,7 @@ void CriticalMomentOverLength(Model& m, AtCentre atCentreUse, FactorMcr* parts =
     d.McrBoundFactor = 0;
     d.McrBoundLow = d.McrBoundHigh = 0;
     d.McrLoadLevelPending = 0;
-    d.McrLoadLevelUnsolved = 0;
+    d.McrSegmentWaiting = 0;
     d.McrLoadLevelShift = 0;
     d.McrCapRoute = McrRoute::ClosedForm;
     BothWaysResult route{closed.withLevel, closed.atCentre};

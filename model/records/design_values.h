@@ -154,10 +154,12 @@ struct DesignValues {
     // only the texts show, waits for the governing combination (CVipping::ShearCentreDeferral);
     // 0 when none waits.
     double McrLoadLevelPending = 0;
-    // 1: on the segment path the governing segment's load-level solution itself waits too: it
-    // lies above the segment's closed form, which Mcr then is, and was left unsolved.
-    // McrLoadLevelShift (kNm): the shift moment the diagram carried where they were left.
-    int16_t McrLoadLevelUnsolved = 0;
+    // On the segment path what only the governing segment's texts read of its load level
+    // waits likewise (the loads' sense, what the load level did): 1 with its load-level
+    // solution in McrLoadLevelPending (0: none), 2 with that solution itself left unsolved (it
+    // lies above the segment's closed form, which Mcr then is); 0 nothing waits.
+    // McrLoadLevelShift (kNm): the shift moment the diagram carried when they were left.
+    int16_t McrSegmentWaiting = 0;
     double McrLoadLevelShift = 0;
     std::array<double, 7> SegmentC1{};
     std::array<float, 7> SegmentC3{};

@@ -75,9 +75,10 @@ TEST(LtbSegmentSolutions, TextsAloneAreSolvedOnceForTheGoverningCombination) {
     EXPECT_LE(count.Solved(), 40);
 }
 
-// What the governing combination's texts say the load level did, left to the end of the
-// recalculation (a load-level solution above the closed form left unsolved till then, a shift
-// moment put on the diagram again), is what its checks run alone say, which solve it at once.
+// What the governing combination's texts say of the load level, left to the end of the
+// recalculation (which way the loads act, a load-level solution above the closed form left
+// unsolved till then, a shift moment put on the diagram again), is what its checks run alone
+// say, which solve it at once.
 // Loads on the top and bottom flange of the IPE, the single-symmetric I's with six restraints
 // and a shift moment, and one beyond forks (k = 1.81, whose bound is its load-level solution).
 TEST(LtbSegmentSolutions, GoverningTextsAreThoseOfItsChecksAlone) {
@@ -97,10 +98,12 @@ TEST(LtbSegmentSolutions, GoverningTextsAreThoseOfItsChecksAlone) {
         const DesignValues recalculated = m->design;
         const auto texts = m->display->vipping;
         EXPECT_EQ(recalculated.McrLoadLevelPending, 0);
-        EXPECT_EQ(recalculated.McrLoadLevelUnsolved, 0);
+        EXPECT_EQ(recalculated.McrSegmentWaiting, 0);
         CControl::RunChecks(*m);
         const DesignValues& alone = m->design;
         EXPECT_EQ(recalculated.Mcr, alone.Mcr);
+        EXPECT_EQ(recalculated.LoadSense, alone.LoadSense);
+        EXPECT_EQ(recalculated.LoadBothWays, alone.LoadBothWays);
         EXPECT_EQ(recalculated.LoadLevelUsed, alone.LoadLevelUsed);
         EXPECT_EQ(recalculated.LoadLevelSign, alone.LoadLevelSign);
         EXPECT_EQ(recalculated.LoadLevelNotCounted, alone.LoadLevelNotCounted);

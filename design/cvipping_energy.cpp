@@ -620,12 +620,13 @@ void AddPiece(Band<kBand>& g, const EnergyBeam& b, const Diagram& dg, const Inte
             const double mx = m.At(x);
             // -2 zj |M| with zj of the compressed flange: top for sagging.
             const double wagner = mx > 0 ? -2 * b.zjTop * mx : 2 * b.zjBot * mx;
-            const double load = dg.Load(x) * b.zg;
-            for (std::size_t i = 0; i < 4; ++i)
-                for (std::size_t j = 0; j < 4; ++j) {
-                    c[i][j] += weight * mx * s.d2[i] * s.n[j];
+            const double load = dg.Load(x) * b.zg, weighted = weight * mx;
+            for (std::size_t i = 0; i < 4; ++i) {
+                for (std::size_t j = 0; j < 4; ++j) c[i][j] += weighted * s.d2[i] * s.n[j];
+                // w is symmetric: its lower triangle, all that is added.
+                for (std::size_t j = 0; j <= i; ++j)
                     w[i][j] += weight * (load * s.n[i] * s.n[j] + wagner * s.d1[i] * s.d1[j]);
-                }
+            }
         }
     }
     for (std::size_t i = 0; i < 4; ++i)

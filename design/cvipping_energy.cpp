@@ -1038,7 +1038,11 @@ double RayleighFunctional(const Forms& f) {
 // (Q(lambda) = Q(lo) - (lambda - lo)(W + (lambda + lo) H)), lowers hi to its Rayleigh
 // functional, tries to close the bracket at hi (1 - kBracket), and else moves lo or hi to
 // nine tenths of the way up: the bracket shrinks every round, and the twist's functional
-// converges quadratically once lo is near.
+// converges quadratically once lo is near. The path only decides the cost: the first shifts
+// stepping down, a closing tried after the first round, a round more from the shift it has,
+// each keeps lo proven and hi above the lowest factor, and what is returned is a shift whose
+// factorisation succeeded at or above hi (1 - kBracket) (or the bisection's lo): within
+// kBracket below the lowest factor, whichever way it came. An empty H is the linear pencil.
 //
 // A positive `ceiling` the caller needs the factor only below: Q positive definite at
 // ceiling (1 + kCeilingMargin) proves the lowest factor above that (Q(0) = K is, x'Q(s)x is

@@ -380,31 +380,31 @@ float ReadSegmentSign(const Model& m, McrRule rule, bool bends, SegmentResult& s
     return mRead;
 }
 
-// SegmentEnergyBound of the stretch `s` below `mcr` (its ceiling), where `level` is the
-// stretch's load-level solution under the closed form and mcr at most that solution. Between
+// The segment's energy bound (`energy`, SegmentEnergyBound) below `mcr` (its ceiling), where
+// `level` is its load-level solution under the closed form and mcr at most that solution. Between
 // forks (k >= 1) the bound is the fork-supported beam of the buckling length with the
 // stretch's diagram and its loads at their level: the load-level solution's very problem (the
 // same diagram, length, height and Wagner term), which gives the same factor to the bit or,
 // under a ceiling it lies above, 0. So where that solution was taken (mcr is at most it) or
 // left unsolved under this ceiling, the bound does not lie below mcr, and it is not solved
 // again; only where the load level does no work does it bound anything.
-double BoundBelow(const Model& m, Stretch s, bool ownShape, double mcr, const LoadLevelSolution& level) {
+double BoundBelow(const Model& m, StretchSolutions& energy, double mcr, const LoadLevelSolution& level) {
     if (m.member.LtbLengthFactor >= 1 && (level.unsolved || level.mcr > 0)) return 0;
-    return SegmentEnergyBound(m, s, ownShape, mcr);
+    return energy.Bound(mcr);
 }
 
-// The Mcr of the segment `s` between forks (k = 1) with the factors `forks` read there,
-// bounded as at its own factor; the model is left as it was.
-double SegmentMcrAtForks(Model& m, Stretch s, const EndMomentFactors& forks, float mDesign, bool curved) {
+// The Mcr of the segment whose energy solutions are `energy` between forks (k = 1) with the
+// factors `forks` read there, bounded as at its own factor; the model is left as it was.
+double SegmentMcrAtForks(Model& m, StretchSolutions& energy, const EndMomentFactors& forks, float mDesign) {
     auto& d = m.design;
     const float k = m.member.LtbLengthFactor, length = d.LtbLength;
     m.member.LtbLengthFactor = 1;
     d.LtbLength = vb::ToSingle(static_cast<double>(m.member.MemberLength) / (d.LateralRestraintCountUsed + 1));
     double mcr = SegmentCriticalMoment(m, forks.C1, forks.C3, mDesign);
     // Only a solution or bound below mcr acts: mcr is its ceiling.
-    const LoadLevelSolution level = SegmentLoadLevelSolution(m, s, mcr);
+    const LoadLevelSolution level = energy.LoadLevel(mcr);
     if (level.mcr > 0) mcr = std::min(mcr, level.mcr);
-    if (const double bound = BoundBelow(m, s, !curved, mcr, level); bound > 0) mcr = std::min(mcr, bound);
+    if (const double bound = BoundBelow(m, energy, mcr, level); bound > 0) mcr = std::min(mcr, bound);
     m.member.LtbLengthFactor = k;
     d.LtbLength = length;
     return mcr;
@@ -655,13 +655,14 @@ void CalcLtbSegments(Model& m) {
         // The energy solution of the segment's own diagram and loads may only lower it: the
         // closed form is its ceiling. Above that it decides nothing but the governing
         // segment's texts, and is left unsolved (GoverningLoadLevel).
-        s.level = SegmentLoadLevelSolution(m, s.stretch, closedForm);
+        StretchSolutions energy(m, s.stretch);  // its diagram read once for all its solutions
+        s.level = energy.LoadLevel(closedForm);
         if (s.level.mcr > 0) mcr = std::min(mcr, s.level.mcr);
         // The closed form of a diagram the end-moment table was not made for, and the
         // single-symmetric I's with its Wagner term, may lie above the energy solution of the
         // segment's own diagram and loads, which bounds it.
         // Only a bound below mcr acts (nothing else of it is kept): mcr is its ceiling.
-        const double boundMcr = BoundBelow(m, s.stretch, !curved, mcr, s.level);
+        const double boundMcr = BoundBelow(m, energy, mcr, s.level);
         s.wagnerBound = boundMcr > 0 && boundMcr < mcr;
         if (s.wagnerBound) mcr = boundMcr;
         // The moment of the sign read (MomentSignReading), else the design moment.
@@ -671,7 +672,7 @@ void CalcLtbSegments(Model& m) {
         if (readSign != 0) {
             const auto forksMcr = [&] {
                 const EndMomentFactors forks{c1Forks, EndMomentTable(psi, psiF, 1).C3};
-                return FloorAtForks(m) ? SegmentMcrAtForks(m, s.stretch, forks, mDesign, curved) : 0.0;
+                return FloorAtForks(m) ? SegmentMcrAtForks(m, energy, forks, mDesign) : 0.0;
             };
             mRead = ReadSegmentSign(m, rules.mcr, bends, s, f, mDesign, forksMcr, mcr);
         }

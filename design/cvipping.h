@@ -9,6 +9,7 @@
 // into its error label; no inf or NaN is ever stored.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -309,6 +310,30 @@ struct EnergyDiagram {
     std::vector<EnergyKnot> knots;
     std::vector<EnergyForce> forces;
     std::vector<EnergySpread> spreads;
+};
+
+// A stretch's diagram for the energy solution (StretchDiagram) with the largest moment its
+// Mcr multiplies (StretchPeak).
+struct StretchReading {
+    EnergyDiagram d;
+    double peak = 0;
+};
+
+// The energy solutions of the stretch `s` as SegmentLoadLevelMcr (LoadLevel, with the load
+// level unless atShearCentre) and SegmentEnergyBound (Bound) give them, its diagram read once
+// for all of them, the first time one needs it: it is the same at every length factor and
+// buckling length, which each solution reads from the model when it is solved.
+class StretchSolutions {
+public:
+    StretchSolutions(const Model& m, Stretch s) : m_(m), s_(s) {}
+    LoadLevelSolution LoadLevel(double ceiling, bool atShearCentre = false);
+    double Bound(double ceiling);
+
+private:
+    const StretchReading& Reading();
+    const Model& m_;
+    Stretch s_;
+    std::optional<StretchReading> reading_;
 };
 
 // Lowest positive factor on the diagram d of a stretch of length `length` (mm) at which it

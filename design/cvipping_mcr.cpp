@@ -156,11 +156,6 @@ EnergyBeam EnergyBeamOf(const Model& m, double zg) {
 // with its diagram and its loads at their places at zg above the shear centre: the critical
 // factor times the stretch's largest moment, its true peak between the diagram's points;
 // 0 when it has none.
-// A stretch's diagram with its largest moment, read once for the solutions that share it.
-struct StretchReading {
-    EnergyDiagram d;
-    double peak = 0;
-};
 StretchReading ReadStretch(const Model& m, Stretch s) {
     StretchReading r{StretchDiagram(m, s), 0};
     r.peak = StretchPeak(m, s, r.d);
@@ -335,13 +330,19 @@ bool ISection(const Model& m) {
 // and hold them more), which falls as k l grows (every trial shape's Rayleigh quotient falls
 // as the beam is stretched: see BoundCanChange in cvipping_kbound.cpp).
 // A positive `ceiling`: see EnergyMcr (0 also where the bound is proven at or above it).
-double EnergyBound(const Model& m, Stretch s, double zg, double ceiling = 0) {
+// The stretch's diagram is read(), once it is needed.
+template <class Read>
+double EnergyBoundOf(const Model& m, double zg, double ceiling, Read read) {
     const auto& mem = m.member;
     const float k = mem.LtbLengthFactor;
     if (!ISection(m) || mem.SupportCase == 4 || !(k >= 0.5f)) return 0;
-    if (k >= 1) return EnergyMcr(m, s, m.design.LtbLength * 1000.0, zg, false, ceiling);
+    if (k >= 1) return EnergyMcr(m, read(), m.design.LtbLength * 1000.0, zg, false, ceiling);
     const double own = mem.MemberLength * 1000.0 / (m.design.LateralRestraintCountUsed + 1);
-    return EnergyMcr(m, s, own, zg, true, ceiling);
+    return EnergyMcr(m, read(), own, zg, true, ceiling);
+}
+
+double EnergyBound(const Model& m, Stretch s, double zg, double ceiling = 0) {
+    return EnergyBoundOf(m, zg, ceiling, [&] { return ReadStretch(m, s); });
 }
 
 // Whether the whole member's Mcr meets the energy solution of its own diagram: every I whose
@@ -721,7 +722,9 @@ namespace velkona::CVipping {
 
 namespace {
 
-LoadLevelSolution LoadLevelSolutionOf(const Model& m, Stretch s, bool atShearCentre, double ceiling) {
+// The stretch `s`'s diagram is read(), once it is needed.
+template <class Read>
+LoadLevelSolution LoadLevelSolutionOf(const Model& m, Stretch s, bool atShearCentre, double ceiling, Read read) {
     const McrRule rule = McrOf(m);
     if (rule == McrRule::ThreeFactorTyped) return {};  // loaded at its shear centre
     const LoadHeights lh = LoadLevelHeights(m);
@@ -730,7 +733,7 @@ LoadLevelSolution LoadLevelSolutionOf(const Model& m, Stretch s, bool atShearCen
     // the closed form stands: the diagram less the chord between its ends is below this part
     // of its largest moment.
     constexpr double kStraight = 1e-3;
-    const StretchReading r = ReadStretch(m, s);
+    const StretchReading& r = read();
     EnergyDiagram d = r.d;
     const double mMax = r.peak;
     const double m0 = d.knots.front().right, m1 = d.knots.back().left;
@@ -749,16 +752,29 @@ LoadLevelSolution LoadLevelSolutionOf(const Model& m, Stretch s, bool atShearCen
 }  // namespace
 
 double SegmentLoadLevelMcr(const Model& m, Stretch s, bool atShearCentre, double ceiling) {
-    return LoadLevelSolutionOf(m, s, atShearCentre, ceiling).mcr;
+    return StretchSolutions(m, s).LoadLevel(ceiling, atShearCentre).mcr;
 }
 
 LoadLevelSolution SegmentLoadLevelSolution(const Model& m, Stretch s, double ceiling) {
-    return LoadLevelSolutionOf(m, s, false, ceiling);
+    return StretchSolutions(m, s).LoadLevel(ceiling);
 }
 
 double SegmentEnergyBound(const Model& m, Stretch s, bool /*ownShape*/, double ceiling) {
-    if (!ISection(m) || !(s.to > s.from)) return 0;
-    return EnergyBound(m, s, LoadLevelHeights(m).zg, ceiling);
+    return StretchSolutions(m, s).Bound(ceiling);
+}
+
+const StretchReading& StretchSolutions::Reading() {
+    if (!reading_) reading_ = ReadStretch(m_, s_);
+    return *reading_;
+}
+
+LoadLevelSolution StretchSolutions::LoadLevel(double ceiling, bool atShearCentre) {
+    return LoadLevelSolutionOf(m_, s_, atShearCentre, ceiling, [this]() -> const StretchReading& { return Reading(); });
+}
+
+double StretchSolutions::Bound(double ceiling) {
+    if (!ISection(m_) || !(s_.to > s_.from)) return 0;
+    return EnergyBoundOf(m_, LoadLevelHeights(m_).zg, ceiling, [this]() -> const StretchReading& { return Reading(); });
 }
 
 TransverseLoad TransverseLoadBetween(const Model& m, Stretch s, bool wholeMember) {

@@ -21,6 +21,17 @@
 
 namespace velkona::platform {
 
+namespace {
+
+// Whether Qt shapes `text` as one run of glyphs of the font's own face, as it does a text of
+// printable ASCII characters alone (every face has them): its underline is then one line
+// under the whole text.
+bool OneRun(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+}
+
+}  // namespace
+
 struct PictureBox::FontInfo {
     FontInfo(const CanvasFont& canvas, int atDpi, const QFont& qfont, const QPaintDevice* device);
 
@@ -31,6 +42,17 @@ struct PictureBox::FontInfo {
         // (tabs, line breaks) is laid out by Qt on its own and drawn as a static text instead.
         QList<QGlyphRun> runs;
         std::optional<QStaticText> laidOut;
+        // For a text of printable ASCII characters (one run, in the font's own face): its
+        // glyphs in the order they are drawn, with where each one's ink can lie.
+        struct Glyph {
+            quint32 index;
+            QPointF at;   // its origin, from the text's corner
+            QRectF ink;   // from the text's corner
+            bool operator==(const Glyph& o) const { return index == o.index && at == o.at; }
+        };
+        std::vector<Glyph> glyphs;
+        QRectF ink;  // of them all
+        bool glyphsKnown = false;
     };
     const Shaped& shaped(const QString& text) const;
     TextExtent extent(const QString& text) const { return {shaped(text).width, metrics.height()}; }
@@ -51,6 +73,8 @@ struct PictureBox::FontInfo {
     // Texts shaped in this font: the axis labels and result lines recur in every drawing.
     // Bounded for long runs; what is dropped comes back when it recurs.
     mutable QHash<QString, Shaped> texts;
+    // The box of each glyph of the font's own face that a text used, from its origin.
+    mutable QHash<quint32, QRectF> glyphBoxes;
 };
 
 PictureBox::FontInfo::FontInfo(const CanvasFont& canvas, int atDpi, const QFont& qfont, const QPaintDevice* device)
@@ -109,6 +133,20 @@ const PictureBox::FontInfo::Shaped& PictureBox::FontInfo::shaped(const QString& 
         s.width = line.horizontalAdvance();
         s.runs = layout.glyphRuns();
     }
+    s.glyphsKnown = text.isEmpty();
+    if (s.runs.size() == 1 && OneRun(text)) {
+        s.glyphsKnown = true;
+        const QGlyphRun& run = s.runs.front();
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> places = run.positions();
+        s.glyphs.reserve(size_t(indexes.size()));
+        for (qsizetype k = 0; k < indexes.size(); ++k) {
+            auto box = glyphBoxes.constFind(indexes[k]);
+            if (box == glyphBoxes.constEnd()) box = glyphBoxes.insert(indexes[k], run.rawFont().boundingRect(indexes[k]));
+            s.glyphs.push_back({indexes[k], places[k], box->translated(places[k])});
+            s.ink |= s.glyphs.back().ink;
+        }
+    }
     return *texts.insert(text, std::move(s));
 }
 
@@ -126,8 +164,9 @@ constexpr double kLineReach = 2;
 // A glyph drawn smoothly at a position between pixels spreads at most a pixel beyond its box;
 // one more for rounding.
 constexpr double kInkMargin = 2;
-// Beyond these many changed records (before and after), or this share of the area, the whole
-// area is painted again: clipping to many pieces costs more than the pixels they spare.
+// Beyond these many changed parts (records before and after, or a text's changed glyphs), or
+// this share of the area, the whole area is painted again: clipping to many pieces costs more
+// than the pixels they spare.
 constexpr size_t kMostChangedParts = 64;
 constexpr double kMostChangedShare = 0.5;
 
@@ -204,23 +243,20 @@ private:
     double reach_ = 0;
 };
 
-// Whether Qt shapes `text` as one run of glyphs of the font's own face, as it does a text of
-// printable ASCII characters alone (every face has them): its underline is then one line
-// under the whole text.
-bool OneRun(const QString& text) {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+// Qt places a static text's glyphs from its corner read in 1/64 pixel, cut toward zero, and
+// then by their advances; a glyph run's glyphs each from their own place read so. The corner is
+// cut here first, in the area's pixels, so that a glyph run puts every glyph where a static
+// text or QPainter::drawText at the area's origin puts it, and the window (which moves the
+// painter by whole pixels) shows what the area's image shows.
+QPointF GlyphRunCorner(QPointF corner) {
+    auto cut = [](double v) { return static_cast<int>(v * 64) / 64.0; };
+    return QPointF(cut(corner.x()), cut(corner.y()));
 }
 
-// Qt places a static text's glyphs from its corner on the device read in 1/64 pixel, cut
-// toward zero, and then by their advances; a glyph run's glyphs each from their own place on
-// the device read so. The corner is cut here first (the painter moves by whole pixels), so that
-// a glyph run puts every glyph where a static text or QPainter::drawText puts it.
-QPointF GlyphRunCorner(const QPainter& p, QPointF corner) {
-    const QTransform& t = p.deviceTransform();
-    if (t.type() > QTransform::TxTranslate || t.dx() != std::trunc(t.dx()) || t.dy() != std::trunc(t.dy())) return corner;
-    const QPointF onDevice = t.map(corner);
-    auto cut = [](double v) { return static_cast<int>(v * 64) / 64.0; };
-    return QPointF(cut(onDevice.x()) - t.dx(), cut(onDevice.y()) - t.dy());
+// Whether `r` lies inside one of the region's rectangles (QRegion::contains only tells whether
+// they overlap).
+bool Within(const QRegion& region, const QRect& r) {
+    return std::any_of(region.begin(), region.end(), [&](const QRect& part) { return part.contains(r); });
 }
 
 }  // namespace
@@ -360,20 +396,54 @@ QRegion PictureBox::flush() {
 // footprints are painted again, while they are few and small beside the area.
 QRegion PictureBox::changedRegion() const {
     const QRect area(QPoint(0, 0), areaSize());
-    std::vector<const Mark*> changed;
+    std::vector<QRect> parts;
     for (size_t i = 0; i < std::max(marks_.size(), shown_.size()); ++i) {
         const Mark* now = i < marks_.size() ? &marks_[i] : nullptr;
         const Mark* before = i < shown_.size() ? &shown_[i] : nullptr;
         if (now && before && *now == *before) continue;
-        for (const Mark* m : {now, before})
-            if (m) changed.push_back(m);
-        if (changed.size() > kMostChangedParts) return area;
+        if (const std::optional<QRect> glyphs = now && before ? changedGlyphs(*now, *before) : std::nullopt) {
+            parts.push_back(*glyphs);
+        } else {
+            for (const Mark* m : {now, before})
+                if (m) parts.push_back(footprint(*m));
+        }
+        if (parts.size() > kMostChangedParts) return area;
     }
     QRegion region;
-    for (const Mark* m : changed) region += footprint(*m) & area;
+    for (const QRect& r : parts) region += r & area;
     qint64 pixels = 0;
     for (const QRect& r : region) pixels += qint64(r.width()) * r.height();
     return pixels > kMostChangedShare * qint64(area.width()) * area.height() ? QRegion(area) : region;
+}
+
+// Two records of a text at one place in one font and colour, without underline, draw the same
+// glyphs at the same places but where their glyphs differ (the same glyph at the same place
+// covers the same pixels in the same order): where those lie, before and after; nothing when
+// the two cannot be compared so.
+std::optional<QRect> PictureBox::changedGlyphs(const Mark& now, const Mark& before) const {
+    if (now.kind != Mark::Kind::Text || before.kind != Mark::Kind::Text || now.font != before.font ||
+        now.color != before.color || now.x1 != before.x1 || now.y1 != before.y1 || now.font->canvasFont.underline)
+        return std::nullopt;
+    const FontInfo::Shaped& earlier = now.font->shaped(before.text);
+    if (!earlier.glyphsKnown) return std::nullopt;
+    const std::vector<FontInfo::Shaped::Glyph> was = earlier.glyphs;  // a copy: shaping `now` may move it
+    const FontInfo::Shaped& is = now.font->shaped(now.text);
+    if (!is.glyphsKnown) return std::nullopt;
+    QRectF ink;
+    for (size_t j = 0; j < std::max(was.size(), is.glyphs.size()); ++j) {
+        const auto* a = j < was.size() ? &was[j] : nullptr;
+        const auto* b = j < is.glyphs.size() ? &is.glyphs[j] : nullptr;
+        if (a && b && *a == *b) continue;
+        for (const auto* g : {a, b})
+            if (g) ink |= g->ink;
+    }
+    return ink.isNull() ? QRect() : InkOnArea(ink, now);
+}
+
+// A glyph's ink, or several glyphs', from a text's corner, as pixels of the area: Qt places
+// the glyphs from the corner read in 1/64 pixel, and a glyph drawn smoothly spreads a pixel.
+QRect PictureBox::InkOnArea(const QRectF& ink, const Mark& m) {
+    return ink.translated(m.x1, m.y1).adjusted(-kInkMargin, -kInkMargin, kInkMargin, kInkMargin).toAlignedRect();
 }
 
 // The pixels a record can cover, in the area's pixels.
@@ -389,6 +459,8 @@ QRect PictureBox::footprint(const Mark& m) const {
     case Mark::Kind::Text: break;
     }
     const FontInfo& f = *m.font;
+    if (const FontInfo::Shaped& s = f.shaped(m.text); s.glyphsKnown && !f.canvasFont.underline)
+        return s.ink.isNull() ? QRect() : InkOnArea(s.ink, m);
     if (!OneRun(m.text)) return QRect(QPoint(0, 0), areaSize());  // glyphs of other faces too
     const double width = f.extent(m.text).width, baseline = m.y1 + f.ascent;
     return QRectF(QPointF(m.x1 + f.ink.left(), baseline + f.ink.top()),
@@ -397,7 +469,7 @@ QRect PictureBox::footprint(const Mark& m) const {
         .toAlignedRect();
 }
 
-void PictureBox::paintArea(QPainter& p, const QRect& rect) const {
+void PictureBox::paintArea(QPainter& p, const QRect& rect, const QRegion* seen) const {
     const QRect area(QPoint(0, 0), areaSize());
     const QRect r = rect & area;
     if (r.isEmpty()) return;
@@ -415,20 +487,23 @@ void PictureBox::paintArea(QPainter& p, const QRect& rect) const {
         if (c.count <= from) continue;
         p.save();
         p.setClipRect(QRect(QPoint(0, 0), c.size), Qt::IntersectClip);
-        draw(p, from, c.count);
+        draw(p, from, c.count, seen);
         p.restore();
         from = c.count;
     }
-    draw(p, from, marks_.size());
+    draw(p, from, marks_.size(), seen);
     p.restore();
 }
 
-void PictureBox::draw(QPainter& p, size_t from, size_t to) const {
+void PictureBox::draw(QPainter& p, size_t from, size_t to, const QRegion* seen) const {
     const Mark* last = nullptr;  // the settings the painter has
     bool smoothNow = p.testRenderHint(QPainter::Antialiasing);
     LineBatch lines(p);
     for (size_t i = from; i < to; ++i) {
         const Mark& m = marks_[i];
+        // What cannot reach the part painted is left out (lines are the batch's to leave).
+        const QRect reach = m.kind != Mark::Kind::Line && seen ? footprint(m) : QRect();
+        if (m.kind != Mark::Kind::Line && seen && !seen->intersects(reach)) continue;
         if (m.kind != Mark::Kind::Line) lines.paint();
         const bool smooth = m.kind == Mark::Kind::Circle || m.kind == Mark::Kind::Arc;
         if (smooth != smoothNow) p.setRenderHint(QPainter::Antialiasing, smoothNow = smooth);
@@ -449,13 +524,13 @@ void PictureBox::draw(QPainter& p, size_t from, size_t to) const {
             p.drawEllipse(QPointF(m.x1, m.y1), m.x2, m.x2);
             break;
         case Mark::Kind::Arc: PaintCanvasArc(p, QPointF(m.x1, m.y1), m.x2, m.startAngle, m.endAngle); break;
-        case Mark::Kind::Text: drawText(p, m); break;
+        case Mark::Kind::Text: drawText(p, m, seen, reach); break;
         }
     }
     lines.paint();
 }
 
-void PictureBox::drawText(QPainter& p, const Mark& m) const {
+void PictureBox::drawText(QPainter& p, const Mark& m, const QRegion* seen, const QRect& reach) const {
     const FontInfo& f = *m.font;
     if (f.canvasFont.underline && !OneRun(m.text)) {
         p.setFont(f.font);
@@ -465,12 +540,32 @@ void PictureBox::drawText(QPainter& p, const Mark& m) const {
     // A shaped text in the underlined font draws its underline a pixel longer than Qt draws it
     // under a text drawn as it comes: the glyphs are shaped without it and the line drawn here.
     const FontInfo::Shaped& s = f.shaped(m.text);
-    const QPointF corner = GlyphRunCorner(p, QPointF(m.x1, m.y1));
+    const QPointF corner = GlyphRunCorner(QPointF(m.x1, m.y1));
     if (s.laidOut) {
         p.setFont(f.glyphs);
         p.drawStaticText(QPointF(m.x1, m.y1), *s.laidOut);
     }
-    for (const QGlyphRun& run : s.runs) p.drawGlyphRun(corner, run);
+    if (seen && s.glyphsKnown && !Within(*seen, reach)) {
+        // Glyphs that cannot reach what is painted are left out; the others are drawn as
+        // the whole run draws them.
+        std::vector<QRectF> near;  // the parts painted that the text reaches
+        for (const QRect& part : *seen)
+            if (part.intersects(reach)) near.push_back(QRectF(part));
+        QList<quint32> indexes;
+        QList<QPointF> places;
+        for (const FontInfo::Shaped::Glyph& g : s.glyphs) {
+            const QRectF ink = g.ink.translated(m.x1, m.y1).adjusted(-kInkMargin, -kInkMargin, kInkMargin, kInkMargin);
+            if (std::none_of(near.begin(), near.end(), [&](const QRectF& part) { return part.intersects(ink); })) continue;
+            indexes.push_back(g.index);
+            places.push_back(g.at);
+        }
+        QGlyphRun some = s.runs.front();
+        some.setGlyphIndexes(indexes);
+        some.setPositions(places);
+        if (!indexes.isEmpty()) p.drawGlyphRun(corner, some);
+    } else {
+        for (const QGlyphRun& run : s.runs) p.drawGlyphRun(corner, run);
+    }
     if (!f.canvasFont.underline) return;
     // Qt draws it from the whole pixel left of the text's start, read in 1/64 pixel, to the one
     // left of its end, in the text's colour.
@@ -639,7 +734,10 @@ void PictureBox::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const QPoint origin = contentsRect().topLeft();
     p.translate(origin);
-    paintArea(p, e->rect().translated(-origin));
+    // Records that cannot reach the part painted are left out.
+    const QRect area(QPoint(0, 0), areaSize());
+    const QRegion seen = e->region().translated(-origin) & area;
+    paintArea(p, e->rect().translated(-origin), (QRegion(area) - seen).isEmpty() ? nullptr : &seen);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* e) {

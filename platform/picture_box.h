@@ -118,10 +118,14 @@ private:
     // After a Cls, where the new records differ from the ones shown, in the area's pixels.
     QRegion changedRegion() const;
     QRect footprint(const Mark& m) const;
+    std::optional<QRect> changedGlyphs(const Mark& now, const Mark& before) const;
+    static QRect InkOnArea(const QRectF& ink, const Mark& m);
     // The background, picture and records, in the area's pixels, clipped to `rect`.
-    void paintArea(QPainter& p, const QRect& rect) const;
-    void draw(QPainter& p, size_t from, size_t to) const;
-    void drawText(QPainter& p, const Mark& m) const;
+    // Records that cannot reach `seen` (when given) are left out.
+    void paintArea(QPainter& p, const QRect& rect, const QRegion* seen = nullptr) const;
+    void draw(QPainter& p, size_t from, size_t to, const QRegion* seen) const;
+    // `reach`: the text's footprint, when `seen` is given.
+    void drawText(QPainter& p, const Mark& m, const QRegion* seen, const QRect& reach) const;
     Mark mark(Mark::Kind kind, uint32_t color) const;
     static QPen pen(const Mark& m);
     static QBrush brush(const Mark& m);

@@ -393,15 +393,19 @@ std::vector<Primitive> RandomPrimitives(std::mt19937& rng) {
     return drawing;
 }
 
-// The drawing with a few of its primitives changed: a text for another, a primitive moved by
-// a fraction of a pixel or more, another colour; now and then one more or one less at the end.
+// The drawing with a few of its primitives changed: a text for another or one character of it
+// for another (as a value changes in a result line), a primitive moved by a fraction of a
+// pixel or more, another colour; now and then one more or one less at the end.
 void ChangeAFew(std::vector<Primitive>& drawing, std::mt19937& rng) {
     auto whole = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     for (int n = whole(1, 3); n > 0; --n) {
         Primitive& p = drawing[size_t(whole(0, int(drawing.size()) - 1))];
-        switch (whole(0, 2)) {
+        switch (whole(0, 3)) {
         case 0: p.text = p.text.empty() ? p.text : std::to_string(whole(0, 999)) + "." + std::to_string(whole(0, 9)); break;
         case 1: p.a += QPointF(whole(-8, 8) * 0.25, whole(-4, 4) * 0.25); break;
+        case 3:
+            if (!p.text.empty()) p.text[size_t(whole(0, int(p.text.size()) - 1))] = "0123456789 .Wj"[whole(0, 13)];
+            break;
         default: p.color = PaletteColor(whole(0, 12)); break;
         }
     }

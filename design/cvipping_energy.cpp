@@ -197,6 +197,15 @@ public:
     // read at places). Defined below Cubic.
     bool Along(double x0, double x1, Cubic& m, double& q0, double& q1) const;
 
+    // M at x for places read in increasing order: from the sweep Along keeps, each term taken
+    // in once, not walked again at every place (an interval may hold every load of the member).
+    double InOrder(double x) const {
+        const double y = x - at_;
+        const Sweep& w = TakeIn(y);
+        const double d = y - w.origin;
+        return w.b0 + d * (w.b1 + d * (w.b2 + d * w.b3));
+    }
+
     // Whether [x0, x1] lies within the interval, where Load reads the partial loads.
     bool Holds(double x0, double x1) const { return x0 >= at_ && x1 <= to_; }
 
@@ -224,6 +233,23 @@ private:
         double origin = 0, b0 = 0, b1 = 0, b2 = 0, b3 = 0;
     };
     mutable Sweep sweep_;
+
+    // The sweep with every term whose place lies at or before y taken in (it acts beyond its
+    // place); a place before the sweep's starts it again.
+    const Sweep& TakeIn(double y) const {
+        Sweep& w = sweep_;
+        if (y < w.origin) w = {0, 0, m0_, slope_, 0, 0};
+        for (; w.next < terms_.size() && terms_[w.next].t <= y; ++w.next) {
+            const Term& t = terms_[w.next];
+            const double d = t.t - w.origin;
+            w.b0 += d * (w.b1 + d * (w.b2 + d * w.b3));
+            w.b1 += d * (2 * w.b2 + 3 * w.b3 * d) - t.c1;
+            w.b2 += 3 * w.b3 * d - t.c2;
+            w.b3 -= t.c3;
+            w.origin = t.t;
+        }
+        return w;
+    }
 };
 
 // M at x (x / l) within knot interval k, and the partial loads' intensity.
@@ -285,9 +311,9 @@ struct Reading {
 };
 constexpr int kReadings = 50;
 
-std::vector<Reading> ReadAlong(const EnergyDiagram& d) {
-    std::vector<Reading> out;
-    out.reserve(kReadings + 2 * d.knots.size());
+// Into `out` (kept by the caller from call to call: no heap in the hot path).
+void ReadAlong(const EnergyDiagram& d, std::vector<Reading>& out) {
+    out.clear();
     thread_local IntervalMoment m;
     int next = 1;  // the next equal part
     for (std::size_t k = 0; k < d.knots.size(); ++k) {
@@ -301,11 +327,10 @@ std::vector<Reading> ReadAlong(const EnergyDiagram& d) {
             if (!(x > knot.at)) continue;
             if (!built) m.Build(d, k);
             built = true;
-            const double v = m.At(x);
+            const double v = m.InOrder(x);
             out.push_back({x, v, v, k});
         }
     }
-    return out;
 }
 
 // Where the diagram lives: the stretch from the reading before the first whose moment reaches
@@ -364,10 +389,9 @@ double ZeroBetween(const IntervalMoment& m, double a, double fa, double b, doubl
 // mode's higher derivatives: a node there keeps the elements' fourth-order convergence (see the
 // note at the top), which a zero inside an element slows (a single-symmetric I, 16 elements
 // over a diagram from -300 to 75 kNm: 9.5e-5 above the converged factor, 4e-5 with the node).
-std::vector<double> SignChanges(const EnergyDiagram& d, const std::vector<Reading>& r) {
+void SignChanges(const EnergyDiagram& d, const std::vector<Reading>& r, std::vector<double>& zeros) {
     thread_local IntervalMoment m;
     std::size_t built = d.knots.size();  // the interval m holds
-    std::vector<double> zeros;
     for (std::size_t i = 0; i + 1 < r.size(); ++i) {
         const double from = r[i].right;
         if (from == 0) continue;
@@ -383,16 +407,18 @@ std::vector<double> SignChanges(const EnergyDiagram& d, const std::vector<Readin
         if (built != r[i].interval) m.Build(d, built = r[i].interval);
         zeros.push_back(ZeroBetween(m, r[i].at, from, r[j].at, to));
     }
-    return zeros;
 }
 
 std::vector<double> Nodes(const EnergyDiagram& d, double longest, bool atKnots = false) {
     // Within the stretch where the diagram lives, as many elements as over the whole.
-    const std::vector<Reading> readings = ReadAlong(d);
+    thread_local std::vector<Reading> readings;
+    ReadAlong(d, readings);
     const Live live = LiveStretch(readings);
     const double livingLongest = longest * (live.to - live.from);
-    std::vector<double> at{0.0, 1.0, live.from, live.to};
-    for (const double x : SignChanges(d, readings)) at.push_back(x);
+    // The places' lists are kept from call to call: no heap in the hot path.
+    thread_local std::vector<double> at, fixed, merged;
+    at.assign({0.0, 1.0, live.from, live.to});
+    SignChanges(d, readings, at);
     for (const EnergyForce& f : d.forces) at.push_back(f.at);
     for (const EnergySpread& s : d.spreads) {
         at.push_back(s.from);
@@ -408,7 +434,7 @@ std::vector<double> Nodes(const EnergyDiagram& d, double longest, bool atKnots =
     // decides, and moving a load by a ten-thousandth of the stretch moves the factor by about
     // as much (the loads' work is smooth in their places).
     constexpr double kSamePlace = 1e-4;
-    std::vector<double> fixed;
+    fixed.clear();
     for (const double x : at)
         if (fixed.empty() || x - fixed.back() > kSamePlace) fixed.push_back(x);
     if (fixed.back() < 1) fixed.back() = 1;
@@ -418,7 +444,7 @@ std::vector<double> Nodes(const EnergyDiagram& d, double longest, bool atKnots =
         // the sliver's M from the neighbouring cubic, wrong by at most its change of slope
         // times the sliver.
         constexpr double kKnotApart = 1e-3;
-        std::vector<double> merged;
+        merged.clear();
         std::size_t f = 0;
         for (const EnergyKnot& k : d.knots) {
             while (f < fixed.size() && fixed[f] < k.at - kKnotApart) merged.push_back(fixed[f++]);
@@ -427,9 +453,11 @@ std::vector<double> Nodes(const EnergyDiagram& d, double longest, bool atKnots =
             if (!near) merged.push_back(k.at);
         }
         while (f < fixed.size()) merged.push_back(fixed[f++]);
-        fixed = merged;
+        std::swap(fixed, merged);
     }
-    std::vector<double> nodes{0.0};
+    std::vector<double> nodes;
+    nodes.reserve(static_cast<std::size_t>(2 / longest) + 2 * fixed.size() + 2);
+    nodes.push_back(0.0);
     for (std::size_t i = 1; i < fixed.size(); ++i) {
         const double gap = fixed[i] - fixed[i - 1], mid = (fixed[i] + fixed[i - 1]) / 2;
         const double most = mid > live.from && mid < live.to ? livingLongest : longest;
@@ -540,18 +568,7 @@ double IntervalMoment::Largest() const {
 bool IntervalMoment::Along(double x0, double x1, Cubic& m, double& q0, double& q1) const {
     if (!(x0 >= at_ && x1 <= to_)) return false;
     const double y0 = x0 - at_, y1 = x1 - at_;
-    Sweep& w = sweep_;
-    if (y0 < w.origin) w = {0, 0, m0_, slope_, 0, 0};  // read out of order: from the start again
-    // Take in every term whose place lies at or before y0 (it acts beyond its place).
-    for (; w.next < terms_.size() && terms_[w.next].t <= y0; ++w.next) {
-        const Term& t = terms_[w.next];
-        const double d = t.t - w.origin;
-        w.b0 += d * (w.b1 + d * (w.b2 + d * w.b3));
-        w.b1 += d * (2 * w.b2 + 3 * w.b3 * d) - t.c1;
-        w.b2 += 3 * w.b3 * d - t.c2;
-        w.b3 -= t.c3;
-        w.origin = t.t;
-    }
+    const Sweep& w = TakeIn(y0);
     if (w.next < terms_.size() && terms_[w.next].t < y1) return false;
     // The piece's cubic about y0, in t (y = y0 + h t); q = -M''.
     const double d = y0 - w.origin, h = y1 - y0;

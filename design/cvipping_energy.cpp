@@ -346,12 +346,15 @@ Live LiveStretch(const std::vector<Reading>& r) {
     const auto size = [](const Reading& v) { return std::max(std::fabs(v.left), std::fabs(v.right)); };
     double largest = 0;
     for (const Reading& v : r) largest = std::max(largest, size(v));
-    Live live{1, 0};
-    for (std::size_t i = 0; i < r.size(); ++i) {
-        if (size(r[i]) < kLive * largest) continue;
-        live.from = std::min(live.from, r[i > 0 ? i - 1 : 0].at);
-        live.to = std::max(live.to, r[std::min(i + 1, r.size() - 1)].at);
-    }
+    // The readings run in order of place: the first and the last that reach kLive of the
+    // largest bound the stretch.
+    const auto reaches = [&](const Reading& v) { return !(size(v) < kLive * largest); };
+    const auto first = std::find_if(r.begin(), r.end(), reaches);
+    if (first == r.end()) return {};
+    const auto last = std::find_if(r.rbegin(), r.rend(), reaches);
+    const auto i = static_cast<std::size_t>(first - r.begin());
+    const auto j = static_cast<std::size_t>(r.rend() - last) - 1;
+    const Live live{r[i > 0 ? i - 1 : 0].at, r[std::min(j + 1, r.size() - 1)].at};
     if (!(live.to > live.from)) return {};
     return live;
 }

@@ -200,11 +200,10 @@ bool LargerMoment(float v, bool exact, float held) {
     return std::fabs(v) > std::fabs(held) + margin;
 }
 
-// The largest moment of `sign` (with its sign) in the stretch `s` (EachMomentBetween), 0 where
-// none has that sign.
-float LargestOfSignBetween(const Model& m, bool bends, Stretch s, int sign) {
+// The largest moment of `sign` (with its sign) in the stretch `s` (EachMomentBetween, the
+// diagram read by `moments`), 0 where none has that sign.
+float LargestOfSignBetween(const Model& m, bool bends, Stretch s, int sign, const LtbMomentReader& moments) {
     float best = 0;
-    const LtbMomentReader moments(m);
     EachMomentBetween(m, bends, s, EndMoments(bends, s, moments), moments, [&](double, float v, bool exact) {
         if (sign * v > 0 && LargerMoment(v, exact, best)) best = v;
     });
@@ -214,9 +213,9 @@ float LargestOfSignBetween(const Model& m, bool bends, Stretch s, int sign) {
 // The moment of the sign read in the stretch `s`: the segment's design moment mDesign where it
 // has that sign (or no sign is read), else the largest of that sign in the segment, 0 where it
 // has none.
-float SegmentMomentRead(const Model& m, bool bends, Stretch s, float mDesign) {
+float SegmentMomentRead(const Model& m, bool bends, Stretch s, float mDesign, const LtbMomentReader& moments) {
     if (readSign == 0 || readSign * mDesign > 0) return mDesign;
-    return LargestOfSignBetween(m, bends, s, readSign);
+    return LargestOfSignBetween(m, bends, s, readSign, moments);
 }
 
 // The critical moment `mcr` (N mm) of a diagram or segment whose largest moment is `peak`,
@@ -351,14 +350,14 @@ struct SegmentResult {
     double chiLTmod, chiLT;
 };
 
-// Segment `s` (its factors `f`, design moment mDesign and Mcr `mcr`, N mm;
+// Segment `s` (its factors `f`, design moment mDesign and Mcr `mcr`, N mm; its diagram read by `moments`;
 // forksMcr() its Mcr between forks where FloorAtForks, else 0) read for the sign of a
 // MomentSignReading: returns the segment's moment of that sign (0 where
 // it has none) and turns mcr and s.signRatio into that moment's.
 template <class ForksMcr>
 float ReadSegmentSign(const Model& m, McrRule rule, bool bends, SegmentResult& s, const EndMomentFactors& f,
-                      float mDesign, ForksMcr forksMcr, double& mcr) {
-    const float mRead = SegmentMomentRead(m, bends, s.stretch, mDesign);
+                      float mDesign, const LtbMomentReader& moments, ForksMcr forksMcr, double& mcr) {
+    const float mRead = SegmentMomentRead(m, bends, s.stretch, mDesign, moments);
     if (mRead == mDesign) return mRead;
     if (StressMcr(rule)) {
         mcr = SegmentCriticalMoment(m, f.C1, f.C3, mRead);
@@ -540,7 +539,7 @@ double SignedExtreme(const Model& m, int sign) {
     const float gov = m.analysis.MyEdGov;
     if (sign * gov > 0) return gov;
     const bool bends = !BendsNothing(m);
-    return bends ? LargestOfSignBetween(m, bends, Stretch{0, 1}, sign) : 0.0;
+    return bends ? LargestOfSignBetween(m, bends, Stretch{0, 1}, sign, LtbMomentReader(m)) : 0.0;
 }
 
 void NameGoverningSign(std::array<std::string, 5>& line, int sign) {
@@ -674,7 +673,7 @@ void CalcLtbSegments(Model& m) {
                 const EndMomentFactors forks{c1Forks, EndMomentTable(psi, psiF, 1).C3};
                 return FloorAtForks(m) ? SegmentMcrAtForks(m, energy, forks, mDesign) : 0.0;
             };
-            mRead = ReadSegmentSign(m, rules.mcr, bends, s, f, mDesign, forksMcr, mcr);
+            mRead = ReadSegmentSign(m, rules.mcr, bends, s, f, mDesign, moments, forksMcr, mcr);
         }
         d.SegmentMcr[static_cast<size_t>(i)] = mcr;
         d.McrSegment = d.SegmentMcr[static_cast<size_t>(i)];

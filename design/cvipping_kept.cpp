@@ -1,11 +1,14 @@
 // The energy solutions a recalculation keeps, and the scope of the full length-factor bound.
 #include "design/cvipping_kept.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace velkona::CVipping {
@@ -83,6 +86,84 @@ struct InputBits {
     void AppendTo(std::vector<std::uint64_t>& bits) const { bits.insert(bits.end(), words.begin(), words.end()); }
 };
 
+// A ceiling's proof carried to diagrams that are a multiple of the one proven.
+//
+// A diagram c times another (every knot, force and load, c > 0) has the same critical Mcr,
+// the factor times its largest moment: the energy's lateral-bending and load terms are linear
+// in the diagram and the eliminated bending term quadratic, so its pencil at the shift s / c
+// is the other's at s. The combinations of a recalculation often are such multiples (one
+// case's loads under its factors of the two EN 1990 expressions on a member with pinned ends),
+// and the closed form that is their ceiling, being the diagram's shape's, is the same for both:
+// the second asks what the first has proven.
+//
+// The key is the diagram over its largest value, each value's mantissa cut to kScaledBits:
+// two diagrams with one key agree to 2^-kScaledBits of each value (c d's values over its
+// largest are d's to a few roundings, which the cut keeps equal unless one lies on its edge:
+// then the keys differ and the second is solved as without the key). A proof is carried only
+// to a ceiling at most kScaledSlack (relative, in the scale-free product of the ceiling factor
+// and the diagram's largest value) above the one proven. Both are far within the margin the
+// solver proves a ceiling with (kCeilingMargin, 4e-6 of the shift): the proof holds Q positive
+// definite at 1 + 4e-6 times the ceiling, and so (x'Q(s)x concave in s, K positive definite at
+// 0) at least about 2e-6 K at the ceiling itself, which a change of the loads' work by a few
+// parts in 1e13 does not undo. LtbScaledProof holds the carried answers to the solver's own on
+// scaled random diagrams with ceilings up to the edge of its proof.
+constexpr int kScaledBits = 44;
+constexpr double kScaledSlack = 1e-12;
+
+struct ScaledKey {
+    std::vector<std::uint64_t> words;
+    double scale = 0;  // the diagram's largest value
+
+    ScaledKey(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds) {
+        for (const EnergyKnot& k : d.knots) scale = std::max({scale, std::fabs(k.left), std::fabs(k.right)});
+        for (const EnergyForce& f : d.forces) scale = std::max(scale, std::fabs(f.load));
+        for (const EnergySpread& q : d.spreads) scale = std::max({scale, std::fabs(q.q0), std::fabs(q.q1)});
+        if (!(scale > 0) || !std::isfinite(scale)) return;
+        const auto cut = [&](double v) {
+            constexpr std::uint64_t kMask = ~((std::uint64_t{1} << (52 - kScaledBits)) - 1);
+            return std::bit_cast<std::uint64_t>(v / scale) & kMask;
+        };
+        words.reserve(10 + 3 * d.knots.size() + 2 * d.forces.size() + 4 * d.spreads.size());
+        for (const double v : {b.EIz, b.EIw, b.GIt, b.zg, b.zjTop, b.zjBot, length})
+            words.push_back(std::bit_cast<std::uint64_t>(v));
+        words.push_back(heldEnds ? 1u : 0u);
+        words.push_back(d.knots.size() | d.forces.size() << 16 | d.spreads.size() << 32);
+        for (const EnergyKnot& k : d.knots) {
+            words.push_back(std::bit_cast<std::uint64_t>(k.at));
+            words.push_back(cut(k.left));
+            words.push_back(cut(k.right));
+        }
+        for (const EnergyForce& f : d.forces) {
+            words.push_back(std::bit_cast<std::uint64_t>(f.at));
+            words.push_back(cut(f.load));
+        }
+        for (const EnergySpread& q : d.spreads) {
+            words.push_back(std::bit_cast<std::uint64_t>(q.from));
+            words.push_back(std::bit_cast<std::uint64_t>(q.to));
+            words.push_back(cut(q.q0));
+            words.push_back(cut(q.q1));
+        }
+    }
+    bool Usable() const { return !words.empty(); }
+};
+
+// The scaled proofs kept while an EnergySolutionMemo lives: each key's words and the highest
+// ceiling proven for it, as the scale-free product of the ceiling factor and the diagram's
+// scale.
+struct ScaledProof {
+    std::vector<std::uint64_t> words;
+    double provenAbove;
+};
+thread_local std::vector<ScaledProof> scaledProofs;
+// A recalculation proves a few dozen ceilings at most; past this many no more are kept.
+constexpr std::size_t kScaledProofs = 256;
+
+ScaledProof* FindScaled(const ScaledKey& key) {
+    for (ScaledProof& p : scaledProofs)
+        if (p.words == key.words) return &p;
+    return nullptr;
+}
+
 }  // namespace
 
 double KeptEnergyFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds, double ceiling) {
@@ -93,6 +174,23 @@ double KeptEnergyFactor(const EnergyBeam& b, double length, const EnergyDiagram&
     };
     SolutionMemo& memo = solutionMemo;
     if (memo.scopes == 0 || fullBound > 0) return solve();
+    // A ceiling proven for a multiple of this diagram (see ScaledKey).
+    std::optional<ScaledKey> scaled;
+    if (ceiling > 0) {
+        scaled.emplace(b, length, d, heldEnds);
+        if (scaled->Usable())
+            if (const ScaledProof* p = FindScaled(*scaled); p && ceiling * scaled->scale <= p->provenAbove * (1 + kScaledSlack))
+                return 0;
+    }
+    const auto keepScaled = [&](double factor) {
+        if (!(ceiling > 0 && factor == 0) || !scaled || !scaled->Usable()) return;
+        const double proven = ceiling * scaled->scale;
+        if (ScaledProof* p = FindScaled(*scaled)) {
+            p->provenAbove = std::max(p->provenAbove, proven);
+        } else if (scaledProofs.size() < kScaledProofs) {
+            scaledProofs.push_back({std::move(scaled->words), proven});
+        }
+    };
     const InputBits inputs(b, length, d, heldEnds);
     const std::uint64_t hash = inputs.Hash();
     std::size_t slot = hash & (kSlots - 1);
@@ -106,6 +204,7 @@ double KeptEnergyFactor(const EnergyBeam& b, double length, const EnergyDiagram&
         // same, where the caller does not take it).
         if (ceiling > 0 && ceiling <= k.provenAbove) return 0;
         const double factor = solve();
+        keepScaled(factor);
         if (ceiling > 0 && factor == 0) {
             k.provenAbove = ceiling;
         } else {
@@ -117,6 +216,7 @@ double KeptEnergyFactor(const EnergyBeam& b, double length, const EnergyDiagram&
     // A solution kept answers a caller with a ceiling as well; one left unsolved under a
     // ceiling answers only callers with a ceiling no higher.
     const double factor = solve();
+    keepScaled(factor);
     const bool unsolved = ceiling > 0 && factor == 0;
     if (memo.kept.size() >= kSlots / 2) {
         memo.Clear();
@@ -131,7 +231,10 @@ double KeptEnergyFactor(const EnergyBeam& b, double length, const EnergyDiagram&
 EnergySolutionMemo::EnergySolutionMemo() { ++solutionMemo.scopes; }
 
 EnergySolutionMemo::~EnergySolutionMemo() {
-    if (--solutionMemo.scopes == 0) solutionMemo.Clear();
+    if (--solutionMemo.scopes == 0) {
+        solutionMemo.Clear();
+        scaledProofs.clear();
+    }
 }
 
 FullLengthFactorBound::FullLengthFactorBound() { ++fullBound; }

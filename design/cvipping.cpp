@@ -162,7 +162,7 @@ void EachMomentBetween(const Model& m, bool bends, Stretch s, const std::array<f
         see(s.to, ends[1], true);
         return;
     }
-    const std::array<float, 51> diagram = LtbDiagram(m);
+    const std::array<float, 51>& diagram = moments.Points();
     for (int j = static_cast<int>(std::floor(50 * s.from)); j <= 50; ++j) {
         const double xl = j / 50.0;
         if (xl >= s.to) break;
@@ -487,7 +487,7 @@ Stretch SegmentStretch(int i, int n) {
 SegmentMoments SegmentMomentsOf(const Model& m, Stretch s) { return SegmentMomentsOf(m, s, LtbMomentReader(m)); }
 
 SegmentMoments SegmentMomentsOf(const Model& m, Stretch s, const LtbMomentReader& moments) {
-    const bool bends = !BendsNothing(m);
+    const bool bends = moments.Bends();
     const std::array<float, 2> ends = EndMoments(bends, s, moments);
     SegmentMoments sm;
     sm.start = ends[0];
@@ -538,8 +538,8 @@ MomentSigns MomentSignsToRead(const Model& m) {
 double SignedExtreme(const Model& m, int sign) {
     const float gov = m.analysis.MyEdGov;
     if (sign * gov > 0) return gov;
-    const bool bends = !BendsNothing(m);
-    return bends ? LargestOfSignBetween(m, bends, Stretch{0, 1}, sign, LtbMomentReader(m)) : 0.0;
+    const LtbMomentReader moments(m);
+    return moments.Bends() ? LargestOfSignBetween(m, true, Stretch{0, 1}, sign, moments) : 0.0;
 }
 
 void NameGoverningSign(std::array<std::string, 5>& line, int sign) {
@@ -616,8 +616,8 @@ void CalcLtbSegments(Model& m) {
     const bool twoSides = rules.twoSidedMyResistance;
     std::array<SegmentResult, 7> segments;
     double best = 0;
-    const bool bends = !BendsNothing(m);
     const LtbMomentReader moments(m);  // the diagram of every segment, read once
+    const bool bends = moments.Bends();
     for (int i = 0; i <= n; ++i) {
         SegmentResult& s = segments[static_cast<size_t>(i)];
         s.stretch = SegmentStretch(i, n);
@@ -654,7 +654,8 @@ void CalcLtbSegments(Model& m) {
         // The energy solution of the segment's own diagram and loads may only lower it: the
         // closed form is its ceiling. Above that it decides nothing but the governing
         // segment's texts, and is left unsolved (GoverningLoadLevel).
-        StretchSolutions energy(m, s.stretch);  // its diagram read once for all its solutions
+        // Its diagram read once for all its solutions, from the loads and diagram in hand.
+        StretchSolutions energy(m, s.stretch, moments, mDesign);
         s.level = energy.LoadLevel(closedForm);
         if (s.level.mcr > 0) mcr = std::min(mcr, s.level.mcr);
         // The closed form of a diagram the end-moment table was not made for, and the

@@ -326,6 +326,10 @@ struct StretchReading {
 class StretchSolutions {
 public:
     StretchSolutions(const Model& m, Stretch s) : m_(m), s_(s) {}
+    // For a caller that holds the combination's loads and diagram read (`moments`, of m, which
+    // outlives this) and the stretch's design moment (kNm, SegmentMomentsOf of m and s).
+    StretchSolutions(const Model& m, Stretch s, const LtbMomentReader& moments, float design)
+        : m_(m), s_(s), moments_(&moments), design_(design) {}
     LoadLevelSolution LoadLevel(double ceiling, bool atShearCentre = false);
     double Bound(double ceiling);
 
@@ -333,6 +337,8 @@ private:
     const StretchReading& Reading();
     const Model& m_;
     Stretch s_;
+    const LtbMomentReader* moments_ = nullptr;
+    float design_ = 0;
     std::optional<StretchReading> reading_;
 };
 

@@ -264,7 +264,7 @@ std::array<double, 5> QuarterPoints(const Model& m, Stretch s, double start, dou
 std::array<double, 5> QuarterPoints(const Model& m, Stretch s, double start, double end,
                                     const LtbMomentReader& moments) {
     std::array<double, 5> q{start, 0, 0, 0, end};
-    if (BendsNothing(m)) return q;
+    if (!moments.Bends()) return q;
     for (std::size_t i = 1; i < 4; ++i) {
         const double xl = s.from + (s.to - s.from) * static_cast<double>(i) / 4;
         q[i] = moments.At(xl, -1);

@@ -156,11 +156,15 @@ EnergyBeam EnergyBeamOf(const Model& m, double zg) {
 // with its diagram and its loads at their places at zg above the shear centre: the critical
 // factor times the stretch's largest moment, its true peak between the diagram's points;
 // 0 when it has none.
-StretchReading ReadStretch(const Model& m, Stretch s) {
-    StretchReading r{StretchDiagram(m, s), 0};
-    r.peak = StretchPeak(m, s, r.d);
+// The loads and diagram are those `moments` read; `design`, where given, is the stretch's design
+// moment (kNm).
+StretchReading ReadStretch(const Model& m, Stretch s, const LtbMomentReader& moments, const float* design = nullptr) {
+    StretchReading r{StretchDiagram(m, s, moments), 0};
+    r.peak = StretchPeak(m, s, r.d, moments, design);
     return r;
 }
+
+StretchReading ReadStretch(const Model& m, Stretch s) { return ReadStretch(m, s, LtbMomentReader(m)); }
 
 //
 // A positive `ceiling` (N mm) is an Mcr the caller takes this one only below (it takes the
@@ -764,7 +768,7 @@ double SegmentEnergyBound(const Model& m, Stretch s, bool /*ownShape*/, double c
 }
 
 const StretchReading& StretchSolutions::Reading() {
-    if (!reading_) reading_ = ReadStretch(m_, s_);
+    if (!reading_) reading_ = moments_ ? ReadStretch(m_, s_, *moments_, &design_) : ReadStretch(m_, s_);
     return *reading_;
 }
 
@@ -787,7 +791,8 @@ TransverseLoad TransverseLoadBetween(const Model& m, Stretch s, bool wholeMember
     TransverseLoad t;
     if (!(s.to > s.from) || BendsNothing(m)) return t;
     const double length = m.member.MemberLength, h = length / 50;
-    const PlacedLoads p = LoadsOfCombination(m);
+    const LtbMomentReader moments(m);
+    const PlacedLoads& p = moments.Loads();
     double down = 0, up = 0;
     auto add = [&](double v) { (v > 0 ? down : up) += std::fabs(v); };
     for (const PlacedForce& f : p.forces)
@@ -807,7 +812,6 @@ TransverseLoad TransverseLoadBetween(const Model& m, Stretch s, bool wholeMember
         }
     }
     double mMax = 0;
-    const LtbMomentReader moments(m);
     for (int j = 0; j <= 20; ++j) mMax = std::max(mMax, std::fabs(moments.At(s.from + (s.to - s.from) * j / 20, 0)));
     if (down + up <= 1e-4 * mMax || mMax == 0) return t;
     t.bothWays = std::min(down, up) > 0.01 * std::max(down, up);

@@ -136,8 +136,8 @@ double MomentAt(const Model& m, const std::array<float, 51>& d, const PlacedLoad
 // the member's side of its free end from the point before and the last interval's mean shear
 // (FreeEndMoment), which leaves out a moment applied inside that interval: the member's end
 // holds it too (the moment steps the member before its end, nothing after it at the end).
-std::array<float, 51> ReadDiagram(const Model& m, const PlacedLoads& p) {
-    std::array<float, 51> d = LtbDiagram(m);
+std::array<float, 51> ReadDiagram(const Model& m, const std::array<float, 51>& points, const PlacedLoads& p) {
+    std::array<float, 51> d = points;
     if (m.member.SupportCase != 4) return d;
     const double length = m.member.MemberLength;
     double jumps = 0;
@@ -154,7 +154,8 @@ std::array<float, 51> ReadDiagram(const Model& m, const PlacedLoads& p) {
 LtbMomentReader::LtbMomentReader(const Model& m) : m_(m), bends_(!BendsNothing(m)) {
     if (!bends_) return;
     loads_ = LoadsOfCombination(m);
-    diagram_ = ReadDiagram(m, loads_);
+    points_ = LtbDiagram(m);
+    diagram_ = ReadDiagram(m, points_, loads_);
 }
 
 double LtbMomentReader::At(double xl, int side) const {
@@ -222,14 +223,19 @@ std::vector<double> KnotPlaces(const Model& m, const PlacedLoads& p, Stretch s) 
 }  // namespace
 
 EnergyDiagram StretchDiagram(const Model& m, Stretch s) {
+    if (!(s.to > s.from)) return {};
+    return StretchDiagram(m, s, LtbMomentReader(m));
+}
+
+EnergyDiagram StretchDiagram(const Model& m, Stretch s, const LtbMomentReader& moments) {
     EnergyDiagram e;
     if (!(s.to > s.from)) return e;
-    if (BendsNothing(m)) {
+    if (!moments.Bends()) {
         e.knots = {{0, 0, 0}, {1, 0, 0}};
         return e;
     }
-    const PlacedLoads p = LoadsOfCombination(m);
-    const std::array<float, 51> d = ReadDiagram(m, p);
+    const PlacedLoads& p = moments.Loads();
+    const std::array<float, 51>& d = moments.Diagram();
     const double length = m.member.MemberLength, span = s.to - s.from;
     const double own = span * length * 1000.0;  // mm
     const auto unit = [&](double xl) { return std::clamp((xl - s.from) / span, 0.0, 1.0); };
@@ -289,9 +295,25 @@ bool PartialLoadActs(const Model& m) {
 
 }  // namespace
 
+namespace {
+
+// Whether the stretch's largest moment is its diagram's own (StretchPeak).
+bool PeakOfDiagram(const Model& m, const EnergyDiagram& d) {
+    return d.spreads.empty() || GivenAsItIs(m) || !PartialLoadActs(m);
+}
+
+}  // namespace
+
 double StretchPeak(const Model& m, Stretch s, const EnergyDiagram& d) {
-    if (d.spreads.empty() || GivenAsItIs(m) || !PartialLoadActs(m)) return LargestMoment(d);
-    return std::fabs(static_cast<double>(SegmentMomentsOf(m, s).design)) * 1e6;
+    if (PeakOfDiagram(m, d)) return LargestMoment(d);
+    return StretchPeak(m, s, d, LtbMomentReader(m));
+}
+
+double StretchPeak(const Model& m, Stretch s, const EnergyDiagram& d, const LtbMomentReader& moments,
+                   const float* design) {
+    if (PeakOfDiagram(m, d)) return LargestMoment(d);
+    const float moment = design ? *design : SegmentMomentsOf(m, s, moments).design;
+    return std::fabs(static_cast<double>(moment)) * 1e6;
 }
 
 }  // namespace velkona::CVipping

@@ -35,6 +35,9 @@ PlacedLoads LoadsOfCombination(const Model& m);
 // it carries its loads, at their places, and nothing else); its forces and partial loads at
 // their places; nothing where the member bends nothing (BendsNothing).
 EnergyDiagram StretchDiagram(const Model& m, Stretch s);
+class LtbMomentReader;
+// The same for a caller that holds the combination's loads and diagram read (`moments`, of m).
+EnergyDiagram StretchDiagram(const Model& m, Stretch s, const LtbMomentReader& moments);
 
 // The largest |M| (N mm) of the stretch as the check reads it, which the energy solution's
 // critical factor multiplies for Mcr: that of its diagram d (StretchDiagram of m and s), whose
@@ -42,17 +45,32 @@ EnergyDiagram StretchDiagram(const Model& m, Stretch s);
 // the forces of its strips (its points and stations up to q s^2 / 8 off the load's statics),
 // the stretch's design moment (SegmentMomentsOf), which reads them.
 double StretchPeak(const Model& m, Stretch s, const EnergyDiagram& d);
+// The same with the diagram read by `moments` (of m) and, where the caller has it, the
+// stretch's design moment `design` (kNm, SegmentMomentsOf of m and s), which is not read again.
+double StretchPeak(const Model& m, Stretch s, const EnergyDiagram& d, const LtbMomentReader& moments,
+                   const float* design = nullptr);
 
 // LtbMomentAt for a caller that reads many places of one diagram: the diagram and the
-// combination's loads are read once, not at every place.
+// combination's loads are read once, not at every place. What it reads is the model's as it
+// was when it was made: a reader lives no longer than the combination and diagram in hand
+// (one trial's check), and every reading of that diagram may share it.
 class LtbMomentReader {
 public:
     explicit LtbMomentReader(const Model& m);
     double At(double xl, int side) const;
+    // Whether the member bends (not BendsNothing).
+    bool Bends() const { return bends_; }
+    // The diagram as lateral-torsional buckling reads it at its points (LtbDiagram).
+    const std::array<float, 51>& Points() const { return points_; }
+    // The diagram At reads between its points, and the combination's loads (LoadsOfCombination);
+    // both empty where the member bends nothing.
+    const std::array<float, 51>& Diagram() const { return diagram_; }
+    const PlacedLoads& Loads() const { return loads_; }
 
 private:
     const Model& m_;
     bool bends_;
+    std::array<float, 51> points_{};
     std::array<float, 51> diagram_{};
     PlacedLoads loads_;
 };

@@ -197,14 +197,39 @@ public:
     // read at places). Defined below Cubic.
     bool Along(double x0, double x1, Cubic& m, double& q0, double& q1) const;
 
-    // M at x for places read in increasing order: from the sweep Along keeps, each term taken
-    // in once, not walked again at every place (an interval may hold every load of the member).
-    double InOrder(double x) const {
-        const double y = x - at_;
-        const Sweep& w = TakeIn(y);
-        const double d = y - w.origin;
-        return w.b0 + d * (w.b1 + d * (w.b2 + d * w.b3));
-    }
+private:
+    struct Term {
+        double t, c1, c2, c3;
+    };
+
+public:
+    // M read at places in increasing order from the interval's start: each term taken in once
+    // as the places pass it, not walked again at every place (an interval may hold every load of
+    // the member). Its own state, held where the reading loop keeps it.
+    class Walk {
+    public:
+        explicit Walk(const IntervalMoment& m)
+            : term_(m.terms_.data()), end_(term_ + m.terms_.size()), at_(m.at_), b0_(m.m0_), b1_(m.slope_) {}
+        double operator()(double x) {
+            const double y = x - at_;
+            for (; term_ != end_ && term_->t <= y; ++term_) {
+                const Term& t = *term_;
+                const double d = t.t - origin_;
+                b0_ += d * (b1_ + d * (b2_ + d * b3_));
+                b1_ += d * (2 * b2_ + 3 * b3_ * d) - t.c1;
+                b2_ += 3 * b3_ * d - t.c2;
+                b3_ -= t.c3;
+                origin_ = t.t;
+            }
+            const double d = y - origin_;
+            return b0_ + d * (b1_ + d * (b2_ + d * b3_));
+        }
+
+    private:
+        const Term* term_;
+        const Term* end_;
+        double at_, origin_ = 0, b0_, b1_, b2_ = 0, b3_ = 0;
+    };
 
     // Whether [x0, x1] lies within the interval, where Load reads the partial loads.
     bool Holds(double x0, double x1) const { return x0 >= at_ && x1 <= to_; }
@@ -221,9 +246,6 @@ public:
     }
 
 private:
-    struct Term {
-        double t, c1, c2, c3;
-    };
     double at_ = 0, to_ = 0, m0_ = 0, slope_ = 0;
     std::vector<Term> terms_;
     // Along's piece: M = b0 + b1 s + b2 s^2 + b3 s^3 about `origin`, the terms before `next`
@@ -311,26 +333,60 @@ struct Reading {
 };
 constexpr int kReadings = 50;
 
-// Into `out` (kept by the caller from call to call: no heap in the hot path).
-void ReadAlong(const EnergyDiagram& d, std::vector<Reading>& out) {
-    out.clear();
-    thread_local IntervalMoment m;
+// The readings r[0 .. count) in order of place, the largest of their sizes max(|left|, |right|),
+// and the pairs of readings (from, to) between which M changes sign: `to` the next after `from`
+// that is not 0 on both sides (readings of 0 between are passed over), from.right and to.left
+// of opposite signs. Kept by the caller from call to call: the buffers only grow, so the hot
+// path writes in place, with no heap and no check per reading.
+struct Readings {
+    std::vector<Reading> r;
+    std::size_t count = 0;
+    double largest = 0;
+    std::vector<std::pair<std::size_t, std::size_t>> changes;
+};
+
+// Into `out`; m is left holding the knot interval `held` (d.knots.size() for none).
+void ReadAlong(const EnergyDiagram& d, IntervalMoment& m, std::size_t& held, Readings& out) {
+    const std::size_t knots = d.knots.size();
+    if (out.r.size() < knots + kReadings) out.r.resize(knots + kReadings);
+    out.changes.clear();
+    Reading* r = out.r.data();
+    std::size_t count = 0;
+    double largest = 0;
+    // The last reading whose right side is not 0, while only readings of 0 follow it.
+    constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+    std::size_t from = kNone;
+    const auto take = [&](double at, double left, double right, std::size_t k) {
+        const std::size_t i = count++;
+        r[i] = {at, left, right, k};
+        largest = std::max(largest, std::max(std::fabs(left), std::fabs(right)));
+        if (left == 0 && right == 0) return;
+        if (from != kNone) {
+            const double a = r[from].right;
+            if ((a < 0 && left > 0) || (a > 0 && left < 0)) out.changes.emplace_back(from, i);
+        }
+        from = right != 0 ? i : kNone;
+    };
     int next = 1;  // the next equal part
-    for (std::size_t k = 0; k < d.knots.size(); ++k) {
+    for (std::size_t k = 0; k < knots; ++k) {
         const EnergyKnot& knot = d.knots[k];
-        out.push_back({knot.at, knot.left, knot.right, k});
-        if (k + 1 == d.knots.size()) break;
+        take(knot.at, knot.left, knot.right, k);
+        if (k + 1 == knots) break;
         const double end = d.knots[k + 1].at;
-        bool built = false;
-        for (; next < kReadings && static_cast<double>(next) / kReadings < end; ++next) {
+        // The first equal part inside the interval (one at the knot itself is its reading).
+        while (next < kReadings && !(static_cast<double>(next) / kReadings > knot.at)) ++next;
+        if (!(next < kReadings && static_cast<double>(next) / kReadings < end)) continue;
+        m.Build(d, held = k);
+        IntervalMoment::Walk walk(m);
+        for (; next < kReadings; ++next) {
             const double x = static_cast<double>(next) / kReadings;
-            if (!(x > knot.at)) continue;
-            if (!built) m.Build(d, k);
-            built = true;
-            const double v = m.InOrder(x);
-            out.push_back({x, v, v, k});
+            if (!(x < end)) break;
+            const double v = walk(x);
+            take(x, v, v, k);
         }
     }
+    out.count = count;
+    out.largest = largest;
 }
 
 // Where the diagram lives: the stretch from the reading before the first whose moment reaches
@@ -341,20 +397,20 @@ void ReadAlong(const EnergyDiagram& d, std::vector<Reading>& out) {
 struct Live {
     double from = 0, to = 1;
 };
-Live LiveStretch(const std::vector<Reading>& r) {
+Live LiveStretch(const Readings& readings) {
     constexpr double kLive = 0.1;
-    const auto size = [](const Reading& v) { return std::max(std::fabs(v.left), std::fabs(v.right)); };
-    double largest = 0;
-    for (const Reading& v : r) largest = std::max(largest, size(v));
+    const Reading* r = readings.r.data();
+    const std::size_t n = readings.count;
+    const double least = kLive * readings.largest;
+    const auto reaches = [&](const Reading& v) { return !(std::max(std::fabs(v.left), std::fabs(v.right)) < least); };
     // The readings run in order of place: the first and the last that reach kLive of the
     // largest bound the stretch.
-    const auto reaches = [&](const Reading& v) { return !(size(v) < kLive * largest); };
-    const auto first = std::find_if(r.begin(), r.end(), reaches);
-    if (first == r.end()) return {};
-    const auto last = std::find_if(r.rbegin(), r.rend(), reaches);
-    const auto i = static_cast<std::size_t>(first - r.begin());
-    const auto j = static_cast<std::size_t>(r.rend() - last) - 1;
-    const Live live{r[i > 0 ? i - 1 : 0].at, r[std::min(j + 1, r.size() - 1)].at};
+    std::size_t i = 0;
+    while (i < n && !reaches(r[i])) ++i;
+    if (i == n) return {};
+    std::size_t j = n - 1;
+    while (!reaches(r[j])) --j;
+    const Live live{r[i > 0 ? i - 1 : 0].at, r[std::min(j + 1, n - 1)].at};
     if (!(live.to > live.from)) return {};
     return live;
 }
@@ -392,36 +448,32 @@ double ZeroBetween(const IntervalMoment& m, double a, double fa, double b, doubl
 // mode's higher derivatives: a node there keeps the elements' fourth-order convergence (see the
 // note at the top), which a zero inside an element slows (a single-symmetric I, 16 elements
 // over a diagram from -300 to 75 kNm: 9.5e-5 above the converged factor, 4e-5 with the node).
-void SignChanges(const EnergyDiagram& d, const std::vector<Reading>& r, std::vector<double>& zeros) {
-    thread_local IntervalMoment m;
-    std::size_t built = d.knots.size();  // the interval m holds
-    for (std::size_t i = 0; i + 1 < r.size(); ++i) {
-        const double from = r[i].right;
-        if (from == 0) continue;
-        // The next reading of a sign; one of 0 between is the zero itself.
-        std::size_t j = i + 1;
-        while (j + 1 < r.size() && r[j].left == 0 && r[j].right == 0) ++j;
-        const double to = r[j].left;
-        if (!((from < 0 && to > 0) || (from > 0 && to < 0))) continue;
+void SignChanges(const EnergyDiagram& d, const Readings& readings, IntervalMoment& m, std::size_t& held,
+                 std::vector<double>& zeros) {
+    const Reading* r = readings.r.data();
+    for (const auto& [i, j] : readings.changes) {
         if (j > i + 1) {
             zeros.push_back(r[i + 1].at);
             continue;
         }
-        if (built != r[i].interval) m.Build(d, built = r[i].interval);
-        zeros.push_back(ZeroBetween(m, r[i].at, from, r[j].at, to));
+        if (held != r[i].interval) m.Build(d, held = r[i].interval);
+        zeros.push_back(ZeroBetween(m, r[i].at, r[i].right, r[j].at, r[j].left));
     }
 }
 
-std::vector<double> Nodes(const EnergyDiagram& d, double longest, bool atKnots = false) {
+// Into `nodes` (kept by the caller from call to call, as are the lists here: no heap in the hot
+// path).
+void Nodes(const EnergyDiagram& d, double longest, bool atKnots, std::vector<double>& nodes) {
     // Within the stretch where the diagram lives, as many elements as over the whole.
-    thread_local std::vector<Reading> readings;
-    ReadAlong(d, readings);
+    thread_local Readings readings;
+    thread_local IntervalMoment m;
+    std::size_t held = d.knots.size();  // the knot interval m holds
+    ReadAlong(d, m, held, readings);
     const Live live = LiveStretch(readings);
     const double livingLongest = longest * (live.to - live.from);
-    // The places' lists are kept from call to call: no heap in the hot path.
     thread_local std::vector<double> at, fixed, merged;
     at.assign({0.0, 1.0, live.from, live.to});
-    SignChanges(d, readings, at);
+    SignChanges(d, readings, m, held, at);
     for (const EnergyForce& f : d.forces) at.push_back(f.at);
     for (const EnergySpread& s : d.spreads) {
         at.push_back(s.from);
@@ -458,8 +510,7 @@ std::vector<double> Nodes(const EnergyDiagram& d, double longest, bool atKnots =
         while (f < fixed.size()) merged.push_back(fixed[f++]);
         std::swap(fixed, merged);
     }
-    std::vector<double> nodes;
-    nodes.reserve(static_cast<std::size_t>(2 / longest) + 2 * fixed.size() + 2);
+    nodes.clear();
     nodes.push_back(0.0);
     for (std::size_t i = 1; i < fixed.size(); ++i) {
         const double gap = fixed[i] - fixed[i - 1], mid = (fixed[i] + fixed[i - 1]) / 2;
@@ -468,7 +519,6 @@ std::vector<double> Nodes(const EnergyDiagram& d, double longest, bool atKnots =
         for (int e = 1; e < count; ++e) nodes.push_back(fixed[i - 1] + gap * e / count);
         nodes.push_back(fixed[i]);
     }
-    return nodes;
 }
 
 // The held ends' matrices per unit length: K l = (E Iz / l^2) Ku + (E Iw / l^2) Kw + G It Kt,
@@ -658,7 +708,7 @@ void AddPiece(Band<kBand>& g, const EnergyBeam& b, const Diagram& dg, const Inte
 
 void Assemble(const EnergyBeam& b, double length, const EnergyDiagram& d, double longest, Problem& p) {
     const double bending = b.EIz / (length * length), warping = b.EIw / (length * length);
-    p.nodes = Nodes(d, longest);
+    Nodes(d, longest, false, p.nodes);
     const std::size_t n = 4 * p.nodes.size();
     p.k.Clear(n);
     p.g.Clear(n);
@@ -816,12 +866,12 @@ struct TwistProblem {
     Band<kTwistBand> k, w, h;
 };
 
-// Nodes at every knot as well: each element lies within one knot interval, where M is one cubic.
-std::vector<double> TwistNodes(const EnergyDiagram& d, double longest) { return Nodes(d, longest, true); }
 
 void AssembleTwist(const EnergyBeam& b, double length, const EnergyDiagram& d, double longest, TwistProblem& p) {
     const double warping = b.EIw / (length * length), torsion = b.GIt, square = length * length / b.EIz;
-    p.nodes = TwistNodes(d, longest);
+    // Nodes at every knot as well: each element lies within one knot interval, where M is one
+    // cubic.
+    Nodes(d, longest, true, p.nodes);
     const std::size_t n = 2 * p.nodes.size();
     p.k.Clear(n);
     p.w.Clear(n);

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -253,6 +254,18 @@ QPointF GlyphRunCorner(QPointF corner) {
     return QPointF(cut(corner.x()), cut(corner.y()));
 }
 
+// The union of `parts`, joined in pairs: joined one after the other, each would cost the size
+// of the region so far.
+QRegion Union(std::span<const QRect> parts) {
+    if (parts.size() <= 2) {
+        QRegion region;
+        for (const QRect& r : parts) region += r;
+        return region;
+    }
+    const size_t half = parts.size() / 2;
+    return Union(parts.first(half)).united(Union(parts.subspan(half)));
+}
+
 // Whether `r` lies inside one of the region's rectangles (QRegion::contains only tells whether
 // they overlap).
 bool Within(const QRegion& region, const QRect& r) {
@@ -336,8 +349,15 @@ QSize PictureBox::followArea() {
 std::optional<Canvas::PixelMap> PictureBox::pixelMap() {
     const QSize area = followArea();
     if (area.isEmpty()) return std::nullopt;
-    return PixelMapFor(area.width(), area.height());
+    // Kept while the scale and the area stay: a drawing maps many points with one.
+    if (!map_ || mapArea_ != area) {
+        map_ = PixelMapFor(area.width(), area.height());
+        mapArea_ = area;
+    }
+    return map_;
 }
+
+void PictureBox::OnScale() { map_.reset(); }
 
 void PictureBox::cls() {
     followArea();
@@ -409,8 +429,8 @@ QRegion PictureBox::changedRegion() const {
         }
         if (parts.size() > kMostChangedParts) return area;
     }
-    QRegion region;
-    for (const QRect& r : parts) region += r & area;
+    for (QRect& r : parts) r &= area;
+    const QRegion region = Union(parts);
     qint64 pixels = 0;
     for (const QRect& r : region) pixels += qint64(r.width()) * r.height();
     return pixels > kMostChangedShare * qint64(area.width()) * area.height() ? QRegion(area) : region;
@@ -553,6 +573,8 @@ void PictureBox::drawText(QPainter& p, const Mark& m, const QRegion* seen, const
             if (part.intersects(reach)) near.push_back(QRectF(part));
         QList<quint32> indexes;
         QList<QPointF> places;
+        indexes.reserve(qsizetype(s.glyphs.size()));
+        places.reserve(qsizetype(s.glyphs.size()));
         for (const FontInfo::Shaped::Glyph& g : s.glyphs) {
             const QRectF ink = g.ink.translated(m.x1, m.y1).adjusted(-kInkMargin, -kInkMargin, kInkMargin, kInkMargin);
             if (std::none_of(near.begin(), near.end(), [&](const QRectF& part) { return part.intersects(ink); })) continue;

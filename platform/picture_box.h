@@ -72,6 +72,7 @@ protected:
     void OnVisible() override;
     void OnPicture() override;
     void OnBorderStyle() override;
+    void OnScale() override;
 
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -109,6 +110,8 @@ private:
     QSize followArea();
     // The mapping of this drawing's points to the area's pixels; none while it has no size.
     std::optional<PixelMap> pixelMap();
+    std::optional<PixelMap> map_;  // pixelMap() for mapArea_ and the scale now
+    QSize mapArea_;
     void cls();
     void add(Mark&& m, double x1, double y1, double x2, double y2);
     void scheduleFlush();

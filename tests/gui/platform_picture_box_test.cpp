@@ -266,6 +266,21 @@ TEST(PictureBox, DrawsAtUserCoordinatesCheckedByPixel) {
     EXPECT_EQ(box.CurrentX(), 0);
 }
 
+// A new scale maps the primitives drawn after it, on a box of the same size.
+TEST(PictureBox, ANewScaleMapsThePrimitivesAfterIt) {
+    PictureBox box;
+    box.SetBorderStyle(0);
+    box.resize(200, 100);
+    box.Scale(0, 0, 200, 100);
+    box.Line(50, 0, 50, 100);  // pixel column 50
+    box.Scale(0, 0, 100, 100);
+    box.Line(75, 0, 75, 100);  // 2 pixels per x unit: column 150
+    const QImage img = box.image();
+    EXPECT_LT(qGray(img.pixel(50, 50)), 128);
+    EXPECT_LT(qGray(img.pixel(150, 50)), 128);
+    EXPECT_EQ(img.pixelColor(75, 50), QColor(Qt::white));
+}
+
 TEST(PictureBox, ArcsAreNotFilledAndTextWidthIsInUserUnits) {
     PictureBox box;
     box.SetBorderStyle(0);

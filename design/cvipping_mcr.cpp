@@ -233,14 +233,13 @@ double LargestMagnitude(const std::array<float, 51>& v, std::size_t from, std::s
     return std::bit_cast<float>(largest);
 }
 
-// The diagram the lateral-torsional buckling reads, of a member that bends.
+}  // namespace
+
 std::array<float, 51> BentDiagram(const Model& m) {
     std::array<float, 51> d = m.analysis.MyDiagram;
     if (m.member.SupportCase == 4) d[50] = static_cast<float>(FreeEndMoment(m));
     return d;
 }
-
-}  // namespace
 
 // Every recalculation asks this a few hundred times: the copy for the wider vector unit takes
 // eight points of a diagram at once.
@@ -738,7 +737,11 @@ LoadLevelSolution LoadLevelSolutionOf(const Model& m, Stretch s, bool atShearCen
     // of its largest moment.
     constexpr double kStraight = 1e-3;
     const StretchReading& r = read();
-    EnergyDiagram d = r.d;
+    // The diagram less its chord, in a buffer kept from call to call (its lists keep their room).
+    thread_local EnergyDiagram d;
+    d.knots.assign(r.d.knots.begin(), r.d.knots.end());
+    d.forces.assign(r.d.forces.begin(), r.d.forces.end());
+    d.spreads.assign(r.d.spreads.begin(), r.d.spreads.end());
     const double mMax = r.peak;
     const double m0 = d.knots.front().right, m1 = d.knots.back().left;
     for (EnergyKnot& k : d.knots) {

@@ -154,7 +154,7 @@ std::array<float, 51> ReadDiagram(const Model& m, const std::array<float, 51>& p
 LtbMomentReader::LtbMomentReader(const Model& m) : m_(m), bends_(!BendsNothing(m)) {
     if (!bends_) return;
     loads_ = LoadsOfCombination(m);
-    points_ = LtbDiagram(m);
+    points_ = BentDiagram(m);
     diagram_ = ReadDiagram(m, points_, loads_);
 }
 
@@ -198,6 +198,7 @@ std::vector<double> KnotPlaces(const Model& m, const PlacedLoads& p, Stretch s) 
     const double length = m.member.MemberLength, margin = kOnPoint;
     const auto inside = [&](double xl) { return xl > s.from + margin && xl < s.to - margin; };
     std::vector<double> at;
+    at.reserve(49 + static_cast<std::size_t>(std::max<int>(m.analysis.DiagramSteps, 0)) + p.moments.size());
     if (GivenAsItIs(m)) {
         for (int j = 1; j < 50; ++j)
             if (inside(j / 50.0)) at.push_back(j / 50.0);
@@ -252,8 +253,12 @@ EnergyDiagram StretchDiagram(const Model& m, Stretch s, const LtbMomentReader& m
     };
     // The ends take the stretch's own side of a step there.
     const double first = moment(s.from, 1), last = moment(s.to, -1);
+    const std::vector<double> places = KnotPlaces(m, p, s);
+    e.knots.reserve(places.size() + 2);
+    e.forces.reserve(p.forces.size());
+    e.spreads.reserve(p.spreads.size());
     e.knots.push_back({0, first, first});
-    for (const double xl : KnotPlaces(m, p, s)) e.knots.push_back({unit(xl), moment(xl, -1), moment(xl, 1)});
+    for (const double xl : places) e.knots.push_back({unit(xl), moment(xl, -1), moment(xl, 1)});
     e.knots.push_back({1, last, last});
     for (const PlacedForce& f : p.forces) {
         const double xl = f.x / length;

@@ -29,6 +29,9 @@ struct PlacedLoads {
 };
 PlacedLoads LoadsOfCombination(const Model& m);
 
+// LtbDiagram of a member that bends (not BendsNothing).
+std::array<float, 51> BentDiagram(const Model& m);
+
 // The stretch's diagram for the energy solution (EnergyDiagram, in units of the stretch's own
 // length): knots at its ends (each end its own side of a step there) and at the moments
 // applied inside it, each with both sides (by statics the member needs no other: between them

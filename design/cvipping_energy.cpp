@@ -967,7 +967,7 @@ void AssembleTwist(const EnergyBeam& b, double length, const EnergyDiagram& d, d
     for (const EnergyForce& f : d.forces) p.w.r[2 * NearestNode(p.nodes, f.at)][0] += f.load * b.zg;
 }
 
-// A band of B, row by row: Q(s) = K - s W - s^2 H formed as it is factorised, its Cholesky
+// A band of B, row by row: Q(s) = K - s W - s^2 H formed whole (Combine), then its Cholesky
 // factor L (rows of B + 1: L(i, i - d)). Row i of L is kept at B + i: the B rows before the
 // first stand for unknowns outside the matrix (0 off the diagonal, 1 on it), so every row
 // reads the same B rows before it, and the band's own entries before its first column are 0
@@ -975,15 +975,40 @@ void AssembleTwist(const EnergyBeam& b, double length, const EnergyDiagram& d, d
 template <std::size_t B>
 using Bands = std::vector<std::array<double, B + 1>>;
 
-// Q(s) = K - s W - s^2 H row by row; an empty H (the held ends' linear pencil) is not read.
-template <bool kQuadratic, std::size_t B>
-double QAt(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, std::size_t i, std::size_t d) {
-    if constexpr (kQuadratic) return k.r[i][d] - s * (w.r[i][d] + s * h.r[i][d]);
-    return k.r[i][d] - s * w.r[i][d];
+// Entry by entry over `count` entries: out = a - c (b + c e), or a + c b where e is null. Each
+// entry takes the same products and sums as it would alone (none fused), several entries a
+// vector where the processor has them: the same bits on every processor. Q(s) = K - s W - s^2 H
+// is (K, W, H, s), the linear K - s W is (K, W, null, -s) (k + (-s) w is k - s w to the bit),
+// the pull's W + c H is (W, H, null, c).
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void Combine(const double* __restrict a,
+                                                                      const double* __restrict b,
+                                                                      const double* __restrict e, double c,
+                                                                      std::size_t count, double* __restrict out) {
+    if (e == nullptr) {
+        for (std::size_t i = 0; i < count; ++i) out[i] = a[i] + c * b[i];
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) out[i] = a[i] - c * (b[i] + c * e[i]);
 }
 
-template <bool kQuadratic, std::size_t B>
-bool FactorBandOf(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, Bands<B>& l) {
+// The entries of a band's rows, one after another.
+template <std::size_t B>
+const double* Entries(const Band<B>& a) {
+    return a.r.empty() ? nullptr : a.r.front().data();
+}
+
+// Q(s) = K - s W - s^2 H into q (K - s W where H is empty: the held ends' linear pencil).
+template <std::size_t B>
+void FormQ(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, Band<B>& q) {
+    q.r.resize(k.Size());
+    if (h.Size() == 0) Combine(Entries(k), Entries(w), nullptr, -s, k.Size() * (B + 1), q.r.front().data());
+    else Combine(Entries(k), Entries(w), Entries(h), s, k.Size() * (B + 1), q.r.front().data());
+}
+
+template <std::size_t B>
+bool FactorBand(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, Bands<B>& l) {
+    thread_local Band<B> q;
+    FormQ<B>(k, w, h, s, q);
     const std::size_t n = k.Size();
     l.resize(n + B);
     for (std::size_t i = 0; i < B; ++i) {
@@ -992,25 +1017,21 @@ bool FactorBandOf(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s
     }
     for (std::size_t i = 0; i < n; ++i) {
         std::array<double, B + 1>& li = l[B + i];
+        const std::array<double, B + 1>& qi = q.r[i];
         // L(i, j) for j = i - B .. i - 1, then the pivot.
         for (std::size_t d = B; d >= 1; --d) {
             const std::array<double, B + 1>& lj = l[B + i - d];
-            double v = QAt<kQuadratic>(k, w, h, s, i, d);
+            double v = qi[d];
             // Sum over m < j of L(i, m) L(j, m): m = i - e, e > d, and j - m = e - d <= B.
             for (std::size_t e = d + 1; e <= B; ++e) v -= li[e] * lj[e - d];
             li[d] = v / lj[0];
         }
-        double pivot = QAt<kQuadratic>(k, w, h, s, i, 0);
+        double pivot = qi[0];
         for (std::size_t d = 1; d <= B; ++d) pivot -= li[d] * li[d];
         if (!(pivot > 0)) return false;
         li[0] = std::sqrt(pivot);
     }
     return true;
-}
-
-template <std::size_t B>
-bool FactorBand(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, Bands<B>& l) {
-    return h.Size() == 0 ? FactorBandOf<false>(k, w, h, s, l) : FactorBandOf<true>(k, w, h, s, l);
 }
 
 // Solves L L' x = y in place (L as FactorBand keeps it).
@@ -1066,29 +1087,28 @@ Forms FormsOf(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::span<co
     return h.Size() == 0 ? FormsOfPencil<false>(k, w, h, x) : FormsOfPencil<true>(k, w, h, x);
 }
 
-// y = (W + c H) x.
-template <bool kQuadratic, std::size_t B>
-void PullPencil(const Band<B>& w, const Band<B>& h, double c, std::span<const double> x, std::span<double> y) {
+// y = (W + c H) x (W x where H is empty).
+template <std::size_t B>
+void Pull(const Band<B>& w, const Band<B>& h, double c, std::span<const double> x, std::span<double> y) {
+    thread_local Band<B> combined;
+    const Band<B>* a = &w;
+    if (h.Size() != 0) {
+        combined.r.resize(w.Size());
+        Combine(Entries(w), Entries(h), nullptr, c, w.Size() * (B + 1), combined.r.front().data());
+        a = &combined;
+    }
     const std::size_t n = x.size();
-    const auto at = [&](std::size_t i, std::size_t d) {
-        if constexpr (kQuadratic) return w.r[i][d] + c * h.r[i][d];
-        return w.r[i][d];
-    };
     const auto row = [&](std::size_t i, std::size_t reach) {
-        double v = at(i, 0) * x[i];
+        const std::array<double, B + 1>& ai = a->r[i];
+        double v = ai[0] * x[i];
         for (std::size_t d = 1; d <= reach; ++d) {
-            const double a = at(i, d);
-            v += a * x[i - d];
-            y[i - d] += a * x[i];
+            v += ai[d] * x[i - d];
+            y[i - d] += ai[d] * x[i];
         }
         y[i] = v;
     };
     for (std::size_t i = 0; i < n && i < B; ++i) row(i, i);
     for (std::size_t i = B; i < n; ++i) row(i, B);
-}
-template <std::size_t B>
-void Pull(const Band<B>& w, const Band<B>& h, double c, std::span<const double> x, std::span<double> y) {
-    h.Size() == 0 ? PullPencil<false>(w, h, c, x, y) : PullPencil<true>(w, h, c, x, y);
 }
 
 // The Rayleigh functional: the positive root of k - p w - p^2 h = 0 (k > 0, h >= 0); infinite

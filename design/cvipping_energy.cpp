@@ -1129,8 +1129,8 @@ double RayleighFunctional(const Forms& f) {
 // functional, tries to close the bracket at hi (1 - kBracket), and else moves lo or hi to
 // nine tenths of the way up: the bracket shrinks every round, and the twist's functional
 // converges quadratically once lo is near. The path only decides the cost: the first shifts
-// stepping down, a closing tried after the first round, a round more from the shift it has,
-// each keeps lo proven and hi above the lowest factor, and what is returned is a shift whose
+// stepping down, a closing tried after the first round, a round more from the shift it has, a
+// closing tried where the functional's last two falls say it has settled, each keeps lo proven and hi above the lowest factor, and what is returned is a shift whose
 // factorisation succeeded at or above hi (1 - kBracket) (or the bisection's lo): within
 // kBracket below the lowest factor, whichever way it came. An empty H is the linear pencil.
 //
@@ -1160,6 +1160,8 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
             hi = p;
         }
     }
+    // The twist's functional before the round, and the relative fall of the round before.
+    double last = hi, fellBefore = std::numeric_limits<double>::quiet_NaN();
     y.resize(phi.size());
     // The first shift at four fifths of the start's functional, where the start is near the
     // mode: K = Q(0) is positive definite (the sum of stiffnesses each positive definite with
@@ -1193,7 +1195,20 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
         for (std::size_t i = 0; i < y.size(); ++i) phi[i] = y[i] / size;
         const double before = hi;
         const Forms f = FormsOf<B>(k, w, h, phi);
-        hi = std::min(hi, RayleighFunctional(f));
+        const double functionalNow = RayleighFunctional(f);
+        hi = std::min(hi, functionalNow);
+        // Inverse iteration from one shift lowers the functional's error e by a ratio r a
+        // round, so the fall of a round is e (1 - r) of the error before it, the ratio of two
+        // falls is r, and what is left after this round about fell^2 / fellBefore. Where that
+        // lies within kSettled of the bracket, the closing is tried (a later shift only nearer
+        // the factor makes r smaller still, the guess larger than what is left).
+        constexpr double kSettled = 0.25;
+        const double fell = (last - functionalNow) / functionalNow;
+        const bool settled = fell >= 0 && fellBefore > 0 && fell * fell <= kSettled * kBracket * fellBefore;
+        if (std::isfinite(functionalNow)) {
+            fellBefore = fell;
+            last = functionalNow;
+        }
         double s;
         if (!std::isfinite(hi)) {
             // No twist does work yet: a larger shift, from the scale of the twist's own terms.
@@ -1211,7 +1226,7 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
             // once. The bracket is the same either way (a closing returned only where its
             // factorisation succeeds, a failed one lowers hi).
             const bool early = round == 0 && lo > 0 && moved > kEarlyClose;
-            if (moved <= kBracket || early) {
+            if (moved <= kBracket || early || settled) {
                 const double closing = hi * (1 - kBracket);
                 if (closing <= lo) return lo;
                 if (FactorBand<B>(k, w, h, closing, trial)) return closing;

@@ -514,6 +514,16 @@ SegmentMoments SegmentMomentsOf(const Model& m, Stretch s, const LtbMomentReader
     return sm;
 }
 
+float SegmentDesignMoment(const Model& m, Stretch s, const LtbMomentReader& moments) {
+    const bool bends = moments.Bends();
+    const std::array<float, 2> ends = EndMoments(bends, s, moments);
+    float design = std::fabs(ends[1]) > std::fabs(ends[0]) ? ends[1] : ends[0];
+    EachMomentBetween(m, bends, s, ends, moments, [&](double, float v, bool exact) {
+        if (LargerMoment(v, exact, design)) design = v;
+    });
+    return design;
+}
+
 MomentSignReading::MomentSignReading(int sign) { readSign = sign; }
 MomentSignReading::~MomentSignReading() { readSign = 0; }
 

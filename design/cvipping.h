@@ -224,6 +224,8 @@ SegmentMoments SegmentMomentsOf(const Model& m, Stretch s);
 // (LtbMomentReader of m, design/cvipping_stretch.h).
 class LtbMomentReader;
 SegmentMoments SegmentMomentsOf(const Model& m, Stretch s, const LtbMomentReader& moments);
+// Its design moment alone, for a caller that reads nothing else of it.
+float SegmentDesignMoment(const Model& m, Stretch s, const LtbMomentReader& moments);
 
 // The diagram of a stretch at its ends, `start` and `end` (each its own side, as
 // SegmentMomentsOf reads them), and at its quarter points, read at their places; at a quarter

@@ -317,7 +317,7 @@ double StretchPeak(const Model& m, Stretch s, const EnergyDiagram& d) {
 double StretchPeak(const Model& m, Stretch s, const EnergyDiagram& d, const LtbMomentReader& moments,
                    const float* design) {
     if (PeakOfDiagram(m, d)) return LargestMoment(d);
-    const float moment = design ? *design : SegmentMomentsOf(m, s, moments).design;
+    const float moment = design ? *design : SegmentDesignMoment(m, s, moments);
     return std::fabs(static_cast<double>(moment)) * 1e6;
 }
 

@@ -20,6 +20,17 @@
 
 namespace velkona::CVipping {
 
+namespace {
+
+PlacedSpread Spread(double x0, double x1, double q0, double q1) {
+    PlacedSpread s{x0, x1, q0, q1};
+    s.beta = x1 > x0 ? (q1 - q0) / (x1 - x0) : 0;
+    s.alpha = q0 - s.beta * x0;
+    return s;
+}
+
+}  // namespace
+
 PlacedLoads LoadsOfCombination(const Model& m) {
     PlacedLoads p;
     p.forces.reserve(56);
@@ -47,14 +58,14 @@ PlacedLoads LoadsOfCombination(const Model& m) {
     };
     for (std::size_t i = 0; i <= 4 && combined; ++i) {
         const double q = factor(l.UniformLoadCase[i]) * l.UniformLoad[i];
-        if (l.UniformLoadDir[i] != 0 && q != 0) p.spreads.push_back({0, length, q, q});
+        if (l.UniformLoadDir[i] != 0 && q != 0) p.spreads.push_back(Spread(0, length, q, q));
     }
     for (std::size_t i = 1; i <= 3 && combined; ++i) {
         if (l.PartialLoadDir[i] == 0.0f) continue;
         const member_ends::TrapezoidSpan s = member_ends::TrapezoidOnMember(
             l.PartialLoadX1[i], l.PartialLoadX2[i], l.PartialLoadQ1[i], l.PartialLoadQ2[i], length);
         const double f = factor(l.PartialLoadCase[i]);
-        if (s.acts && f != 0) p.spreads.push_back({s.x1, s.x2, f * s.q1, f * s.q2});
+        if (s.acts && f != 0) p.spreads.push_back(Spread(s.x1, s.x2, f * s.q1, f * s.q2));
     }
     for (std::size_t i = 1; i <= 8; ++i) {
         if (l.PointLoadDir[i] == 0 || l.PointLoad[i] == 0) continue;
@@ -94,7 +105,7 @@ double SpanMoment(const PlacedLoads& p, double a, double b, double x, int side, 
     for (const PlacedSpread& s : p.spreads) {
         const double c0 = std::max(s.x0, a), c1 = std::min(s.x1, b);
         if (!(c1 > c0)) continue;
-        const double beta = s.x1 > s.x0 ? (s.q1 - s.q0) / (s.x1 - s.x0) : 0, alpha = s.q0 - beta * s.x0;
+        const double beta = s.beta, alpha = s.alpha;
         // Int_c0^min(at, c1) q(t) (at - t) dt, in t measured from a for the digits' sake.
         const double al = alpha + beta * a;
         const auto moment = [&](double at) {

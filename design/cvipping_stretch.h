@@ -21,6 +21,8 @@ struct PlacedMoment {
 };
 struct PlacedSpread {
     double x0 = 0, x1 = 0, q0 = 0, q1 = 0;
+    // q(x) = alpha + beta x (kN/m, x in m), worked out once for every place that reads it.
+    double beta = 0, alpha = 0;
 };
 struct PlacedLoads {
     std::vector<PlacedForce> forces;

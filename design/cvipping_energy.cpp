@@ -101,7 +101,11 @@ struct Band {
     using Row = std::array<double, B + 1>;
     std::vector<Row> r;
     std::size_t Size() const { return r.size(); }
-    void Clear(std::size_t n) { r.assign(n, Row{}); }
+    // All bits 0 is 0.0: the rows cleared as one block.
+    void Clear(std::size_t n) {
+        r.resize(n);
+        if (n > 0) std::memset(r.data(), 0, n * sizeof(Row));
+    }
     void Add(std::size_t i, std::size_t j, double v) {
         if (i >= j) r[i][i - j] += v;
         else r[j][j - i] += v;
@@ -827,7 +831,7 @@ const ShapeMoments& Moments() {
 }
 
 // Adds an element's block to rows row .. row + 3 of a band of 3: entry (i, j) at d = i - j.
-void AddLower(Band<kTwistBand>& a, std::size_t row, const Lower& e) {
+inline void AddLower(Band<kTwistBand>& a, std::size_t row, const Lower& e) {
     std::array<double, kTwistBand + 1>* r = a.r.data() + row;
     r[0][0] += e[0];
     r[1][1] += e[1];

@@ -357,24 +357,22 @@ void ReadAlong(const EnergyDiagram& d, IntervalMoment& m, std::size_t& held, Rea
     Reading* r = out.r.data();
     std::size_t count = 0;
     double largest = 0;
-    // The last reading whose right side is not 0, while only readings of 0 follow it.
-    constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
-    std::size_t from = kNone;
-    const auto take = [&](double at, double left, double right, std::size_t k) {
-        const std::size_t i = count++;
-        r[i] = {at, left, right, k};
-        largest = std::max(largest, std::max(std::fabs(left), std::fabs(right)));
-        if (left == 0 && right == 0) return;
-        if (from != kNone) {
-            const double a = r[from].right;
-            if ((a < 0 && left > 0) || (a > 0 && left < 0)) out.changes.emplace_back(from, i);
-        }
-        from = right != 0 ? i : kNone;
-    };
+    // The last reading whose right side is not 0, while only readings of 0 follow it, and that
+    // side (0 for none: no change of sign from it).
+    std::size_t from = 0;
+    double fromSide = 0;
+    const auto changes = [&](double left) { return (fromSide < 0 && left > 0) || (fromSide > 0 && left < 0); };
     int next = 1;  // the next equal part
     for (std::size_t k = 0; k < knots; ++k) {
         const EnergyKnot& knot = d.knots[k];
-        take(knot.at, knot.left, knot.right, k);
+        r[count] = {knot.at, knot.left, knot.right, k};
+        largest = std::max(largest, std::max(std::fabs(knot.left), std::fabs(knot.right)));
+        if (knot.left != 0 || knot.right != 0) {
+            if (changes(knot.left)) out.changes.emplace_back(from, count);
+            from = count;
+            fromSide = knot.right;
+        }
+        ++count;
         if (k + 1 == knots) break;
         const double end = d.knots[k + 1].at;
         // The first equal part inside the interval (one at the knot itself is its reading).
@@ -386,7 +384,14 @@ void ReadAlong(const EnergyDiagram& d, IntervalMoment& m, std::size_t& held, Rea
             const double x = static_cast<double>(next) / kReadings;
             if (!(x < end)) break;
             const double v = walk(x);
-            take(x, v, v, k);
+            r[count] = {x, v, v, k};
+            largest = std::max(largest, std::fabs(v));
+            if (v != 0) {
+                if (changes(v)) out.changes.emplace_back(from, count);
+                from = count;
+                fromSide = v;
+            }
+            ++count;
         }
     }
     out.count = count;

@@ -2,6 +2,7 @@
 // combination only what decides its Mcr, and for the governing segment's texts the rest once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <cstdint>
 #include <string>
@@ -141,6 +142,41 @@ TEST(LtbSegmentSolutions, BetweenForksTheBoundIsTheLoadLevelSolution) {
         }
     }
     EXPECT_GE(compared, 8);
+}
+
+// A recalculation's segments share one reading of the combination's loads and diagram, and
+// each segment's energy solution takes the design moment its segment read from it. Each
+// segment's Mcr is what the segment read on its own gives: the lower of its closed form and
+// its load-level solution, each with its own design moment (a partial load makes the solution's
+// largest moment that design moment). The IPE with its loads on the top flange (the solution
+// lowers Mcr), a partial load over the first two segments added.
+TEST(LtbSegmentSolutions, EachSegmentReadsItsOwnMomentsFromTheSharedReading) {
+    // The energy solution's proven convergence; the stored C1 (32 bits) sits well inside it.
+    constexpr double kSolution = 1e-6;
+    Model m = RestrainedIpe300(3);
+    Loads& l = m.loads;
+    l.PartialLoadQ1[1] = 6;
+    l.PartialLoadQ2[1] = 12;
+    l.PartialLoadX1[1] = 0.5f;
+    l.PartialLoadX2[1] = 2.5f;
+    l.PartialLoadDir[1] = 1;
+    l.PartialLoadCase[1] = 0;
+    CalculateOrFail(m);
+    CVipping::CalcLtbSegments(m);
+    const DesignValues& d = m.design;
+    ASSERT_EQ(d.LateralRestraintCountUsed, 3);
+    int levelGoverns = 0;
+    for (int i = 0; i <= 3; ++i) {
+        SCOPED_TRACE("segment " + std::to_string(i));
+        const CVipping::Stretch s = CVipping::SegmentStretch(i, 3);
+        const float design = CVipping::SegmentMomentsOf(m, s).design;
+        const double closed = CVipping::SegmentCriticalMoment(m, d.SegmentC1[size_t(i)], d.SegmentC3[size_t(i)], design);
+        const double level = CVipping::SegmentLoadLevelMcr(m, s);
+        ASSERT_GT(level, 0);
+        levelGoverns += level < closed;
+        EXPECT_NEAR(d.SegmentMcr[size_t(i)], std::min(closed, level), kSolution * closed);
+    }
+    EXPECT_GE(levelGoverns, 2);
 }
 
 }  // namespace

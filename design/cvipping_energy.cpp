@@ -1091,8 +1091,41 @@ Forms FormsOfPencil(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::s
     for (std::size_t i = B; i < n; ++i) row(i, B);
     return f;
 }
+
+// The twist's forms (a band of 3, all three matrices) four entries of a row a vector: lane d
+// sums K(i, i - d) x(i - d) x(i) over the rows (twice off the diagonal), the lanes added at the
+// end. Each lane takes the same products and sums on every processor (none fused), so the
+// bits do not depend on the processor; they differ from a row's sum taken entry by entry only
+// by rounding.
+using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] Forms TwistForms(const double* k, const double* w,
+                                                                          const double* h, const double* x,
+                                                                          std::size_t n) {
+    Lanes sk{}, sw{}, sh{};
+    const auto row = [&](std::size_t i, const Lanes& before) {
+        // before: x(i), 2 x(i - 1), 2 x(i - 2), 2 x(i - 3).
+        const Lanes p = before * x[i];
+        Lanes a, b, c;
+        std::memcpy(&a, k + 4 * i, sizeof a);
+        std::memcpy(&b, w + 4 * i, sizeof b);
+        std::memcpy(&c, h + 4 * i, sizeof c);
+        sk += a * p;
+        sw += b * p;
+        sh += c * p;
+    };
+    // The first rows reach no further than the matrix (the band's entries before its first
+    // column are 0, and so are the unknowns taken for them here).
+    const auto at = [&](std::size_t i, std::size_t d) { return i >= d ? 2 * x[i - d] : 0.0; };
+    for (std::size_t i = 0; i < n && i < 3; ++i) row(i, Lanes{x[i], at(i, 1), at(i, 2), at(i, 3)});
+    for (std::size_t i = 3; i < n; ++i) row(i, Lanes{x[i], 2 * x[i - 1], 2 * x[i - 2], 2 * x[i - 3]});
+    return {((sk[0] + sk[1]) + sk[2]) + sk[3], ((sw[0] + sw[1]) + sw[2]) + sw[3], ((sh[0] + sh[1]) + sh[2]) + sh[3]};
+}
+
 template <std::size_t B>
 Forms FormsOf(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::span<const double> x) {
+    if constexpr (B == kTwistBand) {
+        if (h.Size() != 0 && !x.empty()) return TwistForms(Entries(k), Entries(w), Entries(h), x.data(), x.size());
+    }
     return h.Size() == 0 ? FormsOfPencil<false>(k, w, h, x) : FormsOfPencil<true>(k, w, h, x);
 }
 

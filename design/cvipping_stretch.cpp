@@ -88,19 +88,28 @@ PlacedLoads LoadsOfCombination(const Model& m) {
 namespace {
 
 // The moment (kNm) that the loads standing inside (a, b) (m) make at x on a simply supported
-// span a..b; an applied moment at x itself is taken on the side `side`.
-double SpanMoment(const PlacedLoads& p, double a, double b, double x, int side, double rounding, double length) {
+// span a..b, either side of an applied moment at x itself: {just left, just right}. The two take
+// every other load's part alike, added in the same order.
+std::array<double, 2> SpanMomentSides(const PlacedLoads& p, double a, double b, double x, double rounding,
+                                      double length) {
     const double span = b - a;
     // A moment within the rounding of an inner point is that point's step; one near an end is
     // the member's, inside it.
     const double from = a > 0 ? a + rounding : a, to = b < length ? b - rounding : b;
-    double m = 0;
+    std::array<double, 2> m{0, 0};
+    const auto add = [&m](double v) {
+        m[0] += v;
+        m[1] += v;
+    };
     for (const PlacedForce& f : p.forces)
-        if (f.x > a && f.x < b) m += f.load * (x <= f.x ? (x - a) * (b - f.x) : (f.x - a) * (b - x)) / span;
+        if (f.x > a && f.x < b) add(f.load * (x <= f.x ? (x - a) * (b - f.x) : (f.x - a) * (b - x)) / span);
     for (const PlacedMoment& c : p.moments) {
         if (!(c.x > from && c.x < to)) continue;
-        const bool right = std::fabs(x - c.x) <= rounding ? side > 0 : x > c.x;
-        m += c.moment * (right ? (b - x) : -(x - a)) / span;
+        const bool at = std::fabs(x - c.x) <= rounding;
+        for (const int side : {0, 1}) {
+            const bool right = at ? side > 0 : x > c.x;
+            m[static_cast<std::size_t>(side)] += c.moment * (right ? (b - x) : -(x - a)) / span;
+        }
     }
     for (const PlacedSpread& s : p.spreads) {
         const double c0 = std::max(s.x0, a), c1 = std::min(s.x1, b);
@@ -114,9 +123,14 @@ double SpanMoment(const PlacedLoads& p, double a, double b, double x, int side, 
             const auto prim = [&](double t) { return al * (y * t - t * t / 2) + beta * (y * t * t / 2 - t * t * t / 3); };
             return prim(u) - prim(lo);
         };
-        m += moment(b) * (x - a) / span - moment(x);
+        add(moment(b) * (x - a) / span - moment(x));
     }
     return m;
+}
+
+// The same on the side `side` alone (-1 or 0 just left, +1 just right).
+double SpanMoment(const PlacedLoads& p, double a, double b, double x, int side, double rounding, double length) {
+    return SpanMomentSides(p, a, b, x, rounding, length)[side > 0 ? 1 : 0];
 }
 
 // The diagram's value at point j on side `side` (the step of a moment standing there).
@@ -257,6 +271,14 @@ EnergyDiagram StretchDiagram(const Model& m, Stretch s, const LtbMomentReader& m
     // strips' of the analysis, also at a segment's ends); a diagram given as it is, its points.
     const double start = MomentAt(m, d, p, 0, 1), end = MomentAt(m, d, p, 1, -1);
     const bool given = GivenAsItIs(m);
+    // Both sides of the place xl at once, {just left, just right}.
+    const auto sides = [&](double xl) -> std::array<double, 2> {
+        if (given) return {MomentAt(m, d, p, xl, -1) * 1e6, MomentAt(m, d, p, xl, 1) * 1e6};
+        const double x = std::clamp(xl, 0.0, 1.0) * length;
+        const double chord = start + (end - start) * x / length;
+        const std::array<double, 2> span = SpanMomentSides(p, 0, length, x, kOnPoint * length, length);
+        return {(chord + span[0]) * 1e6, (chord + span[1]) * 1e6};
+    };
     const auto moment = [&](double xl, int side) {
         if (given) return MomentAt(m, d, p, xl, side) * 1e6;
         const double x = std::clamp(xl, 0.0, 1.0) * length;
@@ -269,7 +291,10 @@ EnergyDiagram StretchDiagram(const Model& m, Stretch s, const LtbMomentReader& m
     e.forces.reserve(p.forces.size());
     e.spreads.reserve(p.spreads.size());
     e.knots.push_back({0, first, first});
-    for (const double xl : places) e.knots.push_back({unit(xl), moment(xl, -1), moment(xl, 1)});
+    for (const double xl : places) {
+        const std::array<double, 2> both = sides(xl);
+        e.knots.push_back({unit(xl), both[0], both[1]});
+    }
     e.knots.push_back({1, last, last});
     for (const PlacedForce& f : p.forces) {
         const double xl = f.x / length;

@@ -305,6 +305,37 @@ struct Diagram {
     }
 };
 
+// The knot intervals' moments of one diagram, each built the first time it is asked for: the
+// mesh and the elements read the same intervals. Kept from call to call (KnotIntervals), begun
+// anew for each diagram. Building leaves an interval's sweep (Along) at its start, and the
+// mesh reads only by At and by walks of their own, so the elements find every sweep at its
+// start.
+class IntervalMoments {
+public:
+    void Begin(const EnergyDiagram& d) {
+        d_ = &d;
+        if (moments_.size() < d.knots.size()) moments_.resize(d.knots.size());
+        built_.assign(d.knots.size(), 0);
+    }
+    const IntervalMoment& operator[](std::size_t k) {
+        if (!built_[k]) {
+            moments_[k].Build(*d_, k);
+            built_[k] = 1;
+        }
+        return moments_[k];
+    }
+
+private:
+    const EnergyDiagram* d_ = nullptr;
+    std::vector<IntervalMoment> moments_;
+    std::vector<unsigned char> built_;
+};
+
+IntervalMoments& KnotIntervals() {
+    thread_local IntervalMoments intervals;
+    return intervals;
+}
+
 // ---- the mesh and its matrices ----------------------------------------------------------------
 
 // Gauss-Legendre, four points on [0, 1]: exact to degree 7.
@@ -349,8 +380,8 @@ struct Readings {
     std::vector<std::pair<std::size_t, std::size_t>> changes;
 };
 
-// Into `out`; m is left holding the knot interval `held` (d.knots.size() for none).
-void ReadAlong(const EnergyDiagram& d, IntervalMoment& m, std::size_t& held, Readings& out) {
+// Into `out`, the diagram's intervals from `intervals`.
+void ReadAlong(const EnergyDiagram& d, IntervalMoments& intervals, Readings& out) {
     const std::size_t knots = d.knots.size();
     if (out.r.size() < knots + kReadings) out.r.resize(knots + kReadings);
     out.changes.clear();
@@ -378,8 +409,7 @@ void ReadAlong(const EnergyDiagram& d, IntervalMoment& m, std::size_t& held, Rea
         // The first equal part inside the interval (one at the knot itself is its reading).
         while (next < kReadings && !(static_cast<double>(next) / kReadings > knot.at)) ++next;
         if (!(next < kReadings && static_cast<double>(next) / kReadings < end)) continue;
-        m.Build(d, held = k);
-        IntervalMoment::Walk walk(m);
+        IntervalMoment::Walk walk(intervals[k]);
         for (; next < kReadings; ++next) {
             const double x = static_cast<double>(next) / kReadings;
             if (!(x < end)) break;
@@ -457,16 +487,14 @@ double ZeroBetween(const IntervalMoment& m, double a, double fa, double b, doubl
 // mode's higher derivatives: a node there keeps the elements' fourth-order convergence (see the
 // note at the top), which a zero inside an element slows (a single-symmetric I, 16 elements
 // over a diagram from -300 to 75 kNm: 9.5e-5 above the converged factor, 4e-5 with the node).
-void SignChanges(const EnergyDiagram& d, const Readings& readings, IntervalMoment& m, std::size_t& held,
-                 std::vector<double>& zeros) {
+void SignChanges(const Readings& readings, IntervalMoments& intervals, std::vector<double>& zeros) {
     const Reading* r = readings.r.data();
     for (const auto& [i, j] : readings.changes) {
         if (j > i + 1) {
             zeros.push_back(r[i + 1].at);
             continue;
         }
-        if (held != r[i].interval) m.Build(d, held = r[i].interval);
-        zeros.push_back(ZeroBetween(m, r[i].at, r[i].right, r[j].at, r[j].left));
+        zeros.push_back(ZeroBetween(intervals[r[i].interval], r[i].at, r[i].right, r[j].at, r[j].left));
     }
 }
 
@@ -475,14 +503,14 @@ void SignChanges(const EnergyDiagram& d, const Readings& readings, IntervalMomen
 void Nodes(const EnergyDiagram& d, double longest, bool atKnots, std::vector<double>& nodes) {
     // Within the stretch where the diagram lives, as many elements as over the whole.
     thread_local Readings readings;
-    thread_local IntervalMoment m;
-    std::size_t held = d.knots.size();  // the knot interval m holds
-    ReadAlong(d, m, held, readings);
+    IntervalMoments& intervals = KnotIntervals();
+    intervals.Begin(d);
+    ReadAlong(d, intervals, readings);
     const Live live = LiveStretch(readings);
     const double livingLongest = longest * (live.to - live.from);
     thread_local std::vector<double> at, fixed, merged;
     at.assign({0.0, 1.0, live.from, live.to});
-    SignChanges(d, readings, m, held, at);
+    SignChanges(readings, intervals, at);
     for (const EnergyForce& f : d.forces) at.push_back(f.at);
     for (const EnergySpread& s : d.spreads) {
         at.push_back(s.from);
@@ -888,8 +916,8 @@ void AssembleTwist(const EnergyBeam& b, double length, const EnergyDiagram& d, d
     const ShapeMoments& sm = Moments();
     const Diagram dg{d};
     const bool wagner = b.zjTop != 0 || b.zjBot != 0;
-    thread_local IntervalMoment moment;
-    std::size_t k = 0, read = d.knots.size();  // the knot interval, and the one `moment` reads
+    IntervalMoments& intervals = KnotIntervals();  // begun by Nodes
+    std::size_t k = 0;  // the knot interval
     // The stiffness of an element depends on its length alone (and the section's): elements of
     // one length share it.
     Lower warpingD2{}, torsionD1{};
@@ -902,7 +930,7 @@ void AssembleTwist(const EnergyBeam& b, double length, const EnergyDiagram& d, d
     for (std::size_t e = 0; e + 1 < p.nodes.size(); ++e) {
         const double x0 = p.nodes[e], x1 = p.nodes[e + 1], h = x1 - x0, mid = (x0 + x1) / 2;
         while (k + 2 < d.knots.size() && d.knots[k + 1].at <= mid) ++k;
-        if (read != k) moment.Build(d, read = k);
+        const IntervalMoment& moment = intervals[k];
         // The integrals are over t (dx = h dt), and each slope (unknowns 1 and 3) of an
         // entry's pair is per unit t: scaled to x / l by h.
         const double h2 = h * h, h3 = h2 * h;

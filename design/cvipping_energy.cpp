@@ -1218,7 +1218,6 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
     // round saved where it does, one factorisation lost where it does not.
     constexpr double kEarlyClose = 0.07;
     thread_local Bands<B> factor, trial;
-    if (ceiling > 0 && FactorBand<B>(k, w, h, ceiling * (1 + kCeilingMargin), factor)) return 0;
     thread_local std::vector<double> y, phi;
     const auto functional = [&](std::span<const double> x) { return RayleighFunctional(FormsOf<B>(k, w, h, x)); };
     // The start of the least functional.
@@ -1229,6 +1228,14 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
             phi = starts[i];
             hi = p;
         }
+    }
+    // The ceiling: a start's functional at or below the shift tried there is an upper end at
+    // or below it, so Q is not positive definite there, its factorisation would fail, and the
+    // factor is solved as without a ceiling; else the factorisation decides. Either way the
+    // same factorisations follow, from the same start.
+    if (ceiling > 0) {
+        const double tried = ceiling * (1 + kCeilingMargin);
+        if (!(hi <= tried) && FactorBand<B>(k, w, h, tried, factor)) return 0;
     }
     // The twist's functional before the round, and the relative fall of the round before.
     double last = hi, fellBefore = std::numeric_limits<double>::quiet_NaN();

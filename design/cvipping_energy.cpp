@@ -1071,6 +1071,25 @@ bool FactorBand(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, 
     return true;
 }
 
+// Four doubles a vector (two halves where the processor has no vectors of four).
+using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
+
+// The back substitution of a band of 3 from row 3 on (rows of L at l + 4 i): the three
+// unknowns a row's value reaches are taken a vector, each x(i - d) - L(i, i - d) v, the same
+// product and difference as alone (none fused): the same bits on every processor.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void TwistBack(const double* l, double* x, std::size_t n) {
+    for (std::size_t i = n; i-- > 3;) {
+        Lanes li;
+        std::memcpy(&li, l + 4 * i, sizeof li);
+        const double v = x[i] / li[0];
+        Lanes reach;
+        std::memcpy(&reach, x + i - 3, sizeof reach);
+        reach -= Lanes{li[3], li[2], li[1], li[0]} * v;
+        std::memcpy(x + i - 3, &reach, sizeof reach);
+        x[i] = v;
+    }
+}
+
 // Solves L L' x = y in place (L as FactorBand keeps it).
 template <std::size_t B>
 void SolveBand(const Bands<B>& l, std::span<double> x) {
@@ -1089,7 +1108,11 @@ void SolveBand(const Bands<B>& l, std::span<double> x) {
         x[i] = v;
         for (std::size_t d = 1; d <= reach; ++d) x[i - d] -= li[d] * v;
     };
-    for (std::size_t i = n; i-- > B;) back(i, B);
+    if constexpr (B == kTwistBand) {
+        if (n > B) TwistBack(l[B].data(), x.data(), n);
+    } else {
+        for (std::size_t i = n; i-- > B;) back(i, B);
+    }
     for (std::size_t i = std::min(n, B); i-- > 0;) back(i, i);
 }
 
@@ -1125,7 +1148,6 @@ Forms FormsOfPencil(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::s
 // end. Each lane takes the same products and sums on every processor (none fused), so the
 // bits do not depend on the processor; they differ from a row's sum taken entry by entry only
 // by rounding.
-using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
 [[gnu::noinline, gnu::target_clones("avx2", "default")]] Forms TwistForms(const double* k, const double* w,
                                                                           const double* h, const double* x,
                                                                           std::size_t n) {
@@ -1157,6 +1179,26 @@ Forms FormsOf(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::span<co
     return h.Size() == 0 ? FormsOfPencil<false>(k, w, h, x) : FormsOfPencil<true>(k, w, h, x);
 }
 
+// y = A x from row 3 on for a band of 3 (rows of A at a + 4 i), the first rows done: a row's
+// sum entry by entry, what it adds to the three before a vector, each y(i - d) + A(i, i - d)
+// x(i) the same product and sum as alone (none fused): the same bits on every processor.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void TwistPull(const double* a, const double* x, double* y,
+                                                                        std::size_t n) {
+    for (std::size_t i = 3; i < n; ++i) {
+        Lanes ai;
+        std::memcpy(&ai, a + 4 * i, sizeof ai);
+        double v = ai[0] * x[i];
+        v += ai[1] * x[i - 1];
+        v += ai[2] * x[i - 2];
+        v += ai[3] * x[i - 3];
+        Lanes before;
+        std::memcpy(&before, y + i - 3, sizeof before);
+        before += Lanes{ai[3], ai[2], ai[1], ai[0]} * x[i];
+        std::memcpy(y + i - 3, &before, sizeof before);
+        y[i] = v;
+    }
+}
+
 // y = (W + c H) x (W x where H is empty).
 template <std::size_t B>
 void Pull(const Band<B>& w, const Band<B>& h, double c, std::span<const double> x, std::span<double> y) {
@@ -1178,7 +1220,11 @@ void Pull(const Band<B>& w, const Band<B>& h, double c, std::span<const double> 
         y[i] = v;
     };
     for (std::size_t i = 0; i < n && i < B; ++i) row(i, i);
-    for (std::size_t i = B; i < n; ++i) row(i, B);
+    if constexpr (B == kTwistBand) {
+        if (n > B) TwistPull(Entries(*a), x.data(), y.data(), n);
+    } else {
+        for (std::size_t i = B; i < n; ++i) row(i, B);
+    }
 }
 
 // The Rayleigh functional: the positive root of k - p w - p^2 h = 0 (k > 0, h >= 0); infinite

@@ -1179,6 +1179,24 @@ Forms FormsOf(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::span<co
     return h.Size() == 0 ? FormsOfPencil<false>(k, w, h, x) : FormsOfPencil<true>(k, w, h, x);
 }
 
+// The largest |x(i)| (a NaN passed over, as std::max passes it over), four a vector: the
+// largest of a set is the same whichever way it is read.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] double LargestSize(const double* x, std::size_t n) {
+    const Lanes zero{};
+    Lanes most{};
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Lanes v;
+        std::memcpy(&v, x + i, sizeof v);
+        const Lanes size = v < zero ? -v : v;
+        most = most < size ? size : most;
+    }
+    double largest = 0;
+    for (std::size_t lane = 0; lane < 4; ++lane) largest = std::max(largest, most[lane]);
+    for (; i < n; ++i) largest = std::max(largest, std::fabs(x[i]));
+    return largest;
+}
+
 // y = A x from row 3 on for a band of 3 (rows of A at a + 4 i), the first rows done: a row's
 // sum entry by entry, what it adds to the three before a vector, each y(i - d) + A(i, i - d)
 // x(i) the same product and sum as alone (none fused): the same bits on every processor.
@@ -1312,8 +1330,7 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
         const double shiftSum = lo + (std::isfinite(hi) ? hi : lo);
         Pull<B>(w, h, shiftSum, phi, y);
         SolveBand<B>(factor, y);
-        double size = 0;
-        for (const double v : y) size = std::max(size, std::fabs(v));
+        const double size = LargestSize(y.data(), y.size());
         if (!(size > 0) || !std::isfinite(size)) break;
         for (std::size_t i = 0; i < y.size(); ++i) phi[i] = y[i] / size;
         const double before = hi;

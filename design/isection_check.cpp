@@ -2,6 +2,8 @@
 // with the three section control lines.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -199,6 +201,52 @@ private:
     bool same_ = false;  // the first station's answer holds for every station
 };
 
+// The classes under N and M about one axis, kept for the forces they were found for: the
+// stations of a check often repeat a moment (a station on each side of a point load, a peak on
+// a grid station), and the classification is a good share of a station's cost.
+//
+// Why a kept class may be taken again: ClassifyY and ClassifyZ read the two forces, the
+// section's geometry, its area and second moments and the material, none of which a station's
+// rows write (they write design values and the moduli used), and write nothing but the web's and
+// the flange's classes (ClassResult, ClassifyWork), which a hit writes as the call did. The same
+// two forces, compared bit for bit, give the same three classes; a fault the routine raises
+// ends the check the first time. Another core's routine may read or write more: it is asked
+// every time.
+class KeptClasses {
+public:
+    KeptClasses(int16_t (*routine)(Model&, float, float), int16_t (*own)(Model&, float, float))
+        : routine_(routine), keep_(routine == own) {}
+
+    int16_t At(Model& m, float n, float moment) {
+        const auto key = Key(n, moment);
+        auto& d = m.design;
+        for (int i = 0; i < size_; ++i) {
+            const Entry& e = entries_[static_cast<std::size_t>(i)];
+            if (e.key != key) continue;
+            d.ClassResult = e.web;
+            d.ClassifyWork = e.flange;
+            return e.cls;
+        }
+        const int16_t cls = routine_(m, n, moment);
+        if (keep_ && size_ < int(entries_.size()))
+            entries_[static_cast<std::size_t>(size_++)] = {key, cls, d.ClassResult, d.ClassifyWork};
+        return cls;
+    }
+
+private:
+    static uint64_t Key(float n, float moment) {
+        return uint64_t{std::bit_cast<uint32_t>(n)} << 32 | std::bit_cast<uint32_t>(moment);
+    }
+    struct Entry {
+        uint64_t key;
+        int16_t cls, web, flange;
+    };
+    int16_t (*routine_)(Model&, float, float);
+    bool keep_;
+    int size_ = 0;
+    std::array<Entry, 41> entries_;  // one for each station at most
+};
+
 // The rows of 6.2 at every station; the governing rows' texts are left to k.Finish().
 void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
     auto& c = m.checks;
@@ -227,6 +275,7 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
     vb::CheckIndex(an.LastStation, 0, 40, "Check station outside the member. ");
     StationShear shear(core);
     StationBending bending(m, core);
+    KeptClasses classesY(core.classifyY, ClassifyY), classesZ(core.classifyZ, ClassifyZ);
     for (int j = 0; j <= an.LastStation; ++j) {
         k.xl = an.StationXL[j];
         d.MyEd = vb::ToSingle(core.signedMyClass ? double(an.MyEdSt[j]) : std::fabs(an.MyEdSt[j]));
@@ -323,7 +372,7 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
         // ask for again: a class depends on the section and the two forces only.
         int16_t classNMy = 0, classNMz = 0;
         if (nEd != 0 && myEd != 0) {
-            const int16_t classNM = classNMy = core.classifyY(m, nEdS, d.MyEd);
+            const int16_t classNM = classNMy = classesY.At(m, nEdS, d.MyEd);
             bending.Y(classNM);
             bool plastic = d.SectionClass <= 2 && !conservative;
             if (plastic) {
@@ -341,7 +390,7 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
             }
         }
         if (nEd != 0 && mzEd != 0) {
-            const int16_t classNM = classNMz = core.classifyZ(m, nEdS, d.MzEd);
+            const int16_t classNM = classNMz = classesZ.At(m, nEdS, d.MzEd);
             bending.Z(classNM);
             bool plastic = d.SectionClass <= 2 && !conservative;
             if (plastic) {

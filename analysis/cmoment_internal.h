@@ -105,6 +105,27 @@ inline constexpr std::array<double, 51> kDiagramXi = [] {
 // Diagram point j at x = (j/50)*L, formed in 64 bits.
 inline double DiagramX(int j, double L) { return kDiagramXi[static_cast<std::size_t>(j)] * L; }
 
+// Where in [0, 1] `positive` (whether a function is above 0 at t) changes from its value at
+// 0: the middle of the last two of 64 halvings. For the first 53 the ends are multiples of
+// 2^-53 at the least, and so is the middle: it is exact and strictly between them. After that,
+// once the middle rounds to one of the ends, the halving leaves lo and hi as they were or makes
+// them one, and every later one changes nothing: stopping there gives the t of all 64.
+template <class Positive>
+double HalveToSignChange(const Positive& positive) {
+    double lo = 0, hi = 1;
+    const bool rising = positive(0.0);
+    const auto halve = [&](double mid) { (positive(mid) == rising ? lo : hi) = mid; };
+    constexpr int kExact = 53;
+    for (int i = 0; i < kExact; ++i) halve((lo + hi) / 2);
+    for (int i = kExact; i < 64; ++i) {
+        const double mid = (lo + hi) / 2;
+        const bool atEnd = mid == lo || mid == hi;
+        halve(mid);
+        if (atEnd) break;
+    }
+    return (lo + hi) / 2;
+}
+
 // Check station k at x = L*StationXL(k), rounded to 32 bits.
 inline float StationX(const Model& m, int k, double L) {
     return static_cast<float>(L * m.analysis.StationXL[static_cast<std::size_t>(k)]);

@@ -220,15 +220,7 @@ struct Hermite {
         return ((6 * t2 - 6 * t) * (M0 - M1) + (3 * t2 - 4 * t + 1) * d0 + (3 * t2 - 2 * t) * d1) / h;
     }
     // The t in [0, 1] where dM/dx is 0, its ends of opposite signs.
-    double Root() const {
-        double lo = 0, hi = 1;
-        const bool rising = dM(0) > 0;
-        for (int i = 0; i < 64; ++i) {
-            const double mid = (lo + hi) / 2;
-            ((dM(mid) > 0) == rising ? lo : hi) = mid;
-        }
-        return (lo + hi) / 2;
-    }
+    double Root() const { return detail::HalveToSignChange([this](double t) { return dM(t) > 0; }); }
 };
 
 // The curvature d2M/dx2 at knot i from the cubic over its interval with the next knot n on the

@@ -31,6 +31,21 @@ int16_t ClassifyY(Model& m, float N, float M);
 // The same for bending about z.
 int16_t ClassifyZ(Model& m, float N, float M);
 
+// What a classification under compression and bending finds from the axial force and the
+// section alone, kept for further moments under the same force (one check's stations). It is
+// kept only after a classification that found it has ended without a fault: found again, the
+// same values would raise nothing, so leaving them out changes neither a class nor a fault.
+// Kept for one axis, for one section: a new section needs a new one.
+struct AxialClassParts {
+    bool known = false;
+    float n = 0;  // the axial force, compared bit for bit
+    float sN = 0, slenderness = 0, lim1 = 0, lim2 = 0;
+    int16_t web = 0, flange = 0;  // 0: not found yet
+};
+// ClassifyY (ClassifyZ) taking and keeping in `kept` (may be null) what N alone gives.
+int16_t ClassifyY(Model& m, float N, float M, AxialClassParts* kept);
+int16_t ClassifyZ(Model& m, float N, float M, AxialClassParts* kept);
+
 // Effective area and effective moduli of a doubly symmetric I section (Aeff, Weffy, Weffz);
 // gross values for a section without slender parts.
 void CalcEffective(Model& m);

@@ -211,11 +211,14 @@ private:
 // the flange's classes (ClassResult, ClassifyWork), which a hit writes as the call did. The same
 // two forces, compared bit for bit, give the same three classes; a fault the routine raises
 // ends the check the first time. Another core's routine may read or write more: it is asked
-// every time.
+// every time. A moment not met before is classified with what the check's axial force alone
+// gave at an earlier station (AxialClassParts), one for each axis.
 class KeptClasses {
 public:
-    KeptClasses(int16_t (*routine)(Model&, float, float), int16_t (*own)(Model&, float, float))
-        : routine_(routine), keep_(routine == own) {}
+    using Classify = int16_t (*)(Model&, float, float);
+    using OwnClassify = int16_t (*)(Model&, float, float, AxialClassParts*);
+    KeptClasses(Classify routine, Classify own, OwnClassify ownKeeping)
+        : routine_(routine), own_(routine == own ? ownKeeping : nullptr) {}
 
     int16_t At(Model& m, float n, float moment) {
         const auto key = Key(n, moment);
@@ -227,8 +230,8 @@ public:
             d.ClassifyWork = e.flange;
             return e.cls;
         }
-        const int16_t cls = routine_(m, n, moment);
-        if (keep_ && size_ < int(entries_.size()))
+        const int16_t cls = own_ ? own_(m, n, moment, &axial_) : routine_(m, n, moment);
+        if (own_ && size_ < int(entries_.size()))
             entries_[static_cast<std::size_t>(size_++)] = {key, cls, d.ClassResult, d.ClassifyWork};
         return cls;
     }
@@ -241,8 +244,9 @@ private:
         uint64_t key;
         int16_t cls, web, flange;
     };
-    int16_t (*routine_)(Model&, float, float);
-    bool keep_;
+    Classify routine_;
+    OwnClassify own_;  // null: another core's routine, asked every time
+    AxialClassParts axial_;  // what the axial force alone gives, for further moments
     int size_ = 0;
     std::array<Entry, 41> entries_;  // one for each station at most
 };
@@ -275,7 +279,7 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
     vb::CheckIndex(an.LastStation, 0, 40, "Check station outside the member. ");
     StationShear shear(core);
     StationBending bending(m, core);
-    KeptClasses classesY(core.classifyY, ClassifyY), classesZ(core.classifyZ, ClassifyZ);
+    KeptClasses classesY(core.classifyY, ClassifyY, ClassifyY), classesZ(core.classifyZ, ClassifyZ, ClassifyZ);
     for (int j = 0; j <= an.LastStation; ++j) {
         k.xl = an.StationXL[j];
         d.MyEd = vb::ToSingle(core.signedMyClass ? double(an.MyEdSt[j]) : std::fabs(an.MyEdSt[j]));

@@ -1,6 +1,8 @@
 // Classification (EN 1993-1-1 Table 5.2) and cross-section resistances of I and channel
 // sections.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 
 #include "design/isection.h"
@@ -40,11 +42,43 @@ bool WebBucklesInShear(const Model& m) {
     return slenderness > limit;
 }
 
-int16_t ClassifyY(Model& m, float N, float M) {
+namespace {
+
+bool Holds(const AxialClassParts* kept, float n) {
+    return kept && kept->known && std::bit_cast<uint32_t>(kept->n) == std::bit_cast<uint32_t>(n);
+}
+
+// The flanges under compression and bending about y, which bending does not change.
+int16_t CompressedFlangeY(const Model& m) {
+    const double eps = m.material.Epsilon;
+    const float ctf = F(vb::Div(m.geom.SecC, m.geom.SecTf));
+    return ByLimits(ctf, F(9 * eps), F(10 * eps), F(14 * eps));
+}
+
+}  // namespace
+
+int16_t ClassifyY(Model& m, float N, float M) { return ClassifyY(m, N, M, nullptr); }
+
+int16_t ClassifyY(Model& m, float N, float M, AxialClassParts* kept) {
     const auto& g = m.geom;
     const auto& p = m.props;
     const double eps = m.material.Epsilon;
     const double fy = m.material.Fy;
+    if (!(N > 0 && M != 0)) kept = nullptr;  // kept for compression and bending only
+    if (Holds(kept, N)) {
+        // As below, with what N gives taken from the kept parts.
+        const float sM = F(std::fabs(vb::Div(M * 1e6, p.Iy) * (g.SecH / 2.0 - g.SecTf)));
+        const float s1 = -sM - kept->sN;
+        const float s2 = sM - kept->sN;
+        const double psi = vb::Div(s2, s1);
+        const int16_t web = ByLimits(kept->slenderness, kept->lim1, kept->lim2, F(vb::Div(42 * eps, 0.67 + 0.33 * psi)));
+        int16_t flange = 1;
+        if (s1 < 0) {
+            if (kept->flange == 0) kept->flange = CompressedFlangeY(m);
+            flange = kept->flange;
+        }
+        return Worse(m, web, flange);
+    }
 
     // Stresses, compression negative: the more compressed web end carries s1.
     const float sN = F(vb::Div(N * 1000.0, p.Area));
@@ -71,8 +105,9 @@ int16_t ClassifyY(Model& m, float N, float M) {
         const double alpha = (1 + a) / 2;
         const double psi = vb::Div(s2, s1);
         const double k = 13 * alpha - 1;
-        web = ByLimits(dtw, F(vb::Div(396 * eps, k)), F(vb::Div(456 * eps, k)),
-                       F(vb::Div(42 * eps, 0.67 + 0.33 * psi)));
+        const float lim1 = F(vb::Div(396 * eps, k)), lim2 = F(vb::Div(456 * eps, k));
+        web = ByLimits(dtw, lim1, lim2, F(vb::Div(42 * eps, 0.67 + 0.33 * psi)));
+        if (kept) *kept = {false, N, sN, dtw, lim1, lim2, 0, 0};  // known once the flange is through
     } else if (N < 0) {
         // Tension and bending: the tension band about the centroid leaves (d/2 - N/(2 tw fy))
         // of the flat length d in compression.
@@ -99,18 +134,35 @@ int16_t ClassifyY(Model& m, float N, float M) {
     }  // N = 0 and M = 0: no stress, class 1.
 
     int16_t flange = 1;
-    if (s1 < 0) {
-        const float ctf = F(vb::Div(g.SecC, g.SecTf));
-        flange = ByLimits(ctf, F(9 * eps), F(10 * eps), F(14 * eps));
+    if (s1 < 0) flange = CompressedFlangeY(m);
+    if (kept) {
+        kept->known = true;
+        if (s1 < 0) kept->flange = flange;
     }
     return Worse(m, web, flange);
 }
 
-int16_t ClassifyZ(Model& m, float N, float M) {
+int16_t ClassifyZ(Model& m, float N, float M) { return ClassifyZ(m, N, M, nullptr); }
+
+int16_t ClassifyZ(Model& m, float N, float M, AxialClassParts* kept) {
     const auto& g = m.geom;
     const auto& p = m.props;
     const double eps = m.material.Epsilon;
     const double fy = m.material.Fy;
+    if (!(N > 0 && M != 0)) kept = nullptr;  // kept for compression and bending only
+    // The outstand's stress ratio and its buckling factor, tip compressed.
+    auto ksigmaOf = [](float s1, float s2) {
+        const double psi = (s1 == 0) ? 0.0 : vb::Div(s2, s1);
+        return 0.57 - 0.21 * psi + 0.07 * psi * psi;
+    };
+    if (Holds(kept, N)) {
+        // As below, with what N gives taken from the kept parts.
+        const float sMz = F(std::fabs(vb::Div(M * 1e6, p.Iz) * (g.SecB / 2.0)));
+        const float s1 = -sMz - kept->sN;
+        const double ksigma = ksigmaOf(s1, -kept->sN);
+        const int16_t flange = ByLimits(kept->slenderness, F(9 * eps), F(10 * eps), F(21 * eps * vb::Sqr(ksigma)));
+        return Worse(m, kept->web, flange);
+    }
 
     // Stresses, compression negative: s1 at the compressed flange tips, s2 at the web side
     // of the outstand.
@@ -118,8 +170,7 @@ int16_t ClassifyZ(Model& m, float N, float M) {
     const float sMz = F(std::fabs(vb::Div(M * 1e6, p.Iz) * (g.SecB / 2.0)));
     const float s1 = -sMz - sN;
     const float s2 = -sN;
-    const double psi = (s1 == 0) ? 0.0 : vb::Div(s2, s1);
-    const double ksigma = 0.57 - 0.21 * psi + 0.07 * psi * psi;  // outstand, tip compressed
+    const double ksigma = ksigmaOf(s1, s2);
     const float ctf = F(vb::Div(g.SecC, g.SecTf));
     const float dtw = F(vb::Div(g.SecD, g.SecTw));
     const float web33 = F(33 * eps), web38 = F(38 * eps), web42 = F(42 * eps);
@@ -137,6 +188,7 @@ int16_t ClassifyZ(Model& m, float N, float M) {
     } else if (N > 0) {
         flange = ByLimits(ctf, F(9 * eps), F(10 * eps), F(21 * eps * vb::Sqr(ksigma)));
         web = ByLimits(dtw, web33, web38, web42);  // the web is in uniform compression
+        if (kept) *kept = {true, N, sN, ctf, 0, 0, web, 0};  // the flange's slenderness
     } else if (N < 0) {
         web = 1;
         const float lim3 = F(21 * eps * vb::Sqr(ksigma));

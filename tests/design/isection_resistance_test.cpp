@@ -3,6 +3,7 @@
 // tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -367,6 +368,39 @@ TEST(ISectionClassify, TensionWithBending) {
     EXPECT_EQ(isection::ClassifyY(m, -100, 40.816327f), 4);
     // hw·tw·fy = 980·2.2·235 = 506.7 kN: a tension of 510 kN yields the whole web.
     EXPECT_EQ(isection::ClassifyY(m, -510, 40.816327f), 1);
+}
+
+// What a classification keeps of the axial force for further moments gives every class that a
+// classification without it gives, web and flange, when the force changes between calls and
+// when a moment leaves the kept case (none, or a tension between).
+TEST(ISectionClassify, KeptAxialPartsGiveTheClassesOfAFreshClassification) {
+    Model m;
+    // d/tw = 45 and c/tf = 13: the web's and the outstands' classes change with the moment.
+    TypeSection(m, {21, 500, 280, 10, 10, 0, 10000, 4e8f, 3e7f, 0, 0, 0, 0}, 235);
+    m.geom.SecD = 450;
+    m.geom.SecC = 130;
+    const std::pair<float, float> forces[] = {
+        {300, 5},    {300, 60},  {300, 400}, {300, 60},  {1500, 60}, {1500, 2},  {300, 0},
+        {300, 2},    {-200, 90}, {300, 400}, {0, 300},   {3000, 1},  {3000, 900}, {40, 900},
+        {40, 0.5f},  {300, 5},
+    };
+    for (const auto classify : {+[](Model& mm, float n, float mo, isection::AxialClassParts* k) { return isection::ClassifyY(mm, n, mo, k); },
+                                +[](Model& mm, float n, float mo, isection::AxialClassParts* k) { return isection::ClassifyZ(mm, n, mo, k); }}) {
+        isection::AxialClassParts kept;
+        std::vector<int> classes;
+        for (const auto& [n, moment] : forces) {
+            SCOPED_TRACE(::testing::Message() << "N " << n << ", M " << moment);
+            const int16_t fresh = classify(m, n, moment, nullptr);
+            const int16_t web = m.design.ClassResult, flange = m.design.ClassifyWork;
+            m.design.ClassResult = m.design.ClassifyWork = 0;
+            EXPECT_EQ(classify(m, n, moment, &kept), fresh);
+            EXPECT_EQ(m.design.ClassResult, web);
+            EXPECT_EQ(m.design.ClassifyWork, flange);
+            classes.push_back(fresh);
+        }
+        // The moments and forces do move the classes: the kept parts are put to the test.
+        EXPECT_NE(*std::min_element(classes.begin(), classes.end()), *std::max_element(classes.begin(), classes.end()));
+    }
 }
 
 // Shear buckling of the web by EN 1993-1-5 5.2-5.4, S235, η = 1.2, welded I section with

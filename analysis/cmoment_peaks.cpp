@@ -439,6 +439,7 @@ bool OnInnerDiagramPoint(double x, double L) {
 // the step is an extreme of the diagram that no knot holds, unless the moment stands on a
 // diagram point, whose step keeps both sides as they were solved.
 void MomentSteps(const Plane& p, double L, Peaks& out) {
+    if (p.moments->empty()) return;  // only a point moment between two knots adds a peak
     const auto& k = p.knots;
     for (std::size_t i = 0; i + 1 < k.size(); ++i) {
         if (!JumpBetween(p, k[i].x, k[i + 1].x)) continue;

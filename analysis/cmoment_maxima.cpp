@@ -68,9 +68,8 @@ int SpanExtreme(const std::array<float, 51>& M, double& ms) {
 // Where the diagram ends at the level of its span extreme, not 0, the band has no width: it is
 // curved only where it leaves that level by more than the rounding of its values (a constant
 // moment carries no load at all). A diagram of no moment keeps the distributed load's reading.
-bool CurvedTowardLastPoint(const std::array<float, 51>& M) {
-    double ms = 0;
-    const int jmax = SpanExtreme(M, ms);
+// jmax: the point of M's span extreme (SpanExtreme).
+bool CurvedTowardLastPoint(const std::array<float, 51>& M, int jmax) {
     const double end = M[50];
     const double mj = M[static_cast<std::size_t>(jmax)];
     const double rounding = 1e-6 * std::max(std::abs(end), std::abs(mj));
@@ -94,7 +93,7 @@ bool CurvedTowardLastPoint(const std::array<float, 51>& M) {
 Shape MomentShape(const std::array<float, 51>& M, double end1, double end2, double mid, bool isMy) {
     Shape s;
     double ms = 0;
-    SpanExtreme(M, ms);
+    const int jmax = SpanExtreme(M, ms);
     if (isMy) ms = mid;
 
     // The shape is read toward both ends, so that a member and its mirror image read alike: a
@@ -102,7 +101,9 @@ Shape MomentShape(const std::array<float, 51>& M, double end1, double end2, doub
     // toward one end and straight toward the other is mixed.
     std::array<float, 51> reversed;
     std::reverse_copy(M.begin(), M.end(), reversed.begin());
-    const bool curved2 = CurvedTowardLastPoint(M), curved1 = CurvedTowardLastPoint(reversed);
+    double msReversed = 0;
+    const bool curved2 = CurvedTowardLastPoint(M, jmax),
+               curved1 = CurvedTowardLastPoint(reversed, SpanExtreme(reversed, msReversed));
     s.uniform = (curved1 || curved2) ? kTrue : kFalse;
     s.mixed = curved1 != curved2 ? kTrue : kFalse;
 

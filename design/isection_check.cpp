@@ -201,18 +201,9 @@ private:
     bool same_ = false;  // the first station's answer holds for every station
 };
 
-// The classes under N and M about one axis, kept for the forces they were found for: the
-// stations of a check often repeat a moment (a station on each side of a point load, a peak on
-// a grid station), and the classification is a good share of a station's cost.
-//
-// Why a kept class may be taken again: ClassifyY and ClassifyZ read the two forces, the
-// section's geometry, its area and second moments and the material, none of which a station's
-// rows write (they write design values and the moduli used), and write nothing but the web's and
-// the flange's classes (ClassResult, ClassifyWork), which a hit writes as the call did. The same
-// two forces, compared bit for bit, give the same three classes; a fault the routine raises
-// ends the check the first time. Another core's routine may read or write more: it is asked
-// every time. A moment not met before is classified with what the check's axial force alone
-// gave at an earlier station (AxialClassParts), one for each axis.
+// The classes under N and M about one axis at a check's stations: the core's own routines
+// keep what the check's axial force alone gives (AxialClassParts) and work out the moment's part
+// only; another core's routine is asked as it is.
 class KeptClasses {
 public:
     using Classify = int16_t (*)(Model&, float, float);
@@ -220,35 +211,51 @@ public:
     KeptClasses(Classify routine, Classify own, OwnClassify ownKeeping)
         : routine_(routine), own_(routine == own ? ownKeeping : nullptr) {}
 
-    int16_t At(Model& m, float n, float moment) {
-        const auto key = Key(n, moment);
+    int16_t At(Model& m, float n, float moment) { return own_ ? own_(m, n, moment, &axial_) : routine_(m, n, moment); }
+
+private:
+    Classify routine_;
+    OwnClassify own_;        // null: another core's routine
+    AxialClassParts axial_;  // one axis, one check: one section
+};
+
+// The moment resistance about one axis reduced for the axial force, kept for the shear-reduced
+// resistance it was found from: at most stations the shear reduces nothing, and that resistance
+// is the same from station to station.
+//
+// Why a kept answer may be taken again: AxialReducedMomentY (Z) reads the member's axial force,
+// the section's plastic axial resistance, geometry, area, profile type, material and partial
+// factor, none of which a station's rows write, and MV,y,Rd (MV,z,Rd), the key; it writes
+// MN,y,Rd (MN,z,Rd) only. The same key gives the same answer bit for bit; a fault it raises
+// ends the check the first time. Another core's routine is asked every time.
+template <class Reduced>
+class KeptReduction {
+public:
+    using Routine = void (*)(Model&);
+    KeptReduction(Routine routine, Routine own, double DesignValues::*from, Reduced DesignValues::*to)
+        : routine_(routine), keep_(routine == own), from_(from), to_(to) {}
+
+    void At(Model& m) {
         auto& d = m.design;
-        for (int i = 0; i < size_; ++i) {
-            const Entry& e = entries_[static_cast<std::size_t>(i)];
-            if (e.key != key) continue;
-            d.ClassResult = e.web;
-            d.ClassifyWork = e.flange;
-            return e.cls;
+        const auto key = std::bit_cast<uint64_t>(d.*from_);
+        if (known_ && key == key_) {
+            d.*to_ = answer_;
+            return;
         }
-        const int16_t cls = own_ ? own_(m, n, moment, &axial_) : routine_(m, n, moment);
-        if (own_ && size_ < int(entries_.size()))
-            entries_[static_cast<std::size_t>(size_++)] = {key, cls, d.ClassResult, d.ClassifyWork};
-        return cls;
+        routine_(m);
+        known_ = keep_;
+        key_ = key;
+        answer_ = d.*to_;
     }
 
 private:
-    static uint64_t Key(float n, float moment) {
-        return uint64_t{std::bit_cast<uint32_t>(n)} << 32 | std::bit_cast<uint32_t>(moment);
-    }
-    struct Entry {
-        uint64_t key;
-        int16_t cls, web, flange;
-    };
-    Classify routine_;
-    OwnClassify own_;  // null: another core's routine, asked every time
-    AxialClassParts axial_;  // what the axial force alone gives, for further moments
-    int size_ = 0;
-    std::array<Entry, 41> entries_;  // one for each station at most
+    Routine routine_;
+    bool keep_;
+    double DesignValues::*from_;
+    Reduced DesignValues::*to_;
+    bool known_ = false;
+    uint64_t key_ = 0;
+    Reduced answer_{};
 };
 
 // The rows of 6.2 at every station; the governing rows' texts are left to k.Finish().
@@ -280,6 +287,8 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
     StationShear shear(core);
     StationBending bending(m, core);
     KeptClasses classesY(core.classifyY, ClassifyY, ClassifyY), classesZ(core.classifyZ, ClassifyZ, ClassifyZ);
+    KeptReduction<double> axialY(core.axialReducedMomentY, AxialReducedMomentY, &DesignValues::MVyRd, &DesignValues::MNyRd);
+    KeptReduction<float> axialZ(core.axialReducedMomentZ, AxialReducedMomentZ, &DesignValues::MVzRd, &DesignValues::MNzRd);
     for (int j = 0; j <= an.LastStation; ++j) {
         k.xl = an.StationXL[j];
         d.MyEd = vb::ToSingle(core.signedMyClass ? double(an.MyEdSt[j]) : std::fabs(an.MyEdSt[j]));
@@ -380,7 +389,7 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
             bending.Y(classNM);
             bool plastic = d.SectionClass <= 2 && !conservative;
             if (plastic) {
-                core.axialReducedMomentY(m);
+                axialY.At(m);
                 // With the whole section yielded by the axial force nothing is left for the
                 // moment; the linear form then shows the exceedance with finite values.
                 plastic = d.MNyRd > 0;
@@ -398,7 +407,7 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
             bending.Z(classNM);
             bool plastic = d.SectionClass <= 2 && !conservative;
             if (plastic) {
-                core.axialReducedMomentZ(m);
+                axialZ.At(m);
                 plastic = d.MNzRd > 0;
             }
             if (plastic) {  // N + Mz, plastic (MN,z,Rd)
@@ -416,8 +425,8 @@ void CheckStations(Model& m, Checker& k, const SectionCheckRoutines& core) {
             bending.Z(classNMz);
             bool plastic = !conservative && d.ClassNMy <= 2 && d.ClassNMz <= 2;
             if (plastic) {
-                core.axialReducedMomentY(m);
-                core.axialReducedMomentZ(m);
+                axialY.At(m);
+                axialZ.At(m);
                 plastic = d.MNyRd > 0 && d.MNzRd > 0;
             }
             if (plastic) {  // N + My + Mz, plastic (6.41 with MN)

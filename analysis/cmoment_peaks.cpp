@@ -111,14 +111,20 @@ struct Jumps {
 
 // The place of the sided load that x stands at, if any. (The loads stand inside the member: a
 // station or point on an end is never at one, however near: detail::SamePlace.)
+// Every load of `all` and `sided` stands strictly inside the member, where detail::SamePlace
+// is the nearness within the rounding alone; a place on or beyond an end is at none of them.
+bool InsideNear(double x, double at, double L) { return std::fabs(x - at) <= member_ends::kPlaceRounding * L; }
+
 std::optional<double> SidedAt(const Jumps& j, double x, double L) {
+    if (!(x > 0 && x < L)) return std::nullopt;
     for (const double s : j.sided)
-        if (detail::SamePlace(x, s, L)) return s;
+        if (InsideNear(x, s, L)) return s;
     return std::nullopt;
 }
 
 bool AtJump(const Jumps& j, double x, double L) {
-    return std::any_of(j.all.begin(), j.all.end(), [&](double at) { return detail::SamePlace(x, at, L); });
+    if (!(x > 0 && x < L)) return false;
+    return std::any_of(j.all.begin(), j.all.end(), [&](double at) { return InsideNear(x, at, L); });
 }
 
 // Where the knots of both planes stand, in order of x: diagram point j (source j) or station k

@@ -8,9 +8,11 @@
 #include <initializer_list>
 #include <limits>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "design/isection.h"
 #include "design/isection_station.h"
@@ -75,7 +77,9 @@ public:
     // The terms of a row, summed and joined by `plus`.
     static ValuesText Sum(std::initializer_list<RatioTerm> quotients, const char* plus = "+") {
         ValuesText v;
-        for (const RatioTerm& q : quotients) v.quotients_.at(static_cast<std::size_t>(v.terms_++)) = q;
+        if (quotients.size() > v.quotients_.size()) throw std::out_of_range("ValuesText: more terms than a row has");
+        std::copy(quotients.begin(), quotients.end(), v.quotients_.begin());
+        v.terms_ = static_cast<int>(quotients.size());
         v.plus_ = plus;
         return v;
     }
@@ -154,7 +158,8 @@ struct Checker {
             int16_t& color = line == 1 ? c.SectionColor1 : line == 2 ? c.SectionColor2 : c.SectionColor3;
             color = VerdictColor(p.value, limit);
         }
-        WriteText(m, [lines = pending, cause = noMomentCause, limit](Model& mm) { WriteLines(mm, lines, cause, limit); });
+        // The last use of the pending rows: they move into the writer.
+        WriteText(m, [lines = std::move(pending), cause = noMomentCause, limit](Model& mm) { WriteLines(mm, lines, cause, limit); });
     }
 
     // The texts of the rows that govern their lines.

@@ -564,9 +564,12 @@ void AddPeakStations(Model& m, const PointFactors& pointFactor) {
         // The ends are stations, or diagram points; a peak inside, however near an end, is the
         // member's (a station at the end holds the end's values, not its).
         if (!(x > 0 && x < L)) continue;
+        // (The peak stands inside: a station on an end is at it only where it stands there.)
         bool known = false;
-        for (int k = 0; k <= last && !known; ++k)
-            known = detail::SamePlace(static_cast<double>(a.StationXL[static_cast<std::size_t>(k)]) * L, x, L);
+        for (int k = 0; k <= last && !known; ++k) {
+            const double s = static_cast<double>(a.StationXL[static_cast<std::size_t>(k)]) * L;
+            known = s > 0 && s < L && InsideNear(s, x, L);
+        }
         if (known) continue;
         const Knot my = At(z, x), mz = At(y, x);
         if (!Representable(my.M) || !Representable(my.V) || !Representable(mz.M) || !Representable(mz.V)) continue;

@@ -274,7 +274,7 @@ void FindMaxima(Model& m) {
     Extreme vz, my, vy, mz, dz, dy;
     for (int j = 0; j <= 50; ++j) {
         const auto jj = static_cast<std::size_t>(j);
-        const float x = static_cast<float>(j / 50.0);
+        const float x = static_cast<float>(detail::kDiagramXi[jj]);  // j/50
         vz.See(a.VzDiagram[jj], x);
         my.See(a.MyDiagram[jj], x);
         vy.See(a.VyDiagram[jj], x);

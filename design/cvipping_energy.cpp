@@ -1301,8 +1301,11 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
         const double tried = ceiling * (1 + kCeilingMargin);
         if (!(hi <= tried) && FactorBand<B>(k, w, h, tried, factor)) return 0;
     }
-    // The twist's functional before the round, and the relative fall of the round before.
-    double last = hi, fellBefore = std::numeric_limits<double>::quiet_NaN();
+    // The twist's functional before the round, and the relative fall of the round before (0:
+    // none yet, which tries no closing; an infinite one, a fall from a start that did no work,
+    // only tries a closing, which is returned only where its factorisation succeeds). Neither
+    // leaves this function: they only choose which shift is factorised next.
+    double last = hi, fellBefore = 0;
     y.resize(phi.size());
     // The first shift at four fifths of the start's functional, where the start is near the
     // mode: K = Q(0) is positive definite (the sum of stiffnesses each positive definite with

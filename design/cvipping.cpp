@@ -614,101 +614,98 @@ int CalcLtbEachSign(Model& m) {
     return signs.sign[0];
 }
 
-void CalcLtbSegments(Model& m) {
-    const int n = m.design.LateralRestraintCountUsed;
-    vb::CheckIndex(n, 0, 6, "Lateral restraints must be 0 to 6. ");
+namespace {
+
+// Segment i of the n + 1 between restraints into `s` (its stretch, moments, factors, Mcr and
+// utilisation s.ir), its C1, C3 and Mcr into the design record, `moments` the diagram read
+// once for every segment.
+void ReadSegment(Model& m, const LtbMomentReader& moments, int i, int n, SegmentResult& s) {
     const double k = m.member.LtbLengthFactor;
     auto& d = m.design;
-
-    d.LtbLength = vb::ToSingle(k * m.member.MemberLength / (n + 1));
-
     const ProfileTypeRules& rules = TypeRules(m.profile.ProfileType);
     const bool twoSides = rules.twoSidedMyResistance;
-    std::array<SegmentResult, 7> segments;
-    double best = 0;
-    const LtbMomentReader moments(m);  // the diagram of every segment, read once
     const bool bends = moments.Bends();
-    for (int i = 0; i <= n; ++i) {
-        SegmentResult& s = segments[static_cast<size_t>(i)];
-        s.stretch = SegmentStretch(i, n);
-        const SegmentMoments sm = SegmentMomentsOf(m, s.stretch, moments);
-        const float m1 = sm.start, m2 = sm.end, mDesign = sm.design;
-        const double psi = sm.psi;
+    s.stretch = SegmentStretch(i, n);
+    const SegmentMoments sm = SegmentMomentsOf(m, s.stretch, moments);
+    const float m1 = sm.start, m2 = sm.end, mDesign = sm.design;
+    const double psi = sm.psi;
 
-        const double psiF =
-            (static_cast<double>(m1) + m2) / 2 > 0 ? m.props.PsiFlangeTop : static_cast<double>(m.props.PsiFlangeBot);
-        EndMomentFactors f = EndMomentTable(psi, psiF, k);
-        const double tableC1 = f.C1;
-        // The table holds straight diagrams between end moments. A load inside the segment
-        // bends its diagram, and a diagram rising along a parabola from zero to its peak (a
-        // uniform load with a restraint at the peak) is far fuller than the straight line of
-        // the same end moments: its C1 is about 1.3, not 1.77. The closed form for the
-        // segment's own diagram caps the table value there.
-        const bool curved = sm.curved;
-        const std::array<double, 5> quarters = curved ? QuarterPoints(m, s.stretch, m1, m2, moments) : std::array<double, 5>{};
-        auto shapeC1At = [&](double factor, double table) {
-            return curved ? std::min(table, GeneralShapeC1(mDesign, quarters, factor)) : table;
+    const double psiF =
+        (static_cast<double>(m1) + m2) / 2 > 0 ? m.props.PsiFlangeTop : static_cast<double>(m.props.PsiFlangeBot);
+    EndMomentFactors f = EndMomentTable(psi, psiF, k);
+    const double tableC1 = f.C1;
+    // The table holds straight diagrams between end moments. A load inside the segment
+    // bends its diagram, and a diagram rising along a parabola from zero to its peak (a
+    // uniform load with a restraint at the peak) is far fuller than the straight line of
+    // the same end moments: its C1 is about 1.3, not 1.77. The closed form for the
+    // segment's own diagram caps the table value there.
+    const bool curved = sm.curved;
+    const std::array<double, 5> quarters = curved ? QuarterPoints(m, s.stretch, m1, m2, moments) : std::array<double, 5>{};
+    auto shapeC1At = [&](double factor, double table) {
+        return curved ? std::min(table, GeneralShapeC1(mDesign, quarters, factor)) : table;
+    };
+    f.C1 = shapeC1At(k, f.C1);
+    const double shapeC1 = f.C1;
+    f.C1 = ShiftMomentC1(m, f.C1);
+    // kc describes the segment's diagram, whatever holds its ends: its C1 read as between
+    // forks (k = 1).
+    const double c1Forks = k == 1 ? f.C1 : ShiftMomentC1(m, shapeC1At(1, EndMomentTable(psi, psiF, 1).C1));
+    d.SegmentC1[static_cast<size_t>(i)] = f.C1;
+    d.SegmentC3[static_cast<size_t>(i)] = f.C3;
+    double mcr = SegmentCriticalMoment(m, f.C1, f.C3, mDesign);
+    const double closedForm = mcr;
+    // The closed form has no load-level term: a load inside the segment above the shear
+    // centre lowers Mcr (about 10 % on the top flange of a rolled I), below it raises it.
+    // The energy solution of the segment's own diagram and loads may only lower it: the
+    // closed form is its ceiling. Above that it decides nothing but the governing
+    // segment's texts, and is left unsolved (GoverningLoadLevel).
+    // Its diagram read once for all its solutions, from the loads and diagram in hand.
+    StretchSolutions energy(m, s.stretch, moments, mDesign);
+    s.level = energy.LoadLevel(closedForm);
+    if (s.level.mcr > 0) mcr = std::min(mcr, s.level.mcr);
+    // The closed form of a diagram the end-moment table was not made for, and the
+    // single-symmetric I's with its Wagner term, may lie above the energy solution of the
+    // segment's own diagram and loads, which bounds it.
+    // Only a bound below mcr acts (nothing else of it is kept): mcr is its ceiling.
+    const double boundMcr = BoundBelow(m, energy, mcr, s.level);
+    s.wagnerBound = boundMcr > 0 && boundMcr < mcr;
+    if (s.wagnerBound) mcr = boundMcr;
+    // The moment of the sign read (MomentSignReading), else the design moment.
+    float mRead = mDesign;
+    s.signRatio = 1;
+    s.peakMcr = s.ownZj = s.liftedOwnZj = 0;
+    if (readSign != 0) {
+        const auto forksMcr = [&] {
+            const EndMomentFactors forks{c1Forks, EndMomentTable(psi, psiF, 1).C3};
+            return FloorAtForks(m) ? SegmentMcrAtForks(m, energy, forks, mDesign) : 0.0;
         };
-        f.C1 = shapeC1At(k, f.C1);
-        const double shapeC1 = f.C1;
-        f.C1 = ShiftMomentC1(m, f.C1);
-        // kc describes the segment's diagram, whatever holds its ends: its C1 read as between
-        // forks (k = 1).
-        const double c1Forks = k == 1 ? f.C1 : ShiftMomentC1(m, shapeC1At(1, EndMomentTable(psi, psiF, 1).C1));
-        d.SegmentC1[static_cast<size_t>(i)] = f.C1;
-        d.SegmentC3[static_cast<size_t>(i)] = f.C3;
-        double mcr = SegmentCriticalMoment(m, f.C1, f.C3, mDesign);
-        const double closedForm = mcr;
-        // The closed form has no load-level term: a load inside the segment above the shear
-        // centre lowers Mcr (about 10 % on the top flange of a rolled I), below it raises it.
-        // The energy solution of the segment's own diagram and loads may only lower it: the
-        // closed form is its ceiling. Above that it decides nothing but the governing
-        // segment's texts, and is left unsolved (GoverningLoadLevel).
-        // Its diagram read once for all its solutions, from the loads and diagram in hand.
-        StretchSolutions energy(m, s.stretch, moments, mDesign);
-        s.level = energy.LoadLevel(closedForm);
-        if (s.level.mcr > 0) mcr = std::min(mcr, s.level.mcr);
-        // The closed form of a diagram the end-moment table was not made for, and the
-        // single-symmetric I's with its Wagner term, may lie above the energy solution of the
-        // segment's own diagram and loads, which bounds it.
-        // Only a bound below mcr acts (nothing else of it is kept): mcr is its ceiling.
-        const double boundMcr = BoundBelow(m, energy, mcr, s.level);
-        s.wagnerBound = boundMcr > 0 && boundMcr < mcr;
-        if (s.wagnerBound) mcr = boundMcr;
-        // The moment of the sign read (MomentSignReading), else the design moment.
-        float mRead = mDesign;
-        s.signRatio = 1;
-        s.peakMcr = s.ownZj = s.liftedOwnZj = 0;
-        if (readSign != 0) {
-            const auto forksMcr = [&] {
-                const EndMomentFactors forks{c1Forks, EndMomentTable(psi, psiF, 1).C3};
-                return FloorAtForks(m) ? SegmentMcrAtForks(m, energy, forks, mDesign) : 0.0;
-            };
-            mRead = ReadSegmentSign(m, rules.mcr, bends, s, f, mDesign, moments, forksMcr, mcr);
-        }
-        d.SegmentMcr[static_cast<size_t>(i)] = mcr;
-        d.McrSegment = d.SegmentMcr[static_cast<size_t>(i)];
-        d.Kc = vb::ToSingle(vb::Div(1.0, vb::Sqr(c1Forks)));
-
-        const float mSide = mRead != 0 ? mRead : mDesign;  // a segment without the sign read keeps its own
-        ReductionFactor(m, mSide);
-
-        s.resistance = vb::ToSingle(twoSides ? (mSide > 0 ? d.MyRkM1Bot : d.MyRkM1Top) : d.MyRkM1);
-        s.ir = std::fabs(vb::Div(mRead, d.ChiLTmod * s.resistance, "Lateral-torsional buckling resistance is 0. "));
-        best = std::max(best, s.ir);
-        s.mDesign = mRead;
-        s.tableC1 = tableC1;
-        // What that Mcr rests on, for the windows that explain it.
-        s.bent = shapeC1 < tableC1 && f.C1 == shapeC1;
-        s.closedForm = closedForm;
-        s.kc = d.Kc;
-        s.fMod = d.FMod;
-        s.lambdaLT = d.LambdaLT;
-        s.chiLTmod = d.ChiLTmod;
-        s.chiLT = d.ChiLT;
+        mRead = ReadSegmentSign(m, rules.mcr, bends, s, f, mDesign, moments, forksMcr, mcr);
     }
+    d.SegmentMcr[static_cast<size_t>(i)] = mcr;
+    d.McrSegment = d.SegmentMcr[static_cast<size_t>(i)];
+    d.Kc = vb::ToSingle(vb::Div(1.0, vb::Sqr(c1Forks)));
 
-    const int g = GoverningSegment(segments, d.SegmentMcr, n, best);
+    const float mSide = mRead != 0 ? mRead : mDesign;  // a segment without the sign read keeps its own
+    ReductionFactor(m, mSide);
+
+    s.resistance = vb::ToSingle(twoSides ? (mSide > 0 ? d.MyRkM1Bot : d.MyRkM1Top) : d.MyRkM1);
+    s.ir = std::fabs(vb::Div(mRead, d.ChiLTmod * s.resistance, "Lateral-torsional buckling resistance is 0. "));
+    s.mDesign = mRead;
+    s.tableC1 = tableC1;
+    // What that Mcr rests on, for the windows that explain it.
+    s.bent = shapeC1 < tableC1 && f.C1 == shapeC1;
+    s.closedForm = closedForm;
+    s.kc = d.Kc;
+    s.fMod = d.FMod;
+    s.lambdaLT = d.LambdaLT;
+    s.chiLTmod = d.ChiLTmod;
+    s.chiLT = d.ChiLT;
+}
+
+// The governing segment g of the n + 1 read (their largest utilisation `best`) into the design
+// record, and its load level's effect (or what it waits for).
+void TakeGoverningSegment(Model& m, const std::array<SegmentResult, 7>& segments, int n, int g, double best) {
+    auto& d = m.design;
     const SegmentResult& gov = segments[static_cast<size_t>(g)];
     d.ChiLTmodMember = MemberSegmentChi(segments, n, g, best);
     m.analysis.MyEdGov = gov.mDesign;
@@ -757,6 +754,25 @@ void CalcLtbSegments(Model& m) {
     d.ChiLTmod = gov.chiLTmod;
     d.ChiLT = gov.chiLT;
 
+}
+
+}  // namespace
+
+void CalcLtbSegments(Model& m) {
+    const int n = m.design.LateralRestraintCountUsed;
+    vb::CheckIndex(n, 0, 6, "Lateral restraints must be 0 to 6. ");
+    auto& d = m.design;
+    d.LtbLength = vb::ToSingle(static_cast<double>(m.member.LtbLengthFactor) * m.member.MemberLength / (n + 1));
+
+    std::array<SegmentResult, 7> segments;
+    double best = 0;
+    const LtbMomentReader moments(m);  // the diagram of every segment, read once
+    for (int i = 0; i <= n; ++i) {
+        SegmentResult& s = segments[static_cast<size_t>(i)];
+        ReadSegment(m, moments, i, n, s);
+        best = std::max(best, s.ir);
+    }
+    TakeGoverningSegment(m, segments, n, GoverningSegment(segments, d.SegmentMcr, n, best), best);
     FormatSegmentResult(m);
 }
 

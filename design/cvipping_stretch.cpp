@@ -56,10 +56,15 @@ PlacedLoads LoadsOfCombination(const Model& m) {
         const int c = loadCase == 0.0 ? 0 : loadCase == 1.0 ? 1 : loadCase == 2.0 ? 2 : -1;
         return c < 0 ? 0.0 : a.CombinedCaseFactor[static_cast<std::size_t>(c)];
     };
+    // The uniform rows of one sign are one load over the member (every place reads their sum
+    // alone); the two signs stay apart, as the loads of either direction are told apart.
+    double down = 0, up = 0;
     for (std::size_t i = 0; i <= 4 && combined; ++i) {
         const double q = factor(l.UniformLoadCase[i]) * l.UniformLoad[i];
-        if (l.UniformLoadDir[i] != 0 && q != 0) p.spreads.push_back(Spread(0, length, q, q));
+        if (l.UniformLoadDir[i] != 0) (q > 0 ? down : up) += q;
     }
+    for (const double q : {down, up})
+        if (q != 0) p.spreads.push_back(Spread(0, length, q, q));
     for (std::size_t i = 1; i <= 3 && combined; ++i) {
         if (l.PartialLoadDir[i] == 0.0f) continue;
         const member_ends::TrapezoidSpan s = member_ends::TrapezoidOnMember(

@@ -109,12 +109,12 @@ struct Jumps {
     Bounded<std::pair<double, double>, kShortLoads> spans;
 };
 
-// The place of the sided load that x stands at, if any. (The loads stand inside the member: a
-// station or point on an end is never at one, however near: detail::SamePlace.)
-// Every load of `all` and `sided` stands strictly inside the member, where detail::SamePlace
-// is the nearness within the rounding alone; a place on or beyond an end is at none of them.
+// Every load of `all` and `sided` stands strictly inside the member, so for a place x inside
+// it too detail::SamePlace is the nearness within the rounding alone, and a station or point on
+// or beyond an end is at none of them, however near: the callers test x's side first.
 bool InsideNear(double x, double at, double L) { return std::fabs(x - at) <= member_ends::kPlaceRounding * L; }
 
+// The place of the sided load that x stands at, if any.
 std::optional<double> SidedAt(const Jumps& j, double x, double L) {
     if (!(x > 0 && x < L)) return std::nullopt;
     for (const double s : j.sided)

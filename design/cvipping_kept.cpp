@@ -48,23 +48,43 @@ struct SolutionMemo {
 };
 thread_local SolutionMemo solutionMemo;
 
+std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+// An energy solution's inputs as words, in order: the section, the length and the ends as
+// their bits, the counts, then every place as its bits and every moment and load as `value`
+// makes it of its bits (the solution's own key: the bits; the scaled key: cut).
+template <class Value>
+std::vector<std::uint64_t> InputWords(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds,
+                                      const Value& value) {
+    std::vector<std::uint64_t> words(9 + 3 * d.knots.size() + 2 * d.forces.size() + 4 * d.spreads.size());
+    std::uint64_t* w = words.data();
+    for (const double v : {b.EIz, b.EIw, b.GIt, b.zg, b.zjTop, b.zjBot, length}) *w++ = Bits(v);
+    *w++ = heldEnds ? 1u : 0u;
+    *w++ = d.knots.size() | d.forces.size() << 16 | d.spreads.size() << 32;
+    for (const EnergyKnot& k : d.knots) {
+        *w++ = Bits(k.at);
+        *w++ = value(k.left);
+        *w++ = value(k.right);
+    }
+    for (const EnergyForce& f : d.forces) {
+        *w++ = Bits(f.at);
+        *w++ = value(f.load);
+    }
+    for (const EnergySpread& q : d.spreads) {
+        *w++ = Bits(q.from);
+        *w++ = Bits(q.to);
+        *w++ = value(q.q0);
+        *w++ = value(q.q1);
+    }
+    return words;
+}
+
 // The inputs of an energy solution as bits, in order: the same bits give the same solution.
 struct InputBits {
     std::vector<std::uint64_t> words;
 
-    InputBits(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds) {
-        words.reserve(10 + 3 * d.knots.size() + 2 * d.forces.size() + 4 * d.spreads.size());
-        for (const double v : {b.EIz, b.EIw, b.GIt, b.zg, b.zjTop, b.zjBot, length})
-            words.push_back(std::bit_cast<std::uint64_t>(v));
-        words.push_back(heldEnds ? 1u : 0u);
-        words.push_back(d.knots.size() | d.forces.size() << 16 | d.spreads.size() << 32);
-        for (const EnergyKnot& k : d.knots)
-            for (const double v : {k.at, k.left, k.right}) words.push_back(std::bit_cast<std::uint64_t>(v));
-        for (const EnergyForce& f : d.forces)
-            for (const double v : {f.at, f.load}) words.push_back(std::bit_cast<std::uint64_t>(v));
-        for (const EnergySpread& q : d.spreads)
-            for (const double v : {q.from, q.to, q.q0, q.q1}) words.push_back(std::bit_cast<std::uint64_t>(v));
-    }
+    InputBits(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds)
+        : words(InputWords(b, length, d, heldEnds, [](double v) { return Bits(v); })) {}
 
     std::size_t Count() const { return words.size(); }
 
@@ -121,28 +141,9 @@ struct ScaledKey {
         if (!(scale > 0) || !std::isfinite(scale)) return;
         const auto cut = [&](double v) {
             constexpr std::uint64_t kMask = ~((std::uint64_t{1} << (52 - kScaledBits)) - 1);
-            return std::bit_cast<std::uint64_t>(v / scale) & kMask;
+            return Bits(v / scale) & kMask;
         };
-        words.reserve(10 + 3 * d.knots.size() + 2 * d.forces.size() + 4 * d.spreads.size());
-        for (const double v : {b.EIz, b.EIw, b.GIt, b.zg, b.zjTop, b.zjBot, length})
-            words.push_back(std::bit_cast<std::uint64_t>(v));
-        words.push_back(heldEnds ? 1u : 0u);
-        words.push_back(d.knots.size() | d.forces.size() << 16 | d.spreads.size() << 32);
-        for (const EnergyKnot& k : d.knots) {
-            words.push_back(std::bit_cast<std::uint64_t>(k.at));
-            words.push_back(cut(k.left));
-            words.push_back(cut(k.right));
-        }
-        for (const EnergyForce& f : d.forces) {
-            words.push_back(std::bit_cast<std::uint64_t>(f.at));
-            words.push_back(cut(f.load));
-        }
-        for (const EnergySpread& q : d.spreads) {
-            words.push_back(std::bit_cast<std::uint64_t>(q.from));
-            words.push_back(std::bit_cast<std::uint64_t>(q.to));
-            words.push_back(cut(q.q0));
-            words.push_back(cut(q.q1));
-        }
+        words = InputWords(b, length, d, heldEnds, cut);
     }
     bool Usable() const { return !words.empty(); }
 };

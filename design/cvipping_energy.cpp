@@ -896,6 +896,38 @@ inline void AddLower(Band<kTwistBand>& a, std::size_t row, const Lower& e) {
     }
 }
 
+// Adds an element's Wagner term to its W: -2 zj |M| with zj of the compressed flange (its
+// integrand of slopes, over h^2 more; m the element's M in its t, scale each entry's to x / l),
+// by the cubic's coefficients where M keeps its sign over the element, else piece by piece.
+void AddWagner(const EnergyBeam& b, const ShapeMoments& sm, const Cubic& m, double h2, const Lower& scale, Lower& w) {
+    const Places zeros = ZerosOf(m, 0.0, 1.0);
+    if (zeros.count == 0) {
+        const std::array<double, 4> c{m.c0, m.c1, m.c2, m.c3};
+        const double at = m(0.5) != 0 ? m(0.5) : m(0.25);
+        const double f = (at > 0 ? -2 * b.zjTop : 2 * b.zjBot) / h2;
+        for (std::size_t q = 0; q < kLower; ++q) {
+            double s = 0;
+            for (std::size_t r = 0; r < 4; ++r) s += c[r] * sm.d1[r][q];
+            w[q] += f * s * scale[q];
+        }
+        return;
+    }
+    std::array<double, 5> cuts{0.0};
+    std::size_t count = 1;
+    for (const double z : zeros) cuts[count++] = z;
+    cuts[count++] = 1.0;
+    for (std::size_t pc = 1; pc < count; ++pc) {
+        const double lo = cuts[pc - 1], len = cuts[pc] - lo;
+        if (!(len > 0)) continue;
+        for (std::size_t g = 0; g < 4; ++g) {
+            const double t = lo + len * kGaussAt[g], weight = len * kGaussWeight[g];
+            const double mt = m(t), f = (mt > 0 ? -2 * b.zjTop * mt : 2 * b.zjBot * mt) / h2;
+            const Shapes sh = ShapesAt(t, 1.0);
+            for (std::size_t q = 0; q < kLower; ++q) w[q] += weight * f * sh.d1[kRowOf[q]] * sh.d1[kColOf[q]] * scale[q];
+        }
+    }
+}
+
 // The twist's pencil per unit length: Q l = K - lambda W - lambda^2 H with
 // K = (E Iw / l^2) Kw + G It Kt and H = (l^2 / E Iz) Int M^2 phi phi, each assembled as one.
 struct TwistProblem {
@@ -966,37 +998,7 @@ void AssembleTwist(const EnergyBeam& b, double length, const EnergyDiagram& d, d
         const double load0 = b.zg * qa, load1 = b.zg * qb;
         Lower hh, w;
         LoadBlocks(sm, mm, load0, load1, scale, hh, w);
-        // The Wagner term, -2 zj |M| with zj of the compressed flange (its integrand of
-        // slopes, over h^2 more): by the cubic's coefficients where M keeps its sign over the
-        // element, else piece by piece.
-        if (wagner) {
-            const Places zeros = ZerosOf(m, 0.0, 1.0);
-            if (zeros.count == 0) {
-                const double at = m(0.5) != 0 ? m(0.5) : m(0.25);
-                const double f = (at > 0 ? -2 * b.zjTop : 2 * b.zjBot) / h2;
-                for (std::size_t q = 0; q < kLower; ++q) {
-                    double s = 0;
-                    for (std::size_t r = 0; r < 4; ++r) s += c[r] * sm.d1[r][q];
-                    w[q] += f * s * scale[q];
-                }
-            } else {
-                std::array<double, 5> cuts{0.0};
-                std::size_t count = 1;
-                for (const double z : zeros) cuts[count++] = z;
-                cuts[count++] = 1.0;
-                for (std::size_t pc = 1; pc < count; ++pc) {
-                    const double lo = cuts[pc - 1], len = cuts[pc] - lo;
-                    if (!(len > 0)) continue;
-                    for (std::size_t g = 0; g < 4; ++g) {
-                        const double t = lo + len * kGaussAt[g], weight = len * kGaussWeight[g];
-                        const double mt = m(t), f = (mt > 0 ? -2 * b.zjTop * mt : 2 * b.zjBot * mt) / h2;
-                        const Shapes sh = ShapesAt(t, 1.0);
-                        for (std::size_t q = 0; q < kLower; ++q)
-                            w[q] += weight * f * sh.d1[kRowOf[q]] * sh.d1[kColOf[q]] * scale[q];
-                    }
-                }
-            }
-        }
+        if (wagner) AddWagner(b, sm, m, h2, scale, w);
         AddLower(p.k, 2 * e, stiffness);
         AddLower(p.w, 2 * e, w);
         AddLower(p.h, 2 * e, hh);

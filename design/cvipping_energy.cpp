@@ -1257,6 +1257,45 @@ double RayleighFunctional(const Forms& f) {
     return denominator > 0 ? 2 * f.k / denominator : std::numeric_limits<double>::infinity();
 }
 
+// The start of the least Rayleigh functional into phi, and that functional (an upper end of
+// the bracket, infinite where no start does work).
+template <std::size_t B>
+double LeastStart(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::span<const std::vector<double>> starts,
+                  std::vector<double>& phi) {
+    double hi = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const double p = RayleighFunctional(FormsOf<B>(k, w, h, starts[i]));
+        if (i == 0 || p < hi) {
+            phi = starts[i];
+            hi = p;
+        }
+    }
+    return hi;
+}
+
+// The bracket's first lower end lo, its factorisation into `factor`: at four fifths of the
+// start's functional hi, where the start is near the mode. K = Q(0) is positive definite (the
+// sum of stiffnesses each positive definite with the ends held), and x'Q(s)x is concave in s
+// (H >= 0), so Q is positive definite all the way from 0 to a shift where its factorisation
+// succeeds. Where it fails there (the start is far from the mode; the failed shift is an upper
+// end, hi), it steps down by the same fraction up to kFirstTries times, and then to 0: a shift
+// near the factor makes the first round's twist far better than one at 0. False where not even
+// K factorises: no factor.
+template <std::size_t B>
+bool FirstShift(const Band<B>& k, const Band<B>& w, const Band<B>& h, Bands<B>& factor, double& lo, double& hi) {
+    constexpr double kFirstShift = 0.8;
+    constexpr int kFirstTries = 3;
+    for (int i = 0; i < kFirstTries && std::isfinite(hi); ++i) {
+        const double s = kFirstShift * hi;
+        if (FactorBand<B>(k, w, h, s, factor)) {
+            lo = s;
+            return true;
+        }
+        hi = s;
+    }
+    return FactorBand<B>(k, w, h, 0, factor);
+}
+
 // The lowest positive factor of Q (K positive definite), within kBracket below it; 0 where
 // there is none. The bracket [lo, hi]: Q(lo) positive definite (a Cholesky factorisation says
 // so), Q(hi) not (a twist with phi'Q(hi)phi <= 0, or a factorisation that fails). Each round
@@ -1285,16 +1324,7 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
     constexpr double kEarlyClose = 0.07;
     thread_local Bands<B> factor, trial;
     thread_local std::vector<double> y, phi;
-    const auto functional = [&](std::span<const double> x) { return RayleighFunctional(FormsOf<B>(k, w, h, x)); };
-    // The start of the least functional.
-    double lo = 0, hi = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i < starts.size(); ++i) {
-        const double p = functional(starts[i]);
-        if (i == 0 || p < hi) {
-            phi = starts[i];
-            hi = p;
-        }
-    }
+    double lo = 0, hi = LeastStart<B>(k, w, h, starts, phi);
     // The ceiling: a start's functional at or below the shift tried there is an upper end at
     // or below it, so Q is not positive definite there, its factorisation would fail, and the
     // factor is solved as without a ceiling; else the factorisation decides. Either way the
@@ -1309,26 +1339,7 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
     // leaves this function: they only choose which shift is factorised next.
     double last = hi, fellBefore = 0;
     y.resize(phi.size());
-    // The first shift at four fifths of the start's functional, where the start is near the
-    // mode: K = Q(0) is positive definite (the sum of stiffnesses each positive definite with
-    // the ends held), and x'Q(s)x is concave in s (H >= 0), so Q is positive definite all the
-    // way from 0 to a shift where its factorisation succeeds. Where it fails there (the start
-    // is far from the mode; the failed shift is an upper end), it steps down by the same
-    // fraction up to kFirstTries times, and then to 0: a shift near the factor makes the
-    // first round's twist far better than one at 0.
-    constexpr double kFirstShift = 0.8;
-    constexpr int kFirstTries = 3;
-    bool started = false;
-    for (int i = 0; i < kFirstTries && !started && std::isfinite(hi); ++i) {
-        const double s = kFirstShift * hi;
-        if (FactorBand<B>(k, w, h, s, factor)) {
-            lo = s;
-            started = true;
-        } else {
-            hi = s;
-        }
-    }
-    if (!started && !FactorBand<B>(k, w, h, 0, factor)) return 0;
+    if (!FirstShift<B>(k, w, h, factor, lo, hi)) return 0;
     bool failed = false;  // the last shift tried was not positive definite
     for (int round = 0; round < kRounds; ++round) {
         // The next twist.

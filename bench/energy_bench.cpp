@@ -10,7 +10,7 @@
 #include <array>
 #include <span>
 
-#include "design/cvipping.h"
+#include "design/ltb/cvipping.h"
 
 using namespace velkona;
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "analysis/cmoment.h"
-#include "design/cvipping.h"
+#include "design/ltb/cvipping.h"
 #include "design/interaction_formulae.h"
 #include "model/member_ends.h"
 #include "model/model.h"

@@ -8,8 +8,8 @@
 
 #include "design/ccontrol.h"
 #include "design/cinteraction.h"
-#include "design/cvipping.h"
-#include "design/cvipping_length.h"
+#include "design/ltb/cvipping.h"
+#include "design/ltb/cvipping_length.h"
 #include "design/isection.h"
 #include "design/no_buckling.h"
 #include "design/shift_moment.h"

@@ -19,7 +19,7 @@
 //     diagram that the segments and the lateral-torsional buckling line read is shifted
 //     by dMy too, so their design moments include it.
 // The factors are bounded only while the design record holds the shift (ShiftMy, ShiftMz):
-// the check routines of the I-section core (design/cmember.cpp, design/cvipping*.cpp) read it.
+// the check routines of the I-section core (design/cmember.cpp, design/ltb/cvipping*.cpp) read it.
 #include <array>
 #include <cstddef>
 #include <initializer_list>

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "design/cvipping.h"
+#include "design/ltb/cvipping.h"
 #include "design/shear_reduction.h"
 #include "model/check_texts.h"
 #include "model/display/display.h"

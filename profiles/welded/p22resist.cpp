@@ -10,7 +10,7 @@
 
 #include "design/ccontrol.h"
 #include "design/cmember.h"
-#include "design/cvipping.h"
+#include "design/ltb/cvipping.h"
 #include "design/isection.h"
 #include "design/shear_reduction.h"
 #include "design/shift_moment.h"

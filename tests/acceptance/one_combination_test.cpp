@@ -9,7 +9,7 @@
 
 #include "common/program_fixture.h"
 #include "design/ccontrol.h"
-#include "design/cvipping.h"
+#include "design/ltb/cvipping.h"
 #include "graphics/text/results_text.h"
 #include "model/display/display.h"
 #include "model/model.h"

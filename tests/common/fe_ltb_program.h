@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/fe_ltb_member.h"
-#include "design/cvipping.h"
+#include "design/ltb/cvipping.h"
 #include "model/model.h"
 
 namespace velkona::testing::fe {

@@ -12,7 +12,7 @@
 
 #include "common/hand_energy.h"
 #include "design/ccontrol.h"
-#include "design/cvipping.h"
+#include "design/ltb/cvipping.h"
 #include "design/design_data.h"
 
 using namespace velkona;

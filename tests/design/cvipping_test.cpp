@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "common/hand_member.h"
-#include "design/cvipping.h"
-#include "design/cvipping_length.h"
+#include "design/ltb/cvipping.h"
+#include "design/ltb/cvipping_length.h"
 #include "graphics/text/detailed_results.h"
 #include "model/display/display.h"
 #include "model/profile_type.h"

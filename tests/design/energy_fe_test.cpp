@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "design/cvipping.h"
+#include "design/ltb/cvipping.h"
 
 using namespace velkona;
 namespace cv = velkona::CVipping;

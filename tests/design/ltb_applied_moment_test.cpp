@@ -12,7 +12,7 @@
 #include "common/hand_energy.h"
 #include "common/hand_member.h"
 #include "common/result_lines.h"
-#include "design/cvipping.h"
+#include "design/ltb/cvipping.h"
 #include "model/display/display.h"
 #include "model/profile_type.h"
 

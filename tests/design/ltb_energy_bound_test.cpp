@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "design/cvipping.h"
+#include "design/ltb/cvipping.h"
 #include "design_data.h"
 #include "model/display/display.h"
 

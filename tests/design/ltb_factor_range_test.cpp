@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "common/hand_member.h"
-#include "design/cvipping.h"
+#include "design/ltb/cvipping.h"
 #include "model/input_limits.h"
 #include "model/moment_shape_tables.h"
 #include "model/profile_type.h"

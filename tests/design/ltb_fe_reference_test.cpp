@@ -17,7 +17,7 @@
 
 #include "common/fe_ltb_program.h"
 #include "design/ccontrol.h"
-#include "design/cvipping.h"
+#include "design/ltb/cvipping.h"
 #include "design_data.h"
 #include "model/display/display.h"
 

@@ -2,7 +2,7 @@
 // published value.
 #include <gtest/gtest.h>
 
-#include "design/cvipping_length.h"
+#include "design/ltb/cvipping_length.h"
 #include "model/model.h"
 #include "model/vberror.h"
 

@@ -14,7 +14,7 @@
 
 #include "common/hand_member.h"
 #include "design/ccontrol.h"
-#include "design/cvipping.h"
+#include "design/ltb/cvipping.h"
 #include "model/model.h"
 #include "model/profile_type.h"
 #include "model/setupbas.h"

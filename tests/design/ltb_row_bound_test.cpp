@@ -11,7 +11,7 @@
 
 #include "common/hand_energy.h"
 #include "common/hand_member.h"
-#include "design/cvipping.h"
+#include "design/ltb/cvipping.h"
 #include "design_data.h"
 #include "model/display/display.h"
 #include "model/profile_type.h"

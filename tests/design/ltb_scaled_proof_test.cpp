@@ -6,8 +6,8 @@
 #include <cmath>
 #include <random>
 
-#include "design/cvipping.h"
-#include "design/cvipping_kept.h"
+#include "design/ltb/cvipping.h"
+#include "design/ltb/cvipping_kept.h"
 
 using namespace velkona;
 namespace cv = velkona::CVipping;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/hand_member.h"
-#include "design/cvipping.h"
+#include "design/ltb/cvipping.h"
 #include "design/design_data.h"
 #include "model/profile_type.h"
 

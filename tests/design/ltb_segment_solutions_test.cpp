@@ -11,8 +11,8 @@
 
 #include "common/hand_member.h"
 #include "design/ccontrol.h"
-#include "design/cvipping.h"
-#include "design/cvipping_kept.h"
+#include "design/ltb/cvipping.h"
+#include "design/ltb/cvipping_kept.h"
 #include "design/design_data.h"
 #include "model/profile_type.h"
 

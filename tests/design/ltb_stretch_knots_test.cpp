@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "common/hand_member.h"
-#include "design/cvipping.h"
-#include "design/cvipping_stretch.h"
+#include "design/ltb/cvipping.h"
+#include "design/ltb/cvipping_stretch.h"
 #include "design/shift_moment.h"
 
 namespace velkona {

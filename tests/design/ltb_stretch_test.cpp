@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "design/cvipping.h"
-#include "design/cvipping_stretch.h"
+#include "design/ltb/cvipping.h"
+#include "design/ltb/cvipping_stretch.h"
 #include "design/design_data.h"
 
 namespace velkona {

@@ -10,7 +10,7 @@
 
 #include "common/hand_member.h"
 #include "design/csection.h"
-#include "design/cvipping.h"
+#include "design/ltb/cvipping.h"
 #include "graphics/text/detailed_results.h"
 #include "model/display/display.h"
 #include "model/profile_type.h"

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "design/ccontrol.h"
-#include "design/cvipping_kbound.h"
+#include "design/ltb/cvipping_kbound.h"
 #include "design/profile_family.h"
 #include "model/display/display.h"
 #include "model/model.h"

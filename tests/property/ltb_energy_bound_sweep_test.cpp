@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "design/ccontrol.h"
-#include "design/cvipping.h"
+#include "design/ltb/cvipping.h"
 #include "design/profile_family.h"
 #include "design/shift_moment.h"
 #include "model/display/display.h"

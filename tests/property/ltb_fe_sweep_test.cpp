@@ -24,7 +24,7 @@
 
 #include "common/fe_ltb_program.h"
 #include "design/ccontrol.h"
-#include "design/cvipping.h"
+#include "design/ltb/cvipping.h"
 #include "design/profile_family.h"
 #include "model/display/display.h"
 #include "model/model.h"

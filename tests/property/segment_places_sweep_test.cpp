@@ -16,7 +16,7 @@
 
 #include "common/fe_ltb_member.h"
 #include "design/ccontrol.h"
-#include "design/cvipping.h"
+#include "design/ltb/cvipping.h"
 #include "model/display/display.h"
 #include "model/member_ends.h"
 #include "model/model.h"

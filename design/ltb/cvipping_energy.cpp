@@ -64,7 +64,7 @@
 #include <utility>
 #include <vector>
 
-#include "design/cvipping.h"
+#include "design/ltb/cvipping.h"
 
 namespace velkona::CVipping {
 namespace {

@@ -1,5 +1,5 @@
 // The energy solutions a recalculation keeps, and the scope of the full length-factor bound.
-#include "design/cvipping_kept.h"
+#include "design/ltb/cvipping_kept.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 // pruning and the kept solutions must give, for the tests).
 #include <span>
 
-#include "design/cvipping.h"
+#include "design/ltb/cvipping.h"
 
 namespace velkona::CVipping {
 

@@ -9,7 +9,7 @@
 // So a factor the window offers takes at least the Mcr of each larger one up to forks (k =
 // 1; a cantilever's 2, its rows' 1), and a typed factor between two offered ones lies
 // between what those take.
-#include "design/cvipping_kbound.h"
+#include "design/ltb/cvipping_kbound.h"
 
 #include <algorithm>
 #include <array>

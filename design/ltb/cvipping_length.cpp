@@ -1,4 +1,4 @@
-#include "design/cvipping_length.h"
+#include "design/ltb/cvipping_length.h"
 
 #include <cmath>
 

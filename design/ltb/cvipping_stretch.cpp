@@ -14,8 +14,8 @@
 #include <cmath>
 #include <vector>
 
-#include "design/cvipping.h"
-#include "design/cvipping_stretch.h"
+#include "design/ltb/cvipping.h"
+#include "design/ltb/cvipping_stretch.h"
 #include "model/member_ends.h"
 
 namespace velkona::CVipping {

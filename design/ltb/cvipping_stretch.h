@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "design/cvipping.h"
+#include "design/ltb/cvipping.h"
 #include "model/model.h"
 
 namespace velkona::CVipping {

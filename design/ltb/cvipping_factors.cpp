@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "design/cvipping.h"
-#include "design/cvipping_stretch.h"
+#include "design/ltb/cvipping.h"
+#include "design/ltb/cvipping_stretch.h"
 #include "design/shift_moment.h"
 #include "model/member_ends.h"
 #include "model/vberror.h"

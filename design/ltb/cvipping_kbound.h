@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
-#include "design/cvipping.h"
-#include "design/cvipping_kept.h"
+#include "design/ltb/cvipping.h"
+#include "design/ltb/cvipping_kept.h"
 #include "model/model.h"
 
 namespace velkona::CVipping {

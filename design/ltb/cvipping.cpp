@@ -1,6 +1,6 @@
 // Lateral-torsional buckling driver: the whole member or its segments between lateral
 // restraints, and the texts of the lateral-torsional buckling dialog.
-#include "design/cvipping.h"
+#include "design/ltb/cvipping.h"
 
 #include <algorithm>
 #include <array>
@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "analysis/cmoment.h"
-#include "design/cvipping_kbound.h"
-#include "design/cvipping_stretch.h"
+#include "design/ltb/cvipping_kbound.h"
+#include "design/ltb/cvipping_stretch.h"
 #include "design/shift_moment.h"
 #include "model/check_texts.h"
 #include "model/defaults.h"

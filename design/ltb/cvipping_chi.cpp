@@ -1,7 +1,7 @@
 // Reduction factor for lateral-torsional buckling, EN 1993-1-1 6.3.2.2 and 6.3.2.3.
 #include <cmath>
 
-#include "design/cvipping.h"
+#include "design/ltb/cvipping.h"
 #include "model/profile_type_table.h"
 #include "model/vberror.h"
 

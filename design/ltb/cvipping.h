@@ -221,7 +221,7 @@ struct SegmentMoments {
 };
 SegmentMoments SegmentMomentsOf(const Model& m, Stretch s);
 // The same for a caller that reads many stretches of one diagram: `moments` reads it
-// (LtbMomentReader of m, design/cvipping_stretch.h).
+// (LtbMomentReader of m, design/ltb/cvipping_stretch.h).
 class LtbMomentReader;
 SegmentMoments SegmentMomentsOf(const Model& m, Stretch s, const LtbMomentReader& moments);
 // Its design moment alone, for a caller that reads nothing else of it.

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "analysis/modal.h"
-#include "design/cvipping.h"
+#include "design/ltb/cvipping.h"
 #include "graphics/canvas.h"
 #include "graphics/text/detailed_results.h"
 #include "graphics/text/results_text.h"

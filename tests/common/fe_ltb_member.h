@@ -90,6 +90,16 @@ inline double DiagramMismatch(const Model& m, const Stretch& s) {
     return worst;
 }
 
+// How far (kNm) the analysis's diagram may stand from the statics of the stretch's partial loads:
+// the analysis takes each as 20 forces at the centres of its strips, and within a strip of width
+// s under q its moment differs by up to q s^2 / 8 (half of this).
+inline double StripsMismatch(const Stretch& s) {
+    double strips = 0;
+    for (const Partial& q : s.partials)
+        strips += std::max(std::fabs(q.q1), std::fabs(q.q2)) * std::pow((q.to - q.from) / 1000 / 20, 2) / 4;
+    return strips;
+}
+
 // The critical factor of a stretch for the length factor k: forks over k l for k >= 1, both ends
 // held over l for k < 1 (k = 0.5 itself, and the most any fixity gives for 0.5 < k < 1).
 inline double RouteFactor(const Section& sec, const Stretch& s, double k, int n = 64) {

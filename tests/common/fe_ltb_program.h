@@ -32,8 +32,10 @@ inline double ProgramFactor(const Model& calculated) {
     return m.design.Mcr / 1e6 / std::fabs(m.analysis.MyEdGov);
 }
 
-// The elements' critical factor of the calculated whole member for its length factor.
-inline double ElementsFactor(const Model& m) { return RouteFactor(SectionOf(m), MemberStretchOf(m), m.member.LtbLengthFactor); }
+// The elements' critical factor of the calculated whole member for its length factor (n elements).
+inline double ElementsFactor(const Model& m, int n = 64) {
+    return RouteFactor(SectionOf(m), MemberStretchOf(m), m.member.LtbLengthFactor, n);
+}
 
 // The largest ratio of the program's value to the elements' and where it stands.
 struct Worst {
@@ -55,7 +57,8 @@ struct Worst {
 // as forces at the centres of its strips bends the diagram at the points by up to q s^2 / 8, a
 // large part of a small moment of one sign beside it. A reading's Mcr is its critical factor
 // times the moment the check reads with it, so each moment here is taken that much larger.
-inline Worst SegmentRatios(const Model& m, double mismatch = 0) {
+// `elements`: the elements of each segment's solution.
+inline Worst SegmentRatios(const Model& m, double mismatch = 0, int elements = 64) {
     Worst worst;
     const int n = m.design.LateralRestraintCountUsed;
     const Section sec = SectionOf(m);
@@ -64,7 +67,7 @@ inline Worst SegmentRatios(const Model& m, double mismatch = 0) {
     for (int i = 0; i <= n; ++i) {
         const Stretch s = SegmentOf(member, i, n);
         const auto at = static_cast<std::size_t>(i);
-        factor[at] = RouteFactor(sec, s, m.member.LtbLengthFactor);
+        factor[at] = RouteFactor(sec, s, m.member.LtbLengthFactor, elements);
         if (factor[at] > 0) worst.Take(m.design.SegmentMcr[at] / (factor[at] * (s.PeakMoment() + mismatch)), "segment " + std::to_string(i));
     }
     const auto g = static_cast<std::size_t>(m.member.LtbGoverningIndex);

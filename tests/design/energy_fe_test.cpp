@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/fe_ltb.h"
 #include "design/ltb/cvipping.h"
 
 using namespace velkona;
+namespace fe = velkona::testing::fe;
 namespace cv = velkona::CVipping;
 
 namespace {
@@ -64,6 +66,44 @@ cv::EnergyDiagram Span(double length, double mLeft, double mRight, double q, std
     return d;
 }
 
+// The tests' own elements' section and the stretch's diagram for the energy solution (x / l, the
+// forces P l and partial loads q l^2 at their places).
+fe::Section SectionOf(const cv::EnergyBeam& b) { return {b.EIz, b.EIw, b.GIt, b.zjTop, b.zjBot}; }
+
+cv::EnergyDiagram DiagramOf(const fe::Stretch& s) {
+    const double l = s.length;
+    cv::EnergyDiagram d;
+    d.knots = {{0, s.mLeft, s.mLeft}, {1, s.mRight, s.mRight}};
+    for (const fe::Force& f : s.forces) d.forces.push_back({f.at / l, f.p * l});
+    for (const fe::Partial& q : s.partials) d.spreads.push_back({q.from / l, q.to / l, q.q1 * l * l, q.q2 * l * l});
+    return d;
+}
+
+// The stretch's loads at the beam's zg with the end moments of a beam fixed at both ends, or
+// fixed at its left end and pinned at its right (propped): the ends do not turn, so the diagram
+// M0 + MA (1 - x/l) + MB x/l is orthogonal to (1 - x/l) and to x/l over the stretch (equal EIy).
+// M0 is a cubic between the places, so three Gauss points a piece integrate it exactly.
+fe::Stretch FixedEnds(fe::Stretch s, double zg, bool propped) {
+    for (fe::Force& f : s.forces) f.zg = zg;
+    for (fe::Partial& q : s.partials) q.zg = zg;
+    s.mLeft = s.mRight = 0;
+    const double l = s.length;
+    const std::vector<double> at = s.Places();
+    constexpr std::array<double, 3> kXi{0.11270166537925831, 0.5, 0.88729833462074169};
+    constexpr std::array<double, 3> kW{5.0 / 18, 8.0 / 18, 5.0 / 18};
+    double left = 0, right = 0;  // Int M0 (1 - x/l) dx / l, Int M0 x/l dx / l
+    for (std::size_t i = 0; i + 1 < at.size(); ++i)
+        for (std::size_t g = 0; g < kXi.size(); ++g) {
+            const double x = at[i] + kXi[g] * (at[i + 1] - at[i]), w = kW[g] * (at[i + 1] - at[i]) / l;
+            left += w * s.Moment(x) * (1 - x / l);
+            right += w * s.Moment(x) * x / l;
+        }
+    // [1/3 1/6; 1/6 1/3] (MA, MB) = -(left, right); propped: MB = 0, MA / 3 = -left.
+    s.mLeft = propped ? -3 * left : -4 * left + 2 * right;
+    s.mRight = propped ? 0 : 2 * left - 4 * right;
+    return s;
+}
+
 }  // namespace
 
 // The element's eigenvalue error falls as h^4 (see the solver's note): halving every element
@@ -105,4 +145,66 @@ TEST(EnergyFe, MeshHalvingConvergesAsTheFourthPowerOfTheElement) {
             const double converged = f[3] - (f[2] - f[3]) / 15;
             EXPECT_LT(f[0] / converged - 1, kMeshChange);
         }
+}
+
+// Where the hogging next to a held end compresses the small flange of a strongly single-symmetric
+// I and its loads hang below the shear centre, the mode lives within a short stretch beside that
+// end, far shorter than the member and than the twist's own length would say: the solution
+// still lies within kConverged of the tests' own elements (common/fe_ltb.h) converged at 128 and
+// 256 elements. The solution is a Ritz one, so where it stops early it errs unsafe. A girder
+// fixed at both ends with a force up on its bottom flange, a deep I with a short span and a wide
+// thick top flange, a propped I with opposed forces close together far below the shear centre,
+// and segments of such members between forks with hogging at both ends.
+TEST(EnergyFe, ShortModesNextToHeldEndsMeetTheTestsElements) {
+    // The program's solution converged within half a percent of the exact critical factor.
+    constexpr double kConverged = 0.005;
+    // 128 elements against 256: the elements' value is converged far below kConverged.
+    constexpr double kElementsConverged = 1e-4;
+    const Welded g1194{447, 16.1, 128, 10.8, 11.4, 1194};
+    const Welded g1000{500, 30, 150, 12, 10, 1000};
+    const Welded g1035{348, 30.5, 122, 34.8, 10.1, 1035};
+    const Welded g607{562, 37.5, 248, 13.2, 17.0, 607};
+    const auto loads = [](double length, double q, std::vector<fe::Force> forces) {
+        fe::Stretch s;
+        s.length = length;
+        s.forces = std::move(forces);
+        if (q != 0) s.partials.push_back({q, q, 0, length, 0});
+        return s;
+    };
+    const fe::Stretch girder = loads(22140, 23.9, {{-103.4e3, 15739, 0}});
+    fe::Stretch partial = loads(10940, 8.52, {{45.6e3, 7339, 0}, {-49.1e3, 8017, 0}});
+    partial.partials.push_back({-41.4, 22.71, 3419, 7197, 0});
+    constexpr double kOnBottomFlange = 1e9;
+    struct Case {
+        const char* name;
+        Welded w;
+        fe::Stretch member;  // its loads; the end moments those of its supports
+        bool propped, held;
+        double zg;           // mm above the shear centre, or kOnBottomFlange: on its face
+        double from, to;     // the stretch solved (mm; to 0: the whole member)
+    };
+    const std::vector<Case> cases{
+        {"girder, force up", g1194, girder, false, true, kOnBottomFlange, 0, 0},
+        {"short deep I, wide thick top flange", g1000, loads(4000, 10, {{-10e3, 2000, 0}}), false, true,
+         kOnBottomFlange, 0, 0},
+        {"propped, close opposed forces far below", g1035,
+         loads(12540, 30.7, {{131.4e3, 4185, 0}, {-162.1e3, 4790, 0}}), true, true, -973, 0, 0},
+        {"girder's end segment between forks", g1194, girder, false, false, kOnBottomFlange, 0, 22140.0 / 5},
+        {"segment with a partial load changing sign, between forks", g607, partial, false, false, kOnBottomFlange,
+         10940.0 / 5, 2 * 10940.0 / 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cv::EnergyBeam b = c.w.Beam(0);
+        if (c.zg != kOnBottomFlange) b.zg = c.zg;
+        const fe::Stretch member = FixedEnds(c.member, b.zg, c.propped);
+        const fe::Stretch s = c.to > 0 ? member.Part(c.from, c.to) : member;
+        const fe::Ends ends = c.held ? fe::Ends::Held : fe::Ends::Forks;
+        const double fine = fe::CriticalFactor(SectionOf(b), s, ends, 128);
+        const double finer = fe::CriticalFactor(SectionOf(b), s, ends, 256);
+        ASSERT_GT(finer, 0);
+        EXPECT_NEAR(fine, finer, kElementsConverged * finer);
+        const double solution = cv::EnergyCriticalFactor(b, s.length, DiagramOf(s), c.held);
+        EXPECT_LE(solution, finer * (1 + kConverged)) << solution / finer << " times the elements";
+    }
 }

@@ -8,7 +8,9 @@
 // Project files of members where it did not: the energy solution not converged with loads far
 // below the shear centre and forces moved onto the diagram's points (LtbFeEnergySolution), a
 // table row's one C2 read at k = 0.5 and a central force below the shear centre at k = 1
-// (LtbFeTableRows), segments read between rounded diagram points (LtbFeSegments).
+// (LtbFeTableRows), segments read between rounded diagram points (LtbFeSegments), and short
+// modes next to held ends or inside a segment that a mesh of fixed divisions did not reach
+// (LtbFeShortModes).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,6 +38,12 @@ constexpr double kLine = 0.003;
 // The elements' own factor against the value given with each file (64 and 128 elements agree to
 // 1e-6 there; the given values have five figures).
 constexpr double kGiven = 1e-4;
+// 64 elements against 128 (relative): the elements stand at their converged value, far below
+// kConverged, so a reading above them is the program's own error. A short mode next to a held
+// end is where they converge last (1.4e-4 there; 2e-7 of it left at 128).
+constexpr double kElementsConverged = 2e-4;
+// The short modes' elements: 128, within 1e-5 of 256 on each of those files.
+constexpr int kShortModeElements = 128;
 
 constexpr const char* kGirder = "mono-bottom-flange-both-ways-energy-above-fe-passes-at-098.qdx";
 constexpr const char* kCloseOpposed = "mono-k05-fixed-close-opposed-forces-bottom-flange-energy-x1055.qdx";
@@ -47,12 +55,16 @@ constexpr const char* kWeldedRow = "weld-i-k05-pinned-udl-bottom-flange-row-c2-x
 constexpr const char* kCutAt076 = "mono-k05-three-restraints-cut-at-076L-x121.qdx";
 constexpr const char* kMomentAtCut = "mono-k12-five-restraints-springs-70-moment-at-cut-x123.qdx";
 constexpr const char* kEndSegmentsCut = "mono-three-restraints-end-segment-cut-at-024L.qdx";
+constexpr const char* kHeldGirder = "mono-held-ends-energy-above-fe-passes-at-0998.qdx";
+constexpr const char* kStrongTop = "mono-held-ends-strong-top-flange-energy-x1017.qdx";
+constexpr const char* kProppedOpposed = "mono-k05-propped-close-opposed-forces-973mm-below-x1005.qdx";
+constexpr const char* kSignInSegment = "mono-segment-partial-load-changing-sign-bottom-flange-x1022.qdx";
 
 using fe::ElementsFactor;
 
-// The whole member's factor at or below the elements'.
-void ExpectMemberMeetsElements(const Model& m) {
-    const double elements = ElementsFactor(m);
+// The whole member's factor at or below the elements' (n of them).
+void ExpectMemberMeetsElements(const Model& m, int n = 64) {
+    const double elements = ElementsFactor(m, n);
     EXPECT_LE(fe::ProgramFactor(m), elements * (1 + kConverged)) << "elements " << elements;
 }
 
@@ -64,8 +76,10 @@ void ExpectSegmentsMeetElements(const Model& m) {
 }
 
 // The files as the elements take them: their diagrams by statics meet the program's analysis at
-// its 51 points, and the elements give the values found with them by an independent solution,
-// to one unit of the last digit given.
+// its 51 points (a partial load's strips apart, fe::StripsMismatch), 64 and 128 elements agree,
+// and the elements give the values found with them by an independent solution, to one unit of
+// the last digit given and what the mesh still moves (64 against 128: the values given with the
+// newest files are those of a finer mesh).
 TEST(LtbFeFiles, TheElementsMeetTheValuesGivenWithEachFile) {
     struct Given {
         const char* file;
@@ -77,15 +91,24 @@ TEST(LtbFeFiles, TheElementsMeetTheValuesGivenWithEachFile) {
                            {kGirder, -1, 1.8836, 1e-4},      {kCloseOpposed, -1, 204.66, 1e-2},
                            {kBothWaysHeld, -1, 36.2528, 1e-4}, {kEndSegment, 4, 13.97, 1e-2},
                            {kCutAt076, 3, 9.134, 1e-3},      {kMomentAtCut, 4, 29.713, 1e-3},
-                           {kEndSegmentsCut, 0, 1.270, 1e-3}, {kEndSegmentsCut, 3, 1.298, 1e-3}};
+                           {kEndSegmentsCut, 0, 1.270, 1e-3}, {kEndSegmentsCut, 3, 1.298, 1e-3},
+                           {kHeldGirder, -1, 2.37957, 1e-5},  {kStrongTop, -1, 12925.60, 1e-2},
+                           {kProppedOpposed, -1, 16.35190, 1e-5},
+                           // 0.06 % above these elements' 783.95: the analysis's strips of the
+                           // partial load move the diagram by 0.08 kNm beside the segment's 8.35.
+                           {kSignInSegment, 1, 784.39, 0.5}};
     const Program program;
     for (const Given& c : given) {
         SCOPED_TRACE(c.file);
         const auto m = OpenedDesignData(program, c.file);
         const fe::Stretch member = fe::MemberStretchOf(*m);
-        EXPECT_LT(fe::DiagramMismatch(*m, member), 1e-3);  // kNm: the analysis's single precision
+        // kNm: the analysis's single precision
+        EXPECT_LT(fe::DiagramMismatch(*m, member), 1e-3 + fe::StripsMismatch(member));
         const fe::Stretch s = c.segment < 0 ? member : fe::SegmentOf(member, c.segment, m->design.LateralRestraintCountUsed);
-        EXPECT_NEAR(fe::RouteFactor(fe::SectionOf(*m), s, m->member.LtbLengthFactor), c.factor, c.unit);
+        const double elements = fe::RouteFactor(fe::SectionOf(*m), s, m->member.LtbLengthFactor);
+        const double finer = fe::RouteFactor(fe::SectionOf(*m), s, m->member.LtbLengthFactor, 128);
+        EXPECT_NEAR(elements, finer, kElementsConverged * finer);
+        EXPECT_NEAR(elements, c.factor, c.unit + std::fabs(elements - finer));
     }
     // The welded I at k 0.5: both ends held, 986.0 kNm.
     const auto welded = OpenedDesignData(program, kWeldedRow);
@@ -134,6 +157,49 @@ TEST(LtbFeEnergySolution, ForksOverKLWithAForceUpMeetTheElements) {
 TEST(LtbFeEnergySolution, ASegmentsForceAtItsPlaceMeetsTheElements) {
     const Program program;
     ExpectSegmentsMeetElements(*OpenedDesignData(program, kEndSegment));
+}
+
+// ---- Short modes ----------------------------------------------------------------------------
+
+// A strongly single-symmetric I whose hogging moment next to a held end compresses its small
+// flange, with its loads below the shear centre, buckles in a mode that lives within a short
+// stretch beside that end: a mesh of fixed divisions (a sixteenth of the member, or half the
+// twist's length) stops above it, and an unconverged Ritz solution always errs unsafe.
+// A welded I 1194 (top 447 x 16.1, bottom 128 x 10.8, web 11.4), 22.14 m fixed at both ends,
+// k 0.5, 23.9 kN/m down and 103.4 kN up at 15.739 m on the bottom flange: the elements' 2.37957
+// at the hogging -840.243 kNm (Mcr 1 999.41 kNm): lambda_LT 0.89500, curve d, chi_LT 0.52361,
+// and the member fails at 1.0019 (it read 2 014.05 kNm and passed at 0.9984).
+TEST(LtbFeShortModes, AGirderHeldAtBothEndsFailsWithTheElementsMcr) {
+    const Program program;
+    const auto m = OpenedDesignData(program, kHeldGirder);
+    ExpectMemberMeetsElements(*m, kShortModeElements);
+    EXPECT_NEAR(m->checks.BucklingLtIR, 1.0019, kLine);
+    EXPECT_GT(m->checks.BucklingLtIR, 1.0);
+}
+
+// The same short mode with a wide, thick top flange and with opposed forces close together:
+// a mono 1000 (top 500 x 30, bottom 150 x 12, web 10), 4 m fixed at both ends, k 0.5, 10 kN/m
+// down and 10 kN up at mid-span on the bottom flange: 12 925.60 (it read 13 141.78, x 1.0167);
+// an I 1035 (top 348 x 30.5, bottom 122 x 34.8), 12.54 m propped, k 0.5, everything 973 mm below
+// the shear centre, 131.4 kN down at 4.185 m and 162.1 kN up 0.6 m beyond it: held ends 16.35190
+// (it read 16.43703).
+TEST(LtbFeShortModes, HeldEndsWithLoadsBelowTheShearCentreMeetTheElements) {
+    const Program program;
+    for (const char* file : {kStrongTop, kProppedOpposed}) {
+        SCOPED_TRACE(file);
+        ExpectMemberMeetsElements(*OpenedDesignData(program, file), kShortModeElements);
+    }
+}
+
+// A segment whose partial load starts inside it and changes sign beyond it reads its own
+// stretch's solution, not only a load-level one: an I 607 (top 562 x 37.5, bottom 248 x 13.2),
+// 10.94 m fixed at both ends, k 1, 4 restraints, on the bottom flange 8.52 kN/m down, 45.6 kN
+// down at 7.339 m, 49.1 kN up at 8.017 m and -41.4 to +22.71 kN/m from 3.419 to 7.197 m:
+// segment 1 (2.188 - 4.376 m) between forks 784.39 (it read 801.66, x 1.022). Another segment
+// governs here; the same reading may govern elsewhere.
+TEST(LtbFeShortModes, ASegmentWhosePartialLoadChangesSignMeetsTheElements) {
+    const Program program;
+    ExpectSegmentsMeetElements(*OpenedDesignData(program, kSignInSegment));
 }
 
 // ---- Table rows bounded ---------------------------------------------------------------------

@@ -9,7 +9,11 @@
 // both signs, forces close together, point moments; every support but the cantilever, springs;
 // no restraint or 1 to 6; k from 0.5 to 2. Typed moment factors and cantilevers stand as given.
 //
-// Size: VELKONA_SWEEP_SCALE=n runs n times as many members (the same first ones). At 20 times
+// A second sweep draws only strongly single-symmetric I's held at both ends or between forks with
+// their loads far below the shear centre, close opposed forces and partial loads changing sign:
+// the members whose mode is short beside a held end or a restraint.
+//
+// Size: VELKONA_SWEEP_SCALE=n runs n times as many members (the same first ones) in each sweep. At 20 times
 // every member holds (the worst 1.0044, a whole member by the energy solution between forks),
 // and at 150 times too since the two kinds of member that lay above are held (HeldEndMembers...
 // and PartialLoadMembers... below).
@@ -43,9 +47,7 @@ constexpr int kMembers = 300;
 // The program's solution converged within half a percent of the exact critical factor.
 constexpr double kConverged = 0.005;
 // The analysis's diagram in single precision against the statics of the loads (relative to the
-// largest moment, and absolute in kNm). The analysis takes a partial load as 20 forces at the
-// centres of its strips: within a strip of width s under q its moment differs by up to q s^2 / 8
-// (half of what `strips` allows below).
+// largest moment, and absolute in kNm); a partial load's strips apart (fe::StripsMismatch).
 constexpr double kDiagram = 1e-5, kDiagramFloor = 1e-3;
 
 std::vector<int16_t> ICodes() {
@@ -137,26 +139,24 @@ struct Tally {
     fe::Worst worst, worstWhole;
 };
 
-void Check(const Model& m, const std::string& what, Tally& tally) {
+// `elements`: the elements of each solution.
+void Check(const Model& m, const std::string& what, Tally& tally, int elements) {
     const fe::Stretch member = fe::MemberStretchOf(m);
     const double peak = member.PeakMoment() / 1e6;
     if (!(peak > 0)) return;
     // The elements take the program's own diagram: the statics of the loads meet the analysis.
-    double strips = 0;
-    for (const fe::Partial& q : member.partials)
-        strips += std::max(std::fabs(q.q1), std::fabs(q.q2)) * std::pow((q.to - q.from) / 1000 / 20, 2) / 4;
     const double mismatch = fe::DiagramMismatch(m, member);
-    EXPECT_LT(mismatch, kDiagram * peak + kDiagramFloor + strips) << what;
+    EXPECT_LT(mismatch, kDiagram * peak + kDiagramFloor + fe::StripsMismatch(member)) << what;
     double ratio = 0;
     std::string where;
     if (m.design.LateralRestraintCountUsed == 0) {
-        const double elements = fe::ElementsFactor(m);
-        if (!(elements > 0)) return;
-        ratio = fe::ProgramFactor(m) / elements;
+        const double factor = fe::ElementsFactor(m, elements);
+        if (!(factor > 0)) return;
+        ratio = fe::ProgramFactor(m) / factor;
         where = "the whole member";
         tally.worstWhole.Take(ratio, what);
     } else {
-        const fe::Worst w = fe::SegmentRatios(m, mismatch * 1e6);
+        const fe::Worst w = fe::SegmentRatios(m, mismatch * 1e6, elements);
         if (w.where.empty()) return;
         ratio = w.ratio;
         where = w.where;
@@ -181,13 +181,13 @@ int16_t NextMember(Model& m, const Model& start, Random& r) {
     return code;
 }
 
-void CalculateAndCheck(Model& m, int i, int16_t code, Tally& tally) {
+void CalculateAndCheck(Model& m, int i, int16_t code, Tally& tally, int elements = 64) {
     CControl::Calculate(m);
     if (m.display->velkona.ErrorVisible || m.design.LtbCheckOnUsed != 1) return;
     Check(m, "member " + std::to_string(i) + ", profile type " + std::to_string(code) + ", k " +
                  std::to_string(m.member.LtbLengthFactor) + ", support " + std::to_string(m.member.SupportCase) +
                  ", restraints " + std::to_string(m.design.LateralRestraintCountUsed),
-          tally);
+          tally, elements);
 }
 
 // Members of the enlarged sweep that once lay above the elements, each for a fault of the
@@ -241,28 +241,127 @@ TEST(LtbFeSweep, HeldEndMembersBentOnAShortStretchMeetTheElements) { ExpectChose
 //   read off the analysis's points.
 TEST(LtbFeSweep, PartialLoadMembersMeetTheElements) { ExpectChosenMeetTheElements({18878, 23022}); }
 
-TEST(LtbFeSweep, EveryWholeMemberAndSegmentMcrMeetsTheElementsOfItsRoute) {
+// `members` members drawn by `next` (on a copy of the starting project, returning the profile
+// type) from `seed`, each within kConverged of the elements.
+template <class Next>
+void ExpectSweepMeetsTheElements(std::uint32_t seed, int members, Next next, int elements = 64) {
     CControl::ScopedSteps scoped(testing::ProgramSteps());
     const std::unique_ptr<Model> start = testing::StartingProject();
     ASSERT_NE(start, nullptr);
-    ASSERT_FALSE(ICodes().empty());
-    Random r(kSeed);
+    Random r(seed);
     auto m = std::make_unique<Model>(*start);
-    const int members = testing::SweepSize(kMembers);
     Tally tally;
     for (int i = 0; i < members; ++i) {
-        const int16_t code = NextMember(*m, *start, r);
-        CalculateAndCheck(*m, i, code, tally);
+        const int16_t code = next(*m, *start, r);
+        CalculateAndCheck(*m, i, code, tally, elements);
     }
     EXPECT_EQ(tally.above, 0) << tally.above << " of " << tally.checked << " members above (" << tally.segmentsAbove << " of "
                               << tally.segmented << " with restraints); worst " << tally.worst.ratio << ": " << tally.worst.where
                               << "; worst whole member " << tally.worstWhole.ratio << ": " << tally.worstWhole.where;
     // The sweep reaches most of its members.
     EXPECT_GT(tally.checked, members / 2);
-    RecordProperty("checked", tally.checked);
-    RecordProperty("above", tally.above);
-    RecordProperty("worst", std::to_string(tally.worst.ratio));
-    RecordProperty("worstWhere", tally.worst.where);
+    ::testing::Test::RecordProperty("checked", tally.checked);
+    ::testing::Test::RecordProperty("above", tally.above);
+    ::testing::Test::RecordProperty("worst", std::to_string(tally.worst.ratio));
+    ::testing::Test::RecordProperty("worstWhere", tally.worst.where);
+}
+
+TEST(LtbFeSweep, EveryWholeMemberAndSegmentMcrMeetsTheElementsOfItsRoute) {
+    ASSERT_FALSE(ICodes().empty());
+    ExpectSweepMeetsTheElements(kSeed, testing::SweepSize(kMembers), NextMember);
+}
+
+// ---- Short modes of strongly single-symmetric I's -------------------------------------------
+
+constexpr std::uint32_t kShortModeSeed = 20270113;
+// About 3 ms a member in a release build.
+constexpr int kShortModeMembers = 500;
+// The elements converge last on these members' short modes: with 64 a few stand 1e-3 above their
+// converged value, with 128 within 1e-4 of 256.
+constexpr int kShortModeElements = 128;
+
+// A strongly single-symmetric welded I, either flange order, the wide flange 2 to 10 times the
+// narrow one's width and 1 to 10 times its thickness (now and then the narrow one the thicker),
+// held at both ends (fixed at both ends or propped, k 0.5) or between forks (pinned or fixed at
+// both ends, k 1), its loads 0.6 to 3 h below the centroid or on the small flange's face: a
+// uniform load of either sign, opposed forces close together, a partial load that changes sign,
+// another force; no restraint or 1 to 6. Where the hogging next to a held end or a restraint
+// compresses the small flange and the loads hang below the shear centre, the mode is short
+// beside that end: a mesh of fixed divisions stops above it there.
+int16_t NextShortModeMember(Model& m, const Model& start, Random& r) {
+    m = start;
+    testing::RandomRow(m, kWeldedISingleSym, r);
+    FamilyDimensions& d = m.dims;
+    const float narrow = r.Real(60, 250), wide = std::min(narrow * r.Real(2, 10), 1500.0f);
+    const float thin = r.Real(6, 20), thick = std::min(thin * r.Real(1, 10), 120.0f);
+    const bool topWide = r.Chance(0.5), wideThick = r.Chance(0.8);
+    const float h = r.Real(300, 1500);
+    d.MonoIH = h;
+    d.MonoIB1 = topWide ? wide : narrow;
+    d.MonoIB2 = topWide ? narrow : wide;
+    d.MonoITf1 = topWide == wideThick ? thick : thin;
+    d.MonoITf2 = topWide == wideThick ? thin : thick;
+    d.MonoITw = r.Real(6, 20);
+    MemberSettings& s = m.member;
+    const float length = r.Real(2, 25);
+    s.MemberLength = length;
+    const bool held = r.Chance(0.6);
+    s.SupportCase = static_cast<int16_t>(held ? r.Pick({2, 2, 2, 1}) : r.Pick({0, 2}));
+    s.SpringRestraintPct = 0;
+    s.LtbCheckOn = 1;
+    s.LateralRestraintCount = static_cast<int16_t>(r.Chance(0.4) ? 0 : r.Int(1, 6));
+    s.LtbLengthFactor = held ? 0.5f : 1.0f;
+    s.LtbMethod = static_cast<int16_t>(r.Int(2, 3));
+    s.ManualCFactors = false;
+    s.AltC1 = false;
+    // Far below the centroid, or on the small flange's face (the top's where it is the small one).
+    const bool below = r.Chance(0.6);
+    s.LoadLevel = static_cast<int16_t>(below ? 4 : (topWide ? 3 : 1));
+    s.Za = below ? -h * r.Real(0.6, 3) : 0.0f;
+    Loads& l = m.loads;
+    l = Loads{};
+    l.LoadInputMode = 1;
+    const auto sign = [&r] { return r.Chance(0.35) ? -1.0f : 1.0f; };
+    const auto force = [&l](std::size_t i, float p, float x, float length) {
+        l.PointLoad[i] = p;
+        l.PointLoadX[i] = std::clamp(x, 0.0f, length);
+        l.PointLoadIsMoment[i] = 0;
+        l.PointLoadCase[i] = 0;
+        l.PointLoadDir[i] = 1;
+        l.PointLoadChecked[i] = true;
+    };
+    if (r.Chance(0.85)) l.UniformLoad[1] = r.Real(2, 40) * sign();
+    l.UniformLoadCase[1] = 0;
+    l.UniformLoadDir[1] = 1;
+    l.UniformLoadChecked[1] = true;
+    if (r.Chance(0.6)) {
+        const float p = r.Real(20, 250) * sign(), x = r.Real(0, length);
+        force(1, p, x, length);
+        force(2, -p * r.Real(0.6, 1.4), x + r.Real(-1, 1), length);
+    }
+    if (r.Chance(0.4)) {
+        // From one sign to the other within the load, its ends anywhere (a restraint between).
+        const float q1 = r.Real(5, 50), q2 = r.Real(5, 50);
+        const bool downFirst = r.Chance(0.5);
+        l.PartialLoadQ1[1] = downFirst ? q1 : -q1;
+        l.PartialLoadQ2[1] = downFirst ? -q2 : q2;
+        const float a = r.Real(0, length), b = r.Real(0, length);
+        l.PartialLoadX1[1] = std::min(a, b);
+        l.PartialLoadX2[1] = std::max(a, b);
+        l.PartialLoadCase[1] = 0;
+        l.PartialLoadDir[1] = 1;
+        l.PartialLoadChecked[1] = true;
+    }
+    if (r.Chance(0.3)) force(3, r.Real(10, 200) * sign(), r.Real(0, length), length);
+    m.comb.LoadCombination = 5;  // basic loads: the ticked rows
+    return kWeldedISingleSym;
+}
+
+// Every whole-member and segment reading of those members at most kConverged above the
+// elements of its route.
+TEST(LtbFeSweep, ShortModesOfStronglySingleSymmetricMembersMeetTheElements) {
+    ExpectSweepMeetsTheElements(kShortModeSeed, testing::SweepSize(kShortModeMembers), NextShortModeMember,
+                                kShortModeElements);
 }
 
 }  // namespace

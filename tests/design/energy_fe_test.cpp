@@ -79,11 +79,11 @@ cv::EnergyDiagram DiagramOf(const fe::Stretch& s) {
     return d;
 }
 
-// The stretch's loads at the beam's zg with the end moments of a beam fixed at both ends, or
-// fixed at its left end and pinned at its right (propped): the ends do not turn, so the diagram
-// M0 + MA (1 - x/l) + MB x/l is orthogonal to (1 - x/l) and to x/l over the stretch (equal EIy).
-// M0 is a cubic between the places, so three Gauss points a piece integrate it exactly.
-fe::Stretch FixedEnds(fe::Stretch s, double zg, bool propped) {
+// The stretch's loads at the beam's zg with the end moments of a beam with `fixed` ends: 2 both,
+// 1 the left one (propped), 0 none (pinned). A fixed end does not turn, so the diagram
+// M0 + MA (1 - x/l) + MB x/l is orthogonal to (1 - x/l) (and with both fixed to x/l too) over the
+// stretch (equal EIy). M0 is a cubic between the places: three Gauss points a piece integrate it.
+fe::Stretch FixedEnds(fe::Stretch s, double zg, int fixed) {
     for (fe::Force& f : s.forces) f.zg = zg;
     for (fe::Partial& q : s.partials) q.zg = zg;
     s.mLeft = s.mRight = 0;
@@ -99,8 +99,8 @@ fe::Stretch FixedEnds(fe::Stretch s, double zg, bool propped) {
             right += w * s.Moment(x) * x / l;
         }
     // [1/3 1/6; 1/6 1/3] (MA, MB) = -(left, right); propped: MB = 0, MA / 3 = -left.
-    s.mLeft = propped ? -3 * left : -4 * left + 2 * right;
-    s.mRight = propped ? 0 : 2 * left - 4 * right;
+    s.mLeft = fixed == 2 ? -4 * left + 2 * right : fixed == 1 ? -3 * left : 0;
+    s.mRight = fixed == 2 ? 2 * left - 4 * right : 0;
     return s;
 }
 
@@ -154,7 +154,8 @@ TEST(EnergyFe, MeshHalvingConvergesAsTheFourthPowerOfTheElement) {
 // 256 elements. The solution is a Ritz one, so where it stops early it errs unsafe. A girder
 // fixed at both ends with a force up on its bottom flange, a deep I with a short span and a wide
 // thick top flange, a propped I with opposed forces close together far below the shear centre,
-// and segments of such members between forks with hogging at both ends.
+// the same forces between forks (the mode short beside them), and segments of such members
+// between forks with hogging at both ends.
 TEST(EnergyFe, ShortModesNextToHeldEndsMeetTheTestsElements) {
     // The program's solution converged within half a percent of the exact critical factor.
     constexpr double kConverged = 0.005;
@@ -164,6 +165,7 @@ TEST(EnergyFe, ShortModesNextToHeldEndsMeetTheTestsElements) {
     const Welded g1000{500, 30, 150, 12, 10, 1000};
     const Welded g1035{348, 30.5, 122, 34.8, 10.1, 1035};
     const Welded g607{562, 37.5, 248, 13.2, 17.0, 607};
+    const Welded g652{765, 9.2, 90, 8.4, 6.3, 652};
     const auto loads = [](double length, double q, std::vector<fe::Force> forces) {
         fe::Stretch s;
         s.length = length;
@@ -179,25 +181,28 @@ TEST(EnergyFe, ShortModesNextToHeldEndsMeetTheTestsElements) {
         const char* name;
         Welded w;
         fe::Stretch member;  // its loads; the end moments those of its supports
-        bool propped, held;
+        int fixed;           // ends fixed: 2 both, 1 the left one, 0 none
+        bool held;
         double zg;           // mm above the shear centre, or kOnBottomFlange: on its face
         double from, to;     // the stretch solved (mm; to 0: the whole member)
     };
     const std::vector<Case> cases{
-        {"girder, force up", g1194, girder, false, true, kOnBottomFlange, 0, 0},
-        {"short deep I, wide thick top flange", g1000, loads(4000, 10, {{-10e3, 2000, 0}}), false, true,
+        {"girder, force up", g1194, girder, 2, true, kOnBottomFlange, 0, 0},
+        {"short deep I, wide thick top flange", g1000, loads(4000, 10, {{-10e3, 2000, 0}}), 2, true,
          kOnBottomFlange, 0, 0},
         {"propped, close opposed forces far below", g1035,
-         loads(12540, 30.7, {{131.4e3, 4185, 0}, {-162.1e3, 4790, 0}}), true, true, -973, 0, 0},
-        {"girder's end segment between forks", g1194, girder, false, false, kOnBottomFlange, 0, 22140.0 / 5},
-        {"segment with a partial load changing sign, between forks", g607, partial, false, false, kOnBottomFlange,
+         loads(12540, 30.7, {{131.4e3, 4185, 0}, {-162.1e3, 4790, 0}}), 1, true, -973, 0, 0},
+        {"pinned between forks, close opposed forces far below", g652,
+         loads(10000, 26.21, {{201.4e3, 1537, 0}, {-185.2e3, 1667, 0}}), 0, false, -1700, 0, 0},
+        {"girder's end segment between forks", g1194, girder, 2, false, kOnBottomFlange, 0, 22140.0 / 5},
+        {"segment with a partial load changing sign, between forks", g607, partial, 2, false, kOnBottomFlange,
          10940.0 / 5, 2 * 10940.0 / 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         cv::EnergyBeam b = c.w.Beam(0);
         if (c.zg != kOnBottomFlange) b.zg = c.zg;
-        const fe::Stretch member = FixedEnds(c.member, b.zg, c.propped);
+        const fe::Stretch member = FixedEnds(c.member, b.zg, c.fixed);
         const fe::Stretch s = c.to > 0 ? member.Part(c.from, c.to) : member;
         const fe::Ends ends = c.held ? fe::Ends::Held : fe::Ends::Forks;
         const double fine = fe::CriticalFactor(SectionOf(b), s, ends, 128);

@@ -353,6 +353,16 @@ private:
 double EnergyCriticalFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds,
                             int refine = 1, double ceiling = 0);
 
+// The error EnergyCriticalFactor's mesh holds (relative, above the converged factor): a tenth of
+// the half percent a solution answers for, so that an estimate of it that is off by a few
+// times still keeps the solution within that.
+constexpr double kEnergyMeshError = 5e-4;
+
+// The error of EnergyCriticalFactor's mesh for the stretch (relative, estimated from above):
+// the factor's rise on the mesh's coarser half over 15 (the elements converge as the fourth
+// power of their length), for the tests.
+double EnergyMeshError(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds);
+
 // The largest |M| (N mm) of the diagram, between its knots too (its true peak).
 double LargestMoment(const EnergyDiagram& d);
 

@@ -18,25 +18,35 @@
 // lies at or above the exact one and falls to it as the mesh is refined. Nodes stand at the
 // stretch's ends, at every force (where u''' and phi''' jump), at each end of a partial load
 // and at every applied moment (where M, and with it u'', steps); the gaps between them are cut
-// into equal elements no longer than 1 / kMinElements of the stretch and than the twist's own
-// length sqrt(E Iw / G It) over kPerTwistLength. On each element M is a polynomial of degree 3 at
-// most between the diagram's knots (straight between the knots plus the simply supported
-// moment of the loads inside, a partial load cubic), so each integrand is a polynomial of
-// degree 7 at most on each piece between knots and zeros of M, and four Gauss points a piece
-// integrate it exactly.
+// into elements as the mesh rule allows (MeshRule, Allowance). On each element M is a
+// polynomial of degree 3 at most between the diagram's knots (straight between the knots plus
+// the simply supported moment of the loads inside, a partial load cubic), so each integrand is
+// a polynomial of degree 7 at most on each piece between knots and zeros of M, and four Gauss
+// points a piece integrate it exactly.
 //
 // Convergence. For a fourth-order problem (bending and warping) with conforming cubic
 // elements the eigenvalue's error is of order h^(2(p + 1 - m)) = h^4 (p = 3, m = 2; Strang
 // and Fix, An Analysis of the Finite Element Method, 6.3) wherever the mode is smooth on
 // each element; it is, since every place where a derivative of the exact mode jumps (a force,
 // a load's end, an applied moment) is a node. The constant is that of the mode's fourth
-// derivative: the mode varies over the stretch (a few half-waves at most) and, near a force
-// that holds the twist down or an end held against warping, over the twist's own length
-// sqrt(E Iw / G It), beside which the twist decays as exp(-x / that length). Elements no
-// longer than 1/16 of the stretch and 1/2 of that length leave a relative error of order
-// (pi / 16)^4 / 720 = 2e-6 on a half-wave and below 1e-4 on the hardest members (forces of
-// both signs far below the shear centre of a strongly single-symmetric I, held ends; the
-// test halves every element and finds the factor changed by less than kMeshChange).
+// derivative, so the elements follow the lengths over which the mode changes:
+// - over the stretch (a few half-waves at most): 1/16 of it, a relative error of order
+//   (pi / 16)^4 / 720 = 2e-6 on a half-wave;
+// - near an end held against warping and a force that holds the twist down, over the twist's
+//   own length sqrt(E Iw / G It), beside which the twist decays as exp(-x / that length): half
+//   of that length there, growing with the distance beyond (Allowance);
+// - where the Wagner term of a compressed small flange outweighs the torsional stiffness (a
+//   strongly single-symmetric I, its small flange compressed by a hogging moment beside a held
+//   end), over the half-wave the twist takes there, pi sqrt(2 E Iw / -(G It + 2 lambda zj |M|)),
+//   which may be shorter than both (a 22 m girder: a 2.5 m half-wave beside 1.4 m elements,
+//   where 16 elements left 0.7 % above the converged factor): six elements a half-wave. The
+//   wave is read at a factor at or above the lowest (the least functional of the starts),
+//   whose waves are no longer than the mode's.
+// The mesh depends on the stretch alone (never on a ceiling), so a ceiling's proof says what
+// the solution would. The rule holds the error below kEnergyMeshError on the hardest members (forces
+// of both signs far below the shear centre of strongly single-symmetric I's of either flange
+// order, held ends and forks, loads on the small flange's face): the tests read each mesh's
+// error from its coarser half (EnergyMeshError) and against an independent solution.
 //
 // Between forks u'' is free everywhere, so the lateral displacement is taken out exactly
 // (u'' = -lambda M phi / E Iz) and the twist alone is solved: K - lambda W - lambda^2 H with
@@ -64,10 +74,21 @@
 #include <utility>
 #include <vector>
 
+#include "design/ltb/band_pencil.h"
 #include "design/ltb/cvipping.h"
 
 namespace velkona::CVipping {
 namespace {
+
+using BandPencil::Band;
+using BandPencil::Bands;
+using BandPencil::Constrain;
+using BandPencil::FactorBand;
+using BandPencil::Forms;
+using BandPencil::FormsOf;
+using BandPencil::kBracket;
+using BandPencil::LowestPencilFactor;
+using BandPencil::RayleighFunctional;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -79,14 +100,6 @@ constexpr double kPerTwistLength = 2;
 // stretch on every I the program takes (a torsion-free web alone would be far below it).
 constexpr int kMaxElements = 512;
 
-// The critical factor is returned within kBracket (relative) below the discrete problem's: far
-// below the discretisation's own error and the 0.5 % the solution answers for, far above the
-// rounding of a Cholesky factorisation of these matrices (their condition is below 1e10).
-constexpr double kBracket = 1e-6;
-// A ceiling (EnergyCriticalFactor) is proven passed at this much above it: the factor solved
-// lies within kBracket below the lowest, and the margin keeps it above the ceiling with room
-// for the rounding of both factorisations.
-constexpr double kCeilingMargin = 4 * kBracket;
 
 // Unknowns of node i: u, u', phi, phi' at 4 i .. 4 i + 3, slopes per unit x / l; the band
 // holds a node's unknowns and the next node's.
@@ -94,23 +107,6 @@ constexpr std::size_t kBand = 7;
 // Between forks the twist alone: phi, phi' at 2 i, 2 i + 1, a band of 3.
 constexpr std::size_t kTwistBand = 3;
 
-// A symmetric band matrix: row i holds A(i, i - d), d = 0 .. B. A solution keeps its bands
-// where they live (thread_local) and clears them for the next, so the rows are allocated once.
-template <std::size_t B>
-struct Band {
-    using Row = std::array<double, B + 1>;
-    std::vector<Row> r;
-    std::size_t Size() const { return r.size(); }
-    // All bits 0 is 0.0: the rows cleared as one block.
-    void Clear(std::size_t n) {
-        r.resize(n);
-        if (n > 0) std::memset(r.data(), 0, n * sizeof(Row));
-    }
-    void Add(std::size_t i, std::size_t j, double v) {
-        if (i >= j) r[i][i - j] += v;
-        else r[j][j - i] += v;
-    }
-};
 
 // ---- the diagram between its knots ----------------------------------------------------------
 
@@ -498,16 +494,173 @@ void SignChanges(const Readings& readings, IntervalMoments& intervals, std::vect
     }
 }
 
-// Into `nodes` (kept by the caller from call to call, as are the lists here: no heap in the hot
-// path).
-void Nodes(const EnergyDiagram& d, double longest, bool atKnots, std::vector<double>& nodes) {
+// A mesh: its nodes (x / l, in order) and which of them stand where the mode's derivatives may
+// jump (the stretch's ends, the loads' places, the steps and zeros of M, the knots and the live
+// stretch's ends), which every coarser mesh the error is read from keeps.
+struct Mesh {
+    std::vector<double> nodes;
+    std::vector<unsigned char> fixed;
+    void Add(double x, bool isFixed) {
+        nodes.push_back(x);
+        fixed.push_back(isFixed ? 1 : 0);
+    }
+};
+
+// What the mesh rule reads besides the diagram (x / l): the longest element over the whole
+// stretch, 1 / kMinElements (`stretch`), and that or the twist's own length over
+// kPerTwistLength where shorter (`share`; at least 1 / kMaxElements); whether the ends are held
+// against warping, a factor the mode's waves are read at (0: none), and the parts each element
+// is cut into after (the convergence tests' refinement).
+struct MeshSpec {
+    const EnergyBeam* beam = nullptr;
+    double length = 0;
+    double stretch = 0, share = 0;
+    bool heldEnds = false;
+    double factor = 0;
+    int refine = 1;
+};
+
+// The longest element the mesh rule allows at each place: the least of
+// - the stretch's own share (a 1 / kMinElements of it, of the live stretch within it; see
+//   LiveStretch);
+// - near a held end or a force, beside which the twist changes over its own length
+//   sqrt(E Iw / G It) (it decays as exp(-x / that length) from there), a half of that length,
+//   growing by kGrade of the distance beyond: an element there carries less of the mode's
+//   change than one at the source (its share (h / a)^4 exp(-2 d / a) with h = kGrade d, a the
+//   twist's length, is largest at d = 2 a, 0.3 kGrade^4 there, below (1/2)^4 at the source);
+// - where the Wagner term of a compressed flange (zj < 0: the smaller one) outweighs the
+//   torsional stiffness at the factor, c = G It + 2 factor zj |M| < 0, the mode waves: the
+//   twist's energy E Iw k^4 + c k^2 is least at k^2 = -c / (2 E Iw), a half-wave of
+//   pi sqrt(2 E Iw / -c), which takes kPerHalfWave elements (a half sine on 6 Hermite cubics
+//   carries (pi / 6)^4 / 720 = 1e-4 of its energy as error). The factor read is one at or above
+//   the lowest (a Ritz solution's or a ceiling), whose waves are no longer than the mode's.
+// Elsewhere the mode changes over the stretch (a few half-waves at most) and the stretch's share
+// holds it.
+class Allowance {
+public:
+    static constexpr double kGrade = 0.5;
+    static constexpr double kPerHalfWave = 6;
+
+    // Whether the Wagner term may change the twist's lengths: a single-symmetric I with warping.
+    static bool MayWave(const EnergyBeam& b) { return (b.zjTop != 0 || b.zjBot != 0) && b.EIw > 0; }
+
+    // Begun anew for each mesh (the lists kept: no heap in the hot path).
+    void Begin(const EnergyDiagram& d, const MeshSpec& spec, const Readings& readings, const Live& live) {
+        spec_ = spec;
+        live_ = live;
+        sources_.clear();
+        waves_.clear();
+        const EnergyBeam& b = *spec.beam;
+        const double warping = b.EIw / (spec.length * spec.length);
+        // The torsional stiffness at M with the Wagner term at the factor read.
+        const auto torsion = [&](double m) {
+            return b.GIt + 2 * spec.factor * (m > 0 ? b.zjTop : b.zjBot) * std::fabs(m);
+        };
+        // The twist's length beside a source at `at`: over the stiffness with the Wagner term
+        // where that stiffens it (the twist then dies out sooner beside the source).
+        const auto near = [&](double at) {
+            if (!(b.EIw > 0)) return spec.stretch;
+            double c = b.GIt;
+            if (spec.factor > 0) c = std::max(c, std::max(torsion(MomentNear(readings, at, -1)),
+                                                          torsion(MomentNear(readings, at, 1))));
+            if (!(c > 0)) return spec.stretch;
+            const double length = std::sqrt(warping / c) / kPerTwistLength;
+            return std::max(length, 1.0 / kMaxElements);
+        };
+        if (spec.heldEnds) sources_.assign({{0.0, near(0.0)}, {1.0, near(1.0)}});
+        for (const EnergyForce& f : d.forces) sources_.push_back({f.at, near(f.at)});
+        graded_ = spec.share < spec.stretch;
+        for (const Source& s : sources_) graded_ = graded_ || s.near < spec.stretch;
+        if (!(spec.factor > 0) || !MayWave(b)) return;
+        const auto wave = [&](double m) {
+            const double c = torsion(m);
+            return c < 0 ? kPi * std::sqrt(2 * warping / -c) / kPerHalfWave : kNone;
+        };
+        bool any = false;
+        waves_.resize(readings.count);
+        for (std::size_t i = 0; i < readings.count; ++i) {
+            const Reading& r = readings.r[i];
+            waves_[i] = {r.at, std::min(wave(r.left), wave(r.right))};
+            any = any || waves_[i].most < kNone;
+        }
+        if (!any) waves_.clear();
+    }
+
+    // Whether the allowance may differ from the share anywhere.
+    bool Graded() const { return graded_ || !waves_.empty(); }
+
+    // The share of a gap whose middle is `mid`, with the twist's bound (`share`, the rule
+    // before any grading or wave) and without it (`stretch`), and the part of the twist's
+    // lengths taken there: as many elements within the live stretch as over the whole.
+    struct Shares {
+        double share, stretch, part;
+    };
+    Shares SharesOf(double mid) const {
+        const double part = mid > live_.from && mid < live_.to ? live_.to - live_.from : 1.0;
+        return {spec_.share * part, spec_.stretch * part, part};
+    }
+
+    // The longest element at x in a gap of those shares. Where neither the grading nor a wave
+    // acts, exactly the share.
+    double At(double x, const Shares& s) const {
+        // The stretch's share; beside each source its twist's length, growing with the distance.
+        double most = s.stretch;
+        for (const Source& src : sources_)
+            most = std::min(most, std::max(src.near * s.part, kGrade * std::fabs(x - src.at)));
+        const double wave = Wave(x);
+        if (wave < most) most = std::max(wave, std::min(s.share, kShortest));
+        return most;
+    }
+
+private:
+    static constexpr double kNone = 1e300;
+    // No element shorter (x / l): a wave or a grading never asks for more elements than this.
+    static constexpr double kShortest = 1.0 / 4096;
+
+    // M just left (side -1) or right of x, as the nearest reading on that side gives it.
+    static double MomentNear(const Readings& readings, double x, int side) {
+        const Reading* r = readings.r.data();
+        const std::size_t n = readings.count;
+        std::size_t i = 0;
+        while (i + 1 < n && r[i + 1].at <= x) ++i;
+        if (side > 0) return r[i].at == x ? r[i].right : (i + 1 < n ? r[i + 1].left : r[i].right);
+        return r[i].at == x ? r[i].left : r[i].right;
+    }
+
+    // The waves' bound at x: the lesser of the readings' either side.
+    double Wave(double x) const {
+        if (waves_.empty()) return kNone;
+        const auto it = std::lower_bound(waves_.begin(), waves_.end(), x,
+                                         [](const WaveAt& w, double at) { return w.at < at; });
+        double most = it != waves_.end() ? it->most : kNone;
+        if (it != waves_.begin()) most = std::min(most, std::prev(it)->most);
+        return most;
+    }
+
+    struct Source {
+        double at, near;
+    };
+    struct WaveAt {
+        double at, most;
+    };
+    MeshSpec spec_;
+    Live live_;
+    bool graded_ = false;
+    std::vector<Source> sources_;
+    std::vector<WaveAt> waves_;
+};
+
+// The mesh rule: a node at every place where the mode's derivatives may jump, and between them
+// elements no longer than Allowance allows: equal ones where it allows the same everywhere in
+// a gap, else stepped along it and stretched to the gap. Into `mesh` (kept by the caller from
+// call to call, as are the lists here: no heap in the hot path).
+void MeshRule(const EnergyDiagram& d, const MeshSpec& spec, bool atKnots, Mesh& mesh) {
     // Within the stretch where the diagram lives, as many elements as over the whole.
     thread_local Readings readings;
     IntervalMoments& intervals = KnotIntervals();
     intervals.Begin(d);
     ReadAlong(d, intervals, readings);
     const Live live = LiveStretch(readings);
-    const double livingLongest = longest * (live.to - live.from);
     thread_local std::vector<double> at, fixed, merged;
     at.assign({0.0, 1.0, live.from, live.to});
     SignChanges(readings, intervals, at);
@@ -547,23 +700,104 @@ void Nodes(const EnergyDiagram& d, double longest, bool atKnots, std::vector<dou
         while (f < fixed.size()) merged.push_back(fixed[f++]);
         std::swap(fixed, merged);
     }
-    nodes.clear();
-    nodes.push_back(0.0);
+    thread_local Allowance allowance;
+    allowance.Begin(d, spec, readings, live);
+    const bool graded = allowance.Graded();
+    mesh.nodes.clear();
+    mesh.fixed.clear();
+    mesh.Add(0.0, true);
+    thread_local std::vector<double> steps;
     for (std::size_t i = 1; i < fixed.size(); ++i) {
-        const double gap = fixed[i] - fixed[i - 1], mid = (fixed[i] + fixed[i - 1]) / 2;
-        const double most = mid > live.from && mid < live.to ? livingLongest : longest;
-        const int count = std::max(1, static_cast<int>(std::ceil(gap / most - 1e-9)));
-        for (int e = 1; e < count; ++e) nodes.push_back(fixed[i - 1] + gap * e / count);
-        nodes.push_back(fixed[i]);
+        const double from = fixed[i - 1], to = fixed[i], gap = to - from;
+        const Allowance::Shares shares = allowance.SharesOf((from + to) / 2);
+        // Stepped along the gap, each step the least the allowance takes over it, where it may
+        // allow other than the share.
+        bool uniform = true;
+        if (graded) {
+            steps.clear();
+            for (double x = from; x < to - 1e-9 * gap;) {
+                double step = allowance.At(x, shares);
+                for (int pass = 0; pass < 2; ++pass)
+                    step = std::min(step, allowance.At(std::min(x + step, to), shares));
+                uniform = uniform && step == shares.share;
+                x += step;
+                steps.push_back(x);
+            }
+        }
+        if (uniform) {
+            const int count = std::max(1, static_cast<int>(std::ceil(gap / shares.share - 1e-9)));
+            for (int e = 1; e < count; ++e) mesh.Add(from + gap * e / count, false);
+        } else {
+            const double stretch = gap / (steps.back() - from);
+            for (std::size_t e = 0; e + 1 < steps.size(); ++e) mesh.Add(from + (steps[e] - from) * stretch, false);
+        }
+        mesh.Add(to, true);
     }
 }
 
-// The held ends' matrices per unit length: K l = (E Iz / l^2) Ku + (E Iw / l^2) Kw + G It Kt,
-// assembled as one, and G l = G0.
-struct Problem {
-    std::vector<double> nodes;
-    Band<kBand> k, g;
+// Every element of the mesh cut into `parts` equal ones, the new nodes free.
+void Refined(Mesh& mesh, int parts) {
+    thread_local Mesh cut;
+    cut.nodes.clear();
+    cut.fixed.clear();
+    for (std::size_t i = 0; i < mesh.nodes.size(); ++i) {
+        if (i > 0)
+            for (int e = 1; e < parts; ++e)
+                cut.Add(mesh.nodes[i - 1] + (mesh.nodes[i] - mesh.nodes[i - 1]) * e / parts, false);
+        cut.Add(mesh.nodes[i], mesh.fixed[i] != 0);
+    }
+    std::swap(mesh, cut);
+}
+
+// A field of `per` / 2 functions, each cubic Hermite (value and slope at each node, slopes per
+// unit x / l), on the nodes of `mesh`, read at x within element e: value and slope of each into
+// out.
+void FieldAt(const std::vector<double>& nodes, std::size_t per, std::span<const double> x, std::size_t e, double at,
+             double* out) {
+    const double x0 = nodes[e], h = nodes[e + 1] - x0;
+    const Shapes s = ShapesAt((at - x0) / h, h);
+    for (std::size_t f = 0; f < per; f += 2) {
+        const double* a = x.data() + per * e + f;
+        const double* b = x.data() + per * (e + 1) + f;
+        out[f] = s.n[0] * a[0] + s.n[1] * a[1] + s.n[2] * b[0] + s.n[3] * b[1];
+        out[f + 1] = s.d1[0] * a[0] + s.d1[1] * a[1] + s.d1[2] * b[0] + s.d1[3] * b[1];
+    }
+}
+
+// The mesh's coarser half: between two fixed nodes every other free node dropped (the first,
+// the third, ...), so that each pair of neighbouring elements there is one. Into y, x as the
+// coarser mesh's field on this mesh's nodes: at a dropped node, the Hermite cubic of its two
+// neighbours (both kept).
+void CoarserHalf(const Mesh& mesh, std::size_t per, std::span<const double> x, std::vector<double>& y) {
+    y.assign(x.begin(), x.end());
+    int run = 0;  // free nodes since the last fixed one
+    thread_local std::vector<double> pair(3);
+    for (std::size_t i = 1; i + 1 < mesh.nodes.size(); ++i) {
+        if (mesh.fixed[i]) {
+            run = 0;
+            continue;
+        }
+        if (++run % 2 == 0) continue;
+        // The cubic of nodes i - 1 and i + 1 read at node i: the field of those two alone.
+        pair = {mesh.nodes[i - 1], mesh.nodes[i + 1]};
+        double ends[8];
+        std::copy_n(x.data() + per * (i - 1), per, ends);
+        std::copy_n(x.data() + per * (i + 1), per, ends + per);
+        FieldAt(pair, per, std::span<const double>(ends, 2 * per), 0, mesh.nodes[i], y.data() + per * i);
+    }
+}
+
+// A pencil on a mesh, assembled and its ends held: the twist alone between forks (per node phi,
+// phi'; H the bending taken out) or the lateral displacement and twist with both ends held (u,
+// u', phi, phi'; no H).
+template <std::size_t B>
+struct Pencil {
+    Band<B> k, w, h;
+    std::size_t per = 0;
 };
+
+// The held ends' matrices per unit length: K l = (E Iz / l^2) Ku + (E Iw / l^2) Kw + G It Kt,
+// assembled as one, and G l = G0 (the pencil's W; its H stays empty).
 
 // Adds scale times a Hermite stiffness of an element (Int v''^2 or Int v'^2) for the unknowns
 // first, first + 1 (value and slope at its left node) and first + 4, first + 5 (at its right):
@@ -743,17 +977,18 @@ void AddPiece(Band<kBand>& g, const EnergyBeam& b, const Diagram& dg, const Inte
         }
 }
 
-void Assemble(const EnergyBeam& b, double length, const EnergyDiagram& d, double longest, Problem& p) {
+void Assemble(const EnergyBeam& b, double length, const EnergyDiagram& d, const std::vector<double>& nodes,
+              Pencil<kBand>& p) {
     const double bending = b.EIz / (length * length), warping = b.EIw / (length * length);
-    Nodes(d, longest, false, p.nodes);
-    const std::size_t n = 4 * p.nodes.size();
+    const std::size_t n = 4 * nodes.size();
     p.k.Clear(n);
-    p.g.Clear(n);
+    p.w.Clear(n);
+    p.h.r.clear();
     const Diagram dg{d};
     thread_local IntervalMoment m;
     std::size_t k = 0, read = d.knots.size();  // the knot interval, and the one m reads
-    for (std::size_t e = 0; e + 1 < p.nodes.size(); ++e) {
-        const double x0 = p.nodes[e], x1 = p.nodes[e + 1], h = x1 - x0;
+    for (std::size_t e = 0; e + 1 < nodes.size(); ++e) {
+        const double x0 = nodes[e], x1 = nodes[e + 1], h = x1 - x0;
         const std::size_t first = 4 * e;
         AddBending(p.k, first, h, bending);
         AddBending(p.k, first + 2, h, warping);
@@ -765,7 +1000,7 @@ void Assemble(const EnergyBeam& b, double length, const EnergyDiagram& d, double
             const double bEnd = std::min(x1, d.knots[k + 1].at);
             if (bEnd > a) {
                 if (read != k) m.Build(d, read = k);
-                AddPiece(p.g, b, dg, m, first, x0, h, a, bEnd);
+                AddPiece(p.w, b, dg, m, first, x0, h, a, bEnd);
             }
             if (bEnd >= x1) break;
             a = bEnd;
@@ -775,8 +1010,8 @@ void Assemble(const EnergyBeam& b, double length, const EnergyDiagram& d, double
     }
     // The forces at their nodes: P zg phi^2.
     for (const EnergyForce& f : d.forces) {
-        const std::size_t node = NearestNode(p.nodes, f.at);
-        p.g.r[4 * node + 2][0] += f.load * b.zg;
+        const std::size_t node = NearestNode(nodes, f.at);
+        p.w.r[4 * node + 2][0] += f.load * b.zg;
     }
 }
 
@@ -785,16 +1020,6 @@ void Assemble(const EnergyBeam& b, double length, const EnergyDiagram& d, double
 // The unknowns a held end holds: u, u', phi and phi' of its node.
 std::array<std::size_t, 8> HeldUnknowns(std::size_t n) { return {0, 1, 2, 3, n - 4, n - 3, n - 2, n - 1}; }
 
-// A held unknown's row and column are the unit's in K and 0 in G.
-template <std::size_t B>
-void Constrain(Band<B>& a, std::span<const std::size_t> held, double diagonal) {
-    const std::size_t n = a.Size();
-    for (const std::size_t i : held) {
-        for (std::size_t d = 0; d <= B && d <= i; ++d) a.r[i][d] = 0;
-        for (std::size_t d = 1; d <= B && i + d < n; ++d) a.r[i + d][d] = 0;
-        a.r[i][0] = diagonal;
-    }
-}
 
 // A start for the held ends' bracket: sin^2(pi x), the lowest mode of uniform bending with
 // both ends held.
@@ -930,25 +1155,21 @@ void AddWagner(const EnergyBeam& b, const ShapeMoments& sm, const Cubic& m, doub
 
 // The twist's pencil per unit length: Q l = K - lambda W - lambda^2 H with
 // K = (E Iw / l^2) Kw + G It Kt and H = (l^2 / E Iz) Int M^2 phi phi, each assembled as one.
-struct TwistProblem {
-    std::vector<double> nodes;
-    Band<kTwistBand> k, w, h;
-};
 
 
-void AssembleTwist(const EnergyBeam& b, double length, const EnergyDiagram& d, double longest, TwistProblem& p) {
+// The mesh has nodes at every knot as well: each element lies within one knot interval, where
+// M is one cubic.
+void AssembleTwist(const EnergyBeam& b, double length, const EnergyDiagram& d, const std::vector<double>& nodes,
+                   Pencil<kTwistBand>& p) {
     const double warping = b.EIw / (length * length), torsion = b.GIt, square = length * length / b.EIz;
-    // Nodes at every knot as well: each element lies within one knot interval, where M is one
-    // cubic.
-    Nodes(d, longest, true, p.nodes);
-    const std::size_t n = 2 * p.nodes.size();
+    const std::size_t n = 2 * nodes.size();
     p.k.Clear(n);
     p.w.Clear(n);
     p.h.Clear(n);
     const ShapeMoments& sm = Moments();
     const Diagram dg{d};
     const bool wagner = b.zjTop != 0 || b.zjBot != 0;
-    IntervalMoments& intervals = KnotIntervals();  // begun by Nodes
+    IntervalMoments& intervals = KnotIntervals();  // begun by MeshRule
     std::size_t k = 0;  // the knot interval
     // The stiffness of an element depends on its length alone (and the section's): elements of
     // one length share it.
@@ -959,8 +1180,8 @@ void AssembleTwist(const EnergyBeam& b, double length, const EnergyDiagram& d, d
     }
     Lower stiffness{};
     double stiffnessOf = 0;  // the length it is of (no element has length 0)
-    for (std::size_t e = 0; e + 1 < p.nodes.size(); ++e) {
-        const double x0 = p.nodes[e], x1 = p.nodes[e + 1], h = x1 - x0, mid = (x0 + x1) / 2;
+    for (std::size_t e = 0; e + 1 < nodes.size(); ++e) {
+        const double x0 = nodes[e], x1 = nodes[e + 1], h = x1 - x0, mid = (x0 + x1) / 2;
         while (k + 2 < d.knots.size() && d.knots[k + 1].at <= mid) ++k;
         const IntervalMoment& moment = intervals[k];
         // The integrals are over t (dx = h dt), and each slope (unknowns 1 and 3) of an
@@ -1003,416 +1224,9 @@ void AssembleTwist(const EnergyBeam& b, double length, const EnergyDiagram& d, d
         AddLower(p.w, 2 * e, w);
         AddLower(p.h, 2 * e, hh);
     }
-    for (const EnergyForce& f : d.forces) p.w.r[2 * NearestNode(p.nodes, f.at)][0] += f.load * b.zg;
+    for (const EnergyForce& f : d.forces) p.w.r[2 * NearestNode(nodes, f.at)][0] += f.load * b.zg;
 }
 
-// A band of B, row by row: Q(s) = K - s W - s^2 H formed whole (Combine), then its Cholesky
-// factor L (rows of B + 1: L(i, i - d)). Row i of L is kept at B + i: the B rows before the
-// first stand for unknowns outside the matrix (0 off the diagonal, 1 on it), so every row
-// reads the same B rows before it, and the band's own entries before its first column are 0
-// (no element reaches them), which makes those L(i, j < 0) 0 as well.
-template <std::size_t B>
-using Bands = std::vector<std::array<double, B + 1>>;
-
-// Entry by entry over `count` entries: out = a - c (b + c e), or a + c b where e is null. Each
-// entry takes the same products and sums as it would alone (none fused), several entries a
-// vector where the processor has them: the same bits on every processor. Q(s) = K - s W - s^2 H
-// is (K, W, H, s), the linear K - s W is (K, W, null, -s) (k + (-s) w is k - s w to the bit),
-// the pull's W + c H is (W, H, null, c).
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void Combine(const double* __restrict a,
-                                                                      const double* __restrict b,
-                                                                      const double* __restrict e, double c,
-                                                                      std::size_t count, double* __restrict out) {
-    if (e == nullptr) {
-        for (std::size_t i = 0; i < count; ++i) out[i] = a[i] + c * b[i];
-        return;
-    }
-    for (std::size_t i = 0; i < count; ++i) out[i] = a[i] - c * (b[i] + c * e[i]);
-}
-
-// The entries of a band's rows, one after another.
-template <std::size_t B>
-const double* Entries(const Band<B>& a) {
-    return a.r.empty() ? nullptr : a.r.front().data();
-}
-
-// Q(s) = K - s W - s^2 H into q (K - s W where H is empty: the held ends' linear pencil).
-template <std::size_t B>
-void FormQ(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, Band<B>& q) {
-    q.r.resize(k.Size());
-    if (h.Size() == 0) Combine(Entries(k), Entries(w), nullptr, -s, k.Size() * (B + 1), q.r.front().data());
-    else Combine(Entries(k), Entries(w), Entries(h), s, k.Size() * (B + 1), q.r.front().data());
-}
-
-template <std::size_t B>
-bool FactorBand(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, Bands<B>& l) {
-    thread_local Band<B> q;
-    FormQ<B>(k, w, h, s, q);
-    const std::size_t n = k.Size();
-    l.resize(n + B);
-    for (std::size_t i = 0; i < B; ++i) {
-        l[i].fill(0);
-        l[i][0] = 1;
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        std::array<double, B + 1>& li = l[B + i];
-        const std::array<double, B + 1>& qi = q.r[i];
-        // L(i, j) for j = i - B .. i - 1, then the pivot.
-        for (std::size_t d = B; d >= 1; --d) {
-            const std::array<double, B + 1>& lj = l[B + i - d];
-            double v = qi[d];
-            // Sum over m < j of L(i, m) L(j, m): m = i - e, e > d, and j - m = e - d <= B.
-            for (std::size_t e = d + 1; e <= B; ++e) v -= li[e] * lj[e - d];
-            li[d] = v / lj[0];
-        }
-        double pivot = qi[0];
-        for (std::size_t d = 1; d <= B; ++d) pivot -= li[d] * li[d];
-        if (!(pivot > 0)) return false;
-        li[0] = std::sqrt(pivot);
-    }
-    return true;
-}
-
-// Four doubles a vector (two halves where the processor has no vectors of four).
-using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
-
-// The back substitution of a band of 3 from row 3 on (rows of L at l + 4 i): the three
-// unknowns a row's value reaches are taken a vector, each x(i - d) - L(i, i - d) v, the same
-// product and difference as alone (none fused): the same bits on every processor.
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void TwistBack(const double* l, double* x, std::size_t n) {
-    for (std::size_t i = n; i-- > 3;) {
-        Lanes li;
-        std::memcpy(&li, l + 4 * i, sizeof li);
-        const double v = x[i] / li[0];
-        Lanes reach;
-        std::memcpy(&reach, x + i - 3, sizeof reach);
-        reach -= Lanes{li[3], li[2], li[1], li[0]} * v;
-        std::memcpy(x + i - 3, &reach, sizeof reach);
-        x[i] = v;
-    }
-}
-
-// Solves L L' x = y in place (L as FactorBand keeps it).
-template <std::size_t B>
-void SolveBand(const Bands<B>& l, std::span<double> x) {
-    const std::size_t n = x.size();
-    const auto forward = [&](std::size_t i, std::size_t reach) {
-        const std::array<double, B + 1>& li = l[B + i];
-        double v = x[i];
-        for (std::size_t d = 1; d <= reach; ++d) v -= li[d] * x[i - d];
-        x[i] = v / li[0];
-    };
-    for (std::size_t i = 0; i < n && i < B; ++i) forward(i, i);
-    for (std::size_t i = B; i < n; ++i) forward(i, B);
-    const auto back = [&](std::size_t i, std::size_t reach) {
-        const std::array<double, B + 1>& li = l[B + i];
-        const double v = x[i] / li[0];
-        x[i] = v;
-        for (std::size_t d = 1; d <= reach; ++d) x[i - d] -= li[d] * v;
-    };
-    if constexpr (B == kTwistBand) {
-        if (n > B) TwistBack(l[B].data(), x.data(), n);
-    } else {
-        for (std::size_t i = n; i-- > B;) back(i, B);
-    }
-    for (std::size_t i = std::min(n, B); i-- > 0;) back(i, i);
-}
-
-// x'Kx, x'Wx, x'Hx in one pass over the bands.
-struct Forms {
-    double k = 0, w = 0, h = 0;
-};
-template <bool kQuadratic, std::size_t B>
-Forms FormsOfPencil(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::span<const double> x) {
-    Forms f;
-    // Row i against the `reach` unknowns before it (all B of them past the first rows).
-    const auto row = [&](std::size_t i, std::size_t reach) {
-        double rk = k.r[i][0] * x[i], rw = w.r[i][0] * x[i], rh = 0;
-        if constexpr (kQuadratic) rh = h.r[i][0] * x[i];
-        for (std::size_t d = 1; d <= reach; ++d) {
-            const double p = 2 * x[i - d];
-            rk += k.r[i][d] * p;
-            rw += w.r[i][d] * p;
-            if constexpr (kQuadratic) rh += h.r[i][d] * p;
-        }
-        f.k += rk * x[i];
-        f.w += rw * x[i];
-        if constexpr (kQuadratic) f.h += rh * x[i];
-    };
-    const std::size_t n = x.size();
-    for (std::size_t i = 0; i < n && i < B; ++i) row(i, i);
-    for (std::size_t i = B; i < n; ++i) row(i, B);
-    return f;
-}
-
-// The twist's forms (a band of 3, all three matrices) four entries of a row a vector: lane d
-// sums K(i, i - d) x(i - d) x(i) over the rows (twice off the diagonal), the lanes added at the
-// end. Each lane takes the same products and sums on every processor (none fused), so the
-// bits do not depend on the processor; they differ from a row's sum taken entry by entry only
-// by rounding.
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] Forms TwistForms(const double* k, const double* w,
-                                                                          const double* h, const double* x,
-                                                                          std::size_t n) {
-    Lanes sk{}, sw{}, sh{};
-    const auto row = [&](std::size_t i, const Lanes& before) {
-        // before: x(i), 2 x(i - 1), 2 x(i - 2), 2 x(i - 3).
-        const Lanes p = before * x[i];
-        Lanes a, b, c;
-        std::memcpy(&a, k + 4 * i, sizeof a);
-        std::memcpy(&b, w + 4 * i, sizeof b);
-        std::memcpy(&c, h + 4 * i, sizeof c);
-        sk += a * p;
-        sw += b * p;
-        sh += c * p;
-    };
-    // The first rows reach no further than the matrix (the band's entries before its first
-    // column are 0, and so are the unknowns taken for them here).
-    const auto at = [&](std::size_t i, std::size_t d) { return i >= d ? 2 * x[i - d] : 0.0; };
-    for (std::size_t i = 0; i < n && i < 3; ++i) row(i, Lanes{x[i], at(i, 1), at(i, 2), at(i, 3)});
-    for (std::size_t i = 3; i < n; ++i) row(i, Lanes{x[i], 2 * x[i - 1], 2 * x[i - 2], 2 * x[i - 3]});
-    return {((sk[0] + sk[1]) + sk[2]) + sk[3], ((sw[0] + sw[1]) + sw[2]) + sw[3], ((sh[0] + sh[1]) + sh[2]) + sh[3]};
-}
-
-template <std::size_t B>
-Forms FormsOf(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::span<const double> x) {
-    if constexpr (B == kTwistBand) {
-        if (h.Size() != 0 && !x.empty()) return TwistForms(Entries(k), Entries(w), Entries(h), x.data(), x.size());
-    }
-    return h.Size() == 0 ? FormsOfPencil<false>(k, w, h, x) : FormsOfPencil<true>(k, w, h, x);
-}
-
-// The largest |x(i)| (a NaN passed over, as std::max passes it over), four a vector: the
-// largest of a set is the same whichever way it is read.
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] double LargestSize(const double* x, std::size_t n) {
-    const Lanes zero{};
-    Lanes most{};
-    std::size_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        Lanes v;
-        std::memcpy(&v, x + i, sizeof v);
-        const Lanes size = v < zero ? -v : v;
-        most = most < size ? size : most;
-    }
-    double largest = 0;
-    for (std::size_t lane = 0; lane < 4; ++lane) largest = std::max(largest, most[lane]);
-    for (; i < n; ++i) largest = std::max(largest, std::fabs(x[i]));
-    return largest;
-}
-
-// y = A x from row 3 on for a band of 3 (rows of A at a + 4 i), the first rows done: a row's
-// sum entry by entry, what it adds to the three before a vector, each y(i - d) + A(i, i - d)
-// x(i) the same product and sum as alone (none fused): the same bits on every processor.
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void TwistPull(const double* a, const double* x, double* y,
-                                                                        std::size_t n) {
-    for (std::size_t i = 3; i < n; ++i) {
-        Lanes ai;
-        std::memcpy(&ai, a + 4 * i, sizeof ai);
-        double v = ai[0] * x[i];
-        v += ai[1] * x[i - 1];
-        v += ai[2] * x[i - 2];
-        v += ai[3] * x[i - 3];
-        Lanes before;
-        std::memcpy(&before, y + i - 3, sizeof before);
-        before += Lanes{ai[3], ai[2], ai[1], ai[0]} * x[i];
-        std::memcpy(y + i - 3, &before, sizeof before);
-        y[i] = v;
-    }
-}
-
-// y = (W + c H) x (W x where H is empty).
-template <std::size_t B>
-void Pull(const Band<B>& w, const Band<B>& h, double c, std::span<const double> x, std::span<double> y) {
-    thread_local Band<B> combined;
-    const Band<B>* a = &w;
-    if (h.Size() != 0) {
-        combined.r.resize(w.Size());
-        Combine(Entries(w), Entries(h), nullptr, c, w.Size() * (B + 1), combined.r.front().data());
-        a = &combined;
-    }
-    const std::size_t n = x.size();
-    const auto row = [&](std::size_t i, std::size_t reach) {
-        const std::array<double, B + 1>& ai = a->r[i];
-        double v = ai[0] * x[i];
-        for (std::size_t d = 1; d <= reach; ++d) {
-            v += ai[d] * x[i - d];
-            y[i - d] += ai[d] * x[i];
-        }
-        y[i] = v;
-    };
-    for (std::size_t i = 0; i < n && i < B; ++i) row(i, i);
-    if constexpr (B == kTwistBand) {
-        if (n > B) TwistPull(Entries(*a), x.data(), y.data(), n);
-    } else {
-        for (std::size_t i = B; i < n; ++i) row(i, B);
-    }
-}
-
-// The Rayleigh functional: the positive root of k - p w - p^2 h = 0 (k > 0, h >= 0); infinite
-// where there is none. The infinity only stands for "no upper end of the bracket yet" inside
-// LowestPencilFactor, which never returns it: its ends return lo (finite, below 1e300), a
-// closing shift below a finite hi, or 0, and both callers pass on only a finite positive factor.
-double RayleighFunctional(const Forms& f) {
-    const double root = std::sqrt(f.w * f.w + 4 * f.h * f.k);
-    const double denominator = f.w + root;
-    return denominator > 0 ? 2 * f.k / denominator : std::numeric_limits<double>::infinity();
-}
-
-// The start of the least Rayleigh functional into phi, and that functional (an upper end of
-// the bracket, infinite where no start does work).
-template <std::size_t B>
-double LeastStart(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::span<const std::vector<double>> starts,
-                  std::vector<double>& phi) {
-    double hi = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i < starts.size(); ++i) {
-        const double p = RayleighFunctional(FormsOf<B>(k, w, h, starts[i]));
-        if (i == 0 || p < hi) {
-            phi = starts[i];
-            hi = p;
-        }
-    }
-    return hi;
-}
-
-// The bracket's first lower end lo, its factorisation into `factor`: at four fifths of the
-// start's functional hi, where the start is near the mode. K = Q(0) is positive definite (the
-// sum of stiffnesses each positive definite with the ends held), and x'Q(s)x is concave in s
-// (H >= 0), so Q is positive definite all the way from 0 to a shift where its factorisation
-// succeeds. Where it fails there (the start is far from the mode; the failed shift is an upper
-// end, hi), it steps down by the same fraction up to kFirstTries times, and then to 0: a shift
-// near the factor makes the first round's twist far better than one at 0. False where not even
-// K factorises: no factor.
-template <std::size_t B>
-bool FirstShift(const Band<B>& k, const Band<B>& w, const Band<B>& h, Bands<B>& factor, double& lo, double& hi) {
-    constexpr double kFirstShift = 0.8;
-    constexpr int kFirstTries = 3;
-    for (int i = 0; i < kFirstTries && std::isfinite(hi); ++i) {
-        const double s = kFirstShift * hi;
-        if (FactorBand<B>(k, w, h, s, factor)) {
-            lo = s;
-            return true;
-        }
-        hi = s;
-    }
-    return FactorBand<B>(k, w, h, 0, factor);
-}
-
-// The lowest positive factor of Q (K positive definite), within kBracket below it; 0 where
-// there is none. The bracket [lo, hi]: Q(lo) positive definite (a Cholesky factorisation says
-// so), Q(hi) not (a twist with phi'Q(hi)phi <= 0, or a factorisation that fails). Each round
-// improves the twist by inverse iteration with the shift lo, Q(lo)^-1 (W + (lo + hi) H) phi
-// (Q(lambda) = Q(lo) - (lambda - lo)(W + (lambda + lo) H)), lowers hi to its Rayleigh
-// functional, tries to close the bracket at hi (1 - kBracket), and else moves lo or hi to
-// nine tenths of the way up: the bracket shrinks every round, and the twist's functional
-// converges quadratically once lo is near. The path only decides the cost: the first shifts
-// stepping down, a closing tried after the first round, a round more from the shift it has, a
-// closing tried where the functional's last two falls say it has settled, each keeps lo proven and hi above the lowest factor, and what is returned is a shift whose
-// factorisation succeeded at or above hi (1 - kBracket) (or the bisection's lo): within
-// kBracket below the lowest factor, whichever way it came. An empty H is the linear pencil.
-//
-// A positive `ceiling` the caller needs the factor only below: Q positive definite at
-// ceiling (1 + kCeilingMargin) proves the lowest factor above that (Q(0) = K is, x'Q(s)x is
-// concave in s, so Q is positive definite all the way up), and the factor this would return
-// (within kBracket below the lowest) above the ceiling, so 0 stands for it unsolved. Where
-// the factorisation fails the factor is solved as without a ceiling, to the bit.
-template <std::size_t B>
-double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
-                          std::span<const std::vector<double>> starts, double ceiling) {
-    constexpr int kRounds = 60;
-    // Where the first round's functional fell by more than this, its closing mostly succeeds
-    // (on the benchmark members 9 in 10, on the scenarios 7 in 10): one factorisation and a
-    // round saved where it does, one factorisation lost where it does not.
-    constexpr double kEarlyClose = 0.07;
-    thread_local Bands<B> factor, trial;
-    thread_local std::vector<double> y, phi;
-    double lo = 0, hi = LeastStart<B>(k, w, h, starts, phi);
-    // The ceiling: a start's functional at or below the shift tried there is an upper end at
-    // or below it, so Q is not positive definite there, its factorisation would fail, and the
-    // factor is solved as without a ceiling; else the factorisation decides. Either way the
-    // same factorisations follow, from the same start.
-    if (ceiling > 0) {
-        const double tried = ceiling * (1 + kCeilingMargin);
-        if (!(hi <= tried) && FactorBand<B>(k, w, h, tried, factor)) return 0;
-    }
-    // The twist's functional before the round, and the relative fall of the round before (0:
-    // none yet, which tries no closing; an infinite one, a fall from a start that did no work,
-    // only tries a closing, which is returned only where its factorisation succeeds). Neither
-    // leaves this function: they only choose which shift is factorised next.
-    double last = hi, fellBefore = 0;
-    y.resize(phi.size());
-    if (!FirstShift<B>(k, w, h, factor, lo, hi)) return 0;
-    bool failed = false;  // the last shift tried was not positive definite
-    for (int round = 0; round < kRounds; ++round) {
-        // The next twist.
-        const double shiftSum = lo + (std::isfinite(hi) ? hi : lo);
-        Pull<B>(w, h, shiftSum, phi, y);
-        SolveBand<B>(factor, y);
-        const double size = LargestSize(y.data(), y.size());
-        if (!(size > 0) || !std::isfinite(size)) break;
-        for (std::size_t i = 0; i < y.size(); ++i) phi[i] = y[i] / size;
-        const double before = hi;
-        const Forms f = FormsOf<B>(k, w, h, phi);
-        const double functionalNow = RayleighFunctional(f);
-        hi = std::min(hi, functionalNow);
-        // Inverse iteration from one shift lowers the functional's error e by a ratio r a
-        // round, so the fall of a round is e (1 - r) of the error before it, the ratio of two
-        // falls is r, and what is left after this round about fell^2 / fellBefore. Where that
-        // lies within kSettled of the bracket, the closing is tried (a later shift only nearer
-        // the factor makes r smaller still, the guess larger than what is left).
-        constexpr double kSettled = 0.25;
-        const double fell = (last - functionalNow) / functionalNow;
-        const bool settled = fell >= 0 && fellBefore > 0 && fell * fell <= kSettled * kBracket * fellBefore;
-        if (std::isfinite(functionalNow)) {
-            fellBefore = fell;
-            last = functionalNow;
-        }
-        double s;
-        if (!std::isfinite(hi)) {
-            // No twist does work yet: a larger shift, from the scale of the twist's own terms.
-            s = lo > 0 ? 2 * lo : std::fabs(f.w) > 0 ? f.k / std::fabs(f.w) : 1;
-            // A shift beyond the doubles means no factor: the bisection below answers 0.
-            if (!std::isfinite(s)) break;
-        } else {
-            // Where the functional still moves by more than the bracket, the bracket cannot
-            // close yet: the shift moves up to four such moves below it; where the last shift
-            // failed (the twist leans to another mode), halfway.
-            const double moved = std::isfinite(before) ? (before - hi) / hi : 1.0;
-            // After a first round whose functional fell by more than kEarlyClose from the
-            // start's, the first shift (four fifths of the start's) stood near the factor, and
-            // the inverse iteration has mostly reached the bracket: the closing is tried at
-            // once. The bracket is the same either way (a closing returned only where its
-            // factorisation succeeds, a failed one lowers hi).
-            const bool early = round == 0 && lo > 0 && moved > kEarlyClose;
-            if (moved <= kBracket || early || settled) {
-                const double closing = hi * (1 - kBracket);
-                if (closing <= lo) return lo;
-                if (FactorBand<B>(k, w, h, closing, trial)) return closing;
-                hi = closing;  // not positive definite there
-                // The early closing failed: the twist is near the bracket but not in it yet,
-                // and one more round from the same shift (its factorisation kept) mostly
-                // brings it there.
-                if (early) continue;
-            }
-            s = failed || moved > 0.1 ? (lo + hi) / 2 : hi * (1 - 4 * std::max(moved, kBracket));
-            if (!(s > lo)) s = (lo + hi) / 2;
-        }
-        if (FactorBand<B>(k, w, h, s, trial)) {
-            lo = s;
-            std::swap(factor, trial);
-            failed = false;
-        } else {
-            hi = std::min(hi, s);
-            failed = true;
-        }
-        if (lo > 1e300) return 0;
-    }
-    // Bisection, by factorisations alone.
-    if (!std::isfinite(hi)) return 0;
-    while (hi - lo > kBracket * hi) {
-        const double mid = (lo + hi) / 2;
-        (FactorBand<B>(k, w, h, mid, trial) ? lo : hi) = mid;
-    }
-    return lo;
-}
 
 bool Solvable(const EnergyBeam& b, double length, const EnergyDiagram& d) {
     if (!(length > 0) || !(b.EIz > 0) || !(b.GIt > 0 || b.EIw > 0) || d.knots.size() < 2) return false;
@@ -1428,69 +1242,41 @@ bool Solvable(const EnergyBeam& b, double length, const EnergyDiagram& d) {
     return true;
 }
 
-// The longest element (x / l): see the convergence note at the top.
-double LongestElement(const EnergyBeam& b, double length, int refine) {
+// The mesh rule's reading of the beam: see the convergence note at the top.
+MeshSpec SpecOf(const EnergyBeam& b, double length, bool heldEnds, int refine) {
+    MeshSpec spec;
+    spec.beam = &b;
+    spec.length = length;
+    spec.heldEnds = heldEnds;
     double longest = 1.0 / kMinElements;
     if (b.GIt > 0 && b.EIw > 0) longest = std::min(longest, std::sqrt(b.EIw / b.GIt) / length / kPerTwistLength);
     longest = std::max(longest, 1.0 / kMaxElements);
-    return longest / std::max(refine, 1);
+    spec.refine = std::max(refine, 1);
+    spec.share = longest;
+    spec.stretch = std::max(spec.share, 1.0 / kMinElements);
+    return spec;
 }
 
-// Between forks: the twist alone (the lateral displacement taken out), its quadratic pencil.
-double ForkFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, double longest, double ceiling) {
-    thread_local TwistProblem p;
-    AssembleTwist(b, length, d, longest, p);
-    const std::size_t n = p.k.Size();
-    const std::array<std::size_t, 2> held{0, n - 2};
-    double diagonal = 0;
-    for (std::size_t i = 0; i < n; ++i) diagonal = std::max(diagonal, p.k.r[i][0]);
-    Constrain<kTwistBand>(p.k, held, diagonal);
-    Constrain<kTwistBand>(p.w, held, 0);
-    Constrain<kTwistBand>(p.h, held, 0);
-    // The start: a parabola, near the lowest mode of uniform bending.
-    thread_local std::vector<double> start;
-    start.resize(n);
-    for (std::size_t i = 0; i < p.nodes.size(); ++i) {
-        const double x = p.nodes[i];
-        start[2 * i] = 4 * x * (1 - x);
-        start[2 * i + 1] = 4 - 8 * x;
-    }
-    for (const std::size_t i : held) start[i] = 0;
-    const double factor =
-        LowestPencilFactor<kTwistBand>(p.k, p.w, p.h, std::span<const std::vector<double>>(&start, 1), ceiling);
-    return factor > 0 && std::isfinite(factor) ? factor : 0;
-}
-
-// Both ends held: u and phi both unknown, the linear pencil K - lambda G.
-double HeldFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, double longest, double ceiling) {
-    thread_local Problem p;
-    Assemble(b, length, d, longest, p);
-    const std::size_t n = p.g.Size();
-    const std::array<std::size_t, 8> held = HeldUnknowns(n);
-    // The held unknowns' diagonal, of the size of the others (the factor's condition).
-    double diagonal = 0;
-    for (std::size_t i = 0; i < n; ++i) diagonal = std::max(diagonal, p.k.r[i][0]);
-    Constrain<kBand>(p.k, held, diagonal);
-    Constrain<kBand>(p.g, held, 0);
-    // The linear pencil K - lambda G: the same bracket with H = 0, an empty band (not read).
-    const Band<kBand> none;
-    // The start: the twist of uniform bending with the lateral displacement of the same shape
-    // scaled by the alpha that makes its Rayleigh quotient least (u and phi are of other units,
-    // and the diagram's work is their product): with ku = u'Ku, kp = phi'K phi, w = phi'G phi
-    // and c = -u'G phi, the quotient (alpha^2 ku + kp) / (w + 2 alpha c) is least where
-    // c ku alpha^2 + w ku alpha - c kp = 0.
+// The held ends' starts: the twist of uniform bending with the lateral displacement of the same
+// shape scaled by the alpha that makes its Rayleigh quotient least (u and phi are of other
+// units, and the diagram's work is their product): with ku = u'Ku, kp = phi'K phi, w = phi'G
+// phi and c = -u'G phi, the quotient (alpha^2 ku + kp) / (w + 2 alpha c) is least where
+// c ku alpha^2 + w ku alpha - c kp = 0; both roots, after the sum of the two shapes.
+void HeldStarts(const Band<kBand>& k, const Band<kBand>& g, const std::vector<double>& nodes,
+                std::span<const std::size_t> held, std::vector<std::vector<double>>& starts) {
+    const Band<kBand> none;  // the linear pencil: H empty
     thread_local std::vector<double> twist, lateral;
-    thread_local std::vector<std::vector<double>> starts(3);
-    HeldStart(p.nodes, twist);
+    HeldStart(nodes, twist);
     lateral = twist;
     for (const std::size_t i : held) twist[i] = lateral[i] = 0;
     for (std::size_t i = 0; i < twist.size(); i += 4) twist[i] = twist[i + 1] = lateral[i + 2] = lateral[i + 3] = 0;
-    const Forms onlyLateral = FormsOf<kBand>(p.k, p.g, none, lateral);
-    const Forms onlyTwist = FormsOf<kBand>(p.k, p.g, none, twist);
+    const Forms onlyLateral = FormsOf<kBand>(k, g, none, lateral);
+    const Forms onlyTwist = FormsOf<kBand>(k, g, none, twist);
+    starts.resize(3);
     std::vector<double>& both = starts[0];
     both.resize(twist.size());
     for (std::size_t i = 0; i < both.size(); ++i) both[i] = twist[i] + lateral[i];
-    const double c = (FormsOf<kBand>(p.k, p.g, none, both).w - onlyTwist.w) / 2, ku = onlyLateral.k;
+    const double c = (FormsOf<kBand>(k, g, none, both).w - onlyTwist.w) / 2, ku = onlyLateral.k;
     std::size_t count = 1;
     if (c != 0 && ku > 0) {
         const double w = onlyTwist.w, root = std::sqrt(w * w * ku * ku + 4 * c * c * ku * onlyTwist.k);
@@ -1500,8 +1286,110 @@ double HeldFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, do
             for (std::size_t i = 0; i < x.size(); ++i) x[i] = twist[i] + alpha * lateral[i];
         }
     }
-    const double factor =
-        LowestPencilFactor<kBand>(p.k, p.g, none, std::span<const std::vector<double>>(starts.data(), count), ceiling);
+    starts.resize(count);
+}
+
+// Halving every element of a mesh cuts a smooth mode's error 16-fold (see the convergence
+// note at the top): the coarser half's factor lies 15 times the mesh's error above it.
+constexpr double kFourthOrder = 15;
+
+// ---- the mesh's own error ---------------------------------------------------------------------
+
+// The factor's rise on the mesh's coarser half (CoarserHalf: every pair of neighbouring
+// elements between fixed nodes one), relative: the Rayleigh functional of the mode as the
+// coarser half's field (the coarser half's functions are this mesh's, so this mesh's bands read
+// it) less the factor. The coarser half's own factor lies at or below that functional. Where
+// the mode is smooth on every element the factor's error is C h^4 (see the convergence note at
+// the top), the coarser half's 16 times this mesh's, so its factor lies 15 times this mesh's
+// error above this one: the rise over 15 estimates this mesh's error from above (EnergyMeshError).
+template <std::size_t B>
+double CoarseRise(const Pencil<B>& p, const Mesh& mesh, std::span<const double> mode, double factor) {
+    thread_local std::vector<double> y;
+    CoarserHalf(mesh, p.per, mode, y);
+    return (RayleighFunctional(FormsOf<B>(p.k, p.w, p.h, y)) - factor) / factor;
+}
+
+// The lowest positive factor of the stretch on the mesh rule's mesh. Its waves (Allowance) are
+// read at the least functional of the starts on the rule's mesh without them: at or above the
+// rule's factor, itself at or above the lowest, so the waves read are no longer than the mode's.
+// The mesh depends on the stretch alone, not on a ceiling, so a ceiling's proof (one
+// factorisation) says what the solution without it would: the factor above the ceiling.
+// `build` assembles the pencil on a mesh and gives its starts; where `rise` is given, the
+// mode's CoarseRise is left there (solved without a ceiling).
+template <std::size_t B, class Build>
+double MeshFactor(Pencil<B>& p, const EnergyDiagram& d, MeshSpec spec, bool atKnots, double ceiling, Build build,
+                  double* rise = nullptr) {
+    thread_local std::vector<std::vector<double>> starts;
+    thread_local std::vector<double> mode;
+    thread_local Mesh mesh;
+    MeshRule(d, spec, atKnots, mesh);
+    build(mesh, starts);
+    if (Allowance::MayWave(*spec.beam)) {
+        spec.factor = BandPencil::LeastFunctional<B>(p.k, p.w, p.h, starts);
+        thread_local Mesh read;
+        if (std::isfinite(spec.factor)) {
+            MeshRule(d, spec, atKnots, read);
+            if (read.nodes != mesh.nodes) {
+                std::swap(mesh, read);
+                build(mesh, starts);
+            }
+        }
+    }
+    if (spec.refine > 1) {
+        Refined(mesh, spec.refine);
+        build(mesh, starts);
+    }
+    const double factor = LowestPencilFactor<B>(p.k, p.w, p.h, starts, ceiling, 0.8, rise ? &mode : nullptr);
+    if (rise) *rise = factor > 0 ? CoarseRise<B>(p, mesh, mode, factor) : 0;
+    return factor;
+}
+
+// Between forks: the twist alone (the lateral displacement taken out), its quadratic pencil.
+double ForkFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, const MeshSpec& spec, double ceiling,
+                  double* rise = nullptr) {
+    thread_local Pencil<kTwistBand> p;
+    p.per = 2;
+    const auto build = [&](const Mesh& m, std::vector<std::vector<double>>& starts) {
+        AssembleTwist(b, length, d, m.nodes, p);
+        const std::size_t n = p.k.Size();
+        const std::array<std::size_t, 2> held{0, n - 2};
+        double diagonal = 0;
+        for (std::size_t i = 0; i < n; ++i) diagonal = std::max(diagonal, p.k.r[i][0]);
+        Constrain<kTwistBand>(p.k, held, diagonal);
+        Constrain<kTwistBand>(p.w, held, 0);
+        Constrain<kTwistBand>(p.h, held, 0);
+        // The start: a parabola, near the lowest mode of uniform bending.
+        starts.resize(1);
+        std::vector<double>& start = starts[0];
+        start.resize(n);
+        for (std::size_t i = 0; i < m.nodes.size(); ++i) {
+            const double x = m.nodes[i];
+            start[2 * i] = 4 * x * (1 - x);
+            start[2 * i + 1] = 4 - 8 * x;
+        }
+        for (const std::size_t i : held) start[i] = 0;
+    };
+    const double factor = MeshFactor<kTwistBand>(p, d, spec, true, ceiling, build, rise);
+    return factor > 0 && std::isfinite(factor) ? factor : 0;
+}
+
+// Both ends held: u and phi both unknown, the linear pencil K - lambda G.
+double HeldFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, const MeshSpec& spec, double ceiling,
+                  double* rise = nullptr) {
+    thread_local Pencil<kBand> p;
+    p.per = 4;
+    const auto build = [&](const Mesh& m, std::vector<std::vector<double>>& starts) {
+        Assemble(b, length, d, m.nodes, p);
+        const std::size_t n = p.w.Size();
+        const std::array<std::size_t, 8> held = HeldUnknowns(n);
+        // The held unknowns' diagonal, of the size of the others (the factor's condition).
+        double diagonal = 0;
+        for (std::size_t i = 0; i < n; ++i) diagonal = std::max(diagonal, p.k.r[i][0]);
+        Constrain<kBand>(p.k, held, diagonal);
+        Constrain<kBand>(p.w, held, 0);
+        HeldStarts(p.k, p.w, m.nodes, held, starts);
+    };
+    const double factor = MeshFactor<kBand>(p, d, spec, false, ceiling, build, rise);
     return factor > 0 && std::isfinite(factor) ? factor : 0;
 }
 
@@ -1510,8 +1398,16 @@ double HeldFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, do
 double EnergyCriticalFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds, int refine,
                             double ceiling) {
     if (!Solvable(b, length, d)) return 0;
-    const double longest = LongestElement(b, length, refine);
-    return heldEnds ? HeldFactor(b, length, d, longest, ceiling) : ForkFactor(b, length, d, longest, ceiling);
+    const MeshSpec spec = SpecOf(b, length, heldEnds, refine);
+    return heldEnds ? HeldFactor(b, length, d, spec, ceiling) : ForkFactor(b, length, d, spec, ceiling);
+}
+
+double EnergyMeshError(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds) {
+    if (!Solvable(b, length, d)) return 0;
+    const MeshSpec spec = SpecOf(b, length, heldEnds, 1);
+    double rise = 0;
+    heldEnds ? HeldFactor(b, length, d, spec, 0, &rise) : ForkFactor(b, length, d, spec, 0, &rise);
+    return rise / kFourthOrder;
 }
 
 namespace {

@@ -357,9 +357,10 @@ double StretchPeak(const Model& m, Stretch s, const EnergyDiagram& d) {
 
 double StretchPeak(const Model& m, Stretch s, const EnergyDiagram& d, const LtbMomentReader& moments,
                    const float* design) {
-    if (PeakOfDiagram(m, d)) return LargestMoment(d);
+    const double largest = LargestMoment(d);
+    if (PeakOfDiagram(m, d)) return largest;
     const float moment = design ? *design : SegmentDesignMoment(m, s, moments);
-    return std::fabs(static_cast<double>(moment)) * 1e6;
+    return std::min(largest, std::fabs(static_cast<double>(moment)) * 1e6);
 }
 
 }  // namespace velkona::CVipping

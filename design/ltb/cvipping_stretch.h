@@ -46,9 +46,12 @@ EnergyDiagram StretchDiagram(const Model& m, Stretch s, const LtbMomentReader& m
 
 // The largest |M| (N mm) of the stretch as the check reads it, which the energy solution's
 // critical factor multiplies for Mcr: that of its diagram d (StretchDiagram of m and s), whose
-// points meet the analysis's to their rounding; but where the analysis takes a partial load as
-// the forces of its strips (its points and stations up to q s^2 / 8 off the load's statics),
-// the stretch's design moment (SegmentMomentsOf), which reads them.
+// points meet the analysis's to their rounding. Where the analysis takes a partial load as the
+// forces of its strips (its points and stations up to q s^2 / 8 off the load's statics), the
+// lesser of that and the stretch's design moment (SegmentMomentsOf), which reads them: the
+// factor belongs to the diagram, so the factor times a design moment above the diagram's peak
+// would put Mcr above the member's own (2 % on a segment whose partial load changes sign
+// inside it), and the factor times one below it keeps the factor the check reads.
 double StretchPeak(const Model& m, Stretch s, const EnergyDiagram& d);
 // The same with the diagram read by `moments` (of m) and, where the caller has it, the
 // stretch's design moment `design` (kNm, SegmentMomentsOf of m and s), which is not read again.

@@ -160,8 +160,11 @@ void ExpectMeetsThePoints(const Model& m, CVipping::Stretch s, const std::string
     // A knot inside for each applied moment at most (eight rows of point loads).
     EXPECT_LE(d.knots.size(), 2u + 8u);
     // Its Mcr is its critical factor times its largest moment: the largest moment the check
-    // reads in the stretch.
-    EXPECT_NEAR(CVipping::StretchPeak(m, s, d) / 1e6, std::fabs(CVipping::SegmentMomentsOf(m, s).design), kRounding * largest);
+    // reads in the stretch, but never above the diagram's own, whose factor it is (the strips
+    // of a partial load may read above it).
+    const double peak = CVipping::StretchPeak(m, s, d) / 1e6;
+    EXPECT_NEAR(peak, std::fabs(CVipping::SegmentMomentsOf(m, s).design), kRounding * largest + StripAllowance(m));
+    EXPECT_LE(peak, CVipping::LargestMoment(d) / 1e6 * (1 + 1e-12));
     for (int j = 1; j < 50; ++j) {
         const double xl = j / 50.0;
         if (!(xl > s.from + 1e-9 && xl < s.to - 1e-9)) continue;

@@ -420,9 +420,21 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
 
 template <std::size_t B>
 double LeastFunctional(const Band<B>& k, const Band<B>& w, const Band<B>& h,
-                       std::span<const std::vector<double>> starts) {
-    double least = std::numeric_limits<double>::infinity();
-    for (const std::vector<double>& x : starts) least = std::min(least, RayleighFunctional(FormsOf<B>(k, w, h, x)));
+                       std::span<const std::vector<double>> starts, int rounds) {
+    thread_local std::vector<double> x, y;
+    thread_local Bands<B> factor;
+    double least = LeastStart<B>(k, w, h, starts, x);
+    if (rounds <= 0 || !FactorBand<B>(k, w, h, 0, factor)) return least;
+    y.resize(x.size());
+    for (int round = 0; round < rounds; ++round) {
+        // Q(0)^-1 W x: inverse iteration from the shift 0, which K alone makes positive definite.
+        Pull<B>(w, h, 0, x, y);
+        SolveBand<B>(factor, y);
+        const double size = LargestSize(y.data(), y.size());
+        if (!(size > 0) || !std::isfinite(size)) break;
+        for (std::size_t i = 0; i < y.size(); ++i) x[i] = y[i] / size;
+        least = std::min(least, RayleighFunctional(FormsOf<B>(k, w, h, x)));
+    }
     return least;
 }
 
@@ -433,7 +445,7 @@ double LeastFunctional(const Band<B>& k, const Band<B>& w, const Band<B>& h,
     template void SolveBand<B>(const Bands<B>&, std::span<double>);                                           \
     template Forms FormsOf<B>(const Band<B>&, const Band<B>&, const Band<B>&, std::span<const double>);       \
     template double LeastFunctional<B>(const Band<B>&, const Band<B>&, const Band<B>&,                        \
-                                       std::span<const std::vector<double>>);                                 \
+                                       std::span<const std::vector<double>>, int);                            \
     template double LowestPencilFactor<B>(const Band<B>&, const Band<B>&, const Band<B>&,                     \
                                           std::span<const std::vector<double>>, double, double,               \
                                           std::vector<double>*);

@@ -87,9 +87,11 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
                           std::span<const std::vector<double>> starts, double ceiling = 0, double firstShift = 0.8,
                           std::vector<double>* mode = nullptr);
 
-// The least Rayleigh functional of `starts` (infinite where none does work).
+// The least Rayleigh functional of `starts` and of `rounds` steps of inverse iteration from the
+// shift 0 from the least of them: an upper bound of the lowest factor (infinite where none does
+// work).
 template <std::size_t B>
 double LeastFunctional(const Band<B>& k, const Band<B>& w, const Band<B>& h,
-                       std::span<const std::vector<double>> starts);
+                       std::span<const std::vector<double>> starts, int rounds = 0);
 
 }  // namespace velkona::BandPencil

@@ -654,14 +654,23 @@ private:
 // elements no longer than Allowance allows: equal ones where it allows the same everywhere in
 // a gap, else stepped along it and stretched to the gap. Into `mesh` (kept by the caller from
 // call to call, as are the lists here: no heap in the hot path).
-void MeshRule(const EnergyDiagram& d, const MeshSpec& spec, bool atKnots, Mesh& mesh) {
+// The places a diagram's mesh must have a node at, and what the rule reads of the diagram: its
+// readings and live stretch. Read once for the meshes of one solution.
+struct MeshPlaces {
+    Readings readings;
+    Live live;
+    std::vector<double> fixed;
+};
+
+void ReadPlaces(const EnergyDiagram& d, bool atKnots, MeshPlaces& places) {
     // Within the stretch where the diagram lives, as many elements as over the whole.
-    thread_local Readings readings;
+    Readings& readings = places.readings;
     IntervalMoments& intervals = KnotIntervals();
     intervals.Begin(d);
     ReadAlong(d, intervals, readings);
-    const Live live = LiveStretch(readings);
-    thread_local std::vector<double> at, fixed, merged;
+    const Live live = places.live = LiveStretch(readings);
+    std::vector<double>& fixed = places.fixed;
+    thread_local std::vector<double> at, merged;
     at.assign({0.0, 1.0, live.from, live.to});
     SignChanges(readings, intervals, at);
     for (const EnergyForce& f : d.forces) at.push_back(f.at);
@@ -700,8 +709,12 @@ void MeshRule(const EnergyDiagram& d, const MeshSpec& spec, bool atKnots, Mesh& 
         while (f < fixed.size()) merged.push_back(fixed[f++]);
         std::swap(fixed, merged);
     }
+}
+
+void MeshRule(const EnergyDiagram& d, const MeshPlaces& places, const MeshSpec& spec, Mesh& mesh) {
+    const std::vector<double>& fixed = places.fixed;
     thread_local Allowance allowance;
-    allowance.Begin(d, spec, readings, live);
+    allowance.Begin(d, spec, places.readings, places.live);
     const bool graded = allowance.Graded();
     mesh.nodes.clear();
     mesh.fixed.clear();
@@ -1309,9 +1322,19 @@ double CoarseRise(const Pencil<B>& p, const Mesh& mesh, std::span<const double> 
     return (RayleighFunctional(FormsOf<B>(p.k, p.w, p.h, y)) - factor) / factor;
 }
 
+// The steps of inverse iteration that bring the starts' functional near the factor before the
+// waves are read at it: a start that does little work (a diagram hogging at held ends, the
+// small flange compressed) has a functional up to 1e5 times the factor, whose waves would ask for
+// thousands of elements; two steps from the shift 0 bring it within a few times.
+constexpr int kWaveRounds = 2;
+// The elements over the stretch of the mesh that factor is read on: a few, each a cheap upper
+// bound (the waves then read are only shorter).
+constexpr int kWaveElements = 8;
+
 // The lowest positive factor of the stretch on the mesh rule's mesh. Its waves (Allowance) are
-// read at the least functional of the starts on the rule's mesh without them: at or above the
-// rule's factor, itself at or above the lowest, so the waves read are no longer than the mode's.
+// read at the least functional of the starts improved by kWaveRounds steps, on a mesh of
+// kWaveElements: at or above that mesh's factor, itself at or above the lowest, so the waves
+// read are no longer than the mode's.
 // The mesh depends on the stretch alone, not on a ceiling, so a ceiling's proof (one
 // factorisation) says what the solution without it would: the factor above the ceiling.
 // `build` assembles the pencil on a mesh and gives its starts; where `rise` is given, the
@@ -1322,19 +1345,21 @@ double MeshFactor(Pencil<B>& p, const EnergyDiagram& d, MeshSpec spec, bool atKn
     thread_local std::vector<std::vector<double>> starts;
     thread_local std::vector<double> mode;
     thread_local Mesh mesh;
-    MeshRule(d, spec, atKnots, mesh);
-    build(mesh, starts);
+    thread_local MeshPlaces places;
+    ReadPlaces(d, atKnots, places);
     if (Allowance::MayWave(*spec.beam)) {
-        spec.factor = BandPencil::LeastFunctional<B>(p.k, p.w, p.h, starts);
-        thread_local Mesh read;
-        if (std::isfinite(spec.factor)) {
-            MeshRule(d, spec, atKnots, read);
-            if (read.nodes != mesh.nodes) {
-                std::swap(mesh, read);
-                build(mesh, starts);
-            }
-        }
+        // The factor the waves are read at, from a mesh of a few elements (any mesh's
+        // functional lies at or above the lowest factor).
+        MeshSpec few = spec;
+        few.share = few.stretch = 1.0 / kWaveElements;
+        few.refine = 1;
+        MeshRule(d, places, few, mesh);
+        build(mesh, starts);
+        const double read = BandPencil::LeastFunctional<B>(p.k, p.w, p.h, starts, kWaveRounds);
+        if (std::isfinite(read)) spec.factor = read;
     }
+    MeshRule(d, places, spec, mesh);
+    build(mesh, starts);
     if (spec.refine > 1) {
         Refined(mesh, spec.refine);
         build(mesh, starts);

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -219,6 +221,19 @@ public:
         return mcr != 0 ? mcr : PartsAtStep(step).mcr;
     }
 
+    // The Mcr of the factor just above an offered one, read once.
+    FactorMcr JustAboveParts(float factor) {
+        if (const FactorMcr* p = KnownJustAbove(factor)) return *p;
+        justAbove_.emplace_back(factor, factors_.Parts(factor));
+        return justAbove_.back().second;
+    }
+
+    const FactorMcr* KnownJustAbove(float factor) const {
+        for (const auto& [f, parts] : justAbove_)
+            if (f == factor) return &parts;
+        return nullptr;
+    }
+
     FactorMcr PartsAtStep(long step) {
         const auto at = static_cast<std::size_t>(step);
         if (partsAt_[at] > 0) return partsOfStep_[partsAt_[at] - 1];
@@ -259,9 +274,13 @@ public:
             if (beyond && FloorCannotRaise(kk, ownK, cap, next)) return bound;
             Taken floor = TakenBy(above);
             // Beyond forks the larger offered factor takes at most what the factors below it
-            // take: those below kk, and those of two decimals from kk on.
+            // take: those below kk, and those of two decimals from kk on. The floor so lowered
+            // is at most where it starts (Lesser takes the lesser of the two, or the first
+            // where they are equal), and it raises the bound only where it lies above it: a
+            // floor that starts at the bound or below it leaves the bound, its steps unread.
             if (beyond) {
-                LowerToSteps(cap, next, kOfferedFactors[above]);
+                if (!EveryFactorRead() && !(floor.mcr > bound.mcr)) return bound;
+                LowerFloorCap(cap, next);
                 floor = Lesser(floor, cap);
             }
             if (floor.mcr > bound.mcr) bound = floor;
@@ -293,65 +312,210 @@ private:
 
     static long OfferedStep(std::size_t i) { return std::lround(kOfferedFactors[i] * 100.0f); }
 
+    // The factors read to show others between them, in order of k, and the least Mcr a factor
+    // between two read ones may take: beyond forks (firstStep that of forks) by
+    // LeastMcrBetween, below forks (`belowForks`) by LeastMcrBelowForks with each factor's own
+    // closed forms (from 0.5, whose own Mcr is that of both ends held, the factor just above
+    // it is read in its place: `FirstHeld`). Every read factor's Mcr must be the route those
+    // bounds are drawn for: beyond forks the closed form times the ratio of positive energy
+    // solutions; below forks the ratio route or its raise not counted, with positive solutions
+    // and the same held-ends cap as the first. Which route a factor takes does not depend on
+    // its length (see LeastMcrBetween and LeastMcrBelowForks), so one read factor off the
+    // route means none between is shown.
+    class Showing {
+    public:
+        Showing(FactorBound& bound, long firstStep, long endStep, bool withJustAbove, float justAbove, bool belowForks)
+            : b_(bound),
+              first_(firstStep),
+              belowForks_(belowForks),
+              firstHeld_(belowForks && StepFactor(firstStep) == 0.5f && withJustAbove),
+              withJustAbove_(withJustAbove && !firstHeld_),
+              justAbove_(justAbove),
+              closed_(static_cast<std::size_t>(endStep - firstStep + 1)) {}
+
+        // Whether the first read factor is the one just above the first step (from 0.5).
+        bool FirstHeld() const { return firstHeld_; }
+
+        // Reads the factor of a step (the first step from 0.5: the factor just above it);
+        // nullptr where its Mcr is not the route.
+        const FactorMcr* Read(long step) {
+            const bool justAboveFirst = firstHeld_ && step == first_;
+            const FactorMcr p = justAboveFirst ? b_.JustAboveParts(justAbove_) : b_.PartsAtStep(step);
+            const auto at = std::lower_bound(read_.begin(), read_.end(), step,
+                                             [](const ReadFactor& r, long s) { return r.step < s; });
+            const auto in = read_.insert(at, {step, p, LengthParameter(p.length)});
+            if (step == first_) cap_ = p.cap;
+            const bool route = belowForks_ ? p.cap == cap_ : p.basis == McrRoute::LevelRatio;
+            return route && p.withLevel > 0 && p.atCentre > 0 ? &in->parts : nullptr;
+        }
+
+        bool Has(long step) const {
+            return std::binary_search(read_.begin(), read_.end(), step,
+                                      [](auto a, auto b) { return StepOf(a) < StepOf(b); });
+        }
+
+        const std::vector<ReadFactor>& Factors() const { return read_; }
+
+        // The least Mcr of the unread step `step` between two read ones, or (step == first, the
+        // first read) of the factor just above the first.
+        double Least(long step) {
+            if (step == first_) return LeastOf(0, justAbove_, 0);
+            const auto after = std::lower_bound(read_.begin(), read_.end(), step,
+                                                [](const ReadFactor& r, long s) { return r.step < s; });
+            const auto at = static_cast<std::size_t>(after - read_.begin()) - 1;
+            return LeastOf(at, StepFactor(step), static_cast<std::size_t>(step - first_));
+        }
+
+        // Whether the factor just above the first is shown rather than read.
+        bool JustAboveBetween() const { return withJustAbove_; }
+
+    private:
+        static long StepOf(const ReadFactor& r) { return r.step; }
+        static long StepOf(long s) { return s; }
+
+        double LeastOf(std::size_t at, float factor, std::size_t index) {
+            const float length = b_.m_.member.MemberLength;
+            const double t = LengthParameter(vb::ToSingle(static_cast<double>(factor) * length));
+            if (!belowForks_) return LeastMcrBetween(read_, at, t);
+            auto& [taken, forms] = closed_[index];
+            if (!taken) forms = b_.factors_.Closed(factor), taken = true;
+            return LeastMcrBelowForks(read_, at, t, forms);
+        }
+
+        FactorBound& b_;
+        const long first_;
+        const bool belowForks_, firstHeld_, withJustAbove_;
+        const float justAbove_;
+        std::vector<ReadFactor> read_;
+        double cap_ = 0;
+        // Below forks, the closed forms of each factor, taken once where needed (the factor
+        // just above the first at index 0, step s at s - firstStep).
+        std::vector<std::pair<bool, ClosedForms>> closed_;
+    };
+
     // Whether every factor the cap of the factor of two decimals of step `endStep` reads
     // after the offered factor of step `firstStep` (`justAbove` where `withJustAbove`, and the
-    // steps between) has an Mcr of at least `atLeast`, shown from the Mcr of a few of them:
-    // beyond forks (firstStep that of forks) by LeastMcrBetween, below forks (`belowForks`)
-    // by LeastMcrBelowForks with each factor's own closed forms (from 0.5, whose own Mcr is
-    // that of both ends held, the factor just above it is read in its place). The
-    // factors firstStep, endStep and the step before it are read first (where Mcr falls up to
-    // endStep, the factors below it lie nearest its Mcr, and the step before endStep shows
-    // them from a value clear of it), then the step halfway between two read factors where a
-    // factor between them is not yet shown, up to half the steps. False where it is not shown,
-    // or where a read factor's Mcr is not the route those bounds are drawn for: beyond forks
-    // the closed form times the ratio of positive energy solutions; below forks the ratio
-    // route or its raise not counted, with positive solutions and the same held-ends cap.
+    // steps between) has an Mcr of at least `atLeast`, shown from the Mcr of a few of them
+    // (Showing). The factors firstStep, endStep and the step before it are read first (where
+    // Mcr falls up to endStep, the factors below it lie nearest its Mcr, and the step before
+    // endStep shows them from a value clear of it), then the step halfway between two read
+    // factors where a factor between them is not yet shown, up to half the steps. False where
+    // it is not shown, or where a read factor's Mcr is not the route.
     bool ReadFactorsAtLeast(long firstStep, long endStep, bool withJustAbove, float justAbove, double atLeast,
                             bool belowForks) {
-        // The offered 0.5 takes the solution with both ends held, not the fork-supported
-        // beam's: there the factor just above it, which the cap reads, stands first.
-        const bool firstHeld = belowForks && StepFactor(firstStep) == 0.5f && withJustAbove;
-        std::vector<ReadFactor> read;
-        double cap = 0;
+        Showing shown(*this, firstStep, endStep, withJustAbove, justAbove, belowForks);
         auto readStep = [&](long step) {
-            const bool justAboveFirst = firstHeld && step == firstStep;
-            const FactorMcr p = justAboveFirst ? factors_.Parts(justAbove) : PartsAtStep(step);
-            const auto at = std::lower_bound(read.begin(), read.end(), step,
-                                             [](const ReadFactor& r, long s) { return r.step < s; });
-            read.insert(at, {step, p, LengthParameter(p.length)});
-            if (step == firstStep) cap = p.cap;
-            const bool route = belowForks ? p.cap == cap : p.basis == McrRoute::LevelRatio;
-            return route && p.withLevel > 0 && p.atCentre > 0 &&
-                   ((step == firstStep && !justAboveFirst) || step == endStep || p.mcr >= atLeast);
+            const FactorMcr* p = shown.Read(step);
+            return p && ((step == firstStep && !shown.FirstHeld()) || step == endStep || p->mcr >= atLeast);
         };
         if (!readStep(firstStep) || !readStep(endStep)) return false;
         if (endStep - 1 > firstStep && !readStep(endStep - 1)) return false;
-        if (firstHeld) withJustAbove = false;  // read
-        const float length = m_.member.MemberLength;
-        auto tOf = [&](float factor) {
-            return LengthParameter(vb::ToSingle(static_cast<double>(factor) * length));
-        };
-        // Below forks, the closed forms of each factor, taken once where needed (the factor
-        // just above the first at index 0, step s at s - firstStep).
-        std::vector<std::pair<bool, ClosedForms>> closed(static_cast<std::size_t>(endStep - firstStep + 1));
-        auto least = [&](std::size_t at, float factor, std::size_t index) {
-            if (!belowForks) return LeastMcrBetween(read, at, tOf(factor));
-            auto& [taken, forms] = closed[index];
-            if (!taken) forms = factors_.Closed(factor), taken = true;
-            return LeastMcrBelowForks(read, at, tOf(factor), forms);
-        };
         for (long solved = 2; solved <= (endStep - firstStep) / 2; ++solved) {
+            const std::vector<ReadFactor>& read = shown.Factors();
             long halfway = -1;
             for (std::size_t i = 0; i + 1 < read.size() && halfway < 0; ++i) {
-                bool shown = !(withJustAbove && i == 0) || least(0, justAbove, 0) >= atLeast;
-                for (long step = read[i].step + 1; step < read[i + 1].step && shown; ++step)
-                    shown = least(i, StepFactor(step), static_cast<std::size_t>(step - firstStep)) >= atLeast;
-                if (!shown) halfway = (read[i].step + read[i + 1].step) / 2;
+                bool ok = !(shown.JustAboveBetween() && i == 0) || shown.Least(firstStep) >= atLeast;
+                for (long step = read[i].step + 1; step < read[i + 1].step && ok; ++step)
+                    ok = shown.Least(step) >= atLeast;
+                if (!ok) halfway = (read[i].step + read[i + 1].step) / 2;
             }
             if (halfway < 0) return true;
             if (halfway == read[0].step || !readStep(halfway)) return false;
         }
         return false;
+    }
+
+    // The cap that LowerTo gives, from `start`, over the factor just above the first step
+    // (where `withJustAbove`) and then the steps from `from` up to `endStep` (not included),
+    // to the last bit, from a few factors read and the least Mcr (Showing) of the others; the
+    // steps firstStep and endStep are read as the ends of the showing. Unset where a read
+    // factor's Mcr is not the route the least Mcr is drawn for.
+    //
+    // Going through the factors in order, the cap is known where it is the one LowerTo gives:
+    // a factor read lowers it (LowerTo itself); a factor shown to take at least the cap less
+    // rounding leaves it. Where a factor not read may lower it, the cap is only known to lie
+    // between the least that factor may take (and the least of those after it) and what it
+    // was (a cap only falls): `low` and `high`. From there a read factor below `low` less
+    // rounding lowers whatever the cap was, and the cap is known again, the read factor's
+    // Mcr; a factor read or shown at `high` less rounding or above leaves whatever it was.
+    // (Each comparison is LowerTo's own product: the rounded product of a larger number by
+    // 1 - kMcrRounding is no smaller.) Where the cap is not known at the end, the factor that
+    // left it least known (its least Mcr the lowest) is read, or the step halfway in the gap
+    // of read factors it lies in where that holds more than two steps, and all is gone
+    // through again: at worst every factor is read, and the cap is LowerTo's over them all.
+    std::optional<Taken> SweptCap(Taken start, long firstStep, long from, long endStep, bool withJustAbove,
+                                  float justAbove, bool belowForks) {
+        Showing shown(*this, firstStep, endStep, withJustAbove, justAbove, belowForks);
+        if (!shown.Read(firstStep) || !shown.Read(endStep)) return std::nullopt;
+        // The steps solved already cost nothing and tighten the showing.
+        for (long step = firstStep + 1; step < endStep; ++step)
+            if (partsAt_[static_cast<std::size_t>(step)] > 0 && !shown.Read(step)) return std::nullopt;
+        const bool justAboveShown = shown.JustAboveBetween();
+        for (;;) {
+            Taken cap = start;
+            bool known = true;
+            double low = 0, high = 0, blockerLeast = 0;
+            long blocker = -1;  // firstStep: the factor just above it
+            auto pass = [&](double mcr, float factor, bool read, long step) {
+                if (known) {
+                    if (read) {
+                        LowerTo(cap, mcr, factor);
+                    } else if (!(mcr >= cap.mcr * (1 - kMcrRounding))) {
+                        known = false;
+                        high = cap.mcr;
+                        low = mcr;
+                        blocker = step, blockerLeast = mcr;
+                    }
+                    return;
+                }
+                if (read && mcr < low * (1 - kMcrRounding)) {
+                    known = true;
+                    cap = {mcr, factor};
+                    return;
+                }
+                if (mcr >= high * (1 - kMcrRounding)) return;
+                low = std::min(low, mcr);
+                if (!read && mcr < blockerLeast) blocker = step, blockerLeast = mcr;
+            };
+            if (withJustAbove) {
+                if (!justAboveShown) {
+                    pass(JustAboveParts(justAbove).mcr, justAbove, true, firstStep);
+                } else if (const FactorMcr* p = KnownJustAbove(justAbove)) {
+                    pass(p->mcr, justAbove, true, firstStep);
+                } else {
+                    pass(shown.Least(firstStep), justAbove, false, firstStep);
+                }
+            }
+            for (long step = from; step < endStep; ++step) {
+                if (shown.Has(step)) pass(McrAtStep(step), StepFactor(step), true, step);
+                else pass(shown.Least(step), StepFactor(step), false, step);
+            }
+            if (known) return cap;
+            if (blocker == firstStep) {
+                JustAboveParts(justAbove);
+                continue;
+            }
+            const std::vector<ReadFactor>& read = shown.Factors();
+            const auto after = std::lower_bound(read.begin(), read.end(), blocker,
+                                                [](const ReadFactor& r, long s) { return r.step < s; });
+            const long below = std::prev(after)->step, above = after->step;
+            const long step = above - below > 3 ? (below + above) / 2 : blocker;
+            if (!shown.Read(step)) return std::nullopt;
+        }
+    }
+
+    // Beyond forks, lowers the cap to the factors of two decimals from step `next` up to the
+    // offered k = 2 (LowerToSteps), from a few read where it can (SweptCap, the factors from
+    // forks to k = 2 showing the others).
+    void LowerFloorCap(Taken& cap, long next) {
+        const long twoStep = OfferedStep(kOffered - 1);
+        if (!EveryFactorRead() && forks_ == 1 && next > OfferedStep(kOffered - 2) && next < twoStep)
+            if (const std::optional<Taken> swept =
+                    SweptCap(cap, OfferedStep(kOffered - 2), next, twoStep, false, 0, false)) {
+                cap = *swept;
+                return;
+            }
+        LowerToSteps(cap, next, kOfferedFactors[kOffered - 1]);
     }
 
     // The Mcr the offered factor i takes: its own, or that of a larger factor up to forks.
@@ -393,6 +557,9 @@ private:
     // above and is lowered only to factors at readBelow or above, so it ends there too;
     // where it is the start lowered by rounding, no factor lies below the cap by more than
     // rounding, and the cap is never lowered: it ends where it starts, to the last bit.
+    // Where they are not so shown (a valley below upto lowers the cap, or Mcr falls all the
+    // way to it), the cap is the one LowerTo gives over them all, found from a few read
+    // (SweptCap), to the last bit.
     Taken CapBelow(std::size_t lower, float upto, long* next = nullptr, double readBelow = 0) {
         Taken cap = TakenBy(lower);
         const float justAbove = std::nextafter(kOfferedFactors[lower], 2.0f * forks_);
@@ -400,14 +567,22 @@ private:
         const long upStep = std::lround(upto * 100.0f);
         const bool beyondForks = forks_ == 1 && kOfferedFactors[lower] == forks_;
         const bool belowForks = forks_ == 1 && upto < forks_;
-        if (!EveryFactorRead() && readBelow > 0 && (beyondForks || belowForks) && StepFactor(upStep) == upto &&
-            upStep > first &&
+        const bool showable =
+            !EveryFactorRead() && (beyondForks || belowForks) && StepFactor(upStep) == upto && upStep > first;
+        if (showable && readBelow > 0 &&
             ReadFactorsAtLeast(OfferedStep(lower), upStep, justAbove < upto, justAbove,
                                std::min(readBelow, cap.mcr * (1 - kMcrRounding)), belowForks)) {
             if (next) *next = upStep;
             return cap;
         }
-        if (justAbove < upto) LowerTo(cap, factors_.Parts(justAbove).mcr, justAbove);
+        // Otherwise the cap LowerTo gives over them all, from the few read.
+        if (showable)
+            if (const std::optional<Taken> swept =
+                    SweptCap(cap, OfferedStep(lower), first, upStep, justAbove < upto, justAbove, belowForks)) {
+                if (next) *next = upStep;
+                return *swept;
+            }
+        if (justAbove < upto) LowerTo(cap, JustAboveParts(justAbove).mcr, justAbove);
         const long after = LowerToSteps(cap, first, upto);
         if (next) *next = after;
         return cap;
@@ -420,6 +595,7 @@ private:
     std::array<double, kSteps> mcrOfStep_{};  // 0: not yet solved
     std::vector<FactorMcr> partsOfStep_;       // of the steps solved, in the order solved
     std::array<std::int16_t, kSteps> partsAt_{};  // a step's index in partsOfStep_ + 1; 0: not solved
+    std::vector<std::pair<float, FactorMcr>> justAbove_;  // the factors just above offered ones read
 };
 
 // The step of two decimals at or just below k.

@@ -18,6 +18,7 @@
 #include "model/model.h"
 #include "model/profile_type.h"
 #include "model/projectfile.h"
+#include "property/field_walk.h"
 
 using namespace velkona;
 
@@ -385,4 +386,48 @@ TEST(LtbLengthFactor, TheBoundsShortcutsGiveTheFullBoundsAnswer) {
     RecordProperty("below forks raised", belowRaised);
     RecordProperty("beyond forks lowered", beyondLowered);
     RecordProperty("beyond forks own", beyondOwn);
+}
+
+// Where Mcr turns beyond forks the bound reads a few factors and shows the rest, not every
+// factor of two decimals between forks and k: three single-symmetric I's from a search for
+// the dearest members. The 37 m member at k = 2 falls from forks to a valley at k = 1.99 and
+// rises to 2 (1 278 energy solutions a recalculation when every factor up to 2 was read); the
+// 3.75 m member on springs at k = 1.777 falls to a valley at k = 1.02 and rises past its own
+// factor (912); the 42.7 m member at a typed k = 1.1635 drifts down by parts in a million, at
+// the rounding by which a factor lowers the bound (1 648). Each gives what the bound that
+// reads every factor gives, to the last bit (the 42.7 m member only by the sweeps: reading
+// every factor of it takes seconds).
+TEST(LtbLengthFactor, ABoundPastAValleySolvesAFewFactors) {
+    velkona::testing::Program program;
+    struct Case {
+        const char* file;
+        int most;  // energy solutions a recalculation
+        bool full;
+    };
+    const Case cases[] = {{"mono-i-k2-37m-falls-to-a-valley-before-k2.qdx", 300, true},
+                          {"mono-i-springs-k1777-valley-just-past-forks.qdx", 450, true},
+                          {"mono-i-typed-k1164-42m-spring-end.qdx", 400, false}};
+    for (const Case& c : cases) {
+        const auto opened = Opened(program, c.file);
+        ASSERT_FALSE(opened->display->velkona.ErrorVisible) << c.file;
+        auto fast = std::make_unique<Model>(*opened);
+        int solved = 0;
+        {
+            const CVipping::EnergySolutionCount count;
+            CControl::Calculate(*fast);
+            solved = count.Solved();
+        }
+        EXPECT_LE(solved, c.most) << c.file;
+        RecordProperty(c.file, solved);
+        if (!c.full) continue;
+        auto full = std::make_unique<Model>(*opened);
+        {
+            const CVipping::FullLengthFactorBound every;
+            CControl::Calculate(*full);
+        }
+        EXPECT_EQ(velkona::testing::Fingerprint(fast->design), velkona::testing::Fingerprint(full->design)) << c.file;
+        EXPECT_EQ(fast->design.Mcr, full->design.Mcr) << c.file;
+        EXPECT_EQ(fast->design.McrBoundFactor, full->design.McrBoundFactor) << c.file;
+        EXPECT_EQ(fast->checks.MemberIRMax, full->checks.MemberIRMax) << c.file;
+    }
 }

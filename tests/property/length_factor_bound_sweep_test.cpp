@@ -230,6 +230,43 @@ TEST(LengthFactorBoundSweep, FactorsShownWhereMcrTurnsGiveTheFullBoundsAnswer) {
     }
 }
 
+// Past a valley beyond forks the bound follows the running least Mcr of the factors below k
+// from a few of them read and the others shown, to the last bit (which factor lowered it, by
+// more than rounding, and when), and the factors past k only where they may raise it: the
+// members whose Mcr turns, at every factor from the valley's way out up to 2 (two decimals,
+// more decimals, the offered 2) and at any factor beyond forks. Where a valley lies below k its
+// floor lowers the bound, and only a sweep that follows the running least reads it right.
+TEST(LengthFactorBoundSweep, FactorsPastAValleyGiveTheFullBoundsAnswer) {
+    CControl::ScopedSteps scoped(testing::ProgramSteps());
+    const std::unique_ptr<Model> start = testing::StartingProject();
+    ASSERT_NE(start, nullptr);
+    Random r(kSeed + 4);
+    const int members = testing::SweepSize(kTurningMembers);
+    auto fast = std::make_unique<Model>(*start);
+    auto full = std::make_unique<Model>(*start);
+    int valleys = 0, lowered = 0;
+    for (int i = 0; i < members; ++i) {
+        *fast = *start;
+        RandomTurningMember(*fast, r);
+        *full = *fast;
+        CControl::Calculate(*full);
+        const int rise = FirstRiseAfterAFall(*full);
+        valleys += rise > 0;
+        fast->member.LtbLengthFactor =
+            rise > 0 ? r.Pick({StepFactor(r.Int(rise, 200)), r.Real(StepFactor(rise - 1), 2), 2.0f})
+                     : r.Pick({StepFactor(r.Int(101, 200)), r.Real(1, 2)});
+        ExpectTheFullBoundsAnswer(*fast, *full, "member " + std::to_string(i));
+        if (::testing::Test::HasFailure()) return;
+        const McrRoute route = fast->design.McrEnergyMember;
+        lowered += route == McrRoute::OtherFactor || route == McrRoute::BetweenFactors;
+    }
+    // Valleys were met, and the factors below k lowered the bound of some.
+    EXPECT_GT(valleys, 0);
+    EXPECT_GT(lowered, 0);
+    RecordProperty("valleys", valleys);
+    RecordProperty("bound decided", lowered);
+}
+
 // A cantilever's factors are read as closed forms straight from its diagram (no route of
 // energy solutions holds its ends): cantilevers of every section with a critical moment, the
 // alternative C1 and typed factors among them, moments at the free end and along it, at

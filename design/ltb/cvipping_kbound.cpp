@@ -654,7 +654,8 @@ void BoundByLengthFactor(Model& m, OtherFactors& factors) {
         const Taken high = bounds.BoundAt(kHigh, bounds.McrAtStep(below + 1));
         const double t = (static_cast<double>(k) - kLow) / (static_cast<double>(kHigh) - kLow);
         double between = low.mcr + t * (high.mcr - low.mcr);
-        const double cap = factors.OwnEnergyBound();
+        // The bound only lowers `between`: it is asked below it.
+        const double cap = factors.OwnEnergyBound(between > 0 && std::isfinite(between) ? between : 0);
         if (cap > 0 && cap < between) between = cap;
         if (between == own) return;
         TakeBound(m.design, own, {between, kLow}, McrRoute::BetweenFactors);

@@ -50,8 +50,10 @@ public:
     virtual FactorMcr Parts(float k) = 0;
     // The closed forms of the factor k (as ClosedFormsWithFactor gives them).
     virtual ClosedForms Closed(float k) = 0;
-    // The energy solution that bounds the member's own Mcr (MemberEnergyBound).
-    virtual double OwnEnergyBound() = 0;
+    // The energy solution that bounds the member's own Mcr (MemberEnergyBound), for a caller
+    // that takes it only below a positive `ceiling` (N mm): 0 where it is proven at or above
+    // it (one factorisation there), as where there is none.
+    virtual double OwnEnergyBound(double ceiling) = 0;
 
 protected:
     ~OtherFactors() = default;

@@ -344,9 +344,33 @@ double EnergyBoundOf(const Model& m, double zg, double ceiling, Read read) {
     return EnergyMcr(m, read(), own, zg, true, ceiling);
 }
 
-double EnergyBound(const Model& m, Stretch s, double zg, double ceiling = 0) {
-    return EnergyBoundOf(m, zg, ceiling, [&] { return ReadStretch(m, s); });
-}
+// The whole member's diagram as its energy solutions take it (ReadStretch of the whole member),
+// read once, where it is first needed, for one check of one diagram: the member's own factor
+// and every factor the length-factor bound reads. Its knots, forces, partial loads and peak
+// (StretchDiagram, StretchPeak) read the analysis's diagram and steps, the combination's loads
+// and the member's length and supports, none of which a length factor changes (WithFactor
+// sets the factor and the design record alone, and puts both back), so the one reading is
+// each factor's own, to the last bit. It lives no longer than the diagram it read.
+class WholeMember {
+public:
+    explicit WholeMember(const Model& m) : m_(m) {}
+    WholeMember(const WholeMember&) = delete;
+    WholeMember& operator=(const WholeMember&) = delete;
+
+    const StretchReading& Reading() {
+        if (!reading_) reading_ = ReadStretch(m_, Stretch{});
+        return *reading_;
+    }
+
+    // EnergyBound of the whole member.
+    double Bound(double zg, double ceiling = 0) {
+        return EnergyBoundOf(m_, zg, ceiling, [this]() -> const StretchReading& { return Reading(); });
+    }
+
+private:
+    const Model& m_;
+    std::optional<StretchReading> reading_;
+};
 
 // Whether the whole member's Mcr meets the energy solution of its own diagram: every I whose
 // moment factors are the program's own, by whichever route. The single-symmetric I's closed
@@ -367,13 +391,16 @@ bool MemberMeetsEnergyBound(const Model& m) { return !m.member.ManualCFactors &&
 // route's proportion. `route` is the route Mcr took; `known`, where positive, is that
 // solution already in hand (the load-level route's own over the bound's length and ends).
 // `boundOut`, where given, gets that solution (left as it is where the route meets none).
-void BoundByEnergySolution(Model& m, McrRoute route, double zg, double known, double& mcr, double& atShearCentre,
-                           double* boundOut = nullptr) {
+void BoundByEnergySolution(Model& m, WholeMember& whole, McrRoute route, double zg, double known, double& mcr,
+                           double& atShearCentre, double* boundOut = nullptr) {
     // The routes that take the bound's own solution (1, 4) meet it as they are.
     if (route == McrRoute::EnergySolution || route == McrRoute::HeldEndsEnergySolution || !MemberMeetsEnergyBound(m))
         return;
     // Without boundOut nothing but whether the bound lies below mcr is taken: mcr is its ceiling.
-    const double bound = known > 0 ? known : EnergyBound(m, Stretch{}, zg, boundOut ? 0 : mcr);
+    // The factors the length-factor bound reads take its value (their showing reads it, and
+    // below forks it is the one solution with both ends held that k = 0.5 takes as its own):
+    // solved once for the check, the kept solution answers the others.
+    const double bound = known > 0 ? known : whole.Bound(zg, boundOut ? 0 : mcr);
     if (boundOut) *boundOut = bound;
     if (!(bound > 0 && bound < mcr)) return;
     auto& d = m.design;
@@ -444,8 +471,8 @@ struct BothWaysResult {
 // beam of length k L is taken only where it lowers Mcr (a load near a held end twists less
 // than near a fork, so that ratio lies on the safe side); a raise is not counted, and Mcr
 // stays the closed form at the shear centre.
-BothWaysResult BothWaysRoute(Model& m, const LoadHeights& lh, double lmm, AtCentre atCentreUse, FactorMcr* parts,
-                             double mcr, double atShearCentre) {
+BothWaysResult BothWaysRoute(Model& m, WholeMember& whole, const LoadHeights& lh, double lmm, AtCentre atCentreUse,
+                             FactorMcr* parts, double mcr, double atShearCentre) {
     const auto& mem = m.member;
     auto& d = m.design;
     BothWaysResult r{mcr, atShearCentre};
@@ -455,8 +482,8 @@ BothWaysResult BothWaysRoute(Model& m, const LoadHeights& lh, double lmm, AtCent
     const bool ownEnds = !heldEnds || bothHeld;
     const bool own = ownEnds && !mem.ManualCFactors && !mem.AltC1 && d.ShiftMy == 0;
     const std::array<float, 51> diagram = SegmentDiagram(m, 0, 50);
-    const StretchReading whole = ReadStretch(m, Stretch{});
-    const double withLevel = EnergyMcr(m, whole, length, lh.zg, bothHeld);
+    const StretchReading& reading = whole.Reading();
+    const double withLevel = EnergyMcr(m, reading, length, lh.zg, bothHeld);
     // Where the load-level solution is the member's Mcr, the solution at the shear centre
     // only has to be positive for it to be taken; its value is for the texts. Between
     // forks, with the loads at the shear centre and no Wagner term, the twist's load
@@ -485,7 +512,7 @@ BothWaysResult BothWaysRoute(Model& m, const LoadHeights& lh, double lmm, AtCent
                               std::copy(diagram.begin(), diagram.end(), moments.begin());
                               return ForkSolutionAtCentrePositive(moments);
                           }();
-    const double atCentre = onlySign ? withLevel : EnergyMcr(m, whole, length, 0, bothHeld);
+    const double atCentre = onlySign ? withLevel : EnergyMcr(m, reading, length, 0, bothHeld);
     if (onlySign && atCentreUse == AtCentre::Defer) d.McrLoadLevelPending = withLevel;
     // Over k L between forks (k >= 1) or with both ends held at k = 0.5 it is the bound's own.
     if (!heldEnds || bothHeld) r.boundInHand = withLevel;
@@ -510,7 +537,7 @@ BothWaysResult BothWaysRoute(Model& m, const LoadHeights& lh, double lmm, AtCent
 
 // CriticalMoment over the length k L with the factors in hand.
 // `parts`, where given, gets the two energy solutions that the load level's ratio reads.
-void CriticalMomentOverLength(Model& m, AtCentre atCentreUse, FactorMcr* parts = nullptr) {
+void CriticalMomentOverLength(Model& m, WholeMember& whole, AtCentre atCentreUse, FactorMcr* parts = nullptr) {
     const McrRule rule = McrOf(m);
     const auto& mem = m.member;
     auto& d = m.design;
@@ -547,14 +574,14 @@ void CriticalMomentOverLength(Model& m, AtCentre atCentreUse, FactorMcr* parts =
     BothWaysResult route{closed.withLevel, closed.atCentre};
     if (load.bothWays && !cantilever && lh.zg != 0 &&
         (rule == McrRule::ThreeFactor || rule == McrRule::MonoSymmetricI))
-        route = BothWaysRoute(m, lh, lmm, atCentreUse, parts, closed.withLevel, closed.atCentre);
+        route = BothWaysRoute(m, whole, lh, lmm, atCentreUse, parts, closed.withLevel, closed.atCentre);
     double mcr = route.mcr, atShearCentre = route.atShearCentre;
     const bool raiseNotCounted = route.raiseNotCounted;
     // Whichever route gave Mcr, it meets its bound here. The alternative C1 and the shift
     // moment's C1 = 1 are the program's own and are bounded too: the diagram the energy
     // solution takes holds the shift moment as the closed form's does.
     // A raise left uncounted stays so: the bound only lowers Mcr further.
-    BoundByEnergySolution(m, raiseNotCounted ? McrRoute::RaiseNotCounted : d.McrEnergyMember, lh.zg, route.boundInHand, mcr, atShearCentre,
+    BoundByEnergySolution(m, whole, raiseNotCounted ? McrRoute::RaiseNotCounted : d.McrEnergyMember, lh.zg, route.boundInHand, mcr, atShearCentre,
                           parts ? &parts->cap : nullptr);
     d.SegmentMcr[0] = vb::Finite(mcr);
     d.McrSegment = d.SegmentMcr[0];
@@ -588,10 +615,13 @@ auto WithFactor(Model& m, float k, Read read) {
 
 }  // namespace
 
-FactorMcr McrPartsWithFactor(Model& m, float k) {
+namespace {
+
+// McrPartsWithFactor with the whole member's diagram read once for the check (WholeMember).
+FactorMcr PartsWithFactor(Model& m, WholeMember& whole, float k) {
     return WithFactor(m, k, [&] {
         FactorMcr parts;
-        CriticalMomentOverLength(m, AtCentre::Sign, &parts);
+        CriticalMomentOverLength(m, whole, AtCentre::Sign, &parts);
         const DesignValues& d = m.design;
         parts.mcr = d.SegmentMcr[0];
         parts.c1 = d.C1;
@@ -602,6 +632,13 @@ FactorMcr McrPartsWithFactor(Model& m, float k) {
         parts.levelBounds = k >= 1 && parts.basis == McrRoute::LevelRatio && MemberMeetsEnergyBound(m);
         return parts;
     });
+}
+
+}  // namespace
+
+FactorMcr McrPartsWithFactor(Model& m, float k) {
+    WholeMember whole(m);
+    return PartsWithFactor(m, whole, k);
 }
 
 double McrWithFactor(Model& m, float k) { return McrPartsWithFactor(m, k).mcr; }
@@ -619,7 +656,8 @@ double MemberEnergyBound(const Model& m) {
 }
 
 double MemberEnergySolution(const Model& m) {
-    return EnergyBound(m, Stretch{}, LoadLevelHeights(m).zg);
+    WholeMember whole(m);
+    return whole.Bound(LoadLevelHeights(m).zg);
 }
 
 namespace {
@@ -637,10 +675,10 @@ namespace {
 // forks (k = 2) whatever the factor, as the member's own calculation did already.
 class MemberFactors final : public OtherFactors {
 public:
-    explicit MemberFactors(Model& m) : m_(m) {}
+    MemberFactors(Model& m, WholeMember& whole) : m_(m), whole_(whole) {}
 
     FactorMcr Parts(float k) override {
-        if (m_.member.SupportCase != 4 || EveryFactorRead()) return McrPartsWithFactor(m_, k);
+        if (m_.member.SupportCase != 4 || EveryFactorRead()) return PartsWithFactor(m_, whole_, k);
         if (!cantilever_) cantilever_.emplace(m_);
         const ShapeFactors f = FactorsUsed(m_, cantilever_->facts, k);
         FactorMcr parts;
@@ -654,7 +692,9 @@ public:
 
     ClosedForms Closed(float k) override { return ClosedFormsWithFactor(m_, k); }
 
-    double OwnEnergyBound() override { return MemberEnergyBound(m_); }
+    double OwnEnergyBound(double ceiling) override {
+        return MemberMeetsEnergyBound(m_) ? whole_.Bound(LoadLevelHeights(m_).zg, ceiling) : 0;
+    }
 
 private:
     // What every factor of a cantilever shares: the diagram's facts and the load level.
@@ -665,14 +705,16 @@ private:
         double zg;
     };
     Model& m_;
+    WholeMember& whole_;
     std::optional<Cantilever> cantilever_;
 };
 
 }  // namespace
 
 void CriticalMoment(Model& m) {
-    CriticalMomentOverLength(m, ShearCentreDeferred(m) ? AtCentre::Defer : AtCentre::Solve);
-    MemberFactors factors(m);
+    WholeMember whole(m);
+    CriticalMomentOverLength(m, whole, ShearCentreDeferred(m) ? AtCentre::Defer : AtCentre::Solve);
+    MemberFactors factors(m, whole);
     BoundByLengthFactor(m, factors);
 }
 

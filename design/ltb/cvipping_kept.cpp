@@ -52,11 +52,13 @@ std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
 // An energy solution's inputs as words, in order: the section, the length and the ends as
 // their bits, the counts, then every place as its bits and every moment and load as `value`
-// makes it of its bits (the solution's own key: the bits; the scaled key: cut).
+// makes it of its bits (the solution's own key: the bits; the scaled key: cut). They are
+// written into `words`, a buffer that keeps its room from call to call: a recalculation asks
+// for a kept solution some hundred times.
 template <class Value>
-std::vector<std::uint64_t> InputWords(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds,
-                                      const Value& value) {
-    std::vector<std::uint64_t> words(9 + 3 * d.knots.size() + 2 * d.forces.size() + 4 * d.spreads.size());
+void InputWords(std::vector<std::uint64_t>& words, const EnergyBeam& b, double length, const EnergyDiagram& d,
+                bool heldEnds, const Value& value) {
+    words.resize(9 + 3 * d.knots.size() + 2 * d.forces.size() + 4 * d.spreads.size());
     std::uint64_t* w = words.data();
     for (const double v : {b.EIz, b.EIw, b.GIt, b.zg, b.zjTop, b.zjBot, length}) *w++ = Bits(v);
     *w++ = heldEnds ? 1u : 0u;
@@ -76,15 +78,20 @@ std::vector<std::uint64_t> InputWords(const EnergyBeam& b, double length, const 
         *w++ = value(q.q0);
         *w++ = value(q.q1);
     }
-    return words;
 }
 
 // The inputs of an energy solution as bits, in order: the same bits give the same solution.
 struct InputBits {
-    std::vector<std::uint64_t> words;
+    std::vector<std::uint64_t>& words;
 
-    InputBits(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds)
-        : words(InputWords(b, length, d, heldEnds, [](double v) { return Bits(v); })) {}
+    InputBits(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds) : words(Buffer()) {
+        InputWords(words, b, length, d, heldEnds, [](double v) { return Bits(v); });
+    }
+
+    static std::vector<std::uint64_t>& Buffer() {
+        thread_local std::vector<std::uint64_t> buffer;
+        return buffer;
+    }
 
     std::size_t Count() const { return words.size(); }
 
@@ -131,10 +138,16 @@ constexpr int kScaledBits = 44;
 constexpr double kScaledSlack = 1e-12;
 
 struct ScaledKey {
-    std::vector<std::uint64_t> words;
+    std::vector<std::uint64_t>& words = Buffer();  // empty: none
     double scale = 0;  // the diagram's largest value
 
+    static std::vector<std::uint64_t>& Buffer() {
+        thread_local std::vector<std::uint64_t> buffer;
+        return buffer;
+    }
+
     ScaledKey(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds) {
+        words.clear();
         for (const EnergyKnot& k : d.knots) scale = std::max({scale, std::fabs(k.left), std::fabs(k.right)});
         for (const EnergyForce& f : d.forces) scale = std::max(scale, std::fabs(f.load));
         for (const EnergySpread& q : d.spreads) scale = std::max({scale, std::fabs(q.q0), std::fabs(q.q1)});
@@ -143,7 +156,7 @@ struct ScaledKey {
             constexpr std::uint64_t kMask = ~((std::uint64_t{1} << (52 - kScaledBits)) - 1);
             return Bits(v / scale) & kMask;
         };
-        words = InputWords(b, length, d, heldEnds, cut);
+        InputWords(words, b, length, d, heldEnds, cut);
     }
     bool Usable() const { return !words.empty(); }
 };
@@ -189,7 +202,7 @@ double KeptEnergyFactor(const EnergyBeam& b, double length, const EnergyDiagram&
         if (ScaledProof* p = FindScaled(*scaled)) {
             p->provenAbove = std::max(p->provenAbove, proven);
         } else if (scaledProofs.size() < kScaledProofs) {
-            scaledProofs.push_back({std::move(scaled->words), proven});
+            scaledProofs.push_back({scaled->words, proven});
         }
     };
     const InputBits inputs(b, length, d, heldEnds);

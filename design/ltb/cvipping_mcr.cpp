@@ -273,7 +273,8 @@ std::array<float, 51> SegmentDiagram(const Model& m, int j1, int j2) {
     return d;
 }
 
-TransverseLoad TransverseLoadBetween(const Model& m, int j1, int j2, bool wholeMember) {
+// Every check asks this a few times a factor: its kinks and slopes are worked out in place.
+[[gnu::flatten]] TransverseLoad TransverseLoadBetween(const Model& m, int j1, int j2, bool wholeMember) {
     TransverseLoad t;
     if (j2 - j1 < 1 || BendsNothing(m)) return t;
     vb::CheckIndex(j1, 0, 50, "Segment out of range. ");

@@ -1,18 +1,14 @@
-// The banded pencil's solver: see band_pencil.h.
-//
-// Every routine here takes the same products and sums on every processor (the file is built
-// with contraction off, and the vector kernels keep each entry's operations as alone), so a
-// factor is the same to the bit wherever it is solved.
+// The banded pencil's kernels (see band_pencil.h): each entry takes the same products and sums
+// as it would alone (this file is built with contraction off, and the vector lanes keep each
+// entry's operations apart), so every processor gives the same bits.
 #include "design/ltb/band_pencil.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
-#include <utility>
 
 namespace velkona::BandPencil {
-
-constexpr std::size_t kBandOf3 = 3;
 
 // Entry by entry over `count` entries: out = a - c (b + c e), or a + c b where e is null. Each
 // entry takes the same products and sums as it would alone (none fused), several entries a
@@ -28,49 +24,6 @@ constexpr std::size_t kBandOf3 = 3;
         return;
     }
     for (std::size_t i = 0; i < count; ++i) out[i] = a[i] - c * (b[i] + c * e[i]);
-}
-
-// The entries of a band's rows, one after another.
-template <std::size_t B>
-const double* Entries(const Band<B>& a) {
-    return a.r.empty() ? nullptr : a.r.front().data();
-}
-
-// Q(s) = K - s W - s^2 H into q (K - s W where H is empty: the held ends' linear pencil).
-template <std::size_t B>
-void FormQ(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, Band<B>& q) {
-    q.r.resize(k.Size());
-    if (h.Size() == 0) Combine(Entries(k), Entries(w), nullptr, -s, k.Size() * (B + 1), q.r.front().data());
-    else Combine(Entries(k), Entries(w), Entries(h), s, k.Size() * (B + 1), q.r.front().data());
-}
-
-template <std::size_t B>
-bool FactorBand(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, Bands<B>& l) {
-    thread_local Band<B> q;
-    FormQ<B>(k, w, h, s, q);
-    const std::size_t n = k.Size();
-    l.resize(n + B);
-    for (std::size_t i = 0; i < B; ++i) {
-        l[i].fill(0);
-        l[i][0] = 1;
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        std::array<double, B + 1>& li = l[B + i];
-        const std::array<double, B + 1>& qi = q.r[i];
-        // L(i, j) for j = i - B .. i - 1, then the pivot.
-        for (std::size_t d = B; d >= 1; --d) {
-            const std::array<double, B + 1>& lj = l[B + i - d];
-            double v = qi[d];
-            // Sum over m < j of L(i, m) L(j, m): m = i - e, e > d, and j - m = e - d <= B.
-            for (std::size_t e = d + 1; e <= B; ++e) v -= li[e] * lj[e - d];
-            li[d] = v / lj[0];
-        }
-        double pivot = qi[0];
-        for (std::size_t d = 1; d <= B; ++d) pivot -= li[d] * li[d];
-        if (!(pivot > 0)) return false;
-        li[0] = std::sqrt(pivot);
-    }
-    return true;
 }
 
 // Four doubles a vector (two halves where the processor has no vectors of four).
@@ -90,56 +43,6 @@ using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
         std::memcpy(x + i - 3, &reach, sizeof reach);
         x[i] = v;
     }
-}
-
-// Solves L L' x = y in place (L as FactorBand keeps it).
-template <std::size_t B>
-void SolveBand(const Bands<B>& l, std::span<double> x) {
-    const std::size_t n = x.size();
-    const auto forward = [&](std::size_t i, std::size_t reach) {
-        const std::array<double, B + 1>& li = l[B + i];
-        double v = x[i];
-        for (std::size_t d = 1; d <= reach; ++d) v -= li[d] * x[i - d];
-        x[i] = v / li[0];
-    };
-    for (std::size_t i = 0; i < n && i < B; ++i) forward(i, i);
-    for (std::size_t i = B; i < n; ++i) forward(i, B);
-    const auto back = [&](std::size_t i, std::size_t reach) {
-        const std::array<double, B + 1>& li = l[B + i];
-        const double v = x[i] / li[0];
-        x[i] = v;
-        for (std::size_t d = 1; d <= reach; ++d) x[i - d] -= li[d] * v;
-    };
-    if constexpr (B == kBandOf3) {
-        if (n > B) TwistBack(l[B].data(), x.data(), n);
-    } else {
-        for (std::size_t i = n; i-- > B;) back(i, B);
-    }
-    for (std::size_t i = std::min(n, B); i-- > 0;) back(i, i);
-}
-
-// x'Kx, x'Wx, x'Hx in one pass over the bands.
-template <bool kQuadratic, std::size_t B>
-Forms FormsOfPencil(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::span<const double> x) {
-    Forms f;
-    // Row i against the `reach` unknowns before it (all B of them past the first rows).
-    const auto row = [&](std::size_t i, std::size_t reach) {
-        double rk = k.r[i][0] * x[i], rw = w.r[i][0] * x[i], rh = 0;
-        if constexpr (kQuadratic) rh = h.r[i][0] * x[i];
-        for (std::size_t d = 1; d <= reach; ++d) {
-            const double p = 2 * x[i - d];
-            rk += k.r[i][d] * p;
-            rw += w.r[i][d] * p;
-            if constexpr (kQuadratic) rh += h.r[i][d] * p;
-        }
-        f.k += rk * x[i];
-        f.w += rw * x[i];
-        if constexpr (kQuadratic) f.h += rh * x[i];
-    };
-    const std::size_t n = x.size();
-    for (std::size_t i = 0; i < n && i < B; ++i) row(i, i);
-    for (std::size_t i = B; i < n; ++i) row(i, B);
-    return f;
 }
 
 // The twist's forms (a band of 3, all three matrices) four entries of a row a vector: lane d
@@ -168,14 +71,6 @@ Forms FormsOfPencil(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::s
     for (std::size_t i = 0; i < n && i < 3; ++i) row(i, Lanes{x[i], at(i, 1), at(i, 2), at(i, 3)});
     for (std::size_t i = 3; i < n; ++i) row(i, Lanes{x[i], 2 * x[i - 1], 2 * x[i - 2], 2 * x[i - 3]});
     return {((sk[0] + sk[1]) + sk[2]) + sk[3], ((sw[0] + sw[1]) + sw[2]) + sw[3], ((sh[0] + sh[1]) + sh[2]) + sh[3]};
-}
-
-template <std::size_t B>
-Forms FormsOf(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::span<const double> x) {
-    if constexpr (B == kBandOf3) {
-        if (h.Size() != 0 && !x.empty()) return TwistForms(Entries(k), Entries(w), Entries(h), x.data(), x.size());
-    }
-    return h.Size() == 0 ? FormsOfPencil<false>(k, w, h, x) : FormsOfPencil<true>(k, w, h, x);
 }
 
 // The largest |x(i)| (a NaN passed over, as std::max passes it over), four a vector: the
@@ -216,34 +111,6 @@ Forms FormsOf(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::span<co
     }
 }
 
-// y = (W + c H) x (W x where H is empty).
-template <std::size_t B>
-void Pull(const Band<B>& w, const Band<B>& h, double c, std::span<const double> x, std::span<double> y) {
-    thread_local Band<B> combined;
-    const Band<B>* a = &w;
-    if (h.Size() != 0) {
-        combined.r.resize(w.Size());
-        Combine(Entries(w), Entries(h), nullptr, c, w.Size() * (B + 1), combined.r.front().data());
-        a = &combined;
-    }
-    const std::size_t n = x.size();
-    const auto row = [&](std::size_t i, std::size_t reach) {
-        const std::array<double, B + 1>& ai = a->r[i];
-        double v = ai[0] * x[i];
-        for (std::size_t d = 1; d <= reach; ++d) {
-            v += ai[d] * x[i - d];
-            y[i - d] += ai[d] * x[i];
-        }
-        y[i] = v;
-    };
-    for (std::size_t i = 0; i < n && i < B; ++i) row(i, i);
-    if constexpr (B == kBandOf3) {
-        if (n > B) TwistPull(Entries(*a), x.data(), y.data(), n);
-    } else {
-        for (std::size_t i = B; i < n; ++i) row(i, B);
-    }
-}
-
 // The Rayleigh functional: the positive root of k - p w - p^2 h = 0 (k > 0, h >= 0); infinite
 // where there is none. The infinity only stands for "no upper end of the bracket yet" inside
 // LowestPencilFactor, which never returns it: its ends return lo (finite, below 1e300), a
@@ -253,204 +120,5 @@ double RayleighFunctional(const Forms& f) {
     const double denominator = f.w + root;
     return denominator > 0 ? 2 * f.k / denominator : std::numeric_limits<double>::infinity();
 }
-
-// The start of the least Rayleigh functional into phi, and that functional (an upper end of
-// the bracket, infinite where no start does work).
-template <std::size_t B>
-double LeastStart(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::span<const std::vector<double>> starts,
-                  std::vector<double>& phi) {
-    double hi = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i < starts.size(); ++i) {
-        const double p = RayleighFunctional(FormsOf<B>(k, w, h, starts[i]));
-        if (i == 0 || p < hi) {
-            phi = starts[i];
-            hi = p;
-        }
-    }
-    return hi;
-}
-
-// The bracket's first lower end lo, its factorisation into `factor`: at `fraction` (four fifths
-// where nothing better is known) of the start's functional hi, where the start is near the mode. K = Q(0) is positive definite (the
-// sum of stiffnesses each positive definite with the ends held), and x'Q(s)x is concave in s
-// (H >= 0), so Q is positive definite all the way from 0 to a shift where its factorisation
-// succeeds. Where it fails there (the start is far from the mode; the failed shift is an upper
-// end, hi), it steps down by the same fraction up to kFirstTries times, and then to 0: a shift
-// near the factor makes the first round's twist far better than one at 0. False where not even
-// K factorises: no factor.
-template <std::size_t B>
-bool FirstShift(const Band<B>& k, const Band<B>& w, const Band<B>& h, double fraction, Bands<B>& factor, double& lo,
-                double& hi) {
-    constexpr int kFirstTries = 3;
-    for (int i = 0; i < kFirstTries && std::isfinite(hi); ++i) {
-        const double s = fraction * hi;
-        if (FactorBand<B>(k, w, h, s, factor)) {
-            lo = s;
-            return true;
-        }
-        hi = s;
-    }
-    return FactorBand<B>(k, w, h, 0, factor);
-}
-
-// The lowest positive factor of Q (K positive definite), within kBracket below it; 0 where
-// there is none. The bracket [lo, hi]: Q(lo) positive definite (a Cholesky factorisation says
-// so), Q(hi) not (a twist with phi'Q(hi)phi <= 0, or a factorisation that fails). Each round
-// improves the twist by inverse iteration with the shift lo, Q(lo)^-1 (W + (lo + hi) H) phi
-// (Q(lambda) = Q(lo) - (lambda - lo)(W + (lambda + lo) H)), lowers hi to its Rayleigh
-// functional, tries to close the bracket at hi (1 - kBracket), and else moves lo or hi to
-// nine tenths of the way up: the bracket shrinks every round, and the twist's functional
-// converges quadratically once lo is near. The path only decides the cost: the first shifts
-// stepping down, a closing tried after the first round, a round more from the shift it has, a
-// closing tried where the functional's last two falls say it has settled, each keeps lo proven
-// and hi above the lowest factor, and what is returned is a shift whose
-// factorisation succeeded at or above hi (1 - kBracket) (or the bisection's lo): within
-// kBracket below the lowest factor, whichever way it came. An empty H is the linear pencil.
-//
-// A positive `ceiling` the caller needs the factor only below: Q positive definite at
-// ceiling (1 + kCeilingMargin) proves the lowest factor above that (Q(0) = K is, x'Q(s)x is
-// concave in s, so Q is positive definite all the way up), and the factor this would return
-// (within kBracket below the lowest) above the ceiling, so 0 stands for it unsolved. Where
-// the factorisation fails the factor is solved as without a ceiling, to the bit.
-template <std::size_t B>
-double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
-                          std::span<const std::vector<double>> starts, double ceiling, double firstShift,
-                          std::vector<double>* mode) {
-    constexpr int kRounds = 60;
-    // Where the first round's functional fell by more than this, its closing mostly succeeds
-    // (on the benchmark members 9 in 10, on the scenarios 7 in 10): one factorisation and a
-    // round saved where it does, one factorisation lost where it does not.
-    constexpr double kEarlyClose = 0.07;
-    thread_local Bands<B> factor, trial;
-    thread_local std::vector<double> y, phi;
-    double lo = 0, hi = LeastStart<B>(k, w, h, starts, phi);
-    const auto done = [&](double factorFound) {
-        if (mode) *mode = phi;
-        return factorFound;
-    };
-    // The ceiling: a start's functional at or below the shift tried there is an upper end at
-    // or below it, so Q is not positive definite there, its factorisation would fail, and the
-    // factor is solved as without a ceiling; else the factorisation decides. Either way the
-    // same factorisations follow, from the same start.
-    if (ceiling > 0) {
-        const double tried = ceiling * (1 + kCeilingMargin);
-        if (!(hi <= tried) && FactorBand<B>(k, w, h, tried, factor)) return done(0);
-    }
-    // The twist's functional before the round, and the relative fall of the round before (0:
-    // none yet, which tries no closing; an infinite one, a fall from a start that did no work,
-    // only tries a closing, which is returned only where its factorisation succeeds). Neither
-    // leaves this function: they only choose which shift is factorised next.
-    double last = hi, fellBefore = 0;
-    y.resize(phi.size());
-    if (!FirstShift<B>(k, w, h, firstShift, factor, lo, hi)) return done(0);
-    bool failed = false;  // the last shift tried was not positive definite
-    for (int round = 0; round < kRounds; ++round) {
-        // The next twist.
-        const double shiftSum = lo + (std::isfinite(hi) ? hi : lo);
-        Pull<B>(w, h, shiftSum, phi, y);
-        SolveBand<B>(factor, y);
-        const double size = LargestSize(y.data(), y.size());
-        if (!(size > 0) || !std::isfinite(size)) break;
-        for (std::size_t i = 0; i < y.size(); ++i) phi[i] = y[i] / size;
-        const double before = hi;
-        const Forms f = FormsOf<B>(k, w, h, phi);
-        const double functionalNow = RayleighFunctional(f);
-        hi = std::min(hi, functionalNow);
-        // Inverse iteration from one shift lowers the functional's error e by a ratio r a
-        // round, so the fall of a round is e (1 - r) of the error before it, the ratio of two
-        // falls is r, and what is left after this round about fell^2 / fellBefore. Where that
-        // lies within kSettled of the bracket, the closing is tried (a later shift only nearer
-        // the factor makes r smaller still, the guess larger than what is left).
-        constexpr double kSettled = 0.25;
-        const double fell = (last - functionalNow) / functionalNow;
-        const bool settled = fell >= 0 && fellBefore > 0 && fell * fell <= kSettled * kBracket * fellBefore;
-        if (std::isfinite(functionalNow)) {
-            fellBefore = fell;
-            last = functionalNow;
-        }
-        double s;
-        if (!std::isfinite(hi)) {
-            // No twist does work yet: a larger shift, from the scale of the twist's own terms.
-            s = lo > 0 ? 2 * lo : std::fabs(f.w) > 0 ? f.k / std::fabs(f.w) : 1;
-            // A shift beyond the doubles means no factor: the bisection below answers 0.
-            if (!std::isfinite(s)) break;
-        } else {
-            // Where the functional still moves by more than the bracket, the bracket cannot
-            // close yet: the shift moves up to four such moves below it; where the last shift
-            // failed (the twist leans to another mode), halfway.
-            const double moved = std::isfinite(before) ? (before - hi) / hi : 1.0;
-            // After a first round whose functional fell by more than kEarlyClose from the
-            // start's, the first shift (four fifths of the start's) stood near the factor, and
-            // the inverse iteration has mostly reached the bracket: the closing is tried at
-            // once. The bracket is the same either way (a closing returned only where its
-            // factorisation succeeds, a failed one lowers hi).
-            const bool early = round == 0 && lo > 0 && moved > kEarlyClose;
-            if (moved <= kBracket || early || settled) {
-                const double closing = hi * (1 - kBracket);
-                if (closing <= lo) return done(lo);
-                if (FactorBand<B>(k, w, h, closing, trial)) return done(closing);
-                hi = closing;  // not positive definite there
-                // The early closing failed: the twist is near the bracket but not in it yet,
-                // and one more round from the same shift (its factorisation kept) mostly
-                // brings it there.
-                if (early) continue;
-            }
-            s = failed || moved > 0.1 ? (lo + hi) / 2 : hi * (1 - 4 * std::max(moved, kBracket));
-            if (!(s > lo)) s = (lo + hi) / 2;
-        }
-        if (FactorBand<B>(k, w, h, s, trial)) {
-            lo = s;
-            std::swap(factor, trial);
-            failed = false;
-        } else {
-            hi = std::min(hi, s);
-            failed = true;
-        }
-        if (lo > 1e300) return done(0);
-    }
-    // Bisection, by factorisations alone.
-    if (!std::isfinite(hi)) return done(0);
-    while (hi - lo > kBracket * hi) {
-        const double mid = (lo + hi) / 2;
-        (FactorBand<B>(k, w, h, mid, trial) ? lo : hi) = mid;
-    }
-    return done(lo);
-}
-
-
-template <std::size_t B>
-double LeastFunctional(const Band<B>& k, const Band<B>& w, const Band<B>& h,
-                       std::span<const std::vector<double>> starts, int rounds) {
-    thread_local std::vector<double> x, y;
-    thread_local Bands<B> factor;
-    double least = LeastStart<B>(k, w, h, starts, x);
-    if (rounds <= 0 || !FactorBand<B>(k, w, h, 0, factor)) return least;
-    y.resize(x.size());
-    for (int round = 0; round < rounds; ++round) {
-        // Q(0)^-1 W x: inverse iteration from the shift 0, which K alone makes positive definite.
-        Pull<B>(w, h, 0, x, y);
-        SolveBand<B>(factor, y);
-        const double size = LargestSize(y.data(), y.size());
-        if (!(size > 0) || !std::isfinite(size)) break;
-        for (std::size_t i = 0; i < y.size(); ++i) x[i] = y[i] / size;
-        least = std::min(least, RayleighFunctional(FormsOf<B>(k, w, h, x)));
-    }
-    return least;
-}
-
-// The two bands the solutions are assembled in: the beam's lateral displacement and twist
-// together (7), the twist alone (3).
-#define VELKONA_BAND_PENCIL(B)                                                                                 \
-    template bool FactorBand<B>(const Band<B>&, const Band<B>&, const Band<B>&, double, Bands<B>&);           \
-    template void SolveBand<B>(const Bands<B>&, std::span<double>);                                           \
-    template Forms FormsOf<B>(const Band<B>&, const Band<B>&, const Band<B>&, std::span<const double>);       \
-    template double LeastFunctional<B>(const Band<B>&, const Band<B>&, const Band<B>&,                        \
-                                       std::span<const std::vector<double>>, int);                            \
-    template double LowestPencilFactor<B>(const Band<B>&, const Band<B>&, const Band<B>&,                     \
-                                          std::span<const std::vector<double>>, double, double,               \
-                                          std::vector<double>*);
-VELKONA_BAND_PENCIL(3)
-VELKONA_BAND_PENCIL(7)
-#undef VELKONA_BAND_PENCIL
 
 }  // namespace velkona::BandPencil

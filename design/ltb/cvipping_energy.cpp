@@ -551,6 +551,10 @@ public:
         sources_.clear();
         waves_.clear();
         const EnergyBeam& b = *spec.beam;
+        // Without a factor read the twist's lengths are its own, and where those are no shorter
+        // than the stretch's share nothing is graded.
+        graded_ = spec.share < spec.stretch;
+        if (!graded_ && !(spec.factor > 0 && MayWave(b))) return;
         const double warping = b.EIw / (spec.length * spec.length);
         // The torsional stiffness at M with the Wagner term at the factor read.
         const auto torsion = [&](double m) {

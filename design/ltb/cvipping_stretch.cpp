@@ -357,10 +357,14 @@ double StretchPeak(const Model& m, Stretch s, const EnergyDiagram& d) {
 
 double StretchPeak(const Model& m, Stretch s, const EnergyDiagram& d, const LtbMomentReader& moments,
                    const float* design) {
-    const double largest = LargestMoment(d);
-    if (PeakOfDiagram(m, d)) return largest;
+    if (PeakOfDiagram(m, d)) return LargestMoment(d);
     const float moment = design ? *design : SegmentDesignMoment(m, s, moments);
-    return std::min(largest, std::fabs(static_cast<double>(moment)) * 1e6);
+    const double read = std::fabs(static_cast<double>(moment)) * 1e6;
+    // The diagram's peak is at least its largest knot: a design moment no larger is the lesser
+    // without the peak being sought between the knots.
+    double knots = 0;
+    for (const EnergyKnot& k : d.knots) knots = std::max({knots, std::fabs(k.left), std::fabs(k.right)});
+    return read <= knots ? read : std::min(read, LargestMoment(d));
 }
 
 }  // namespace velkona::CVipping

@@ -165,6 +165,8 @@ void RunChecks(Model& m) {
     const FamilyTraits traits = family.Traits();
     const double analysedNEd = m.analysis.NEd;
     if (traits.zeroAxialForceInChecks) m.analysis.NEd = 0;
+    // A stiffened plate's check follows the moment at mid-span of the combination checked.
+    m.design.LtbCheckOnUsed = CSection::LtbCheckUsed(m, traits);
 
     family.SectionCheck(m);
     currentStep = Step::MemberCheck;
@@ -191,6 +193,7 @@ void RefreshPanel(Model& m) {
 CalcReport Calculate(Model& m) {
     const CVipping::EnergyTableScope energyTables;
     const CVipping::EnergySolutionMemo energySolutions;
+    const CSection::LtbLengthFactorScope ltbLength(m, TypeRules(m.profile.ProfileType).traits);
     m.state.CalcError = false;
     m.display->velkona.ErrorVisible = false;
     m.display->velkona.ErrorText.clear();

@@ -4,6 +4,7 @@
 
 #include "design/profile_family.h"
 #include "model/display/display.h"
+#include "model/input_limits.h"
 #include "model/vberror.h"
 
 namespace velkona::CSection {
@@ -73,6 +74,28 @@ void RequireNoNegativeValues(const Model& m) {
 
 }  // namespace
 
+bool LtbCheckRequired(const Model& m, const FamilyTraits& traits) {
+    return traits.ltbCheckWhenMidSpanHogs && m.analysis.MyMid < 0;
+}
+
+int16_t LtbCheckUsed(const Model& m, const FamilyTraits& traits) {
+    if (LtbCheckRequired(m, traits)) return 1;
+    return traits.lateralTorsionalBuckling ? m.member.LtbCheckOn : int16_t{0};
+}
+
+float LtbLengthFactorUsed(const MemberSettings& s, const FamilyTraits& traits) {
+    const bool stored = s.LtbCheckOn == 1 || s.LtbLengthFactor >= input_limits::kLtbLengthFactor.min;
+    if (!traits.ltbCheckWhenMidSpanHogs || stored) return s.LtbLengthFactor;
+    return input_limits::LtbOptionFactor(s.LtbLengthOption, s.LtbLengthFactor);
+}
+
+LtbLengthFactorScope::LtbLengthFactorScope(Model& m, const FamilyTraits& traits)
+    : member_(m.member), users_(m.member.LtbLengthFactor) {
+    member_.LtbLengthFactor = LtbLengthFactorUsed(member_, traits);
+}
+
+LtbLengthFactorScope::~LtbLengthFactorScope() { member_.LtbLengthFactor = users_; }
+
 void CalcSection(Model& m, const MaterialStep& applySteelGrade) {
     ProfileFamily& family = Families().Get(m.profile.ProfileType);
     NoteFamilyReachesDialogs(m);
@@ -80,7 +103,7 @@ void CalcSection(Model& m, const MaterialStep& applySteelGrade) {
 
     // Restrictions of the section type, derived afresh from the user's settings.
     auto& d = m.design;
-    d.LtbCheckOnUsed = traits.lateralTorsionalBuckling ? m.member.LtbCheckOn : int16_t{0};
+    d.LtbCheckOnUsed = LtbCheckUsed(m, traits);
     d.LateralRestraintCountUsed = traits.lateralTorsionalBuckling ? m.member.LateralRestraintCount : int16_t{0};
     d.LtbMethodUsed = traits.generalCaseLtbOnly ? int16_t{2} : m.member.LtbMethod;
     m.profile.TorsionSusceptible = traits.torsionSusceptible;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "model/model.h"
+#include "model/profile_type_table.h"
 
 namespace velkona::CSection {
 
@@ -17,6 +18,35 @@ using MaterialStep = std::function<void(Model&, int16_t)>;
 // the governing thickness, the class 4 effective section and the resistances. A profile
 // type without a family, or no material step, ends the calculation with a cause.
 void CalcSection(Model& m, const MaterialStep& applySteelGrade);
+
+// Whether the lateral-torsional buckling check is required whatever the user's box holds: on
+// a section type that takes it by its mid-span moment (a stiffened plate) whose moment at
+// mid-span hogs, in the combination analysed last.
+bool LtbCheckRequired(const Model& m, const FamilyTraits& traits);
+
+// The check as it runs (1 on): required, or as the user's box holds it on a section type
+// that has the check.
+int16_t LtbCheckUsed(const Model& m, const FamilyTraits& traits);
+
+// The length factor k the check takes: the member's. Unticking the box stores a factor of its
+// own (0.001) that no check can take: a check that runs while the box is off holding that
+// factor (one that a plate requires) takes the factor of the user's length option, the one
+// ticking the box would set.
+float LtbLengthFactorUsed(const MemberSettings& s, const FamilyTraits& traits);
+
+// For its lifetime the member holds the factor of LtbLengthFactorUsed, which every step of
+// the check reads from it; the user's factor is put back at its end, also after a fault.
+class LtbLengthFactorScope {
+public:
+    LtbLengthFactorScope(Model& m, const FamilyTraits& traits);
+    ~LtbLengthFactorScope();
+    LtbLengthFactorScope(const LtbLengthFactorScope&) = delete;
+    LtbLengthFactorScope& operator=(const LtbLengthFactorScope&) = delete;
+
+private:
+    MemberSettings& member_;
+    float users_;
+};
 
 // The family's dimensions, then its properties, classes and resistances; a profile type
 // without a family shows nothing.

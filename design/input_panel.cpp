@@ -1,5 +1,6 @@
 #include "design/input_panel.h"
 
+#include "design/csection.h"
 #include "model/display/display.h"
 #include "model/profile_type_table.h"
 #include "model/vbformat.h"
@@ -130,14 +131,17 @@ void RefreshInputPanel(Model& m) {
     d.ispringVisible = IsSpringSupport(s.SupportCase);
     vb::FormatTo(d.ispring, s.SpringRestraintPct, "#0");
 
+    d.ch_vippEnabled = true;
     if (IsStiffenedPlate(type)) {
         // A plate that hogs anywhere compresses its stiffener's outstand there: the box is
         // offered. Wherever the check runs (the user's setting, under sagging too, where its line
-        // says why it does not act) its line is shown, and so are the box and the input button
-        // of its window; the box is ticked as the check runs, never more or less.
-        const bool hogging = m.analysis.MyEdMin < 0, on = s.LtbCheckOn == 1;
+        // says why it does not act; or required, the mid-span moment hogging) its line is
+        // shown, and so are the box and the input button of its window; the box is ticked as
+        // the check runs, never more or less, and a required check cannot be unticked.
+        const bool hogging = m.analysis.MyEdMin < 0, on = m.design.LtbCheckOnUsed == 1;
         d.ch_vippVisible = hogging || on;
         d.ch_vipp = on ? 1 : 0;
+        d.ch_vippEnabled = !CSection::LtbCheckRequired(m, traits);
         d.pic_vippVisible = on;
         d.zaaVisible = d.pic_loadlevelVisible = false;
     } else if (traits.lateralTorsionalBuckling) {

@@ -34,8 +34,11 @@ constexpr FamilyTraits kBoxNonSymSection{.carriesAxialForce = false,
                                          .torsionSusceptible = false};
 // The flat bar is an open section with its own lateral-torsional buckling check, made also
 // without compression (a tension force does not relieve it).
-constexpr FamilyTraits kFlatBarSection{.endSupportInput = false};
-constexpr FamilyTraits kPlateSection{.carriesAxialForce = false, .zeroAxialForceInChecks = true};
+constexpr FamilyTraits kFlatBarSection{.generalCaseLtbOnly = true, .endSupportInput = false};
+constexpr FamilyTraits kPlateSection{.carriesAxialForce = false,
+                                     .zeroAxialForceInChecks = true,
+                                     .ltbCheckWhenMidSpanHogs = true,
+                                     .generalCaseLtbOnly = true};
 
 constexpr LoadsCarried kAllLoads{};
 constexpr LoadsCarried kZPlaneNoAxial{.axialLoads = false, .yPlaneLoads = false, .yPlaneEndForces = false};

@@ -30,7 +30,12 @@ struct FamilyTraits {
     // False for the section types without lateral-torsional buckling (hollow, angle, box,
     // HSQ, T, tube): the check is off and no restraints divide the member.
     bool lateralTorsionalBuckling = true;
-    // Channels design lateral-torsional buckling by the general case (6.3.2.2).
+    // The check of lateral-torsional buckling runs whatever the user's box holds when the
+    // moment at mid-span hogs (stiffened plates: their stiffener's free edge is then
+    // compressed over the middle of the member, where nothing else holds it).
+    bool ltbCheckWhenMidSpanHogs = false;
+    // Lateral-torsional buckling by the general case (6.3.2.2) whatever method the user chose:
+    // the sections outside 6.3.2.3 (channels, the flat bar, the stiffened plates).
     bool generalCaseLtbOnly = false;
     // Open sections susceptible to torsional deformation (Annex A and B).
     bool torsionSusceptible = true;

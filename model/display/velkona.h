@@ -41,6 +41,7 @@ struct VelkonaDisplay {
     std::string ispring;
     bool ch_vippVisible = true, pic_vippVisible = true;
     int16_t ch_vipp = 0;  // 1 ticked
+    bool ch_vippEnabled = true;  // false where the check is required whatever the box holds
     bool cbuttsupportEnabled = true;
     std::string cmdpicPicture;
     std::array<std::string, 6> cbuttPicture{"support0", "support1", "support2",

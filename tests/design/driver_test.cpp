@@ -506,9 +506,9 @@ TEST(StandardTraits, RestrictionsBySectionType) {
         {7, false, false, false, true, false, false, true},   {10, false, false, false, true, false, true, false},
         {22, true, true, false, true, false, false, true},    {23, false, false, false, true, false, false, true},
         {24, false, false, false, false, true, false, true},  {26, false, false, false, true, false, true, false},
-        {27, false, false, false, false, false, false, true}, {28, true, true, false, true, false, false, false},
+        {27, false, false, false, false, false, false, true}, {28, true, true, true, true, false, false, false},
         {31, false, false, false, true, false, true, false},  {41, true, true, false, true, false, false, false},
-        {54, true, true, false, false, true, false, true},    {102, true, true, false, true, false, false, true},
+        {54, true, true, true, false, true, false, true},    {102, true, true, false, true, false, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);

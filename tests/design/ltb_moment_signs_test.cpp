@@ -115,6 +115,26 @@ TEST(LtbMomentSigns, APlateThatOnlySagsHasNoStabilityLineAndFixedEndsReadTheirHo
     EXPECT_EQ(t[4], " > 1.0 (Ch 6.3.2); hogging moment");
 }
 
+// The plate with a rolled angle as a 5 m cantilever saved with its box unticked (the hand
+// calculation in full: tests/gui/main_window_test.cpp), opened and calculated without a
+// window: the whole member hogs, so the stiffener's check runs, 168.75/(0.2250*340.94) =
+// 2.2000 with Mcr = 120.12 N/mm2 * 9.604E+5 mm3 = 115.37 kNm; the user's box stays as saved.
+TEST(LtbMomentSigns, AHoggingPlateIsCheckedWhateverItsBoxHolds) {
+    velkona::testing::Program program;
+    const auto m = Opened(program, "plate-angle-cantilever-hogging-box-off.qdx");
+    ASSERT_EQ(m->profile.ProfileType, kPlateRolledAngle);
+    EXPECT_EQ(m->member.LtbCheckOn, 0);
+    EXPECT_EQ(m->design.LtbCheckOnUsed, 1);
+    EXPECT_NEAR(m->props.Wply, 9.604e5, 0.001e5);
+    EXPECT_NEAR(m->design.Mcr / m->props.Wply, 120.12, 0.01);
+    EXPECT_NEAR(m->design.Mcr / 1e6, 115.37, 0.01);
+    EXPECT_NEAR(m->design.ChiLTmod, 0.2250, 1e-4);
+    EXPECT_NEAR(m->checks.MemberIRMax, 2.2000, 5e-4);
+    const Line& t = m->checks.BucklingLtText;
+    EXPECT_EQ(t[2] + t[3], "168.8/(0.225*341.0) = 2.20");
+    EXPECT_EQ(t[4], " > 1.0 (Ch 6.3.2); hogging moment");
+}
+
 // Property: a single-symmetric welded I turned over (its flanges swapped) with every load
 // reversed is the same member: the same section and member utilisations, line by line. Random
 // members under end forces (compression, end moments of either sign, lateral restraints) and

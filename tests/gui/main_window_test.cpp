@@ -503,8 +503,10 @@ TEST_F(MainWindowTest, ASmallDeflectionShowsTheDigitsOfItsQuotient) {
 // check on (the new project's setting): the check runs, and the results show its line, which
 // says why it does not act (the stiffener in tension), so the LTB frame shows its box, ticked,
 // and the input button that opens the window of that line. Unticked, the line goes, and with
-// it (the plate sagging: its outstand is compressed nowhere) the box; a hogging plate offers
-// it, ticked only where the check runs.
+// it (the plate sagging: its outstand is compressed nowhere) the box. A plate whose mid-span
+// moment hogs is checked whatever the box held: the box shows it ticked and cannot be
+// unticked. Sagging at mid-span with hogging ends the box is offered, ticked only where the
+// check runs.
 TEST_F(MainWindowTest, AStiffenedPlateShowsItsLtbControlsWhereverItsLineIsShown) {
     session->change([](Model& mm) {
         mm.profile.ProfileType = kPlateFlatBar;
@@ -525,24 +527,26 @@ TEST_F(MainWindowTest, AStiffenedPlateShowsItsLtbControlsWhereverItsLineIsShown)
     EXPECT_FALSE(get("ch_vipp")->isVisible());
     EXPECT_FALSE(get("cbuttlateral")->isVisible());
 
-    // Hogging (the loads turned over): the box is offered, unticked while the check is off.
+    // Hogging at mid-span (the loads turned over): the check runs with the box as the user
+    // left it, unticked; the box shows it ticked, and a click leaves it so.
     session->change([](Model& mm) {
         mm.loads.UniformLoad[1] = -mm.loads.UniformLoad[1];
         mm.loads.PointLoad[1] = -mm.loads.PointLoad[1];
     });
     ASSERT_LT(m.analysis.MyMid, 0);
-    EXPECT_TRUE(m.checks.BucklingLtText[1].empty());
+    EXPECT_EQ(m.member.LtbCheckOn, 0);
+    EXPECT_EQ(m.checks.BucklingLtText[1], "IR = My,Ed/(xLT*My,Rd) = ");
     EXPECT_TRUE(get("ch_vipp")->isVisible());
-    EXPECT_FALSE(get<QAbstractButton>("ch_vipp")->isChecked());
-    EXPECT_FALSE(get("cbuttlateral")->isVisible());
-    click("ch_vipp");
-    EXPECT_FALSE(m.checks.BucklingLtText[1].empty());
     EXPECT_TRUE(get<QAbstractButton>("ch_vipp")->isChecked());
+    EXPECT_FALSE(get("ch_vipp")->isEnabled());
     EXPECT_TRUE(get("cbuttlateral")->isVisible());
+    screen("velkona_hogging_plate_ltb_required");
+    click("ch_vipp");
+    EXPECT_TRUE(get<QAbstractButton>("ch_vipp")->isChecked());
+    EXPECT_EQ(m.checks.BucklingLtText[1], "IR = My,Ed/(xLT*My,Rd) = ");
 
     // Sagging at mid-span but fixed at both ends: the ends hog and compress the outstand there,
     // so the box is offered with the check off, and ticked the check reads the ends' moment.
-    click("ch_vipp");
     session->change([](Model& mm) {
         mm.loads.UniformLoad[1] = -mm.loads.UniformLoad[1];
         mm.loads.PointLoad[1] = -mm.loads.PointLoad[1];
@@ -550,11 +554,47 @@ TEST_F(MainWindowTest, AStiffenedPlateShowsItsLtbControlsWhereverItsLineIsShown)
     click("cbutt2");
     ASSERT_GT(m.analysis.MyMid, 0);
     EXPECT_TRUE(get("ch_vipp")->isVisible());
+    EXPECT_TRUE(get("ch_vipp")->isEnabled());
     EXPECT_FALSE(get<QAbstractButton>("ch_vipp")->isChecked());
+    EXPECT_TRUE(m.checks.BucklingLtText[1].empty());
     click("ch_vipp");
     EXPECT_LT(m.analysis.MyEdGov, 0);
     EXPECT_EQ(m.checks.BucklingLtText[1], "IR = My,Ed/(xLT*My,Rd) = ");
     screen("velkona_fixed_plate_ltb");
+}
+
+// The new project's plate with a rolled angle (600 x 10; 300 x 100 x 11.5 x 16), S355, as a
+// 5 m cantilever under its 10 kN/m (G), Eq 6.10, k 2, saved with the box unticked. The whole
+// member hogs, so its stiffener's check runs: |My,Ed| = 1.35*10*5^2/2 = 168.75 kNm at the
+// root; sigma,cr of the angle over 10 m = 120.12 N/mm2, Mcr = 120.12 * 9.604E+5 (Wpl,y of the
+// angle's side, class 1) = 115.37 kNm; lambda_LT = sqrt(9.604E+5*355/115.37E6) = 1.7191;
+// hw/b2 = 284/100 > 2: curve d, Phi = 0.5 (1 + 0.76*1.5191 + 2.9552) = 2.5549, chi_LT =
+// 1/(2.5549 + sqrt(2.5549^2 - 2.9552)) = 0.2250; IR = 168.75/(0.2250*340.94) = 2.2000. Opened,
+// the box shows the check ticked, and so after an Enter that recalculates.
+TEST_F(MainWindowTest, AnOpenedHoggingPlateSavedWithTheBoxOffShowsItsCheckTicked) {
+    FileAnswer file{QStringLiteral(VELKONA_GUI_TEST_DATA) + "/plate-angle-cantilever-hogging-box-off.qdx"};
+    answer({MsgResult::No});
+    w->fileOpen();
+    ASSERT_EQ(m.state.LastCalc.reached, CalcStage::Checks) << m.state.LastCalc.cause;
+    ASSERT_EQ(m.profile.ProfileType, kPlateRolledAngle);
+    ASSERT_EQ(m.member.LtbCheckOn, 0);
+    const auto expectChecked = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const auto& t = m.checks.BucklingLtText;
+        EXPECT_EQ(t[2] + t[3], "168.8/(0.225*341.0) = 2.20");
+        EXPECT_EQ(t[4], " > 1.0 (Ch 6.3.2); hogging moment");
+        EXPECT_NEAR(m.design.Mcr / 1e6, 115.37, 0.01);
+        EXPECT_NEAR(m.checks.MemberIRMax, 2.2000, 5e-4);
+        EXPECT_GT(resultRowPixels("2.20", kRed), 3);
+        EXPECT_TRUE(get<QAbstractButton>("ch_vipp")->isChecked());
+        EXPECT_FALSE(get("ch_vipp")->isEnabled());
+        EXPECT_TRUE(get("cbuttlateral")->isVisible());
+        EXPECT_EQ(label("ik"), "k = 2.00");
+    };
+    expectChecked("opened");
+    screen("velkona_plate_cantilever_opened");
+    typeEnter("il", "5");
+    expectChecked("after an Enter");
 }
 
 // A hidden window draws no results; shown again, it shows those of the project it holds then.

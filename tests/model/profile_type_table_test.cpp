@@ -43,7 +43,11 @@ TEST(ProfileTypeTable, RulesOfOneTypeAgree) {
         EXPECT_EQ(r.traits.lateralTorsionalBuckling, r.ltbGeneral != LtbGeneralCurve::None);
         EXPECT_EQ(IsAngle(code), r.torsion == TorsionRule::Angle);
         EXPECT_EQ(IsChannel(code), r.torsion == TorsionRule::Channel);
-        EXPECT_EQ(IsChannel(code), r.traits.generalCaseLtbOnly);
+        // A section outside 6.3.2.3 is checked, and its method named, by the general case.
+        if (r.traits.lateralTorsionalBuckling)
+            EXPECT_EQ(r.traits.generalCaseLtbOnly, r.ltbSpecial == LtbSpecialCase::General);
+        // Only the stiffened plates take the check by the sign of their mid-span moment.
+        EXPECT_EQ(r.traits.ltbCheckWhenMidSpanHogs, r.mcr == McrRule::PlateFlatBar || r.mcr == McrRule::PlateStiffener);
         EXPECT_EQ(IsRolledI(code), r.curve == CurveRule::RolledI);
         if (IsHollow(code)) {
             EXPECT_FALSE(r.traits.torsionSusceptible);

@@ -282,6 +282,63 @@ TEST(PlateMembers, EveryStiffenerReadsOnlyItsHoggingMoment) {
     }
 }
 
+// A stiffened plate whose moment at mid-span hogs is checked whatever its box holds, the box
+// left unticked (which stores k = 0.001): the check takes k of the user's length option and
+// reads the largest hogging moment; the user's settings stay as entered. By hand, q = 10 kN/m
+// over L = 4 m: cantilever downward, My(L/2) = -qL^2/8 = -20, the root -qL^2/2 = -80 kNm,
+// option k = 2.0 (8 m); propped (fixed at x = 0, pinned at L) upward, My(L/2) = -qL^2/16 =
+// -10, the largest hogging 9qL^2/128 = 11.25 kNm at 3L/8 from the pin; fixed at both ends
+// upward, My(L/2) = -qL^2/24 = -6.667 kNm, the largest (the ends sag); these two with option
+// k = 1.0 (4 m). Fixed at both ends downward the mid-span sags: the check stays off. For the
+// flat bar (200 x 10 under the 600 x 10 plate) lambda_LT = sqrt(fy/sigma,cr), sigma,cr =
+// G (tw/H)^2 (1 + 2 (hw/Lcr)^2) = 80769.2*(10/210)^2*1.00125 = 183.38 N/mm2 over 8 m
+// (lambda_LT 1.1320), 184.06 over 4 m (1.1299).
+TEST(PlateMembers, AMidSpanThatHogsIsCheckedWhateverTheBoxHolds) {
+    struct Case {
+        const char* what;
+        int16_t support, option;
+        float q;           // kN/m, downward positive
+        double mid, hogging;  // kNm by hand: My at mid-span, the largest hogging moment
+        float lengthM;     // m, k L
+        double flatBarLambda;
+    };
+    const Case cases[] = {
+        {"cantilever, down", 4, 1, 10, -20, 80, 8, 1.1320},
+        {"propped, up", 1, 2, -10, -10, 11.25, 4, 1.1299},
+        {"fixed, up", 2, 2, -10, -6.6667, 6.6667, 4, 1.1299},
+        {"fixed, down", 2, 2, 10, 6.6667, 0, 0, 0},
+    };
+    for (const int16_t type : {51, 52, 53, 54, 56}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(type) + " " + c.what);
+            Model m = Project(type);
+            m.member.LtbCheckOn = 0;
+            m.member.LtbLengthFactor = 0.001f;
+            m.member.LtbLengthOption = c.option;
+            m.member.SupportCase = c.support;
+            Uniform(m, 4, c.q);
+            Calculate(m);
+            EXPECT_NEAR(m.analysis.MyMid, c.mid, 1e-3);
+            EXPECT_EQ(m.member.LtbCheckOn, 0);
+            EXPECT_FLOAT_EQ(m.member.LtbLengthFactor, 0.001f);
+            const auto& d = m.design;
+            const auto& t = m.checks.BucklingLtText;
+            if (c.hogging == 0) {
+                EXPECT_EQ(d.LtbCheckOnUsed, 0);
+                EXPECT_TRUE(t[1].empty()) << t[1];
+                EXPECT_EQ(m.checks.MemberIRMax, 0);
+                continue;
+            }
+            EXPECT_EQ(d.LtbCheckOnUsed, 1);
+            EXPECT_EQ(t[1], "IR = My,Ed/(xLT*My,Rd) = ");
+            EXPECT_NEAR(m.analysis.MyEdGov, -c.hogging, 1e-4 * c.hogging);
+            EXPECT_NEAR(d.LtbLength, c.lengthM, 1e-6);
+            EXPECT_NEAR(m.checks.MemberIRMax, c.hogging / (d.ChiLTmod * d.MyRkM1Top), 1e-4 * m.checks.MemberIRMax);
+            if (type == 51) EXPECT_NEAR(d.LambdaLT, c.flatBarLambda, 1e-4);
+        }
+    }
+}
+
 // Plate 600x10 with a welded angle 300x100x11.5x16 (web 284 between plate and flange):
 // A = 6000 + 3266 + 1600 = 10866; heights above the flange's lower face:
 // S = 6000*305 + 3266*158 + 1600*8 = 2,358,828 -> 217.08 above, so e = 310 - 217.08 = 92.92

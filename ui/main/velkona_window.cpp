@@ -849,9 +849,7 @@ void VelkonaWindow::ltbClicked() {
             s.LtbLengthFactor = 0.001f;
         } else {
             s.LtbCheckOn = 1;
-            // Option 5 of older files is k = 1.0, as option 2.
-            const int option = s.LtbLengthOption == 5 ? 2 : s.LtbLengthOption;
-            if (option >= 1 && option <= 4) s.LtbLengthFactor = input_limits::kLtbOptionFactors[static_cast<size_t>(option)];
+            s.LtbLengthFactor = input_limits::LtbOptionFactor(s.LtbLengthOption, s.LtbLengthFactor);
         }
         m.display->velkona.ch_vipp = on ? 1 : 0;
         m.display->velkona.pic_vippVisible = on;
@@ -988,6 +986,10 @@ void VelkonaWindow::refresh() {
         checkSls_->setValue(s.DeflectionCheckOn ? 1 : 0);
     }
     chVipp_->setVisible(d.ch_vippVisible);
+    chVipp_->setEnabled(d.ch_vippEnabled);
+    chVipp_->setToolTip(d.ch_vippEnabled ? QString()
+                                         : "The moment at mid-span hogs: the stiffener's free edge is compressed, "
+                                           "lateral-torsional buckling is always checked");
     picVipp_->setVisible(d.pic_vippVisible);
     cmdModresult_->setVisible(s.ModalAnalysisOn != 0);
     frLc_->setVisible(m.loads.LoadInputMode == 1);

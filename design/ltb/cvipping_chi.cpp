@@ -1,7 +1,9 @@
 // Reduction factor for lateral-torsional buckling, EN 1993-1-1 6.3.2.2 and 6.3.2.3.
 #include <cmath>
 
+#include "design/ccontrol.h"
 #include "design/ltb/cvipping.h"
+#include "design/ltb/ltb_curve.h"
 #include "model/profile_type_table.h"
 #include "model/vberror.h"
 
@@ -14,30 +16,20 @@ struct CurveChoice {
     double W = 0;  // mm3
 };
 
-// h/b in double precision, rounded to single, against 2.
-double ByAspect(double h, double b, double alphaStocky, double alphaSlender) {
-    const float ratio = vb::ToSingle(vb::Div(h, b, "Flange width must be greater than 0. "));
-    return ratio <= 2.0f ? alphaStocky : alphaSlender;
-}
-
 // Choice of the general case; false for a section the general case does not cover.
 bool GeneralCurve(const Model& m, float M, CurveChoice& c) {
-    const auto& g = m.geom;
     const auto& p = m.props;
+    const int16_t curve = GeneralCaseCurve(m, M);
+    if (curve == 0) return false;
+    c.alpha = CControl::CurveAlpha(curve);
     switch (TypeRules(m.profile.ProfileType).ltbGeneral) {
-    case LtbGeneralCurve::RolledI: c = {ByAspect(g.SecH, g.SecB, 0.21, 0.34), p.WyUsed}; return true;
-    case LtbGeneralCurve::WeldedI: c = {ByAspect(g.SecH, g.SecB, 0.49, 0.76), p.WyUsed}; return true;
-    case LtbGeneralCurve::CurveD: c = {0.76, p.WyUsed}; return true;
-    case LtbGeneralCurve::MonoSymmetricI:
-        c = M > 0 ? CurveChoice{ByAspect(g.SecH, g.SecB1, 0.49, 0.76), p.WyBottom}
-                  : CurveChoice{ByAspect(g.SecH, g.SecB2, 0.49, 0.76), p.WyTop};
-        return true;
+    case LtbGeneralCurve::MonoSymmetricI: c.W = M > 0 ? p.WyBottom : p.WyTop; break;
     // The plates: the modulus of the side the moment compresses, as their Mcr takes it.
-    case LtbGeneralCurve::PlateFlatBar: c = {0.76, StiffenerModulus(p, M)}; return true;
-    case LtbGeneralCurve::PlateStiffener: c = {ByAspect(g.SecHw, g.SecB2, 0.49, 0.76), StiffenerModulus(p, M)}; return true;
-    case LtbGeneralCurve::None: break;
+    case LtbGeneralCurve::PlateFlatBar:
+    case LtbGeneralCurve::PlateStiffener: c.W = StiffenerModulus(p, M); break;
+    default: c.W = p.WyUsed; break;
     }
-    return false;
+    return true;
 }
 
 // Non-dimensional slenderness sqrt(W fy / Mcr), kept in single precision.
@@ -67,20 +59,19 @@ void ChiLtGeneral(Model& m, float M) {
 }
 
 void ChiLtRolled(Model& m, float M) {
-    const auto& g = m.geom;
     const auto& p = m.props;
     const auto& lc = m.comb;
     CurveChoice c;
     double lambda0, beta;
     switch (TypeRules(m.profile.ProfileType).ltbSpecial) {
     case LtbSpecialCase::Rolled:
-        c = {ByAspect(g.SecH, g.SecB, 0.34, 0.49), p.WyUsed};
+        c = {CControl::CurveAlpha(RolledCaseCurve(m, M)), p.WyUsed};
         lambda0 = lc.LambdaLT0Rolled;
         beta = lc.BetaRolled;
         break;
     case LtbSpecialCase::Welded:
         // Welded (and the general profile, treated as welded): the annex's welded values.
-        c = {ByAspect(g.SecH, g.SecB, 0.49, 0.76), p.WyUsed};
+        c = {CControl::CurveAlpha(RolledCaseCurve(m, M)), p.WyUsed};
         lambda0 = lc.LambdaLT0Welded;
         beta = lc.BetaWelded;
         break;

@@ -27,8 +27,10 @@
 #include "model/profile_type.h"
 #include "model/profile_type_table.h"
 #include "model/setupbas.h"
+#include "platform/file_dialog.h"
 #include "platform/grid.h"
 #include "platform/help_viewer.h"
+#include "platform/messages.h"
 #include "platform/print_dialog.h"
 #include "one_restraint_beam.h"
 #include "program_window_fixture.h"
@@ -457,6 +459,69 @@ TEST_F(PrintSheetsTest, APlatePrintsNoMomentFactor) {
     EXPECT_FALSE(sheet.contains("C1 = "));
     EXPECT_TRUE(sheet.contains("no C1"));
     expectResultLines(sheet);
+}
+
+// Stiffened plates fixed at both ends, their ends hogging: the sheet names the method the
+// check's values take, the general case (a plate is outside 6.3.2.3, and its LTB window marks
+// the general case), chi_LT by that name, the curve it takes and the plate with its
+// stiffener. The flat bar 200 x 10 under a plate 600 x 10, S355, 5 m: chi_LT = 0.30862 by
+// hand (curve d, a flat bar; in full in tests/design/ltb_moment_signs_test.cpp; 6.3.2.3 would
+// give 0.3765). The T stiffener, over a 2.667 m segment: chi_LT = 0.8610 by hand, curve c
+// (hw/b2 <= 2; 6.3.2.3 would give 0.9622).
+TEST_F(PrintSheetsTest, APlateSheetNamesTheMethodAndCurveItsValuesTake) {
+    struct Case {
+        const char* file;
+        const char* name;
+        double chi;
+        const char* chiText;
+        const char* curve;
+        const char* plate;
+        const char* stiffener;
+        const std::string PlateDialogDisplay::*box;  // the plate's width as its window shows it
+        const char* width;
+    };
+    const Case cases[] = {
+        {"plate-flat-bar-fixed.qdx", "sheet_plate_flat_bar_fixed", 0.30862, "chiLT = 0.309",
+         "Buckling curve: curve d (alphaLT = 0.76)", "Plate b1 = 600.0 mm t1 = 10.0 mm",
+         "Stiffener h = 200.0 mm tw = 10.0 mm", &PlateDialogDisplay::Istb1, "600"},
+        {"plate-t-fixed.qdx", "sheet_plate_t_fixed", 0.8610, "chiLT = 0.861",
+         "Buckling curve: curve c (alphaLT = 0.49)", "Plate b1 = 300.0 mm t1 = 20.0 mm",
+         "Stiffener h = 580.0 mm tw = 12.0 mm b2 = 300.0 mm tf2 = 20.0 mm", &PlateDialogDisplay::Istb1, "300"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        {
+            platform::RecordingResponder no({platform::MsgResult::No});
+            platform::ScopedMessageResponder answers(no);
+            const QString path = QStringLiteral(VELKONA_GUI_TEST_DATA) + "/" + c.file;
+            platform::ScopedFileDialogResponder chosen(
+                [&](const platform::FileDialogSpec&) { return std::optional<QString>(path); });
+            w->fileOpen();
+        }
+        ASSERT_EQ(m.state.LastCalc.reached, CalcStage::Checks) << m.state.LastCalc.cause;
+        ASSERT_EQ(m.design.LtbCheckOnUsed, 1);
+        EXPECT_NEAR(m.design.ChiLTmod, c.chi, 5e-5);
+        EXPECT_EQ(m.design.LtbMethodUsed, 2);
+        const DisplayRecords& shown = *m.display;
+        EXPECT_EQ(m.profile.ProfileType == kPlateFlatBar ? shown.P51.*c.box : shown.P56.*c.box, c.width);
+        QWidget* ltb = w->windows().show("vipping");
+        ASSERT_NE(ltb, nullptr);
+        EXPECT_TRUE(testutil::Child<QAbstractButton>(ltb, "Curve2")->isChecked());
+        w->windows().close("vipping");
+
+        const QString sheet = print("mnuprint2", c.name);
+        EXPECT_TRUE(sheet.contains("Method: General case (EN 1993-1-1 6.3.2.2)")) << sheet.toStdString();
+        EXPECT_FALSE(sheet.contains("6.3.2.3"));
+        EXPECT_TRUE(sheet.contains(c.chiText));
+        EXPECT_FALSE(sheet.contains("chiLT,mod"));
+        EXPECT_TRUE(sheet.contains(c.curve));
+        EXPECT_TRUE(sheet.contains(c.plate));
+        EXPECT_TRUE(sheet.contains(c.stiffener));
+        // A plate carries no axial force: no flexural buckling curve to name, and no empty one.
+        EXPECT_FALSE(sheet.contains("Buckling curve curve"));
+        EXPECT_TRUE(sheet.contains("Flexural buckling: not checked (no axial force in this section type)"));
+        expectResultLines(sheet);
+    }
 }
 
 // Every one of the 31 section types prints its own record's values, never a note instead.

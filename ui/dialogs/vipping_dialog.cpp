@@ -326,8 +326,7 @@ void VippingDialog::activate() {
 
     // 6: channels, the flat bar and the plates with a stiffener take the general case only:
     // shown marked, while the user's method stays stored for another section.
-    const bool generalOnly = TypeRules(type).traits.generalCaseLtbOnly || type == kFlatBar ||
-                             (type >= kPlateFlatBar && type <= kPlateTGirder);
+    const bool generalOnly = TypeRules(type).traits.generalCaseLtbOnly;
     curve3_->setEnabled(!generalOnly);
     {
         const QSignalBlocker q2(curve2_), q3(curve3_);

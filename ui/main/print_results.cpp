@@ -13,7 +13,10 @@
 #include <string>
 
 #include "analysis/modal.h"
+#include "design/ccontrol.h"
+#include "design/csection.h"
 #include "design/ltb/cvipping.h"
+#include "design/ltb/ltb_curve.h"
 #include "graphics/canvas.h"
 #include "graphics/text/detailed_results.h"
 #include "graphics/text/results_text.h"
@@ -281,15 +284,31 @@ void AddSectionValues(std::vector<PrintLine>& out, const Model& m) {
     auto value = [](const char* caption, double v, const char* pattern, const char* unit) {
         return v == 0 ? QString() : caption + F(v, pattern) + unit;
     };
-    if (m.profile.ProfileType == kWeldedISingleSym) {
-        // Two flanges of their own: each its width over its thickness, the top one first.
+    const ProfileTypeRules& rules = TypeRules(m.profile.ProfileType);
+    if (rules.traits.ltbCheckWhenMidSpanHogs) {
+        // A plate and its stiffener, as the plate's window gives them: the plate's width and
+        // thickness, the stiffener's height below the plate, its web and its flange.
+        const std::vector<double> parts{0, 25, 65, 105, 145};
+        out.push_back(Row({"Plate", value("b1 = ", g.SecB1, "#0.0", " mm"), value("t1 = ", g.SecTf1, "#0.0", " mm")},
+                          parts));
+        out.push_back(Row({"Stiffener", value("h = ", double(g.SecH) - g.SecTf1, "#0.0", " mm"),
+                           value("tw = ", g.SecTw, "#0.0", " mm"), value("b2 = ", g.SecB2, "#0.0", " mm"),
+                           value("tf2 = ", g.SecTf2, "#0.0", " mm")},
+                          parts));
+    } else if (rules.twoSidedMyResistance) {
+        // Two flanges of their own: each its width over its thickness, the top one first; the
+        // HSQ and the box with unequal flanges with the overhang c their windows give.
+        const int16_t type = m.profile.ProfileType;
+        const double c = type == kHSQ ? m.dims.HsqC : type == kHSQNonSym ? m.dims.Hsq2C : g.SecC;
         out.push_back(Row({value("h = ", g.SecH, "#0.0", " mm"), value("b1 = ", g.SecB1, "#0.0", " mm"),
                            value("tw = ", g.SecTw, "#0.0", " mm"), value("tf1 = ", g.SecTf1, "#0.0", " mm")},
                           columns));
-        out.push_back(Row({QString(), value("b2 = ", g.SecB2, "#0.0", " mm"), QString(),
+        out.push_back(Row({value("c = ", c, "#0.0", " mm"), value("b2 = ", g.SecB2, "#0.0", " mm"), QString(),
                            value("tf2 = ", g.SecTf2, "#0.0", " mm")},
                           columns));
-    } else {
+    } else if (m.profile.ProfileType != kGeneral) {
+        // Every other section by its height, width and thicknesses; the general profile, given
+        // by its properties, has none (its geometry is only a stand-in for its figure).
         out.push_back(Row({value("h = ", g.SecH, "#0.0", " mm"), value("b = ", g.SecB, "#0.0", " mm"),
                            value("tw = ", g.SecTw, "#0.0", " mm"), value("tf = ", g.SecTf, "#0.0", " mm")},
                           columns));
@@ -324,9 +343,11 @@ QString LoadLevelText(const Model& m) {
     }
 }
 
+void AddFlexuralBuckling(std::vector<PrintLine>& out, const Model& m, const std::vector<double>& columns);
+void AddLateralTorsionalBuckling(std::vector<PrintLine>& out, const Model& m);
+
 void AddMember(std::vector<PrintLine>& out, const Model& m) {
     const MemberSettings& s = m.member;
-    const DesignValues& d = m.design;
     const bool endForces = m.loads.LoadInputMode == 0;
     out.push_back(Heading("SECTION AND MATERIAL"));
     AddProfile(out, m);
@@ -339,6 +360,19 @@ void AddMember(std::vector<PrintLine>& out, const Model& m) {
     if (endForces) support += "; end forces given";
     out.push_back(Field("Supports: ", support));
     const std::vector<double> columns{0, 32, 90};
+    if (!TypeRules(m.profile.ProfileType).traits.carriesAxialForce) {
+        // No axial force reaches the checks of this section type: no flexural buckling curve.
+        out.push_back(Field("Flexural buckling: ", "not checked (no axial force in this section type)"));
+    } else {
+        AddFlexuralBuckling(out, m, columns);
+    }
+    out.push_back(Field("Calculation points: ", CalculationPoints(s)));
+    AddLateralTorsionalBuckling(out, m);
+}
+
+void AddFlexuralBuckling(std::vector<PrintLine>& out, const Model& m, const std::vector<double>& columns) {
+    const MemberSettings& s = m.member;
+    const DesignValues& d = m.design;
     out.push_back(Row({"Flexural buckling", "about y-y", "about z-z"}, columns, true));
     out.push_back(Row({"Length factor", "ky = " + F(s.BucklingFactorY, "0.00"), "kz = " + F(s.BucklingFactorZ, "0.00")},
                       columns));
@@ -348,28 +382,44 @@ void AddMember(std::vector<PrintLine>& out, const Model& m) {
     if (const std::string typed = velkonabas::TypedBucklingFactorText(m); !typed.empty()) out.push_back(Plain(Q(typed)));
     if (const std::string bolt = velkonabas::OneBoltLengthText(m); !bolt.empty()) out.push_back(Plain(Q(bolt)));
     out.push_back(Row({"Buckling curve", "curve " + Q(d.CurveY), "curve " + Q(d.CurveZ)}, columns));
-    out.push_back(Field("Calculation points: ", CalculationPoints(s)));
+}
 
+// The reduction factor by the name of its method: the general case has no modification.
+QString ReductionFactorText(const DesignValues& d) {
+    if (d.LtbMethodUsed == 2) return "chiLT = " + F(d.ChiLTmod, "0.000");
+    return "chiLT = " + F(d.ChiLT, "0.000") + ", f = " + F(d.FMod, "0.000") + ", chiLT,mod = " + F(d.ChiLTmod, "0.000");
+}
+
+void AddLateralTorsionalBuckling(std::vector<PrintLine>& out, const Model& m) {
+    const MemberSettings& s = m.member;
+    const DesignValues& d = m.design;
     out.push_back(Heading("LATERAL TORSIONAL BUCKLING"));
-    if (!s.LtbCheckOn || !d.LtbCheckOnUsed) {
+    if (d.LtbCheckOnUsed != 1) {
         out.push_back(Plain(s.LtbCheckOn ? "Not checked for this section type" : "Not checked"));
         return;
     }
+    if (CSection::LtbCheckRequired(m, TypeRules(m.profile.ProfileType).traits))
+        out.push_back(Plain("Required: the moment at mid-span hogs, compressing the stiffener's free edge"));
     if (const std::string none = CVipping::NoBucklingMomentText(m); !none.empty()) {
         out.push_back(Plain(Q(none)));
         return;
     }
-    out.push_back(Field("Length factor: ", "k = " + F(s.LtbLengthFactor, "0.00") + ", segment length " +
+    const float k = CSection::LtbLengthFactorUsed(s, TypeRules(m.profile.ProfileType).traits);
+    out.push_back(Field("Length factor: ", "k = " + F(k, "0.00") + ", segment length " +
                                                   F(d.LtbLength, "#0.000") + " m"));
     out.push_back(Field("Lateral restraints: ", QString::number(d.LateralRestraintCountUsed) +
                                                     (d.LateralRestraintCountUsed > 0 ? " (equally spaced)" : "")));
-    if (LtbTakesLoadShape(m.loads, s)) {
+    // The load level where it enters Mcr (a stiffened plate's Mcr takes none).
+    if (LtbTakesLoadShape(m.loads, s) && TakesMomentFactors(TypeRules(m.profile.ProfileType).mcr)) {
         // With the load's direction and what it does to Mcr where the section takes a load level.
         const std::string effect = CVipping::LoadLevelEffectText(m);
         out.push_back(Field("Load level: ", effect.empty() ? LoadLevelText(m) : Q(effect)));
     }
     out.push_back(Field("Method: ", d.LtbMethodUsed == 2 ? "General case (EN 1993-1-1 6.3.2.2)"
                                                          : "Rolled or equivalent welded sections (EN 1993-1-1 6.3.2.3)"));
+    const int16_t curve = CVipping::LtbCurve(m, m.analysis.MyEdGov);
+    out.push_back(Field("Buckling curve: ", "curve " + QString(CControl::CurveLetter(curve)) + " (alphaLT = " +
+                                                F(CControl::CurveAlpha(curve), "0.00") + ")"));
     const VippingDisplay& v = m.display->vipping;
     if (TakesMomentFactors(TypeRules(m.profile.ProfileType).mcr)) {
         QString factors = "C1 = " + Q(v.ic1) + ", C2 = " + Q(v.ic2) + ", C3 = " + Q(v.ic3);
@@ -381,8 +431,8 @@ void AddMember(std::vector<PrintLine>& out, const Model& m) {
     }
     if (v.beampartVisible) out.push_back(Field("Governing segment: ", Q(v.beampart)));
     out.push_back(Field("Elastic critical moment: ", "Mcr = " + F(d.Mcr / 1e6, "0.0") + " kNm, lambdaLT = " +
-                                                         F(d.LambdaLT, "0.000") + ", chiLT,mod = " +
-                                                         F(d.ChiLTmod, "0.000") + ", Mb,Rd = " + Q(v.ombrd)));
+                                                         F(d.LambdaLT, "0.000") + ", " + ReductionFactorText(d) +
+                                                         ", Mb,Rd = " + Q(v.ombrd)));
     for (const std::string& line : CVipping::McrBasisLines(m)) out.push_back(Paragraph(Q(line)));
 }
 

@@ -370,7 +370,8 @@ TEST_F(VippingTest, GeneralCaseOnlyTypesKeepTheStoredMethod) {
         ASSERT_NE(shown, nullptr);
         EXPECT_FALSE(enabled(shown, "Curve3")) << type;
         EXPECT_TRUE(checked(shown, "Curve2")) << type;
-        EXPECT_EQ(m.design.LtbMethodUsed, 2) << type;  // the method the values take, as marked
+        // The method the values take, as marked (55 has no family, so no calculation).
+        if (type != 55) EXPECT_EQ(m.design.LtbMethodUsed, 2) << type;
         w->windows().close("vipping");
     }
     EXPECT_EQ(m.member.LtbMethod, 3);

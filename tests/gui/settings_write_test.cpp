@@ -4,6 +4,7 @@
 // temporary file that the write left from a user's file of the same name form.
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,10 +18,15 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <array>
 #include <chrono>
+#include <fstream>
+#include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "model/model.h"
 #include "model/recentfiles.h"
@@ -227,4 +233,130 @@ TEST(SettingsWrite, ALockALiveCopyHoldsIsWaitedFor) {
     if (ended == 0) waitpid(pid, &status, 0);
     const QtSettingsStore read(dir.path());
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(Entry(read, k), Path(6 - k));
+}
+
+namespace {
+
+// A copy's store that notes each list it writes as its entry 1 and the entry 2 below it (the
+// entry it moved down). Given a pipe to the other copy, it nudges that copy before each write,
+// after the change has read the list, and lets it record a file, waiting for its answer up to
+// kLetOtherWriteMs: where a change's read and write are apart, the other copy's file is
+// written in between, every time.
+class OtherCopyStore : public QtSettingsStore {
+public:
+    static constexpr int kLetOtherWriteMs = 300;
+    OtherCopyStore(const QString& folder, int nudge, int answer) : QtSettingsStore(folder), nudge_(nudge), answer_(answer) {}
+    void SaveSettings(const std::string& app, const std::string& section, const Values& values) override {
+        if (nudge_ >= 0) {
+            awaited_ += write(nudge_, "n", 1) == 1;
+            pollfd answer{answer_, POLLIN, 0};
+            if (poll(&answer, 1, kLetOtherWriteMs) == 1) TakeAnswer();
+        }
+        QtSettingsStore::SaveSettings(app, section, values);
+        std::string first, second;
+        for (const auto& [key, value] : values) {
+            if (key == vk::RecentFileKey(1)) first = value;
+            if (key == vk::RecentFileKey(2)) second = value;
+        }
+        written += first + " " + (second.empty() ? "-" : second) + "\n";
+    }
+    // The other copy's answers still awaited, once it could write.
+    void TakeAnswers() {
+        while (awaited_ > 0) TakeAnswer();
+    }
+    std::string written;  // one line "entry1 entry2" per list written
+
+private:
+    void TakeAnswer() {
+        char byte = 0;
+        awaited_ = read(answer_, &byte, 1) == 1 ? awaited_ - 1 : 0;
+    }
+    int nudge_, answer_;
+    int awaited_ = 0;
+};
+
+constexpr int kRounds = 8;
+
+// Copy a: records /a/1 .. /a/kRounds, nudging copy b at each. Copy b: records /b/n at each
+// nudge and answers. Each writes what its lists held to `log`.
+[[noreturn]] void RecordFiles(const QString& folder, char name, int nudge, int answer, const std::string& log) {
+    int code = 1;
+    try {
+        OtherCopyStore store(folder, name == 'a' ? nudge : -1, answer);
+        velkona::Model m;
+        const auto record = [&](int n) { vk::AddRecentFile(m, store, "/" + std::string(1, name) + "/" + std::to_string(n)); };
+        char byte = 0;
+        for (int n = 1; n <= kRounds; ++n) {
+            if (name == 'a') {
+                record(n);
+                store.TakeAnswers();
+            } else if (read(nudge, &byte, 1) == 1) {
+                record(n);
+                if (write(answer, "d", 1) != 1) break;
+            }
+        }
+        std::ofstream(log) << store.written;
+        code = 0;
+    } catch (...) {
+    }
+    _exit(code);
+}
+
+}  // namespace
+
+// Two running copies record files at once: the second records one while the first changes
+// the list. Each list written moves the entry 1 it found down one place: where the second
+// copy's file was written between the first one's read and its write, that write puts its own
+// file where the other's stood, and that file is never seen again. Every entry of both copies
+// is therefore moved down by exactly one later list (the newest by none: it is entry 1 at the
+// end), and the list on disk is the chain of the last four recorded.
+TEST(SettingsWrite, TwoCopiesRecordingAtOnceLoseNoEntry) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    int nudge[2], answer[2];
+    ASSERT_EQ(pipe(nudge), 0);
+    ASSERT_EQ(pipe(answer), 0);
+    const std::array<char, 2> names{'a', 'b'};
+    std::array<pid_t, 2> pids{};
+    for (std::size_t i = 0; i < 2; ++i) {
+        pids[i] = fork();
+        ASSERT_GE(pids[i], 0);
+        if (pids[i] == 0) {
+            const bool a = names[i] == 'a';
+            close(a ? nudge[0] : nudge[1]);
+            close(a ? answer[1] : answer[0]);
+            RecordFiles(dir.path(), names[i], a ? nudge[1] : nudge[0], a ? answer[0] : answer[1],
+                        dir.filePath(QString(names[i])).toStdString());
+        }
+    }
+    for (int* p : {nudge, answer}) close(p[0]), close(p[1]);
+    for (const pid_t pid : pids) {
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a copy failed";
+    }
+
+    std::map<std::string, std::string> movedBy;  // entry -> the file whose list moved it down
+    std::set<std::string> recorded;
+    for (const char name : names) {
+        std::ifstream log(dir.filePath(QString(name)).toStdString());
+        std::string first, second;
+        while (log >> first >> second) {
+            recorded.insert(first);
+            if (second == "-") continue;
+            EXPECT_TRUE(movedBy.emplace(second, first).second)
+                << second << " moved down by both " << movedBy[second] << " and " << first;
+        }
+    }
+    ASSERT_EQ(recorded.size(), 2u * kRounds);
+    std::vector<std::string> lost;
+    for (const std::string& entry : recorded)
+        if (!movedBy.count(entry)) lost.push_back(entry);
+    // Only the newest is moved down by no list: it heads the list on disk.
+    ASSERT_EQ(lost.size(), 1u) << lost.size() - 1 << " entries lost";
+    const QtSettingsStore store(dir.path());
+    EXPECT_EQ(Entry(store, 1), lost.front());
+    std::map<std::string, std::string> below;
+    for (const auto& [entry, by] : movedBy) below[by] = entry;
+    for (int k = 2; k <= 4; ++k) EXPECT_EQ(Entry(store, k), below[Entry(store, k - 1)]) << "entry " << k;
 }

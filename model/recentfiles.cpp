@@ -9,21 +9,22 @@ std::string Get(const SettingsStore& s, int k) {
     return s.GetSetting(kRecentApp, kRecentSection, RecentFileKey(k));
 }
 
-// The keys that one change of the list writes, gathered while the store still holds the old
-// list and then written as one: a change stopped part way (a kill, a full disk) leaves the
-// old list or the new one, never a mixture of both.
-class ListWrite {
-public:
-    void Put(int k, const std::string& value) { values_.emplace_back(RecentFileKey(k), value); }
-    // Entries 1..n-1 move down one place, as they are.
-    void MoveAbove(const SettingsStore& s, int n) {
-        for (int k = n - 1; k >= 1; --k) Put(k + 1, Get(s, k));
-    }
-    void To(SettingsStore& s) const { s.SaveSettings(kRecentApp, kRecentSection, values_); }
-
-private:
-    SettingsStore::Values values_;
-};
+// Writes `path` as entry 1 of the list as the store holds it when the change reads it: entries
+// 1..above-1 move down one place as they are, or with `above` 0 the entries 1..3 that are not
+// empty (entry 4 is lost). The list is read and written under one lock, so that a file another
+// running copy records in between is moved down, not overwritten; and the keys are written
+// as one, so that a change stopped part way (a kill, a full disk) leaves the old list or the
+// new one, never a mixture of both.
+void ChangeList(SettingsStore& store, const std::string& path, int above) {
+    store.ChangeSettings(kRecentApp, kRecentSection, [&](const SettingsStore& s) {
+        SettingsStore::Values values;
+        const auto put = [&](int k, const std::string& value) { values.emplace_back(RecentFileKey(k), value); };
+        for (int k = (above == 0 ? 4 : above) - 1; k >= 1; --k)
+            if (std::string v = Get(s, k); above != 0 || !v.empty()) put(k + 1, v);
+        put(1, path);
+        return values;
+    });
+}
 
 }  // namespace
 
@@ -43,13 +44,7 @@ void LoadRecentFiles(Model& m, const SettingsStore& store) {
 }
 
 void AddRecentFile(Model&, SettingsStore& store, const std::string& path) {
-    ListWrite w;
-    for (int k = 3; k >= 1; --k) {
-        const std::string v = Get(store, k);
-        if (!v.empty()) w.Put(k + 1, v);
-    }
-    w.Put(1, path);
-    w.To(store);
+    ChangeList(store, path, 0);
 }
 
 void InsertRecentFile(Model& m, SettingsStore& store, const std::string& path) {
@@ -60,17 +55,11 @@ void InsertRecentFile(Model& m, SettingsStore& store, const std::string& path) {
         AddRecentFile(m, store, path);
         return;
     }
-    ListWrite w;
-    w.MoveAbove(store, match);
-    w.Put(1, path);
-    w.To(store);
+    ChangeList(store, path, match);
 }
 
 void PromoteRecentFile(Model&, SettingsStore& store, const std::string& path, int16_t n) {
-    ListWrite w;
-    if (n >= 2 && n <= 4) w.MoveAbove(store, n);
-    w.Put(1, path);
-    w.To(store);
+    ChangeList(store, path, n >= 2 && n <= 4 ? n : 1);
 }
 
 std::string RecentFilePath(const Model& m, int16_t n) {

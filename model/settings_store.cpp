@@ -25,6 +25,10 @@ void MemorySettingsStore::SaveSettings(const std::string& app, const std::string
     values_.swap(changed);
 }
 
+void MemorySettingsStore::ChangeSettings(const std::string& app, const std::string& section, const Change& change) {
+    SaveSettings(app, section, change(*this));
+}
+
 void MemorySettingsStore::DeleteSetting(const std::string& app, const std::string& section,
                                         const std::string& key) {
     if (!key.empty()) {

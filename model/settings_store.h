@@ -2,6 +2,7 @@
 // The per-user settings store: small texts kept between runs (the recent-file list), addressed
 // by application, section and key. The program uses the QSettings store of the platform layer;
 // engine code and its tests see only this interface, and tests use the in-memory store.
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -35,6 +36,12 @@ public:
     // is stopped part way leaves all of them as they were, never some of them.
     using Values = std::vector<std::pair<std::string, std::string>>;
     virtual void SaveSettings(const std::string& app, const std::string& section, const Values& values) = 0;
+    // Reads and writes as one change: `change` reads the store as it stands and returns what
+    // to write in `section` (as SaveSettings writes it), and no other running copy of the
+    // program changes the store between that read and the write. A list that is read, added
+    // to and written back this way keeps what another copy wrote just before.
+    using Change = std::function<Values(const SettingsStore&)>;
+    virtual void ChangeSettings(const std::string& app, const std::string& section, const Change& change) = 0;
     // Removes one key, or the whole section when `key` is empty. Removing what does not
     // exist does nothing.
     virtual void DeleteSetting(const std::string& app, const std::string& section,
@@ -53,6 +60,8 @@ public:
     void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                      const std::string& value) override;
     void SaveSettings(const std::string& app, const std::string& section, const Values& values) override;
+    // One copy alone uses it: the read and the write follow each other.
+    void ChangeSettings(const std::string& app, const std::string& section, const Change& change) override;
     void DeleteSetting(const std::string& app, const std::string& section,
                        const std::string& key = {}) override;
 

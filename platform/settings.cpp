@@ -37,6 +37,12 @@ QString IniFile(const QString& configFolder, const QString& app) {
     return AppFolder(configFolder, app) + "/" + app + ".ini";
 }
 
+// The lock that a change of the store (a read and the write that follows it) takes. Its name
+// starts like the INI file's own lock and temporary files, which carrying settings over skips.
+QString ChangeLockFile(const QString& configFolder, const QString& app) {
+    return IniFile(configFolder, app) + ".change.lock";
+}
+
 // Copies `file` to `target` through a temporary file renamed over it, with the modification
 // time of `file`, so that a later start compares the copy by the time it was saved.
 bool CopyKeepingTime(const QString& file, const QString& target) {
@@ -144,6 +150,19 @@ void QtSettingsStore::SaveSettings(const std::string& app, const std::string& se
     s.sync();
 }
 
+void QtSettingsStore::ChangeSettings(const std::string& app, const std::string& section, const Change& change) {
+    const QString lockName = ChangeLockFile(configFolder_, Q(app));
+    QDir().mkpath(AppFolder(configFolder_, Q(app)));
+    TakeOverDeadLock(lockName);
+    // A lock a live copy holds is waited for (it changes the store for milliseconds); one that
+    // names an ended process is taken over. Where no lock can be made at all (a folder that
+    // cannot be written), the change goes on without it, as a lone copy's would: its write then
+    // fails or succeeds as any other.
+    QLockFile lock(lockName);
+    lock.lock();
+    SaveSettings(app, section, change(*this));
+}
+
 void QtSettingsStore::DeleteSetting(const std::string& app, const std::string& section,
                                     const std::string& key) {
     TakeOverDeadLock(IniFile(configFolder_, Q(app)) + ".lock");
@@ -161,7 +180,7 @@ int RemoveStaleSettingsFiles(const QString& configFolder) {
     // left, as every write does. The temporary files that a killed write leaves beside the INI
     // file ("<name>.ini.XXXXXX") stay: nothing tells them from a user's file of the same name
     // form, and they are harmless.
-    return TakeOverDeadLock(IniFile(configFolder, app) + ".lock");
+    return TakeOverDeadLock(IniFile(configFolder, app) + ".lock") + TakeOverDeadLock(ChangeLockFile(configFolder, app));
 }
 
 bool CarryOverSettings(const QString& configFolder) {

@@ -28,6 +28,9 @@ public:
                      const std::string& value) override;
     // One QSettings write of the whole INI file, through a temporary file renamed over it.
     void SaveSettings(const std::string& app, const std::string& section, const Values& values) override;
+    // Under a lock of its own beside the INI file ("<name>.ini.change.lock"), which every
+    // running copy takes for such a change; QSettings' own lock covers its write alone.
+    void ChangeSettings(const std::string& app, const std::string& section, const Change& change) override;
     void DeleteSetting(const std::string& app, const std::string& section,
                        const std::string& key = {}) override;
 
@@ -39,13 +42,14 @@ private:
 // configuration folder): its INI file and the user's setup file.
 QString SettingsFolder(const QString& configFolder = {});
 
-// Takes over the lock of the program's store (kSettingsApp) in `configFolder` (empty: the
-// user's configuration folder) that a write stopped part way (a kill, a power cut) left naming
-// no process, and lets it go, so that the next write is not held back. It touches no other
+// Takes over the locks of the program's store (kSettingsApp) in `configFolder` (empty: the
+// user's configuration folder), QSettings' and the one a change of the list takes, that a write
+// stopped part way (a kill, a power cut) left naming no process or a process that has ended,
+// and lets them go, so that the next write is not held back. It touches no other
 // file: the temporary files "<name>.ini.XXXXXX" that QSettings writes beside the INI file and
 // renames over it stay where a stopped write left them, since nothing tells them from a user's
 // file named alike. A lock that a running copy of the program holds (it writes) is left alone.
-// Returns how many files it removed (the stale lock: 0 or 1).
+// Returns how many locks naming no process it removed (0 to 2).
 int RemoveStaleSettingsFiles(const QString& configFolder = {});
 
 // Carries over what other versions kept elsewhere, so that nothing saved with them is lost:

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "common/hand_member.h"
+#include "common/mirror_image.h"
 #include "common/program_fixture.h"
 #include "design/ccontrol.h"
 #include "design/profile_family.h"
@@ -434,6 +435,50 @@ TEST(MirrorImage, AZeroCrossingAtADiagramPointRelievesBothImagesAlike) {
     EXPECT_TRUE(mirrored->analysis.GFavourableTried);
     EXPECT_EQ(velkonabas::GoverningExpressionText(*given), velkonabas::GoverningExpressionText(*mirrored));
     ExpectSameResults(*given, *mirrored, true);
+}
+
+// The end section between a force standing on a support and that support carries the support's
+// reaction, whichever end it is. A stiffened plate with a welded angle, 50 m fixed at both
+// ends, under the Swedish annex's Eq 6.10 (KFI 0.83: gamma_G = 1.1205, gamma_Q = 1.245):
+// Q1 5.35172 kN/m upward at x = 0 falling to 0 at 25 m, and G 121.728 kN downward on one
+// support. These two files are not each other's mirror image: the partial load stays at the
+// end x = 0. By hand, fixed-fixed, the load w(a) = 5.35172 (1 - a/25) on 0..25 m holds the
+// member down at both ends (integrals of w(a) b^2 (3a + b)/L^3 and w(a) a^2 (a + 3b)/L^3):
+// 60.207 kN at x = 0 and 6.690 kN at x = L; end moments (w a b^2/L^2, w a^2 b/L^2) 320.546
+// and 97.557 kNm. Factored: 74.96 and 8.33 kN, 399.08 and 121.46 kNm; the force 136.40 kN.
+//  Force at x = 0: the support takes 136.40 - 74.96 = 61.44 kN, the member its own 74.96 kN,
+//   which governs the shear line: 74.9/138.4.
+//  Force at x = L: the support takes 136.40 - 8.33 = 128.07 kN, above Vpl,z,Rd = 92.16 kN,
+//   where 121.46 kNm stands: 6.2.8 leaves no bending resistance, and the calculation ends
+//   in that label.
+// Each file's true mirror image (the partial load at x = L too) gives its result.
+TEST(MirrorImage, AForceOnASupportOfAStiffenedPlateIsInThatSupportsReactionAtEitherEnd) {
+    testing::Program program;
+    constexpr double kForce = 1.1205 * 121.728;
+    const auto supportSide = [](const Model& m, float xl) {
+        const AnalysisResults& a = m.analysis;
+        for (int k = 0; k <= a.LastStation; ++k)
+            if (a.StationXL[k] == xl && a.StationSide[k] == (xl == 0 ? -1 : 1)) return static_cast<double>(std::fabs(a.VzEdSt[k]));
+        return -1.0;
+    };
+    const auto atStart = Opened(program, "plate-welded-angle-support-force-at-x0.qdx");
+    const auto atEnd = Opened(program, "plate-welded-angle-support-force-at-xL.qdx");
+    for (const Model* m : {atStart.get(), atEnd.get()}) {
+        auto mirrored = std::make_unique<Model>(testing::MirrorImage(*m));
+        CControl::Calculate(*mirrored);
+        ExpectSameResults(*m, *mirrored, true);
+        EXPECT_EQ(m->display->velkona.ErrorText, mirrored->display->velkona.ErrorText);
+    }
+    ASSERT_FALSE(atStart->display->velkona.ErrorVisible) << atStart->display->velkona.ErrorText;
+    EXPECT_NEAR(supportSide(*atStart, 0), kForce - 1.245 * 60.207, 0.05);
+    const ResultLine* shear = ShearLine(*atStart);
+    ASSERT_NE(shear, nullptr);
+    EXPECT_EQ((*shear)[2], "74.9/138.4 = ");
+    EXPECT_TRUE(atEnd->display->velkona.ErrorVisible);
+    EXPECT_NE(atEnd->display->velkona.ErrorText.find("MV,y,Rd is zero, Vz,Ed at Vpl,z,Rd or above"), std::string::npos)
+        << atEnd->display->velkona.ErrorText;
+    EXPECT_NEAR(supportSide(*atEnd, 1), kForce - 1.245 * 6.690, 0.05);
+    EXPECT_GT(supportSide(*atEnd, 1), atEnd->design.VplzRd);
 }
 
 }  // namespace

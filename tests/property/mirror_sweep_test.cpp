@@ -1,10 +1,8 @@
 // A member and its mirror image: a seeded sweep of random members of every section type on
 // the supports that are their own mirror image (pinned at both ends, fixed at both ends, the
 // same spring at both ends), with random loads in both planes, forces and moments on the
-// supports among them. The mirror image has every load at L - x (a partial load's ends and
-// intensities exchanged, a point moment reversed, since the moment it adds from left to right
-// is then passed from right to left) and the calculation points at L - x, some of them at
-// point loads. Both must calculate
+// supports among them. The mirror image (testing::MirrorImage) has every load and calculation
+// point at L - x, some of the points at point loads. Both must calculate
 // alike, to the same utilisations, moment-shape factors and critical moment, and neither
 // shows a line with a negative utilisation. A second sweep puts most point loads on diagram
 // points (x = j L/50, the automatic stations among them), many of them moments, and the
@@ -15,11 +13,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "common/mirror_image.h"
 #include "common/result_lines.h"
 #include "design/ccontrol.h"
 #include "design/profile_family.h"
@@ -40,6 +40,7 @@ using testing::Random;
 constexpr std::uint32_t kSeed = 20261214;
 constexpr int kPerFamily = 300;
 constexpr int kPerFamilyOnPoints = 200;
+constexpr int kPerFamilySupportForce = 40;
 
 // The mirror image of a partial load has its ends at L - x rounded to 32 bits, each moved by
 // up to half a unit in the last place of L (0.5 um at 12 m): a load a few tenths of a
@@ -150,27 +151,9 @@ void OnDiagramPoints(Model& m, Random& r) {
             if (l.PointLoad[q] != 0 && r.Chance(0.3)) m.member.CalcPointX[i] = l.PointLoadX[q];
 }
 
-Model Mirrored(const Model& m) {
-    Model u = m;
-    const float L = u.member.MemberLength;
-    Loads& l = u.loads;
-    for (int i = 1; i <= 3; ++i) {
-        l.PartialLoadX1[i] = L - m.loads.PartialLoadX2[i];
-        l.PartialLoadX2[i] = L - m.loads.PartialLoadX1[i];
-        l.PartialLoadQ1[i] = m.loads.PartialLoadQ2[i];
-        l.PartialLoadQ2[i] = m.loads.PartialLoadQ1[i];
-    }
-    for (int i = 1; i <= 8; ++i) {
-        l.PointLoadX[i] = L - l.PointLoadX[i];  // a row of value 0 places its stations too
-        if (l.PointLoadIsMoment[i] != 0) l.PointLoad[i] = -l.PointLoad[i];
-    }
-    for (int i = 1; i <= 3; ++i) u.member.CalcPointX[i] = L - u.member.CalcPointX[i];
-    return u;
-}
-
 ::testing::AssertionResult Same(const char* what, double a, double b, double tol, double absolute = 1e-6) {
     if (std::fabs(a - b) <= tol * std::max(std::fabs(a), std::fabs(b)) + absolute) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << what << ": " << a << " as given, " << b << " mirrored";
+    return ::testing::AssertionFailure() << what << ": " << a << " as given, " << b << " in the other";
 }
 
 // The largest moment of a plane of either image, by its extremes.
@@ -195,7 +178,7 @@ void SweepMirrorImages(std::uint32_t seed, int perFamily, bool onPoints) {
             *given = *start;
             RandomMirrorableMember(*given, code, r);
             if (onPoints) OnDiagramPoints(*given, points);
-            auto mirrored = std::make_unique<Model>(Mirrored(*given));
+            auto mirrored = std::make_unique<Model>(testing::MirrorImage(*given));
             CControl::Calculate(*given);
             CControl::Calculate(*mirrored);
             const std::string what = "profile type " + std::to_string(code) + ", project " + std::to_string(k);
@@ -255,6 +238,71 @@ void SweepMirrorImages(std::uint32_t seed, int perFamily, bool onPoints) {
 TEST(MirrorSweep, AMemberAndItsMirrorImageGetTheSameChecks) { SweepMirrorImages(kSeed, testing::SweepSize(kPerFamily), false); }
 
 TEST(MirrorSweep, PointLoadsOnDiagramPointsGetTheSameChecks) { SweepMirrorImages(kSeed, testing::SweepSize(kPerFamilyOnPoints), true); }
+
+// One member of every section type at a time, `perFamily` of each, on a support that is its own
+// mirror image, with random loads but for one force in one plane of up to half the shear
+// resistance of the section in that plane, standing on the support at x = 0; and its mirror
+// image, the force on the support at x = L. The force goes into its support: the member beside
+// it is the member without it, and the end section between the force and the support carries
+// the support's reaction, the member's end shear and the force. So the section utilisation
+// with the force is never below that without it, and mostly above; and the mirror images
+// check alike, to the same section and member utilisations, in every family.
+void SweepForcesOnSupports(std::uint32_t seed, int perFamily) {
+    CControl::ScopedSteps scoped(testing::ProgramSteps());
+    const std::unique_ptr<Model> start = testing::StartingProject();
+    ASSERT_NE(start, nullptr);
+    Random r(seed);
+    int projects = 0, compared = 0;
+    std::map<int16_t, int> raised;  // by section type: members whose end section the force governs
+    auto given = std::make_unique<Model>(*start);
+    for (int k = 0; k < perFamily; ++k) {
+        for (const int16_t code : Families().Codes()) {
+            *given = *start;
+            RandomMirrorableMember(*given, code, r);
+            // The automatic stations: a calculation point stands at a support only by chance.
+            given->member.CalcPointsOn = 0;
+            Loads& l = given->loads;
+            l.PointLoad = {};
+            const int16_t dir = static_cast<int16_t>(r.Int(0, 1));
+            CControl::Calculate(*given);
+            const double vpl = dir != 0 ? given->design.VplzRd : given->design.VplyRd;
+            l.PointLoad[1] = (r.Chance(0.5) ? -1.0f : 1.0f) * static_cast<float>(vpl > 0 ? r.Real(0.1, 0.5) * vpl : r.Real(10, 60));
+            l.PointLoadX[1] = 0;
+            l.PointLoadIsMoment[1] = 0;
+            l.PointLoadCase[1] = static_cast<int16_t>(r.Int(0, 2));
+            l.PointLoadDir[1] = dir;
+            l.PointLoadChecked[1] = true;
+            auto mirrored = std::make_unique<Model>(testing::MirrorImage(*given));
+            auto without = std::make_unique<Model>(*given);
+            without->loads.PointLoad[1] = 0;
+            for (Model* m : {given.get(), mirrored.get(), without.get()}) CControl::Calculate(*m);
+            const std::string what = "profile type " + std::to_string(code) + ", support case " +
+                                     std::to_string(given->member.SupportCase) + ", " + (dir != 0 ? "z" : "y") +
+                                     " plane, project " + std::to_string(k);
+            const bool failed = given->display->velkona.ErrorVisible;
+            ++projects;
+            ASSERT_EQ(failed, mirrored->display->velkona.ErrorVisible)
+                << what << ": " << given->display->velkona.ErrorText << mirrored->display->velkona.ErrorText;
+            if (failed) continue;
+            ++compared;
+            EXPECT_TRUE(Same("section utilisation", given->checks.SectionIRMax, mirrored->checks.SectionIRMax, 1e-3)) << what;
+            EXPECT_TRUE(Same("member utilisation", given->checks.MemberIRMax, mirrored->checks.MemberIRMax, 1e-3)) << what;
+            if (without->display->velkona.ErrorVisible) continue;
+            EXPECT_GE(given->checks.SectionIRMax, without->checks.SectionIRMax * (1 - 1e-6)) << what;
+            raised[code] += given->checks.SectionIRMax > without->checks.SectionIRMax * (1 + 1e-6);
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+    EXPECT_GT(compared, projects / 2) << compared << " of " << projects << " calculated";
+    // In every family the force governs the section now and then; but the T section's, which
+    // carries axial force only (its loads across the member are left out, with a red line).
+    for (const int16_t code : Families().Codes())
+        if (code != kTee) EXPECT_GT(raised[code], 0) << "profile type " << code;
+}
+
+TEST(MirrorSweep, AForceOnEitherSupportIsInTheEndSectionOfEveryFamily) {
+    SweepForcesOnSupports(kSeed + 2, testing::SweepSize(kPerFamilySupportForce));
+}
 
 }  // namespace
 }  // namespace velkona

@@ -1,0 +1,139 @@
+// The uniform-moment slenderness of the Annex A interaction as lateral-torsional buckling reads
+// uniform moment: the same length with the same ends is one buckling problem, with one Mcr.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "common/program_fixture.h"
+#include "design/ccontrol.h"
+#include "design/design_data.h"
+#include "model/display/display.h"
+#include "model/model.h"
+
+using namespace velkona;
+using velkona::testing::OpenedDesignData;
+using velkona::testing::Program;
+
+namespace {
+
+constexpr int16_t kIPE = 4, kRowIPE300 = 10, kS235 = 0;
+
+// Equal end moments about y (kNm, sagging positive) and about z, with the axial force NEd (kN),
+// on a pinned member checked by Annex A with the lateral-torsional buckling factor k and n
+// lateral restraints.
+void UniformMoment(Model& m, float nEd, float my, float mz, float k, int16_t n) {
+    m.member.SupportCase = 0;
+    m.member.LtbCheckOn = 1;
+    m.member.LtbLengthFactor = k;
+    m.member.LateralRestraintCount = n;
+    m.comb.InteractionMethod = 1;
+    m.loads.LoadInputMode = 0;
+    m.loads.EndForceN = nEd;
+    m.loads.EndMy[1] = m.loads.EndMy[2] = my;
+    m.loads.EndMz[1] = m.loads.EndMz[2] = mz;
+}
+
+void Calculate(Model& m) {
+    CControl::Calculate(m);
+    ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.display->velkona.ErrorText;
+}
+
+}  // namespace
+
+// IPE 300, S235, 8 m pinned, Lz = 4 m (kz = 0.5), both ends held against lateral bending and
+// warping (kLT = 0.5), My = 50 kNm and Mz = 12 kNm uniform, no axial force; lateral-torsional
+// buckling by the general case (6.3.2.2, curve a). By hand from the catalogue values
+// (A 5381 mm2, Iy 8356E+4, Iz 603.8E+4, It 20.12E+4 mm4, Iw 125.9E+9 mm6, Wel,y 557.1E+3,
+// Wpl,y 628.4E+3, Wel,z 80.5E+3, Wpl,z 125.2E+3 mm3), E 210000, G = E/2.6:
+//   Mcr0 = pi^2 E Iz/4000^2 sqrt(Iw/Iz + 4000^2 G It/(pi^2 E Iz)) = 159.58 kNm (C1 = 1), the
+//   Mcr of the lateral-torsional buckling line too; lambda_0 = lambda_LT = sqrt(147.674/159.583)
+//   = 0.9620; Phi = 1.0426, chi_LT = 0.6921; Ncr,z = 782.2 kN, lambda_z = 1.2715;
+//   aLT = 1 - It/Iy = 0.99759; wy = 1.1280, wz = 1.5 (capped); Cmy = Cmz = CmLT = 1 (no axial
+//   force: eps_y unbounded, and CmLT = aLT below 1);
+//   My/(chi_LT Mpl,y,Rd) = 50/(0.6921 x 147.674) = 0.4892, Mz/Mpl,z,Rd = 12/29.422 = 0.4079;
+//   bLT = 0.5 aLT lambda_0^2 0.4892 x 0.4079 = 0.09210, Cyy = 1 - 0.128 bLT = 0.98821;
+//   cLT = 10 aLT lambda_0^2/(5 + lambda_z^4) x 0.4892 = 0.59319, Cyz = 1 - 0.5 cLT = 0.70340;
+//   dLT = 2 aLT lambda_0/(0.1 + lambda_z^4) x 0.4892 x 0.4079 = 0.14112, Czy = 0.98194;
+//   kyy = 1/Cyy = 1.01193, kyz = 0.6 sqrt(wz/wy)/Cyz = 0.98365, kzy = 0.6 sqrt(wy/wz)/Czy
+//   = 0.52987, kzz = 1;
+//   6.61: 1.01193 x 0.4892 + 0.98365 x 0.4079 = 0.8963; 6.62: 0.52987 x 0.4892 + 0.4079 = 0.6671.
+// With the end-moment table's C1 = 1.05 at k = 0.5, Mcr0 was 167.56 kNm, lambda_0 0.9388 and
+// 6.61 0.8881 (kyz 0.96429), on the unsafe side. The section's constants are the table's, the
+// catalogue's to their digits: 0.1 % on the values, 0.2 % on the interaction.
+TEST(UniformMomentAnnexA, HeldEndsSlendernessEntersTheMemberLines) {
+    Program program;
+    auto m = program.NewProject();
+    m->profile.ProfileType = kIPE;
+    m->profile.RowIPE = kRowIPE300;
+    m->material.SteelGrade = kS235;
+    m->member.MemberLength = 8;
+    m->member.BucklingFactorY = 1.0f;
+    m->member.BucklingFactorZ = 0.5f;
+    m->member.LtbMethod = 2;
+    m->member.LoadLevel = 2;
+    UniformMoment(*m, 0, 50, 12, 0.5f, 0);
+    Calculate(*m);
+    ASSERT_EQ(m->comb.GammaM1, 1.0);
+    const DesignValues& d = m->design;
+    EXPECT_NEAR(d.Mcr0 / 1e6, 159.583, 1e-3 * 159.583);
+    EXPECT_NEAR(d.Mcr / 1e6, 159.583, 1e-3 * 159.583);
+    EXPECT_NEAR(d.LambdaLT0Used, 0.9620, 1e-3 * 0.9620);
+    EXPECT_NEAR(d.ChiLTmod, 0.6921, 1e-3 * 0.6921);
+    EXPECT_NEAR(d.Cyz, 0.70340, 2e-3 * 0.70340);
+    EXPECT_NEAR(d.Kyy, 1.01193, 2e-3 * 1.01193);
+    EXPECT_NEAR(d.Kyz, 0.98365, 2e-3 * 0.98365);
+    EXPECT_NEAR(d.Kzy, 0.52987, 2e-3 * 0.52987);
+    const CheckResults& c = m->checks;
+    EXPECT_NEAR(c.BucklingYIR, 0.8963, 2e-3 * 0.8963);
+    EXPECT_NEAR(c.BucklingZIR, 0.6671, 2e-3 * 0.6671);
+    EXPECT_EQ(c.BucklingYText[1], "IR = kyy*My,Ed/(xLT*My,Rd)  + kyz*Mz,Ed/Mz,Rd ");
+    EXPECT_EQ(c.BucklingYText[3], "0.90");
+}
+
+// Mcr0 is the Mcr that the lateral-torsional buckling line reads for the same uniform moment,
+// over the same length between restraints, for every family that takes it and every factor:
+// both ends held (k = 0.5), factors just above it that the held ends' solution caps, the
+// table's line up to forks and beyond; sagging and hogging for the single-symmetric I, whose
+// Wagner term follows the compressed flange. Energy solutions to their proven 1e-6.
+TEST(UniformMomentAnnexA, Mcr0IsTheMcrOfTheLateralTorsionalBucklingLine) {
+    const Program program;
+    // Annex A runs under an axial force or under moments about both axes. The I sections take
+    // a small Mz: an axial force moves the single-symmetric I's effective centroid, and the
+    // shift moment that makes takes C1 = 1 for lateral-torsional buckling whatever the ends (a
+    // rule of its own). The flat bar carries no moment about z and takes a small axial force.
+    struct Member {
+        const char* file;  // empty: a new project's IPE 300
+        float nEd, my, mz;
+    } members[] = {
+        {"", 0, 40, 0.1f},
+        {"mono-held-k05-kbound-fixed-fixed-12m.qdx", 0, 40, 0.1f},
+        {"mono-held-k05-kbound-fixed-fixed-12m.qdx", 0, -40, 0.1f},
+        {"ltb-typed-k-beyond-forks-upe.qdx", 0, 10, 0.1f},
+        {"ltb-k-below-1-flatbar-k07.qdx", 1, 1, 0},
+    };
+    const float factors[] = {0.5f, 0.51f, 0.6f, 0.7f, 1.0f, 2.0f};
+    const int16_t restraints[] = {0, 2};
+    constexpr double kSameMcr = 1e-5;
+    for (const Member& member : members) {
+        std::unique_ptr<Model> base;
+        if (*member.file) {
+            base = OpenedDesignData(program, member.file);
+        } else {
+            base = program.NewProject();
+            base->profile.ProfileType = kIPE;
+            base->profile.RowIPE = kRowIPE300;
+        }
+        for (const float k : factors)
+            for (const int16_t n : restraints) {
+                SCOPED_TRACE(std::string(member.file) + " My " + std::to_string(member.my) + " k " +
+                             std::to_string(k) + " n " + std::to_string(n));
+                Model m = *base;
+                UniformMoment(m, member.nEd, member.my, member.mz, k, n);
+                Calculate(m);
+                ASSERT_GT(m.design.Mcr, 0);
+                EXPECT_NEAR(m.design.Mcr0 / m.design.Mcr, 1, kSameMcr);
+            }
+    }
+}

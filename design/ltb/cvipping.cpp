@@ -865,6 +865,46 @@ std::string SignReadingLine(const Model& m) {
     return "Mcr = " + mcrText + " kNm x " + momentText + "/" + peakText + " = " + result + " kNm: " + basis;
 }
 
+// Whether transverse loads enter the energy solution of the governing stretch: end moments
+// alone put none on the member.
+bool LoadsEnter(const Model& m) {
+    const DesignValues& d = m.design;
+    return LtbTakesLoadShape(m.loads, m.member) && (d.LoadSense != 0 || d.LoadBothWays != 0);
+}
+
+// The moment factors that enter the closed form with the load level: C1 always; C2 where a
+// load acts at a height off the shear centre (the whole member's closed form only: the
+// segments' has no load-level term; loads of both directions off a cantilever take none);
+// C3 with the zj of the single-symmetric section's compressed flange.
+std::string ClosedFormFactors(const Model& m) {
+    const DesignValues& d = m.design;
+    const bool bothWaysCantilever = d.LoadBothWays != 0 && m.member.SupportCase == 4;
+    const bool c2 = WholeMemberPath(m) && d.Zg != 0 && (d.LoadSense != 0 || bothWaysCantilever);
+    const double zj = m.analysis.MyEdGov > 0 ? m.props.ZjTop : m.props.ZjBot;
+    const bool c3 = TypeRules(m.profile.ProfileType).mcr == McrRule::MonoSymmetricI && zj != 0;
+    if (c2 && c3) return "C1, C2 and C3";
+    if (c2) return "C1 and C2";
+    if (c3) return "C1 and C3";
+    return "C1";
+}
+
+// The energy solution that bounds Mcr, named with what enters it: the ends held where k is
+// below 1, the loads at their level where there are any, the Wagner term of the
+// single-symmetric section.
+std::string EnergySolutionName(const Model& m) {
+    std::string name = std::string("the energy solution of the ") +
+                       (m.design.LateralRestraintCountUsed > 0 ? "segment" : "member");
+    const bool held = m.member.LtbLengthFactor < 1;
+    if (held) name += " with both ends held against lateral bending and warping";
+    const bool loads = LoadsEnter(m), wagner = TypeRules(m.profile.ProfileType).mcr == McrRule::MonoSymmetricI;
+    if (!loads && !wagner) return name;
+    name += held ? ", with " : " with ";
+    if (loads) name += "its loads at their level";
+    if (loads && wagner) name += " and ";
+    if (wagner) name += "the Wagner term of the single-symmetric section";
+    return name;
+}
+
 }  // namespace
 
 std::vector<std::string> McrBasisLines(const Model& m) {
@@ -907,19 +947,12 @@ std::vector<std::string> McrBasisLines(const Model& m) {
                         vb::Format(d.McrClosedForm / 1e6, "0.0") + " kNm that the factors for k = " +
                         vb::Format(m.member.LtbLengthFactor, "0.00") + " give");
     if (d.McrEnergyMember == McrRoute::EnergyBound && d.McrClosedForm > 0) {
-        const bool mono = rule == McrRule::MonoSymmetricI;
-        const char* route =
+        const std::string route =
             d.McrCapRoute == McrRoute::LevelRatio || d.McrCapRoute == McrRoute::HeldEndsLevelRatio
                 ? "of the closed form at the shear centre times the load level's ratio of energy solutions"
             : d.McrCapRoute == McrRoute::RaiseNotCounted ? "of the closed form at the shear centre (a raise by the load level not counted)"
-            : mono               ? "of the closed form with C1 and C3"
-                                 : "of the closed form with C1 and C2";
-        lines.push_back("Mcr = " + vb::Format(mcrPeak / 1e6, "0.0") + " kNm: the energy solution of the " +
-                        (d.LateralRestraintCountUsed > 0 ? "segment" : "member") +
-                        (m.member.LtbLengthFactor < 1 ? " with both ends held against lateral bending and warping"
-                                                      : "") +
-                        " with its loads at their level" +
-                        (mono ? " and the Wagner term of the single-symmetric section" : "") + ", below the " +
+                                                         : "of the closed form with " + ClosedFormFactors(m);
+        lines.push_back("Mcr = " + vb::Format(mcrPeak / 1e6, "0.0") + " kNm: " + EnergySolutionName(m) + ", below the " +
                         vb::Format(d.McrClosedForm / 1e6, "0.0") + " kNm " + route);
     }
     if (d.McrEnergyMember == McrRoute::BetweenFactors && d.McrClosedForm > 0)
@@ -1005,7 +1038,7 @@ std::string LoadLevelEffectText(const Model& m) { return EffectText(LoadLevelEff
 std::string SegmentText(int g, int n) {
     const std::string parts = "L/" + std::to_string(n + 1);
     if (g == 0) return "0 - " + parts;
-    if (g == n) return std::to_string(n) + parts + " - " + " L";
+    if (g == n) return std::to_string(n) + parts + " - L";
     return std::to_string(g) + parts + " - " + std::to_string(g + 1) + parts;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "common/held_ends_member.h"
 #include "common/program_fixture.h"
 #include "design/ccontrol.h"
 #include "design/design_data.h"
@@ -14,25 +15,23 @@
 
 using namespace velkona;
 using velkona::testing::OpenedDesignData;
+using testutil::HeldEndsIpe300;
 using velkona::testing::Program;
+using testutil::UniformMoment;
 
 namespace {
 
-constexpr int16_t kIPE = 4, kRowIPE300 = 10, kS235 = 0;
+constexpr int16_t kRowIPE300 = 10;
 
-// Equal end moments about y (kNm, sagging positive) and about z, with the axial force NEd (kN),
-// on a pinned member checked by Annex A with the lateral-torsional buckling factor k and n
-// lateral restraints.
-void UniformMoment(Model& m, float nEd, float my, float mz, float k, int16_t n) {
-    m.member.SupportCase = 0;
-    m.member.LtbCheckOn = 1;
-    m.member.LtbLengthFactor = k;
-    m.member.LateralRestraintCount = n;
-    m.comb.InteractionMethod = 1;
-    m.loads.LoadInputMode = 0;
-    m.loads.EndForceN = nEd;
-    m.loads.EndMy[1] = m.loads.EndMy[2] = my;
-    m.loads.EndMz[1] = m.loads.EndMz[2] = mz;
+// The project file `file` of the design tests opened and calculated; empty: a new project's
+// IPE 300 over 8 m.
+std::unique_ptr<Model> Opened(const Program& program, const char* file) {
+    if (*file) return OpenedDesignData(program, file);
+    auto m = program.NewProject();
+    m->profile.ProfileType = kIPE;
+    m->profile.RowIPE = kRowIPE300;
+    m->member.MemberLength = 8;
+    return m;
 }
 
 void Calculate(Model& m) {
@@ -65,16 +64,9 @@ void Calculate(Model& m) {
 TEST(UniformMomentAnnexA, HeldEndsSlendernessEntersTheMemberLines) {
     Program program;
     auto m = program.NewProject();
-    m->profile.ProfileType = kIPE;
-    m->profile.RowIPE = kRowIPE300;
-    m->material.SteelGrade = kS235;
-    m->member.MemberLength = 8;
-    m->member.BucklingFactorY = 1.0f;
-    m->member.BucklingFactorZ = 0.5f;
-    m->member.LtbMethod = 2;
-    m->member.LoadLevel = 2;
-    UniformMoment(*m, 0, 50, 12, 0.5f, 0);
+    HeldEndsIpe300(*m, 0);
     Calculate(*m);
+    ASSERT_EQ(m->material.Fy, 235.0f);
     ASSERT_EQ(m->comb.GammaM1, 1.0);
     const DesignValues& d = m->design;
     EXPECT_NEAR(d.Mcr0 / 1e6, 159.583, 1e-3 * 159.583);
@@ -104,7 +96,7 @@ TEST(UniformMomentAnnexA, Mcr0IsTheMcrOfTheLateralTorsionalBucklingLine) {
     // shift moment that makes takes C1 = 1 for lateral-torsional buckling whatever the ends (a
     // rule of its own). The flat bar carries no moment about z and takes a small axial force.
     struct Member {
-        const char* file;  // empty: a new project's IPE 300
+        const char* file;  // empty: a new project's IPE 300 over 8 m
         float nEd, my, mz;
     } members[] = {
         {"", 0, 40, 0.1f},
@@ -114,17 +106,10 @@ TEST(UniformMomentAnnexA, Mcr0IsTheMcrOfTheLateralTorsionalBucklingLine) {
         {"ltb-k-below-1-flatbar-k07.qdx", 1, 1, 0},
     };
     const float factors[] = {0.5f, 0.51f, 0.6f, 0.7f, 1.0f, 2.0f};
-    const int16_t restraints[] = {0, 2};
+    const int16_t restraints[] = {0, 1, 2};
     constexpr double kSameMcr = 1e-5;
     for (const Member& member : members) {
-        std::unique_ptr<Model> base;
-        if (*member.file) {
-            base = OpenedDesignData(program, member.file);
-        } else {
-            base = program.NewProject();
-            base->profile.ProfileType = kIPE;
-            base->profile.RowIPE = kRowIPE300;
-        }
+        const std::unique_ptr<Model> base = Opened(program, member.file);
         for (const float k : factors)
             for (const int16_t n : restraints) {
                 SCOPED_TRACE(std::string(member.file) + " My " + std::to_string(member.my) + " k " +
@@ -135,5 +120,44 @@ TEST(UniformMomentAnnexA, Mcr0IsTheMcrOfTheLateralTorsionalBucklingLine) {
                 ASSERT_GT(m.design.Mcr, 0);
                 EXPECT_NEAR(m.design.Mcr0 / m.design.Mcr, 1, kSameMcr);
             }
+    }
+}
+
+// The lateral-torsional buckling window's line where the energy solution bounds Mcr names what
+// enters: the closed form it lies below has C2 only with a load at a height off the shear
+// centre and C3 only for the single-symmetric I; the energy solution has loads to place only
+// where the member carries any. IPE 300, 8 m, k = 0.5, uniform moment: 159.58 kNm by hand
+// (C1 = 1 over 4 m) below 1.05 x 159.58 = 167.56 kNm.
+TEST(UniformMomentAnnexA, HeldEndsLineNamesWhatEnters) {
+    const Program program;
+    const std::string held =
+        "the energy solution of the member with both ends held against lateral bending and warping";
+    struct Case {
+        const char* file;  // empty: a new project's IPE 300 under uniform moment
+        bool uniform;      // the member's own loads replaced by equal end moments
+        std::string line;  // the line with its values left out as X
+    } cases[] = {
+        {"", true, "Mcr = 159.6 kNm: " + held + ", below the 167.6 kNm of the closed form with C1"},
+        {"mono-held-k05-kbound-fixed-fixed-12m.qdx", true,
+         "Mcr = X kNm: " + held + ", with the Wagner term of the single-symmetric section, below the X kNm of the "
+         "closed form with C1 and C3"},
+        {"ipe-row10-k05-pinned-udl-bottom-flange-passes-at-099-fails-with-held-ends-mcr.qdx", false,
+         "Mcr = X kNm: " + held + ", with its loads at their level, below the X kNm of the closed form with C1 and C2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::unique_ptr<Model> m = Opened(program, c.file);
+        if (c.uniform) {
+            UniformMoment(*m, 0, 50, 0, 0.5f, 0);
+            Calculate(*m);
+        }
+        std::string line = m->display->vipping.mcrbasis;
+        if (*c.file)
+            for (std::size_t at = 0; (at = line.find(" kNm", at)) != std::string::npos; at += 4) {
+                const std::size_t from = line.find_last_of(' ', at - 1) + 1;
+                line.replace(from, at - from, "X");
+                at = from + 1;
+            }
+        EXPECT_EQ(line, c.line);
     }
 }

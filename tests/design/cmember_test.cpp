@@ -136,13 +136,25 @@ TEST(MemberCheck, ExceededLimitReadsGreaterThanInRed) {
     EXPECT_EQ(m.checks.BucklingYColor, 4);
 }
 
-TEST(MemberCheck, SegmentTextNamesTheGoverningSegment) {
+// The lateral-torsional buckling line's verdict and clause of the IPE 450 over 3.4 m with a
+// restraint at mid-span: two equal segments under constant moment, the later one governs a tie.
+static std::string OneRestraintClause() {
     Model m = Ipe450(127, 356);
     m.member.MemberLength = 3.4f;
     m.design.LateralRestraintCountUsed = 1;
     isection::BucklingCheck(m);
-    // Two equal segments under constant moment: the later one governs a tie.
-    EXPECT_EQ(m.checks.BucklingLtText[4], " < 1.0 (1L/2 -  L;  (Ch 6.3.2))");
+    return m.checks.BucklingLtText[4];
+}
+
+TEST(MemberCheck, SegmentTextNamesTheGoverningSegment) {
+    EXPECT_EQ(OneRestraintClause(), " < 1.0 (1L/2 - L;  (Ch 6.3.2))");
+}
+
+// The segment and the clause in one bracket with single blanks. The clause is joined to the
+// segment where the member lines are written (the member check and the stiffened plates'
+// check), which still open a second bracket inside the first: enabled when those are mended.
+TEST(MemberCheck, DISABLED_SegmentClauseTakesOneBracket) {
+    EXPECT_EQ(OneRestraintClause(), " < 1.0 (1L/2 - L; Ch 6.3.2)");
 }
 
 TEST(MemberCheck, WithoutLtbCheckTheInteractionUsesTheFullMomentResistance) {

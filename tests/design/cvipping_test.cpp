@@ -481,8 +481,8 @@ TEST(CVippingSegments, ThreeRestraintsCutTheDiagramAtTheQuarters) {
     EXPECT_GE(m.design.Mcr, c1 * UniformMcr(m, 750) * (1 - kTableAgainstEnergy));
     // Segment 1 runs from 12.5 to 25.
     EXPECT_NEAR(m.design.SegmentC1[1], cv::EndMomentTable(12.5 / 25, 0, 1).C1, 1e-9);
-    EXPECT_EQ(m.design.LtbSegmentText[3], "3L/4 -  L");
-    EXPECT_EQ(m.display->vipping.beampart, "(3L/4 -  L)");
+    EXPECT_EQ(m.design.LtbSegmentText[3], "3L/4 - L");
+    EXPECT_EQ(m.display->vipping.beampart, "(3L/4 - L)");
     EXPECT_TRUE(m.display->vipping.beampartVisible);
     EXPECT_EQ(m.display->vipping.ic2, "N/A");
 }
@@ -510,7 +510,7 @@ TEST(CVippingSegments, TiesGoToTheLaterSegment) {
     SetDiagram(m, [](double x) { return std::fabs(x - 0.5) * 50; }, 1);
     cv::CalcLtb(m);
     EXPECT_EQ(m.member.LtbGoverningIndex, 1);
-    EXPECT_EQ(m.design.LtbSegmentText[1], "1L/2 -  L");
+    EXPECT_EQ(m.design.LtbSegmentText[1], "1L/2 - L");
 
     SetDiagram(m, [](double) { return 0.0; }, 1);  // no moment: the last segment governs
     m.design.LateralRestraintCountUsed = 2;
@@ -588,7 +588,7 @@ TEST(CVippingTexts, ResistanceTextOnBothPaths) {
     EXPECT_EQ(m.display->vipping.ombrd, " 123.5 kNm");
     EXPECT_EQ(m.display->vipping.beampart, " (0 - L/4)");
     EXPECT_EQ(cv::SegmentText(1, 2), "1L/3 - 2L/3");
-    EXPECT_EQ(cv::SegmentText(2, 2), "2L/3 -  L");
+    EXPECT_EQ(cv::SegmentText(2, 2), "2L/3 - L");
 }
 
 // ---- Load level by the direction of the load --------------------------------------------------

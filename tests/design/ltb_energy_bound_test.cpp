@@ -203,7 +203,9 @@ TEST(LtbEnergyBound, TheMcrLinesNameWhatEachReadingUses) {
     const std::vector<std::string> lines = CVipping::McrBasisLines(*m);
     ASSERT_FALSE(lines.empty());
     std::smatch values;
-    const std::regex member(R"(^Mcr = ([0-9.]+) kNm: the energy solution of the member with its loads at their level.*$)");
+    // End moments alone: no loads enter the solution, the Wagner term and C3 do.
+    const std::regex member(R"(^Mcr = ([0-9.]+) kNm: the energy solution of the member with the Wagner term of the )"
+                            R"(single-symmetric section, below the [0-9.]+ kNm of the closed form with C1 and C3$)");
     ASSERT_TRUE(std::regex_match(lines.back(), values, member)) << lines.back();
     const double shown = std::stod(values[1]);
     EXPECT_NEAR(shown, kElements, kMesh * kElements + 0.05) << lines.back();

@@ -32,6 +32,7 @@
 #include "platform/help_viewer.h"
 #include "platform/messages.h"
 #include "platform/print_dialog.h"
+#include "common/held_ends_member.h"
 #include "one_restraint_beam.h"
 #include "program_window_fixture.h"
 #include "ui/main/print_results.h"
@@ -207,6 +208,44 @@ TEST_F(PrintSheetsTest, Eq610abBeamWithOneRestraint) {
     EXPECT_TRUE(lines.contains(QRegularExpression("C1,eff +=  *1\\.1975"))) << lines.toStdString();
     expectResultLines(sheet);
     EXPECT_GT(Paths("sheet_ipe300_eq610ab"), 100);
+}
+
+// IPE 300, S235, 8 m, both ends held (k = 0.5), My 50 and Mz 12 kNm uniform, Annex A: the
+// sheet's Mcr line names the closed form with C1 alone, and More Results shows Mcr0 and
+// lambda_0 of uniform moment with both ends held, by hand 159.58 kNm (C1 = 1 over 4 m; 167.56
+// with 1.05) and sqrt(147.674/159.583) = 0.962; Eq 6.61 by hand 0.8963, shown 0.90 (the
+// acceptance test's member). With a restraint at mid-span the segment's 505.0 kNm is the
+// energy solution over 2 m (504.92 by hand, its mesh 1.3E-4 above).
+TEST_F(PrintSheetsTest, HeldEndsUniformMomentNamesWhatEnters) {
+    session->change([](Model& mm) { testutil::HeldEndsIpe300(mm, 0); });
+    screen(w.get(), "main_window_held_ends_uniform_moment");
+    const QString sheet = print("mnuprint2", "sheet_ipe300_held_ends_uniform_moment");
+    EXPECT_TRUE(sheet.contains("Mcr = 159.6 kNm: the energy solution of the member with both ends held against lateral "
+                               "bending and warping, below the 167.6 kNm of the closed form with C1"))
+        << sheet.toStdString();
+    EXPECT_FALSE(sheet.contains("C1 and C2"));
+    EXPECT_FALSE(sheet.contains("loads at their level"));
+    EXPECT_TRUE(sheet.contains(QRegularExpression("kyz\\*Mz,Ed/Mz,Rd = [^=]* = 0\\.90 < 1\\.0"))) << sheet.toStdString();
+    expectResultLines(sheet);
+
+    session->change([](Model& mm) { mm.member.LateralRestraintCount = 1; });
+    const QString segment = print("mnuprint2", "sheet_ipe300_held_ends_uniform_moment_segment");
+    EXPECT_TRUE(segment.contains("Governing segment: (1L/2 - L)")) << segment.toStdString();
+    EXPECT_TRUE(segment.contains("Mcr = 505.0 kNm: the energy solution of the segment with both ends held against "
+                                 "lateral bending and warping, below the 530.2 kNm of the closed form with C1"))
+        << segment.toStdString();
+    expectResultLines(segment);
+
+    session->change([](Model& mm) { mm.member.LateralRestraintCount = 0; });
+    QWidget* win = open("detailedresult");
+    ASSERT_NE(win, nullptr);
+    platform::Grid* g = win->findChild<platform::Grid*>("MSFlexGrid1");
+    ASSERT_NE(g, nullptr);
+    const auto [names, values] = GridColumns(*g);
+    ASSERT_GE(names.indexOf(" Mcr0"), 0) << names.join("|").toStdString();
+    EXPECT_NEAR(values[names.indexOf(" Mcr0")].toDouble(), 159.58, 0.02) << values[names.indexOf(" Mcr0")].toStdString();
+    EXPECT_NEAR(values[names.indexOf(" lamda0")].toDouble(), 0.962, 0.0005) << values[names.indexOf(" lamda0")].toStdString();
+    screen(win, "detailedresult_held_ends_uniform_moment");
 }
 
 // Modal analysis ticked on the main window, the mode-shape window never opened: the sheet

@@ -7,6 +7,7 @@
 
 #include "model/profile_type.h"
 #include "model/vbformat.h"
+#include "common/held_ends_member.h"
 #include "one_restraint_beam.h"
 #include "platform/controls.h"
 #include "platform/images.h"
@@ -69,12 +70,37 @@ TEST_F(VippingTest, ShowsTheFactorsAndResistanceOfTheCalculation) {
     EXPECT_FALSE(enabled(v, "ic2"));
     EXPECT_EQ(text(v, "ic1"), "1.324");
     EXPECT_TRUE(visible(v, "beampart"));
-    EXPECT_EQ(label(v, "beampart"), "(1L/2 -  L)");
+    EXPECT_EQ(label(v, "beampart"), "(1L/2 - L)");
 
     cbo->setListIndex(0);
     QTest::qWait(0);
     EXPECT_TRUE(visible(v, "Frame_loadlevel"));
     EXPECT_TRUE(visible(v, "framec"));
+}
+
+// IPE 300, 8 m, both ends held (k = 0.5), equal end moments: the window's Mcr line names what
+// enters, the closed form with C1 alone (no load, so neither C2 nor loads at a level), 1.05 x
+// the held ends' solution. By hand, C1 = 1: over 4 m 159.58 kNm (167.56 with 1.05); with a
+// restraint at mid-span, over 2 m 504.92 kNm (530.16), shown as the energy solution's 505.0
+// (its mesh 1.3E-4 above the exact value). The segment reads "(1L/2 - L)".
+TEST_F(VippingTest, HeldEndsUniformMomentNamesWhatEnters) {
+    session->change([](Model& mm) { testutil::HeldEndsIpe300(mm, 0); });
+    QWidget* v = openLtb();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(visible(v, "mcrbasis"));
+    EXPECT_EQ(label(v, "mcrbasis").toStdString(),
+              "Mcr = 159.6 kNm: the energy solution of the member with both ends held against lateral bending and "
+              "warping, below the 167.6 kNm of the closed form with C1");
+    screen(v, "vipping_held_ends_uniform_moment");
+
+    session->change([](Model& mm) { mm.member.LateralRestraintCount = 1; });
+    v = openLtb();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(label(v, "beampart"), "(1L/2 - L)");
+    EXPECT_EQ(label(v, "mcrbasis").toStdString(),
+              "Mcr = 505.0 kNm: the energy solution of the segment with both ends held against lateral bending and "
+              "warping, below the 530.2 kNm of the closed form with C1");
+    screen(v, "vipping_held_ends_uniform_moment_segment");
 }
 
 // IPE 300 over 6 m with one lateral restraint and the load on the top flange: the dialog says

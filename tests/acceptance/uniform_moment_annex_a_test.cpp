@@ -2,6 +2,8 @@
 // uniform moment: the same length with the same ends is one buckling problem, with one Mcr.
 #include <gtest/gtest.h>
 
+#include "design/ltb/cvipping.h"
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -88,7 +90,8 @@ TEST(UniformMomentAnnexA, HeldEndsSlendernessEntersTheMemberLines) {
 // over the same length between restraints, for every family that takes it and every factor:
 // both ends held (k = 0.5), factors just above it that the held ends' solution caps, the
 // table's line up to forks and beyond; sagging and hogging for the single-symmetric I, whose
-// Wagner term follows the compressed flange. Energy solutions to their proven 1e-6.
+// Wagner term follows the compressed flange. Mcr0 takes the held ends' closed form, exact for
+// uniform moment; the line's energy solution lies at most its mesh's error above it.
 TEST(UniformMomentAnnexA, Mcr0IsTheMcrOfTheLateralTorsionalBucklingLine) {
     const Program program;
     // Annex A runs under an axial force or under moments about both axes. The I sections take
@@ -107,7 +110,7 @@ TEST(UniformMomentAnnexA, Mcr0IsTheMcrOfTheLateralTorsionalBucklingLine) {
     };
     const float factors[] = {0.5f, 0.51f, 0.6f, 0.7f, 1.0f, 2.0f};
     const int16_t restraints[] = {0, 1, 2};
-    constexpr double kSameMcr = 1e-5;
+    constexpr double kSameMcr = CVipping::kEnergyMeshError;
     for (const Member& member : members) {
         const std::unique_ptr<Model> base = Opened(program, member.file);
         for (const float k : factors)

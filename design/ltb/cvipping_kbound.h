@@ -35,6 +35,16 @@ struct ClosedForms {
     double withLevel = 0, atCentre = 0;
 };
 ClosedForms ClosedFormsWithFactor(Model& m, float k);
+// What every factor of one diagram shares: its facts (DiagramFacts) and the load level of the
+// loads' sense, read once.
+struct FactorsShared {
+    explicit FactorsShared(const Model& m);
+    DiagramFacts facts;
+    double zg;
+};
+// The same from what the factors share (FactorsShared of m), for a caller that reads many
+// factors of one diagram: to the last bit, with nothing set and put back.
+ClosedForms ClosedFormsWithFactor(const Model& m, const FactorsShared& shared, float k);
 
 // The energy solution that bounds the whole member's Mcr after CriticalMoment (N mm): that of
 // its diagram with the loads at their level, forks over k L or both ends held for k below 1,

@@ -652,6 +652,14 @@ ClosedForms ClosedFormsWithFactor(Model& m, float k) {
     });
 }
 
+FactorsShared::FactorsShared(const Model& m)
+    : facts(m), zg(SensedZg(m, TransverseLoadBetween(m, 0, 50, true), LoadLevelHeights(m).zg)) {}
+
+ClosedForms ClosedFormsWithFactor(const Model& m, const FactorsShared& shared, float k) {
+    const float length = vb::ToSingle(static_cast<double>(k) * m.member.MemberLength);
+    return ClosedFormsOver(m, length * 1000.0, shared.zg, FactorsUsed(m, shared.facts, k));
+}
+
 double MemberEnergyBound(const Model& m) {
     return MemberMeetsEnergyBound(m) ? MemberEnergySolution(m) : 0;
 }
@@ -674,40 +682,49 @@ namespace {
 // their level do not change with the factor) and arithmetic, to the last bit. MomentFactors'
 // kc of each factor, which no Mcr reads, is left unread: it reads C1 at the cantilever's
 // forks (k = 2) whatever the factor, as the member's own calculation did already.
+//
+// The closed forms of a factor that the bound below forks shows others by (Closed) are read
+// the same way for every member: ClosedFormsWithFactor sets the factor, runs MomentFactors
+// and takes the closed forms over the factor's length with the moment factors it set and the
+// load level of the loads' sense. MomentFactors' C1, C2 and C3 are FactorsUsed of the
+// diagram's facts at that factor (C3 stored as the 32-bit value FactorsUsed rounds it to),
+// the closed forms read neither the factor nor any other design value it sets, and the load
+// level and the length's arithmetic are the same: the same closed forms to the last bit,
+// without a copy of the design record and a pass over the diagram a factor.
 class MemberFactors final : public OtherFactors {
 public:
     MemberFactors(Model& m, WholeMember& whole) : m_(m), whole_(whole) {}
 
     FactorMcr Parts(float k) override {
         if (m_.member.SupportCase != 4 || EveryFactorRead()) return PartsWithFactor(m_, whole_, k);
-        if (!cantilever_) cantilever_.emplace(m_);
-        const ShapeFactors f = FactorsUsed(m_, cantilever_->facts, k);
+        const FactorsShared& shared = SharedFacts();
+        const ShapeFactors f = FactorsUsed(m_, shared.facts, k);
         FactorMcr parts;
         const float length = vb::ToSingle(static_cast<double>(k) * m_.member.MemberLength);
-        parts.mcr = vb::Finite(ClosedFormsOver(m_, length * 1000.0, cantilever_->zg, f).withLevel);
+        parts.mcr = vb::Finite(ClosedFormsOver(m_, length * 1000.0, shared.zg, f).withLevel);
         parts.c1 = f.C1;
         parts.c3 = static_cast<float>(f.C3);
         parts.length = length;
         return parts;
     }
 
-    ClosedForms Closed(float k) override { return ClosedFormsWithFactor(m_, k); }
+    ClosedForms Closed(float k) override {
+        if (EveryFactorRead()) return ClosedFormsWithFactor(m_, k);
+        return ClosedFormsWithFactor(m_, SharedFacts(), k);
+    }
 
     double OwnEnergyBound(double ceiling) override {
         return MemberMeetsEnergyBound(m_) ? whole_.Bound(LoadLevelHeights(m_).zg, ceiling) : 0;
     }
 
 private:
-    // What every factor of a cantilever shares: the diagram's facts and the load level.
-    struct Cantilever {
-        explicit Cantilever(const Model& m)
-            : facts(m), zg(SensedZg(m, TransverseLoadBetween(m, 0, 50, true), LoadLevelHeights(m).zg)) {}
-        DiagramFacts facts;
-        double zg;
-    };
+    const FactorsShared& SharedFacts() {
+        if (!shared_) shared_.emplace(m_);
+        return *shared_;
+    }
     Model& m_;
     WholeMember& whole_;
-    std::optional<Cantilever> cantilever_;
+    std::optional<FactorsShared> shared_;
 };
 
 }  // namespace

@@ -431,3 +431,44 @@ TEST(LtbLengthFactor, ABoundPastAValleySolvesAFewFactors) {
         EXPECT_EQ(fast->checks.MemberIRMax, full->checks.MemberIRMax) << c.file;
     }
 }
+
+// The closed forms of another factor read from the diagram's facts taken once are those the
+// member's own calculation at that factor takes, to the last bit: the length-factor bound below
+// forks shows the factors it does not solve by them. The new project's member on every support,
+// a uniform load and a point load of either direction at each load level, the program's, typed
+// and alternative moment factors, at factors of two decimals and with more from 0.5 to 2.
+TEST(LtbLengthFactor, ClosedFormsFromTheDiagramsFactsAreTheFactorsOwn) {
+    velkona::testing::Program program;
+    auto m = program.NewProjectBasicLoads();
+    std::uint32_t seed = 20261215;
+    auto next = [&seed](double from, double to) {
+        seed = seed * 1664525u + 1013904223u;
+        return from + (to - from) * (seed >> 8) / 16777216.0;
+    };
+    int compared = 0;
+    for (int i = 0; i < 40; ++i) {
+        m->member.SupportCase = static_cast<int16_t>(static_cast<int>(next(0, 6)) % 6);
+        m->member.LtbLengthFactor = 1;
+        m->member.LoadLevel = static_cast<int16_t>(next(1, 4));
+        m->member.ManualCFactors = next(0, 1) < 0.3;
+        m->member.ManualC1 = static_cast<float>(next(1, 2.5));
+        m->member.ManualC2 = static_cast<float>(next(0, 1));
+        m->member.ManualC3 = static_cast<float>(next(0, 2));
+        m->member.AltC1 = !m->member.ManualCFactors && next(0, 1) < 0.4;
+        m->loads.UniformLoad[1] = static_cast<float>(next(-10, 20));
+        m->loads.PointLoad[1] = static_cast<float>(next(-30, 30));
+        m->loads.PointLoadX[1] = static_cast<float>(next(0, 1)) * m->member.MemberLength;
+        m->loads.PointLoadDir[1] = 1;
+        CControl::Calculate(*m);
+        if (m->display->velkona.ErrorVisible || m->design.LtbCheckOnUsed != 1) continue;
+        const CVipping::FactorsShared shared(*m);
+        for (const float k : {0.5f, 0.55f, 0.6404f, 0.7f, 0.83f, 0.99f, 1.0f, 1.37f, 1.7777f, 2.0f}) {
+            const CVipping::ClosedForms own = CVipping::ClosedFormsWithFactor(*m, k);
+            const CVipping::ClosedForms read = CVipping::ClosedFormsWithFactor(*m, shared, k);
+            EXPECT_EQ(own.withLevel, read.withLevel) << "member " << i << ", k = " << k;
+            EXPECT_EQ(own.atCentre, read.atCentre) << "member " << i << ", k = " << k;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 100);
+}

@@ -155,7 +155,7 @@ void BucklingCheck(Model& m, const MemberLineStyle& style) {
                 std::string_view clause = " (Ch 6.3.2)";
                 std::string segmentClause;
                 if (n != 0) {
-                    vb::AssignText(segmentClause, " (", CVipping::SegmentText(g, n), ";  (Ch 6.3.2))");
+                    vb::AssignText(segmentClause, " (", CVipping::SegmentText(g, n), "; Ch 6.3.2)");
                     clause = segmentClause;
                 }
                 CloseLine(t, irLT, limit, clause);

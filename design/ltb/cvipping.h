@@ -523,7 +523,7 @@ void FormatSegmentResult(Model& m);
 // closed form.
 std::vector<std::string> McrBasisLines(const Model& m);
 
-// Text of segment g of n + 1 ("0 - L/3", "1L/3 - 2L/3", "2L/3 -  L").
+// Text of segment g of n + 1 ("0 - L/3", "1L/3 - 2L/3", "2L/3 - L").
 std::string SegmentText(int g, int n);
 
 }  // namespace velkona::CVipping

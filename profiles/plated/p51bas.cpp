@@ -344,7 +344,7 @@ void LtbCheck(Model& m) {
         const RatioTerm term = QuotientWithChi(std::fabs(myEd), chi, rd);
         t[2] = RatioValues({&term, 1}, ir) + " = ";
         t[3] = F2(ir);
-        const std::string clause = n != 0 ? " (" + CVipping::SegmentText(gi, n) + ";  (Ch 6.3.2))" : " (Ch 6.3.2)";
+        const std::string clause = n != 0 ? " (" + CVipping::SegmentText(gi, n) + "; Ch 6.3.2)" : " (Ch 6.3.2)";
         WriteVerdictText(t, ir, limit, clause);
         CVipping::NameGoverningSign(t, sign);
         // The moment read is the largest hogging one, which the section line need not show.

@@ -146,14 +146,8 @@ static std::string OneRestraintClause() {
     return m.checks.BucklingLtText[4];
 }
 
-TEST(MemberCheck, SegmentTextNamesTheGoverningSegment) {
-    EXPECT_EQ(OneRestraintClause(), " < 1.0 (1L/2 - L;  (Ch 6.3.2))");
-}
-
-// The segment and the clause in one bracket with single blanks. The clause is joined to the
-// segment where the member lines are written (the member check and the stiffened plates'
-// check), which still open a second bracket inside the first: enabled when those are mended.
-TEST(MemberCheck, DISABLED_SegmentClauseTakesOneBracket) {
+// The governing segment and the clause in one bracket with single blanks.
+TEST(MemberCheck, SegmentTextNamesTheGoverningSegmentInOneBracket) {
     EXPECT_EQ(OneRestraintClause(), " < 1.0 (1L/2 - L; Ch 6.3.2)");
 }
 

@@ -77,8 +77,13 @@ double ChangeBound(const Model& m, double n, double ir) {
 // compression, however small, classifies a part that it compresses as in compression: a web
 // bent about z is then in uniform compression, which EN 1993-1-1 5.5.2(10) does not relax
 // for the member check, so its class may rise (never fall) and its line with it.
+// So too a section of class 4 under the compression, whose effective centroid it may shift
+// (the single-symmetric I, the channel, the T), carries a shift moment, however small, and its
+// lateral-torsional buckling takes C1 = 1 with it (a rule of its own, on the safe side): its
+// line may rise, never fall.
 bool SameMemberClasses(const Model& a, const Model& b) {
-    return a.design.ClassMyMember == b.design.ClassMyMember && a.design.ClassMzMember == b.design.ClassMzMember;
+    return a.design.ClassMyMember == b.design.ClassMyMember && a.design.ClassMzMember == b.design.ClassMzMember &&
+           a.design.ClassN != 4 && b.design.ClassN != 4;
 }
 
 // Adding a compression of 1E-3 kN, or a tension of 1E-3 kN, keeps every member line of the

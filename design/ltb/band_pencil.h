@@ -423,8 +423,9 @@ double LeastFunctional(const Band<B>& k, const Band<B>& w, const Band<B>& h,
     if (rounds <= 0 || !FactorBand<B>(k, w, h, 0, factor)) return least;
     y.resize(x.size());
     for (int round = 0; round < rounds; ++round) {
-        // Q(0)^-1 W x: inverse iteration from the shift 0, which K alone makes positive definite.
-        Pull<B>(w, h, 0, x, y);
+        // Q(0)^-1 (W + p H) x, p the functional so far: inverse iteration from the shift 0, which
+        // K alone makes positive definite (Q(p) = K - p (W + p H)).
+        Pull<B>(w, h, std::isfinite(least) ? least : 0.0, x, y);
         SolveBand<B>(factor, y);
         const double size = LargestSize(y.data(), y.size());
         if (!(size > 0) || !std::isfinite(size)) break;

@@ -1329,15 +1329,12 @@ double CoarseRise(const Pencil<B>& p, const Mesh& mesh, std::span<const double> 
 // The steps of inverse iteration that bring the starts' functional near the factor before the
 // waves are read at it: a start that does little work (a diagram hogging at held ends, the
 // small flange compressed) has a functional up to 1e5 times the factor, whose waves would ask for
-// thousands of elements; two steps from the shift 0 bring it within a few times.
-constexpr int kWaveRounds = 2;
-// The elements over the stretch of the mesh that factor is read on: a few, each a cheap upper
-// bound (the waves then read are only shorter).
-constexpr int kWaveElements = 8;
+// thousands of elements; three steps from the shift 0 bring it within a few times.
+constexpr int kWaveRounds = 3;
 
 // The lowest positive factor of the stretch on the mesh rule's mesh. Its waves (Allowance) are
-// read at the least functional of the starts improved by kWaveRounds steps, on a mesh of
-// kWaveElements: at or above that mesh's factor, itself at or above the lowest, so the waves
+// read at the least functional of the starts improved by kWaveRounds steps, on the rule's mesh
+// without them: at or above that mesh's factor, itself at or above the lowest, so the waves
 // read are no longer than the mode's.
 // The mesh depends on the stretch alone, not on a ceiling, so a ceiling's proof (one
 // factorisation) says what the solution without it would: the factor above the ceiling.
@@ -1351,19 +1348,32 @@ double MeshFactor(Pencil<B>& p, const EnergyDiagram& d, MeshSpec spec, bool atKn
     thread_local Mesh mesh;
     thread_local MeshPlaces places;
     ReadPlaces(d, atKnots, places);
-    if (Allowance::MayWave(*spec.beam)) {
-        // The factor the waves are read at, from a mesh of a few elements (any mesh's
-        // functional lies at or above the lowest factor).
-        MeshSpec few = spec;
-        few.share = few.stretch = 1.0 / kWaveElements;
-        few.refine = 1;
-        MeshRule(d, places, few, mesh);
-        build(mesh, starts);
-        const double read = BandPencil::LeastFunctional<B>(p.k, p.w, p.h, starts, kWaveRounds);
-        if (std::isfinite(read)) spec.factor = read;
-    }
     MeshRule(d, places, spec, mesh);
     build(mesh, starts);
+    if (Allowance::MayWave(*spec.beam)) {
+        // The factor the waves are read at: the rule's mesh's functional, improved (any mesh's
+        // functional lies at or above the lowest factor); where its waves would change the mesh,
+        // the rule's mesh's own factor, nearer the lowest (a mode far from the starts, whose
+        // functional they do not bring down: a twist that the Wagner term of a small flange
+        // makes wave at a factor of 1e-6, read at 4).
+        const double read = BandPencil::LeastFunctional<B>(p.k, p.w, p.h, starts, kWaveRounds);
+        thread_local Mesh waved;
+        if (std::isfinite(read)) {
+            spec.factor = read;
+            MeshRule(d, places, spec, waved);
+            if (waved.nodes != mesh.nodes) {
+                const double rule = LowestPencilFactor<B>(p.k, p.w, p.h, starts);
+                if (rule > 0 && rule < read) {
+                    spec.factor = rule;
+                    MeshRule(d, places, spec, waved);
+                }
+            }
+            if (waved.nodes != mesh.nodes) {
+                std::swap(mesh, waved);
+                build(mesh, starts);
+            }
+        }
+    }
     if (spec.refine > 1) {
         Refined(mesh, spec.refine);
         build(mesh, starts);

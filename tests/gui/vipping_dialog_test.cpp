@@ -97,6 +97,9 @@ TEST_F(VippingTest, HeldEndsUniformMomentNamesWhatEnters) {
     v = openLtb();
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(label(v, "beampart"), "(1L/2 - L)");
+    // The restraint list shows the restraint the segment reads, though it changed while the
+    // window was open.
+    EXPECT_EQ(v->findChild<platform::ComboBox*>("cbo")->listIndex(), 1);
     EXPECT_EQ(label(v, "mcrbasis").toStdString(),
               "Mcr = 505.0 kNm: the energy solution of the segment with both ends held against lateral bending and "
               "warping, below the 530.2 kNm of the closed form with C1");

@@ -489,6 +489,11 @@ void VippingDialog::refresh() {
                        (s.LtbCheckOn == 0 ||
                         s.LtbLengthFactor == input_limits::kLtbOptionFactors[static_cast<size_t>(option)]);
     Mark(latbuckl_, given ? option : 0);
+    // The restraints the calculation took, however they were changed while the window was open.
+    if (cbo_->listIndex() != s.LateralRestraintCount) {
+        const QSignalBlocker quiet(cbo_);
+        cbo_->setListIndex(s.LateralRestraintCount);
+    }
     ombrd_->setText(Text(d.ombrd));
     beampart_->setVisible(d.beampartVisible);
     beampart_->setText(Text(d.beampart));

@@ -545,7 +545,8 @@ public:
     static bool MayWave(const EnergyBeam& b) { return (b.zjTop != 0 || b.zjBot != 0) && b.EIw > 0; }
 
     // Begun anew for each mesh (the lists kept: no heap in the hot path).
-    void Begin(const EnergyDiagram& d, const MeshSpec& spec, const Readings& readings, const Live& live) {
+    void Begin(const EnergyDiagram& d, const MeshSpec& spec, const Readings& readings, const Live& live,
+               const std::vector<double>& zeros) {
         spec_ = spec;
         live_ = live;
         sources_.clear();
@@ -573,6 +574,10 @@ public:
         };
         if (spec.heldEnds) sources_.assign({{0.0, near(0.0)}, {1.0, near(1.0)}});
         for (const EnergyForce& f : d.forces) sources_.push_back({f.at, near(f.at)});
+        // Where M changes sign the Wagner term turns from one flange's to the other's: the twist
+        // changes its length there as beside a held end.
+        if (spec.factor > 0 && MayWave(b))
+            for (const double z : zeros) sources_.push_back({z, near(z)});
         graded_ = spec.share < spec.stretch;
         for (const Source& s : sources_) graded_ = graded_ || s.near < spec.stretch;
         if (!(spec.factor > 0) || !MayWave(b)) return;
@@ -664,6 +669,7 @@ struct MeshPlaces {
     Readings readings;
     Live live;
     std::vector<double> fixed;
+    std::vector<double> zeros;  // where M changes sign
 };
 
 void ReadPlaces(const EnergyDiagram& d, bool atKnots, MeshPlaces& places) {
@@ -676,7 +682,9 @@ void ReadPlaces(const EnergyDiagram& d, bool atKnots, MeshPlaces& places) {
     std::vector<double>& fixed = places.fixed;
     thread_local std::vector<double> at, merged;
     at.assign({0.0, 1.0, live.from, live.to});
-    SignChanges(readings, intervals, at);
+    places.zeros.clear();
+    SignChanges(readings, intervals, places.zeros);
+    at.insert(at.end(), places.zeros.begin(), places.zeros.end());
     for (const EnergyForce& f : d.forces) at.push_back(f.at);
     for (const EnergySpread& s : d.spreads) {
         at.push_back(s.from);
@@ -718,7 +726,7 @@ void ReadPlaces(const EnergyDiagram& d, bool atKnots, MeshPlaces& places) {
 void MeshRule(const EnergyDiagram& d, const MeshPlaces& places, const MeshSpec& spec, Mesh& mesh) {
     const std::vector<double>& fixed = places.fixed;
     thread_local Allowance allowance;
-    allowance.Begin(d, spec, places.readings, places.live);
+    allowance.Begin(d, spec, places.readings, places.live, places.zeros);
     const bool graded = allowance.Graded();
     mesh.nodes.clear();
     mesh.fixed.clear();
@@ -1331,6 +1339,9 @@ double CoarseRise(const Pencil<B>& p, const Mesh& mesh, std::span<const double> 
 // small flange compressed) has a functional up to 1e5 times the factor, whose waves would ask for
 // thousands of elements; three steps from the shift 0 bring it within a few times.
 constexpr int kWaveRounds = 3;
+// The waves' mesh, read at that functional, beyond which the rule's mesh's own factor is solved
+// to read them at instead.
+constexpr std::size_t kWavedNodes = 2;
 
 // The lowest positive factor of the stretch on the mesh rule's mesh. Its waves (Allowance) are
 // read at the least functional of the starts improved by kWaveRounds steps, on the rule's mesh
@@ -1352,16 +1363,17 @@ double MeshFactor(Pencil<B>& p, const EnergyDiagram& d, MeshSpec spec, bool atKn
     build(mesh, starts);
     if (Allowance::MayWave(*spec.beam)) {
         // The factor the waves are read at: the rule's mesh's functional, improved (any mesh's
-        // functional lies at or above the lowest factor); where its waves would change the mesh,
-        // the rule's mesh's own factor, nearer the lowest (a mode far from the starts, whose
-        // functional they do not bring down: a twist that the Wagner term of a small flange
-        // makes wave at a factor of 1e-6, read at 4).
+        // functional lies at or above the lowest factor); where its waves would take more than
+        // kWavedNodes times the rule's nodes, the rule's mesh's own factor, nearer the lowest (a
+        // mode far from the starts, whose functional they do not bring down: a twist that the
+        // Wagner term of a small flange makes wave at a factor of 7e-6, read at 4). Either lies
+        // at or above the lowest: the choice only decides the cost.
         const double read = BandPencil::LeastFunctional<B>(p.k, p.w, p.h, starts, kWaveRounds);
         thread_local Mesh waved;
         if (std::isfinite(read)) {
             spec.factor = read;
             MeshRule(d, places, spec, waved);
-            if (waved.nodes != mesh.nodes) {
+            if (waved.nodes.size() > kWavedNodes * mesh.nodes.size()) {
                 const double rule = LowestPencilFactor<B>(p.k, p.w, p.h, starts);
                 if (rule > 0 && rule < read) {
                     spec.factor = rule;

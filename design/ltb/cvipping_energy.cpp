@@ -578,6 +578,7 @@ public:
         // changes its length there as beside a held end.
         if (spec.factor > 0 && MayWave(b))
             for (const double z : zeros) sources_.push_back({z, near(z)});
+        std::sort(sources_.begin(), sources_.end(), [](const Source& a, const Source& c) { return a.at < c.at; });
         graded_ = spec.share < spec.stretch;
         for (const Source& s : sources_) graded_ = graded_ || s.near < spec.stretch;
         if (!(spec.factor > 0) || !MayWave(b)) return;
@@ -614,8 +615,14 @@ public:
     double At(double x, const Shares& s) const {
         // The stretch's share; beside each source its twist's length, growing with the distance.
         double most = s.stretch;
-        for (const Source& src : sources_)
-            most = std::min(most, std::max(src.near * s.part, kGrade * std::fabs(x - src.at)));
+        // The sources in order of place: from the nearest outward on either side, until their
+        // distance alone allows more than what is found.
+        const auto first = std::lower_bound(sources_.begin(), sources_.end(), x,
+                                            [](const Source& src, double at) { return src.at < at; });
+        for (auto it = first; it != sources_.end() && kGrade * (it->at - x) < most; ++it)
+            most = std::min(most, std::max(it->near * s.part, kGrade * (it->at - x)));
+        for (auto it = first; it != sources_.begin() && kGrade * (x - std::prev(it)->at) < most; --it)
+            most = std::min(most, std::max(std::prev(it)->near * s.part, kGrade * (x - std::prev(it)->at)));
         const double wave = Wave(x);
         if (wave < most) most = std::max(wave, std::min(s.share, kShortest));
         return most;
@@ -659,10 +666,6 @@ private:
     std::vector<WaveAt> waves_;
 };
 
-// The mesh rule: a node at every place where the mode's derivatives may jump, and between them
-// elements no longer than Allowance allows: equal ones where it allows the same everywhere in
-// a gap, else stepped along it and stretched to the gap. Into `mesh` (kept by the caller from
-// call to call, as are the lists here: no heap in the hot path).
 // The places a diagram's mesh must have a node at, and what the rule reads of the diagram: its
 // readings and live stretch. Read once for the meshes of one solution.
 struct MeshPlaces {
@@ -723,7 +726,13 @@ void ReadPlaces(const EnergyDiagram& d, bool atKnots, MeshPlaces& places) {
     }
 }
 
-void MeshRule(const EnergyDiagram& d, const MeshPlaces& places, const MeshSpec& spec, Mesh& mesh) {
+// The mesh rule: a node at every place where the mode's derivatives may jump, and between them
+// elements no longer than Allowance allows: equal ones where it allows the same everywhere in
+// a gap, else stepped along it and stretched to the gap. Into `mesh` (kept by the caller from
+// call to call, as are the lists here: no heap in the hot path). False, the mesh unfinished,
+// where its steps would pass `most` nodes.
+bool MeshRule(const EnergyDiagram& d, const MeshPlaces& places, const MeshSpec& spec, Mesh& mesh,
+              std::size_t most = std::numeric_limits<std::size_t>::max()) {
     const std::vector<double>& fixed = places.fixed;
     thread_local Allowance allowance;
     allowance.Begin(d, spec, places.readings, places.live, places.zeros);
@@ -747,6 +756,7 @@ void MeshRule(const EnergyDiagram& d, const MeshPlaces& places, const MeshSpec& 
                 uniform = uniform && step == shares.share;
                 x += step;
                 steps.push_back(x);
+                if (mesh.nodes.size() + steps.size() > most) return false;
             }
         }
         if (uniform) {
@@ -758,6 +768,7 @@ void MeshRule(const EnergyDiagram& d, const MeshPlaces& places, const MeshSpec& 
         }
         mesh.Add(to, true);
     }
+    return true;
 }
 
 // Every element of the mesh cut into `parts` equal ones, the new nodes free.
@@ -786,6 +797,20 @@ void FieldAt(const std::vector<double>& nodes, std::size_t per, std::span<const 
         const double* b = x.data() + per * (e + 1) + f;
         out[f] = s.n[0] * a[0] + s.n[1] * a[1] + s.n[2] * b[0] + s.n[3] * b[1];
         out[f + 1] = s.d1[0] * a[0] + s.d1[1] * a[1] + s.d1[2] * b[0] + s.d1[3] * b[1];
+    }
+}
+
+// x of the mesh `from` on the mesh `to`, read at its nodes (within [0, 1] both): on a finer
+// mesh (every node of `from` one of `to`) the same functions, exactly.
+void OnMesh(const std::vector<double>& from, const std::vector<double>& to, std::size_t per, std::span<const double> x,
+            std::vector<double>& y) {
+    y.assign(per * to.size(), 0);
+    std::size_t e = 0;
+    for (std::size_t i = 0; i < to.size(); ++i) {
+        while (e + 2 < from.size() && from[e + 1] <= to[i]) ++e;
+        if (to[i] == from[e]) std::copy_n(x.data() + per * e, per, y.data() + per * i);
+        else if (to[i] == from[e + 1]) std::copy_n(x.data() + per * (e + 1), per, y.data() + per * i);
+        else FieldAt(from, per, x, e, to[i], y.data() + per * i);
     }
 }
 
@@ -1367,22 +1392,25 @@ double MeshFactor(Pencil<B>& p, const EnergyDiagram& d, MeshSpec spec, bool atKn
         // kWavedNodes times the rule's nodes, the rule's mesh's own factor, nearer the lowest (a
         // mode far from the starts, whose functional they do not bring down: a twist that the
         // Wagner term of a small flange makes wave at a factor of 7e-6, read at 4). Either lies
-        // at or above the lowest: the choice only decides the cost.
-        const double read = BandPencil::LeastFunctional<B>(p.k, p.w, p.h, starts, kWaveRounds);
+        // at or above the lowest: the choice only decides the cost. The vector of it, on the
+        // mesh of the waves, starts that mesh's solution beside the starts of its own.
+        thread_local std::vector<double> best, moved;
+        const double read = BandPencil::LeastFunctional<B>(p.k, p.w, p.h, starts, kWaveRounds, &best);
         thread_local Mesh waved;
         if (std::isfinite(read)) {
             spec.factor = read;
-            MeshRule(d, places, spec, waved);
-            if (waved.nodes.size() > kWavedNodes * mesh.nodes.size()) {
-                const double rule = LowestPencilFactor<B>(p.k, p.w, p.h, starts);
+            if (!MeshRule(d, places, spec, waved, kWavedNodes * mesh.nodes.size())) {
+                const double rule = LowestPencilFactor<B>(p.k, p.w, p.h, starts, 0, 0.8, &best);
                 if (rule > 0 && rule < read) {
                     spec.factor = rule;
                     MeshRule(d, places, spec, waved);
                 }
             }
             if (waved.nodes != mesh.nodes) {
+                OnMesh(mesh.nodes, waved.nodes, p.per, best, moved);
                 std::swap(mesh, waved);
                 build(mesh, starts);
+                starts.push_back(moved);
             }
         }
     }

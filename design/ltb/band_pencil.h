@@ -97,11 +97,10 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
 
 // The least Rayleigh functional of `starts` and of `rounds` steps of inverse iteration from the
 // shift 0 from the least of them: an upper bound of the lowest factor (infinite where none does
-// work); the vector of it into `best` where given.
+// work).
 template <std::size_t B>
 double LeastFunctional(const Band<B>& k, const Band<B>& w, const Band<B>& h,
-                       std::span<const std::vector<double>> starts, int rounds = 0,
-                       std::vector<double>* best = nullptr);
+                       std::span<const std::vector<double>> starts, int rounds = 0);
 
 
 // ---- the kernels (band_pencil.cpp): entry by entry, each the same products and sums on every
@@ -417,11 +416,10 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
 
 template <std::size_t B>
 double LeastFunctional(const Band<B>& k, const Band<B>& w, const Band<B>& h,
-                       std::span<const std::vector<double>> starts, int rounds, std::vector<double>* best) {
+                       std::span<const std::vector<double>> starts, int rounds) {
     thread_local std::vector<double> x, y;
     thread_local Bands<B> factor;
     double least = LeastStart<B>(k, w, h, starts, x);
-    if (best) *best = x;
     if (rounds <= 0 || !FactorBand<B>(k, w, h, 0, factor)) return least;
     y.resize(x.size());
     for (int round = 0; round < rounds; ++round) {
@@ -432,11 +430,7 @@ double LeastFunctional(const Band<B>& k, const Band<B>& w, const Band<B>& h,
         const double size = LargestSize(y.data(), y.size());
         if (!(size > 0) || !std::isfinite(size)) break;
         for (std::size_t i = 0; i < y.size(); ++i) x[i] = y[i] / size;
-        const double functional = RayleighFunctional(FormsOf<B>(k, w, h, x));
-        if (functional < least) {
-            least = functional;
-            if (best) *best = x;
-        }
+        least = std::min(least, RayleighFunctional(FormsOf<B>(k, w, h, x)));
     }
     return least;
 }

@@ -1392,25 +1392,27 @@ double MeshFactor(Pencil<B>& p, const EnergyDiagram& d, MeshSpec spec, bool atKn
         // kWavedNodes times the rule's nodes, the rule's mesh's own factor, nearer the lowest (a
         // mode far from the starts, whose functional they do not bring down: a twist that the
         // Wagner term of a small flange makes wave at a factor of 7e-6, read at 4). Either lies
-        // at or above the lowest: the choice only decides the cost. The vector of it, on the
-        // mesh of the waves, starts that mesh's solution beside the starts of its own.
-        thread_local std::vector<double> best, moved;
-        const double read = BandPencil::LeastFunctional<B>(p.k, p.w, p.h, starts, kWaveRounds, &best);
+        // at or above the lowest: the choice only decides the cost. The rule's mesh's mode, where
+        // it was solved, starts the waves' mesh's solution beside the starts of its own.
+        const double read = BandPencil::LeastFunctional<B>(p.k, p.w, p.h, starts, kWaveRounds);
         thread_local Mesh waved;
+        thread_local std::vector<double> ruleMode, moved;
         if (std::isfinite(read)) {
             spec.factor = read;
+            bool solved = false;
             if (!MeshRule(d, places, spec, waved, kWavedNodes * mesh.nodes.size())) {
-                const double rule = LowestPencilFactor<B>(p.k, p.w, p.h, starts, 0, 0.8, &best);
+                const double rule = LowestPencilFactor<B>(p.k, p.w, p.h, starts, 0, 0.8, &ruleMode);
+                solved = rule > 0;
                 if (rule > 0 && rule < read) {
                     spec.factor = rule;
                     MeshRule(d, places, spec, waved);
                 }
             }
             if (waved.nodes != mesh.nodes) {
-                OnMesh(mesh.nodes, waved.nodes, p.per, best, moved);
+                if (solved) OnMesh(mesh.nodes, waved.nodes, p.per, ruleMode, moved);
                 std::swap(mesh, waved);
                 build(mesh, starts);
-                starts.push_back(moved);
+                if (solved) starts.push_back(moved);
             }
         }
     }

@@ -86,13 +86,13 @@ constexpr double kCeilingMargin = 4 * kBracket;
 
 // The lowest positive factor of Q (K positive definite), within kBracket below it; 0 where
 // there is none. Starts from the start of least functional among `starts`; the first shift
-// tried is `firstShift` of that functional. A positive `ceiling` the caller needs the factor
+// tried is four fifths of that functional. A positive `ceiling` the caller needs the factor
 // only below: where one factorisation proves it above, 0 is returned unsolved. Where `mode` is
 // given, the last twist of the iteration (the lowest mode's, within the bracket's accuracy) is
 // left there.
 template <std::size_t B>
 double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
-                          std::span<const std::vector<double>> starts, double ceiling = 0, double firstShift = 0.8,
+                          std::span<const std::vector<double>> starts, double ceiling = 0,
                           std::vector<double>* mode = nullptr);
 
 // The least Rayleigh functional of `starts` and of `rounds` steps of inverse iteration from the
@@ -266,8 +266,8 @@ double LeastStart(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::spa
     return hi;
 }
 
-// The bracket's first lower end lo, its factorisation into `factor`: at `fraction` (four fifths
-// where nothing better is known) of the start's functional hi, where the start is near the mode. K = Q(0) is positive definite (the
+// The bracket's first lower end lo, its factorisation into `factor`: at four fifths of the
+// start's functional hi, where the start is near the mode. K = Q(0) is positive definite (the
 // sum of stiffnesses each positive definite with the ends held), and x'Q(s)x is concave in s
 // (H >= 0), so Q is positive definite all the way from 0 to a shift where its factorisation
 // succeeds. Where it fails there (the start is far from the mode; the failed shift is an upper
@@ -275,11 +275,11 @@ double LeastStart(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::spa
 // near the factor makes the first round's twist far better than one at 0. False where not even
 // K factorises: no factor.
 template <std::size_t B>
-bool FirstShift(const Band<B>& k, const Band<B>& w, const Band<B>& h, double fraction, Bands<B>& factor, double& lo,
-                double& hi) {
+bool FirstShift(const Band<B>& k, const Band<B>& w, const Band<B>& h, Bands<B>& factor, double& lo, double& hi) {
+    constexpr double kFirstShift = 0.8;
     constexpr int kFirstTries = 3;
     for (int i = 0; i < kFirstTries && std::isfinite(hi); ++i) {
-        const double s = fraction * hi;
+        const double s = kFirstShift * hi;
         if (FactorBand<B>(k, w, h, s, factor)) {
             lo = s;
             return true;
@@ -310,7 +310,7 @@ bool FirstShift(const Band<B>& k, const Band<B>& w, const Band<B>& h, double fra
 // the factorisation fails the factor is solved as without a ceiling, to the bit.
 template <std::size_t B>
 double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
-                          std::span<const std::vector<double>> starts, double ceiling, double firstShift,
+                          std::span<const std::vector<double>> starts, double ceiling,
                           std::vector<double>* mode) {
     constexpr int kRounds = 60;
     // Where the first round's functional fell by more than this, its closing mostly succeeds
@@ -338,7 +338,7 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
     // leaves this function: they only choose which shift is factorised next.
     double last = hi, fellBefore = 0;
     y.resize(phi.size());
-    if (!FirstShift<B>(k, w, h, firstShift, factor, lo, hi)) return done(0);
+    if (!FirstShift<B>(k, w, h, factor, lo, hi)) return done(0);
     bool failed = false;  // the last shift tried was not positive definite
     for (int round = 0; round < kRounds; ++round) {
         // The next twist.

@@ -551,46 +551,25 @@ public:
         live_ = live;
         sources_.clear();
         waves_.clear();
-        const EnergyBeam& b = *spec.beam;
         // Without a factor read the twist's lengths are its own, and where those are no shorter
         // than the stretch's share nothing is graded.
         graded_ = spec.share < spec.stretch;
-        if (!graded_ && !(spec.factor > 0 && MayWave(b))) return;
-        const double warping = b.EIw / (spec.length * spec.length);
-        // The torsional stiffness at M with the Wagner term at the factor read.
-        const auto torsion = [&](double m) {
-            return b.GIt + 2 * spec.factor * (m > 0 ? b.zjTop : b.zjBot) * std::fabs(m);
-        };
-        // The twist's length beside a source at `at`: over the stiffness with the Wagner term
-        // where that stiffens it (the twist then dies out sooner beside the source).
-        const auto near = [&](double at) {
-            if (!(b.EIw > 0)) return spec.stretch;
-            double c = b.GIt;
-            if (spec.factor > 0) c = std::max(c, std::max(torsion(MomentNear(readings, at, -1)),
-                                                          torsion(MomentNear(readings, at, 1))));
-            if (!(c > 0)) return spec.stretch;
-            const double length = std::sqrt(warping / c) / kPerTwistLength;
-            return std::max(length, 1.0 / kMaxElements);
-        };
-        if (spec.heldEnds) sources_.assign({{0.0, near(0.0)}, {1.0, near(1.0)}});
-        for (const EnergyForce& f : d.forces) sources_.push_back({f.at, near(f.at)});
+        const bool waving = spec.factor > 0 && MayWave(*spec.beam);
+        if (!graded_ && !waving) return;
+        if (spec.heldEnds) sources_.assign({{0.0, NearLength(readings, 0.0)}, {1.0, NearLength(readings, 1.0)}});
+        for (const EnergyForce& f : d.forces) sources_.push_back({f.at, NearLength(readings, f.at)});
         // Where M changes sign the Wagner term turns from one flange's to the other's: the twist
         // changes its length there as beside a held end.
-        if (spec.factor > 0 && MayWave(b))
-            for (const double z : zeros) sources_.push_back({z, near(z)});
+        if (waving)
+            for (const double z : zeros) sources_.push_back({z, NearLength(readings, z)});
         std::sort(sources_.begin(), sources_.end(), [](const Source& a, const Source& c) { return a.at < c.at; });
-        graded_ = spec.share < spec.stretch;
         for (const Source& s : sources_) graded_ = graded_ || s.near < spec.stretch;
-        if (!(spec.factor > 0) || !MayWave(b)) return;
-        const auto wave = [&](double m) {
-            const double c = torsion(m);
-            return c < 0 ? kPi * std::sqrt(2 * warping / -c) / kPerHalfWave : kNone;
-        };
+        if (!waving) return;
         bool any = false;
         waves_.resize(readings.count);
         for (std::size_t i = 0; i < readings.count; ++i) {
             const Reading& r = readings.r[i];
-            waves_[i] = {r.at, std::min(wave(r.left), wave(r.right))};
+            waves_[i] = {r.at, std::min(HalfWaveShare(r.left), HalfWaveShare(r.right))};
             any = any || waves_[i].most < kNone;
         }
         if (!any) waves_.clear();
@@ -632,6 +611,34 @@ private:
     static constexpr double kNone = 1e300;
     // No element shorter (x / l): a wave or a grading never asks for more elements than this.
     static constexpr double kShortest = 1.0 / 4096;
+
+    // The warping stiffness per unit x / l squared, as the twist's lengths read it.
+    double Warping() const { return spec_.beam->EIw / (spec_.length * spec_.length); }
+
+    // The torsional stiffness at M with the Wagner term at the factor read.
+    double Torsion(double m) const {
+        const EnergyBeam& b = *spec_.beam;
+        return b.GIt + 2 * spec_.factor * (m > 0 ? b.zjTop : b.zjBot) * std::fabs(m);
+    }
+
+    // The twist's length beside a source at `at` (x / l): over the stiffness with the Wagner term
+    // where that stiffens it (the twist then dies out sooner beside the source).
+    double NearLength(const Readings& readings, double at) const {
+        const EnergyBeam& b = *spec_.beam;
+        if (!(b.EIw > 0)) return spec_.stretch;
+        double c = b.GIt;
+        if (spec_.factor > 0)
+            c = std::max(c, std::max(Torsion(MomentNear(readings, at, -1)), Torsion(MomentNear(readings, at, 1))));
+        if (!(c > 0)) return spec_.stretch;
+        return std::max(std::sqrt(Warping() / c) / kPerTwistLength, 1.0 / kMaxElements);
+    }
+
+    // The longest element a wave of the twist allows at M: a share of its half-wave where the
+    // Wagner term outweighs the torsional stiffness; kNone elsewhere.
+    double HalfWaveShare(double m) const {
+        const double c = Torsion(m);
+        return c < 0 ? kPi * std::sqrt(2 * Warping() / -c) / kPerHalfWave : kNone;
+    }
 
     // M just left (side -1) or right of x, as the nearest reading on that side gives it.
     static double MomentNear(const Readings& readings, double x, int side) {
@@ -1345,6 +1352,17 @@ constexpr double kFourthOrder = 15;
 
 // ---- the mesh's own error ---------------------------------------------------------------------
 
+// The unknowns `held` of the pencil held at 0: the unit's row and column in K, times the
+// largest diagonal of K (the factor's condition), and 0 in W and H.
+template <std::size_t B>
+void Hold(Pencil<B>& p, std::span<const std::size_t> held) {
+    double diagonal = 0;
+    for (std::size_t i = 0; i < p.k.Size(); ++i) diagonal = std::max(diagonal, p.k.r[i][0]);
+    Constrain<B>(p.k, held, diagonal);
+    Constrain<B>(p.w, held, 0);
+    if (p.h.Size() != 0) Constrain<B>(p.h, held, 0);
+}
+
 // The factor's rise on the mesh's coarser half (CoarserHalf: every pair of neighbouring
 // elements between fixed nodes one), relative: the Rayleigh functional of the mode as the
 // coarser half's field (the coarser half's functions are this mesh's, so this mesh's bands read
@@ -1368,6 +1386,39 @@ constexpr int kWaveRounds = 3;
 // to read them at instead.
 constexpr std::size_t kWavedNodes = 2;
 
+// The mesh of the waves of a single-symmetric I's twist, in place of the rule's mesh `mesh`
+// (its pencil in p and its starts in `starts`, rebuilt where the mesh changes). The factor the
+// waves are read at: the rule's mesh's functional, improved (any mesh's functional lies at or
+// above the lowest factor); where its waves would take more than kWavedNodes times the rule's
+// nodes, the rule's mesh's own factor, nearer the lowest (a mode far from the starts, whose
+// functional they do not bring down: a twist that the Wagner term of a small flange makes wave
+// at a factor of 7e-6, read at 4). Either lies at or above the lowest: the choice only decides
+// the cost. The rule's mesh's mode, where it was solved, starts the waves' mesh's solution
+// beside the starts of its own.
+template <std::size_t B, class Build>
+void WaveMesh(Pencil<B>& p, const EnergyDiagram& d, const MeshPlaces& places, MeshSpec spec, Mesh& mesh,
+              std::vector<std::vector<double>>& starts, Build& build) {
+    const double read = BandPencil::LeastFunctional<B>(p.k, p.w, p.h, starts, kWaveRounds);
+    if (!std::isfinite(read)) return;
+    thread_local Mesh waved;
+    thread_local std::vector<double> ruleMode, moved;
+    spec.factor = read;
+    bool solved = false;
+    if (!MeshRule(d, places, spec, waved, kWavedNodes * mesh.nodes.size())) {
+        const double rule = LowestPencilFactor<B>(p.k, p.w, p.h, starts, 0, &ruleMode);
+        solved = rule > 0;
+        if (rule > 0 && rule < read) {
+            spec.factor = rule;
+            MeshRule(d, places, spec, waved);
+        }
+    }
+    if (waved.nodes == mesh.nodes) return;
+    if (solved) OnMesh(mesh.nodes, waved.nodes, p.per, ruleMode, moved);
+    std::swap(mesh, waved);
+    build(mesh, starts);
+    if (solved) starts.push_back(moved);
+}
+
 // The lowest positive factor of the stretch on the mesh rule's mesh. Its waves (Allowance) are
 // read at the least functional of the starts improved by kWaveRounds steps, on the rule's mesh
 // without them: at or above that mesh's factor, itself at or above the lowest, so the waves
@@ -1386,41 +1437,12 @@ double MeshFactor(Pencil<B>& p, const EnergyDiagram& d, MeshSpec spec, bool atKn
     ReadPlaces(d, atKnots, places);
     MeshRule(d, places, spec, mesh);
     build(mesh, starts);
-    if (Allowance::MayWave(*spec.beam)) {
-        // The factor the waves are read at: the rule's mesh's functional, improved (any mesh's
-        // functional lies at or above the lowest factor); where its waves would take more than
-        // kWavedNodes times the rule's nodes, the rule's mesh's own factor, nearer the lowest (a
-        // mode far from the starts, whose functional they do not bring down: a twist that the
-        // Wagner term of a small flange makes wave at a factor of 7e-6, read at 4). Either lies
-        // at or above the lowest: the choice only decides the cost. The rule's mesh's mode, where
-        // it was solved, starts the waves' mesh's solution beside the starts of its own.
-        const double read = BandPencil::LeastFunctional<B>(p.k, p.w, p.h, starts, kWaveRounds);
-        thread_local Mesh waved;
-        thread_local std::vector<double> ruleMode, moved;
-        if (std::isfinite(read)) {
-            spec.factor = read;
-            bool solved = false;
-            if (!MeshRule(d, places, spec, waved, kWavedNodes * mesh.nodes.size())) {
-                const double rule = LowestPencilFactor<B>(p.k, p.w, p.h, starts, 0, 0.8, &ruleMode);
-                solved = rule > 0;
-                if (rule > 0 && rule < read) {
-                    spec.factor = rule;
-                    MeshRule(d, places, spec, waved);
-                }
-            }
-            if (waved.nodes != mesh.nodes) {
-                if (solved) OnMesh(mesh.nodes, waved.nodes, p.per, ruleMode, moved);
-                std::swap(mesh, waved);
-                build(mesh, starts);
-                if (solved) starts.push_back(moved);
-            }
-        }
-    }
+    if (Allowance::MayWave(*spec.beam)) WaveMesh(p, d, places, spec, mesh, starts, build);
     if (spec.refine > 1) {
         Refined(mesh, spec.refine);
         build(mesh, starts);
     }
-    const double factor = LowestPencilFactor<B>(p.k, p.w, p.h, starts, ceiling, 0.8, rise ? &mode : nullptr);
+    const double factor = LowestPencilFactor<B>(p.k, p.w, p.h, starts, ceiling, rise ? &mode : nullptr);
     if (rise) *rise = factor > 0 ? CoarseRise<B>(p, mesh, mode, factor) : 0;
     return factor;
 }
@@ -1434,11 +1456,7 @@ double ForkFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, co
         AssembleTwist(b, length, d, m.nodes, p);
         const std::size_t n = p.k.Size();
         const std::array<std::size_t, 2> held{0, n - 2};
-        double diagonal = 0;
-        for (std::size_t i = 0; i < n; ++i) diagonal = std::max(diagonal, p.k.r[i][0]);
-        Constrain<kTwistBand>(p.k, held, diagonal);
-        Constrain<kTwistBand>(p.w, held, 0);
-        Constrain<kTwistBand>(p.h, held, 0);
+        Hold(p, held);
         // The start: a parabola, near the lowest mode of uniform bending.
         starts.resize(1);
         std::vector<double>& start = starts[0];
@@ -1463,11 +1481,7 @@ double HeldFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, co
         Assemble(b, length, d, m.nodes, p);
         const std::size_t n = p.w.Size();
         const std::array<std::size_t, 8> held = HeldUnknowns(n);
-        // The held unknowns' diagonal, of the size of the others (the factor's condition).
-        double diagonal = 0;
-        for (std::size_t i = 0; i < n; ++i) diagonal = std::max(diagonal, p.k.r[i][0]);
-        Constrain<kBand>(p.k, held, diagonal);
-        Constrain<kBand>(p.w, held, 0);
+        Hold(p, held);
         HeldStarts(p.k, p.w, m.nodes, held, starts);
     };
     const double factor = MeshFactor<kBand>(p, d, spec, false, ceiling, build, rise);
@@ -1488,7 +1502,8 @@ double EnergyMeshError(const EnergyBeam& b, double length, const EnergyDiagram& 
     const MeshSpec spec = SpecOf(b, length, heldEnds, 1);
     double rise = 0;
     heldEnds ? HeldFactor(b, length, d, spec, 0, &rise) : ForkFactor(b, length, d, spec, 0, &rise);
-    return rise / kFourthOrder;
+    // A coarser half whose field does no work has no finite functional: its error unread, 1.
+    return std::isfinite(rise) ? rise / kFourthOrder : 1.0;
 }
 
 namespace {

@@ -876,3 +876,24 @@ TEST_F(PrintSheetsTest, DiagramsAreDrawnByTheMainWindowsDriver) {
 }
 
 }  // namespace
+
+// Every family's stability sheet as the new project's member over its own default section: the
+// method its values take, a curve named by its letter wherever lateral-torsional buckling is
+// checked (no empty "curve  curve"), and the reduction factor by that method's name.
+TEST_F(PrintSheetsTest, EveryFamilysSheetNamesItsMethodAndCurve) {
+    const QRegularExpression curve("Buckling curve: curve [a-d] \\(alphaLT = 0\\.[0-9]{2}\\)");
+    for (const int16_t code : Families().Codes()) {
+        session->change([&](Model& mm) { mm.profile.ProfileType = code; });
+        const Model& m = session->model();
+        if (m.display->velkona.ErrorVisible) continue;
+        SCOPED_TRACE("profile type " + std::to_string(code));
+        const QString sheet = print("mnuprint2", QString("sheet_family_%1").arg(code));
+        EXPECT_FALSE(sheet.contains("curve  ")) << sheet.toStdString();
+        // A stiffened plate whose moment compresses no free edge has no buckling to name.
+        if (m.design.LtbCheckOnUsed != 1 || sheet.contains("No lateral-torsional buckling")) continue;
+        const bool general = m.design.LtbMethodUsed == 2;
+        EXPECT_TRUE(sheet.contains(general ? "General case (EN 1993-1-1 6.3.2.2)" : "6.3.2.3")) << sheet.toStdString();
+        EXPECT_TRUE(sheet.contains(curve)) << sheet.toStdString();
+        EXPECT_EQ(sheet.contains("chiLT,mod"), !general);
+    }
+}

@@ -18,6 +18,7 @@
 #include "design/ltb/cvipping.h"
 #include "design/ltb/ltb_curve.h"
 #include "graphics/canvas.h"
+#include "model/vberror.h"
 #include "graphics/text/detailed_results.h"
 #include "graphics/text/results_text.h"
 #include "model/display/display.h"
@@ -417,9 +418,16 @@ void AddLateralTorsionalBuckling(std::vector<PrintLine>& out, const Model& m) {
     }
     out.push_back(Field("Method: ", d.LtbMethodUsed == 2 ? "General case (EN 1993-1-1 6.3.2.2)"
                                                          : "Rolled or equivalent welded sections (EN 1993-1-1 6.3.2.3)"));
-    const int16_t curve = CVipping::LtbCurve(m, m.analysis.MyEdGov);
-    out.push_back(Field("Buckling curve: ", "curve " + QString(CControl::CurveLetter(curve)) + " (alphaLT = " +
-                                                F(CControl::CurveAlpha(curve), "0.00") + ")"));
+    // A sheet printed after a calculation that failed (a flange of no width) names no curve.
+    int16_t curve = 0;
+    try {
+        curve = CVipping::LtbCurve(m, m.analysis.MyEdGov);
+    } catch (const vb::VbError&) {
+    }
+    out.push_back(Field("Buckling curve: ", curve == 0 ? QString("-")
+                                                       : "curve " + QString(CControl::CurveLetter(curve)) +
+                                                             " (alphaLT = " + F(CControl::CurveAlpha(curve), "0.00") +
+                                                             ")"));
     const VippingDisplay& v = m.display->vipping;
     if (TakesMomentFactors(TypeRules(m.profile.ProfileType).mcr)) {
         QString factors = "C1 = " + Q(v.ic1) + ", C2 = " + Q(v.ic2) + ", C3 = " + Q(v.ic3);

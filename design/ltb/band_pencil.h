@@ -340,6 +340,7 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
     y.resize(phi.size());
     if (!FirstShift<B>(k, w, h, factor, lo, hi)) return done(0);
     bool failed = false;  // the last shift tried was not positive definite
+    int fallen = 0;       // the shifts that failed with nothing positive definite above 0
     for (int round = 0; round < kRounds; ++round) {
         // The next twist.
         const double shiftSum = lo + (std::isfinite(hi) ? hi : lo);
@@ -392,6 +393,17 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
                 if (early) continue;
             }
             s = failed || moved > 0.1 ? (lo + hi) / 2 : hi * (1 - 4 * std::max(moved, kBracket));
+            // A failed shift with nothing positive definite found above 0 says only that the
+            // factor lies below it, perhaps by orders of magnitude (a twist that a small
+            // flange's Wagner term makes wave at a factor of 7e-6, its start's functional 4):
+            // halving would take a factorisation for every binary digit of that distance, so
+            // once a halving has failed too the shift steps down by kDescent (the first
+            // halving stays: mostly the factor lies just below); from a bracket wider than
+            // kWide its middle is the geometric one. Either keeps the bracket proven; only
+            // the path changes.
+            constexpr double kDescent = 1.0 / 16, kWide = 16;
+            if (failed && lo == 0 && ++fallen > 1) s = hi * kDescent;
+            else if (failed && hi > kWide * lo) s = std::sqrt(lo * hi);
             if (!(s > lo)) s = (lo + hi) / 2;
         }
         if (FactorBand<B>(k, w, h, s, trial)) {

@@ -45,10 +45,13 @@ struct Taken {
 
 Taken Lesser(Taken a, Taken b) { return b.mcr < a.mcr ? b : a; }
 
-// The part of a cap by which an Mcr must lie below it to lower it: the solutions of two
-// neighbouring factors differ by their rounding (far below this) where they are alike, and a
-// millionth of Mcr changes no resistance the program shows.
-constexpr double kMcrRounding = 1e-6;
+// The part of a cap by which an Mcr must lie below it to lower it. The energy solutions these
+// Mcr are made of are held to 5e-4 of their converged values (kEnergyMeshError), so a valley
+// shallower than a fifth of that is the meshes' scatter rather than the member's, and a
+// ten-thousandth of Mcr moves no resistance the program shows. Where Mcr hardly changes with
+// k (a single-symmetric I whose small flange's Wagner term outweighs the length: a millionth
+// a step), a finer rounding would ask for every factor to be solved to tell the steps apart.
+constexpr double kMcrRounding = 1e-4;
 
 // Whether an Mcr lies below a cap by more than rounding.
 bool LowerByMoreThanRounding(double mcr, double cap) { return mcr < cap * (1 - kMcrRounding); }
@@ -410,6 +413,9 @@ private:
         };
         if (!readStep(firstStep) || !readStep(endStep)) return false;
         if (endStep - 1 > firstStep && !readStep(endStep - 1)) return false;
+        // The steps solved already cost nothing and tighten the showing.
+        for (long step = firstStep + 1; step < endStep - 1; ++step)
+            if (partsAt_[static_cast<std::size_t>(step)] > 0 && !readStep(step)) return false;
         for (long solved = 2; solved <= (endStep - firstStep) / 2; ++solved) {
             const std::vector<ReadFactor>& read = shown.Factors();
             long halfway = -1;

@@ -32,9 +32,10 @@
 // derivative, so the elements follow the lengths over which the mode changes:
 // - over the stretch (a few half-waves at most): 1/16 of it, a relative error of order
 //   (pi / 16)^4 / 720 = 2e-6 on a half-wave;
-// - near an end held against warping and a force that holds the twist down, over the twist's
-//   own length sqrt(E Iw / G It), beside which the twist decays as exp(-x / that length): half
-//   of that length there, growing with the distance beyond (Allowance);
+// - near an end held against warping and a force that holds the twist down (one off the shear
+//   centre: its height makes it a spring on the twist), over the twist's own length
+//   sqrt(E Iw / G It), beside which the twist decays as exp(-x / that length): half of that
+//   length there, growing with the distance beyond (Allowance);
 // - where the Wagner term of a compressed small flange outweighs the torsional stiffness (a
 //   strongly single-symmetric I, its small flange compressed by a hogging moment beside a held
 //   end), over the half-wave the twist takes there, pi sqrt(2 E Iw / -(G It + 2 lambda zj |M|)),
@@ -557,7 +558,10 @@ public:
         const bool waving = spec.factor > 0 && MayWave(*spec.beam);
         if (!graded_ && !waving) return;
         if (spec.heldEnds) sources_.assign({{0.0, NearLength(readings, 0.0)}, {1.0, NearLength(readings, 1.0)}});
-        for (const EnergyForce& f : d.forces) sources_.push_back({f.at, NearLength(readings, f.at)});
+        // A force twists the member only through its height: at the shear centre it is a kink
+        // of M, whose jumps of u''' the force's own node carries, and no spring on the twist.
+        if (spec.beam->zg != 0)
+            for (const EnergyForce& f : d.forces) sources_.push_back({f.at, NearLength(readings, f.at)});
         // Where M changes sign the Wagner term turns from one flange's to the other's: the twist
         // changes its length there as beside a held end.
         if (waving)

@@ -118,25 +118,30 @@ namespace {
 
 using Bits = long long __attribute__((vector_size(4 * sizeof(double))));
 
-Lanes Load(const double* p) {
+// The helpers below pass vectors by value; they are always inlined into each copy of a kernel,
+// so no call between code built for different processors passes one (the compiler's note on
+// that is given at the end of the file, where the copies are made: off from here on).
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+[[gnu::always_inline]] inline Lanes Load(const double* p) {
     Lanes v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
 
-void Store(double* p, const Lanes& v) { std::memcpy(p, &v, sizeof v); }
+[[gnu::always_inline]] inline void Store(double* p, const Lanes& v) { std::memcpy(p, &v, sizeof v); }
 
-Lanes Spread(double v) { return __builtin_shuffle(Lanes{v}, Bits{}); }
+[[gnu::always_inline]] inline Lanes Spread(double v) { return __builtin_shuffle(Lanes{v}, Bits{}); }
 
 // Where the mask is 0 the product becomes +0, and v - (+0) is v for every v: a step that does
 // not reach a lane leaves it as it was, to the bit.
-Lanes Keep(const Lanes& v, const Bits& mask) { return (Lanes)((Bits)v & mask); }
+[[gnu::always_inline]] inline Lanes Keep(const Lanes& v, const Bits& mask) { return (Lanes)((Bits)v & mask); }
 
 constexpr Bits kFirst3{-1, -1, -1, 0}, kFirst2{-1, -1, 0, 0}, kFirst1{-1, 0, 0, 0};
 
 // Entries d = 0 .. 3 of four rows (at a, a + 8, a + 16, a + 24) turned into four vectors, vector d
 // holding the rows' entries d.
-void Transpose(const double* a, Lanes* out) {
+[[gnu::always_inline]] inline void Transpose(const double* a, Lanes* out) {
     const Lanes r0 = Load(a), r1 = Load(a + 8), r2 = Load(a + 16), r3 = Load(a + 24);
     const Lanes t0 = __builtin_shuffle(r0, r1, Bits{0, 4, 2, 6}), t1 = __builtin_shuffle(r0, r1, Bits{1, 5, 3, 7});
     const Lanes t2 = __builtin_shuffle(r2, r3, Bits{0, 4, 2, 6}), t3 = __builtin_shuffle(r2, r3, Bits{1, 5, 3, 7});
@@ -146,8 +151,13 @@ void Transpose(const double* a, Lanes* out) {
     out[3] = __builtin_shuffle(t1, t3, Bits{2, 3, 6, 7});
 }
 
-// The diagonals of the band a pull reads, diagonal d at d * stride (only the thread's own).
-thread_local std::vector<double> diagonals;
+// What a kernel keeps while it runs, `size` doubles (only the thread's own; no kernel calls
+// another). It only grows: what it held before is never cleared, only written over.
+double* Scratch(std::size_t size) {
+    thread_local std::vector<double> kept;
+    if (kept.size() < size) kept.resize(size);
+    return kept.data();
+}
 
 }  // namespace
 
@@ -229,32 +239,59 @@ thread_local std::vector<double> diagonals;
 }
 
 // Solves L L' x = y in place for a band of 7's columns (WideFactor): forward row by row, each
-// x(i) - L(i, i - 1) x(i - 1) - .. in that order; back column by column, x(j) less L(j + 7, j)
-// x(j + 7) first, L(j + 1, j) x(j + 1) last, as the updates came row by row from the last.
+// x(i) - L(i, i - 1) x(i - 1) - .. in that order, the products L(j + d, j) x(j) taken a column a
+// vector as soon as x(j) is known; back column by column, x(j) less L(j + 7, j) x(j + 7) first,
+// L(j + 1, j) x(j + 1) last, as the updates came row by row from the last.
 [[gnu::noinline, gnu::target_clones("avx2", "default")]] void WideSolve(const double* c, double* x, std::size_t n) {
     const double* l = c + 8 * 7;  // column 0
-    const auto forward = [&](std::size_t i, std::size_t reach) {
-        double v = x[i];
-        for (std::size_t d = 1; d <= reach; ++d) v -= l[8 * (i - d) + d] * x[i - d];
-        x[i] = v / l[8 * i];
+    double* product = Scratch(8 * n);  // L(j + d, j) x(j) at 8 j + d
+    const auto solved = [&](std::size_t i, double v) {
+        const double xi = v / l[8 * i];
+        x[i] = xi;
+        const Lanes by = Spread(xi);
+        Store(product + 8 * i, Load(l + 8 * i) * by);
+        Store(product + 8 * i + 4, Load(l + 8 * i + 4) * by);
     };
-    for (std::size_t i = 0; i < n && i < 7; ++i) forward(i, i);
-    for (std::size_t i = 7; i < n; ++i) forward(i, 7);
-    for (std::size_t j = n; j-- > 0;) {
+    for (std::size_t i = 0; i < n && i < 7; ++i) {
+        double v = x[i];
+        for (std::size_t d = 1; d <= i; ++d) v -= product[8 * (i - d) + d];
+        solved(i, v);
+    }
+    for (std::size_t i = 7; i < n; ++i) {
+        const double* before = product + 8 * i;
+        double v = x[i];
+        v -= before[-7];
+        v -= before[-14];
+        v -= before[-21];
+        v -= before[-28];
+        v -= before[-35];
+        v -= before[-42];
+        v -= before[-49];
+        solved(i, v);
+    }
+    // The last rows reach fewer than 7 after them.
+    std::size_t j = n;
+    for (; j > 0 && j + 7 > n; --j) {
+        const double* lj = l + 8 * (j - 1);
+        double v = x[j - 1];
+        for (std::size_t d = n - j; d >= 1; --d) v -= lj[d] * x[j - 1 + d];
+        x[j - 1] = v / lj[0];
+    }
+    for (; j-- > 0;) {
         const double* lj = l + 8 * j;
+        // L(j + d, j) x(j + d) at d, kept where the differences read them.
+        double* after = product + 8 * j;
+        Store(after, Load(lj) * Load(x + j));
+        Store(after + 4, Load(lj + 4) * Load(x + j + 4));
+        asm("" : : "r"(after) : "memory");  // each difference reads its product there
         double v = x[j];
-        if (j + 7 < n) {
-            const Lanes lo = Load(lj) * Load(x + j), hi = Load(lj + 4) * Load(x + j + 4);
-            v -= hi[3];
-            v -= hi[2];
-            v -= hi[1];
-            v -= hi[0];
-            v -= lo[3];
-            v -= lo[2];
-            v -= lo[1];
-        } else {
-            for (std::size_t d = n - 1 - j; d >= 1; --d) v -= lj[d] * x[j + d];
-        }
+        v -= after[7];
+        v -= after[6];
+        v -= after[5];
+        v -= after[4];
+        v -= after[3];
+        v -= after[2];
+        v -= after[1];
         x[j] = v / lj[0];
     }
 }
@@ -280,16 +317,14 @@ thread_local std::vector<double> diagonals;
     };
     std::size_t i = 0;
     for (; i < n && i < 7; ++i) row(i, i);
-    // Rows i .. i + 3: lane r is row i + r.
-    const auto rows = [&](const double* a, const Lanes& xi, const Lanes (&twice)[8]) {
+    // Rows i .. i + 3 (lane r is row i + r) added to the sum in their order.
+    const auto rows = [&](const double* a, const Lanes& xi, const Lanes (&twice)[8], double& sum) {
         Lanes d[8];
         Transpose(a + 8 * i, d);
         Transpose(a + 8 * i + 4, d + 4);
         Lanes s = d[0] * xi;
         for (int e = 1; e <= 7; ++e) s += d[e] * twice[e];
-        return s * xi;
-    };
-    const auto add = [](double& sum, const Lanes& p) {
+        const Lanes p = s * xi;
         sum += p[0];
         sum += p[1];
         sum += p[2];
@@ -299,9 +334,9 @@ thread_local std::vector<double> diagonals;
         const Lanes xi = Load(x + i);
         Lanes twice[8];
         for (int e = 1; e <= 7; ++e) twice[e] = 2 * Load(x + i - e);
-        add(f.k, rows(k, xi, twice));
-        add(f.w, rows(w, xi, twice));
-        if (h) add(f.h, rows(h, xi, twice));
+        rows(k, xi, twice, f.k);
+        rows(w, xi, twice, f.w);
+        if (h) rows(h, xi, twice, f.h);
     }
     for (; i < n; ++i) row(i, 7);
     return f;
@@ -323,8 +358,7 @@ thread_local std::vector<double> diagonals;
     if (j + 11 <= n) {
         // Diagonal d: A(i, i - d) at diagonal[d * stride + i].
         const std::size_t stride = n;
-        diagonals.resize(8 * stride);
-        double* diagonal = diagonals.data();
+        double* diagonal = Scratch(8 * stride);
         std::size_t i = 0;
         for (; i + 4 <= n; i += 4) {
             Lanes d[8];

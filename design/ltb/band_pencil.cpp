@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace velkona::BandPencil {
 
@@ -109,6 +110,280 @@ using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
         std::memcpy(y + i - 3, &before, sizeof before);
         y[i] = v;
     }
+}
+
+// ---- the held ends' band of 7 ----
+
+namespace {
+
+using Bits = long long __attribute__((vector_size(4 * sizeof(double))));
+
+// The helpers below pass vectors by value; they are always inlined into each copy of a kernel,
+// so no call between code built for different processors passes one (the compiler's note on
+// that is given at the end of the file, where the copies are made: off from here on).
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+[[gnu::always_inline]] inline Lanes Load(const double* p) {
+    Lanes v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+[[gnu::always_inline]] inline void Store(double* p, const Lanes& v) { std::memcpy(p, &v, sizeof v); }
+
+[[gnu::always_inline]] inline Lanes Spread(double v) { return __builtin_shuffle(Lanes{v}, Bits{}); }
+
+// Where the mask is 0 the product becomes +0, and v - (+0) is v for every v: a step that does
+// not reach a lane leaves it as it was, to the bit.
+[[gnu::always_inline]] inline Lanes Keep(const Lanes& v, const Bits& mask) { return (Lanes)((Bits)v & mask); }
+
+constexpr Bits kFirst3{-1, -1, -1, 0}, kFirst2{-1, -1, 0, 0}, kFirst1{-1, 0, 0, 0};
+
+// Entries d = 0 .. 3 of four rows (at a, a + 8, a + 16, a + 24) turned into four vectors, vector d
+// holding the rows' entries d.
+[[gnu::always_inline]] inline void Transpose(const double* a, Lanes* out) {
+    const Lanes r0 = Load(a), r1 = Load(a + 8), r2 = Load(a + 16), r3 = Load(a + 24);
+    const Lanes t0 = __builtin_shuffle(r0, r1, Bits{0, 4, 2, 6}), t1 = __builtin_shuffle(r0, r1, Bits{1, 5, 3, 7});
+    const Lanes t2 = __builtin_shuffle(r2, r3, Bits{0, 4, 2, 6}), t3 = __builtin_shuffle(r2, r3, Bits{1, 5, 3, 7});
+    out[0] = __builtin_shuffle(t0, t2, Bits{0, 1, 4, 5});
+    out[1] = __builtin_shuffle(t1, t3, Bits{0, 1, 4, 5});
+    out[2] = __builtin_shuffle(t0, t2, Bits{2, 3, 6, 7});
+    out[3] = __builtin_shuffle(t1, t3, Bits{2, 3, 6, 7});
+}
+
+// What a kernel keeps while it runs, `size` doubles (only the thread's own; no kernel calls
+// another). It only grows: what it held before is never cleared, only written over.
+double* Scratch(std::size_t size) {
+    thread_local std::vector<double> kept;
+    if (kept.size() < size) kept.resize(size);
+    return kept.data();
+}
+
+}  // namespace
+
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void Zero(double* a, std::size_t count) {
+    // A loop of stores, not memset: a memset of the band's size is one string instruction per
+    // byte to the instruction counts the solver is measured by.
+    const Lanes zero{};
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        Store(a + i, zero);
+        asm("" : : "r"(a + i) : "memory");  // kept a loop of vector stores
+    }
+    for (; i < count; ++i) a[i] = 0;
+}
+
+// The factor of a band of 7 by columns: column j (at c + 8 (7 + j), j from -7 for the unknowns
+// before the first) holds L(j, j) and L(j + d, j), d = 1 .. 7. An entry's sum runs over the
+// columns before it from the nearest on, as a row's would (L(i, j) = (Q(i, j) - sum over m = j - 1,
+// j - 2, .. of L(i, m) L(j, m)) / L(j, j), the pivot Q(j, j) - sum over m of L(j, m)^2), so a
+// column is the eight entries' sums a vector: step t takes column j - t's entries from row j on
+// times L(j, j - t), lane d only where t <= 7 - d.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] bool WideFactor(const double* q, std::size_t n, double* c) {
+    constexpr std::ptrdiff_t kB = 7;
+    const std::ptrdiff_t size = static_cast<std::ptrdiff_t>(n);
+    const auto column = [&](std::ptrdiff_t m) { return c + 8 * (kB + m); };
+    // The unknowns before the first: 1 on the diagonal, 0 off it, and the first rows' entries
+    // in their columns (Q's entries there, less the sums as every entry).
+    for (std::ptrdiff_t m = -kB; m < 0; ++m) {
+        double* cm = column(m);
+        cm[0] = 1;
+        for (std::ptrdiff_t d = 1; d <= kB; ++d) {
+            const std::ptrdiff_t i = m + d;
+            if (i < 0 || i >= size) {
+                cm[d] = 0;
+                continue;
+            }
+            double v = q[8 * i + d];
+            for (std::ptrdiff_t t = 1; t <= kB - d; ++t) v -= column(m - t)[d + t] * column(m - t)[t];
+            cm[d] = v / cm[0];
+        }
+    }
+    for (std::ptrdiff_t j = 0; j < size; ++j) {
+        // Q(j + d, j), d = 0 .. 7 (row j + d's entry d; the rows past the last are read from
+        // the rows kept after it, lanes that reach no entry of the matrix).
+        const double* qj = q + 8 * j;
+        Lanes lo = Load(qj), hi = Load(qj + 36);
+        lo = __builtin_shuffle(lo, Load(qj + 8), Bits{0, 5, 2, 3});
+        lo = __builtin_shuffle(lo, Load(qj + 16), Bits{0, 1, 6, 3});
+        lo = __builtin_shuffle(lo, Load(qj + 24), Bits{0, 1, 2, 7});
+        hi = __builtin_shuffle(hi, Load(qj + 44), Bits{0, 5, 2, 3});
+        hi = __builtin_shuffle(hi, Load(qj + 52), Bits{0, 1, 6, 3});
+        hi = __builtin_shuffle(hi, Load(qj + 60), Bits{0, 1, 2, 7});
+        const double* cm = column(j);
+        // Step t: lanes d <= 7 - t (the lanes beyond, masked, read the next column).
+        const auto step = [&](int t, const Bits& loMask, bool loMasked, const Bits& hiMask, int hiStep) {
+            const double* ct = cm - 8 * t;
+            const Lanes by = Spread(ct[t]);
+            const Lanes pLo = Load(ct + t) * by;
+            lo -= loMasked ? Keep(pLo, loMask) : pLo;
+            if (hiStep) hi -= Keep(Load(ct + t + 4) * by, hiMask);
+        };
+        step(1, kFirst3, false, kFirst3, 1);
+        step(2, kFirst3, false, kFirst2, 1);
+        step(3, kFirst3, false, kFirst1, 1);
+        step(4, kFirst3, false, kFirst1, 0);
+        step(5, kFirst3, true, kFirst1, 0);
+        step(6, kFirst2, true, kFirst1, 0);
+        step(7, kFirst1, true, kFirst1, 0);
+        const double pivot = lo[0];
+        if (!(pivot > 0)) return false;
+        const double root = std::sqrt(pivot);
+        const Lanes by = Spread(root);
+        lo = __builtin_shuffle(by, lo / by, Bits{0, 5, 6, 7});
+        hi /= by;
+        Store(column(j), lo);
+        Store(column(j) + 4, hi);
+    }
+    return true;
+}
+
+// Solves L L' x = y in place for a band of 7's columns (WideFactor): forward row by row, each
+// x(i) - L(i, i - 1) x(i - 1) - .. in that order, the products L(j + d, j) x(j) taken a column a
+// vector as soon as x(j) is known; back column by column, x(j) less L(j + 7, j) x(j + 7) first,
+// L(j + 1, j) x(j + 1) last, as the updates came row by row from the last.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void WideSolve(const double* c, double* x, std::size_t n) {
+    const double* l = c + 8 * 7;  // column 0
+    double* product = Scratch(8 * n);  // L(j + d, j) x(j) at 8 j + d
+    const auto solved = [&](std::size_t i, double v) {
+        const double xi = v / l[8 * i];
+        x[i] = xi;
+        const Lanes by = Spread(xi);
+        Store(product + 8 * i, Load(l + 8 * i) * by);
+        Store(product + 8 * i + 4, Load(l + 8 * i + 4) * by);
+    };
+    for (std::size_t i = 0; i < n && i < 7; ++i) {
+        double v = x[i];
+        for (std::size_t d = 1; d <= i; ++d) v -= product[8 * (i - d) + d];
+        solved(i, v);
+    }
+    for (std::size_t i = 7; i < n; ++i) {
+        const double* before = product + 8 * i;
+        double v = x[i];
+        v -= before[-7];
+        v -= before[-14];
+        v -= before[-21];
+        v -= before[-28];
+        v -= before[-35];
+        v -= before[-42];
+        v -= before[-49];
+        solved(i, v);
+    }
+    // The last rows reach fewer than 7 after them.
+    std::size_t j = n;
+    for (; j > 0 && j + 7 > n; --j) {
+        const double* lj = l + 8 * (j - 1);
+        double v = x[j - 1];
+        for (std::size_t d = n - j; d >= 1; --d) v -= lj[d] * x[j - 1 + d];
+        x[j - 1] = v / lj[0];
+    }
+    for (; j-- > 0;) {
+        const double* lj = l + 8 * j;
+        // L(j + d, j) x(j + d) at d, kept where the differences read them.
+        double* after = product + 8 * j;
+        Store(after, Load(lj) * Load(x + j));
+        Store(after + 4, Load(lj + 4) * Load(x + j + 4));
+        asm("" : : "r"(after) : "memory");  // each difference reads its product there
+        double v = x[j];
+        v -= after[7];
+        v -= after[6];
+        v -= after[5];
+        v -= after[4];
+        v -= after[3];
+        v -= after[2];
+        v -= after[1];
+        x[j] = v / lj[0];
+    }
+}
+
+// x'Kx, x'Wx (and x'Hx where h is given) of a band of 7, row by row in order as alone: a row's
+// sum K(i, i) x(i) + K(i, i - 1) 2 x(i - 1) + .. entry by entry, four rows a vector.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] Forms WideForms(const double* k, const double* w,
+                                                                         const double* h, const double* x,
+                                                                         std::size_t n) {
+    Forms f;
+    const auto row = [&](std::size_t i, std::size_t reach) {
+        const double *ki = k + 8 * i, *wi = w + 8 * i;
+        double rk = ki[0] * x[i], rw = wi[0] * x[i], rh = h ? h[8 * i] * x[i] : 0;
+        for (std::size_t d = 1; d <= reach; ++d) {
+            const double p = 2 * x[i - d];
+            rk += ki[d] * p;
+            rw += wi[d] * p;
+            if (h) rh += h[8 * i + d] * p;
+        }
+        f.k += rk * x[i];
+        f.w += rw * x[i];
+        if (h) f.h += rh * x[i];
+    };
+    std::size_t i = 0;
+    for (; i < n && i < 7; ++i) row(i, i);
+    // Rows i .. i + 3 (lane r is row i + r) added to the sum in their order.
+    const auto rows = [&](const double* a, const Lanes& xi, const Lanes (&twice)[8], double& sum) {
+        Lanes d[8];
+        Transpose(a + 8 * i, d);
+        Transpose(a + 8 * i + 4, d + 4);
+        Lanes s = d[0] * xi;
+        for (int e = 1; e <= 7; ++e) s += d[e] * twice[e];
+        const Lanes p = s * xi;
+        sum += p[0];
+        sum += p[1];
+        sum += p[2];
+        sum += p[3];
+    };
+    for (; i + 4 <= n; i += 4) {
+        const Lanes xi = Load(x + i);
+        Lanes twice[8];
+        for (int e = 1; e <= 7; ++e) twice[e] = 2 * Load(x + i - e);
+        rows(k, xi, twice, f.k);
+        rows(w, xi, twice, f.w);
+        if (h) rows(h, xi, twice, f.h);
+    }
+    for (; i < n; ++i) row(i, 7);
+    return f;
+}
+
+// y = A x for a band of 7: y(j) = A(j, j) x(j) + A(j, j - 1) x(j - 1) + .. + A(j, j - 7) x(j - 7),
+// then + A(j + 1, j) x(j + 1) + .. + A(j + 7, j) x(j + 7), in that order as the rows added them,
+// four y(j) a vector from the band's diagonals.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void WidePull(const double* a, const double* x, double* y,
+                                                                       std::size_t n) {
+    const auto alone = [&](std::size_t j) {
+        double v = a[8 * j] * x[j];
+        for (std::size_t d = 1; d <= 7 && d <= j; ++d) v += a[8 * j + d] * x[j - d];
+        for (std::size_t d = 1; d <= 7 && j + d < n; ++d) v += a[8 * (j + d) + d] * x[j + d];
+        y[j] = v;
+    };
+    std::size_t j = 0;
+    for (; j < n && j < 7; ++j) alone(j);
+    if (j + 11 <= n) {
+        // Diagonal d: A(i, i - d) at diagonal[d * stride + i].
+        const std::size_t stride = n;
+        double* diagonal = Scratch(8 * stride);
+        std::size_t i = 0;
+        for (; i + 4 <= n; i += 4) {
+            Lanes d[8];
+            Transpose(a + 8 * i, d);
+            Transpose(a + 8 * i + 4, d + 4);
+            double* at = diagonal + i;
+            Store(at, d[0]);
+            Store(at + stride, d[1]);
+            Store(at + 2 * stride, d[2]);
+            Store(at + 3 * stride, d[3]);
+            Store(at + 4 * stride, d[4]);
+            Store(at + 5 * stride, d[5]);
+            Store(at + 6 * stride, d[6]);
+            Store(at + 7 * stride, d[7]);
+        }
+        for (; i < n; ++i)
+            for (std::size_t e = 0; e < 8; ++e) diagonal[e * stride + i] = a[8 * i + e];
+        for (; j + 11 <= n; j += 4) {
+            Lanes v = Load(diagonal + j) * Load(x + j);
+            for (std::size_t e = 1; e <= 7; ++e) v += Load(diagonal + e * stride + j) * Load(x + j - e);
+            for (std::size_t e = 1; e <= 7; ++e) v += Load(diagonal + e * stride + j + e) * Load(x + j + e);
+            Store(y + j, v);
+        }
+    }
+    for (; j < n; ++j) alone(j);
 }
 
 // The Rayleigh functional: the positive root of k - p w - p^2 h = 0 (k > 0, h >= 0); infinite

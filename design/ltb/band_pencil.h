@@ -12,13 +12,15 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 #include <limits>
 #include <span>
 #include <utility>
 #include <vector>
 
 namespace velkona::BandPencil {
+
+// Sets `count` doubles to 0 (band_pencil.cpp).
+void Zero(double* a, std::size_t count);
 
 // A symmetric band matrix: row i holds A(i, i - d), d = 0 .. B. A solution keeps its bands
 // where they live (thread_local) and clears them for the next, so the rows are allocated once.
@@ -27,10 +29,10 @@ struct Band {
     using Row = std::array<double, B + 1>;
     std::vector<Row> r;
     std::size_t Size() const { return r.size(); }
-    // All bits 0 is 0.0: the rows cleared as one block.
+    // The rows cleared as one block.
     void Clear(std::size_t n) {
         r.resize(n);
-        if (n > 0) std::memset(r.data(), 0, n * sizeof(Row));
+        if (n > 0) Zero(r.front().data(), n * (B + 1));
     }
     void Add(std::size_t i, std::size_t j, double v) {
         if (i >= j) r[i][i - j] += v;
@@ -40,7 +42,8 @@ struct Band {
 
 // A band of B, row by row: the Cholesky factor L of Q(s) (rows of B + 1: L(i, i - d)). Row i of
 // L is kept at B + i: the B rows before the first stand for unknowns outside the matrix (0 off
-// the diagonal, 1 on it).
+// the diagonal, 1 on it). A band of 7 keeps columns instead (WideFactor): column j, L(j, j) and
+// L(j + d, j), at B + j. Only FactorBand and SolveBand read it.
 template <std::size_t B>
 using Bands = std::vector<std::array<double, B + 1>>;
 
@@ -117,9 +120,18 @@ Forms TwistForms(const double* k, const double* w, const double* h, const double
 double LargestSize(const double* x, std::size_t n);
 // y = A x from row 3 on for a band of 3 (rows of A at a + 4 i), the first rows done.
 void TwistPull(const double* a, const double* x, double* y, std::size_t n);
+// A band of 7 (the held ends' pencil; rows of 8 at a + 8 i): the factor of Q (rows of Q at
+// q + 8 i, 7 rows more readable after the last) into columns c (8 (n + 7) entries, see Bands),
+// false where Q is not positive definite; the solution of L L' x = y with it; x'Kx, x'Wx, x'Hx
+// (h null: the linear pencil, x'Hx 0); y = A x.
+bool WideFactor(const double* q, std::size_t n, double* c);
+void WideSolve(const double* c, double* x, std::size_t n);
+Forms WideForms(const double* k, const double* w, const double* h, const double* x, std::size_t n);
+void WidePull(const double* a, const double* x, double* y, std::size_t n);
 
 // ---- the solver ----
 constexpr std::size_t kBandOf3 = 3;
+constexpr std::size_t kBandOf7 = 7;
 
 // The entries of a band's rows, one after another.
 template <std::size_t B>
@@ -127,10 +139,11 @@ const double* Entries(const Band<B>& a) {
     return a.r.empty() ? nullptr : a.r.front().data();
 }
 
-// Q(s) = K - s W - s^2 H into q (K - s W where H is empty: the held ends' linear pencil).
+// Q(s) = K - s W - s^2 H into q (K - s W where H is empty: the held ends' linear pencil), B rows
+// more kept after the last (what they hold is read only for entries past the matrix).
 template <std::size_t B>
 void FormQ(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, Band<B>& q) {
-    q.r.resize(k.Size());
+    q.r.resize(k.Size() + B);
     if (h.Size() == 0) Combine(Entries(k), Entries(w), nullptr, -s, k.Size() * (B + 1), q.r.front().data());
     else Combine(Entries(k), Entries(w), Entries(h), s, k.Size() * (B + 1), q.r.front().data());
 }
@@ -141,6 +154,7 @@ bool FactorBand(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, 
     FormQ<B>(k, w, h, s, q);
     const std::size_t n = k.Size();
     l.resize(n + B);
+    if constexpr (B == kBandOf7) return WideFactor(q.r.front().data(), n, l.front().data());
     for (std::size_t i = 0; i < B; ++i) {
         l[i].fill(0);
         l[i][0] = 1;
@@ -168,6 +182,10 @@ bool FactorBand(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, 
 template <std::size_t B>
 void SolveBand(const Bands<B>& l, std::span<double> x) {
     const std::size_t n = x.size();
+    if constexpr (B == kBandOf7) {
+        WideSolve(l.front().data(), x.data(), n);
+        return;
+    }
     const auto forward = [&](std::size_t i, std::size_t reach) {
         const std::array<double, B + 1>& li = l[B + i];
         double v = x[i];
@@ -219,6 +237,9 @@ Forms FormsOf(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::span<co
     if constexpr (B == kBandOf3) {
         if (h.Size() != 0 && !x.empty()) return TwistForms(Entries(k), Entries(w), Entries(h), x.data(), x.size());
     }
+    if constexpr (B == kBandOf7) {
+        if (!x.empty()) return WideForms(Entries(k), Entries(w), Entries(h), x.data(), x.size());
+    }
     return h.Size() == 0 ? FormsOfPencil<false>(k, w, h, x) : FormsOfPencil<true>(k, w, h, x);
 }
 
@@ -233,6 +254,10 @@ void Pull(const Band<B>& w, const Band<B>& h, double c, std::span<const double> 
         a = &combined;
     }
     const std::size_t n = x.size();
+    if constexpr (B == kBandOf7) {
+        if (n > 0) WidePull(Entries(*a), x.data(), y.data(), n);
+        return;
+    }
     const auto row = [&](std::size_t i, std::size_t reach) {
         const std::array<double, B + 1>& ai = a->r[i];
         double v = ai[0] * x[i];

@@ -162,13 +162,20 @@ double* Scratch(std::size_t size) {
 }  // namespace
 
 [[gnu::noinline, gnu::target_clones("avx2", "default")]] void Zero(double* a, std::size_t count) {
-    // A loop of stores, not memset: a memset of the band's size is one string instruction per
-    // byte to the instruction counts the solver is measured by.
+    // A loop of vector stores: memset clears a block this large with a string instruction,
+    // one step a byte to the instruction counts the solver is measured by.
     const Lanes zero{};
     std::size_t i = 0;
+    for (; i + 16 <= count; i += 16) {
+        Store(a + i, zero);
+        Store(a + i + 4, zero);
+        Store(a + i + 8, zero);
+        Store(a + i + 12, zero);
+        asm("" : : "r"(a + i) : "memory");  // kept a loop of vector stores
+    }
     for (; i + 4 <= count; i += 4) {
         Store(a + i, zero);
-        asm("" : : "r"(a + i) : "memory");  // kept a loop of vector stores
+        asm("" : : "r"(a + i) : "memory");
     }
     for (; i < count; ++i) a[i] = 0;
 }

@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <span>
 #include <utility>
@@ -29,10 +30,16 @@ struct Band {
     using Row = std::array<double, B + 1>;
     std::vector<Row> r;
     std::size_t Size() const { return r.size(); }
-    // The rows cleared as one block.
+    // The rows cleared as one block (all bits 0 is 0.0): by memset where it stores vectors of
+    // its own, beyond that by Zero (see there).
     void Clear(std::size_t n) {
         r.resize(n);
-        if (n > 0) Zero(r.front().data(), n * (B + 1));
+        constexpr std::size_t kZeroFrom = 2048;  // bytes
+        if (n * sizeof(Row) < kZeroFrom) {
+            if (n > 0) std::memset(r.data(), 0, n * sizeof(Row));
+        } else {
+            Zero(r.front().data(), n * (B + 1));
+        }
     }
     void Add(std::size_t i, std::size_t j, double v) {
         if (i >= j) r[i][i - j] += v;

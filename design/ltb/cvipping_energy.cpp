@@ -1020,6 +1020,13 @@ Places ZerosOf(const Cubic& p, double a, double b) {
     return zeros;
 }
 
+// Whether the cubic keeps the sign of c0 over t = 0 .. 1 however it is read: its other terms
+// together (and their rounding) are smaller, so ZerosOf would find no zero. Most elements are
+// far from a zero of M.
+bool KeepsSign(const Cubic& p) {
+    return std::fabs(p.c0) > (std::fabs(p.c1) + std::fabs(p.c2) + std::fabs(p.c3)) * (1 + 1e-6);
+}
+
 // The node nearest x (the first of two as near).
 std::size_t NearestNode(const std::vector<double>& nodes, double x) {
     const auto it = std::lower_bound(nodes.begin(), nodes.end(), x);
@@ -1034,7 +1041,8 @@ void AddPiece(Band<kBand>& g, const EnergyBeam& b, const Diagram& dg, const Inte
     std::array<double, 5> cuts{a};
     std::size_t count = 1;
     if (b.zjTop != 0 || b.zjBot != 0)
-        for (const double z : ZerosOf(CubicOn(m, a, bEnd), a, bEnd)) cuts[count++] = z;
+        if (const Cubic c = CubicOn(m, a, bEnd); !KeepsSign(c))
+            for (const double z : ZerosOf(c, a, bEnd)) cuts[count++] = z;
     cuts[count++] = bEnd;
     const std::array<std::size_t, 4> uAt{first, first + 1, first + 4, first + 5};
     const std::array<std::size_t, 4> pAt{first + 2, first + 3, first + 6, first + 7};
@@ -1068,15 +1076,21 @@ void Assemble(const EnergyBeam& b, double length, const EnergyDiagram& d, const 
               Pencil<kBand>& p) {
     const double bending = b.EIz / (length * length), warping = b.EIw / (length * length);
     const std::size_t n = 4 * nodes.size();
-    p.k.Clear(n);
-    p.w.Clear(n);
+    // Each node's rows cleared as its first element reaches them, not the whole bands first.
+    p.k.r.resize(n);
+    p.w.r.resize(n);
     p.h.r.clear();
+    const auto clearRows = [&](std::size_t from) {
+        for (std::size_t i = from; i < from + 4; ++i) p.k.r[i] = p.w.r[i] = {};
+    };
+    clearRows(0);
     const Diagram dg{d};
     thread_local IntervalMoment m;
     std::size_t k = 0, read = d.knots.size();  // the knot interval, and the one m reads
     for (std::size_t e = 0; e + 1 < nodes.size(); ++e) {
         const double x0 = nodes[e], x1 = nodes[e + 1], h = x1 - x0;
         const std::size_t first = 4 * e;
+        clearRows(first + 4);
         AddBending(p.k, first, h, bending);
         AddBending(p.k, first + 2, h, warping);
         AddTorsion(p.k, first + 2, h, b.GIt);
@@ -1231,13 +1245,6 @@ inline void BeginLower(Band<kTwistBand>& a, std::size_t n) {
     for (std::size_t r = 0; r < 4; ++r)
         for (std::size_t q = 0; q < kLower; ++q) s[q] += c[r] * sm.d1[r][q];
     for (std::size_t q = 0; q < kLower; ++q) w[q] += f * s[q] * scale[q];
-}
-
-// Whether the cubic keeps the sign of c0 over t = 0 .. 1 however it is read: its other terms
-// together (and their rounding) are smaller, so ZerosOf would find no zero. Most elements are
-// far from a zero of M.
-bool KeepsSign(const Cubic& p) {
-    return std::fabs(p.c0) > (std::fabs(p.c1) + std::fabs(p.c2) + std::fabs(p.c3)) * (1 + 1e-6);
 }
 
 // Adds an element's Wagner term to its W: -2 zj |M| with zj of the compressed flange (its

@@ -78,6 +78,7 @@
 #include "design/ltb/band_pencil.h"
 #include "design/ltb/cvipping.h"
 
+
 namespace velkona::CVipping {
 namespace {
 
@@ -552,6 +553,7 @@ public:
         live_ = live;
         sources_.clear();
         waves_.clear();
+        sourceHint_ = waveHint_ = 0;
         // Without a factor read the twist's lengths are its own, and where those are no shorter
         // than the stretch's share nothing is graded.
         graded_ = spec.share < spec.stretch;
@@ -570,13 +572,22 @@ public:
         for (const Source& s : sources_) graded_ = graded_ || s.near < spec.stretch;
         if (!waving) return;
         bool any = false;
-        waves_.resize(readings.count);
-        for (std::size_t i = 0; i < readings.count; ++i) {
+        const std::size_t n = readings.count;
+        waves_.resize(n);
+        waveNear_.resize(n + 1);
+        for (std::size_t i = 0; i < n; ++i) {
             const Reading& r = readings.r[i];
             waves_[i] = {r.at, std::min(HalfWaveShare(r.left), HalfWaveShare(r.right))};
             any = any || waves_[i].most < kNone;
         }
-        if (!any) waves_.clear();
+        if (!any) {
+            waves_.clear();
+            return;
+        }
+        // The bound between readings i - 1 and i: the lesser of the two (kNone beyond either end).
+        waveNear_[0] = waves_[0].most;
+        for (std::size_t i = 1; i < n; ++i) waveNear_[i] = std::min(waves_[i].most, waves_[i - 1].most);
+        waveNear_[n] = std::min(kNone, waves_[n - 1].most);
     }
 
     // Whether the allowance may differ from the share anywhere.
@@ -600,8 +611,7 @@ public:
         double most = s.stretch;
         // The sources in order of place: from the nearest outward on either side, until their
         // distance alone allows more than what is found.
-        const auto first = std::lower_bound(sources_.begin(), sources_.end(), x,
-                                            [](const Source& src, double at) { return src.at < at; });
+        const auto first = sources_.begin() + static_cast<std::ptrdiff_t>(Locate(sources_, x, sourceHint_));
         for (auto it = first; it != sources_.end() && kGrade * (it->at - x) < most; ++it)
             most = std::min(most, std::max(it->near * s.part, kGrade * (it->at - x)));
         for (auto it = first; it != sources_.begin() && kGrade * (x - std::prev(it)->at) < most; --it)
@@ -648,8 +658,10 @@ private:
     static double MomentNear(const Readings& readings, double x, int side) {
         const Reading* r = readings.r.data();
         const std::size_t n = readings.count;
-        std::size_t i = 0;
-        while (i + 1 < n && r[i + 1].at <= x) ++i;
+        // The last reading at or before x (the first where none is), its places in order.
+        const std::size_t after = static_cast<std::size_t>(
+            std::upper_bound(r + 1, r + n, x, [](double at, const Reading& v) { return at < v.at; }) - r);
+        const std::size_t i = after - 1;
         if (side > 0) return r[i].at == x ? r[i].right : (i + 1 < n ? r[i + 1].left : r[i].right);
         return r[i].at == x ? r[i].left : r[i].right;
     }
@@ -657,11 +669,18 @@ private:
     // The waves' bound at x: the lesser of the readings' either side.
     double Wave(double x) const {
         if (waves_.empty()) return kNone;
-        const auto it = std::lower_bound(waves_.begin(), waves_.end(), x,
-                                         [](const WaveAt& w, double at) { return w.at < at; });
-        double most = it != waves_.end() ? it->most : kNone;
-        if (it != waves_.begin()) most = std::min(most, std::prev(it)->most);
-        return most;
+        return waveNear_[Locate(waves_, x, waveHint_)];
+    }
+
+    // The first of `list` (in order of place) at or beyond x, looked for from where the last
+    // look ended: the mesh rule reads the allowance along the stretch, each place near the last.
+    template <class T>
+    static std::size_t Locate(const std::vector<T>& list, double x, std::size_t& hint) {
+        std::size_t i = std::min(hint, list.size());
+        while (i < list.size() && list[i].at < x) ++i;
+        while (i > 0 && !(list[i - 1].at < x)) --i;
+        hint = i;
+        return i;
     }
 
     struct Source {
@@ -675,6 +694,8 @@ private:
     bool graded_ = false;
     std::vector<Source> sources_;
     std::vector<WaveAt> waves_;
+    std::vector<double> waveNear_;  // Wave between readings (see Begin)
+    mutable std::size_t sourceHint_ = 0, waveHint_ = 0;
 };
 
 // The places a diagram's mesh must have a node at, and what the rule reads of the diagram: its
@@ -760,10 +781,19 @@ bool MeshRule(const EnergyDiagram& d, const MeshPlaces& places, const MeshSpec& 
         bool uniform = true;
         if (graded) {
             steps.clear();
+            // The allowance at the place last read, read once: where a step's end allows it (the
+            // step stands), the second look reads the same place, and so does the next step.
+            double last = std::numeric_limits<double>::quiet_NaN(), lastAllows = 0;
+            const auto allows = [&](double x) {
+                if (!(x == last)) {
+                    last = x;
+                    lastAllows = allowance.At(x, shares);
+                }
+                return lastAllows;
+            };
             for (double x = from; x < to - 1e-9 * gap;) {
-                double step = allowance.At(x, shares);
-                for (int pass = 0; pass < 2; ++pass)
-                    step = std::min(step, allowance.At(std::min(x + step, to), shares));
+                double step = allows(x);
+                for (int pass = 0; pass < 2; ++pass) step = std::min(step, allows(std::min(x + step, to)));
                 uniform = uniform && step == shares.share;
                 x += step;
                 steps.push_back(x);
@@ -994,6 +1024,13 @@ Places ZerosOf(const Cubic& p, double a, double b) {
     return zeros;
 }
 
+// Whether the cubic keeps the sign of c0 over t = 0 .. 1 however it is read: its other terms
+// together (and their rounding) are smaller, so ZerosOf would find no zero. Most elements are
+// far from a zero of M.
+bool KeepsSign(const Cubic& p) {
+    return std::fabs(p.c0) > (std::fabs(p.c1) + std::fabs(p.c2) + std::fabs(p.c3)) * (1 + 1e-6);
+}
+
 // The node nearest x (the first of two as near).
 std::size_t NearestNode(const std::vector<double>& nodes, double x) {
     const auto it = std::lower_bound(nodes.begin(), nodes.end(), x);
@@ -1008,7 +1045,8 @@ void AddPiece(Band<kBand>& g, const EnergyBeam& b, const Diagram& dg, const Inte
     std::array<double, 5> cuts{a};
     std::size_t count = 1;
     if (b.zjTop != 0 || b.zjBot != 0)
-        for (const double z : ZerosOf(CubicOn(m, a, bEnd), a, bEnd)) cuts[count++] = z;
+        if (const Cubic c = CubicOn(m, a, bEnd); !KeepsSign(c))
+            for (const double z : ZerosOf(c, a, bEnd)) cuts[count++] = z;
     cuts[count++] = bEnd;
     const std::array<std::size_t, 4> uAt{first, first + 1, first + 4, first + 5};
     const std::array<std::size_t, 4> pAt{first + 2, first + 3, first + 6, first + 7};
@@ -1042,15 +1080,21 @@ void Assemble(const EnergyBeam& b, double length, const EnergyDiagram& d, const 
               Pencil<kBand>& p) {
     const double bending = b.EIz / (length * length), warping = b.EIw / (length * length);
     const std::size_t n = 4 * nodes.size();
-    p.k.Clear(n);
-    p.w.Clear(n);
+    // Each node's rows cleared as its first element reaches them, not the whole bands first.
+    p.k.r.resize(n);
+    p.w.r.resize(n);
     p.h.r.clear();
+    const auto clearRows = [&](std::size_t from) {
+        for (std::size_t i = from; i < from + 4; ++i) p.k.r[i] = p.w.r[i] = {};
+    };
+    clearRows(0);
     const Diagram dg{d};
     thread_local IntervalMoment m;
     std::size_t k = 0, read = d.knots.size();  // the knot interval, and the one m reads
     for (std::size_t e = 0; e + 1 < nodes.size(); ++e) {
         const double x0 = nodes[e], x1 = nodes[e + 1], h = x1 - x0;
         const std::size_t first = 4 * e;
+        clearRows(first + 4);
         AddBending(p.k, first, h, bending);
         AddBending(p.k, first + 2, h, warping);
         AddTorsion(p.k, first + 2, h, b.GIt);
@@ -1149,19 +1193,25 @@ const ShapeMoments& Moments() {
     return table;
 }
 
-// Adds an element's block to rows row .. row + 3 of a band of 3: entry (i, j) at d = i - j.
+// Adds an element's block to rows row .. row + 3 of a band of 3: entry (i, j) at d = i - j. The
+// elements come in order, so rows row + 2 and row + 3 (its right node's) are met first here:
+// they are written, each entry 0 + its first part (the sum a cleared band would hold, to the
+// bit), the one entry no element reaches 0; rows row and row + 1 hold the element before's.
 inline void AddLower(Band<kTwistBand>& a, std::size_t row, const Lower& e) {
     std::array<double, kTwistBand + 1>* r = a.r.data() + row;
     r[0][0] += e[0];
     r[1][1] += e[1];
     r[1][0] += e[2];
-    r[2][2] += e[3];
-    r[2][1] += e[4];
-    r[2][0] += e[5];
-    r[3][3] += e[6];
-    r[3][2] += e[7];
-    r[3][1] += e[8];
-    r[3][0] += e[9];
+    r[2] = {0.0 + e[5], 0.0 + e[4], 0.0 + e[3], 0.0};
+    r[3] = {0.0 + e[9], 0.0 + e[8], 0.0 + e[7], 0.0 + e[6]};
+}
+
+// A band of 3 of n rows for AddLower: its first node's rows cleared, the others written by the
+// elements in order.
+inline void BeginLower(Band<kTwistBand>& a, std::size_t n) {
+    a.r.resize(n);
+    a.r[0] = {};
+    a.r[1] = {};
 }
 
 // An element's H (Int M^2 n_i n_j, M^2 = Sum mm[r] t^r) and the load level's part of W
@@ -1182,20 +1232,34 @@ inline void AddLower(Band<kTwistBand>& a, std::size_t row, const Lower& e) {
     }
 }
 
+// An element's stiffness, (warping / h^4 + torsion / h^2) scaled: out of line as LoadBlocks.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void StiffnessBlock(const Lower& warping,
+                                                                             const Lower& torsion, double over4,
+                                                                             double over2, const Lower& scale,
+                                                                             Lower& k) {
+    for (std::size_t q = 0; q < kLower; ++q) k[q] = (warping[q] * over4 + torsion[q] * over2) * scale[q];
+}
+
+// Adds f times Int M n_i' n_j' (M = Sum c[r] t^r) to w, each entry scaled: out of line as
+// LoadBlocks, each entry the same sums in the same order either way.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void WagnerBlock(const ShapeMoments& sm,
+                                                                          const std::array<double, 4>& c, double f,
+                                                                          const Lower& scale, Lower& w) {
+    Lower s{};
+    for (std::size_t r = 0; r < 4; ++r)
+        for (std::size_t q = 0; q < kLower; ++q) s[q] += c[r] * sm.d1[r][q];
+    for (std::size_t q = 0; q < kLower; ++q) w[q] += f * s[q] * scale[q];
+}
+
 // Adds an element's Wagner term to its W: -2 zj |M| with zj of the compressed flange (its
 // integrand of slopes, over h^2 more; m the element's M in its t, scale each entry's to x / l),
 // by the cubic's coefficients where M keeps its sign over the element, else piece by piece.
 void AddWagner(const EnergyBeam& b, const ShapeMoments& sm, const Cubic& m, double h2, const Lower& scale, Lower& w) {
-    const Places zeros = ZerosOf(m, 0.0, 1.0);
+    const Places zeros = KeepsSign(m) ? Places{} : ZerosOf(m, 0.0, 1.0);
     if (zeros.count == 0) {
-        const std::array<double, 4> c{m.c0, m.c1, m.c2, m.c3};
         const double at = m(0.5) != 0 ? m(0.5) : m(0.25);
         const double f = (at > 0 ? -2 * b.zjTop : 2 * b.zjBot) / h2;
-        for (std::size_t q = 0; q < kLower; ++q) {
-            double s = 0;
-            for (std::size_t r = 0; r < 4; ++r) s += c[r] * sm.d1[r][q];
-            w[q] += f * s * scale[q];
-        }
+        WagnerBlock(sm, {m.c0, m.c1, m.c2, m.c3}, f, scale, w);
         return;
     }
     std::array<double, 5> cuts{0.0};
@@ -1224,9 +1288,9 @@ void AssembleTwist(const EnergyBeam& b, double length, const EnergyDiagram& d, c
                    Pencil<kTwistBand>& p) {
     const double warping = b.EIw / (length * length), torsion = b.GIt, square = length * length / b.EIz;
     const std::size_t n = 2 * nodes.size();
-    p.k.Clear(n);
-    p.w.Clear(n);
-    p.h.Clear(n);
+    BeginLower(p.k, n);
+    BeginLower(p.w, n);
+    BeginLower(p.h, n);
     const ShapeMoments& sm = Moments();
     const Diagram dg{d};
     const bool wagner = b.zjTop != 0 || b.zjBot != 0;
@@ -1252,8 +1316,7 @@ void AssembleTwist(const EnergyBeam& b, double length, const EnergyDiagram& d, c
         if (h != stiffnessOf) {
             stiffnessOf = h;
             const double over2 = 1 / h2, over4 = over2 * over2;
-            for (std::size_t q = 0; q < kLower; ++q)
-                stiffness[q] = (warpingD2[q] * over4 + torsionD1[q] * over2) * scale[q];
+            StiffnessBlock(warpingD2, torsionD1, over4, over2, scale, stiffness);
         }
         // In the element's t: M a cubic, M^2 of degree 6 (times l^2 / E Iz), the load straight.
         Cubic m{};

@@ -303,9 +303,9 @@ double LeastStart(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::spa
 // sum of stiffnesses each positive definite with the ends held), and x'Q(s)x is concave in s
 // (H >= 0), so Q is positive definite all the way from 0 to a shift where its factorisation
 // succeeds. Where it fails there (the start is far from the mode; the failed shift is an upper
-// end, hi), it steps down by the square of the last fraction up to kFirstTries times (to 0.8,
-// 0.51, 0.21 and 0.05 of the start's: a start ten times the factor is met by the third), and
-// then to 0: a shift near the factor makes the first round's twist far better than one at 0.
+// end, hi), it steps down by the same fraction once more and then by its square (to 0.8, 0.64
+// and 0.41 of the start's: a start twice the factor is met by the third), and then to 0: a
+// shift near the factor makes the first round's twist far better than one at 0.
 // False where not even K factorises: no factor.
 template <std::size_t B>
 bool FirstShift(const Band<B>& k, const Band<B>& w, const Band<B>& h, Bands<B>& factor, double& lo, double& hi) {
@@ -319,7 +319,7 @@ bool FirstShift(const Band<B>& k, const Band<B>& w, const Band<B>& h, Bands<B>& 
             return true;
         }
         hi = s;
-        step *= step;
+        if (i > 0) step *= step;
     }
     return FactorBand<B>(k, w, h, 0, factor);
 }

@@ -29,6 +29,8 @@ namespace velkona::BandPencil {
 
 // Four doubles a vector (two halves where the processor has no vectors of four).
 using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
+// Lanes chosen or kept (a shuffle's lanes, a mask's).
+using Bits = long long __attribute__((vector_size(4 * sizeof(double))));
 
 // The back substitution of a band of 3 from row 3 on (rows of L at l + 4 i): the three
 // unknowns a row's value reaches are taken a vector, each x(i - d) - L(i, i - d) v, the same
@@ -70,7 +72,13 @@ using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
     // column are 0, and so are the unknowns taken for them here).
     const auto at = [&](std::size_t i, std::size_t d) { return i >= d ? 2 * x[i - d] : 0.0; };
     for (std::size_t i = 0; i < n && i < 3; ++i) row(i, Lanes{x[i], at(i, 1), at(i, 2), at(i, 3)});
-    for (std::size_t i = 3; i < n; ++i) row(i, Lanes{x[i], 2 * x[i - 1], 2 * x[i - 2], 2 * x[i - 3]});
+    // Past them x(i - 3) .. x(i) read a vector, turned and doubled but x(i) (times 1: itself).
+    const Lanes twice{1, 2, 2, 2};
+    for (std::size_t i = 3; i < n; ++i) {
+        Lanes before;
+        std::memcpy(&before, x + i - 3, sizeof before);
+        row(i, __builtin_shuffle(before, Bits{3, 2, 1, 0}) * twice);
+    }
     return {((sk[0] + sk[1]) + sk[2]) + sk[3], ((sw[0] + sw[1]) + sw[2]) + sw[3], ((sh[0] + sh[1]) + sh[2]) + sh[3]};
 }
 
@@ -95,8 +103,6 @@ using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
 // ---- the kernels' vectors and scratch ----
 
 namespace {
-
-using Bits = long long __attribute__((vector_size(4 * sizeof(double))));
 
 // The helpers below pass vectors by value; they are always inlined into each copy of a kernel,
 // so no call between code built for different processors passes one (the compiler's note on

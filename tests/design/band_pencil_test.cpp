@@ -222,6 +222,29 @@ TEST(TwistBandKernels, PullIsThePlainAlgorithmsBits) {
     });
 }
 
+// The twist's forms sum each of a row's four entries apart over the rows (A(i, i - d) 2 x(i - d)
+// x(i), the diagonal once), the four sums added at the end, d = 0 first: within rounding of the
+// row by row sum, and its bits exactly.
+double LaneForm(const BandOf<3>& a, const std::vector<double>& x) {
+    std::array<double, 4> lane{};
+    for (std::size_t i = 0; i < x.size(); ++i)
+        for (std::size_t d = 0; d <= 3; ++d)
+            if (d <= i) lane[d] += a.r[i][d] * ((d == 0 ? x[i] : 2 * x[i - d]) * x[i]);
+    return ((lane[0] + lane[1]) + lane[2]) + lane[3];
+}
+
+TEST(TwistBandKernels, FormsAreTheirSumsBits) {
+    ForEachPencil<3>(9, kSizes3, [](const BandOf<3>& k, const BandOf<3>& w, const BandOf<3>& h,
+                                    const std::vector<double>& x) {
+        if (h.Size() == 0) return;  // the linear pencil's forms are the plain rows'
+        const bp::Forms f = bp::FormsOf<3>(k, w, h, x);
+        EXPECT_TRUE(SameBits(f.k, LaneForm(k, x)));
+        EXPECT_TRUE(SameBits(f.w, LaneForm(w, x)));
+        EXPECT_TRUE(SameBits(f.h, LaneForm(h, x)));
+        EXPECT_NEAR(f.k, PlainForm<3>(k, x), 1e-12 * std::fabs(PlainForm<3>(k, x)) + 1e-300);
+    });
+}
+
 // A pencil positive definite at s but for one row, anywhere: the factorisation fails there and
 // only there, as the plain one does, and succeeds below.
 TEST(TwistBandKernels, FactorFailsAtTheRowThatIsNotPositive) {

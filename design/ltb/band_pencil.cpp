@@ -29,6 +29,8 @@ namespace velkona::BandPencil {
 
 // Four doubles a vector (two halves where the processor has no vectors of four).
 using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
+// Lanes chosen or kept (a shuffle's lanes, a mask's).
+using Bits = long long __attribute__((vector_size(4 * sizeof(double))));
 
 // The back substitution of a band of 3 from row 3 on (rows of L at l + 4 i): the three
 // unknowns a row's value reaches are taken a vector, each x(i - d) - L(i, i - d) v, the same
@@ -70,7 +72,13 @@ using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
     // column are 0, and so are the unknowns taken for them here).
     const auto at = [&](std::size_t i, std::size_t d) { return i >= d ? 2 * x[i - d] : 0.0; };
     for (std::size_t i = 0; i < n && i < 3; ++i) row(i, Lanes{x[i], at(i, 1), at(i, 2), at(i, 3)});
-    for (std::size_t i = 3; i < n; ++i) row(i, Lanes{x[i], 2 * x[i - 1], 2 * x[i - 2], 2 * x[i - 3]});
+    // Past them x(i - 3) .. x(i) read a vector, turned and doubled but x(i) (times 1: itself).
+    const Lanes twice{1, 2, 2, 2};
+    for (std::size_t i = 3; i < n; ++i) {
+        Lanes before;
+        std::memcpy(&before, x + i - 3, sizeof before);
+        row(i, __builtin_shuffle(before, Bits{3, 2, 1, 0}) * twice);
+    }
     return {((sk[0] + sk[1]) + sk[2]) + sk[3], ((sw[0] + sw[1]) + sw[2]) + sw[3], ((sh[0] + sh[1]) + sh[2]) + sh[3]};
 }
 
@@ -92,31 +100,9 @@ using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
     return largest;
 }
 
-// y = A x from row 3 on for a band of 3 (rows of A at a + 4 i), the first rows done: a row's
-// sum entry by entry, what it adds to the three before a vector, each y(i - d) + A(i, i - d)
-// x(i) the same product and sum as alone (none fused): the same bits on every processor.
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void TwistPull(const double* a, const double* x, double* y,
-                                                                        std::size_t n) {
-    for (std::size_t i = 3; i < n; ++i) {
-        Lanes ai;
-        std::memcpy(&ai, a + 4 * i, sizeof ai);
-        double v = ai[0] * x[i];
-        v += ai[1] * x[i - 1];
-        v += ai[2] * x[i - 2];
-        v += ai[3] * x[i - 3];
-        Lanes before;
-        std::memcpy(&before, y + i - 3, sizeof before);
-        before += Lanes{ai[3], ai[2], ai[1], ai[0]} * x[i];
-        std::memcpy(y + i - 3, &before, sizeof before);
-        y[i] = v;
-    }
-}
-
-// ---- the held ends' band of 7 ----
+// ---- the kernels' vectors and scratch ----
 
 namespace {
-
-using Bits = long long __attribute__((vector_size(4 * sizeof(double))));
 
 // The helpers below pass vectors by value; they are always inlined into each copy of a kernel,
 // so no call between code built for different processors passes one (the compiler's note on
@@ -139,16 +125,32 @@ using Bits = long long __attribute__((vector_size(4 * sizeof(double))));
 
 constexpr Bits kFirst3{-1, -1, -1, 0}, kFirst2{-1, -1, 0, 0}, kFirst1{-1, 0, 0, 0};
 
-// Entries d = 0 .. 3 of four rows (at a, a + 8, a + 16, a + 24) turned into four vectors, vector d
-// holding the rows' entries d.
-[[gnu::always_inline]] inline void Transpose(const double* a, Lanes* out) {
-    const Lanes r0 = Load(a), r1 = Load(a + 8), r2 = Load(a + 16), r3 = Load(a + 24);
+// Four rows' entries d = 0 .. 3 turned into four vectors, vector d holding the rows' entries d.
+[[gnu::always_inline]] inline void Transpose(const Lanes& r0, const Lanes& r1, const Lanes& r2, const Lanes& r3,
+                                             Lanes* out) {
     const Lanes t0 = __builtin_shuffle(r0, r1, Bits{0, 4, 2, 6}), t1 = __builtin_shuffle(r0, r1, Bits{1, 5, 3, 7});
     const Lanes t2 = __builtin_shuffle(r2, r3, Bits{0, 4, 2, 6}), t3 = __builtin_shuffle(r2, r3, Bits{1, 5, 3, 7});
     out[0] = __builtin_shuffle(t0, t2, Bits{0, 1, 4, 5});
     out[1] = __builtin_shuffle(t1, t3, Bits{0, 1, 4, 5});
     out[2] = __builtin_shuffle(t0, t2, Bits{2, 3, 6, 7});
     out[3] = __builtin_shuffle(t1, t3, Bits{2, 3, 6, 7});
+}
+
+// The same of four rows at a, a + 8, a + 16, a + 24.
+[[gnu::always_inline]] inline void Transpose(const double* a, Lanes* out) {
+    Transpose(Load(a), Load(a + 8), Load(a + 16), Load(a + 24), out);
+}
+
+// y(j) = A(j, j) x(j) + A(j, j - 1) x(j - 1) + .. + A(j, j - B) x(j - B), then + A(j + 1, j) x(j + 1)
+// + .. + A(j + B, j) x(j + B), in the order a row by row pull adds them (the row's own sum, then
+// what the rows after it add), those of the matrix alone (entry(i, d): A(i, i - d)).
+template <std::size_t B, class Entry>
+[[gnu::always_inline]] inline void PullAlone(const Entry& entry, const double* x, double* y, std::size_t n,
+                                             std::size_t j) {
+    double v = entry(j, 0) * x[j];
+    for (std::size_t d = 1; d <= B && d <= j; ++d) v += entry(j, d) * x[j - d];
+    for (std::size_t d = 1; d <= B && j + d < n; ++d) v += entry(j + d, d) * x[j + d];
+    y[j] = v;
 }
 
 // What a kernel keeps while it runs, `size` doubles (only the thread's own; no kernel calls
@@ -160,6 +162,116 @@ double* Scratch(std::size_t size) {
 }
 
 }  // namespace
+
+// ---- the twist's band of 3: Q(s) and W + c H formed where they are used ----
+
+// Q(s) = K - s W - s^2 H of a band of 3 (rows of 4 at k, w, h + 4 i) factorised as it is formed,
+// Q never written: each entry k - s (w + s h) as Combine forms it, a row's four a vector, and each
+// row of L as FactorBand's loop takes it (rows of L at l + 4 (3 + i), the three before the first
+// set here: 1 on the diagonal, 0 off it), what it reads of the rows before it read where they
+// were stored (an operand of its product or quotient, no register to pass it on).
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] bool TwistFactor(const double* k, const double* w,
+                                                                          const double* h, double s, std::size_t n,
+                                                                          double* l) {
+    for (std::size_t i = 0; i < 3; ++i) {
+        l[4 * i] = 1;
+        l[4 * i + 1] = l[4 * i + 2] = l[4 * i + 3] = 0;
+    }
+    // Row i at offset 4 i - 4 n from the ends: one count to the end for all four.
+    const std::ptrdiff_t size = static_cast<std::ptrdiff_t>(4 * n);
+    k += size;
+    w += size;
+    h += size;
+    double* const end = l + 12 + size;
+    for (std::ptrdiff_t o = -size; o < 0; o += 4) {
+        Lanes kq, wq, hq;
+        std::memcpy(&kq, k + o, sizeof kq);
+        std::memcpy(&wq, w + o, sizeof wq);
+        std::memcpy(&hq, h + o, sizeof hq);
+        const Lanes q = kq - s * (wq + s * hq);
+        // L(i, i - 3), L(i, i - 2), L(i, i - 1): each less the products with the row before it
+        // nearest first, over that row's diagonal; the pivot less their squares.
+        double* li = end + o;
+        const double* l1 = li - 4;
+        const double* l2 = li - 8;
+        const double* l3 = li - 12;
+        const double a3 = q[3] / l3[0];
+        double v = q[2];
+        v -= a3 * l2[1];
+        const double a2 = v / l2[0];
+        v = q[1];
+        v -= a2 * l1[1];
+        v -= a3 * l1[2];
+        const double a1 = v / l1[0];
+        double pivot = q[0];
+        pivot -= a1 * a1;
+        pivot -= a2 * a2;
+        pivot -= a3 * a3;
+        if (!(pivot > 0)) return false;
+        li[0] = std::sqrt(pivot);
+        li[1] = a1;
+        li[2] = a2;
+        li[3] = a3;
+        asm("" : : "r"(li) : "memory");  // the next row reads these where they are
+    }
+    return true;
+}
+
+// y = (W + c H) x for a band of 3 (rows of 4 at w, h + 4 i; h null: W x), each entry w + c h as
+// Combine forms it: y(j) = A(j, j) x(j) + A(j, j - 1) x(j - 1) + .. + A(j, j - 3) x(j - 3), then
+// + A(j + 1, j) x(j + 1) + .. + A(j + 3, j) x(j + 3), in the order a row by row pull adds them
+// (the row's own sum, then what the rows after it add), four y(j) a vector from the band's
+// diagonals, formed a row a vector and turned into diagonals in memory as the band of 7's.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void TwistPullOf(const double* w, const double* h, double c,
+                                                                          const double* x, double* y,
+                                                                          std::size_t n) {
+    const auto entry = [&](std::size_t i, std::size_t d) { return h ? w[4 * i + d] + c * h[4 * i + d] : w[4 * i + d]; };
+    const auto alone = [&](std::size_t j) { PullAlone<3>(entry, x, y, n, j); };
+    std::size_t j = 0;
+    for (; j < n && j < 3; ++j) alone(j);
+    if (j + 7 <= n) {
+        // Diagonal d: A(i, i - d) at diagonal[d * stride + i].
+        const std::size_t stride = n;
+        double* diagonal = Scratch(4 * stride);
+        const Lanes by{c, c, c, c};
+        const auto row = [&](std::size_t i) {
+            Lanes a;
+            std::memcpy(&a, w + 4 * i, sizeof a);
+            if (h) {
+                Lanes b;
+                std::memcpy(&b, h + 4 * i, sizeof b);
+                a = a + by * b;
+            }
+            return a;
+        };
+        std::size_t i = 0;
+        for (; i + 4 <= n; i += 4) {
+            Lanes d[4];
+            Transpose(row(i), row(i + 1), row(i + 2), row(i + 3), d);
+            double* at = diagonal + i;
+            Store(at, d[0]);
+            Store(at + stride, d[1]);
+            Store(at + 2 * stride, d[2]);
+            Store(at + 3 * stride, d[3]);
+        }
+        for (; i < n; ++i)
+            for (std::size_t d = 0; d < 4; ++d) diagonal[d * stride + i] = entry(i, d);
+        const double *d0 = diagonal, *d1 = diagonal + stride, *d2 = diagonal + 2 * stride, *d3 = diagonal + 3 * stride;
+        for (; j + 7 <= n; j += 4) {
+            Lanes v = Load(d0 + j) * Load(x + j);
+            v += Load(d1 + j) * Load(x + j - 1);
+            v += Load(d2 + j) * Load(x + j - 2);
+            v += Load(d3 + j) * Load(x + j - 3);
+            v += Load(d1 + j + 1) * Load(x + j + 1);
+            v += Load(d2 + j + 2) * Load(x + j + 2);
+            v += Load(d3 + j + 3) * Load(x + j + 3);
+            Store(y + j, v);
+        }
+    }
+    for (; j < n; ++j) alone(j);
+}
+
+// ---- the held ends' band of 7 ----
 
 [[gnu::noinline, gnu::target_clones("avx2", "default")]] void Zero(double* a, std::size_t count) {
     // A loop of vector stores: memset clears a block this large with a string instruction,
@@ -354,12 +466,8 @@ double* Scratch(std::size_t size) {
 // four y(j) a vector from the band's diagonals.
 [[gnu::noinline, gnu::target_clones("avx2", "default")]] void WidePull(const double* a, const double* x, double* y,
                                                                        std::size_t n) {
-    const auto alone = [&](std::size_t j) {
-        double v = a[8 * j] * x[j];
-        for (std::size_t d = 1; d <= 7 && d <= j; ++d) v += a[8 * j + d] * x[j - d];
-        for (std::size_t d = 1; d <= 7 && j + d < n; ++d) v += a[8 * (j + d) + d] * x[j + d];
-        y[j] = v;
-    };
+    const auto entry = [&](std::size_t i, std::size_t d) { return a[8 * i + d]; };
+    const auto alone = [&](std::size_t j) { PullAlone<7>(entry, x, y, n, j); };
     std::size_t j = 0;
     for (; j < n && j < 7; ++j) alone(j);
     if (j + 11 <= n) {

@@ -125,8 +125,10 @@ void TwistBack(const double* l, double* x, std::size_t n);
 Forms TwistForms(const double* k, const double* w, const double* h, const double* x, std::size_t n);
 // The largest |x(i)|.
 double LargestSize(const double* x, std::size_t n);
-// y = A x from row 3 on for a band of 3 (rows of A at a + 4 i), the first rows done.
-void TwistPull(const double* a, const double* x, double* y, std::size_t n);
+// A band of 3 (rows of 4 at k + 4 i): the factor of K - s W - s^2 H into l (4 (n + 3) entries,
+// see Bands), false where it is not positive definite; y = (W + c H) x (h null: W x).
+bool TwistFactor(const double* k, const double* w, const double* h, double s, std::size_t n, double* l);
+void TwistPullOf(const double* w, const double* h, double c, const double* x, double* y, std::size_t n);
 // A band of 7 (the held ends' pencil; rows of 8 at a + 8 i): the factor of Q (rows of Q at
 // q + 8 i, 7 rows more readable after the last) into columns c (8 (n + 7) entries, see Bands),
 // false where Q is not positive definite; the solution of L L' x = y with it; x'Kx, x'Wx, x'Hx
@@ -157,10 +159,13 @@ void FormQ(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, Band<
 
 template <std::size_t B>
 bool FactorBand(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, Bands<B>& l) {
-    thread_local Band<B> q;
-    FormQ<B>(k, w, h, s, q);
     const std::size_t n = k.Size();
     l.resize(n + B);
+    if constexpr (B == kBandOf3) {
+        if (h.Size() != 0) return TwistFactor(Entries(k), Entries(w), Entries(h), s, n, l.front().data());
+    }
+    thread_local Band<B> q;
+    FormQ<B>(k, w, h, s, q);
     if constexpr (B == kBandOf7) return WideFactor(q.r.front().data(), n, l.front().data());
     for (std::size_t i = 0; i < B; ++i) {
         l[i].fill(0);
@@ -253,6 +258,11 @@ Forms FormsOf(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::span<co
 // y = (W + c H) x (W x where H is empty).
 template <std::size_t B>
 void Pull(const Band<B>& w, const Band<B>& h, double c, std::span<const double> x, std::span<double> y) {
+    const std::size_t n = x.size();
+    if constexpr (B == kBandOf3) {
+        if (n > 0) TwistPullOf(Entries(w), h.Size() != 0 ? Entries(h) : nullptr, c, x.data(), y.data(), n);
+        return;
+    }
     thread_local Band<B> combined;
     const Band<B>* a = &w;
     if (h.Size() != 0) {
@@ -260,7 +270,6 @@ void Pull(const Band<B>& w, const Band<B>& h, double c, std::span<const double> 
         Combine(Entries(w), Entries(h), nullptr, c, w.Size() * (B + 1), combined.r.front().data());
         a = &combined;
     }
-    const std::size_t n = x.size();
     if constexpr (B == kBandOf7) {
         if (n > 0) WidePull(Entries(*a), x.data(), y.data(), n);
         return;
@@ -275,11 +284,7 @@ void Pull(const Band<B>& w, const Band<B>& h, double c, std::span<const double> 
         y[i] = v;
     };
     for (std::size_t i = 0; i < n && i < B; ++i) row(i, i);
-    if constexpr (B == kBandOf3) {
-        if (n > B) TwistPull(Entries(*a), x.data(), y.data(), n);
-    } else {
-        for (std::size_t i = B; i < n; ++i) row(i, B);
-    }
+    for (std::size_t i = B; i < n; ++i) row(i, B);
 }
 
 // The start of the least Rayleigh functional into phi, and that functional (an upper end of

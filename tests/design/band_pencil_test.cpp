@@ -1,8 +1,8 @@
-// The banded pencil's band of 7 (the held ends' pencil) is solved by vector kernels of its own.
-// Each must give the bits of the plain algorithm, every entry's products and sums in the plain
-// order, at every size: the first rows and the last reach fewer unknowns than the band, and
-// the kernels take them apart from the rest. The plain algorithm is written out here, row by
-// row, and the solution is also checked to solve the system.
+// The banded pencil's band of 7 (the held ends' pencil) and band of 3 (the twist between forks)
+// are solved by vector kernels of their own. Each must give the bits of the plain algorithm, every
+// entry's products and sums in the plain order, at every size: the first rows and the last reach
+// fewer unknowns than the band, and the kernels take them apart from the rest. The plain
+// algorithm is written out here, row by row, and the solution is also checked to solve the system.
 #pragma GCC optimize("fp-contract=off")  // the plain sums as written, as the kernels take them
 
 #include <gtest/gtest.h>
@@ -19,32 +19,35 @@ namespace bp = velkona::BandPencil;
 
 namespace {
 
-constexpr std::size_t kB = 7;
-using Row = std::array<double, kB + 1>;
-using Band7 = bp::Band<kB>;
+template <std::size_t B>
+using Row = std::array<double, B + 1>;
+template <std::size_t B>
+using BandOf = bp::Band<B>;
 
 // Q(s)'s entry (i, i - d) as the pencil forms it: K - s W, or K - s (W + s H).
-double QEntry(const Band7& k, const Band7& w, const Band7& h, double s, std::size_t i, std::size_t d) {
+template <std::size_t B>
+double QEntry(const BandOf<B>& k, const BandOf<B>& w, const BandOf<B>& h, double s, std::size_t i, std::size_t d) {
     if (h.Size() == 0) return k.r[i][d] + (-s) * w.r[i][d];
     return k.r[i][d] - s * (w.r[i][d] + s * h.r[i][d]);
 }
 
 // Cholesky row by row: L(i, j) = (Q(i, j) - sum over m = j - 1 down of L(i, m) L(j, m)) / L(j, j).
-// The 7 rows before the first are 1 on the diagonal, 0 off it.
-bool PlainFactor(const Band7& k, const Band7& w, const Band7& h, double s, std::vector<Row>& l) {
+// The B rows before the first are 1 on the diagonal, 0 off it.
+template <std::size_t B>
+bool PlainFactor(const BandOf<B>& k, const BandOf<B>& w, const BandOf<B>& h, double s, std::vector<Row<B>>& l) {
     const std::size_t n = k.Size();
-    l.assign(n + kB, Row{});
-    for (std::size_t i = 0; i < kB; ++i) l[i][0] = 1;
+    l.assign(n + B, Row<B>{});
+    for (std::size_t i = 0; i < B; ++i) l[i][0] = 1;
     for (std::size_t i = 0; i < n; ++i) {
-        Row& li = l[kB + i];
-        for (std::size_t d = kB; d >= 1; --d) {
-            const Row& lj = l[kB + i - d];
-            double v = QEntry(k, w, h, s, i, d);
-            for (std::size_t e = d + 1; e <= kB; ++e) v -= li[e] * lj[e - d];
+        Row<B>& li = l[B + i];
+        for (std::size_t d = B; d >= 1; --d) {
+            const Row<B>& lj = l[B + i - d];
+            double v = QEntry<B>(k, w, h, s, i, d);
+            for (std::size_t e = d + 1; e <= B; ++e) v -= li[e] * lj[e - d];
             li[d] = v / lj[0];
         }
-        double pivot = QEntry(k, w, h, s, i, 0);
-        for (std::size_t d = 1; d <= kB; ++d) pivot -= li[d] * li[d];
+        double pivot = QEntry<B>(k, w, h, s, i, 0);
+        for (std::size_t d = 1; d <= B; ++d) pivot -= li[d] * li[d];
         if (!(pivot > 0)) return false;
         li[0] = std::sqrt(pivot);
     }
@@ -53,39 +56,42 @@ bool PlainFactor(const Band7& k, const Band7& w, const Band7& h, double s, std::
 
 // L L' x = y: forward row by row, back from the last row, each row's value taken from the
 // unknowns before it.
-void PlainSolve(const std::vector<Row>& l, std::vector<double>& x) {
+template <std::size_t B>
+void PlainSolve(const std::vector<Row<B>>& l, std::vector<double>& x) {
     const std::size_t n = x.size();
     for (std::size_t i = 0; i < n; ++i) {
         double v = x[i];
-        for (std::size_t d = 1; d <= kB && d <= i; ++d) v -= l[kB + i][d] * x[i - d];
-        x[i] = v / l[kB + i][0];
+        for (std::size_t d = 1; d <= B && d <= i; ++d) v -= l[B + i][d] * x[i - d];
+        x[i] = v / l[B + i][0];
     }
     for (std::size_t i = n; i-- > 0;) {
-        const double v = x[i] / l[kB + i][0];
+        const double v = x[i] / l[B + i][0];
         x[i] = v;
-        for (std::size_t d = 1; d <= kB && d <= i; ++d) x[i - d] -= l[kB + i][d] * v;
+        for (std::size_t d = 1; d <= B && d <= i; ++d) x[i - d] -= l[B + i][d] * v;
     }
 }
 
 // x'Ax row by row: A(i, i) x(i) + A(i, i - 1) 2 x(i - 1) + .., times x(i), summed over the rows.
-double PlainForm(const Band7& a, const std::vector<double>& x) {
+template <std::size_t B>
+double PlainForm(const BandOf<B>& a, const std::vector<double>& x) {
     double f = 0;
     for (std::size_t i = 0; i < x.size(); ++i) {
         double r = a.r[i][0] * x[i];
-        for (std::size_t d = 1; d <= kB && d <= i; ++d) r += a.r[i][d] * (2 * x[i - d]);
+        for (std::size_t d = 1; d <= B && d <= i; ++d) r += a.r[i][d] * (2 * x[i - d]);
         f += r * x[i];
     }
     return f;
 }
 
 // y = (W + c H) x row by row: row i's sum, then what it adds to the rows before it.
-std::vector<double> PlainPull(const Band7& w, const Band7& h, double c, const std::vector<double>& x) {
+template <std::size_t B>
+std::vector<double> PlainPull(const BandOf<B>& w, const BandOf<B>& h, double c, const std::vector<double>& x) {
     const std::size_t n = x.size();
     std::vector<double> y(n);
     const auto a = [&](std::size_t i, std::size_t d) { return h.Size() == 0 ? w.r[i][d] : w.r[i][d] + c * h.r[i][d]; };
     for (std::size_t i = 0; i < n; ++i) {
         double v = a(i, 0) * x[i];
-        for (std::size_t d = 1; d <= kB && d <= i; ++d) {
+        for (std::size_t d = 1; d <= B && d <= i; ++d) {
             v += a(i, d) * x[i - d];
             y[i - d] += a(i, d) * x[i];
         }
@@ -95,13 +101,14 @@ std::vector<double> PlainPull(const Band7& w, const Band7& h, double c, const st
 }
 
 // A symmetric band of n rows, random off the diagonal within +-spread, `diagonal` and up on it.
-Band7 RandomBand(std::mt19937& random, std::size_t n, double diagonal, double spread) {
+template <std::size_t B>
+BandOf<B> RandomBand(std::mt19937& random, std::size_t n, double diagonal, double spread) {
     std::uniform_real_distribution<double> off(-spread, spread), on(diagonal, 2 * diagonal);
-    Band7 a;
+    BandOf<B> a;
     a.Clear(n);
     for (std::size_t i = 0; i < n; ++i) {
         a.r[i][0] = on(random);
-        for (std::size_t d = 1; d <= kB && d <= i; ++d) a.r[i][d] = off(random);  // A(i, i - d)
+        for (std::size_t d = 1; d <= B && d <= i; ++d) a.r[i][d] = off(random);  // A(i, i - d)
     }
     return a;
 }
@@ -120,63 +127,151 @@ bool SameBits(const std::vector<double>& a, const std::vector<double>& b) {
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // Sizes below the band, at it, and past it by every remainder of four rows.
-constexpr std::array<std::size_t, 12> kSizes{1, 2, 6, 7, 8, 9, 10, 11, 12, 13, 18, 41};
+constexpr std::array<std::size_t, 12> kSizes7{1, 2, 6, 7, 8, 9, 10, 11, 12, 13, 18, 41};
+constexpr std::array<std::size_t, 15> kSizes3{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 18, 41};
 
 // A pencil of every size, linear (H empty) and quadratic, to `check`. Q(s) is dominant on its
-// diagonal for s up to 1 (a diagonal of at least 40 - 1 - 1 = 38 against 14 entries of at most
+// diagonal for s up to 1 (a diagonal of at least 40 - 1 - 1 = 38 against 2 B entries of at most
 // 1 + 0.5 + 0.1 a row): positive definite. At 100 its first diagonal entry (at most 80 - 100)
 // is negative.
-template <class Check>
-void ForEachPencil(unsigned seed, const Check& check) {
+template <std::size_t B, class Sizes, class Check>
+void ForEachPencil(unsigned seed, const Sizes& sizes, const Check& check) {
     std::mt19937 random(seed);
     for (const bool quadratic : {false, true}) {
-        for (const std::size_t n : kSizes) {
+        for (const std::size_t n : sizes) {
             SCOPED_TRACE(testing::Message() << "n = " << n << (quadratic ? ", quadratic" : ", linear"));
-            const Band7 k = RandomBand(random, n, 40, 1), w = RandomBand(random, n, 1, 0.5);
-            const Band7 h = quadratic ? RandomBand(random, n, 0.5, 0.1) : Band7{};
+            const BandOf<B> k = RandomBand<B>(random, n, 40, 1), w = RandomBand<B>(random, n, 1, 0.5);
+            const BandOf<B> h = quadratic ? RandomBand<B>(random, n, 0.5, 0.1) : BandOf<B>{};
             check(k, w, h, RandomVector(random, n));
         }
     }
 }
 
-TEST(WideBandKernels, FactorAndSolutionAreThePlainAlgorithmsBits) {
-    ForEachPencil(7, [](const Band7& k, const Band7& w, const Band7& h, const std::vector<double>& y) {
-        const std::size_t n = y.size();
-        for (const double s : {0.0, 1.0, 100.0}) {
-            SCOPED_TRACE(testing::Message() << "s = " << s);
-            std::vector<Row> plain;
-            bp::Bands<kB> factor;
-            const bool plainFactorises = PlainFactor(k, w, h, s, plain);
-            ASSERT_EQ(bp::FactorBand<kB>(k, w, h, s, factor), plainFactorises);
-            EXPECT_EQ(plainFactorises, s < 100);
-            if (!plainFactorises) continue;
-            std::vector<double> x = y, expected = y;
-            bp::SolveBand<kB>(factor, x);
-            PlainSolve(plain, expected);
-            EXPECT_TRUE(SameBits(x, expected));
-            // And it solves Q x = y.
-            for (std::size_t i = 0; i < n; ++i) {
-                double qx = 0;
-                for (std::size_t j = 0; j < n; ++j) {
-                    if (i >= j ? i - j > kB : j - i > kB) continue;
-                    qx += (i >= j ? QEntry(k, w, h, s, i, i - j) : QEntry(k, w, h, s, j, j - i)) * x[j];
-                }
-                EXPECT_NEAR(qx, y[i], 1e-12);
+// A band of 3's factor (rows, as the plain algorithm's) has the plain one's bits.
+void ExpectSameFactor(const bp::Bands<3>& factor, const std::vector<Row<3>>& plain) {
+    ASSERT_EQ(factor.size(), plain.size());
+    for (std::size_t i = 0; i < plain.size(); ++i)
+        for (std::size_t d = 0; d <= 3; ++d) EXPECT_TRUE(SameBits(factor[i][d], plain[i][d]));
+}
+
+// The factor at s = 0, 1 (positive definite) and 100 (not) has the plain algorithm's bits, and
+// its solution too, which solves Q x = y.
+template <std::size_t B>
+void CheckFactorAndSolution(const BandOf<B>& k, const BandOf<B>& w, const BandOf<B>& h, const std::vector<double>& y) {
+    const std::size_t n = y.size();
+    for (const double s : {0.0, 1.0, 100.0}) {
+        SCOPED_TRACE(testing::Message() << "s = " << s);
+        std::vector<Row<B>> plain;
+        bp::Bands<B> factor;
+        const bool plainFactorises = PlainFactor<B>(k, w, h, s, plain);
+        ASSERT_EQ(bp::FactorBand<B>(k, w, h, s, factor), plainFactorises);
+        EXPECT_EQ(plainFactorises, s < 100);
+        if (!plainFactorises) continue;
+        if constexpr (B == 3) ExpectSameFactor(factor, plain);  // a band of 7 keeps columns
+        std::vector<double> x = y, expected = y;
+        bp::SolveBand<B>(factor, x);
+        PlainSolve<B>(plain, expected);
+        EXPECT_TRUE(SameBits(x, expected));
+        // And it solves Q x = y.
+        for (std::size_t i = 0; i < n; ++i) {
+            double qx = 0;
+            for (std::size_t j = 0; j < n; ++j) {
+                if (i >= j ? i - j > B : j - i > B) continue;
+                qx += (i >= j ? QEntry<B>(k, w, h, s, i, i - j) : QEntry<B>(k, w, h, s, j, j - i)) * x[j];
             }
+            EXPECT_NEAR(qx, y[i], 1e-12);
+        }
+    }
+}
+
+TEST(WideBandKernels, FactorAndSolutionAreThePlainAlgorithmsBits) {
+    ForEachPencil<7>(7, kSizes7, [](const BandOf<7>& k, const BandOf<7>& w, const BandOf<7>& h,
+                                    const std::vector<double>& y) { CheckFactorAndSolution<7>(k, w, h, y); });
+}
+
+TEST(WideBandKernels, FormsAndPullAreThePlainAlgorithmsBits) {
+    ForEachPencil<7>(11, kSizes7, [](const BandOf<7>& k, const BandOf<7>& w, const BandOf<7>& h,
+                                     const std::vector<double>& x) {
+        const bp::Forms f = bp::FormsOf<7>(k, w, h, x);
+        EXPECT_TRUE(SameBits(f.k, PlainForm<7>(k, x)));
+        EXPECT_TRUE(SameBits(f.w, PlainForm<7>(w, x)));
+        EXPECT_TRUE(SameBits(f.h, h.Size() != 0 ? PlainForm<7>(h, x) : 0.0));
+        std::vector<double> y(x.size());
+        bp::Pull<7>(w, h, 1.5, x, y);
+        EXPECT_TRUE(SameBits(y, PlainPull<7>(w, h, 1.5, x)));
+    });
+}
+
+// The twist's band of 3 forms Q(s) and W + c H within its kernels: the factor, its solution and
+// the pull have the plain algorithm's bits, from Q's entries formed as the plain pencil forms them.
+TEST(TwistBandKernels, FactorAndSolutionAreThePlainAlgorithmsBits) {
+    ForEachPencil<3>(3, kSizes3, [](const BandOf<3>& k, const BandOf<3>& w, const BandOf<3>& h,
+                                    const std::vector<double>& y) { CheckFactorAndSolution<3>(k, w, h, y); });
+}
+
+TEST(TwistBandKernels, PullIsThePlainAlgorithmsBits) {
+    ForEachPencil<3>(5, kSizes3, [](const BandOf<3>& k, const BandOf<3>& w, const BandOf<3>& h,
+                                    const std::vector<double>& x) {
+        (void)k;
+        for (const double c : {0.0, 1.5, -2.25}) {
+            SCOPED_TRACE(testing::Message() << "c = " << c);
+            std::vector<double> y(x.size(), 7.0);  // what was there before is not read
+            bp::Pull<3>(w, h, c, x, y);
+            EXPECT_TRUE(SameBits(y, PlainPull<3>(w, h, c, x)));
         }
     });
 }
 
-TEST(WideBandKernels, FormsAndPullAreThePlainAlgorithmsBits) {
-    ForEachPencil(11, [](const Band7& k, const Band7& w, const Band7& h, const std::vector<double>& x) {
-        const bp::Forms f = bp::FormsOf<kB>(k, w, h, x);
-        EXPECT_TRUE(SameBits(f.k, PlainForm(k, x)));
-        EXPECT_TRUE(SameBits(f.w, PlainForm(w, x)));
-        EXPECT_TRUE(SameBits(f.h, h.Size() != 0 ? PlainForm(h, x) : 0.0));
-        std::vector<double> y(x.size());
-        bp::Pull<kB>(w, h, 1.5, x, y);
-        EXPECT_TRUE(SameBits(y, PlainPull(w, h, 1.5, x)));
+// The twist's forms sum each of a row's four entries apart over the rows (A(i, i - d) 2 x(i - d)
+// x(i), the diagonal once), the four sums added at the end, d = 0 first: within rounding of the
+// row by row sum, and its bits exactly.
+double LaneForm(const BandOf<3>& a, const std::vector<double>& x) {
+    std::array<double, 4> lane{};
+    for (std::size_t i = 0; i < x.size(); ++i)
+        for (std::size_t d = 0; d <= 3; ++d)
+            if (d <= i) lane[d] += a.r[i][d] * ((d == 0 ? x[i] : 2 * x[i - d]) * x[i]);
+    return ((lane[0] + lane[1]) + lane[2]) + lane[3];
+}
+
+TEST(TwistBandKernels, FormsAreTheirSumsBits) {
+    ForEachPencil<3>(9, kSizes3, [](const BandOf<3>& k, const BandOf<3>& w, const BandOf<3>& h,
+                                    const std::vector<double>& x) {
+        if (h.Size() == 0) return;  // the linear pencil's forms are the plain rows'
+        const bp::Forms f = bp::FormsOf<3>(k, w, h, x);
+        EXPECT_TRUE(SameBits(f.k, LaneForm(k, x)));
+        EXPECT_TRUE(SameBits(f.w, LaneForm(w, x)));
+        EXPECT_TRUE(SameBits(f.h, LaneForm(h, x)));
+        EXPECT_NEAR(f.k, PlainForm<3>(k, x), 1e-12 * std::fabs(PlainForm<3>(k, x)) + 1e-300);
     });
+}
+
+// A pencil positive definite at s but for one row, anywhere: the factorisation fails there and
+// only there, as the plain one does, and succeeds below.
+TEST(TwistBandKernels, FactorFailsAtTheRowThatIsNotPositive) {
+    std::mt19937 random(13);
+    constexpr std::size_t n = 23;
+    const BandOf<3> w = RandomBand<3>(random, n, 1, 0.5), h = RandomBand<3>(random, n, 0.5, 0.1);
+    for (const std::size_t weak : {std::size_t{0}, std::size_t{1}, std::size_t{4}, std::size_t{12}, n - 1}) {
+        SCOPED_TRACE(testing::Message() << "weak row " << weak);
+        BandOf<3> k = RandomBand<3>(random, n, 40, 1);
+        // K still dominant on its diagonal there (8 against six entries of at most 1), Q(4)'s
+        // diagonal there at most 8 - 4 (1 + 4 0.5) < 0.
+        k.r[weak][0] = 8;
+        for (const double s : {0.0, 0.5, 1.0, 2.0, 4.0}) {
+            SCOPED_TRACE(testing::Message() << "s = " << s);
+            std::vector<Row<3>> plain;
+            bp::Bands<3> factor;
+            const bool plainFactorises = PlainFactor<3>(k, w, h, s, plain);
+            EXPECT_EQ(bp::FactorBand<3>(k, w, h, s, factor), plainFactorises);
+            if (s == 0) {
+                EXPECT_TRUE(plainFactorises);
+            }
+            if (s == 4) {
+                EXPECT_FALSE(plainFactorises);
+            }
+            if (plainFactorises) ExpectSameFactor(factor, plain);
+        }
+    }
 }
 
 }  // namespace

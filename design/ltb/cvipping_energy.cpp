@@ -1255,17 +1255,33 @@ std::array<std::size_t, 8> HeldUnknowns(std::size_t n) { return {0, 1, 2, 3, n -
 
 
 // A start for the held ends' bracket: sin^2(pi x), the lowest mode of uniform bending with
-// both ends held.
+// both ends held. A node where the call before had one (the meshes of one solution, and of one
+// member's diagrams, share most of their nodes) takes what it worked out there: the same place,
+// to the bit, gives the same bits.
 void HeldStart(const std::vector<double>& nodes, std::vector<double>& x) {
-    x.assign(4 * nodes.size(), 0);
+    struct Kept {
+        std::uint64_t at;
+        double v, slope;
+    };
+    thread_local std::vector<Kept> kept, now;
+    now.resize(nodes.size());
+    x.resize(4 * nodes.size());
+    std::size_t j = 0;  // the first kept node not below the one read (the nodes lie in order)
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const double s = std::sin(kPi * nodes[i]), c = std::cos(kPi * nodes[i]);
-        const double v = s * s, slope = 2 * kPi * s * c;
-        x[4 * i] = v;
-        x[4 * i + 1] = slope;
-        x[4 * i + 2] = v;
-        x[4 * i + 3] = slope;
+        const std::uint64_t at = std::bit_cast<std::uint64_t>(nodes[i]);
+        while (j < kept.size() && std::bit_cast<double>(kept[j].at) < nodes[i]) ++j;
+        if (j < kept.size() && kept[j].at == at) {
+            now[i] = kept[j];
+        } else {
+            const double s = std::sin(kPi * nodes[i]), c = std::cos(kPi * nodes[i]);
+            now[i] = {at, s * s, 2 * kPi * s * c};
+        }
+        x[4 * i] = now[i].v;
+        x[4 * i + 1] = now[i].slope;
+        x[4 * i + 2] = now[i].v;
+        x[4 * i + 3] = now[i].slope;
     }
+    std::swap(kept, now);
 }
 
 // ---- between forks: the twist alone -----------------------------------------------------------
@@ -1514,24 +1530,84 @@ MeshSpec SpecOf(const EnergyBeam& b, double length, bool heldEnds, int refine) {
 // units, and the diagram's work is their product): with ku = u'Ku, kp = phi'K phi, w = phi'G
 // phi and c = -u'G phi, the quotient (alpha^2 ku + kp) / (w + 2 alpha c) is least where
 // c ku alpha^2 + w ku alpha - c kp = 0; both roots, after the sum of the two shapes.
+// What the held ends' starts read of FormsOf (to the bit: each row's sum and the rows' sum in
+// its order) for the lateral start (u, u' alone), the twist's (phi, phi' alone) and their sum x,
+// in one pass over K and G. A form's row of an unknown its vector holds at 0 adds 0, and so does
+// an entry that is 0 or meets an unknown at 0, so only the rest is read: K holds no u against
+// phi; G no u against u; no entry joins nodes two apart. From the third node on, each row is read
+// at the entries that may hold something; the first two nodes' rows (before the band's full
+// reach) in full.
+struct StartForms {
+    double lateralK = 0, twistK = 0, twistG = 0, bothG = 0;
+};
+
+StartForms HeldStartForms(const Band<kBand>& k, const Band<kBand>& g, std::span<const double> lateral,
+                          std::span<const double> twist, std::span<const double> x) {
+    StartForms f;
+    const std::size_t n = x.size();
+    const auto full = [](const Band<kBand>& a, std::span<const double> y, std::size_t i) {
+        double r = a.r[i][0] * y[i];
+        for (std::size_t d = 1; d <= i && d <= kBand; ++d) r += a.r[i][d] * (2 * y[i - d]);
+        return r * y[i];
+    };
+    std::size_t i = 0;
+    for (; i < n && i < 8; ++i) {
+        f.lateralK += full(k, lateral, i);
+        f.twistK += full(k, twist, i);
+        f.twistG += full(g, twist, i);
+        f.bothG += full(g, x, i);
+    }
+    // Node by node, its rows u, u', phi, phi' at i .. i + 3: each form's row is its entries d
+    // against 2 x(i - d) after the diagonal's against x(i).
+    for (; i + 4 <= n; i += 4) {
+        const double* y = x.data() + i;
+        const auto two = [&](std::size_t row, std::ptrdiff_t d) { return 2 * y[static_cast<std::ptrdiff_t>(row) - d]; };
+        const auto& k0 = k.r[i];
+        const auto& k1 = k.r[i + 1];
+        const auto& k2 = k.r[i + 2];
+        const auto& k3 = k.r[i + 3];
+        const auto& g0 = g.r[i];
+        const auto& g1 = g.r[i + 1];
+        const auto& g2 = g.r[i + 2];
+        const auto& g3 = g.r[i + 3];
+        // u: K against u (d 3, 4), G against the node before's phi (d 1, 2).
+        f.lateralK += (k0[0] * y[0] + k0[3] * two(0, 3) + k0[4] * two(0, 4)) * y[0];
+        f.bothG += (g0[1] * two(0, 1) + g0[2] * two(0, 2)) * y[0];
+        // u': K against u (d 1, 4, 5), G against the node before's phi (d 2, 3).
+        f.lateralK += (k1[0] * y[1] + k1[1] * two(1, 1) + k1[4] * two(1, 4) + k1[5] * two(1, 5)) * y[1];
+        f.bothG += (g1[2] * two(1, 2) + g1[3] * two(1, 3)) * y[1];
+        // phi: K and G against phi (d 3, 4), G against all of this node and the one before.
+        f.twistK += (k2[0] * y[2] + k2[3] * two(2, 3) + k2[4] * two(2, 4)) * y[2];
+        f.bothG += (g2[0] * y[2] + g2[1] * two(2, 1) + g2[2] * two(2, 2) + g2[3] * two(2, 3) + g2[4] * two(2, 4) +
+                    g2[5] * two(2, 5) + g2[6] * two(2, 6)) *
+                   y[2];
+        f.twistG += (g2[0] * y[2] + g2[3] * two(2, 3) + g2[4] * two(2, 4)) * y[2];
+        // phi': K and G against phi (d 1, 4, 5), G against all.
+        f.twistK += (k3[0] * y[3] + k3[1] * two(3, 1) + k3[4] * two(3, 4) + k3[5] * two(3, 5)) * y[3];
+        f.bothG += (g3[0] * y[3] + g3[1] * two(3, 1) + g3[2] * two(3, 2) + g3[3] * two(3, 3) + g3[4] * two(3, 4) +
+                    g3[5] * two(3, 5) + g3[6] * two(3, 6) + g3[7] * two(3, 7)) *
+                   y[3];
+        f.twistG += (g3[0] * y[3] + g3[1] * two(3, 1) + g3[4] * two(3, 4) + g3[5] * two(3, 5)) * y[3];
+    }
+    return f;
+}
+
 void HeldStarts(const Band<kBand>& k, const Band<kBand>& g, const std::vector<double>& nodes,
                 std::span<const std::size_t> held, std::vector<std::vector<double>>& starts) {
-    const Band<kBand> none;  // the linear pencil: H empty
     thread_local std::vector<double> twist, lateral;
     HeldStart(nodes, twist);
     lateral = twist;
     for (const std::size_t i : held) twist[i] = lateral[i] = 0;
     for (std::size_t i = 0; i < twist.size(); i += 4) twist[i] = twist[i + 1] = lateral[i + 2] = lateral[i + 3] = 0;
-    const Forms onlyLateral = FormsOf<kBand>(k, g, none, lateral);
-    const Forms onlyTwist = FormsOf<kBand>(k, g, none, twist);
     starts.resize(3);
     std::vector<double>& both = starts[0];
     both.resize(twist.size());
     for (std::size_t i = 0; i < both.size(); ++i) both[i] = twist[i] + lateral[i];
-    const double c = (FormsOf<kBand>(k, g, none, both).w - onlyTwist.w) / 2, ku = onlyLateral.k;
+    const StartForms f = HeldStartForms(k, g, lateral, twist, both);
+    const double c = (f.bothG - f.twistG) / 2, ku = f.lateralK;
     std::size_t count = 1;
     if (c != 0 && ku > 0) {
-        const double w = onlyTwist.w, root = std::sqrt(w * w * ku * ku + 4 * c * c * ku * onlyTwist.k);
+        const double w = f.twistG, root = std::sqrt(w * w * ku * ku + 4 * c * c * ku * f.twistK);
         for (const double alpha : {(-w * ku + root) / (2 * c * ku), (-w * ku - root) / (2 * c * ku)}) {
             std::vector<double>& x = starts[count++];
             x.resize(twist.size());

@@ -94,6 +94,11 @@ using BandPencil::RayleighFunctional;
 
 constexpr double kPi = 3.14159265358979323846;
 
+// Four doubles a vector (where the processor has them; else two pairs): the held ends' kernels
+// take four places or four Gauss points at once.
+using Quad = double __attribute__((vector_size(4 * sizeof(double))));
+using QuadIndex = long long __attribute__((vector_size(4 * sizeof(long long))));
+
 // The mesh: at least kMinElements elements over the stretch, none longer than the twist's
 // own length over kPerTwistLength (see the convergence note above).
 constexpr int kMinElements = 16;
@@ -188,6 +193,13 @@ public:
         return m;
     }
 
+    // M at four places, each as At reads it: the same sums in the same order, a lane each.
+    std::array<double, 4> AtFour(const std::array<double, 4>& x) const {
+        std::array<double, 4> out;
+        FourAt(terms_.data(), terms_.size(), at_, m0_, slope_, x.data(), out.data());
+        return out;
+    }
+
     // The largest |M| over the interval, piece by piece between the places of its terms: on
     // each M is one cubic, largest at an end or where it turns. Defined below Cubic.
     double Largest() const;
@@ -203,6 +215,12 @@ private:
     struct Term {
         double t, c1, c2, c3;
     };
+    // AtFour's lanes: a term is taken in by the lanes beyond its place (At stops at the first
+    // term at or beyond its place; the terms lie in order). Out of line: a vector where the
+    // processor has them.
+    [[gnu::noinline, gnu::target_clones("avx2", "default")]] static void FourAt(const Term* terms, std::size_t count,
+                                                                              double at, double m0, double slope,
+                                                                              const double* x, double* out);
 
 public:
     // M read at places in increasing order from the interval's start: each term taken in once
@@ -275,6 +293,21 @@ private:
         return w;
     }
 };
+
+void IntervalMoment::FourAt(const Term* terms, std::size_t count, double at, double m0, double slope, const double* x,
+                            double* out) {
+    Quad y;
+    std::memcpy(&y, x, sizeof y);
+    y -= at;
+    Quad m = m0 + slope * y;
+    const double last = std::max(std::max(y[0], y[1]), std::max(y[2], y[3]));
+    for (std::size_t i = 0; i < count && last > terms[i].t; ++i) {
+        const Term& t = terms[i];
+        const Quad s = y - t.t;
+        m = y > t.t ? m - s * (t.c1 + s * (t.c2 + s * t.c3)) : m;
+    }
+    std::memcpy(out, &m, sizeof m);
+}
 
 // M at x (x / l) within knot interval k, and the partial loads' intensity.
 struct Diagram {
@@ -890,27 +923,33 @@ struct Pencil {
 // The held ends' matrices per unit length: K l = (E Iz / l^2) Ku + (E Iw / l^2) Kw + G It Kt,
 // assembled as one, and G l = G0 (the pencil's W; its H stays empty).
 
-// Adds scale times a Hermite stiffness of an element (Int v''^2 or Int v'^2) for the unknowns
-// first, first + 1 (value and slope at its left node) and first + 4, first + 5 (at its right):
-// each after the one before, so entry (i, j <= i) lies in row at[i] at d = at[i] - at[j].
-void AddElementBlock(Band<kBand>& k, std::size_t first, double c, const std::array<std::array<double, 4>, 4>& e) {
-    const std::array<std::size_t, 4> at{first, first + 1, first + 4, first + 5};
+// Adds an element's stiffness to K, element after element: the lateral bending (E Iz / l^2
+// times the Hermite Int v''^2) on u, u' and the warping (the same with E Iw / l^2) and torsion (G It
+// times Int v'^2) on phi, phi', each for the unknowns of its left node (v, v' at first, first +
+// 1) and its right (first + 4, first + 5); entry (i, j <= i) lies in row at[i] at d = at[i] -
+// at[j]. Each entry is scale / h^3 (or scale / (30 h)) times the Hermite entry: a negative one is
+// the positive one with its sign turned, to the bit; each twist entry takes its warping, then its
+// torsion.
+void AddHeldStiffness(Band<kBand>& k, std::size_t first, double h, double lateral, double warping, double torsion) {
+    const double h6 = 6 * h, h4 = 4 * h * h, h2 = 2 * h * h, cube = h * h * h;
+    const double cu = lateral / cube, cw = warping / cube, ct = torsion / (30 * h);
+    // The Hermite entries' lower triangles, row by row, as the four values they are made of
+    // (Int v''^2: 12, 6 h, 4 h^2, 2 h^2; Int v'^2: 36, 3 h, 4 h^2, -h^2).
+    const auto bending = [](double c, double a, double b, double e, double f) {
+        return std::array<double, 10>{c * a, c * b, c * e, -(c * a), -(c * b), c * a, c * b, c * f, -(c * b), c * e};
+    };
+    const std::array<double, 10> u = bending(cu, 12, h6, h4, h2), w = bending(cw, 12, h6, h4, h2);
+    const double t36 = ct * 36, t3 = ct * (3 * h), t4 = ct * h4, t1 = -(ct * (h * h));
+    const std::array<double, 10> t{t36, t3, t4, -t36, -t3, t36, t3, t1, -t3, t4};
+    constexpr std::array<std::size_t, 4> at{0, 1, 4, 5};
+    std::size_t q = 0;
     for (std::size_t i = 0; i < 4; ++i)
-        for (std::size_t j = 0; j <= i; ++j) k.r[at[i]][at[i] - at[j]] += c * e[i][j];
-}
-void AddBending(Band<kBand>& k, std::size_t first, double h, double scale) {
-    AddElementBlock(k, first, scale / (h * h * h),
-                    {{{12, 6 * h, -12, 6 * h},
-                      {6 * h, 4 * h * h, -6 * h, 2 * h * h},
-                      {-12, -6 * h, 12, -6 * h},
-                      {6 * h, 2 * h * h, -6 * h, 4 * h * h}}});
-}
-void AddTorsion(Band<kBand>& k, std::size_t first, double h, double scale) {
-    AddElementBlock(k, first, scale / (30 * h),
-                    {{{36, 3 * h, -36, 3 * h},
-                      {3 * h, 4 * h * h, -3 * h, -h * h},
-                      {-36, -3 * h, 36, -3 * h},
-                      {3 * h, -h * h, -3 * h, 4 * h * h}}});
+        for (std::size_t j = 0; j <= i; ++j, ++q) {
+            k.r[first + at[i]][at[i] - at[j]] += u[q];
+            double& twist = k.r[first + 2 + at[i]][at[i] - at[j]];
+            twist += w[q];
+            twist += t[q];
+        }
 }
 
 // Up to three places, in order.
@@ -995,10 +1034,13 @@ bool IntervalMoment::Along(double x0, double x1, Cubic& m, double& q0, double& q
     return true;
 }
 
-Cubic CubicOn(const IntervalMoment& m, double a, double b) {
-    const std::array<double, 4> f{m.At(a), m.At(a + (b - a) / 3), m.At(a + 2 * (b - a) / 3), m.At(b)};
+// The cubic in s = 0 .. 1 through f at s = 0, 1/3, 2/3, 1.
+Cubic CubicThrough(const std::array<double, 4>& f) {
     const double d1 = f[1] - f[0], d2 = f[2] - 2 * f[1] + f[0], d3 = f[3] - 3 * f[2] + 3 * f[1] - f[0];
     return {f[0], 3 * (d1 - d2 / 2 + d3 / 3), 9 * (d2 / 2 - d3 / 2), 27 * (d3 / 6)};
+}
+Cubic CubicOn(const IntervalMoment& m, double a, double b) {
+    return CubicThrough({m.At(a), m.At(a + (b - a) / 3), m.At(a + 2 * (b - a) / 3), m.At(b)});
 }
 
 // The zeros of the cubic p of a piece [a, b], in order: each monotone part that changes sign
@@ -1039,41 +1081,126 @@ std::size_t NearestNode(const std::vector<double>& nodes, double x) {
     return i > 0 && std::fabs(nodes[i - 1] - x) <= std::fabs(nodes[i] - x) ? i - 1 : i;
 }
 
-// The element's part of G0 from the diagram on [a, b], within the knot interval m reads.
-void AddPiece(Band<kBand>& g, const EnergyBeam& b, const Diagram& dg, const IntervalMoment& m, std::size_t first,
-              double x0, double h, double a, double bEnd) {
-    std::array<double, 5> cuts{a};
-    std::size_t count = 1;
-    if (b.zjTop != 0 || b.zjBot != 0)
-        if (const Cubic c = CubicOn(m, a, bEnd); !KeepsSign(c))
-            for (const double z : ZerosOf(c, a, bEnd)) cuts[count++] = z;
-    cuts[count++] = bEnd;
-    const std::array<std::size_t, 4> uAt{first, first + 1, first + 4, first + 5};
-    const std::array<std::size_t, 4> pAt{first + 2, first + 3, first + 6, first + 7};
-    std::array<std::array<double, 4>, 4> c{}, w{};
-    for (std::size_t p = 1; p < count; ++p) {
-        const double lo = cuts[p - 1], len = cuts[p] - lo;
-        if (!(len > 0)) continue;
+// ---- the held ends' G0, four Gauss points a vector ----
+
+
+// The rows a, b, c, d as columns: a becomes {a0, b0, c0, d0}, b {a1, b1, c1, d1}, ...
+[[gnu::always_inline]] inline void Transpose(Quad& a, Quad& b, Quad& c, Quad& d) {
+    const Quad ab0 = __builtin_shuffle(a, b, QuadIndex{0, 4, 2, 6}), ab1 = __builtin_shuffle(a, b, QuadIndex{1, 5, 3, 7});
+    const Quad cd0 = __builtin_shuffle(c, d, QuadIndex{0, 4, 2, 6}), cd1 = __builtin_shuffle(c, d, QuadIndex{1, 5, 3, 7});
+    a = __builtin_shuffle(ab0, cd0, QuadIndex{0, 1, 4, 5});
+    b = __builtin_shuffle(ab1, cd1, QuadIndex{0, 1, 4, 5});
+    c = __builtin_shuffle(ab0, cd0, QuadIndex{2, 3, 6, 7});
+    d = __builtin_shuffle(ab1, cd1, QuadIndex{2, 3, 6, 7});
+}
+
+// A piece's four Gauss points: t within the element, the weight, weight M, the load q zg and
+// the Wagner term -2 zj |M| at each.
+struct GaussPoints {
+    std::array<double, 4> t, weight, weighted, load, wagner;
+};
+
+// Entry (u_i, phi_j) of an element's G0 lies in the row of the later unknown, (phi_i, phi_j <= i)
+// in row phi_i: the unknowns' places from the element's first.
+constexpr std::array<std::size_t, 4> kUAt{0, 1, 4, 5}, kPhiAt{2, 3, 6, 7};
+
+// Adds an element's G0 from its pieces (`count`, each four Gauss points) to rows first .. first
+// + 7 of g: u, u' against phi, phi' (c: rows i, lanes j) and phi, phi' against themselves (w: rows
+// i, lanes j, the lower triangle read), each entry the sum over the points in order of the same
+// products as ShapesAt's shapes give one point at a time: c(i, j) += (weight M N_i'') N_j and
+// w(i, j) += weight ((q zg N_i) N_j + (W N_i') N_j'), none fused, and the element's sums added to
+// g as one. The shapes are worked out with the points as lanes and turned to lanes of shapes.
+// `work` false: no load and no Wagner term at any point, w's products all 0, so w is left out
+// (g + 0 is g). Out of line: the compiler takes the lanes a vector where the processor has them.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void GaussBlocks(const GaussPoints* pieces,
+                                                                          std::size_t count, double h, double hh,
+                                                                          bool work, std::array<double, 8>* g) {
+    Quad c[4] = {}, w[4] = {};
+    for (std::size_t p = 0; p < count; ++p) {
+        const GaussPoints& gp = pieces[p];
+        Quad t;
+        std::memcpy(&t, gp.t.data(), sizeof t);
+        const Quad t2 = t * t, t3 = t2 * t;
+        Quad n[4] = {1.0 - 3.0 * t2 + 2.0 * t3, h * (t - 2.0 * t2 + t3), 3.0 * t2 - 2.0 * t3, h * (t3 - t2)};
+        // The slopes and curvatures at the right node are those at the left with the sign turned
+        // (a - b is -(b - a) to the bit, and so is its quotient).
+        const Quad d10 = (6.0 * t2 - 6.0 * t) / h, d20 = (12.0 * t - 6.0) / hh;
+        Quad d1[4] = {d10, 1.0 - 4.0 * t + 3.0 * t2, -d10, 3.0 * t2 - 2.0 * t};
+        Quad d2[4] = {d20, (6.0 * t - 4.0) / h, -d20, (6.0 * t - 2.0) / h};
+        Transpose(n[0], n[1], n[2], n[3]);
+        Transpose(d2[0], d2[1], d2[2], d2[3]);
+        if (work) Transpose(d1[0], d1[1], d1[2], d1[3]);
         for (std::size_t q = 0; q < 4; ++q) {
-            const double x = lo + len * kGaussAt[q], weight = len * kGaussWeight[q];
-            const Shapes s = ShapesAt((x - x0) / h, h);
-            const double mx = m.At(x);
-            // -2 zj |M| with zj of the compressed flange: top for sagging.
-            const double wagner = mx > 0 ? -2 * b.zjTop * mx : 2 * b.zjBot * mx;
-            const double load = dg.Load(x) * b.zg, weighted = weight * mx;
-            for (std::size_t i = 0; i < 4; ++i) {
-                for (std::size_t j = 0; j < 4; ++j) c[i][j] += weighted * s.d2[i] * s.n[j];
-                // w is symmetric: its lower triangle, all that is added.
-                for (std::size_t j = 0; j <= i; ++j)
-                    w[i][j] += weight * (load * s.n[i] * s.n[j] + wagner * s.d1[i] * s.d1[j]);
-            }
+            const Quad a = gp.weighted[q] * d2[q];
+            for (std::size_t i = 0; i < 4; ++i) c[i] += a[i] * n[q];
+            if (!work) continue;
+            const Quad l = gp.load[q] * n[q], v = gp.wagner[q] * d1[q];
+            for (std::size_t i = 0; i < 4; ++i) w[i] += gp.weight[q] * (l[i] * n[q] + v[i] * d1[q]);
         }
     }
     for (std::size_t i = 0; i < 4; ++i)
         for (std::size_t j = 0; j < 4; ++j) {
-            g.Add(uAt[i], pAt[j], -c[i][j]);
-            if (j <= i) g.r[pAt[i]][pAt[i] - pAt[j]] += w[i][j];
+            const std::size_t u = kUAt[i], p = kPhiAt[j];
+            if (u > p) g[u][u - p] += -c[i][j];
+            else g[p][p - u] += -c[i][j];
         }
+    if (!work) return;
+    for (std::size_t i = 0; i < 4; ++i)
+        for (std::size_t j = 0; j <= i; ++j) g[kPhiAt[i]][kPhiAt[i] - kPhiAt[j]] += w[i][j];
+}
+
+// The partial loads of a diagram for the held ends' G0, in the diagram's order, those of no
+// length left out (they add 0): each its place and its intensity's rise over it.
+struct HeldSpread {
+    double from, to, q0, rise, span;
+};
+
+// The element's part of G0 from the diagram on [a, b], within the knot interval m reads. The
+// load at a point is the sum, in the diagram's order, of the partial loads that cover it (as
+// Diagram::Load): only those that reach the piece are read.
+void AddPiece(Band<kBand>& g, const EnergyBeam& b, std::span<const HeldSpread> spreads, const IntervalMoment& m,
+              std::size_t first, double x0, double h, double hh, double a, double bEnd) {
+    std::array<double, 5> cuts{a};
+    std::size_t count = 1;
+    const bool wagner = b.zjTop != 0 || b.zjBot != 0;
+    if (wagner)
+        if (const Cubic c = CubicThrough(m.AtFour({a, a + (bEnd - a) / 3, a + 2 * (bEnd - a) / 3, bEnd})); !KeepsSign(c))
+            for (const double z : ZerosOf(c, a, bEnd)) cuts[count++] = z;
+    cuts[count++] = bEnd;
+    const double top = -2 * b.zjTop, bottom = 2 * b.zjBot;
+    std::array<GaussPoints, 4> pieces;
+    std::size_t done = 0;
+    bool work = wagner;
+    for (std::size_t p = 1; p < count; ++p) {
+        const double lo = cuts[p - 1], len = cuts[p] - lo;
+        if (!(len > 0)) continue;
+        GaussPoints& gp = pieces[done++];
+        std::array<double, 4> x;
+        for (std::size_t q = 0; q < 4; ++q) {
+            x[q] = lo + len * kGaussAt[q];
+            gp.weight[q] = len * kGaussWeight[q];
+            gp.t[q] = (x[q] - x0) / h;
+            gp.load[q] = 0;
+        }
+        const std::array<double, 4> mx = m.AtFour(x);
+        for (std::size_t q = 0; q < 4; ++q) {
+            // -2 zj |M| with zj of the compressed flange: top for sagging.
+            gp.wagner[q] = mx[q] > 0 ? top * mx[q] : bottom * mx[q];
+            gp.weighted[q] = gp.weight[q] * mx[q];
+        }
+        // The points lie in order within [x[0], x[3]].
+        bool loaded = false;
+        for (const HeldSpread& s : spreads) {
+            if (s.to < x[0] || s.from > x[3]) continue;
+            loaded = true;
+            for (std::size_t q = 0; q < 4; ++q)
+                if (x[q] >= s.from && x[q] <= s.to) gp.load[q] += s.q0 + s.rise * (x[q] - s.from) / s.span;
+        }
+        if (loaded)
+            for (std::size_t q = 0; q < 4; ++q) gp.load[q] *= b.zg;
+        work = work || loaded;
+    }
+    GaussBlocks(pieces.data(), done, h, hh, work, g.r.data() + first);
 }
 
 void Assemble(const EnergyBeam& b, double length, const EnergyDiagram& d, const std::vector<double>& nodes,
@@ -1088,16 +1215,17 @@ void Assemble(const EnergyBeam& b, double length, const EnergyDiagram& d, const 
         for (std::size_t i = from; i < from + 4; ++i) p.k.r[i] = p.w.r[i] = {};
     };
     clearRows(0);
-    const Diagram dg{d};
+    thread_local std::vector<HeldSpread> spreads;
+    spreads.clear();
+    for (const EnergySpread& s : d.spreads)
+        if (s.to > s.from) spreads.push_back({s.from, s.to, s.q0, s.q1 - s.q0, s.to - s.from});
     thread_local IntervalMoment m;
     std::size_t k = 0, read = d.knots.size();  // the knot interval, and the one m reads
     for (std::size_t e = 0; e + 1 < nodes.size(); ++e) {
-        const double x0 = nodes[e], x1 = nodes[e + 1], h = x1 - x0;
+        const double x0 = nodes[e], x1 = nodes[e + 1], h = x1 - x0, hh = h * h;
         const std::size_t first = 4 * e;
         clearRows(first + 4);
-        AddBending(p.k, first, h, bending);
-        AddBending(p.k, first + 2, h, warping);
-        AddTorsion(p.k, first + 2, h, b.GIt);
+        AddHeldStiffness(p.k, first, h, bending, warping, b.GIt);
         // The pieces between the knots within the element.
         double a = x0;
         while (a < x1) {
@@ -1105,7 +1233,7 @@ void Assemble(const EnergyBeam& b, double length, const EnergyDiagram& d, const 
             const double bEnd = std::min(x1, d.knots[k + 1].at);
             if (bEnd > a) {
                 if (read != k) m.Build(d, read = k);
-                AddPiece(p.w, b, dg, m, first, x0, h, a, bEnd);
+                AddPiece(p.w, b, spreads, m, first, x0, h, hh, a, bEnd);
             }
             if (bEnd >= x1) break;
             a = bEnd;
@@ -1127,17 +1255,33 @@ std::array<std::size_t, 8> HeldUnknowns(std::size_t n) { return {0, 1, 2, 3, n -
 
 
 // A start for the held ends' bracket: sin^2(pi x), the lowest mode of uniform bending with
-// both ends held.
+// both ends held. A node where the call before had one (the meshes of one solution, and of one
+// member's diagrams, share most of their nodes) takes what it worked out there: the same place,
+// to the bit, gives the same bits.
 void HeldStart(const std::vector<double>& nodes, std::vector<double>& x) {
-    x.assign(4 * nodes.size(), 0);
+    struct Kept {
+        std::uint64_t at;
+        double v, slope;
+    };
+    thread_local std::vector<Kept> kept, now;
+    now.resize(nodes.size());
+    x.resize(4 * nodes.size());
+    std::size_t j = 0;  // the first kept node not below the one read (the nodes lie in order)
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const double s = std::sin(kPi * nodes[i]), c = std::cos(kPi * nodes[i]);
-        const double v = s * s, slope = 2 * kPi * s * c;
-        x[4 * i] = v;
-        x[4 * i + 1] = slope;
-        x[4 * i + 2] = v;
-        x[4 * i + 3] = slope;
+        const std::uint64_t at = std::bit_cast<std::uint64_t>(nodes[i]);
+        while (j < kept.size() && std::bit_cast<double>(kept[j].at) < nodes[i]) ++j;
+        if (j < kept.size() && kept[j].at == at) {
+            now[i] = kept[j];
+        } else {
+            const double s = std::sin(kPi * nodes[i]), c = std::cos(kPi * nodes[i]);
+            now[i] = {at, s * s, 2 * kPi * s * c};
+        }
+        x[4 * i] = now[i].v;
+        x[4 * i + 1] = now[i].slope;
+        x[4 * i + 2] = now[i].v;
+        x[4 * i + 3] = now[i].slope;
     }
+    std::swap(kept, now);
 }
 
 // ---- between forks: the twist alone -----------------------------------------------------------
@@ -1386,24 +1530,84 @@ MeshSpec SpecOf(const EnergyBeam& b, double length, bool heldEnds, int refine) {
 // units, and the diagram's work is their product): with ku = u'Ku, kp = phi'K phi, w = phi'G
 // phi and c = -u'G phi, the quotient (alpha^2 ku + kp) / (w + 2 alpha c) is least where
 // c ku alpha^2 + w ku alpha - c kp = 0; both roots, after the sum of the two shapes.
+// What the held ends' starts read of FormsOf (to the bit: each row's sum and the rows' sum in
+// its order) for the lateral start (u, u' alone), the twist's (phi, phi' alone) and their sum x,
+// in one pass over K and G. A form's row of an unknown its vector holds at 0 adds 0, and so does
+// an entry that is 0 or meets an unknown at 0, so only the rest is read: K holds no u against
+// phi; G no u against u; no entry joins nodes two apart. From the third node on, each row is read
+// at the entries that may hold something; the first two nodes' rows (before the band's full
+// reach) in full.
+struct StartForms {
+    double lateralK = 0, twistK = 0, twistG = 0, bothG = 0;
+};
+
+StartForms HeldStartForms(const Band<kBand>& k, const Band<kBand>& g, std::span<const double> lateral,
+                          std::span<const double> twist, std::span<const double> x) {
+    StartForms f;
+    const std::size_t n = x.size();
+    const auto full = [](const Band<kBand>& a, std::span<const double> y, std::size_t i) {
+        double r = a.r[i][0] * y[i];
+        for (std::size_t d = 1; d <= i && d <= kBand; ++d) r += a.r[i][d] * (2 * y[i - d]);
+        return r * y[i];
+    };
+    std::size_t i = 0;
+    for (; i < n && i < 8; ++i) {
+        f.lateralK += full(k, lateral, i);
+        f.twistK += full(k, twist, i);
+        f.twistG += full(g, twist, i);
+        f.bothG += full(g, x, i);
+    }
+    // Node by node, its rows u, u', phi, phi' at i .. i + 3: each form's row is its entries d
+    // against 2 x(i - d) after the diagonal's against x(i).
+    for (; i + 4 <= n; i += 4) {
+        const double* y = x.data() + i;
+        const auto two = [&](std::size_t row, std::ptrdiff_t d) { return 2 * y[static_cast<std::ptrdiff_t>(row) - d]; };
+        const auto& k0 = k.r[i];
+        const auto& k1 = k.r[i + 1];
+        const auto& k2 = k.r[i + 2];
+        const auto& k3 = k.r[i + 3];
+        const auto& g0 = g.r[i];
+        const auto& g1 = g.r[i + 1];
+        const auto& g2 = g.r[i + 2];
+        const auto& g3 = g.r[i + 3];
+        // u: K against u (d 3, 4), G against the node before's phi (d 1, 2).
+        f.lateralK += (k0[0] * y[0] + k0[3] * two(0, 3) + k0[4] * two(0, 4)) * y[0];
+        f.bothG += (g0[1] * two(0, 1) + g0[2] * two(0, 2)) * y[0];
+        // u': K against u (d 1, 4, 5), G against the node before's phi (d 2, 3).
+        f.lateralK += (k1[0] * y[1] + k1[1] * two(1, 1) + k1[4] * two(1, 4) + k1[5] * two(1, 5)) * y[1];
+        f.bothG += (g1[2] * two(1, 2) + g1[3] * two(1, 3)) * y[1];
+        // phi: K and G against phi (d 3, 4), G against all of this node and the one before.
+        f.twistK += (k2[0] * y[2] + k2[3] * two(2, 3) + k2[4] * two(2, 4)) * y[2];
+        f.bothG += (g2[0] * y[2] + g2[1] * two(2, 1) + g2[2] * two(2, 2) + g2[3] * two(2, 3) + g2[4] * two(2, 4) +
+                    g2[5] * two(2, 5) + g2[6] * two(2, 6)) *
+                   y[2];
+        f.twistG += (g2[0] * y[2] + g2[3] * two(2, 3) + g2[4] * two(2, 4)) * y[2];
+        // phi': K and G against phi (d 1, 4, 5), G against all.
+        f.twistK += (k3[0] * y[3] + k3[1] * two(3, 1) + k3[4] * two(3, 4) + k3[5] * two(3, 5)) * y[3];
+        f.bothG += (g3[0] * y[3] + g3[1] * two(3, 1) + g3[2] * two(3, 2) + g3[3] * two(3, 3) + g3[4] * two(3, 4) +
+                    g3[5] * two(3, 5) + g3[6] * two(3, 6) + g3[7] * two(3, 7)) *
+                   y[3];
+        f.twistG += (g3[0] * y[3] + g3[1] * two(3, 1) + g3[4] * two(3, 4) + g3[5] * two(3, 5)) * y[3];
+    }
+    return f;
+}
+
 void HeldStarts(const Band<kBand>& k, const Band<kBand>& g, const std::vector<double>& nodes,
                 std::span<const std::size_t> held, std::vector<std::vector<double>>& starts) {
-    const Band<kBand> none;  // the linear pencil: H empty
     thread_local std::vector<double> twist, lateral;
     HeldStart(nodes, twist);
     lateral = twist;
     for (const std::size_t i : held) twist[i] = lateral[i] = 0;
     for (std::size_t i = 0; i < twist.size(); i += 4) twist[i] = twist[i + 1] = lateral[i + 2] = lateral[i + 3] = 0;
-    const Forms onlyLateral = FormsOf<kBand>(k, g, none, lateral);
-    const Forms onlyTwist = FormsOf<kBand>(k, g, none, twist);
     starts.resize(3);
     std::vector<double>& both = starts[0];
     both.resize(twist.size());
     for (std::size_t i = 0; i < both.size(); ++i) both[i] = twist[i] + lateral[i];
-    const double c = (FormsOf<kBand>(k, g, none, both).w - onlyTwist.w) / 2, ku = onlyLateral.k;
+    const StartForms f = HeldStartForms(k, g, lateral, twist, both);
+    const double c = (f.bothG - f.twistG) / 2, ku = f.lateralK;
     std::size_t count = 1;
     if (c != 0 && ku > 0) {
-        const double w = onlyTwist.w, root = std::sqrt(w * w * ku * ku + 4 * c * c * ku * onlyTwist.k);
+        const double w = f.twistG, root = std::sqrt(w * w * ku * ku + 4 * c * c * ku * f.twistK);
         for (const double alpha : {(-w * ku + root) / (2 * c * ku), (-w * ku - root) / (2 * c * ku)}) {
             std::vector<double>& x = starts[count++];
             x.resize(twist.size());

@@ -1690,6 +1690,33 @@ void WaveMesh(Pencil<B>& p, const EnergyDiagram& d, const MeshPlaces& places, Me
     if (solved) starts.push_back(moved);
 }
 
+// The diagram whose places were read last (ReadPlaces depends on the diagram and atKnots
+// alone): the solutions of one diagram over other lengths, with the loads at their level and
+// at the shear centre, and of the factors the length-factor bound reads, read them once. A
+// diagram is the same only where every bit of it is.
+class PlacesKept {
+public:
+    bool Holds(const EnergyDiagram& d, bool atKnots) const {
+        return valid_ && atKnots == atKnots_ && Same(d.knots, d_.knots) && Same(d.forces, d_.forces) &&
+               Same(d.spreads, d_.spreads);
+    }
+    void Keep(const EnergyDiagram& d, bool atKnots) {
+        d_.knots.assign(d.knots.begin(), d.knots.end());
+        d_.forces.assign(d.forces.begin(), d.forces.end());
+        d_.spreads.assign(d.spreads.begin(), d.spreads.end());
+        atKnots_ = atKnots;
+        valid_ = true;
+    }
+
+private:
+    template <class T>
+    static bool Same(const std::vector<T>& a, const std::vector<T>& b) {
+        return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+    }
+    EnergyDiagram d_;
+    bool atKnots_ = false, valid_ = false;
+};
+
 // The lowest positive factor of the stretch on the mesh rule's mesh. Its waves (Allowance) are
 // read at the least functional of the starts improved by kWaveRounds steps, on the rule's mesh
 // without them: at or above that mesh's factor, itself at or above the lowest, so the waves
@@ -1705,7 +1732,11 @@ double MeshFactor(Pencil<B>& p, const EnergyDiagram& d, MeshSpec spec, bool atKn
     thread_local std::vector<double> mode;
     thread_local Mesh mesh;
     thread_local MeshPlaces places;
-    ReadPlaces(d, atKnots, places);
+    thread_local PlacesKept kept;
+    if (!kept.Holds(d, atKnots)) {
+        ReadPlaces(d, atKnots, places);
+        kept.Keep(d, atKnots);
+    }
     MeshRule(d, places, spec, mesh);
     build(mesh, starts);
     if (Allowance::MayWave(*spec.beam)) WaveMesh(p, d, places, spec, mesh, starts, build);

@@ -32,20 +32,85 @@ using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
 // Lanes chosen or kept (a shuffle's lanes, a mask's).
 using Bits = long long __attribute__((vector_size(4 * sizeof(double))));
 
-// The back substitution of a band of 3 from row 3 on (rows of L at l + 4 i): the three
-// unknowns a row's value reaches are taken a vector, each x(i - d) - L(i, i - d) v, the same
-// product and difference as alone (none fused): the same bits on every processor.
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void TwistBack(const double* l, double* x, std::size_t n) {
-    for (std::size_t i = n; i-- > 3;) {
-        Lanes li;
-        std::memcpy(&li, l + 4 * i, sizeof li);
-        const double v = x[i] / li[0];
-        Lanes reach;
-        std::memcpy(&reach, x + i - 3, sizeof reach);
-        reach -= Lanes{li[3], li[2], li[1], li[0]} * v;
-        std::memcpy(x + i - 3, &reach, sizeof reach);
+// L L' x = y for a band of 3 (rows of L at l + 4 (3 + i), see Bands): each step the plain
+// algorithm's products and differences in its order, none fused, so every processor gives the
+// same bits. Forward, x(i) - L(i, i - 1) x(i - 1) - L(i, i - 2) x(i - 2) - L(i, i - 3) x(i - 3),
+// the three unknowns before a row carried in registers rather than read back; back, the four
+// unknowns a row reaches carried as one vector (lane d: x(i - d) with what the rows after it
+// took off), the row's value taken off the three below it a vector, and the vector moved down
+// a lane for the next row, the unknown it now reaches read from memory where no row has
+// touched it yet.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void TwistSolve(const double* l, double* x, std::size_t n) {
+    const double* const row = l + 12;  // L(i, i - d) at row[4 i + d]
+    // The first rows reach fewer unknowns than the band.
+    const auto forward = [&](std::size_t i, std::size_t reach) {
+        double v = x[i];
+        for (std::size_t d = 1; d <= reach; ++d) v -= row[4 * i + d] * x[i - d];
+        x[i] = v / row[4 * i];
+    };
+    const auto back = [&](std::size_t i, std::size_t reach) {
+        const double v = x[i] / row[4 * i];
         x[i] = v;
+        for (std::size_t d = 1; d <= reach; ++d) x[i - d] -= row[4 * i + d] * v;
+    };
+    if (n < 5) {
+        for (std::size_t i = 0; i < n; ++i) forward(i, std::min<std::size_t>(i, 3));
+        for (std::size_t i = n; i-- > 0;) back(i, std::min<std::size_t>(i, 3));
+        return;
     }
+    for (std::size_t i = 0; i < 3; ++i) forward(i, i);
+    // The row's value from the three before it (nearest first): three rows a step, each
+    // writing over the one of the three it no longer needs.
+    const auto solved = [&](std::size_t i, double near, double middle, double far) {
+        const double* li = row + 4 * i;
+        double v = x[i];
+        v -= li[1] * near;
+        v -= li[2] * middle;
+        v -= li[3] * far;
+        v /= li[0];
+        x[i] = v;
+        return v;
+    };
+    double a = x[2], b = x[1], c = x[0];  // x(i - 1), x(i - 2), x(i - 3)
+    std::size_t i = 3;
+    for (; i + 3 <= n; i += 3) {
+        c = solved(i, a, b, c);
+        b = solved(i + 1, c, a, b);
+        a = solved(i + 2, b, c, a);
+    }
+    for (; i < n; ++i) {
+        const double v = solved(i, a, b, c);
+        c = b;
+        b = a;
+        a = v;
+    }
+    // Lane d: x(i - d), from the last row down to row 4 (which reads x(0) as the unknown it
+    // moves in); down to row 7 that unknown is the last lane of the four before it.
+    Lanes reach{a, b, c, x[n - 4]};
+    const auto step = [&](std::size_t i) {
+        Lanes li;
+        std::memcpy(&li, row + 4 * i, sizeof li);
+        const double v = reach[0] / li[0];
+        x[i] = v;
+        reach -= li * v;
+    };
+    i = n - 1;
+#pragma GCC unroll 2
+    for (; i >= 7; --i) {
+        step(i);
+        Lanes below;
+        std::memcpy(&below, x + i - 7, sizeof below);
+        reach = __builtin_shuffle(reach, below, Bits{1, 2, 3, 7});
+    }
+    for (; i >= 4; --i) {
+        step(i);
+        reach = __builtin_shuffle(reach, Lanes{x[i - 4]}, Bits{1, 2, 3, 4});
+    }
+    x[3] = reach[0];
+    x[2] = reach[1];
+    x[1] = reach[2];
+    x[0] = reach[3];
+    for (std::size_t i = 4; i-- > 0;) back(i, i);
 }
 
 // The twist's forms (a band of 3, all three matrices) four entries of a row a vector: lane d
@@ -269,6 +334,37 @@ double* Scratch(std::size_t size) {
         }
     }
     for (; j < n; ++j) alone(j);
+}
+
+// ---- the twist's band of 3: an element's rows ----
+
+namespace {
+
+// Two doubles a vector.
+using Pair = double __attribute__((vector_size(2 * sizeof(double))));
+
+// One element's block (e: its lower triangle row by row, (0, 0), (1, 0), (1, 1), (2, 0), ..)
+// added to rows r .. r + 3 of a band of 3 (at r + 4 i) as TwistElement says.
+[[gnu::always_inline]] inline void AddElement(const double* e, double* r) {
+    const Lanes zero{};
+    Store(r + 8, zero + __builtin_shuffle(Load(e + 3), zero, Bits{2, 1, 0, 4}));
+    Store(r + 12, zero + __builtin_shuffle(Load(e + 6), Bits{3, 2, 1, 0}));
+    Pair before, part;
+    std::memcpy(&before, r + 4, sizeof before);
+    std::memcpy(&part, e + 1, sizeof part);
+    before += __builtin_shuffle(part, (long long __attribute__((vector_size(16)))){1, 0});
+    std::memcpy(r + 4, &before, sizeof before);
+    r[0] += e[0];
+}
+
+}  // namespace
+
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void TwistElement(const double* k, const double* w,
+                                                                           const double* h, double* kr, double* wr,
+                                                                           double* hr) {
+    AddElement(k, kr);
+    AddElement(w, wr);
+    AddElement(h, hr);
 }
 
 // ---- the held ends' band of 7 ----

@@ -119,8 +119,8 @@ double LeastFunctional(const Band<B>& k, const Band<B>& w, const Band<B>& h,
 // out = a - c (b + c e) over `count` entries, or a + c b where e is null.
 void Combine(const double* __restrict a, const double* __restrict b, const double* __restrict e, double c,
              std::size_t count, double* __restrict out);
-// The back substitution of a band of 3 from row 3 on (rows of L at l + 4 i).
-void TwistBack(const double* l, double* x, std::size_t n);
+// L L' x = y in place for a band of 3 (L as FactorBand keeps it, from its first row).
+void TwistSolve(const double* l, double* x, std::size_t n);
 // x'Kx, x'Wx, x'Hx of a band of 3, all three matrices.
 Forms TwistForms(const double* k, const double* w, const double* h, const double* x, std::size_t n);
 // The largest |x(i)|.
@@ -129,6 +129,13 @@ double LargestSize(const double* x, std::size_t n);
 // see Bands), false where it is not positive definite; y = (W + c H) x (h null: W x).
 bool TwistFactor(const double* k, const double* w, const double* h, double s, std::size_t n, double* l);
 void TwistPullOf(const double* w, const double* h, double c, const double* x, double* y, std::size_t n);
+// An element's K, W and H blocks (each its lower triangle row by row: (0, 0), (1, 0), (1, 1),
+// (2, 0), (2, 1), (2, 2), (3, 0) .. (3, 3)) added to rows r .. r + 3 of three bands of 3 (at
+// r + 4 i), the elements in order: rows r and r + 1 hold the element before's, and the block's
+// entries are added to them; rows r + 2 and r + 3 are met first, and written, each entry
+// 0 + its part (the sum a cleared band would hold, to the bit), the one entry no element
+// reaches 0.
+void TwistElement(const double* k, const double* w, const double* h, double* kr, double* wr, double* hr);
 // A band of 7 (the held ends' pencil; rows of 8 at a + 8 i): the factor of Q (rows of Q at
 // q + 8 i, 7 rows more readable after the last) into columns c (8 (n + 7) entries, see Bands),
 // false where Q is not positive definite; the solution of L L' x = y with it; x'Kx, x'Wx, x'Hx
@@ -198,6 +205,10 @@ void SolveBand(const Bands<B>& l, std::span<double> x) {
         WideSolve(l.front().data(), x.data(), n);
         return;
     }
+    if constexpr (B == kBandOf3) {
+        if (n > 0) TwistSolve(l.front().data(), x.data(), n);
+        return;
+    }
     const auto forward = [&](std::size_t i, std::size_t reach) {
         const std::array<double, B + 1>& li = l[B + i];
         double v = x[i];
@@ -212,11 +223,7 @@ void SolveBand(const Bands<B>& l, std::span<double> x) {
         x[i] = v;
         for (std::size_t d = 1; d <= reach; ++d) x[i - d] -= li[d] * v;
     };
-    if constexpr (B == kBandOf3) {
-        if (n > B) TwistBack(l[B].data(), x.data(), n);
-    } else {
-        for (std::size_t i = n; i-- > B;) back(i, B);
-    }
+    for (std::size_t i = n; i-- > B;) back(i, B);
     for (std::size_t i = std::min(n, B); i-- > 0;) back(i, i);
 }
 

@@ -1337,21 +1337,8 @@ const ShapeMoments& Moments() {
     return table;
 }
 
-// Adds an element's block to rows row .. row + 3 of a band of 3: entry (i, j) at d = i - j. The
-// elements come in order, so rows row + 2 and row + 3 (its right node's) are met first here:
-// they are written, each entry 0 + its first part (the sum a cleared band would hold, to the
-// bit), the one entry no element reaches 0; rows row and row + 1 hold the element before's.
-inline void AddLower(Band<kTwistBand>& a, std::size_t row, const Lower& e) {
-    std::array<double, kTwistBand + 1>* r = a.r.data() + row;
-    r[0][0] += e[0];
-    r[1][1] += e[1];
-    r[1][0] += e[2];
-    r[2] = {0.0 + e[5], 0.0 + e[4], 0.0 + e[3], 0.0};
-    r[3] = {0.0 + e[9], 0.0 + e[8], 0.0 + e[7], 0.0 + e[6]};
-}
-
-// A band of 3 of n rows for AddLower: its first node's rows cleared, the others written by the
-// elements in order.
+// A band of 3 of n rows for BandPencil::TwistElement: its first node's rows cleared, the others
+// written by the elements in order.
 inline void BeginLower(Band<kTwistBand>& a, std::size_t n) {
     a.r.resize(n);
     a.r[0] = {};
@@ -1488,9 +1475,8 @@ void AssembleTwist(const EnergyBeam& b, double length, const EnergyDiagram& d, c
         Lower hh, w;
         LoadBlocks(sm, mm, load0, load1, scale, hh, w);
         if (wagner) AddWagner(b, sm, m, h2, scale, w);
-        AddLower(p.k, 2 * e, stiffness);
-        AddLower(p.w, 2 * e, w);
-        AddLower(p.h, 2 * e, hh);
+        BandPencil::TwistElement(stiffness.data(), w.data(), hh.data(), p.k.r[2 * e].data(), p.w.r[2 * e].data(),
+                                 p.h.r[2 * e].data());
     }
     for (const EnergyForce& f : d.forces) p.w.r[2 * NearestNode(nodes, f.at)][0] += f.load * b.zg;
 }

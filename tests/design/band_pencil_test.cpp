@@ -245,6 +245,41 @@ TEST(TwistBandKernels, FormsAreTheirSumsBits) {
     });
 }
 
+// The twist's elements (a 4 x 4 block each, the nodes' value and slope, one node shared with the
+// element before) written by TwistElement have the bits of each block added entry by entry to a
+// cleared band: -0 parts included (0 + -0 is +0 there), the rows it writes first holding
+// anything before.
+TEST(TwistBandKernels, ElementsAreTheirSumsIntoAClearedBand) {
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> value(-1, 1);
+    for (const std::size_t elements : {std::size_t{1}, std::size_t{2}, std::size_t{7}}) {
+        SCOPED_TRACE(testing::Message() << elements << " elements");
+        const std::size_t n = 2 * (elements + 1);
+        std::array<BandOf<3>, 3> plain, band;
+        for (std::size_t m = 0; m < 3; ++m) {
+            plain[m].Clear(n);
+            band[m].r.assign(n, Row<3>{7, -7, 7, -7});  // not read where written
+            band[m].r[0] = {};
+            band[m].r[1] = {};
+        }
+        for (std::size_t e = 0; e < elements; ++e) {
+            std::array<std::array<double, 10>, 3> block;
+            for (auto& b : block)
+                for (double& v : b) v = value(random) < -0.6 ? -0.0 : value(random);
+            // Entry q of a block is (i, j) of its lower triangle, row by row.
+            std::size_t q = 0;
+            for (std::size_t i = 0; i < 4; ++i)
+                for (std::size_t j = 0; j <= i; ++j, ++q)
+                    for (std::size_t m = 0; m < 3; ++m) plain[m].r[2 * e + i][i - j] += block[m][q];
+            bp::TwistElement(block[0].data(), block[1].data(), block[2].data(), band[0].r[2 * e].data(),
+                             band[1].r[2 * e].data(), band[2].r[2 * e].data());
+        }
+        for (std::size_t m = 0; m < 3; ++m)
+            for (std::size_t i = 0; i < n; ++i)
+                for (std::size_t d = 0; d <= 3; ++d) EXPECT_TRUE(SameBits(band[m].r[i][d], plain[m].r[i][d]));
+    }
+}
+
 // A pencil positive definite at s but for one row, anywhere: the factorisation fails there and
 // only there, as the plain one does, and succeeds below.
 TEST(TwistBandKernels, FactorFailsAtTheRowThatIsNotPositive) {

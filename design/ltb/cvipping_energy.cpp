@@ -348,6 +348,8 @@ public:
         if (moments_.size() < d.knots.size()) moments_.resize(d.knots.size());
         built_.assign(d.knots.size(), 0);
     }
+    // The same diagram's bits in another object: what is built stays.
+    void Rebind(const EnergyDiagram& d) { d_ = &d; }
     const IntervalMoment& operator[](std::size_t k) {
         if (!built_[k]) {
             moments_[k].Build(*d_, k);
@@ -1703,6 +1705,23 @@ private:
     bool atKnots_ = false, valid_ = false;
 };
 
+// The places of `d` (ReadPlaces), read again only where the diagram or atKnots differ from the
+// last read: one for both pencils, since ReadPlaces also begins the knots' intervals
+// (KnotIntervals) that the twist's assembly reads, and those must be the last diagram's. Where
+// the places stand, the intervals built from the same bits stand too, and only learn which
+// diagram object they now read.
+const MeshPlaces& PlacesOf(const EnergyDiagram& d, bool atKnots) {
+    thread_local PlacesKept kept;
+    thread_local MeshPlaces places;
+    if (kept.Holds(d, atKnots)) {
+        KnotIntervals().Rebind(d);
+    } else {
+        ReadPlaces(d, atKnots, places);
+        kept.Keep(d, atKnots);
+    }
+    return places;
+}
+
 // The lowest positive factor of the stretch on the mesh rule's mesh. Its waves (Allowance) are
 // read at the least functional of the starts improved by kWaveRounds steps, on the rule's mesh
 // without them: at or above that mesh's factor, itself at or above the lowest, so the waves
@@ -1717,12 +1736,7 @@ double MeshFactor(Pencil<B>& p, const EnergyDiagram& d, MeshSpec spec, bool atKn
     thread_local std::vector<std::vector<double>> starts;
     thread_local std::vector<double> mode;
     thread_local Mesh mesh;
-    thread_local MeshPlaces places;
-    thread_local PlacesKept kept;
-    if (!kept.Holds(d, atKnots)) {
-        ReadPlaces(d, atKnots, places);
-        kept.Keep(d, atKnots);
-    }
+    const MeshPlaces& places = PlacesOf(d, atKnots);
     MeshRule(d, places, spec, mesh);
     build(mesh, starts);
     if (Allowance::MayWave(*spec.beam)) WaveMesh(p, d, places, spec, mesh, starts, build);

@@ -343,28 +343,62 @@ namespace {
 // Two doubles a vector.
 using Pair = double __attribute__((vector_size(2 * sizeof(double))));
 
-// One element's block (e: its lower triangle row by row, (0, 0), (1, 0), (1, 1), (2, 0), ..)
-// added to rows r .. r + 3 of a band of 3 (at r + 4 i) as TwistElement says.
-[[gnu::always_inline]] inline void AddElement(const double* e, double* r) {
+// One element's block (its three vectors in the form TwistRows says) added to rows r .. r + 3.
+[[gnu::always_inline]] inline void AddRows(const Lanes& row3, const Lanes& row2, const Lanes& low, double* r) {
     const Lanes zero{};
-    Store(r + 8, zero + __builtin_shuffle(Load(e + 3), zero, Bits{2, 1, 0, 4}));
-    Store(r + 12, zero + __builtin_shuffle(Load(e + 6), Bits{3, 2, 1, 0}));
-    Pair before, part;
+    Store(r + 12, zero + row3);
+    Store(r + 8, zero + __builtin_shuffle(row2, zero, Bits{0, 1, 2, 4}));
+    Pair before, part{low[0], low[1]};
     std::memcpy(&before, r + 4, sizeof before);
-    std::memcpy(&part, e + 1, sizeof part);
-    before += __builtin_shuffle(part, (long long __attribute__((vector_size(16)))){1, 0});
+    before += part;
     std::memcpy(r + 4, &before, sizeof before);
-    r[0] += e[0];
+    r[0] += low[2];
 }
 
 }  // namespace
 
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void TwistElement(const double* k, const double* w,
-                                                                           const double* h, double* kr, double* wr,
-                                                                           double* hr) {
-    AddElement(k, kr);
-    AddElement(w, wr);
-    AddElement(h, hr);
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void TwistRows(const double* e, double* r) {
+    AddRows(Load(e), Load(e + 4), Load(e + 8), r);
+}
+
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void TwistBlocks(const TwistTerms& t, bool addD1, double* w,
+                                                                          double* kr, double* wr, double* hr) {
+    const double h = t.h, h2 = t.h2, h3 = t.h3;
+    // The scales of the three vectors (the unused lanes any).
+    const Lanes scale[3]{{h3, h2, h3, h2}, {h, h2, h, h}, {h3, h2, h, h}};
+    const double over2 = 1 / h2, over4 = over2 * over2;
+    Lanes k[3];
+    for (std::size_t v = 0; v < 3; ++v)
+        k[v] = (Load(t.kOver4 + 4 * v) * over4 + Load(t.kOver2 + 4 * v) * over2) * scale[v];
+    AddRows(k[0], k[1], k[2], kr);
+
+    const double c0 = t.c[0], c1 = t.c[1], c2 = t.c[2], c3 = t.c[3], square = t.square;
+    const double mm[7]{square * c0 * c0,
+                       square * 2 * c0 * c1,
+                       square * (2 * c0 * c2 + c1 * c1),
+                       square * 2 * (c0 * c3 + c1 * c2),
+                       square * (2 * c1 * c3 + c2 * c2),
+                       square * 2 * c2 * c3,
+                       square * c3 * c3};
+    Lanes hs[3]{};
+    for (std::size_t r = 0; r < 7; ++r)
+        for (std::size_t v = 0; v < 3; ++v) hs[v] += mm[r] * Load(t.n + kRowsForm * r + 4 * v);
+    AddRows(hs[0] * scale[0], hs[1] * scale[1], hs[2] * scale[2], hr);
+
+    Lanes ws[3];
+    for (std::size_t v = 0; v < 3; ++v)
+        ws[v] = (t.load0 * Load(t.n + 4 * v) + t.load1 * Load(t.n + kRowsForm + 4 * v)) * scale[v];
+    if (addD1) {
+        Lanes s[3]{};
+        for (std::size_t r = 0; r < 4; ++r)
+            for (std::size_t v = 0; v < 3; ++v) s[v] += t.c[r] * Load(t.d1 + kRowsForm * r + 4 * v);
+        for (std::size_t v = 0; v < 3; ++v) ws[v] += t.f * s[v] * scale[v];
+    }
+    if (wr) {
+        AddRows(ws[0], ws[1], ws[2], wr);
+    } else {
+        for (std::size_t v = 0; v < 3; ++v) Store(w + 4 * v, ws[v]);
+    }
 }
 
 // ---- the held ends' band of 7 ----

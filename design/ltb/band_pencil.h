@@ -129,13 +129,34 @@ double LargestSize(const double* x, std::size_t n);
 // see Bands), false where it is not positive definite; y = (W + c H) x (h null: W x).
 bool TwistFactor(const double* k, const double* w, const double* h, double s, std::size_t n, double* l);
 void TwistPullOf(const double* w, const double* h, double c, const double* x, double* y, std::size_t n);
-// An element's K, W and H blocks (each its lower triangle row by row: (0, 0), (1, 0), (1, 1),
-// (2, 0), (2, 1), (2, 2), (3, 0) .. (3, 3)) added to rows r .. r + 3 of three bands of 3 (at
-// r + 4 i), the elements in order: rows r and r + 1 hold the element before's, and the block's
-// entries are added to them; rows r + 2 and r + 3 are met first, and written, each entry
-// 0 + its part (the sum a cleared band would hold, to the bit), the one entry no element
-// reaches 0.
-void TwistElement(const double* k, const double* w, const double* h, double* kr, double* wr, double* hr);
+// An element's 4 x 4 symmetric block in the form rows r .. r + 3 of a band of 3 (at r + 4 i) hold
+// it, three vectors of 4: row r + 3's (3, 3), (3, 2), (3, 1), (3, 0); row r + 2's (2, 2), (2, 1),
+// (2, 0) and one unused; (1, 1), (1, 0), (0, 0) and one unused. A block is worked out and written
+// in it a vector at a time.
+constexpr std::size_t kRowsForm = 12;
+// Adds a block in that form to rows r .. r + 3 of a band of 3, the elements in order: rows r and
+// r + 1 hold the element before's, and the block's entries are added to them; rows r + 2 and
+// r + 3 are met first, and written, each entry 0 + its part (the sum a cleared band would hold,
+// to the bit), the one entry no element reaches 0.
+void TwistRows(const double* e, double* r);
+// An element's K, W and H, each entry worked out on its own from tables in that form (s the
+// entry's scale: h, h^2 or h^3 as the pair (i, j) is (0 or 2, 0 or 2), mixed or (1 or 3, 1 or 3)):
+//   K = (kOver4 (1 / h^2)^2 + kOver2 (1 / h^2)) s,
+//   H = (0 + Sum over r of mm[r] n[r]) s, mm the coefficients of square c(t)^2 as AssembleTwist
+//       writes them,
+//   W = (load0 n[0] + load1 n[1]) s, plus (f (0 + Sum over r of c[r] d1[r])) s where addD1,
+// and K and H added to their rows as TwistRows does; W too where wr is not null, else it is left
+// in w (its form) for the caller to add to and write.
+struct TwistTerms {
+    const double* n;       // 7 tables one after the other
+    const double* d1;      // 4 tables
+    const double* kOver4;  // a table each
+    const double* kOver2;
+    double c[4];
+    double square, load0, load1, f;
+    double h, h2, h3;  // h, h * h, h * h * h
+};
+void TwistBlocks(const TwistTerms& t, bool addD1, double* w, double* kr, double* wr, double* hr);
 // A band of 7 (the held ends' pencil; rows of 8 at a + 8 i): the factor of Q (rows of Q at
 // q + 8 i, 7 rows more readable after the last) into columns c (8 (n + 7) entries, see Bands),
 // false where Q is not positive definite; the solution of L L' x = y with it; x'Kx, x'Wx, x'Hx

@@ -1312,7 +1312,14 @@ struct ShapeMoments {
     std::array<Lower, 7> n{};   // Int t^k n_i n_j, k = 0 .. 6
     std::array<Lower, 4> d1{};  // Int t^k n_i' n_j', k = 0 .. 3
     Lower d2{};                 // Int n_i'' n_j''
+    // n and d1 again in the form the bands store a block in (BandPencil::TwistRows), one table
+    // after the other.
+    std::array<double, 7 * BandPencil::kRowsForm> nRows{};
+    std::array<double, 4 * BandPencil::kRowsForm> d1Rows{};
 };
+
+// Where entry q of a lower triangle lies in that form.
+constexpr std::array<std::size_t, kLower> kFormAt{10, 9, 8, 6, 5, 4, 3, 2, 1, 0};
 
 const ShapeMoments& Moments() {
     static const ShapeMoments table = [] {
@@ -1334,12 +1341,16 @@ const ShapeMoments& Moments() {
                     if (k == 0) s.d2[q] += weight[g] * sh.d2[i] * sh.d2[j];
                 }
         }
+        for (std::size_t q = 0; q < kLower; ++q) {
+            for (std::size_t k = 0; k < 7; ++k) s.nRows[BandPencil::kRowsForm * k + kFormAt[q]] = s.n[k][q];
+            for (std::size_t k = 0; k < 4; ++k) s.d1Rows[BandPencil::kRowsForm * k + kFormAt[q]] = s.d1[k][q];
+        }
         return s;
     }();
     return table;
 }
 
-// A band of 3 of n rows for BandPencil::TwistElement: its first node's rows cleared, the others
+// A band of 3 of n rows for BandPencil::TwistBlocks: its first node's rows cleared, the others
 // written by the elements in order.
 inline void BeginLower(Band<kTwistBand>& a, std::size_t n) {
     a.r.resize(n);
@@ -1347,54 +1358,12 @@ inline void BeginLower(Band<kTwistBand>& a, std::size_t n) {
     a.r[1] = {};
 }
 
-// An element's H (Int M^2 n_i n_j, M^2 = Sum mm[r] t^r) and the load level's part of W
-// (Int (load0 + load1 t) n_i n_j), each entry scaled to x / l. Kept out of line: the compiler
-// takes its entries several a vector there (four where the processor has them), not within
-// the element loop. Each entry is the same sums in the same order either way (products and
-// sums are not fused), so every processor gives the same bits.
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void LoadBlocks(const ShapeMoments& sm,
-                                                                         const std::array<double, 7>& mm, double load0,
-                                                                         double load1, const Lower& scale, Lower& hh,
-                                                                         Lower& w) {
-    Lower h{};
-    for (std::size_t r = 0; r < 7; ++r)
-        for (std::size_t q = 0; q < kLower; ++q) h[q] += mm[r] * sm.n[r][q];
-    for (std::size_t q = 0; q < kLower; ++q) {
-        hh[q] = h[q] * scale[q];
-        w[q] = (load0 * sm.n[0][q] + load1 * sm.n[1][q]) * scale[q];
-    }
-}
-
-// An element's stiffness, (warping / h^4 + torsion / h^2) scaled: out of line as LoadBlocks.
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void StiffnessBlock(const Lower& warping,
-                                                                             const Lower& torsion, double over4,
-                                                                             double over2, const Lower& scale,
-                                                                             Lower& k) {
-    for (std::size_t q = 0; q < kLower; ++q) k[q] = (warping[q] * over4 + torsion[q] * over2) * scale[q];
-}
-
-// Adds f times Int M n_i' n_j' (M = Sum c[r] t^r) to w, each entry scaled: out of line as
-// LoadBlocks, each entry the same sums in the same order either way.
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void WagnerBlock(const ShapeMoments& sm,
-                                                                          const std::array<double, 4>& c, double f,
-                                                                          const Lower& scale, Lower& w) {
-    Lower s{};
-    for (std::size_t r = 0; r < 4; ++r)
-        for (std::size_t q = 0; q < kLower; ++q) s[q] += c[r] * sm.d1[r][q];
-    for (std::size_t q = 0; q < kLower; ++q) w[q] += f * s[q] * scale[q];
-}
-
-// Adds an element's Wagner term to its W: -2 zj |M| with zj of the compressed flange (its
-// integrand of slopes, over h^2 more; m the element's M in its t, scale each entry's to x / l),
-// by the cubic's coefficients where M keeps its sign over the element, else piece by piece.
-void AddWagner(const EnergyBeam& b, const ShapeMoments& sm, const Cubic& m, double h2, const Lower& scale, Lower& w) {
-    const Places zeros = KeepsSign(m) ? Places{} : ZerosOf(m, 0.0, 1.0);
-    if (zeros.count == 0) {
-        const double at = m(0.5) != 0 ? m(0.5) : m(0.25);
-        const double f = (at > 0 ? -2 * b.zjTop : 2 * b.zjBot) / h2;
-        WagnerBlock(sm, {m.c0, m.c1, m.c2, m.c3}, f, scale, w);
-        return;
-    }
+// Adds an element's Wagner term, where M changes sign within it, to its W (in the bands' form):
+// -2 zj |M| with zj of the compressed flange, piece by piece between M's zeros (its integrand of
+// slopes, over h^2 more; m the element's M in its t, scale each entry's to x / l). Where M keeps
+// its sign BandPencil::TwistBlocks adds it, by the cubic's coefficients.
+void AddWagnerPieces(const EnergyBeam& b, const Cubic& m, const Places& zeros, double h2, const Lower& scale,
+                     double* w) {
     std::array<double, 5> cuts{0.0};
     std::size_t count = 1;
     for (const double z : zeros) cuts[count++] = z;
@@ -1406,7 +1375,8 @@ void AddWagner(const EnergyBeam& b, const ShapeMoments& sm, const Cubic& m, doub
             const double t = lo + len * kGaussAt[g], weight = len * kGaussWeight[g];
             const double mt = m(t), f = (mt > 0 ? -2 * b.zjTop * mt : 2 * b.zjBot * mt) / h2;
             const Shapes sh = ShapesAt(t, 1.0);
-            for (std::size_t q = 0; q < kLower; ++q) w[q] += weight * f * sh.d1[kRowOf[q]] * sh.d1[kColOf[q]] * scale[q];
+            for (std::size_t q = 0; q < kLower; ++q)
+                w[kFormAt[q]] += weight * f * sh.d1[kRowOf[q]] * sh.d1[kColOf[q]] * scale[q];
         }
     }
 }
@@ -1429,15 +1399,20 @@ void AssembleTwist(const EnergyBeam& b, double length, const EnergyDiagram& d, c
     const bool wagner = b.zjTop != 0 || b.zjBot != 0;
     IntervalMoments& intervals = KnotIntervals();  // begun by MeshRule
     std::size_t k = 0;  // the knot interval
-    // The stiffness of an element depends on its length alone (and the section's): elements of
-    // one length share it.
-    Lower warpingD2{}, torsionD1{};
+    // The stiffness is (warping / h^4 + torsion / h^2) scaled, the tables' products with the
+    // section's once for all the elements.
+    std::array<double, BandPencil::kRowsForm> warpingD2{}, torsionD1{};
     for (std::size_t q = 0; q < kLower; ++q) {
-        warpingD2[q] = warping * sm.d2[q];
-        torsionD1[q] = torsion * sm.d1[0][q];
+        warpingD2[kFormAt[q]] = warping * sm.d2[q];
+        torsionD1[kFormAt[q]] = torsion * sm.d1[0][q];
     }
-    Lower stiffness{};
-    double stiffnessOf = 0;  // the length it is of (no element has length 0)
+    BandPencil::TwistTerms terms{};
+    terms.n = sm.nRows.data();
+    terms.d1 = sm.d1Rows.data();
+    terms.kOver4 = warpingD2.data();
+    terms.kOver2 = torsionD1.data();
+    terms.square = square;
+    std::array<double, BandPencil::kRowsForm> w{};
     for (std::size_t e = 0; e + 1 < nodes.size(); ++e) {
         const double x0 = nodes[e], x1 = nodes[e + 1], h = x1 - x0, mid = (x0 + x1) / 2;
         while (k + 2 < d.knots.size() && d.knots[k + 1].at <= mid) ++k;
@@ -1445,12 +1420,6 @@ void AssembleTwist(const EnergyBeam& b, double length, const EnergyDiagram& d, c
         // The integrals are over t (dx = h dt), and each slope (unknowns 1 and 3) of an
         // entry's pair is per unit t: scaled to x / l by h.
         const double h2 = h * h, h3 = h2 * h;
-        const Lower scale{h, h2, h3, h, h2, h, h2, h3, h2, h3};
-        if (h != stiffnessOf) {
-            stiffnessOf = h;
-            const double over2 = 1 / h2, over4 = over2 * over2;
-            StiffnessBlock(warpingD2, torsionD1, over4, over2, scale, stiffness);
-        }
         // In the element's t: M a cubic, M^2 of degree 6 (times l^2 / E Iz), the load straight.
         Cubic m{};
         double qa = 0, qb = 0;  // the load at t = 0 and its rise to t = 1
@@ -1465,20 +1434,30 @@ void AssembleTwist(const EnergyBeam& b, double length, const EnergyDiagram& d, c
             qa = 2 * at1 - at2;
             qb = 3 * (at2 - at1);
         }
-        const std::array<double, 4> c{m.c0, m.c1, m.c2, m.c3};
-        const std::array<double, 7> mm{square * c[0] * c[0],
-                                       square * 2 * c[0] * c[1],
-                                       square * (2 * c[0] * c[2] + c[1] * c[1]),
-                                       square * 2 * (c[0] * c[3] + c[1] * c[2]),
-                                       square * (2 * c[1] * c[3] + c[2] * c[2]),
-                                       square * 2 * c[2] * c[3],
-                                       square * c[3] * c[3]};
-        const double load0 = b.zg * qa, load1 = b.zg * qb;
-        Lower hh, w;
-        LoadBlocks(sm, mm, load0, load1, scale, hh, w);
-        if (wagner) AddWagner(b, sm, m, h2, scale, w);
-        BandPencil::TwistElement(stiffness.data(), w.data(), hh.data(), p.k.r[2 * e].data(), p.w.r[2 * e].data(),
-                                 p.h.r[2 * e].data());
+        terms.c[0] = m.c0;
+        terms.c[1] = m.c1;
+        terms.c[2] = m.c2;
+        terms.c[3] = m.c3;
+        terms.load0 = b.zg * qa;
+        terms.load1 = b.zg * qb;
+        terms.h = h;
+        terms.h2 = h2;
+        terms.h3 = h3;
+        // The Wagner term: -2 zj |M| with zj of the compressed flange, by the cubic's
+        // coefficients where M keeps its sign over the element, else piece by piece.
+        const Places zeros = wagner && !KeepsSign(m) ? ZerosOf(m, 0.0, 1.0) : Places{};
+        if (zeros.count == 0) {
+            if (wagner) {
+                const double at = m(0.5) != 0 ? m(0.5) : m(0.25);
+                terms.f = (at > 0 ? -2 * b.zjTop : 2 * b.zjBot) / h2;
+            }
+            BandPencil::TwistBlocks(terms, wagner, w.data(), p.k.r[2 * e].data(), p.w.r[2 * e].data(),
+                                    p.h.r[2 * e].data());
+        } else {
+            BandPencil::TwistBlocks(terms, false, w.data(), p.k.r[2 * e].data(), nullptr, p.h.r[2 * e].data());
+            AddWagnerPieces(b, m, zeros, h2, {h, h2, h3, h, h2, h, h2, h3, h2, h3}, w.data());
+            BandPencil::TwistRows(w.data(), p.w.r[2 * e].data());
+        }
     }
     for (const EnergyForce& f : d.forces) p.w.r[2 * NearestNode(nodes, f.at)][0] += f.load * b.zg;
 }

@@ -245,38 +245,127 @@ TEST(TwistBandKernels, FormsAreTheirSumsBits) {
     });
 }
 
+// Where a block's entry (i, j), i >= j, lies in the form the bands store it in: row 3 from its
+// diagonal, row 2 from its diagonal, then (1, 1), (1, 0), (0, 0).
+std::size_t FormAt(std::size_t i, std::size_t j) {
+    if (i == 3) return 3 - j;
+    if (i == 2) return 4 + 2 - j;
+    return i == 1 ? 9 - j : 10;
+}
+
+// Three bands of 3 of `elements` elements for the twist's kernels: the plain ones cleared, the
+// kernels' holding anything but in their first node's rows, which they do not write first.
+void BeginBands(std::size_t elements, std::array<BandOf<3>, 3>& plain, std::array<BandOf<3>, 3>& band) {
+    const std::size_t n = 2 * (elements + 1);
+    for (std::size_t m = 0; m < 3; ++m) {
+        plain[m].Clear(n);
+        band[m].r.assign(n, Row<3>{7, -7, 7, -7});  // not read where written
+        band[m].r[0] = {};
+        band[m].r[1] = {};
+    }
+}
+
+void ExpectSameBands(const std::array<BandOf<3>, 3>& band, const std::array<BandOf<3>, 3>& plain) {
+    for (std::size_t m = 0; m < 3; ++m)
+        for (std::size_t i = 0; i < plain[m].r.size(); ++i)
+            for (std::size_t d = 0; d <= 3; ++d) {
+                SCOPED_TRACE(testing::Message() << "band " << m << " row " << i << " entry " << d);
+                EXPECT_TRUE(SameBits(band[m].r[i][d], plain[m].r[i][d]));
+            }
+}
+
 // The twist's elements (a 4 x 4 block each, the nodes' value and slope, one node shared with the
-// element before) written by TwistElement have the bits of each block added entry by entry to a
+// element before) written by TwistRows have the bits of each block added entry by entry to a
 // cleared band: -0 parts included (0 + -0 is +0 there), the rows it writes first holding
-// anything before.
+// anything before, the form's unused entries not read.
 TEST(TwistBandKernels, ElementsAreTheirSumsIntoAClearedBand) {
     std::mt19937 random(17);
     std::uniform_real_distribution<double> value(-1, 1);
     for (const std::size_t elements : {std::size_t{1}, std::size_t{2}, std::size_t{7}}) {
         SCOPED_TRACE(testing::Message() << elements << " elements");
-        const std::size_t n = 2 * (elements + 1);
         std::array<BandOf<3>, 3> plain, band;
-        for (std::size_t m = 0; m < 3; ++m) {
-            plain[m].Clear(n);
-            band[m].r.assign(n, Row<3>{7, -7, 7, -7});  // not read where written
-            band[m].r[0] = {};
-            band[m].r[1] = {};
-        }
+        BeginBands(elements, plain, band);
+        for (std::size_t e = 0; e < elements; ++e)
+            for (std::size_t m = 0; m < 3; ++m) {
+                std::array<double, bp::kRowsForm> form;
+                form.fill(std::nan(""));
+                for (std::size_t i = 0; i < 4; ++i)
+                    for (std::size_t j = 0; j <= i; ++j) {
+                        const double v = value(random) < -0.6 ? -0.0 : value(random);
+                        form[FormAt(i, j)] = v;
+                        plain[m].r[2 * e + i][i - j] += v;
+                    }
+                bp::TwistRows(form.data(), band[m].r[2 * e].data());
+            }
+        ExpectSameBands(band, plain);
+    }
+}
+
+// TwistBlocks' K, W and H are each entry's own sums, in the order its comment gives them, added
+// to cleared bands: with and without the added d1 term, and with W left for the caller (then
+// added by TwistRows), over elements of different lengths and cubics, zeros of either sign and
+// tables whose unused entries hold anything.
+TEST(TwistBandKernels, BlocksAreEachEntrysSums) {
+    std::mt19937 random(29);
+    std::uniform_real_distribution<double> value(-2, 2);
+    const auto any = [&] { return value(random) < -1.6 ? -0.0 : value(random); };
+    std::array<double, 7 * bp::kRowsForm> n;
+    std::array<double, 4 * bp::kRowsForm> d1;
+    std::array<double, bp::kRowsForm> over4, over2;
+    for (double& v : n) v = any();
+    for (double& v : d1) v = any();
+    for (double& v : over4) v = any();
+    for (double& v : over2) v = any();
+    for (const int way : {0, 1, 2}) {  // no d1 term, d1 added by the kernel, W written by the caller
+        SCOPED_TRACE(testing::Message() << "way " << way);
+        constexpr std::size_t elements = 6;
+        std::array<BandOf<3>, 3> plain, band;
+        BeginBands(elements, plain, band);
         for (std::size_t e = 0; e < elements; ++e) {
-            std::array<std::array<double, 10>, 3> block;
-            for (auto& b : block)
-                for (double& v : b) v = value(random) < -0.6 ? -0.0 : value(random);
-            // Entry q of a block is (i, j) of its lower triangle, row by row.
-            std::size_t q = 0;
+            bp::TwistTerms t{};
+            t.n = n.data();
+            t.d1 = d1.data();
+            t.kOver4 = over4.data();
+            t.kOver2 = over2.data();
+            for (double& c : t.c) c = any();
+            if (e == 3) t.c[0] = t.c[1] = t.c[2] = t.c[3] = -0.0;
+            t.square = 1 + value(random);
+            t.load0 = any();
+            t.load1 = any();
+            t.f = any();
+            t.h = 0.25 + std::fabs(value(random));
+            t.h2 = t.h * t.h;
+            t.h3 = t.h2 * t.h;
+            const double c0 = t.c[0], c1 = t.c[1], c2 = t.c[2], c3 = t.c[3], sq = t.square;
+            // M^2's coefficients, each as the kernel's comment says they are written.
+            const std::array<double, 7> mm{sq * c0 * c0,         sq * 2 * c0 * c1,        sq * (2 * c0 * c2 + c1 * c1),
+                                           sq * 2 * (c0 * c3 + c1 * c2), sq * (2 * c1 * c3 + c2 * c2), sq * 2 * c2 * c3,
+                                           sq * c3 * c3};
+            const double over2h = 1 / t.h2, over4h = over2h * over2h;
+            std::array<double, bp::kRowsForm> w;
             for (std::size_t i = 0; i < 4; ++i)
-                for (std::size_t j = 0; j <= i; ++j, ++q)
-                    for (std::size_t m = 0; m < 3; ++m) plain[m].r[2 * e + i][i - j] += block[m][q];
-            bp::TwistElement(block[0].data(), block[1].data(), block[2].data(), band[0].r[2 * e].data(),
-                             band[1].r[2 * e].data(), band[2].r[2 * e].data());
+                for (std::size_t j = 0; j <= i; ++j) {
+                    const std::size_t at = FormAt(i, j), slopes = i % 2 + j % 2;
+                    const double s = slopes == 0 ? t.h : slopes == 1 ? t.h2 : t.h3;
+                    const double k = (over4[at] * over4h + over2[at] * over2h) * s;
+                    double hsum = 0;
+                    for (std::size_t r = 0; r < 7; ++r) hsum += mm[r] * n[bp::kRowsForm * r + at];
+                    double wv = (t.load0 * n[at] + t.load1 * n[bp::kRowsForm + at]) * s;
+                    if (way == 1) {
+                        double dsum = 0;
+                        for (std::size_t r = 0; r < 4; ++r) dsum += t.c[r] * d1[bp::kRowsForm * r + at];
+                        wv += t.f * dsum * s;
+                    }
+                    plain[0].r[2 * e + i][i - j] += k;
+                    plain[1].r[2 * e + i][i - j] += wv;
+                    plain[2].r[2 * e + i][i - j] += hsum * s;
+                }
+            double* const wr = band[1].r[2 * e].data();
+            bp::TwistBlocks(t, way == 1, w.data(), band[0].r[2 * e].data(), way == 2 ? nullptr : wr,
+                            band[2].r[2 * e].data());
+            if (way == 2) bp::TwistRows(w.data(), wr);
         }
-        for (std::size_t m = 0; m < 3; ++m)
-            for (std::size_t i = 0; i < n; ++i)
-                for (std::size_t d = 0; d <= 3; ++d) EXPECT_TRUE(SameBits(band[m].r[i][d], plain[m].r[i][d]));
+        ExpectSameBands(band, plain);
     }
 }
 

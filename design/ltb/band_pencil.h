@@ -409,18 +409,31 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
     if (!FirstShift<B>(k, w, h, factor, lo, hi)) return done(0);
     bool failed = false;  // the last shift tried was not positive definite
     int fallen = 0;       // the shifts that failed with nothing positive definite above 0
+    // The last twist's functional did not lower hi: the iteration leans to another mode (one of
+    // the other sign nearer the shift, on a pencil whose lowest factor lies orders of magnitude
+    // below its start's). Another step from the same factorisation only leans it further, so
+    // after a failed shift none is taken (`idle`): only a new lo can turn the twist.
+    bool astray = false;
+    double lastFunctional = hi;
     for (int round = 0; round < kRounds; ++round) {
-        // The next twist.
-        const double shiftSum = lo + (std::isfinite(hi) ? hi : lo);
-        Pull<B>(w, h, shiftSum, phi, y);
-        SolveBand<B>(factor, y);
-        const double size = LargestSize(y.data(), y.size());
-        if (!(size > 0) || !std::isfinite(size)) break;
-        for (std::size_t i = 0; i < y.size(); ++i) phi[i] = y[i] / size;
         const double before = hi;
-        const Forms f = FormsOf<B>(k, w, h, phi);
-        const double functionalNow = RayleighFunctional(f);
-        hi = std::min(hi, functionalNow);
+        const bool idle = failed && astray && std::isfinite(hi);
+        Forms f{};
+        double functionalNow = lastFunctional;
+        if (!idle) {
+            // The next twist.
+            const double shiftSum = lo + (std::isfinite(hi) ? hi : lo);
+            Pull<B>(w, h, shiftSum, phi, y);
+            SolveBand<B>(factor, y);
+            const double size = LargestSize(y.data(), y.size());
+            if (!(size > 0) || !std::isfinite(size)) break;
+            for (std::size_t i = 0; i < y.size(); ++i) phi[i] = y[i] / size;
+            f = FormsOf<B>(k, w, h, phi);
+            functionalNow = RayleighFunctional(f);
+            hi = std::min(hi, functionalNow);
+        }
+        astray = !(functionalNow < before);
+        lastFunctional = functionalNow;
         // Inverse iteration from one shift lowers the functional's error e by a ratio r a
         // round, so the fall of a round is e (1 - r) of the error before it, the ratio of two
         // falls is r, and what is left after this round about fell^2 / fellBefore. Where that
@@ -428,8 +441,8 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
         // the factor makes r smaller still, the guess larger than what is left).
         constexpr double kSettled = 0.25;
         const double fell = (last - functionalNow) / functionalNow;
-        const bool settled = fell >= 0 && fellBefore > 0 && fell * fell <= kSettled * kBracket * fellBefore;
-        if (std::isfinite(functionalNow)) {
+        const bool settled = !idle && fell >= 0 && fellBefore > 0 && fell * fell <= kSettled * kBracket * fellBefore;
+        if (!idle && std::isfinite(functionalNow)) {
             fellBefore = fell;
             last = functionalNow;
         }
@@ -450,7 +463,10 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
             // once. The bracket is the same either way (a closing returned only where its
             // factorisation succeeds, a failed one lowers hi).
             const bool early = round == 0 && lo > 0 && moved > kEarlyClose;
-            if (moved <= kBracket || early || settled) {
+            // The functional has stopped moving where the twist's lies at hi; one above it
+            // (astray) has not reached it, and a closing just below a failed shift would fail.
+            const bool still = moved <= kBracket && functionalNow <= hi * (1 + kBracket);
+            if (still || early || settled) {
                 const double closing = hi * (1 - kBracket);
                 if (closing <= lo) return done(lo);
                 if (FactorBand<B>(k, w, h, closing, trial)) return done(closing);
@@ -460,7 +476,10 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
                 // brings it there.
                 if (early) continue;
             }
-            s = failed || moved > 0.1 ? (lo + hi) / 2 : hi * (1 - 4 * std::max(moved, kBracket));
+            // A twist astray says no more of where the factor lies than a failed shift: both
+            // move the shift as a failure does.
+            const bool lost = failed || astray;
+            s = lost || moved > 0.1 ? (lo + hi) / 2 : hi * (1 - 4 * std::max(moved, kBracket));
             // A failed shift with nothing positive definite found above 0 says only that the
             // factor lies below it, perhaps by orders of magnitude (a twist that a small
             // flange's Wagner term makes wave at a factor of 7e-6, its start's functional 4):
@@ -470,8 +489,8 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
             // kWide its middle is the geometric one. Either keeps the bracket proven; only
             // the path changes.
             constexpr double kDescent = 1.0 / 16, kWide = 16;
-            if (failed && lo == 0 && ++fallen > 1) s = hi * kDescent;
-            else if (failed && hi > kWide * lo) s = std::sqrt(lo * hi);
+            if (lost && lo == 0 && ++fallen > 1) s = hi * kDescent;
+            else if (lost && hi > kWide * lo) s = std::sqrt(lo * hi);
             if (!(s > lo)) s = (lo + hi) / 2;
         }
         if (FactorBand<B>(k, w, h, s, trial)) {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "design/ltb/band_pencil.h"
@@ -402,30 +403,41 @@ TEST(TwistBandKernels, FactorFailsAtTheRowThatIsNotPositive) {
 // term makes wave at a factor of 1e-6 of the diagram, read from a start that does little work):
 // the shifts step down to it and the bracket closes there, within kBracket below the factor, for
 // the linear pencil and for the quadratic one (whose H, small there, moves the factor but
-// little). The exact factor of a diagonal pencil is that of its weakest row.
+// little). A negative factor nearer 0 than the positive one draws inverse iteration from a low
+// shift to its own mode, whose functional stays far above the positive factor: the shifts must
+// still bracket the positive one, however long the twist leans the other way. The exact factor
+// of a diagonal pencil is that of its weakest row.
 TEST(LowestPencilFactor, FindsAFactorFarBelowItsStart) {
-    constexpr std::size_t n = 30, weak = 17;
+    constexpr std::size_t n = 30, weak = 17, other = 9;
     constexpr double wWeak = 1e6, hWeak = 1e3;
-    for (const bool quadratic : {false, true}) {
-        SCOPED_TRACE(quadratic ? "quadratic" : "linear");
-        BandOf<3> k, w, h;
-        k.Clear(n);
-        w.Clear(n);
-        if (quadratic) h.Clear(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            k.r[i][0] = 1 + 0.01 * static_cast<double>(i);
-            w.r[i][0] = i == weak ? wWeak : 1;
-            if (quadratic) h.r[i][0] = i == weak ? hWeak : 0.5;
+    struct Case {
+        const char* name;
+        double wOther, startOther;  // the row `other`: its w, and its part of the start
+    };
+    for (const Case c : {Case{"alone", 1, 0}, Case{"beside a nearer negative factor", -4e6, 1e-2}}) {
+        for (const bool quadratic : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (quadratic ? ", quadratic" : ", linear"));
+            BandOf<3> k, w, h;
+            k.Clear(n);
+            w.Clear(n);
+            if (quadratic) h.Clear(n);
+            for (std::size_t i = 0; i < n; ++i) {
+                k.r[i][0] = 1 + 0.01 * static_cast<double>(i);
+                w.r[i][0] = i == weak ? wWeak : i == other ? c.wOther : 1;
+                if (quadratic) h.r[i][0] = i == weak ? hWeak : 0.5;
+            }
+            // The weakest row's factor: the positive root of k - lambda w - lambda^2 h.
+            const double kw = k.r[weak][0];
+            const double exact =
+                quadratic ? 2 * kw / (wWeak + std::sqrt(wWeak * wWeak + 4 * hWeak * kw)) : kw / wWeak;
+            std::vector<std::vector<double>> starts{std::vector<double>(n, 0.0)};
+            starts[0][0] = 1;
+            starts[0][other] = c.startOther;
+            starts[0][weak] = 1e-4;  // a start far from the mode: its functional some 1e5 times the factor
+            const double found = bp::LowestPencilFactor<3>(k, w, h, starts);
+            EXPECT_LE(found, exact);
+            EXPECT_GE(found, exact * (1 - bp::kBracket));
         }
-        // The weakest row's factor: the positive root of k - lambda w - lambda^2 h.
-        const double kw = k.r[weak][0];
-        const double exact = quadratic ? 2 * kw / (wWeak + std::sqrt(wWeak * wWeak + 4 * hWeak * kw)) : kw / wWeak;
-        std::vector<std::vector<double>> starts{std::vector<double>(n, 0.0)};
-        starts[0][0] = 1;
-        starts[0][weak] = 1e-4;  // a start far from the mode: its functional some 1e5 times the factor
-        const double found = bp::LowestPencilFactor<3>(k, w, h, starts);
-        EXPECT_LE(found, exact);
-        EXPECT_GE(found, exact * (1 - bp::kBracket));
     }
 }
 

@@ -110,7 +110,8 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
 // work).
 template <std::size_t B>
 double LeastFunctional(const Band<B>& k, const Band<B>& w, const Band<B>& h,
-                       std::span<const std::vector<double>> starts, int rounds = 0);
+                       std::span<const std::vector<double>> starts, int rounds = 0,
+                       std::vector<double>* least = nullptr);
 
 
 // ---- the kernels (band_pencil.cpp): entry by entry, each the same products and sums on every
@@ -515,10 +516,11 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
 
 template <std::size_t B>
 double LeastFunctional(const Band<B>& k, const Band<B>& w, const Band<B>& h,
-                       std::span<const std::vector<double>> starts, int rounds) {
+                       std::span<const std::vector<double>> starts, int rounds, std::vector<double>* leastTwist) {
     thread_local std::vector<double> x, y;
     thread_local Bands<B> factor;
     double least = LeastStart<B>(k, w, h, starts, x);
+    if (leastTwist) *leastTwist = x;
     if (rounds <= 0 || !FactorBand<B>(k, w, h, 0, factor)) return least;
     y.resize(x.size());
     for (int round = 0; round < rounds; ++round) {
@@ -529,7 +531,11 @@ double LeastFunctional(const Band<B>& k, const Band<B>& w, const Band<B>& h,
         const double size = LargestSize(y.data(), y.size());
         if (!(size > 0) || !std::isfinite(size)) break;
         for (std::size_t i = 0; i < y.size(); ++i) x[i] = y[i] / size;
-        least = std::min(least, RayleighFunctional(FormsOf<B>(k, w, h, x)));
+        const double functional = RayleighFunctional(FormsOf<B>(k, w, h, x));
+        if (functional < least) {
+            least = functional;
+            if (leastTwist) *leastTwist = x;
+        }
     }
     return least;
 }

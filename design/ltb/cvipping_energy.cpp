@@ -1631,15 +1631,17 @@ constexpr std::size_t kWavedNodes = 2;
 // nodes, the rule's mesh's own factor, nearer the lowest (a mode far from the starts, whose
 // functional they do not bring down: a twist that the Wagner term of a small flange makes wave
 // at a factor of 7e-6, read at 4). Either lies at or above the lowest: the choice only decides
-// the cost. The rule's mesh's mode, where it was solved, starts the waves' mesh's solution
-// beside the starts of its own.
+// the cost. The rule's mesh's mode, where it was solved, and else the twist of least functional
+// the improvement reached, starts the waves' mesh's solution beside the starts of its own: on a
+// long member the parabola's functional lies two or three times above the factor, that twist's
+// within a few per cent, and the solution takes half the factorisations from it.
 template <std::size_t B, class Build>
 void WaveMesh(Pencil<B>& p, const EnergyDiagram& d, const MeshPlaces& places, MeshSpec spec, Mesh& mesh,
               std::vector<std::vector<double>>& starts, Build& build) {
-    const double read = BandPencil::LeastFunctional<B>(p.k, p.w, p.h, starts, kWaveRounds);
+    thread_local std::vector<double> ruleMode, moved, least;
+    const double read = BandPencil::LeastFunctional<B>(p.k, p.w, p.h, starts, kWaveRounds, &least);
     if (!std::isfinite(read)) return;
     thread_local Mesh waved;
-    thread_local std::vector<double> ruleMode, moved;
     spec.factor = read;
     bool solved = false;
     if (!MeshRule(d, places, spec, waved, kWavedNodes * mesh.nodes.size())) {
@@ -1651,10 +1653,10 @@ void WaveMesh(Pencil<B>& p, const EnergyDiagram& d, const MeshPlaces& places, Me
         }
     }
     if (waved.nodes == mesh.nodes) return;
-    if (solved) OnMesh(mesh.nodes, waved.nodes, p.per, ruleMode, moved);
+    OnMesh(mesh.nodes, waved.nodes, p.per, solved ? ruleMode : least, moved);
     std::swap(mesh, waved);
     build(mesh, starts);
-    if (solved) starts.push_back(moved);
+    starts.push_back(moved);
 }
 
 // The diagram whose places were read last (ReadPlaces depends on the diagram and atKnots

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -101,10 +102,14 @@ double LineAt(double t1, double f1, double t2, double f2, double t) { return f1 
 //
 // So between two factors a < b whose Mcr are read, at the t of a factor between them, a
 // concave function lies above the chord of its values at a and b, and below each chord of two
-// factors on one side of it, drawn on to t; the closed form lies at least at its value at b.
-// Mcr = closed form x level solution / centre solution then lies at least at
-//   max(closed(b), its chord where C1 and C3 are those of a) x max(level(b), its chord)
-//   / min(centre(a), the neighbouring chords of the centre solution drawn on),
+// factors on one side of it, drawn on to t. The closed form needs no bound: it is cheap (no
+// energy solution), and the factor's own (ClosedFormsWithFactor, the same to the last bit as
+// the route takes it) is taken as it is, as below forks. Far from the factors that decide, it
+// lies well above theirs (it falls about as 1/k^2), where a bound by b's closed form would
+// ask for the energy solutions between to be read. Mcr = closed form x level solution /
+// centre solution then lies at least at
+//   closed x max(level(b), its chord) / min(centre(a), the neighbouring chords of the centre
+//   solution drawn on),
 // lowered by the solutions' rounding.
 struct ReadFactor {
     long step;
@@ -139,12 +144,20 @@ SolutionsBetween SolutionBounds(const std::vector<ReadFactor>& read, std::size_t
     return {level, centre};
 }
 
-// The least Mcr that the factor of length parameter t between the read factors `at` and
-// `at + 1` (in k) may take, given the read factors around them, beyond forks.
-double LeastMcrBetween(const std::vector<ReadFactor>& read, std::size_t at, double t) {
+// The least the closed form of the factor of length parameter t between the read factors `at`
+// and `at + 1` may take, from theirs alone: b's, or the chord of the two where C1 and C3 stay.
+double ClosedFormAtLeast(const std::vector<ReadFactor>& read, std::size_t at, double t) {
     const FactorMcr &a = read[at].parts, &b = read[at + 1].parts;
     double closed = b.closedForm;
     if (a.c1 == b.c1 && a.c3 == b.c3) closed = std::max(closed, LineAt(read[at].t, a.closedForm, read[at + 1].t, b.closedForm, t));
+    return closed;
+}
+
+// The least Mcr that the factor of length parameter t between the read factors `at` and
+// `at + 1` (in k) may take, given the read factors around them and its closed form at the
+// shear centre (or the least that may take), beyond forks.
+double LeastMcrBetween(const std::vector<ReadFactor>& read, std::size_t at, double t, double closed) {
+    const FactorMcr& a = read[at].parts;
     const SolutionsBetween s = SolutionBounds(read, at, t);
     if (!(s.centre > 0)) return 0;
     const double product = closed * s.level / s.centre;
@@ -361,12 +374,14 @@ private:
 
         // The least Mcr of the unread step `step` between two read ones, or (step == first, the
         // first read) of the factor just above the first.
-        double Least(long step) {
-            if (step == first_) return LeastOf(0, justAbove_, 0);
+        // Where the least from the read factors' closed forms reaches `need`, that is given,
+        // and the factor's own closed form is left untaken.
+        double Least(long step, double need = std::numeric_limits<double>::infinity()) {
+            if (step == first_) return LeastOf(0, justAbove_, 0, need);
             const auto after = std::lower_bound(read_.begin(), read_.end(), step,
                                                 [](const ReadFactor& r, long s) { return r.step < s; });
             const auto at = static_cast<std::size_t>(after - read_.begin()) - 1;
-            return LeastOf(at, StepFactor(step), static_cast<std::size_t>(step - first_));
+            return LeastOf(at, StepFactor(step), static_cast<std::size_t>(step - first_), need);
         }
 
         // Whether the factor just above the first is shown rather than read.
@@ -376,12 +391,16 @@ private:
         static long StepOf(const ReadFactor& r) { return r.step; }
         static long StepOf(long s) { return s; }
 
-        double LeastOf(std::size_t at, float factor, std::size_t index) {
+        double LeastOf(std::size_t at, float factor, std::size_t index, double need) {
             const float length = b_.m_.member.MemberLength;
             const double t = LengthParameter(vb::ToSingle(static_cast<double>(factor) * length));
-            if (!belowForks_) return LeastMcrBetween(read_, at, t);
             auto& [taken, forms] = closed_[index];
+            if (!belowForks_ && !taken) {
+                const double least = LeastMcrBetween(read_, at, t, ClosedFormAtLeast(read_, at, t));
+                if (least >= need) return least;
+            }
             if (!taken) forms = b_.factors_.Closed(factor), taken = true;
+            if (!belowForks_) return LeastMcrBetween(read_, at, t, forms.atCentre);
             return LeastMcrBelowForks(read_, at, t, forms);
         }
 
@@ -391,7 +410,7 @@ private:
         const float justAbove_;
         std::vector<ReadFactor> read_;
         double cap_ = 0;
-        // Below forks, the closed forms of each factor, taken once where needed (the factor
+        // The closed forms of each factor, taken once where needed (the factor
         // just above the first at index 0, step s at s - firstStep).
         std::vector<std::pair<bool, ClosedForms>> closed_;
     };
@@ -420,9 +439,9 @@ private:
             const std::vector<ReadFactor>& read = shown.Factors();
             long halfway = -1;
             for (std::size_t i = 0; i + 1 < read.size() && halfway < 0; ++i) {
-                bool ok = !(shown.JustAboveBetween() && i == 0) || shown.Least(firstStep) >= atLeast;
+                bool ok = !(shown.JustAboveBetween() && i == 0) || shown.Least(firstStep, atLeast) >= atLeast;
                 for (long step = read[i].step + 1; step < read[i + 1].step && ok; ++step)
-                    ok = shown.Least(step) >= atLeast;
+                    ok = shown.Least(step, atLeast) >= atLeast;
                 if (!ok) halfway = (read[i].step + read[i + 1].step) / 2;
             }
             if (halfway < 0) return true;
@@ -483,18 +502,21 @@ private:
                 low = std::min(low, mcr);
                 if (!read && mcr < blockerLeast) blocker = step, blockerLeast = mcr;
             };
+            // What a factor not read must be shown at to leave the cap as it is (known) or
+            // whatever it was (not known): a least below it is asked for its best.
+            const auto need = [&] { return (known ? cap.mcr : high) * (1 - kMcrRounding); };
             if (withJustAbove) {
                 if (!justAboveShown) {
                     pass(JustAboveParts(justAbove).mcr, justAbove, true, firstStep);
                 } else if (const FactorMcr* p = KnownJustAbove(justAbove)) {
                     pass(p->mcr, justAbove, true, firstStep);
                 } else {
-                    pass(shown.Least(firstStep), justAbove, false, firstStep);
+                    pass(shown.Least(firstStep, need()), justAbove, false, firstStep);
                 }
             }
             for (long step = from; step < endStep; ++step) {
                 if (shown.Has(step)) pass(McrAtStep(step), StepFactor(step), true, step);
-                else pass(shown.Least(step), StepFactor(step), false, step);
+                else pass(shown.Least(step, need()), StepFactor(step), false, step);
             }
             if (known) return cap;
             if (blocker == firstStep) {

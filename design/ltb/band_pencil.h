@@ -337,14 +337,16 @@ double LeastStart(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::spa
 // sum of stiffnesses each positive definite with the ends held), and x'Q(s)x is concave in s
 // (H >= 0), so Q is positive definite all the way from 0 to a shift where its factorisation
 // succeeds. Where it fails there (the start is far from the mode; the failed shift is an upper
-// end, hi), it steps down by the same fraction once more and then by its square (to 0.8, 0.64
-// and 0.41 of the start's: a start twice the factor is met by the third), and then to 0: a
-// shift near the factor makes the first round's twist far better than one at 0.
+// end, hi), it steps down by the same fraction once more and then by its square (to 0.8, 0.64,
+// 0.41 and 0.17 of the start's: a start twice the factor is met by the third, one five times
+// it by the fourth, as the held ends' generic shapes often are), and then to 0: a shift near
+// the factor makes the first round's twist far better than one at 0, where the iteration
+// leans to a mode of the other sign as often as not.
 // False where not even K factorises: no factor.
 template <std::size_t B>
 bool FirstShift(const Band<B>& k, const Band<B>& w, const Band<B>& h, Bands<B>& factor, double& lo, double& hi) {
     constexpr double kFirstShift = 0.8;
-    constexpr int kFirstTries = 3;
+    constexpr int kFirstTries = 4;
     double step = kFirstShift;
     for (int i = 0; i < kFirstTries && std::isfinite(hi); ++i) {
         const double s = step * hi;

@@ -334,13 +334,13 @@ private:
               firstHeld_(belowForks && StepFactor(firstStep) == 0.5f && withJustAbove),
               withJustAbove_(withJustAbove && !firstHeld_),
               justAbove_(justAbove),
-              closed_(static_cast<std::size_t>(endStep - firstStep + 1)) {}
+              steps_(static_cast<std::size_t>(endStep - firstStep + 1)) {}
 
         // Whether the first read factor is the one just above the first step (from 0.5).
         bool FirstHeld() const { return firstHeld_; }
 
         // Reads the factor of a step (the first step from 0.5: the factor just above it);
-        // nullptr where its Mcr is not the route.
+        // nullptr where its Mcr is not the route. A step is read once.
         const FactorMcr* Read(long step) {
             const bool justAboveFirst = firstHeld_ && step == first_;
             const FactorMcr p = justAboveFirst ? b_.JustAboveParts(justAbove_) : b_.PartsAtStep(step);
@@ -349,40 +349,77 @@ private:
             const auto in = read_.insert(at, {step, p, LengthParameter(p.length)});
             if (step == first_) cap_ = p.cap;
             const bool route = belowForks_ ? p.cap == cap_ : p.basis == McrRoute::LevelRatio;
-            return route && p.withLevel > 0 && p.atCentre > 0 ? &in->parts : nullptr;
+            StepState& state = steps_[Index(step)];
+            state.read = true;
+            state.route = route && p.withLevel > 0 && p.atCentre > 0;
+            Forget(static_cast<std::size_t>(in - read_.begin()));
+            return state.route ? &read_[static_cast<std::size_t>(in - read_.begin())].parts : nullptr;
         }
 
-        bool Has(long step) const {
-            return std::binary_search(read_.begin(), read_.end(), step,
-                                      [](auto a, auto b) { return StepOf(a) < StepOf(b); });
+        // Whether the factor of a step is the route, read where it is not yet.
+        bool ReadOnRoute(long step) {
+            const StepState& state = steps_[Index(step)];
+            return state.read ? state.route : Read(step) != nullptr;
         }
+
+        // Whether the factor of a step from the first to the end is read.
+        bool Has(long step) const { return steps_[Index(step)].read; }
 
         const std::vector<ReadFactor>& Factors() const { return read_; }
 
         // The least Mcr of the unread step `step` between two read ones, or (step == first, the
-        // first read) of the factor just above the first.
+        // first read) of the factor just above the first. Each is drawn once from the read
+        // factors around it, and again only where a factor read since changes those.
         double Least(long step) {
-            if (step == first_) return LeastOf(0, justAbove_, 0);
-            const auto after = std::lower_bound(read_.begin(), read_.end(), step,
-                                                [](const ReadFactor& r, long s) { return r.step < s; });
-            const auto at = static_cast<std::size_t>(after - read_.begin()) - 1;
-            return LeastOf(at, StepFactor(step), static_cast<std::size_t>(step - first_));
+            StepState& state = steps_[Index(step)];
+            if (!state.leastKnown) {
+                state.least = LeastNow(step);
+                state.leastKnown = true;
+            }
+            return state.least;
         }
 
         // Whether the factor just above the first is shown rather than read.
         bool JustAboveBetween() const { return withJustAbove_; }
 
     private:
-        static long StepOf(const ReadFactor& r) { return r.step; }
-        static long StepOf(long s) { return s; }
+        // What the showing keeps of a step from the first to the end (the first: of the factor
+        // just above it, which is never read as a step of its own between).
+        struct StepState {
+            bool read = false, route = false, leastKnown = false;
+            double least = 0;
+            bool closedTaken = false;
+            ClosedForms closed;  // below forks, the factor's closed forms, taken once where needed
+        };
 
-        double LeastOf(std::size_t at, float factor, std::size_t index) {
+        std::size_t Index(long step) const { return static_cast<std::size_t>(step - first_); }
+
+        // The least Mcr of a step drawn from the read factors as they are.
+        double LeastNow(long step) {
+            if (step == first_) return LeastOf(0, justAbove_, step);
+            const auto after = std::lower_bound(read_.begin(), read_.end(), step,
+                                                [](const ReadFactor& r, long s) { return r.step < s; });
+            const auto at = static_cast<std::size_t>(after - read_.begin()) - 1;
+            return LeastOf(at, StepFactor(step), step);
+        }
+
+        // Forgets the least Mcr of the steps that the factor just read, at `in`, changes: those
+        // in a gap of read factors (at, at + 1) that reads the factors at - 1 to at + 2 (and
+        // which of them there are), at from in - 2 to in + 1, and the factor just above the
+        // first, which reads gap 0.
+        void Forget(std::size_t in) {
+            const std::size_t lowGap = in >= 2 ? in - 2 : 0, high = std::min(in + 2, read_.size() - 1);
+            for (long step = read_[lowGap].step; step <= read_[high].step; ++step) steps_[Index(step)].leastKnown = false;
+            if (lowGap == 0) steps_[0].leastKnown = false;
+        }
+
+        double LeastOf(std::size_t at, float factor, long step) {
             const float length = b_.m_.member.MemberLength;
             const double t = LengthParameter(vb::ToSingle(static_cast<double>(factor) * length));
             if (!belowForks_) return LeastMcrBetween(read_, at, t);
-            auto& [taken, forms] = closed_[index];
-            if (!taken) forms = b_.factors_.Closed(factor), taken = true;
-            return LeastMcrBelowForks(read_, at, t, forms);
+            StepState& state = steps_[Index(step)];
+            if (!state.closedTaken) state.closed = b_.factors_.Closed(factor), state.closedTaken = true;
+            return LeastMcrBelowForks(read_, at, t, state.closed);
         }
 
         FactorBound& b_;
@@ -391,9 +428,7 @@ private:
         const float justAbove_;
         std::vector<ReadFactor> read_;
         double cap_ = 0;
-        // Below forks, the closed forms of each factor, taken once where needed (the factor
-        // just above the first at index 0, step s at s - firstStep).
-        std::vector<std::pair<bool, ClosedForms>> closed_;
+        std::vector<StepState> steps_;  // step s at s - firstStep
     };
 
     // Whether every factor the cap of the factor of two decimals of step `endStep` reads

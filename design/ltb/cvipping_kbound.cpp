@@ -438,10 +438,9 @@ private:
     // Mcr falls up to endStep, the factors below it lie nearest its Mcr, and the step before
     // endStep shows them from a value clear of it), then the step halfway between two read
     // factors where a factor between them is not yet shown, up to half the steps. False where
-    // it is not shown, or where a read factor's Mcr is not the route.
-    bool ReadFactorsAtLeast(long firstStep, long endStep, bool withJustAbove, float justAbove, double atLeast,
-                            bool belowForks) {
-        Showing shown(*this, firstStep, endStep, withJustAbove, justAbove, belowForks);
+    // it is not shown, or where a read factor's Mcr is not the route. `shown` is the showing
+    // of those factors, read into here.
+    bool ReadFactorsAtLeast(Showing& shown, long firstStep, long endStep, double atLeast) {
         auto readStep = [&](long step) {
             const FactorMcr* p = shown.Read(step);
             return p && ((step == firstStep && !shown.FirstHeld()) || step == endStep || p->mcr >= atLeast);
@@ -470,7 +469,9 @@ private:
     // (where `withJustAbove`) and then the steps from `from` up to `endStep` (not included),
     // to the last bit, from a few factors read and the least Mcr (Showing) of the others; the
     // steps firstStep and endStep are read as the ends of the showing. Unset where a read
-    // factor's Mcr is not the route the least Mcr is drawn for.
+    // factor's Mcr is not the route the least Mcr is drawn for. `shown` is the showing of
+    // those factors, fresh or with the factors ReadFactorsAtLeast read: the steps solved
+    // already are read into it either way, and the least Mcr it keeps is drawn from them alone.
     //
     // Going through the factors in order, the cap is known where it is the one LowerTo gives:
     // a factor read lowers it (LowerTo itself); a factor shown to take at least the cap less
@@ -484,13 +485,12 @@ private:
     // left it least known (its least Mcr the lowest) is read, or the step halfway in the gap
     // of read factors it lies in where that holds more than two steps, and all is gone
     // through again: at worst every factor is read, and the cap is LowerTo's over them all.
-    std::optional<Taken> SweptCap(Taken start, long firstStep, long from, long endStep, bool withJustAbove,
-                                  float justAbove, bool belowForks) {
-        Showing shown(*this, firstStep, endStep, withJustAbove, justAbove, belowForks);
-        if (!shown.Read(firstStep) || !shown.Read(endStep)) return std::nullopt;
+    std::optional<Taken> SweptCap(Showing& shown, Taken start, long firstStep, long from, long endStep,
+                                  bool withJustAbove, float justAbove) {
+        if (!shown.ReadOnRoute(firstStep) || !shown.ReadOnRoute(endStep)) return std::nullopt;
         // The steps solved already cost nothing and tighten the showing.
         for (long step = firstStep + 1; step < endStep; ++step)
-            if (partsAt_[static_cast<std::size_t>(step)] > 0 && !shown.Read(step)) return std::nullopt;
+            if (partsAt_[static_cast<std::size_t>(step)] > 0 && !shown.ReadOnRoute(step)) return std::nullopt;
         const bool justAboveShown = shown.JustAboveBetween();
         for (;;) {
             Taken cap = start;
@@ -550,12 +550,13 @@ private:
     // forks to k = 2 showing the others).
     void LowerFloorCap(Taken& cap, long next) {
         const long twoStep = OfferedStep(kOffered - 1);
-        if (!EveryFactorRead() && forks_ == 1 && next > OfferedStep(kOffered - 2) && next < twoStep)
-            if (const std::optional<Taken> swept =
-                    SweptCap(cap, OfferedStep(kOffered - 2), next, twoStep, false, 0, false)) {
+        if (!EveryFactorRead() && forks_ == 1 && next > OfferedStep(kOffered - 2) && next < twoStep) {
+            Showing shown(*this, OfferedStep(kOffered - 2), twoStep, false, 0, false);
+            if (const std::optional<Taken> swept = SweptCap(shown, cap, OfferedStep(kOffered - 2), next, twoStep, false, 0)) {
                 cap = *swept;
                 return;
             }
+        }
         LowerToSteps(cap, next, kOfferedFactors[kOffered - 1]);
     }
 
@@ -610,19 +611,21 @@ private:
         const bool belowForks = forks_ == 1 && upto < forks_;
         const bool showable =
             !EveryFactorRead() && (beyondForks || belowForks) && StepFactor(upStep) == upto && upStep > first;
-        if (showable && readBelow > 0 &&
-            ReadFactorsAtLeast(OfferedStep(lower), upStep, justAbove < upto, justAbove,
-                               std::min(readBelow, cap.mcr * (1 - kMcrRounding)), belowForks)) {
-            if (next) *next = upStep;
-            return cap;
-        }
-        // Otherwise the cap LowerTo gives over them all, from the few read.
-        if (showable)
+        if (showable) {
+            // One showing for both: what the first reads tightens what the second draws.
+            Showing shown(*this, OfferedStep(lower), upStep, justAbove < upto, justAbove, belowForks);
+            if (readBelow > 0 &&
+                ReadFactorsAtLeast(shown, OfferedStep(lower), upStep, std::min(readBelow, cap.mcr * (1 - kMcrRounding)))) {
+                if (next) *next = upStep;
+                return cap;
+            }
+            // Otherwise the cap LowerTo gives over them all, from the few read.
             if (const std::optional<Taken> swept =
-                    SweptCap(cap, OfferedStep(lower), first, upStep, justAbove < upto, justAbove, belowForks)) {
+                    SweptCap(shown, cap, OfferedStep(lower), first, upStep, justAbove < upto, justAbove)) {
                 if (next) *next = upStep;
                 return *swept;
             }
+        }
         if (justAbove < upto) LowerTo(cap, JustAboveParts(justAbove).mcr, justAbove);
         const long after = LowerToSteps(cap, first, upto);
         if (next) *next = after;

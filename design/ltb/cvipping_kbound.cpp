@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -666,7 +667,22 @@ void TakeBound(DesignValues& d, double own, Taken bound, McrRoute basis) {
     d.LoadLevelNotCounted = 0;
 }
 
-}  // namespace
+// What the bound takes: nothing (the member keeps its own Mcr), the bound of another factor,
+// or the bound between two factors of two decimals with what those take.
+struct BoundTaken {
+    bool taken = false;
+    McrRoute basis = McrRoute::OtherFactor;
+    Taken bound{0, 0};
+    double low = 0, high = 0;  // BetweenFactors: McrBoundLow and McrBoundHigh
+};
+
+void TakeBound(DesignValues& d, double own, const BoundTaken& b) {
+    if (!b.taken) return;
+    TakeBound(d, own, b.bound, b.basis);
+    if (b.basis != McrRoute::BetweenFactors) return;
+    d.McrBoundLow = b.low;
+    d.McrBoundHigh = b.high;
+}
 
 // The factors read carry Mcr after their own energy bound (MemberEnergyBound, through
 // McrPartsWithFactor), so no factor's Mcr is lifted above its own bound. That bound does not
@@ -680,9 +696,7 @@ void TakeBound(DesignValues& d, double own, Taken bound, McrRoute basis) {
 // forks is convex in k, so that proportion may pass this factor's own bound by far below
 // rounding, and Mcr is at most its own bound after all. Both the bounds and the Mcr so taken
 // fall as k rises, and the lesser of the two does too.
-void BoundByLengthFactor(Model& m, OtherFactors& factors) {
-    const float forks = m.member.SupportCase == 4 ? 2.0f : 1.0f;
-    if (!BoundCanChange(m, forks)) return;
+BoundTaken BoundOf(Model& m, OtherFactors& factors) {
     const float k = m.member.LtbLengthFactor;
     const double own = m.design.SegmentMcr[0];
     FactorBound bounds(m, factors);
@@ -701,14 +715,162 @@ void BoundByLengthFactor(Model& m, OtherFactors& factors) {
         // The bound only lowers `between`: it is asked below it.
         const double cap = factors.OwnEnergyBound(between > 0 && std::isfinite(between) ? between : 0);
         if (cap > 0 && cap < between) between = cap;
-        if (between == own) return;
-        TakeBound(m.design, own, {between, kLow}, McrRoute::BetweenFactors);
-        m.design.McrBoundLow = low.mcr;
-        m.design.McrBoundHigh = high.mcr;
-        return;
+        if (between == own) return {};
+        return {true, McrRoute::BetweenFactors, {between, kLow}, low.mcr, high.mcr};
     }
     const Taken bound = bounds.BoundAt(k, own);
-    if (bound.mcr != own) TakeBound(m.design, own, bound, McrRoute::OtherFactor);
+    if (bound.mcr == own) return {};
+    return {true, McrRoute::OtherFactor, bound};
+}
+
+// One question the bound asked of the other factors, with its answer: the parts of a factor;
+// its closed forms (as withLevel and atCentre); the member's own energy bound (as mcr).
+struct Asked {
+    enum class Of : std::uint8_t { Parts, Closed, OwnBound };
+    Of of = Of::Parts;
+    float k = 0;         // Parts, Closed
+    double ceiling = 0;  // OwnBound
+    FactorMcr answer;
+};
+
+bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+bool SameQuestion(const Asked& a, const Asked& b) {
+    return a.of == b.of && SameBits(a.k, b.k) && SameBits(a.ceiling, b.ceiling);
+}
+
+// Whether two answers agree to the last bit.
+bool SameAnswer(const FactorMcr& p, const FactorMcr& q) {
+    return SameBits(p.mcr, q.mcr) && SameBits(p.closedForm, q.closedForm) && SameBits(p.withLevel, q.withLevel) &&
+           SameBits(p.atCentre, q.atCentre) && SameBits(p.c1, q.c1) && SameBits(p.c3, q.c3) &&
+           SameBits(p.length, q.length) && p.basis == q.basis && p.levelBounds == q.levelBounds && SameBits(p.cap, q.cap);
+}
+
+// Asks the factors the question `q` and writes down the answer.
+void Answer(OtherFactors& factors, Asked& q) {
+    switch (q.of) {
+    case Asked::Of::Parts: q.answer = factors.Parts(q.k); break;
+    case Asked::Of::Closed: {
+        const ClosedForms c = factors.Closed(q.k);
+        q.answer = {};
+        q.answer.withLevel = c.withLevel, q.answer.atCentre = c.atCentre;
+        break;
+    }
+    case Asked::Of::OwnBound:
+        q.answer = {};
+        q.answer.mcr = factors.OwnEnergyBound(q.ceiling);
+        break;
+    }
+}
+
+// The other factors as the bound asks them, each question and its answer written down in
+// order; the first questions are answered from `answered` (asked of the factors already, in
+// that order) while they are the same.
+class AskedFactors final : public OtherFactors {
+public:
+    AskedFactors(OtherFactors& factors, std::vector<Asked> answered)
+        : factors_(factors), asked_(std::move(answered)), answered_(asked_.size()) {}
+
+    FactorMcr Parts(float k) override { return Ask(Asked::Of::Parts, k, 0); }
+    ClosedForms Closed(float k) override {
+        const FactorMcr& a = Ask(Asked::Of::Closed, k, 0);
+        return {a.withLevel, a.atCentre};
+    }
+    double OwnEnergyBound(double ceiling) override { return Ask(Asked::Of::OwnBound, 0, ceiling).mcr; }
+
+    std::vector<Asked> TakeAsked() { return std::move(asked_); }
+
+private:
+    const FactorMcr& Ask(Asked::Of of, float k, double ceiling) {
+        if (next_ < answered_) {
+            const Asked& a = asked_[next_];
+            if (a.of == of && SameBits(a.k, k) && SameBits(a.ceiling, ceiling)) return asked_[next_++].answer;
+            asked_.resize(next_);
+            answered_ = next_;
+        }
+        Asked& q = asked_.emplace_back();
+        q.of = of, q.k = k, q.ceiling = ceiling;
+        Answer(factors_, q);
+        return asked_[next_++].answer;
+    }
+
+    OtherFactors& factors_;
+    std::vector<Asked> asked_;
+    std::size_t answered_, next_ = 0;
+};
+
+// A bound worked out: what it read of the member, what it asked of the factors and was
+// answered, and what it took. The bound is a function of those alone: given the same member
+// and the same answers, it asks the same questions in the same order and takes the same.
+struct BoundRun {
+    float k, length;
+    bool cantilever;
+    double own;
+    std::vector<Asked> asked;
+    BoundTaken taken;
+};
+
+// The bounds worked out last on this thread: a check works the bound out for the same
+// diagram several times (its combinations share a few), and the factors it asks are then
+// kept energy solutions, cheap, while the bound's own reckoning is not.
+constexpr std::size_t kRunsKept = 8;
+thread_local std::vector<BoundRun> keptRuns;
+
+}  // namespace
+
+// A bound worked out before for the same member is asked its questions again, in its order;
+// where every answer is the same to the last bit, it takes what that bound took. Otherwise
+// the bound is worked out from the answers so far on, and the factors are asked the same
+// questions in the same order as without the runs kept.
+void BoundByLengthFactor(Model& m, OtherFactors& factors) {
+    const float forks = m.member.SupportCase == 4 ? 2.0f : 1.0f;
+    if (!BoundCanChange(m, forks)) return;
+    const double own = m.design.SegmentMcr[0];
+    if (EveryFactorRead()) {
+        TakeBound(m.design, own, BoundOf(m, factors));
+        return;
+    }
+    BoundRun run{m.member.LtbLengthFactor, m.member.MemberLength, m.member.SupportCase == 4, own, {}, {}};
+    std::array<const BoundRun*, kRunsKept> alike{};
+    std::size_t alikeCount = 0;
+    for (const BoundRun& kept : keptRuns)
+        if (SameBits(kept.k, run.k) && SameBits(kept.length, run.length) && kept.cantilever == run.cantilever &&
+            SameBits(kept.own, run.own))
+            alike[alikeCount++] = &kept;
+    // The kept runs whose first `i` answers are the same as this bound's, asked in turn.
+    std::size_t i = 0;
+    Asked last;
+    const BoundRun* lead = nullptr;
+    for (; alikeCount > 0; ++i) {
+        // A run that ended after the same answers took what this bound takes.
+        for (std::size_t j = 0; j < alikeCount; ++j)
+            if (alike[j]->asked.size() == i) {
+                TakeBound(m.design, own, alike[j]->taken);
+                return;
+            }
+        lead = alike[0];
+        last = lead->asked[i];
+        Answer(factors, last);
+        std::size_t still = 0;
+        for (std::size_t j = 0; j < alikeCount; ++j)
+            if (SameQuestion(alike[j]->asked[i], last) && SameAnswer(alike[j]->asked[i].answer, last.answer))
+                alike[still++] = alike[j];
+        alikeCount = still;
+    }
+    // The answers so far: the lead run's up to the last, which none of the kept runs had.
+    std::vector<Asked> answered;
+    answered.reserve(std::max<std::size_t>(i, 64));
+    if (i > 0) {
+        answered.assign(lead->asked.begin(), lead->asked.begin() + static_cast<std::ptrdiff_t>(i - 1));
+        answered.push_back(last);
+    }
+    AskedFactors asked(factors, std::move(answered));
+    run.taken = BoundOf(m, asked);
+    run.asked = asked.TakeAsked();
+    TakeBound(m.design, own, run.taken);
+    if (keptRuns.size() == kRunsKept) keptRuns.erase(keptRuns.begin());
+    keptRuns.push_back(std::move(run));
 }
 
 }  // namespace velkona::CVipping

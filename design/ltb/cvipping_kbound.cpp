@@ -232,6 +232,28 @@ public:
         return justAbove_.back().second;
     }
 
+    // The closed forms of the factor of a step, or (justAbove) of the factor just above an
+    // offered one, taken once: the showings of the bounds of two factors of two decimals below
+    // forks draw the same factors between.
+    ClosedForms ClosedOf(long step, bool justAbove, float factor) {
+        const auto at = static_cast<std::size_t>(step);
+        if (!justAbove && closedAt_[at] > 0) return closedOfStep_[static_cast<std::size_t>(closedAt_[at] - 1)];
+        return TakeClosed(at, justAbove, factor);
+    }
+
+    [[gnu::noinline]] ClosedForms TakeClosed(std::size_t at, bool justAbove, float factor) {
+        if (justAbove) {
+            for (const auto& [f, forms] : closedJustAbove_)
+                if (f == factor) return forms;
+            closedJustAbove_.emplace_back(factor, factors_.Closed(factor));
+            return closedJustAbove_.back().second;
+        }
+        if (closedOfStep_.empty()) closedOfStep_.reserve(kSteps / 2);
+        closedOfStep_.push_back(factors_.Closed(factor));
+        closedAt_[at] = static_cast<std::int16_t>(closedOfStep_.size());
+        return closedOfStep_.back();
+    }
+
     const FactorMcr* KnownJustAbove(float factor) const {
         for (const auto& [f, parts] : justAbove_)
             if (f == factor) return &parts;
@@ -389,8 +411,6 @@ private:
         struct StepState {
             bool read = false, route = false, leastKnown = false;
             double least = 0;
-            bool closedTaken = false;
-            ClosedForms closed;  // below forks, the factor's closed forms, taken once where needed
         };
 
         std::size_t Index(long step) const { return static_cast<std::size_t>(step - first_); }
@@ -418,9 +438,9 @@ private:
             const float length = b_.m_.member.MemberLength;
             const double t = LengthParameter(vb::ToSingle(static_cast<double>(factor) * length));
             if (!belowForks_) return LeastMcrBetween(read_, at, t);
-            StepState& state = steps_[Index(step)];
-            if (!state.closedTaken) state.closed = b_.factors_.Closed(factor), state.closedTaken = true;
-            return LeastMcrBelowForks(read_, at, t, state.closed);
+            if (step != first_) return LeastMcrBelowForks(read_, at, t, b_.ClosedOf(step, false, factor));
+            if (!justAboveClosed_) justAboveClosed_ = b_.ClosedOf(step, true, factor);
+            return LeastMcrBelowForks(read_, at, t, *justAboveClosed_);
         }
 
         FactorBound& b_;
@@ -430,6 +450,7 @@ private:
         std::vector<ReadFactor> read_;
         double cap_ = 0;
         std::vector<StepState> steps_;  // step s at s - firstStep
+        std::optional<ClosedForms> justAboveClosed_;  // below forks, of the factor just above the first
     };
 
     // Whether every factor the cap of the factor of two decimals of step `endStep` reads
@@ -641,6 +662,11 @@ private:
     std::vector<FactorMcr> partsOfStep_;       // of the steps solved, in the order solved
     std::array<std::int16_t, kSteps> partsAt_{};  // a step's index in partsOfStep_ + 1; 0: not solved
     std::vector<std::pair<float, FactorMcr>> justAbove_;  // the factors just above offered ones read
+    // The closed forms taken: of steps (a step's index in closedOfStep_ + 1; 0: not taken) and
+    // of the factors just above offered ones.
+    std::vector<ClosedForms> closedOfStep_;
+    std::array<std::int16_t, kSteps> closedAt_{};
+    std::vector<std::pair<float, ClosedForms>> closedJustAbove_;
 };
 
 // The step of two decimals at or just below k.

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -244,6 +245,36 @@ public:
         return justAbove_.back().second;
     }
 
+    // The closed forms of the factor of a step, or (justAbove) of the factor just above an
+    // offered one, taken once: the showings of the bounds of two factors of two decimals below
+    // forks draw the same factors between.
+    // Whether the closed forms ClosedOf gives are taken already.
+    bool HasClosed(long step, bool justAbove, float factor) const {
+        if (!justAbove) return closedAt_[static_cast<std::size_t>(step)] > 0;
+        for (const auto& [f, forms] : closedJustAbove_)
+            if (f == factor) return true;
+        return false;
+    }
+
+    ClosedForms ClosedOf(long step, bool justAbove, float factor) {
+        const auto at = static_cast<std::size_t>(step);
+        if (!justAbove && closedAt_[at] > 0) return closedOfStep_[static_cast<std::size_t>(closedAt_[at] - 1)];
+        return TakeClosed(at, justAbove, factor);
+    }
+
+    [[gnu::noinline]] ClosedForms TakeClosed(std::size_t at, bool justAbove, float factor) {
+        if (justAbove) {
+            for (const auto& [f, forms] : closedJustAbove_)
+                if (f == factor) return forms;
+            closedJustAbove_.emplace_back(factor, factors_.Closed(factor));
+            return closedJustAbove_.back().second;
+        }
+        if (closedOfStep_.empty()) closedOfStep_.reserve(kSteps / 2);
+        closedOfStep_.push_back(factors_.Closed(factor));
+        closedAt_[at] = static_cast<std::int16_t>(closedOfStep_.size());
+        return closedOfStep_.back();
+    }
+
     const FactorMcr* KnownJustAbove(float factor) const {
         for (const auto& [f, parts] : justAbove_)
             if (f == factor) return &parts;
@@ -347,13 +378,13 @@ private:
               firstHeld_(belowForks && StepFactor(firstStep) == 0.5f && withJustAbove),
               withJustAbove_(withJustAbove && !firstHeld_),
               justAbove_(justAbove),
-              closed_(static_cast<std::size_t>(endStep - firstStep + 1)) {}
+              steps_(static_cast<std::size_t>(endStep - firstStep + 1)) {}
 
         // Whether the first read factor is the one just above the first step (from 0.5).
         bool FirstHeld() const { return firstHeld_; }
 
         // Reads the factor of a step (the first step from 0.5: the factor just above it);
-        // nullptr where its Mcr is not the route.
+        // nullptr where its Mcr is not the route. A step is read once.
         const FactorMcr* Read(long step) {
             const bool justAboveFirst = firstHeld_ && step == first_;
             const FactorMcr p = justAboveFirst ? b_.JustAboveParts(justAbove_) : b_.PartsAtStep(step);
@@ -362,46 +393,90 @@ private:
             const auto in = read_.insert(at, {step, p, LengthParameter(p.length)});
             if (step == first_) cap_ = p.cap;
             const bool route = belowForks_ ? p.cap == cap_ : p.basis == McrRoute::LevelRatio;
-            return route && p.withLevel > 0 && p.atCentre > 0 ? &in->parts : nullptr;
+            StepState& state = steps_[Index(step)];
+            state.read = true;
+            state.route = route && p.withLevel > 0 && p.atCentre > 0;
+            Forget(static_cast<std::size_t>(in - read_.begin()));
+            return state.route ? &read_[static_cast<std::size_t>(in - read_.begin())].parts : nullptr;
         }
 
-        bool Has(long step) const {
-            return std::binary_search(read_.begin(), read_.end(), step,
-                                      [](auto a, auto b) { return StepOf(a) < StepOf(b); });
+        // Whether the factor of a step is the route, read where it is not yet.
+        bool ReadOnRoute(long step) {
+            const StepState& state = steps_[Index(step)];
+            return state.read ? state.route : Read(step) != nullptr;
         }
+
+        // Whether the factor of a step from the first to the end is read.
+        bool Has(long step) const { return steps_[Index(step)].read; }
 
         const std::vector<ReadFactor>& Factors() const { return read_; }
 
         // The least Mcr of the unread step `step` between two read ones, or (step == first, the
-        // first read) of the factor just above the first.
-        // Where the least from the read factors' closed forms reaches `need`, that is given,
-        // and the factor's own closed form is left untaken.
+        // first read) of the factor just above the first. Each is drawn once from the read
+        // factors around it, and again only where a factor read since changes those. Beyond
+        // forks, where the least from the read factors' closed forms reaches `need`, that is
+        // given and the factor's own closed form is left untaken; a least so drawn that falls
+        // short of a later `need` is drawn again with it.
         double Least(long step, double need = std::numeric_limits<double>::infinity()) {
-            if (step == first_) return LeastOf(0, justAbove_, 0, need);
-            const auto after = std::lower_bound(read_.begin(), read_.end(), step,
-                                                [](const ReadFactor& r, long s) { return r.step < s; });
-            const auto at = static_cast<std::size_t>(after - read_.begin()) - 1;
-            return LeastOf(at, StepFactor(step), static_cast<std::size_t>(step - first_), need);
+            StepState& state = steps_[Index(step)];
+            if (!state.leastKnown || (!state.ownClosed && state.least < need)) {
+                state.least = LeastNow(step, need, state.ownClosed);
+                state.leastKnown = true;
+            }
+            return state.least;
         }
 
         // Whether the factor just above the first is shown rather than read.
         bool JustAboveBetween() const { return withJustAbove_; }
 
     private:
-        static long StepOf(const ReadFactor& r) { return r.step; }
-        static long StepOf(long s) { return s; }
+        // What the showing keeps of a step from the first to the end (the first: of the factor
+        // just above it, which is never read as a step of its own between).
+        struct StepState {
+            bool read = false, route = false, leastKnown = false, ownClosed = false;
+            double least = 0;
+        };
 
-        double LeastOf(std::size_t at, float factor, std::size_t index, double need) {
+        std::size_t Index(long step) const { return static_cast<std::size_t>(step - first_); }
+
+        // The least Mcr of a step drawn from the read factors as they are; `ownClosed` says
+        // whether the factor's own closed form was taken for it.
+        double LeastNow(long step, double need, bool& ownClosed) {
+            if (step == first_) return LeastOf(0, justAbove_, step, need, ownClosed);
+            const auto after = std::lower_bound(read_.begin(), read_.end(), step,
+                                                [](const ReadFactor& r, long s) { return r.step < s; });
+            const auto at = static_cast<std::size_t>(after - read_.begin()) - 1;
+            return LeastOf(at, StepFactor(step), step, need, ownClosed);
+        }
+
+        // Forgets the least Mcr of the steps that the factor just read, at `in`, changes: those
+        // in a gap of read factors (at, at + 1) that reads the factors at - 1 to at + 2 (and
+        // which of them there are), at from in - 2 to in + 1, and the factor just above the
+        // first, which reads gap 0.
+        void Forget(std::size_t in) {
+            const std::size_t lowGap = in >= 2 ? in - 2 : 0, high = std::min(in + 2, read_.size() - 1);
+            for (long step = read_[lowGap].step; step <= read_[high].step; ++step) steps_[Index(step)].leastKnown = false;
+            if (lowGap == 0) steps_[0].leastKnown = false;
+        }
+
+        double LeastOf(std::size_t at, float factor, long step, double need, bool& ownClosed) {
             const float length = b_.m_.member.MemberLength;
             const double t = LengthParameter(vb::ToSingle(static_cast<double>(factor) * length));
-            auto& [taken, forms] = closed_[index];
-            if (!belowForks_ && !taken) {
-                const double least = LeastMcrBetween(read_, at, t, ClosedFormAtLeast(read_, at, t));
-                if (least >= need) return least;
+            const bool justAbove = step == first_;
+            ownClosed = true;
+            if (!belowForks_) {
+                if (!b_.HasClosed(step, justAbove, factor)) {
+                    const double least = LeastMcrBetween(read_, at, t, ClosedFormAtLeast(read_, at, t));
+                    if (least >= need) {
+                        ownClosed = false;
+                        return least;
+                    }
+                }
+                return LeastMcrBetween(read_, at, t, b_.ClosedOf(step, justAbove, factor).atCentre);
             }
-            if (!taken) forms = b_.factors_.Closed(factor), taken = true;
-            if (!belowForks_) return LeastMcrBetween(read_, at, t, forms.atCentre);
-            return LeastMcrBelowForks(read_, at, t, forms);
+            if (!justAbove) return LeastMcrBelowForks(read_, at, t, b_.ClosedOf(step, false, factor));
+            if (!justAboveClosed_) justAboveClosed_ = b_.ClosedOf(step, true, factor);
+            return LeastMcrBelowForks(read_, at, t, *justAboveClosed_);
         }
 
         FactorBound& b_;
@@ -410,9 +485,8 @@ private:
         const float justAbove_;
         std::vector<ReadFactor> read_;
         double cap_ = 0;
-        // The closed forms of each factor, taken once where needed (the factor
-        // just above the first at index 0, step s at s - firstStep).
-        std::vector<std::pair<bool, ClosedForms>> closed_;
+        std::vector<StepState> steps_;  // step s at s - firstStep
+        std::optional<ClosedForms> justAboveClosed_;  // below forks, of the factor just above the first
     };
 
     // Whether every factor the cap of the factor of two decimals of step `endStep` reads
@@ -422,10 +496,9 @@ private:
     // Mcr falls up to endStep, the factors below it lie nearest its Mcr, and the step before
     // endStep shows them from a value clear of it), then the step halfway between two read
     // factors where a factor between them is not yet shown, up to half the steps. False where
-    // it is not shown, or where a read factor's Mcr is not the route.
-    bool ReadFactorsAtLeast(long firstStep, long endStep, bool withJustAbove, float justAbove, double atLeast,
-                            bool belowForks) {
-        Showing shown(*this, firstStep, endStep, withJustAbove, justAbove, belowForks);
+    // it is not shown, or where a read factor's Mcr is not the route. `shown` is the showing
+    // of those factors, read into here.
+    bool ReadFactorsAtLeast(Showing& shown, long firstStep, long endStep, double atLeast) {
         auto readStep = [&](long step) {
             const FactorMcr* p = shown.Read(step);
             return p && ((step == firstStep && !shown.FirstHeld()) || step == endStep || p->mcr >= atLeast);
@@ -454,7 +527,9 @@ private:
     // (where `withJustAbove`) and then the steps from `from` up to `endStep` (not included),
     // to the last bit, from a few factors read and the least Mcr (Showing) of the others; the
     // steps firstStep and endStep are read as the ends of the showing. Unset where a read
-    // factor's Mcr is not the route the least Mcr is drawn for.
+    // factor's Mcr is not the route the least Mcr is drawn for. `shown` is the showing of
+    // those factors, fresh or with the factors ReadFactorsAtLeast read: the steps solved
+    // already are read into it either way, and the least Mcr it keeps is drawn from them alone.
     //
     // Going through the factors in order, the cap is known where it is the one LowerTo gives:
     // a factor read lowers it (LowerTo itself); a factor shown to take at least the cap less
@@ -468,13 +543,12 @@ private:
     // left it least known (its least Mcr the lowest) is read, or the step halfway in the gap
     // of read factors it lies in where that holds more than two steps, and all is gone
     // through again: at worst every factor is read, and the cap is LowerTo's over them all.
-    std::optional<Taken> SweptCap(Taken start, long firstStep, long from, long endStep, bool withJustAbove,
-                                  float justAbove, bool belowForks) {
-        Showing shown(*this, firstStep, endStep, withJustAbove, justAbove, belowForks);
-        if (!shown.Read(firstStep) || !shown.Read(endStep)) return std::nullopt;
+    std::optional<Taken> SweptCap(Showing& shown, Taken start, long firstStep, long from, long endStep,
+                                  bool withJustAbove, float justAbove) {
+        if (!shown.ReadOnRoute(firstStep) || !shown.ReadOnRoute(endStep)) return std::nullopt;
         // The steps solved already cost nothing and tighten the showing.
         for (long step = firstStep + 1; step < endStep; ++step)
-            if (partsAt_[static_cast<std::size_t>(step)] > 0 && !shown.Read(step)) return std::nullopt;
+            if (partsAt_[static_cast<std::size_t>(step)] > 0 && !shown.ReadOnRoute(step)) return std::nullopt;
         const bool justAboveShown = shown.JustAboveBetween();
         for (;;) {
             Taken cap = start;
@@ -537,12 +611,13 @@ private:
     // forks to k = 2 showing the others).
     void LowerFloorCap(Taken& cap, long next) {
         const long twoStep = OfferedStep(kOffered - 1);
-        if (!EveryFactorRead() && forks_ == 1 && next > OfferedStep(kOffered - 2) && next < twoStep)
-            if (const std::optional<Taken> swept =
-                    SweptCap(cap, OfferedStep(kOffered - 2), next, twoStep, false, 0, false)) {
+        if (!EveryFactorRead() && forks_ == 1 && next > OfferedStep(kOffered - 2) && next < twoStep) {
+            Showing shown(*this, OfferedStep(kOffered - 2), twoStep, false, 0, false);
+            if (const std::optional<Taken> swept = SweptCap(shown, cap, OfferedStep(kOffered - 2), next, twoStep, false, 0)) {
                 cap = *swept;
                 return;
             }
+        }
         LowerToSteps(cap, next, kOfferedFactors[kOffered - 1]);
     }
 
@@ -597,19 +672,21 @@ private:
         const bool belowForks = forks_ == 1 && upto < forks_;
         const bool showable =
             !EveryFactorRead() && (beyondForks || belowForks) && StepFactor(upStep) == upto && upStep > first;
-        if (showable && readBelow > 0 &&
-            ReadFactorsAtLeast(OfferedStep(lower), upStep, justAbove < upto, justAbove,
-                               std::min(readBelow, cap.mcr * (1 - kMcrRounding)), belowForks)) {
-            if (next) *next = upStep;
-            return cap;
-        }
-        // Otherwise the cap LowerTo gives over them all, from the few read.
-        if (showable)
+        if (showable) {
+            // One showing for both: what the first reads tightens what the second draws.
+            Showing shown(*this, OfferedStep(lower), upStep, justAbove < upto, justAbove, belowForks);
+            if (readBelow > 0 &&
+                ReadFactorsAtLeast(shown, OfferedStep(lower), upStep, std::min(readBelow, cap.mcr * (1 - kMcrRounding)))) {
+                if (next) *next = upStep;
+                return cap;
+            }
+            // Otherwise the cap LowerTo gives over them all, from the few read.
             if (const std::optional<Taken> swept =
-                    SweptCap(cap, OfferedStep(lower), first, upStep, justAbove < upto, justAbove, belowForks)) {
+                    SweptCap(shown, cap, OfferedStep(lower), first, upStep, justAbove < upto, justAbove)) {
                 if (next) *next = upStep;
                 return *swept;
             }
+        }
         if (justAbove < upto) LowerTo(cap, JustAboveParts(justAbove).mcr, justAbove);
         const long after = LowerToSteps(cap, first, upto);
         if (next) *next = after;
@@ -624,6 +701,11 @@ private:
     std::vector<FactorMcr> partsOfStep_;       // of the steps solved, in the order solved
     std::array<std::int16_t, kSteps> partsAt_{};  // a step's index in partsOfStep_ + 1; 0: not solved
     std::vector<std::pair<float, FactorMcr>> justAbove_;  // the factors just above offered ones read
+    // The closed forms taken: of steps (a step's index in closedOfStep_ + 1; 0: not taken) and
+    // of the factors just above offered ones.
+    std::vector<ClosedForms> closedOfStep_;
+    std::array<std::int16_t, kSteps> closedAt_{};
+    std::vector<std::pair<float, ClosedForms>> closedJustAbove_;
 };
 
 // The step of two decimals at or just below k.
@@ -650,7 +732,22 @@ void TakeBound(DesignValues& d, double own, Taken bound, McrRoute basis) {
     d.LoadLevelNotCounted = 0;
 }
 
-}  // namespace
+// What the bound takes: nothing (the member keeps its own Mcr), the bound of another factor,
+// or the bound between two factors of two decimals with what those take.
+struct BoundTaken {
+    bool taken = false;
+    McrRoute basis = McrRoute::OtherFactor;
+    Taken bound{0, 0};
+    double low = 0, high = 0;  // BetweenFactors: McrBoundLow and McrBoundHigh
+};
+
+void TakeBound(DesignValues& d, double own, const BoundTaken& b) {
+    if (!b.taken) return;
+    TakeBound(d, own, b.bound, b.basis);
+    if (b.basis != McrRoute::BetweenFactors) return;
+    d.McrBoundLow = b.low;
+    d.McrBoundHigh = b.high;
+}
 
 // The factors read carry Mcr after their own energy bound (MemberEnergyBound, through
 // McrPartsWithFactor), so no factor's Mcr is lifted above its own bound. That bound does not
@@ -664,9 +761,7 @@ void TakeBound(DesignValues& d, double own, Taken bound, McrRoute basis) {
 // forks is convex in k, so that proportion may pass this factor's own bound by far below
 // rounding, and Mcr is at most its own bound after all. Both the bounds and the Mcr so taken
 // fall as k rises, and the lesser of the two does too.
-void BoundByLengthFactor(Model& m, OtherFactors& factors) {
-    const float forks = m.member.SupportCase == 4 ? 2.0f : 1.0f;
-    if (!BoundCanChange(m, forks)) return;
+BoundTaken BoundOf(Model& m, OtherFactors& factors) {
     const float k = m.member.LtbLengthFactor;
     const double own = m.design.SegmentMcr[0];
     FactorBound bounds(m, factors);
@@ -685,14 +780,162 @@ void BoundByLengthFactor(Model& m, OtherFactors& factors) {
         // The bound only lowers `between`: it is asked below it.
         const double cap = factors.OwnEnergyBound(between > 0 && std::isfinite(between) ? between : 0);
         if (cap > 0 && cap < between) between = cap;
-        if (between == own) return;
-        TakeBound(m.design, own, {between, kLow}, McrRoute::BetweenFactors);
-        m.design.McrBoundLow = low.mcr;
-        m.design.McrBoundHigh = high.mcr;
-        return;
+        if (between == own) return {};
+        return {true, McrRoute::BetweenFactors, {between, kLow}, low.mcr, high.mcr};
     }
     const Taken bound = bounds.BoundAt(k, own);
-    if (bound.mcr != own) TakeBound(m.design, own, bound, McrRoute::OtherFactor);
+    if (bound.mcr == own) return {};
+    return {true, McrRoute::OtherFactor, bound};
+}
+
+// One question the bound asked of the other factors, with its answer: the parts of a factor;
+// its closed forms (as withLevel and atCentre); the member's own energy bound (as mcr).
+struct Asked {
+    enum class Of : std::uint8_t { Parts, Closed, OwnBound };
+    Of of = Of::Parts;
+    float k = 0;         // Parts, Closed
+    double ceiling = 0;  // OwnBound
+    FactorMcr answer;
+};
+
+bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+bool SameQuestion(const Asked& a, const Asked& b) {
+    return a.of == b.of && SameBits(a.k, b.k) && SameBits(a.ceiling, b.ceiling);
+}
+
+// Whether two answers agree to the last bit.
+bool SameAnswer(const FactorMcr& p, const FactorMcr& q) {
+    return SameBits(p.mcr, q.mcr) && SameBits(p.closedForm, q.closedForm) && SameBits(p.withLevel, q.withLevel) &&
+           SameBits(p.atCentre, q.atCentre) && SameBits(p.c1, q.c1) && SameBits(p.c3, q.c3) &&
+           SameBits(p.length, q.length) && p.basis == q.basis && p.levelBounds == q.levelBounds && SameBits(p.cap, q.cap);
+}
+
+// Asks the factors the question `q` and writes down the answer.
+void Answer(OtherFactors& factors, Asked& q) {
+    switch (q.of) {
+    case Asked::Of::Parts: q.answer = factors.Parts(q.k); break;
+    case Asked::Of::Closed: {
+        const ClosedForms c = factors.Closed(q.k);
+        q.answer = {};
+        q.answer.withLevel = c.withLevel, q.answer.atCentre = c.atCentre;
+        break;
+    }
+    case Asked::Of::OwnBound:
+        q.answer = {};
+        q.answer.mcr = factors.OwnEnergyBound(q.ceiling);
+        break;
+    }
+}
+
+// The other factors as the bound asks them, each question and its answer written down in
+// order; the first questions are answered from `answered` (asked of the factors already, in
+// that order) while they are the same.
+class AskedFactors final : public OtherFactors {
+public:
+    AskedFactors(OtherFactors& factors, std::vector<Asked> answered)
+        : factors_(factors), asked_(std::move(answered)), answered_(asked_.size()) {}
+
+    FactorMcr Parts(float k) override { return Ask(Asked::Of::Parts, k, 0); }
+    ClosedForms Closed(float k) override {
+        const FactorMcr& a = Ask(Asked::Of::Closed, k, 0);
+        return {a.withLevel, a.atCentre};
+    }
+    double OwnEnergyBound(double ceiling) override { return Ask(Asked::Of::OwnBound, 0, ceiling).mcr; }
+
+    std::vector<Asked> TakeAsked() { return std::move(asked_); }
+
+private:
+    const FactorMcr& Ask(Asked::Of of, float k, double ceiling) {
+        if (next_ < answered_) {
+            const Asked& a = asked_[next_];
+            if (a.of == of && SameBits(a.k, k) && SameBits(a.ceiling, ceiling)) return asked_[next_++].answer;
+            asked_.resize(next_);
+            answered_ = next_;
+        }
+        Asked& q = asked_.emplace_back();
+        q.of = of, q.k = k, q.ceiling = ceiling;
+        Answer(factors_, q);
+        return asked_[next_++].answer;
+    }
+
+    OtherFactors& factors_;
+    std::vector<Asked> asked_;
+    std::size_t answered_, next_ = 0;
+};
+
+// A bound worked out: what it read of the member, what it asked of the factors and was
+// answered, and what it took. The bound is a function of those alone: given the same member
+// and the same answers, it asks the same questions in the same order and takes the same.
+struct BoundRun {
+    float k, length;
+    bool cantilever;
+    double own;
+    std::vector<Asked> asked;
+    BoundTaken taken;
+};
+
+// The bounds worked out last on this thread: a check works the bound out for the same
+// diagram several times (its combinations share a few), and the factors it asks are then
+// kept energy solutions, cheap, while the bound's own reckoning is not.
+constexpr std::size_t kRunsKept = 8;
+thread_local std::vector<BoundRun> keptRuns;
+
+}  // namespace
+
+// A bound worked out before for the same member is asked its questions again, in its order;
+// where every answer is the same to the last bit, it takes what that bound took. Otherwise
+// the bound is worked out from the answers so far on, and the factors are asked the same
+// questions in the same order as without the runs kept.
+void BoundByLengthFactor(Model& m, OtherFactors& factors) {
+    const float forks = m.member.SupportCase == 4 ? 2.0f : 1.0f;
+    if (!BoundCanChange(m, forks)) return;
+    const double own = m.design.SegmentMcr[0];
+    if (EveryFactorRead()) {
+        TakeBound(m.design, own, BoundOf(m, factors));
+        return;
+    }
+    BoundRun run{m.member.LtbLengthFactor, m.member.MemberLength, m.member.SupportCase == 4, own, {}, {}};
+    std::array<const BoundRun*, kRunsKept> alike{};
+    std::size_t alikeCount = 0;
+    for (const BoundRun& kept : keptRuns)
+        if (SameBits(kept.k, run.k) && SameBits(kept.length, run.length) && kept.cantilever == run.cantilever &&
+            SameBits(kept.own, run.own))
+            alike[alikeCount++] = &kept;
+    // The kept runs whose first `i` answers are the same as this bound's, asked in turn.
+    std::size_t i = 0;
+    Asked last;
+    const BoundRun* lead = nullptr;
+    for (; alikeCount > 0; ++i) {
+        // A run that ended after the same answers took what this bound takes.
+        for (std::size_t j = 0; j < alikeCount; ++j)
+            if (alike[j]->asked.size() == i) {
+                TakeBound(m.design, own, alike[j]->taken);
+                return;
+            }
+        lead = alike[0];
+        last = lead->asked[i];
+        Answer(factors, last);
+        std::size_t still = 0;
+        for (std::size_t j = 0; j < alikeCount; ++j)
+            if (SameQuestion(alike[j]->asked[i], last) && SameAnswer(alike[j]->asked[i].answer, last.answer))
+                alike[still++] = alike[j];
+        alikeCount = still;
+    }
+    // The answers so far: the lead run's up to the last, which none of the kept runs had.
+    std::vector<Asked> answered;
+    answered.reserve(std::max<std::size_t>(i, 64));
+    if (i > 0) {
+        answered.assign(lead->asked.begin(), lead->asked.begin() + static_cast<std::ptrdiff_t>(i - 1));
+        answered.push_back(last);
+    }
+    AskedFactors asked(factors, std::move(answered));
+    run.taken = BoundOf(m, asked);
+    run.asked = asked.TakeAsked();
+    TakeBound(m.design, own, run.taken);
+    if (keptRuns.size() == kRunsKept) keptRuns.erase(keptRuns.begin());
+    keptRuns.push_back(std::move(run));
 }
 
 }  // namespace velkona::CVipping

@@ -588,7 +588,7 @@ public:
         live_ = live;
         sources_.clear();
         waves_.clear();
-        sourceHint_ = waveHint_ = 0;
+        waveHint_ = gapSource_ = gapWave_ = 0;
         // Without a factor read the twist's lengths are its own, and where those are no shorter
         // than the stretch's share nothing is graded.
         graded_ = spec.share < spec.stretch;
@@ -639,18 +639,47 @@ public:
         return {spec_.share * part, spec_.stretch * part, part};
     }
 
-    // The longest element at x in a gap of those shares. Where neither the grading nor a wave
-    // acts, exactly the share.
+    // The gap [from, to] (the gaps in order of place) whose places At reads next, with its
+    // shares: what of the sources and the waves may act within it, found once for the gap.
+    // At is the least over every source of max(near part, kGrade distance), the stretch's
+    // share capped: a least of the same values in any order, so the sources whose value stays
+    // at or above the share everywhere in the gap (a distance's rounding grows with it) are
+    // left out, and a gap where the waves' bound stays at or above the share reads none.
+    void BeginGap(double from, double to, const Shares& s) {
+        active_.clear();
+        // Passed for good where no gap's share (at most the stretch's own) reaches it.
+        while (gapSource_ < sources_.size() && sources_[gapSource_].at < from &&
+               !(kGrade * (from - sources_[gapSource_].at) < spec_.stretch))
+            ++gapSource_;
+        for (std::size_t i = gapSource_; i < sources_.size(); ++i) {
+            const Source& src = sources_[i];
+            if (src.at > to && !(kGrade * (src.at - to) < s.stretch)) break;
+            if (src.at < from && !(kGrade * (from - src.at) < s.stretch)) continue;
+            const double near = src.near * s.part;
+            if (near < s.stretch) active_.push_back({src.at, near});
+        }
+        gapWaves_ = false;
+        if (waves_.empty()) return;
+        while (gapWave_ < waves_.size() && waves_[gapWave_].at < from) ++gapWave_;
+        // At reads waveNear_ at the readings before x counted: from those before `from` to
+        // those before `to`.
+        for (std::size_t i = gapWave_; i <= waves_.size(); ++i) {
+            if (waveNear_[i] < s.stretch) {
+                gapWaves_ = true;
+                return;
+            }
+            if (i == waves_.size() || !(waves_[i].at < to)) return;
+        }
+    }
+
+    // The longest element at x in the gap last begun (BeginGap), of its shares. Where neither
+    // the grading nor a wave acts, exactly the share.
     double At(double x, const Shares& s) const {
         // The stretch's share; beside each source its twist's length, growing with the distance.
         double most = s.stretch;
-        // The sources in order of place: from the nearest outward on either side, until their
-        // distance alone allows more than what is found.
-        const auto first = sources_.begin() + static_cast<std::ptrdiff_t>(Locate(sources_, x, sourceHint_));
-        for (auto it = first; it != sources_.end() && kGrade * (it->at - x) < most; ++it)
-            most = std::min(most, std::max(it->near * s.part, kGrade * (it->at - x)));
-        for (auto it = first; it != sources_.begin() && kGrade * (x - std::prev(it)->at) < most; --it)
-            most = std::min(most, std::max(std::prev(it)->near * s.part, kGrade * (x - std::prev(it)->at)));
+        for (const Source& a : active_)
+            most = std::min(most, std::max(a.near, a.at < x ? kGrade * (x - a.at) : kGrade * (a.at - x)));
+        if (!gapWaves_) return most;
         const double wave = Wave(x);
         if (wave < most) most = std::max(wave, std::min(s.share, kShortest));
         return most;
@@ -730,7 +759,12 @@ private:
     std::vector<Source> sources_;
     std::vector<WaveAt> waves_;
     std::vector<double> waveNear_;  // Wave between readings (see Begin)
-    mutable std::size_t sourceHint_ = 0, waveHint_ = 0;
+    mutable std::size_t waveHint_ = 0;
+    // The gap's (BeginGap): the sources that may act there, each its near times the part, and
+    // whether a wave may; the first source and reading that a later gap may still read.
+    std::vector<Source> active_;
+    bool gapWaves_ = false;
+    std::size_t gapSource_ = 0, gapWave_ = 0;
 };
 
 // The places a diagram's mesh must have a node at, and what the rule reads of the diagram: its
@@ -811,6 +845,7 @@ bool MeshRule(const EnergyDiagram& d, const MeshPlaces& places, const MeshSpec& 
     for (std::size_t i = 1; i < fixed.size(); ++i) {
         const double from = fixed[i - 1], to = fixed[i], gap = to - from;
         const Allowance::Shares shares = allowance.SharesOf((from + to) / 2);
+        if (graded) allowance.BeginGap(from, to, shares);
         // Stepped along the gap, each step the least the allowance takes over it, where it may
         // allow other than the share.
         bool uniform = true;

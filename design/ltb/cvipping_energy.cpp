@@ -672,6 +672,10 @@ public:
         }
     }
 
+    // Whether no source and no wave acts within the gap last begun: At reads its stretch's
+    // share everywhere there.
+    bool Steady() const { return active_.empty() && !gapWaves_; }
+
     // The longest element at x in the gap last begun (BeginGap), of its shares. Where neither
     // the grading nor a wave acts, exactly the share.
     double At(double x, const Shares& s) const {
@@ -845,29 +849,43 @@ bool MeshRule(const EnergyDiagram& d, const MeshPlaces& places, const MeshSpec& 
     for (std::size_t i = 1; i < fixed.size(); ++i) {
         const double from = fixed[i - 1], to = fixed[i], gap = to - from;
         const Allowance::Shares shares = allowance.SharesOf((from + to) / 2);
-        if (graded) allowance.BeginGap(from, to, shares);
         // Stepped along the gap, each step the least the allowance takes over it, where it may
         // allow other than the share.
         bool uniform = true;
         if (graded) {
+            allowance.BeginGap(from, to, shares);
             steps.clear();
-            // The allowance at the place last read, read once: where a step's end allows it (the
-            // step stands), the second look reads the same place, and so does the next step.
-            double last = std::numeric_limits<double>::quiet_NaN(), lastAllows = 0;
-            const auto allows = [&](double x) {
-                if (!(x == last)) {
-                    last = x;
-                    lastAllows = allowance.At(x, shares);
+            // The steps this gap may take before the mesh passes `most` nodes.
+            const std::size_t room = mesh.nodes.size() < most ? most - mesh.nodes.size() : 0;
+            if (allowance.Steady()) {
+                // The stretch's share all along the gap: every look reads it.
+                const double step = shares.stretch;
+                for (double x = from; x < to - 1e-9 * gap;) {
+                    uniform = uniform && step == shares.share;
+                    x += step;
+                    steps.push_back(x);
+                    if (steps.size() > room) return false;
                 }
-                return lastAllows;
-            };
-            for (double x = from; x < to - 1e-9 * gap;) {
-                double step = allows(x);
-                for (int pass = 0; pass < 2; ++pass) step = std::min(step, allows(std::min(x + step, to)));
-                uniform = uniform && step == shares.share;
-                x += step;
-                steps.push_back(x);
-                if (mesh.nodes.size() + steps.size() > most) return false;
+            } else {
+                // The allowance at the place last read, read once: where a step's end allows it
+                // (the step stands), the second look reads the same place, and so does the next
+                // step.
+                double last = std::numeric_limits<double>::quiet_NaN(), lastAllows = 0;
+                const auto allows = [&](double x) {
+                    if (!(x == last)) {
+                        last = x;
+                        lastAllows = allowance.At(x, shares);
+                    }
+                    return lastAllows;
+                };
+                for (double x = from; x < to - 1e-9 * gap;) {
+                    double step = allows(x);
+                    for (int pass = 0; pass < 2; ++pass) step = std::min(step, allows(std::min(x + step, to)));
+                    uniform = uniform && step == shares.share;
+                    x += step;
+                    steps.push_back(x);
+                    if (steps.size() > room) return false;
+                }
             }
         }
         if (uniform) {

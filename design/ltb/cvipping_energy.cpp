@@ -411,6 +411,19 @@ struct Readings {
     std::size_t count = 0;
     double largest = 0;
     std::vector<std::pair<std::size_t, std::size_t>> changes;
+    // The highest and the lowest M read (either side of each reading), 0 among them: found
+    // the first time they are asked for (Extremes), NaN until then.
+    mutable double highest = std::numeric_limits<double>::quiet_NaN(), lowest = 0;
+    std::pair<double, double> Extremes() const {
+        if (std::isnan(highest)) {
+            highest = lowest = 0;
+            for (std::size_t i = 0; i < count; ++i) {
+                highest = std::max(highest, std::max(r[i].left, r[i].right));
+                lowest = std::min(lowest, std::min(r[i].left, r[i].right));
+            }
+        }
+        return {highest, lowest};
+    }
 };
 
 // Into `out`, the diagram's intervals from `intervals`.
@@ -459,6 +472,7 @@ void ReadAlong(const EnergyDiagram& d, IntervalMoments& intervals, Readings& out
     }
     out.count = count;
     out.largest = largest;
+    out.highest = std::numeric_limits<double>::quiet_NaN();
 }
 
 // Where the diagram lives: the stretch from the reading before the first whose moment reaches
@@ -606,13 +620,27 @@ public:
         std::sort(sources_.begin(), sources_.end(), [](const Source& a, const Source& c) { return a.at < c.at; });
         for (const Source& s : sources_) graded_ = graded_ || s.near < spec.stretch;
         if (!waving) return;
+        // The stiffness with the Wagner term is monotone in |M| where M > 0 and where not (a
+        // product with one flange's term and a sum with the torsional stiffness, each rounding
+        // monotone): at least that at 0 where the flange's term stiffens, else least at the
+        // highest M or the lowest. Where it stays positive at those no reading waves.
+        const Torsions t = TorsionsAt(spec.factor);
+        const auto [highest, lowest] = readings.Extremes();
+        if (!(t(highest) < 0 || t(lowest) < 0 || t(0) < 0)) return;
         bool any = false;
         const std::size_t n = readings.count;
         waves_.resize(n);
         waveNear_.resize(n + 1);
+        // The longest element a wave of the twist allows at M: a share of its half-wave where
+        // the Wagner term outweighs the torsional stiffness; kNone elsewhere.
+        const double twice = 2 * Warping();
+        const auto halfWaveShare = [&](double m) {
+            const double c = t(m);
+            return c < 0 ? kPi * std::sqrt(twice / -c) / kPerHalfWave : kNone;
+        };
         for (std::size_t i = 0; i < n; ++i) {
             const Reading& r = readings.r[i];
-            waves_[i] = {r.at, std::min(HalfWaveShare(r.left), HalfWaveShare(r.right))};
+            waves_[i] = {r.at, std::min(halfWaveShare(r.left), halfWaveShare(r.right))};
             any = any || waves_[i].most < kNone;
         }
         if (!any) {
@@ -702,6 +730,15 @@ private:
         const EnergyBeam& b = *spec_.beam;
         return b.GIt + 2 * spec_.factor * (m > 0 ? b.zjTop : b.zjBot) * std::fabs(m);
     }
+    // The same at a factor for many M: each flange's product with twice the factor once.
+    struct Torsions {
+        double torsion, top, bot;
+        double operator()(double m) const { return torsion + (m > 0 ? top : bot) * std::fabs(m); }
+    };
+    Torsions TorsionsAt(double factor) const {
+        const EnergyBeam& b = *spec_.beam;
+        return {b.GIt, 2 * factor * b.zjTop, 2 * factor * b.zjBot};
+    }
 
     // The twist's length beside a source at `at` (x / l): over the stiffness with the Wagner term
     // where that stiffens it (the twist then dies out sooner beside the source).
@@ -715,12 +752,6 @@ private:
         return std::max(std::sqrt(Warping() / c) / kPerTwistLength, 1.0 / kMaxElements);
     }
 
-    // The longest element a wave of the twist allows at M: a share of its half-wave where the
-    // Wagner term outweighs the torsional stiffness; kNone elsewhere.
-    double HalfWaveShare(double m) const {
-        const double c = Torsion(m);
-        return c < 0 ? kPi * std::sqrt(2 * Warping() / -c) / kPerHalfWave : kNone;
-    }
 
     // M just left (side -1) or right of x, as the nearest reading on that side gives it.
     static double MomentNear(const Readings& readings, double x, int side) {

@@ -1497,24 +1497,39 @@ void AssembleTwist(const EnergyBeam& b, double length, const EnergyDiagram& d, c
     terms.kOver2 = torsionD1.data();
     terms.square = square;
     std::array<double, BandPencil::kRowsForm> w{};
-    for (std::size_t e = 0; e + 1 < nodes.size(); ++e) {
-        const double x0 = nodes[e], x1 = nodes[e + 1], h = x1 - x0, mid = (x0 + x1) / 2;
-        while (k + 2 < d.knots.size() && d.knots[k + 1].at <= mid) ++k;
-        const IntervalMoment& moment = intervals[k];
+    // What the elements read of the beam, the diagram and the bands, taken once: the kernels
+    // called for each element write through pointers, so each would be read again after them.
+    const double zg = b.zg, topWagner = -2 * b.zjTop, botWagner = 2 * b.zjBot;
+    const EnergyKnot* knots = d.knots.data();
+    const std::size_t knotCount = d.knots.size();
+    const double* node = nodes.data();
+    const std::size_t elements = nodes.empty() ? 0 : nodes.size() - 1;
+    auto* kRows = p.k.r.data();
+    auto* wRows = p.w.r.data();
+    auto* hRows = p.h.r.data();
+    const IntervalMoment* moment = nullptr;  // interval k's, asked for where k moves on
+    for (std::size_t e = 0; e < elements; ++e) {
+        const double x0 = node[e], x1 = node[e + 1], h = x1 - x0, mid = (x0 + x1) / 2;
+        std::size_t next = k;
+        while (next + 2 < knotCount && knots[next + 1].at <= mid) ++next;
+        if (next != k || moment == nullptr) {
+            k = next;
+            moment = &intervals[k];
+        }
         // The integrals are over t (dx = h dt), and each slope (unknowns 1 and 3) of an
         // entry's pair is per unit t: scaled to x / l by h.
         const double h2 = h * h, h3 = h2 * h;
         // In the element's t: M a cubic, M^2 of degree 6 (times l^2 / E Iz), the load straight.
         Cubic m{};
         double qa = 0, qb = 0;  // the load at t = 0 and its rise to t = 1
-        if (!moment.Along(x0, x1, m, qa, qb)) {
+        if (!moment->Along(x0, x1, m, qa, qb)) {
             // A load's place inside the element (within the nodes' kSamePlace) or an element a
             // sliver beyond its knot interval (see Nodes): M read at four places, the load at
             // two, there.
-            m = CubicOn(moment, x0, x1);
-            const bool within = moment.Holds(x0, x1);
+            m = CubicOn(*moment, x0, x1);
+            const bool within = moment->Holds(x0, x1);
             const double xa = x0 + h / 3, xb = x0 + 2 * h / 3;
-            const double at1 = within ? moment.Load(xa) : dg.Load(xa), at2 = within ? moment.Load(xb) : dg.Load(xb);
+            const double at1 = within ? moment->Load(xa) : dg.Load(xa), at2 = within ? moment->Load(xb) : dg.Load(xb);
             qa = 2 * at1 - at2;
             qb = 3 * (at2 - at1);
         }
@@ -1522,25 +1537,29 @@ void AssembleTwist(const EnergyBeam& b, double length, const EnergyDiagram& d, c
         terms.c[1] = m.c1;
         terms.c[2] = m.c2;
         terms.c[3] = m.c3;
-        terms.load0 = b.zg * qa;
-        terms.load1 = b.zg * qb;
+        terms.load0 = zg * qa;
+        terms.load1 = zg * qb;
         terms.h = h;
         terms.h2 = h2;
         terms.h3 = h3;
         // The Wagner term: -2 zj |M| with zj of the compressed flange, by the cubic's
         // coefficients where M keeps its sign over the element, else piece by piece.
-        const Places zeros = wagner && !KeepsSign(m) ? ZerosOf(m, 0.0, 1.0) : Places{};
+        const bool keeps = wagner && KeepsSign(m);
+        const Places zeros = wagner && !keeps ? ZerosOf(m, 0.0, 1.0) : Places{};
         if (zeros.count == 0) {
             if (wagner) {
-                const double at = m(0.5) != 0 ? m(0.5) : m(0.25);
-                terms.f = (at > 0 ? -2 * b.zjTop : 2 * b.zjBot) / h2;
+                // The sign of M at the middle (at a quarter where it is 0 there). Where it keeps
+                // its sign that is c0's: |c0| is above the other terms' sum by a margin far
+                // beyond their rounding, so M(1/2) as read is c0 and a part of it below |c0|.
+                const bool positive = keeps ? m.c0 > 0 : (m(0.5) != 0 ? m(0.5) : m(0.25)) > 0;
+                terms.f = (positive ? topWagner : botWagner) / h2;
             }
-            BandPencil::TwistBlocks(terms, wagner, w.data(), p.k.r[2 * e].data(), p.w.r[2 * e].data(),
-                                    p.h.r[2 * e].data());
+            BandPencil::TwistBlocks(terms, wagner, w.data(), kRows[2 * e].data(), wRows[2 * e].data(),
+                                    hRows[2 * e].data());
         } else {
-            BandPencil::TwistBlocks(terms, false, w.data(), p.k.r[2 * e].data(), nullptr, p.h.r[2 * e].data());
+            BandPencil::TwistBlocks(terms, false, w.data(), kRows[2 * e].data(), nullptr, hRows[2 * e].data());
             AddWagnerPieces(b, m, zeros, h2, {h, h2, h3, h, h2, h, h2, h3, h2, h3}, w.data());
-            BandPencil::TwistRows(w.data(), p.w.r[2 * e].data());
+            BandPencil::TwistRows(w.data(), wRows[2 * e].data());
         }
     }
     for (const EnergyForce& f : d.forces) p.w.r[2 * NearestNode(nodes, f.at)][0] += f.load * b.zg;

@@ -382,11 +382,18 @@ constexpr std::array<double, 4> kGaussWeight{0.17392742256872693, 0.326072577431
 struct Shapes {
     std::array<double, 4> n, d1, d2;
 };
-Shapes ShapesAt(double t, double h) {
+[[gnu::always_inline]] inline Shapes ShapesAt(double t, double h) {
     const double t2 = t * t, t3 = t2 * t;
     return {{1 - 3 * t2 + 2 * t3, h * (t - 2 * t2 + t3), 3 * t2 - 2 * t3, h * (t3 - t2)},
             {(6 * t2 - 6 * t) / h, 1 - 4 * t + 3 * t2, (6 * t - 6 * t2) / h, 3 * t2 - 2 * t},
             {(12 * t - 6) / (h * h), (6 * t - 4) / h, (6 - 12 * t) / (h * h), (6 * t - 2) / h}};
+}
+
+// The shapes' slopes alone on an element of unit length: ShapesAt(t, 1).d1 to the bit (a
+// quotient by 1 is its dividend).
+std::array<double, 4> SlopesAt(double t) {
+    const double t2 = t * t;
+    return {6 * t2 - 6 * t, 1 - 4 * t + 3 * t2, 6 * t - 6 * t2, 3 * t2 - 2 * t};
 }
 
 // The nodes (x / l) of a stretch's mesh: its ends, every force, each partial load's ends and
@@ -1406,7 +1413,7 @@ struct ShapeMoments {
 constexpr std::array<std::size_t, kLower> kFormAt{10, 9, 8, 6, 5, 4, 3, 2, 1, 0};
 
 const ShapeMoments& Moments() {
-    static const ShapeMoments table = [] {
+    static const ShapeMoments table = []() __attribute__((noinline, cold)) {
         constexpr std::array<double, 8> at{0.019855071751231856, 0.10166676129318664, 0.23723379504183550,
                                            0.40828267875217511, 0.59171732124782489, 0.76276620495816450,
                                            0.89833323870681336, 0.98014492824876814};
@@ -1458,9 +1465,9 @@ void AddWagnerPieces(const EnergyBeam& b, const Cubic& m, const Places& zeros, d
         for (std::size_t g = 0; g < 4; ++g) {
             const double t = lo + len * kGaussAt[g], weight = len * kGaussWeight[g];
             const double mt = m(t), f = (mt > 0 ? -2 * b.zjTop * mt : 2 * b.zjBot * mt) / h2;
-            const Shapes sh = ShapesAt(t, 1.0);
+            const std::array<double, 4> d1 = SlopesAt(t);
             for (std::size_t q = 0; q < kLower; ++q)
-                w[kFormAt[q]] += weight * f * sh.d1[kRowOf[q]] * sh.d1[kColOf[q]] * scale[q];
+                w[kFormAt[q]] += weight * f * d1[kRowOf[q]] * d1[kColOf[q]] * scale[q];
         }
     }
 }

@@ -880,9 +880,27 @@ bool MeshRule(const EnergyDiagram& d, const MeshPlaces& places, const MeshSpec& 
     thread_local Allowance allowance;
     allowance.Begin(d, spec, places.readings, places.live, places.zeros);
     const bool graded = allowance.Graded();
-    mesh.nodes.clear();
-    mesh.fixed.clear();
-    mesh.Add(0.0, true);
+    // The nodes written in place, `used` of them: the lists (kept from call to call) grown
+    // ahead where a gap needs more, and cut to what is written where the rule ends.
+    std::size_t used = 0;
+    const auto room = [&](std::size_t count) {
+        if (mesh.nodes.size() < used + count) {
+            const std::size_t size = std::max(2 * mesh.nodes.size(), used + count);
+            mesh.nodes.resize(size);
+            mesh.fixed.resize(size);
+        }
+    };
+    const auto add = [&](double x, unsigned char isFixed) {
+        mesh.nodes[used] = x;
+        mesh.fixed[used++] = isFixed;
+    };
+    const auto end = [&](bool finished) {
+        mesh.nodes.resize(used);
+        mesh.fixed.resize(used);
+        return finished;
+    };
+    room(1);
+    add(0.0, 1);
     thread_local std::vector<double> steps;
     for (std::size_t i = 1; i < fixed.size(); ++i) {
         const double from = fixed[i - 1], to = fixed[i], gap = to - from;
@@ -894,7 +912,7 @@ bool MeshRule(const EnergyDiagram& d, const MeshPlaces& places, const MeshSpec& 
             allowance.BeginGap(from, to, shares);
             steps.clear();
             // The steps this gap may take before the mesh passes `most` nodes.
-            const std::size_t room = mesh.nodes.size() < most ? most - mesh.nodes.size() : 0;
+            const std::size_t left = used < most ? most - used : 0;
             if (allowance.Steady()) {
                 // The stretch's share all along the gap: every look reads it.
                 const double step = shares.stretch;
@@ -902,7 +920,7 @@ bool MeshRule(const EnergyDiagram& d, const MeshPlaces& places, const MeshSpec& 
                     uniform = uniform && step == shares.share;
                     x += step;
                     steps.push_back(x);
-                    if (steps.size() > room) return false;
+                    if (steps.size() > left) return end(false);
                 }
             } else {
                 // The allowance at the place last read, read once: where a step's end allows it
@@ -922,20 +940,22 @@ bool MeshRule(const EnergyDiagram& d, const MeshPlaces& places, const MeshSpec& 
                     uniform = uniform && step == shares.share;
                     x += step;
                     steps.push_back(x);
-                    if (steps.size() > room) return false;
+                    if (steps.size() > left) return end(false);
                 }
             }
         }
         if (uniform) {
             const int count = std::max(1, static_cast<int>(std::ceil(gap / shares.share - 1e-9)));
-            for (int e = 1; e < count; ++e) mesh.Add(from + gap * e / count, false);
+            room(static_cast<std::size_t>(count));
+            for (int e = 1; e < count; ++e) add(from + gap * e / count, 0);
         } else {
             const double stretch = gap / (steps.back() - from);
-            for (std::size_t e = 0; e + 1 < steps.size(); ++e) mesh.Add(from + (steps[e] - from) * stretch, false);
+            room(steps.size());
+            for (std::size_t e = 0; e + 1 < steps.size(); ++e) add(from + (steps[e] - from) * stretch, 0);
         }
-        mesh.Add(to, true);
+        add(to, 1);
     }
-    return true;
+    return end(true);
 }
 
 // Every element of the mesh cut into `parts` equal ones, the new nodes free.

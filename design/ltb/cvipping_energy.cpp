@@ -944,15 +944,32 @@ bool MeshRule(const EnergyDiagram& d, const MeshPlaces& places, const MeshSpec& 
                 }
             }
         }
+        // The gap's free nodes through pointers of their own (a mark written through the
+        // lists' would have the nodes' list read again for every node).
+        std::size_t free = 0;
         if (uniform) {
             const int count = std::max(1, static_cast<int>(std::ceil(gap / shares.share - 1e-9)));
-            room(static_cast<std::size_t>(count));
-            for (int e = 1; e < count; ++e) add(from + gap * e / count, 0);
+            free = static_cast<std::size_t>(count) - 1;
+            room(free + 1);
+            double* out = mesh.nodes.data() + used;
+            unsigned char* mark = mesh.fixed.data() + used;
+            for (int e = 1; e < count; ++e) {
+                *out++ = from + gap * e / count;
+                *mark++ = 0;
+            }
         } else {
             const double stretch = gap / (steps.back() - from);
-            room(steps.size());
-            for (std::size_t e = 0; e + 1 < steps.size(); ++e) add(from + (steps[e] - from) * stretch, 0);
+            free = steps.size() - 1;
+            room(free + 1);
+            double* out = mesh.nodes.data() + used;
+            unsigned char* mark = mesh.fixed.data() + used;
+            const double* step = steps.data();
+            for (std::size_t e = 0; e < free; ++e) {
+                out[e] = from + (step[e] - from) * stretch;
+                mark[e] = 0;
+            }
         }
+        used += free;
         add(to, 1);
     }
     return end(true);

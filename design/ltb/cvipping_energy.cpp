@@ -1739,10 +1739,29 @@ constexpr double kFourthOrder = 15;
 
 // The unknowns `held` of the pencil held at 0: the unit's row and column in K, times the
 // largest diagonal of K (the factor's condition), and 0 in W and H.
+// The largest diagonal of K (0 at the least), the rows read as four running maxima, each of every
+// fourth row, then joined: where that is above 0 it is the one largest value, whatever the order
+// (a NaN passed over as the rows in order pass it). Where it is not, a 0 of either sign may be
+// what the rows in order keep first, so they are read so.
+template <std::size_t B>
+double LargestDiagonal(const Band<B>& k) {
+    const std::size_t n = k.Size();
+    const auto* r = k.r.data();
+    std::array<double, 4> most{};
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4)
+        for (std::size_t j = 0; j < 4; ++j) most[j] = std::max(most[j], r[i + j][0]);
+    for (; i < n; ++i) most[0] = std::max(most[0], r[i][0]);
+    const double largest = std::max(std::max(most[0], most[1]), std::max(most[2], most[3]));
+    if (largest > 0) return largest;
+    double diagonal = 0;
+    for (i = 0; i < n; ++i) diagonal = std::max(diagonal, r[i][0]);
+    return diagonal;
+}
+
 template <std::size_t B>
 void Hold(Pencil<B>& p, std::span<const std::size_t> held) {
-    double diagonal = 0;
-    for (std::size_t i = 0; i < p.k.Size(); ++i) diagonal = std::max(diagonal, p.k.r[i][0]);
+    const double diagonal = LargestDiagonal<B>(p.k);
     Constrain<B>(p.k, held, diagonal);
     Constrain<B>(p.w, held, 0);
     if (p.h.Size() != 0) Constrain<B>(p.h, held, 0);

@@ -645,9 +645,11 @@ public:
             const double c = t(m);
             return c < 0 ? kPi * std::sqrt(twice / -c) / kPerHalfWave : kNone;
         };
+        // A reading between knots has one M (both sides equal): read once.
         for (std::size_t i = 0; i < n; ++i) {
             const Reading& r = readings.r[i];
-            waves_[i] = {r.at, std::min(halfWaveShare(r.left), halfWaveShare(r.right))};
+            const double left = halfWaveShare(r.left);
+            waves_[i] = {r.at, r.right == r.left ? left : std::min(left, halfWaveShare(r.right))};
             any = any || waves_[i].most < kNone;
         }
         if (!any) {

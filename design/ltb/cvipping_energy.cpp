@@ -705,7 +705,11 @@ public:
                 gapWaves_ = true;
                 return;
             }
-            if (i == waves_.size() || !(waves_[i].at < to)) return;
+            // Read to the gap's end: those before `to` are those before the next gap's `from`.
+            if (i == waves_.size() || !(waves_[i].at < to)) {
+                gapWave_ = i;
+                return;
+            }
         }
     }
 

@@ -382,11 +382,18 @@ constexpr std::array<double, 4> kGaussWeight{0.17392742256872693, 0.326072577431
 struct Shapes {
     std::array<double, 4> n, d1, d2;
 };
-Shapes ShapesAt(double t, double h) {
+[[gnu::always_inline]] inline Shapes ShapesAt(double t, double h) {
     const double t2 = t * t, t3 = t2 * t;
     return {{1 - 3 * t2 + 2 * t3, h * (t - 2 * t2 + t3), 3 * t2 - 2 * t3, h * (t3 - t2)},
             {(6 * t2 - 6 * t) / h, 1 - 4 * t + 3 * t2, (6 * t - 6 * t2) / h, 3 * t2 - 2 * t},
             {(12 * t - 6) / (h * h), (6 * t - 4) / h, (6 - 12 * t) / (h * h), (6 * t - 2) / h}};
+}
+
+// The shapes' slopes alone on an element of unit length: ShapesAt(t, 1).d1 to the bit (a
+// quotient by 1 is its dividend).
+std::array<double, 4> SlopesAt(double t) {
+    const double t2 = t * t;
+    return {6 * t2 - 6 * t, 1 - 4 * t + 3 * t2, 6 * t - 6 * t2, 3 * t2 - 2 * t};
 }
 
 // The nodes (x / l) of a stretch's mesh: its ends, every force, each partial load's ends and
@@ -411,6 +418,19 @@ struct Readings {
     std::size_t count = 0;
     double largest = 0;
     std::vector<std::pair<std::size_t, std::size_t>> changes;
+    // The highest and the lowest M read (either side of each reading), 0 among them: found
+    // the first time they are asked for (Extremes), NaN until then.
+    mutable double highest = std::numeric_limits<double>::quiet_NaN(), lowest = 0;
+    std::pair<double, double> Extremes() const {
+        if (std::isnan(highest)) {
+            highest = lowest = 0;
+            for (std::size_t i = 0; i < count; ++i) {
+                highest = std::max(highest, std::max(r[i].left, r[i].right));
+                lowest = std::min(lowest, std::min(r[i].left, r[i].right));
+            }
+        }
+        return {highest, lowest};
+    }
 };
 
 // Into `out`, the diagram's intervals from `intervals`.
@@ -459,6 +479,7 @@ void ReadAlong(const EnergyDiagram& d, IntervalMoments& intervals, Readings& out
     }
     out.count = count;
     out.largest = largest;
+    out.highest = std::numeric_limits<double>::quiet_NaN();
 }
 
 // Where the diagram lives: the stretch from the reading before the first whose moment reaches
@@ -588,7 +609,7 @@ public:
         live_ = live;
         sources_.clear();
         waves_.clear();
-        sourceHint_ = waveHint_ = 0;
+        waveHint_ = gapSource_ = gapWave_ = 0;
         // Without a factor read the twist's lengths are its own, and where those are no shorter
         // than the stretch's share nothing is graded.
         graded_ = spec.share < spec.stretch;
@@ -606,13 +627,29 @@ public:
         std::sort(sources_.begin(), sources_.end(), [](const Source& a, const Source& c) { return a.at < c.at; });
         for (const Source& s : sources_) graded_ = graded_ || s.near < spec.stretch;
         if (!waving) return;
+        // The stiffness with the Wagner term is monotone in |M| where M > 0 and where not (a
+        // product with one flange's term and a sum with the torsional stiffness, each rounding
+        // monotone): at least that at 0 where the flange's term stiffens, else least at the
+        // highest M or the lowest. Where it stays positive at those no reading waves.
+        const Torsions t = TorsionsAt(spec.factor);
+        const auto [highest, lowest] = readings.Extremes();
+        if (!(t(highest) < 0 || t(lowest) < 0 || t(0) < 0)) return;
         bool any = false;
         const std::size_t n = readings.count;
         waves_.resize(n);
         waveNear_.resize(n + 1);
+        // The longest element a wave of the twist allows at M: a share of its half-wave where
+        // the Wagner term outweighs the torsional stiffness; kNone elsewhere.
+        const double twice = 2 * Warping();
+        const auto halfWaveShare = [&](double m) {
+            const double c = t(m);
+            return c < 0 ? kPi * std::sqrt(twice / -c) / kPerHalfWave : kNone;
+        };
+        // A reading between knots has one M (both sides equal): read once.
         for (std::size_t i = 0; i < n; ++i) {
             const Reading& r = readings.r[i];
-            waves_[i] = {r.at, std::min(HalfWaveShare(r.left), HalfWaveShare(r.right))};
+            const double left = halfWaveShare(r.left);
+            waves_[i] = {r.at, r.right == r.left ? left : std::min(left, halfWaveShare(r.right))};
             any = any || waves_[i].most < kNone;
         }
         if (!any) {
@@ -639,18 +676,55 @@ public:
         return {spec_.share * part, spec_.stretch * part, part};
     }
 
-    // The longest element at x in a gap of those shares. Where neither the grading nor a wave
-    // acts, exactly the share.
+    // The gap [from, to] (the gaps in order of place) whose places At reads next, with its
+    // shares: what of the sources and the waves may act within it, found once for the gap.
+    // At is the least over every source of max(near part, kGrade distance), the stretch's
+    // share capped: a least of the same values in any order, so the sources whose value stays
+    // at or above the share everywhere in the gap (a distance's rounding grows with it) are
+    // left out, and a gap where the waves' bound stays at or above the share reads none.
+    void BeginGap(double from, double to, const Shares& s) {
+        active_.clear();
+        // Passed for good where no gap's share (at most the stretch's own) reaches it.
+        while (gapSource_ < sources_.size() && sources_[gapSource_].at < from &&
+               !(kGrade * (from - sources_[gapSource_].at) < spec_.stretch))
+            ++gapSource_;
+        for (std::size_t i = gapSource_; i < sources_.size(); ++i) {
+            const Source& src = sources_[i];
+            if (src.at > to && !(kGrade * (src.at - to) < s.stretch)) break;
+            if (src.at < from && !(kGrade * (from - src.at) < s.stretch)) continue;
+            const double near = src.near * s.part;
+            if (near < s.stretch) active_.push_back({src.at, near});
+        }
+        gapWaves_ = false;
+        if (waves_.empty()) return;
+        while (gapWave_ < waves_.size() && waves_[gapWave_].at < from) ++gapWave_;
+        // At reads waveNear_ at the readings before x counted: from those before `from` to
+        // those before `to`.
+        for (std::size_t i = gapWave_; i <= waves_.size(); ++i) {
+            if (waveNear_[i] < s.stretch) {
+                gapWaves_ = true;
+                return;
+            }
+            // Read to the gap's end: those before `to` are those before the next gap's `from`.
+            if (i == waves_.size() || !(waves_[i].at < to)) {
+                gapWave_ = i;
+                return;
+            }
+        }
+    }
+
+    // Whether no source and no wave acts within the gap last begun: At reads its stretch's
+    // share everywhere there.
+    bool Steady() const { return active_.empty() && !gapWaves_; }
+
+    // The longest element at x in the gap last begun (BeginGap), of its shares. Where neither
+    // the grading nor a wave acts, exactly the share.
     double At(double x, const Shares& s) const {
         // The stretch's share; beside each source its twist's length, growing with the distance.
         double most = s.stretch;
-        // The sources in order of place: from the nearest outward on either side, until their
-        // distance alone allows more than what is found.
-        const auto first = sources_.begin() + static_cast<std::ptrdiff_t>(Locate(sources_, x, sourceHint_));
-        for (auto it = first; it != sources_.end() && kGrade * (it->at - x) < most; ++it)
-            most = std::min(most, std::max(it->near * s.part, kGrade * (it->at - x)));
-        for (auto it = first; it != sources_.begin() && kGrade * (x - std::prev(it)->at) < most; --it)
-            most = std::min(most, std::max(std::prev(it)->near * s.part, kGrade * (x - std::prev(it)->at)));
+        for (const Source& a : active_)
+            most = std::min(most, std::max(a.near, a.at < x ? kGrade * (x - a.at) : kGrade * (a.at - x)));
+        if (!gapWaves_) return most;
         const double wave = Wave(x);
         if (wave < most) most = std::max(wave, std::min(s.share, kShortest));
         return most;
@@ -669,6 +743,15 @@ private:
         const EnergyBeam& b = *spec_.beam;
         return b.GIt + 2 * spec_.factor * (m > 0 ? b.zjTop : b.zjBot) * std::fabs(m);
     }
+    // The same at a factor for many M: each flange's product with twice the factor once.
+    struct Torsions {
+        double torsion, top, bot;
+        double operator()(double m) const { return torsion + (m > 0 ? top : bot) * std::fabs(m); }
+    };
+    Torsions TorsionsAt(double factor) const {
+        const EnergyBeam& b = *spec_.beam;
+        return {b.GIt, 2 * factor * b.zjTop, 2 * factor * b.zjBot};
+    }
 
     // The twist's length beside a source at `at` (x / l): over the stiffness with the Wagner term
     // where that stiffens it (the twist then dies out sooner beside the source).
@@ -682,12 +765,6 @@ private:
         return std::max(std::sqrt(Warping() / c) / kPerTwistLength, 1.0 / kMaxElements);
     }
 
-    // The longest element a wave of the twist allows at M: a share of its half-wave where the
-    // Wagner term outweighs the torsional stiffness; kNone elsewhere.
-    double HalfWaveShare(double m) const {
-        const double c = Torsion(m);
-        return c < 0 ? kPi * std::sqrt(2 * Warping() / -c) / kPerHalfWave : kNone;
-    }
 
     // M just left (side -1) or right of x, as the nearest reading on that side gives it.
     static double MomentNear(const Readings& readings, double x, int side) {
@@ -730,7 +807,12 @@ private:
     std::vector<Source> sources_;
     std::vector<WaveAt> waves_;
     std::vector<double> waveNear_;  // Wave between readings (see Begin)
-    mutable std::size_t sourceHint_ = 0, waveHint_ = 0;
+    mutable std::size_t waveHint_ = 0;
+    // The gap's (BeginGap): the sources that may act there, each its near times the part, and
+    // whether a wave may; the first source and reading that a later gap may still read.
+    std::vector<Source> active_;
+    bool gapWaves_ = false;
+    std::size_t gapSource_ = 0, gapWave_ = 0;
 };
 
 // The places a diagram's mesh must have a node at, and what the rule reads of the diagram: its
@@ -804,9 +886,27 @@ bool MeshRule(const EnergyDiagram& d, const MeshPlaces& places, const MeshSpec& 
     thread_local Allowance allowance;
     allowance.Begin(d, spec, places.readings, places.live, places.zeros);
     const bool graded = allowance.Graded();
-    mesh.nodes.clear();
-    mesh.fixed.clear();
-    mesh.Add(0.0, true);
+    // The nodes written in place, `used` of them: the lists (kept from call to call) grown
+    // ahead where a gap needs more, and cut to what is written where the rule ends.
+    std::size_t used = 0;
+    const auto room = [&](std::size_t count) {
+        if (mesh.nodes.size() < used + count) {
+            const std::size_t size = std::max(2 * mesh.nodes.size(), used + count);
+            mesh.nodes.resize(size);
+            mesh.fixed.resize(size);
+        }
+    };
+    const auto add = [&](double x, unsigned char isFixed) {
+        mesh.nodes[used] = x;
+        mesh.fixed[used++] = isFixed;
+    };
+    const auto end = [&](bool finished) {
+        mesh.nodes.resize(used);
+        mesh.fixed.resize(used);
+        return finished;
+    };
+    room(1);
+    add(0.0, 1);
     thread_local std::vector<double> steps;
     for (std::size_t i = 1; i < fixed.size(); ++i) {
         const double from = fixed[i - 1], to = fixed[i], gap = to - from;
@@ -815,36 +915,70 @@ bool MeshRule(const EnergyDiagram& d, const MeshPlaces& places, const MeshSpec& 
         // allow other than the share.
         bool uniform = true;
         if (graded) {
+            allowance.BeginGap(from, to, shares);
             steps.clear();
-            // The allowance at the place last read, read once: where a step's end allows it (the
-            // step stands), the second look reads the same place, and so does the next step.
-            double last = std::numeric_limits<double>::quiet_NaN(), lastAllows = 0;
-            const auto allows = [&](double x) {
-                if (!(x == last)) {
-                    last = x;
-                    lastAllows = allowance.At(x, shares);
+            // The steps this gap may take before the mesh passes `most` nodes.
+            const std::size_t left = used < most ? most - used : 0;
+            if (allowance.Steady()) {
+                // The stretch's share all along the gap: every look reads it.
+                const double step = shares.stretch;
+                for (double x = from; x < to - 1e-9 * gap;) {
+                    uniform = uniform && step == shares.share;
+                    x += step;
+                    steps.push_back(x);
+                    if (steps.size() > left) return end(false);
                 }
-                return lastAllows;
-            };
-            for (double x = from; x < to - 1e-9 * gap;) {
-                double step = allows(x);
-                for (int pass = 0; pass < 2; ++pass) step = std::min(step, allows(std::min(x + step, to)));
-                uniform = uniform && step == shares.share;
-                x += step;
-                steps.push_back(x);
-                if (mesh.nodes.size() + steps.size() > most) return false;
+            } else {
+                // The allowance at the place last read, read once: where a step's end allows it
+                // (the step stands), the second look reads the same place, and so does the next
+                // step.
+                double last = std::numeric_limits<double>::quiet_NaN(), lastAllows = 0;
+                const auto allows = [&](double x) {
+                    if (!(x == last)) {
+                        last = x;
+                        lastAllows = allowance.At(x, shares);
+                    }
+                    return lastAllows;
+                };
+                for (double x = from; x < to - 1e-9 * gap;) {
+                    double step = allows(x);
+                    for (int pass = 0; pass < 2; ++pass) step = std::min(step, allows(std::min(x + step, to)));
+                    uniform = uniform && step == shares.share;
+                    x += step;
+                    steps.push_back(x);
+                    if (steps.size() > left) return end(false);
+                }
             }
         }
+        // The gap's free nodes through pointers of their own (a mark written through the
+        // lists' would have the nodes' list read again for every node).
+        std::size_t free = 0;
         if (uniform) {
             const int count = std::max(1, static_cast<int>(std::ceil(gap / shares.share - 1e-9)));
-            for (int e = 1; e < count; ++e) mesh.Add(from + gap * e / count, false);
+            free = static_cast<std::size_t>(count) - 1;
+            room(free + 1);
+            double* out = mesh.nodes.data() + used;
+            unsigned char* mark = mesh.fixed.data() + used;
+            for (int e = 1; e < count; ++e) {
+                *out++ = from + gap * e / count;
+                *mark++ = 0;
+            }
         } else {
             const double stretch = gap / (steps.back() - from);
-            for (std::size_t e = 0; e + 1 < steps.size(); ++e) mesh.Add(from + (steps[e] - from) * stretch, false);
+            free = steps.size() - 1;
+            room(free + 1);
+            double* out = mesh.nodes.data() + used;
+            unsigned char* mark = mesh.fixed.data() + used;
+            const double* step = steps.data();
+            for (std::size_t e = 0; e < free; ++e) {
+                out[e] = from + (step[e] - from) * stretch;
+                mark[e] = 0;
+            }
         }
-        mesh.Add(to, true);
+        used += free;
+        add(to, 1);
     }
-    return true;
+    return end(true);
 }
 
 // Every element of the mesh cut into `parts` equal ones, the new nodes free.
@@ -1322,7 +1456,7 @@ struct ShapeMoments {
 constexpr std::array<std::size_t, kLower> kFormAt{10, 9, 8, 6, 5, 4, 3, 2, 1, 0};
 
 const ShapeMoments& Moments() {
-    static const ShapeMoments table = [] {
+    static const ShapeMoments table = []() __attribute__((noinline, cold)) {
         constexpr std::array<double, 8> at{0.019855071751231856, 0.10166676129318664, 0.23723379504183550,
                                            0.40828267875217511, 0.59171732124782489, 0.76276620495816450,
                                            0.89833323870681336, 0.98014492824876814};
@@ -1374,9 +1508,9 @@ void AddWagnerPieces(const EnergyBeam& b, const Cubic& m, const Places& zeros, d
         for (std::size_t g = 0; g < 4; ++g) {
             const double t = lo + len * kGaussAt[g], weight = len * kGaussWeight[g];
             const double mt = m(t), f = (mt > 0 ? -2 * b.zjTop * mt : 2 * b.zjBot * mt) / h2;
-            const Shapes sh = ShapesAt(t, 1.0);
+            const std::array<double, 4> d1 = SlopesAt(t);
             for (std::size_t q = 0; q < kLower; ++q)
-                w[kFormAt[q]] += weight * f * sh.d1[kRowOf[q]] * sh.d1[kColOf[q]] * scale[q];
+                w[kFormAt[q]] += weight * f * d1[kRowOf[q]] * d1[kColOf[q]] * scale[q];
         }
     }
 }
@@ -1413,24 +1547,39 @@ void AssembleTwist(const EnergyBeam& b, double length, const EnergyDiagram& d, c
     terms.kOver2 = torsionD1.data();
     terms.square = square;
     std::array<double, BandPencil::kRowsForm> w{};
-    for (std::size_t e = 0; e + 1 < nodes.size(); ++e) {
-        const double x0 = nodes[e], x1 = nodes[e + 1], h = x1 - x0, mid = (x0 + x1) / 2;
-        while (k + 2 < d.knots.size() && d.knots[k + 1].at <= mid) ++k;
-        const IntervalMoment& moment = intervals[k];
+    // What the elements read of the beam, the diagram and the bands, taken once: the kernels
+    // called for each element write through pointers, so each would be read again after them.
+    const double zg = b.zg, topWagner = -2 * b.zjTop, botWagner = 2 * b.zjBot;
+    const EnergyKnot* knots = d.knots.data();
+    const std::size_t knotCount = d.knots.size();
+    const double* node = nodes.data();
+    const std::size_t elements = nodes.empty() ? 0 : nodes.size() - 1;
+    auto* kRows = p.k.r.data();
+    auto* wRows = p.w.r.data();
+    auto* hRows = p.h.r.data();
+    const IntervalMoment* moment = nullptr;  // interval k's, asked for where k moves on
+    for (std::size_t e = 0; e < elements; ++e) {
+        const double x0 = node[e], x1 = node[e + 1], h = x1 - x0, mid = (x0 + x1) / 2;
+        std::size_t next = k;
+        while (next + 2 < knotCount && knots[next + 1].at <= mid) ++next;
+        if (next != k || moment == nullptr) {
+            k = next;
+            moment = &intervals[k];
+        }
         // The integrals are over t (dx = h dt), and each slope (unknowns 1 and 3) of an
         // entry's pair is per unit t: scaled to x / l by h.
         const double h2 = h * h, h3 = h2 * h;
         // In the element's t: M a cubic, M^2 of degree 6 (times l^2 / E Iz), the load straight.
         Cubic m{};
         double qa = 0, qb = 0;  // the load at t = 0 and its rise to t = 1
-        if (!moment.Along(x0, x1, m, qa, qb)) {
+        if (!moment->Along(x0, x1, m, qa, qb)) {
             // A load's place inside the element (within the nodes' kSamePlace) or an element a
             // sliver beyond its knot interval (see Nodes): M read at four places, the load at
             // two, there.
-            m = CubicOn(moment, x0, x1);
-            const bool within = moment.Holds(x0, x1);
+            m = CubicOn(*moment, x0, x1);
+            const bool within = moment->Holds(x0, x1);
             const double xa = x0 + h / 3, xb = x0 + 2 * h / 3;
-            const double at1 = within ? moment.Load(xa) : dg.Load(xa), at2 = within ? moment.Load(xb) : dg.Load(xb);
+            const double at1 = within ? moment->Load(xa) : dg.Load(xa), at2 = within ? moment->Load(xb) : dg.Load(xb);
             qa = 2 * at1 - at2;
             qb = 3 * (at2 - at1);
         }
@@ -1438,25 +1587,29 @@ void AssembleTwist(const EnergyBeam& b, double length, const EnergyDiagram& d, c
         terms.c[1] = m.c1;
         terms.c[2] = m.c2;
         terms.c[3] = m.c3;
-        terms.load0 = b.zg * qa;
-        terms.load1 = b.zg * qb;
+        terms.load0 = zg * qa;
+        terms.load1 = zg * qb;
         terms.h = h;
         terms.h2 = h2;
         terms.h3 = h3;
         // The Wagner term: -2 zj |M| with zj of the compressed flange, by the cubic's
         // coefficients where M keeps its sign over the element, else piece by piece.
-        const Places zeros = wagner && !KeepsSign(m) ? ZerosOf(m, 0.0, 1.0) : Places{};
+        const bool keeps = wagner && KeepsSign(m);
+        const Places zeros = wagner && !keeps ? ZerosOf(m, 0.0, 1.0) : Places{};
         if (zeros.count == 0) {
             if (wagner) {
-                const double at = m(0.5) != 0 ? m(0.5) : m(0.25);
-                terms.f = (at > 0 ? -2 * b.zjTop : 2 * b.zjBot) / h2;
+                // The sign of M at the middle (at a quarter where it is 0 there). Where it keeps
+                // its sign that is c0's: |c0| is above the other terms' sum by a margin far
+                // beyond their rounding, so M(1/2) as read is c0 and a part of it below |c0|.
+                const bool positive = keeps ? m.c0 > 0 : (m(0.5) != 0 ? m(0.5) : m(0.25)) > 0;
+                terms.f = (positive ? topWagner : botWagner) / h2;
             }
-            BandPencil::TwistBlocks(terms, wagner, w.data(), p.k.r[2 * e].data(), p.w.r[2 * e].data(),
-                                    p.h.r[2 * e].data());
+            BandPencil::TwistBlocks(terms, wagner, w.data(), kRows[2 * e].data(), wRows[2 * e].data(),
+                                    hRows[2 * e].data());
         } else {
-            BandPencil::TwistBlocks(terms, false, w.data(), p.k.r[2 * e].data(), nullptr, p.h.r[2 * e].data());
+            BandPencil::TwistBlocks(terms, false, w.data(), kRows[2 * e].data(), nullptr, hRows[2 * e].data());
             AddWagnerPieces(b, m, zeros, h2, {h, h2, h3, h, h2, h, h2, h3, h2, h3}, w.data());
-            BandPencil::TwistRows(w.data(), p.w.r[2 * e].data());
+            BandPencil::TwistRows(w.data(), wRows[2 * e].data());
         }
     }
     for (const EnergyForce& f : d.forces) p.w.r[2 * NearestNode(nodes, f.at)][0] += f.load * b.zg;
@@ -1592,10 +1745,29 @@ constexpr double kFourthOrder = 15;
 
 // The unknowns `held` of the pencil held at 0: the unit's row and column in K, times the
 // largest diagonal of K (the factor's condition), and 0 in W and H.
+// The largest diagonal of K (0 at the least), the rows read as four running maxima, each of every
+// fourth row, then joined: where that is above 0 it is the one largest value, whatever the order
+// (a NaN passed over as the rows in order pass it). Where it is not, a 0 of either sign may be
+// what the rows in order keep first, so they are read so.
+template <std::size_t B>
+double LargestDiagonal(const Band<B>& k) {
+    const std::size_t n = k.Size();
+    const auto* r = k.r.data();
+    std::array<double, 4> most{};
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4)
+        for (std::size_t j = 0; j < 4; ++j) most[j] = std::max(most[j], r[i + j][0]);
+    for (; i < n; ++i) most[0] = std::max(most[0], r[i][0]);
+    const double largest = std::max(std::max(most[0], most[1]), std::max(most[2], most[3]));
+    if (largest > 0) return largest;
+    double diagonal = 0;
+    for (i = 0; i < n; ++i) diagonal = std::max(diagonal, r[i][0]);
+    return diagonal;
+}
+
 template <std::size_t B>
 void Hold(Pencil<B>& p, std::span<const std::size_t> held) {
-    double diagonal = 0;
-    for (std::size_t i = 0; i < p.k.Size(); ++i) diagonal = std::max(diagonal, p.k.r[i][0]);
+    const double diagonal = LargestDiagonal<B>(p.k);
     Constrain<B>(p.k, held, diagonal);
     Constrain<B>(p.w, held, 0);
     if (p.h.Size() != 0) Constrain<B>(p.h, held, 0);

@@ -1819,10 +1819,12 @@ void WaveMesh(Pencil<B>& p, const EnergyDiagram& d, const MeshPlaces& places, Me
     if (!MeshRule(d, places, spec, waved, kWavedNodes * mesh.nodes.size())) {
         const double rule = LowestPencilFactor<B>(p.k, p.w, p.h, starts, 0, &ruleMode);
         solved = rule > 0;
-        if (rule > 0 && rule < read) {
-            spec.factor = rule;
-            MeshRule(d, places, spec, waved);
-        }
+        // The capped rule left `waved` unfinished: without a factor to read the waves at
+        // instead (none solved, which only a stiffness that is not positive definite gives),
+        // the rule's own mesh stands and its solution answers.
+        if (!(rule > 0 && rule < read)) return;
+        spec.factor = rule;
+        MeshRule(d, places, spec, waved);
     }
     if (waved.nodes == mesh.nodes) return;
     OnMesh(mesh.nodes, waved.nodes, p.per, solved ? ruleMode : least, moved);

@@ -96,14 +96,15 @@ constexpr double kCeilingMargin = 4 * kBracket;
 
 // The lowest positive factor of Q (K positive definite), within kBracket below it; 0 where
 // there is none. Starts from the start of least functional among `starts`; the first shift
-// tried is four fifths of that functional. A positive `ceiling` the caller needs the factor
+// tried is four fifths of that functional, or `near` of it where the caller knows the start
+// near the mode (FirstShift). A positive `ceiling` the caller needs the factor
 // only below: where one factorisation proves it above, 0 is returned unsolved. Where `mode` is
 // given, the last twist of the iteration (the lowest mode's, within the bracket's accuracy) is
 // left there.
 template <std::size_t B>
 double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
                           std::span<const std::vector<double>> starts, double ceiling = 0,
-                          std::vector<double>* mode = nullptr);
+                          std::vector<double>* mode = nullptr, double near = 0);
 
 // The least Rayleigh functional of `starts` and of `rounds` steps of inverse iteration from the
 // shift 0 from the least of them: an upper bound of the lowest factor (infinite where none does
@@ -341,12 +342,23 @@ double LeastStart(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::spa
 // 0.41 and 0.17 of the start's: a start twice the factor is met by the third, one five times
 // it by the fourth, as the held ends' generic shapes often are), and then to 0: a shift near
 // the factor makes the first round's twist far better than one at 0, where the iteration
-// leans to a mode of the other sign as often as not.
+// leans to a mode of the other sign as often as not. A caller that knows its start lies near
+// the mode gives `near`, the fraction of its functional tried before all these: where that
+// fails (the failed shift is an upper end), the steps go on from there.
 // False where not even K factorises: no factor.
 template <std::size_t B>
-bool FirstShift(const Band<B>& k, const Band<B>& w, const Band<B>& h, Bands<B>& factor, double& lo, double& hi) {
+bool FirstShift(const Band<B>& k, const Band<B>& w, const Band<B>& h, Bands<B>& factor, double& lo, double& hi,
+                double near) {
     constexpr double kFirstShift = 0.8;
     constexpr int kFirstTries = 4;
+    if (near > 0 && std::isfinite(hi)) {
+        const double s = near * hi;
+        if (FactorBand<B>(k, w, h, s, factor)) {
+            lo = s;
+            return true;
+        }
+        hi = s;
+    }
     double step = kFirstShift;
     for (int i = 0; i < kFirstTries && std::isfinite(hi); ++i) {
         const double s = step * hi;
@@ -382,7 +394,7 @@ bool FirstShift(const Band<B>& k, const Band<B>& w, const Band<B>& h, Bands<B>& 
 template <std::size_t B>
 double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
                           std::span<const std::vector<double>> starts, double ceiling,
-                          std::vector<double>* mode) {
+                          std::vector<double>* mode, double near) {
     constexpr int kRounds = 60;
     // Where the first round's functional fell by more than this, its closing mostly succeeds
     // (on the benchmark members 9 in 10, on the scenarios 7 in 10): one factorisation and a
@@ -409,7 +421,7 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
     // leaves this function: they only choose which shift is factorised next.
     double last = hi, fellBefore = 0;
     y.resize(phi.size());
-    if (!FirstShift<B>(k, w, h, factor, lo, hi)) return done(0);
+    if (!FirstShift<B>(k, w, h, factor, lo, hi, near)) return done(0);
     bool failed = false;  // the last shift tried was not positive definite
     int fallen = 0;       // the shifts that failed with nothing positive definite above 0
     // The last twist's functional did not lower hi: the iteration leans to another mode (one of

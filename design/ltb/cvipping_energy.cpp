@@ -1796,6 +1796,14 @@ constexpr int kWaveRounds = 3;
 // to read them at instead.
 constexpr std::size_t kWavedNodes = 2;
 
+// How near the moved twist's functional the waves' mesh's solution tries its first shift
+// (FirstShift's `near`): the rule's mesh's mode, solved, differs from the finer mesh's by that
+// mesh's error alone (its functional on the waves' mesh within a per cent of the factor on the
+// slow files), the twist the improvement reached by a few per cent. A first shift that fails
+// costs one factorisation; one that holds starts the iteration near the factor, where it
+// converges in two or three steps instead of five.
+constexpr double kNearSolved = 0.99, kNearImproved = 0.95;
+
 // The mesh of the waves of a single-symmetric I's twist, in place of the rule's mesh `mesh`
 // (its pencil in p and its starts in `starts`, rebuilt where the mesh changes). The factor the
 // waves are read at: the rule's mesh's functional, improved (any mesh's functional lies at or
@@ -1806,13 +1814,15 @@ constexpr std::size_t kWavedNodes = 2;
 // the cost. The rule's mesh's mode, where it was solved, and else the twist of least functional
 // the improvement reached, starts the waves' mesh's solution beside the starts of its own: on a
 // long member the parabola's functional lies two or three times above the factor, that twist's
-// within a few per cent, and the solution takes half the factorisations from it.
+// within a few per cent, and the solution takes half the factorisations from it. Returns how
+// near that twist the first shift is tried (kNearSolved, kNearImproved), 0 where the rule's
+// mesh stands.
 template <std::size_t B, class Build>
-void WaveMesh(Pencil<B>& p, const EnergyDiagram& d, const MeshPlaces& places, MeshSpec spec, Mesh& mesh,
-              std::vector<std::vector<double>>& starts, Build& build) {
+double WaveMesh(Pencil<B>& p, const EnergyDiagram& d, const MeshPlaces& places, MeshSpec spec, Mesh& mesh,
+                std::vector<std::vector<double>>& starts, Build& build) {
     thread_local std::vector<double> ruleMode, moved, least;
     const double read = BandPencil::LeastFunctional<B>(p.k, p.w, p.h, starts, kWaveRounds, &least);
-    if (!std::isfinite(read)) return;
+    if (!std::isfinite(read)) return 0;
     thread_local Mesh waved;
     spec.factor = read;
     bool solved = false;
@@ -1822,15 +1832,16 @@ void WaveMesh(Pencil<B>& p, const EnergyDiagram& d, const MeshPlaces& places, Me
         // The capped rule left `waved` unfinished: without a factor to read the waves at
         // instead (none solved, which only a stiffness that is not positive definite gives),
         // the rule's own mesh stands and its solution answers.
-        if (!(rule > 0 && rule < read)) return;
+        if (!(rule > 0 && rule < read)) return 0;
         spec.factor = rule;
         MeshRule(d, places, spec, waved);
     }
-    if (waved.nodes == mesh.nodes) return;
+    if (waved.nodes == mesh.nodes) return 0;
     OnMesh(mesh.nodes, waved.nodes, p.per, solved ? ruleMode : least, moved);
     std::swap(mesh, waved);
     build(mesh, starts);
     starts.push_back(moved);
+    return solved ? kNearSolved : kNearImproved;
 }
 
 // The diagram whose places were read last (ReadPlaces depends on the diagram and atKnots
@@ -1894,12 +1905,14 @@ double MeshFactor(Pencil<B>& p, const EnergyDiagram& d, MeshSpec spec, bool atKn
     const MeshPlaces& places = PlacesOf(d, atKnots);
     MeshRule(d, places, spec, mesh);
     build(mesh, starts);
-    if (Allowance::MayWave(*spec.beam)) WaveMesh(p, d, places, spec, mesh, starts, build);
+    double near = 0;
+    if (Allowance::MayWave(*spec.beam)) near = WaveMesh(p, d, places, spec, mesh, starts, build);
     if (spec.refine > 1) {
         Refined(mesh, spec.refine);
         build(mesh, starts);
+        near = 0;  // the starts are the mesh's own again
     }
-    const double factor = LowestPencilFactor<B>(p.k, p.w, p.h, starts, ceiling, rise ? &mode : nullptr);
+    const double factor = LowestPencilFactor<B>(p.k, p.w, p.h, starts, ceiling, rise ? &mode : nullptr, near);
     if (rise) *rise = factor > 0 ? CoarseRise<B>(p, mesh, mode, factor) : 0;
     return factor;
 }

@@ -545,90 +545,142 @@ using Pair = double __attribute__((vector_size(2 * sizeof(double))));
     }
 }
 
-// x'Kx, x'Wx (and x'Hx where h is given) of a band of 7, row by row in order as alone: a row's
-// sum K(i, i) x(i) + K(i, i - 1) 2 x(i - 1) + .. entry by entry, four rows a vector.
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] Forms WideForms(const double* k, const double* w,
-                                                                         const double* h, const double* x,
-                                                                         std::size_t n) {
-    Forms f;
+namespace {
+
+// x'Ax of a band of 7 for kCount matrices into sums[m], row by row in order as alone: a row's
+// sum A(i, i) x(i) + A(i, i - 1) 2 x(i - 1) + .. entry by entry, four rows a vector. entry(m, i, d)
+// reads A_m(i, i - d); rows(m, i, d) its rows i .. i + 3 as vectors d[e] of their entries e (lane r:
+// row i + r).
+template <int kCount, class Entry, class Rows>
+[[gnu::always_inline]] inline void WideFormsBy(const Entry& entry, const Rows& rows, const double* x, std::size_t n,
+                                               double* sums) {
     const auto row = [&](std::size_t i, std::size_t reach) {
-        const double *ki = k + 8 * i, *wi = w + 8 * i;
-        double rk = ki[0] * x[i], rw = wi[0] * x[i], rh = h ? h[8 * i] * x[i] : 0;
-        for (std::size_t d = 1; d <= reach; ++d) {
-            const double p = 2 * x[i - d];
-            rk += ki[d] * p;
-            rw += wi[d] * p;
-            if (h) rh += h[8 * i + d] * p;
+        for (int m = 0; m < kCount; ++m) {
+            double r = entry(m, i, 0) * x[i];
+            for (std::size_t d = 1; d <= reach; ++d) r += entry(m, i, d) * (2 * x[i - d]);
+            sums[m] += r * x[i];
         }
-        f.k += rk * x[i];
-        f.w += rw * x[i];
-        if (h) f.h += rh * x[i];
     };
     std::size_t i = 0;
     for (; i < n && i < 7; ++i) row(i, i);
-    // Rows i .. i + 3 (lane r is row i + r) added to the sum in their order.
-    const auto rows = [&](const double* a, const Lanes& xi, const Lanes (&twice)[8], double& sum) {
-        Lanes d[8];
-        Transpose(a + 8 * i, d);
-        Transpose(a + 8 * i + 4, d + 4);
-        Lanes s = d[0] * xi;
-        for (int e = 1; e <= 7; ++e) s += d[e] * twice[e];
-        const Lanes p = s * xi;
-        sum += p[0];
-        sum += p[1];
-        sum += p[2];
-        sum += p[3];
-    };
     for (; i + 4 <= n; i += 4) {
         const Lanes xi = Load(x + i);
         Lanes twice[8];
         for (int e = 1; e <= 7; ++e) twice[e] = 2 * Load(x + i - e);
-        rows(k, xi, twice, f.k);
-        rows(w, xi, twice, f.w);
-        if (h) rows(h, xi, twice, f.h);
+        for (int m = 0; m < kCount; ++m) {
+            Lanes d[8];
+            rows(m, i, d);
+            Lanes s = d[0] * xi;
+            for (int e = 1; e <= 7; ++e) s += d[e] * twice[e];
+            const Lanes p = s * xi;
+            sums[m] += p[0];
+            sums[m] += p[1];
+            sums[m] += p[2];
+            sums[m] += p[3];
+        }
     }
     for (; i < n; ++i) row(i, 7);
-    return f;
 }
 
-// y = A x for a band of 7: y(j) = A(j, j) x(j) + A(j, j - 1) x(j - 1) + .. + A(j, j - 7) x(j - 7),
-// then + A(j + 1, j) x(j + 1) + .. + A(j + 7, j) x(j + 7), in that order as the rows added them,
-// four y(j) a vector from the band's diagonals.
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void WidePull(const double* a, const double* x, double* y,
-                                                                       std::size_t n) {
-    const auto entry = [&](std::size_t i, std::size_t d) { return a[8 * i + d]; };
+// The diagonals of a band of 7's rows (at a + 8 i): A(i, i - d) at diagonal[d stride + i].
+[[gnu::always_inline]] inline void LayDiagonals(const double* a, std::size_t n, std::size_t stride, double* diagonal) {
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Lanes d[8];
+        Transpose(a + 8 * i, d);
+        Transpose(a + 8 * i + 4, d + 4);
+        double* at = diagonal + i;
+        Store(at, d[0]);
+        Store(at + stride, d[1]);
+        Store(at + 2 * stride, d[2]);
+        Store(at + 3 * stride, d[3]);
+        Store(at + 4 * stride, d[4]);
+        Store(at + 5 * stride, d[5]);
+        Store(at + 6 * stride, d[6]);
+        Store(at + 7 * stride, d[7]);
+    }
+    for (; i < n; ++i)
+        for (std::size_t e = 0; e < 8; ++e) diagonal[e * stride + i] = a[8 * i + e];
+}
+
+// y = A x for a band of 7 from its diagonals (A(i, i - d) at diagonal[d stride + i]): y(j) = A(j, j)
+// x(j) + A(j, j - 1) x(j - 1) + .. + A(j, j - 7) x(j - 7), then + A(j + 1, j) x(j + 1) + .. + A(j + 7,
+// j) x(j + 7), in that order as the rows added them, four y(j) a vector.
+[[gnu::always_inline]] inline void PullOfDiagonals(const double* diagonal, std::size_t stride, const double* x,
+                                                   double* y, std::size_t n) {
+    const auto entry = [&](std::size_t i, std::size_t d) { return diagonal[d * stride + i]; };
     const auto alone = [&](std::size_t j) { PullAlone<7>(entry, x, y, n, j); };
     std::size_t j = 0;
     for (; j < n && j < 7; ++j) alone(j);
-    if (j + 11 <= n) {
-        // Diagonal d: A(i, i - d) at diagonal[d * stride + i].
-        const std::size_t stride = n;
-        double* diagonal = Scratch(8 * stride);
-        std::size_t i = 0;
-        for (; i + 4 <= n; i += 4) {
-            Lanes d[8];
-            Transpose(a + 8 * i, d);
-            Transpose(a + 8 * i + 4, d + 4);
-            double* at = diagonal + i;
-            Store(at, d[0]);
-            Store(at + stride, d[1]);
-            Store(at + 2 * stride, d[2]);
-            Store(at + 3 * stride, d[3]);
-            Store(at + 4 * stride, d[4]);
-            Store(at + 5 * stride, d[5]);
-            Store(at + 6 * stride, d[6]);
-            Store(at + 7 * stride, d[7]);
-        }
-        for (; i < n; ++i)
-            for (std::size_t e = 0; e < 8; ++e) diagonal[e * stride + i] = a[8 * i + e];
-        for (; j + 11 <= n; j += 4) {
-            Lanes v = Load(diagonal + j) * Load(x + j);
-            for (std::size_t e = 1; e <= 7; ++e) v += Load(diagonal + e * stride + j) * Load(x + j - e);
-            for (std::size_t e = 1; e <= 7; ++e) v += Load(diagonal + e * stride + j + e) * Load(x + j + e);
-            Store(y + j, v);
-        }
+    for (; j + 11 <= n; j += 4) {
+        Lanes v = Load(diagonal + j) * Load(x + j);
+        for (std::size_t e = 1; e <= 7; ++e) v += Load(diagonal + e * stride + j) * Load(x + j - e);
+        for (std::size_t e = 1; e <= 7; ++e) v += Load(diagonal + e * stride + j + e) * Load(x + j + e);
+        Store(y + j, v);
     }
     for (; j < n; ++j) alone(j);
+}
+
+}  // namespace
+
+// x'Kx, x'Wx (and x'Hx where h is given) of a band of 7 from its rows.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] Forms WideForms(const double* k, const double* w,
+                                                                         const double* h, const double* x,
+                                                                         std::size_t n) {
+    const double* a[3]{k, w, h};
+    const auto entry = [&](int m, std::size_t i, std::size_t d) { return a[m][8 * i + d]; };
+    const auto rows = [&](int m, std::size_t i, Lanes* d) {
+        Transpose(a[m] + 8 * i, d);
+        Transpose(a[m] + 8 * i + 4, d + 4);
+    };
+    double sums[3]{};
+    if (h) WideFormsBy<3>(entry, rows, x, n, sums);
+    else WideFormsBy<2>(entry, rows, x, n, sums);
+    return {sums[0], sums[1], sums[2]};
+}
+
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] Forms WideFormsLaid(const double* k, const double* w,
+                                                                             std::size_t stride, const double* x,
+                                                                             std::size_t n) {
+    const double* a[2]{k, w};
+    const auto entry = [&](int m, std::size_t i, std::size_t d) { return a[m][d * stride + i]; };
+    const auto rows = [&](int m, std::size_t i, Lanes* d) {
+        for (std::size_t e = 0; e < 8; ++e) d[e] = Load(a[m] + e * stride + i);
+    };
+    double sums[2]{};
+    WideFormsBy<2>(entry, rows, x, n, sums);
+    return {sums[0], sums[1], 0};
+}
+
+// y = A x for a band of 7 from its rows: where it is long enough to pay, turned into diagonals
+// first (the first rows and the last are read as they are, alone).
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void WidePull(const double* a, const double* x, double* y,
+                                                                       std::size_t n) {
+    if (n < 18) {
+        const auto entry = [&](std::size_t i, std::size_t d) { return a[8 * i + d]; };
+        for (std::size_t j = 0; j < n; ++j) PullAlone<7>(entry, x, y, n, j);
+        return;
+    }
+    double* diagonal = Scratch(8 * n);
+    LayDiagonals(a, n, n, diagonal);
+    PullOfDiagonals(diagonal, n, x, y, n);
+}
+
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void WidePullLaid(const double* a, std::size_t stride,
+                                                                           const double* x, double* y, std::size_t n) {
+    PullOfDiagonals(a, stride, x, y, n);
+}
+
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void WideLay(const double* a, std::size_t n,
+                                                                      double* diagonals) {
+    LayDiagonals(a, n, n, diagonals);
+}
+
+void Lay(Band<7>& a) {
+    const std::size_t n = a.Size();
+    a.diagonals.resize(8 * n);
+    if (n > 0) WideLay(Entries(a), n, a.diagonals.data());
+    a.laid = n;
 }
 
 // The Rayleigh functional: the positive root of k - p w - p^2 h = 0 (k > 0, h >= 0); infinite

@@ -200,6 +200,25 @@ TEST(WideBandKernels, FormsAndPullAreThePlainAlgorithmsBits) {
         std::vector<double> y(x.size());
         bp::Pull<7>(w, h, 1.5, x, y);
         EXPECT_TRUE(SameBits(y, PlainPull<7>(w, h, 1.5, x)));
+        if (h.Size() != 0) return;
+        // The linear pencil read by diagonals (laid), the same bits; a row written after it is
+        // read again once the band is laid again.
+        BandOf<7> kLaid = k, wLaid = w;
+        bp::Lay(kLaid);
+        bp::Lay(wLaid);
+        ASSERT_TRUE(kLaid.Laid() && wLaid.Laid());
+        const bp::Forms laid = bp::FormsOf<7>(kLaid, wLaid, h, x);
+        EXPECT_TRUE(SameBits(laid.k, f.k));
+        EXPECT_TRUE(SameBits(laid.w, f.w));
+        EXPECT_TRUE(SameBits(laid.h, 0.0));
+        std::vector<double> z(x.size());
+        bp::Pull<7>(wLaid, h, 1.5, x, z);
+        EXPECT_TRUE(SameBits(z, y));
+        wLaid.r.back()[0] += 1;
+        bp::Lay(wLaid);
+        bp::Pull<7>(wLaid, h, 1.5, x, z);
+        EXPECT_TRUE(SameBits(z, PlainPull<7>(wLaid, h, 1.5, x)));
+        EXPECT_FALSE(SameBits(z, y));
     });
 }
 

@@ -428,7 +428,13 @@ using Pair = double __attribute__((vector_size(2 * sizeof(double))));
 // j - 2, .. of L(i, m) L(j, m)) / L(j, j), the pivot Q(j, j) - sum over m of L(j, m)^2), so a
 // column is the eight entries' sums a vector: step t takes column j - t's entries from row j on
 // times L(j, j - t), lane d only where t <= 7 - d.
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] bool WideFactor(const double* q, std::size_t n, double* c) {
+namespace {
+
+// The factor of a band of 7 as WideFactor says, Q's column j (Q(j + d, j), d = 0 .. 7) given by
+// `column(j, lo, hi)` (lo d = 0 .. 3, hi 4 .. 7) for j from -7: the lanes of rows outside the
+// matrix any, and not read before the first.
+template <class Column>
+[[gnu::always_inline]] inline bool WideFactorBy(const Column& columnOf, std::size_t n, double* c) {
     constexpr std::ptrdiff_t kB = 7;
     const std::ptrdiff_t size = static_cast<std::ptrdiff_t>(n);
     const auto column = [&](std::ptrdiff_t m) { return c + 8 * (kB + m); };
@@ -437,28 +443,22 @@ using Pair = double __attribute__((vector_size(2 * sizeof(double))));
     for (std::ptrdiff_t m = -kB; m < 0; ++m) {
         double* cm = column(m);
         cm[0] = 1;
+        Lanes lo, hi;
+        columnOf(m, lo, hi);
         for (std::ptrdiff_t d = 1; d <= kB; ++d) {
             const std::ptrdiff_t i = m + d;
             if (i < 0 || i >= size) {
                 cm[d] = 0;
                 continue;
             }
-            double v = q[8 * i + d];
+            double v = d < 4 ? lo[d] : hi[d - 4];
             for (std::ptrdiff_t t = 1; t <= kB - d; ++t) v -= column(m - t)[d + t] * column(m - t)[t];
             cm[d] = v / cm[0];
         }
     }
     for (std::ptrdiff_t j = 0; j < size; ++j) {
-        // Q(j + d, j), d = 0 .. 7 (row j + d's entry d; the rows past the last are read from
-        // the rows kept after it, lanes that reach no entry of the matrix).
-        const double* qj = q + 8 * j;
-        Lanes lo = Load(qj), hi = Load(qj + 36);
-        lo = __builtin_shuffle(lo, Load(qj + 8), Bits{0, 5, 2, 3});
-        lo = __builtin_shuffle(lo, Load(qj + 16), Bits{0, 1, 6, 3});
-        lo = __builtin_shuffle(lo, Load(qj + 24), Bits{0, 1, 2, 7});
-        hi = __builtin_shuffle(hi, Load(qj + 44), Bits{0, 5, 2, 3});
-        hi = __builtin_shuffle(hi, Load(qj + 52), Bits{0, 1, 6, 3});
-        hi = __builtin_shuffle(hi, Load(qj + 60), Bits{0, 1, 2, 7});
+        Lanes lo, hi;
+        columnOf(j, lo, hi);
         const double* cm = column(j);
         // Step t: lanes d <= 7 - t (the lanes beyond, masked, read the next column).
         const auto step = [&](int t, const Bits& loMask, bool loMasked, const Bits& hiMask, int hiStep) {
@@ -485,6 +485,83 @@ using Pair = double __attribute__((vector_size(2 * sizeof(double))));
         Store(column(j) + 4, hi);
     }
     return true;
+}
+
+// Column j of a band of 7's rows from row j's (at aj, the next at aj + 8 ..): A(j + d, j), row
+// j + d's entry d, d = 0 .. 3 into lo, 4 .. 7 into hi.
+[[gnu::always_inline]] inline void ColumnOfRows(const double* aj, Lanes& lo, Lanes& hi) {
+    lo = Load(aj);
+    hi = Load(aj + 36);
+    lo = __builtin_shuffle(lo, Load(aj + 8), Bits{0, 5, 2, 3});
+    lo = __builtin_shuffle(lo, Load(aj + 16), Bits{0, 1, 6, 3});
+    lo = __builtin_shuffle(lo, Load(aj + 24), Bits{0, 1, 2, 7});
+    hi = __builtin_shuffle(hi, Load(aj + 44), Bits{0, 5, 2, 3});
+    hi = __builtin_shuffle(hi, Load(aj + 52), Bits{0, 1, 6, 3});
+    hi = __builtin_shuffle(hi, Load(aj + 60), Bits{0, 1, 2, 7});
+}
+
+// A band of 7's rows (at a + 8 i) by columns: A(j + d, j) at columns[8 (7 + j) + d] for j from -7,
+// 0 where row j + d lies outside the matrix.
+[[gnu::always_inline]] inline void LayColumns(const double* a, std::size_t n, double* columns) {
+    const std::ptrdiff_t size = static_cast<std::ptrdiff_t>(n);
+    // The columns that reach a row outside the matrix: 0, then the rows' entries they reach.
+    const auto alone = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
+        for (std::ptrdiff_t m = from; m < to; ++m) {
+            double* cm = columns + 8 * (7 + m);
+            Store(cm, Lanes{});
+            Store(cm + 4, Lanes{});
+            for (std::ptrdiff_t d = std::max<std::ptrdiff_t>(0, -m); d <= 7 && m + d < size; ++d)
+                cm[d] = a[8 * (m + d) + d];
+        }
+    };
+    alone(-7, 0);
+    std::ptrdiff_t j = 0;
+    // Column j's entries from rows j .. j + 7.
+    for (; j + 8 <= size; ++j) {
+        Lanes lo, hi;
+        ColumnOfRows(a + 8 * j, lo, hi);
+        Store(columns + 8 * (7 + j), lo);
+        Store(columns + 8 * (7 + j) + 4, hi);
+    }
+    alone(j, size);
+}
+
+}  // namespace
+
+// The factor of a band of 7 by columns: column j (at c + 8 (7 + j), j from -7 for the unknowns
+// before the first) holds L(j, j) and L(j + d, j), d = 1 .. 7. An entry's sum runs over the
+// columns before it from the nearest on, as a row's would (L(i, j) = (Q(i, j) - sum over m = j - 1,
+// j - 2, .. of L(i, m) L(j, m)) / L(j, j), the pivot Q(j, j) - sum over m of L(j, m)^2), so a
+// column is the eight entries' sums a vector: step t takes column j - t's entries from row j on
+// times L(j, j - t), lane d only where t <= 7 - d.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] bool WideFactor(const double* q, std::size_t n, double* c) {
+    const std::ptrdiff_t size = static_cast<std::ptrdiff_t>(n);
+    const auto column = [&](std::ptrdiff_t j, Lanes& lo, Lanes& hi) {
+        if (j < 0) {
+            // Row j + d's entry d, for the rows of the matrix.
+            lo = hi = Lanes{};
+            for (std::ptrdiff_t d = 1; d <= 7; ++d)
+                if (j + d >= 0 && j + d < size) (d < 4 ? lo[d] : hi[d - 4]) = q[8 * (j + d) + d];
+            return;
+        }
+        // The rows past the last are read from the rows kept after it, lanes that reach no
+        // entry of the matrix.
+        ColumnOfRows(q + 8 * j, lo, hi);
+    };
+    return WideFactorBy(column, n, c);
+}
+
+// The same for the linear pencil K - s W from K's and W's columns (LayColumns), each entry of Q
+// k + (-s) w as Combine forms it, formed as its column is reached.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] bool WideFactorLaid(const double* k, const double* w,
+                                                                            double s, std::size_t n, double* c) {
+    const Lanes by = Spread(-s);
+    const auto column = [&](std::ptrdiff_t j, Lanes& lo, Lanes& hi) {
+        const std::ptrdiff_t at = 8 * (7 + j);
+        lo = Load(k + at) + by * Load(w + at);
+        hi = Load(k + at + 4) + by * Load(w + at + 4);
+    };
+    return WideFactorBy(column, n, c);
 }
 
 // Solves L L' x = y in place for a band of 7's columns (WideFactor): forward row by row, each
@@ -672,14 +749,18 @@ template <int kCount, class Entry, class Rows>
 }
 
 [[gnu::noinline, gnu::target_clones("avx2", "default")]] void WideLay(const double* a, std::size_t n,
-                                                                      double* diagonals) {
+                                                                      double* diagonals, double* columns) {
     LayDiagonals(a, n, n, diagonals);
+    LayColumns(a, n, columns);
 }
 
 void Lay(Band<7>& a) {
     const std::size_t n = a.Size();
-    a.diagonals.resize(8 * n);
-    if (n > 0) WideLay(Entries(a), n, a.diagonals.data());
+    // They only grow: every entry read is written here (a vector cleared as it grows would be
+    // cleared again at every larger mesh).
+    if (a.diagonals.size() < 8 * n) a.diagonals.resize(8 * n);
+    if (a.columns.size() < 8 * (n + 7)) a.columns.resize(8 * (n + 7));
+    if (n > 0) WideLay(Entries(a), n, a.diagonals.data(), a.columns.data());
     a.laid = n;
 }
 

@@ -51,6 +51,9 @@ struct Band {
     // them. Laid once the rows are final; whoever writes a row after that lays again (or Unlay),
     // and the kernels read the rows where laid does not cover them.
     std::vector<double> diagonals;
+    // And by columns for its factorisation: row j + d's entry d at columns[8 (7 + j) + d], j from
+    // -7 (A(j + d, j), and what the first rows hold before the first column), 0 past the last row.
+    std::vector<double> columns;
     std::size_t laid = 0;
     bool Laid() const { return laid != 0 && laid == r.size(); }
     void Unlay() { laid = 0; }
@@ -175,14 +178,16 @@ bool WideFactor(const double* q, std::size_t n, double* c);
 void WideSolve(const double* c, double* x, std::size_t n);
 Forms WideForms(const double* k, const double* w, const double* h, const double* x, std::size_t n);
 void WidePull(const double* a, const double* x, double* y, std::size_t n);
-// The same from a band of 7 laid by diagonals (Band::diagonals, `stride` its rows: the matrix's,
-// x's n no more): x'Kx and x'Wx of the linear pencil (x'Hx 0); y = A x. The same bits as from the
-// rows.
-void WideLay(const double* a, std::size_t n, double* diagonals);
+// The same from a band of 7 laid (Band::diagonals, `stride` its rows: the matrix's, x's n no
+// more; Band::columns): x'Kx and x'Wx of the linear pencil (x'Hx 0); y = A x; the factor of
+// K - s W. The same bits as from the rows.
+void WideLay(const double* a, std::size_t n, double* diagonals, double* columns);
+bool WideFactorLaid(const double* k, const double* w, double s, std::size_t n, double* c);
 Forms WideFormsLaid(const double* k, const double* w, std::size_t stride, const double* x, std::size_t n);
 void WidePullLaid(const double* a, std::size_t stride, const double* x, double* y, std::size_t n);
 
-// Lays a band of 7 by diagonals (Band::diagonals) for the linear pencil's kernels.
+// Lays a band of 7 by diagonals and by columns (Band::diagonals, Band::columns) for the linear
+// pencil's kernels.
 void Lay(Band<7>& a);
 
 // ---- the solver ----
@@ -210,6 +215,10 @@ bool FactorBand(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, 
     l.resize(n + B);
     if constexpr (B == kBandOf3) {
         if (h.Size() != 0) return TwistFactor(Entries(k), Entries(w), Entries(h), s, n, l.front().data());
+    }
+    if constexpr (B == kBandOf7) {
+        if (h.Size() == 0 && k.Laid() && w.Laid())
+            return WideFactorLaid(k.columns.data(), w.columns.data(), s, n, l.front().data());
     }
     thread_local Band<B> q;
     FormQ<B>(k, w, h, s, q);

@@ -1939,7 +1939,7 @@ double HeldFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, co
         const std::size_t n = p.w.Size();
         const std::array<std::size_t, 8> held = HeldUnknowns(n);
         Hold(p, held);
-        // The solution reads K and W by diagonals from here on (BandPencil::Lay).
+        // The solution reads K and W laid by diagonals and columns from here on (BandPencil::Lay).
         BandPencil::Lay(p.k);
         BandPencil::Lay(p.w);
         HeldStarts(p.k, p.w, m.nodes, held, starts);

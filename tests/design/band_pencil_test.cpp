@@ -190,6 +190,34 @@ TEST(WideBandKernels, FactorAndSolutionAreThePlainAlgorithmsBits) {
                                     const std::vector<double>& y) { CheckFactorAndSolution<7>(k, w, h, y); });
 }
 
+// The linear pencil laid (by columns, Q formed as each is reached) factorises where the rows do,
+// to the same bits: the rows are checked against the plain algorithm above. The first rows' entries
+// before the first column, which a band of 7 holds too, are read as the rows read them.
+TEST(WideBandKernels, LaidFactorIsTheRowsBits) {
+    ForEachPencil<7>(13, kSizes7, [](const BandOf<7>& k, const BandOf<7>& w, const BandOf<7>& h,
+                                     const std::vector<double>&) {
+        if (h.Size() != 0) return;
+        BandOf<7> kRows = k, wRows = w;
+        for (std::size_t i = 0; i < 7 && i < k.Size(); ++i)
+            for (std::size_t d = i + 1; d <= 7; ++d) kRows.r[i][d] = 0.25 * static_cast<double>(d - i);
+        BandOf<7> kLaid = kRows, wLaid = wRows;
+        bp::Lay(kLaid);
+        bp::Lay(wLaid);
+        for (const double s : {0.0, 0.5, 1.0, 100.0}) {
+            SCOPED_TRACE(testing::Message() << "s = " << s);
+            bp::Bands<7> rows, laid;
+            const bool factorises = bp::FactorBand<7>(kRows, wRows, h, s, rows);
+            ASSERT_EQ(bp::FactorBand<7>(kLaid, wLaid, h, s, laid), factorises);
+            EXPECT_EQ(factorises, s < 100);
+            if (!factorises) continue;
+            ASSERT_EQ(laid.size(), rows.size());
+            for (std::size_t j = 0; j < rows.size(); ++j)
+                for (std::size_t d = 0; d <= 7 && j + d < rows.size(); ++d)
+                    EXPECT_TRUE(SameBits(laid[j][d], rows[j][d])) << "column " << j << ", entry " << d;
+        }
+    });
+}
+
 TEST(WideBandKernels, FormsAndPullAreThePlainAlgorithmsBits) {
     ForEachPencil<7>(11, kSizes7, [](const BandOf<7>& k, const BandOf<7>& w, const BandOf<7>& h,
                                      const std::vector<double>& x) {

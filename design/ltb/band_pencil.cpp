@@ -428,7 +428,13 @@ using Pair = double __attribute__((vector_size(2 * sizeof(double))));
 // j - 2, .. of L(i, m) L(j, m)) / L(j, j), the pivot Q(j, j) - sum over m of L(j, m)^2), so a
 // column is the eight entries' sums a vector: step t takes column j - t's entries from row j on
 // times L(j, j - t), lane d only where t <= 7 - d.
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] bool WideFactor(const double* q, std::size_t n, double* c) {
+namespace {
+
+// The factor of a band of 7 as WideFactor says, Q's column j (Q(j + d, j), d = 0 .. 7) given by
+// `column(j, lo, hi)` (lo d = 0 .. 3, hi 4 .. 7) for j from -7: the lanes of rows outside the
+// matrix any, and not read before the first.
+template <class Column>
+[[gnu::always_inline]] inline bool WideFactorBy(const Column& columnOf, std::size_t n, double* c) {
     constexpr std::ptrdiff_t kB = 7;
     const std::ptrdiff_t size = static_cast<std::ptrdiff_t>(n);
     const auto column = [&](std::ptrdiff_t m) { return c + 8 * (kB + m); };
@@ -437,28 +443,22 @@ using Pair = double __attribute__((vector_size(2 * sizeof(double))));
     for (std::ptrdiff_t m = -kB; m < 0; ++m) {
         double* cm = column(m);
         cm[0] = 1;
+        Lanes lo, hi;
+        columnOf(m, lo, hi);
         for (std::ptrdiff_t d = 1; d <= kB; ++d) {
             const std::ptrdiff_t i = m + d;
             if (i < 0 || i >= size) {
                 cm[d] = 0;
                 continue;
             }
-            double v = q[8 * i + d];
+            double v = d < 4 ? lo[d] : hi[d - 4];
             for (std::ptrdiff_t t = 1; t <= kB - d; ++t) v -= column(m - t)[d + t] * column(m - t)[t];
             cm[d] = v / cm[0];
         }
     }
     for (std::ptrdiff_t j = 0; j < size; ++j) {
-        // Q(j + d, j), d = 0 .. 7 (row j + d's entry d; the rows past the last are read from
-        // the rows kept after it, lanes that reach no entry of the matrix).
-        const double* qj = q + 8 * j;
-        Lanes lo = Load(qj), hi = Load(qj + 36);
-        lo = __builtin_shuffle(lo, Load(qj + 8), Bits{0, 5, 2, 3});
-        lo = __builtin_shuffle(lo, Load(qj + 16), Bits{0, 1, 6, 3});
-        lo = __builtin_shuffle(lo, Load(qj + 24), Bits{0, 1, 2, 7});
-        hi = __builtin_shuffle(hi, Load(qj + 44), Bits{0, 5, 2, 3});
-        hi = __builtin_shuffle(hi, Load(qj + 52), Bits{0, 1, 6, 3});
-        hi = __builtin_shuffle(hi, Load(qj + 60), Bits{0, 1, 2, 7});
+        Lanes lo, hi;
+        columnOf(j, lo, hi);
         const double* cm = column(j);
         // Step t: lanes d <= 7 - t (the lanes beyond, masked, read the next column).
         const auto step = [&](int t, const Bits& loMask, bool loMasked, const Bits& hiMask, int hiStep) {
@@ -485,6 +485,83 @@ using Pair = double __attribute__((vector_size(2 * sizeof(double))));
         Store(column(j) + 4, hi);
     }
     return true;
+}
+
+// Column j of a band of 7's rows from row j's (at aj, the next at aj + 8 ..): A(j + d, j), row
+// j + d's entry d, d = 0 .. 3 into lo, 4 .. 7 into hi.
+[[gnu::always_inline]] inline void ColumnOfRows(const double* aj, Lanes& lo, Lanes& hi) {
+    lo = Load(aj);
+    hi = Load(aj + 36);
+    lo = __builtin_shuffle(lo, Load(aj + 8), Bits{0, 5, 2, 3});
+    lo = __builtin_shuffle(lo, Load(aj + 16), Bits{0, 1, 6, 3});
+    lo = __builtin_shuffle(lo, Load(aj + 24), Bits{0, 1, 2, 7});
+    hi = __builtin_shuffle(hi, Load(aj + 44), Bits{0, 5, 2, 3});
+    hi = __builtin_shuffle(hi, Load(aj + 52), Bits{0, 1, 6, 3});
+    hi = __builtin_shuffle(hi, Load(aj + 60), Bits{0, 1, 2, 7});
+}
+
+// A band of 7's rows (at a + 8 i) by columns: A(j + d, j) at columns[8 (7 + j) + d] for j from -7,
+// 0 where row j + d lies outside the matrix.
+[[gnu::always_inline]] inline void LayColumns(const double* a, std::size_t n, double* columns) {
+    const std::ptrdiff_t size = static_cast<std::ptrdiff_t>(n);
+    // The columns that reach a row outside the matrix: 0, then the rows' entries they reach.
+    const auto alone = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
+        for (std::ptrdiff_t m = from; m < to; ++m) {
+            double* cm = columns + 8 * (7 + m);
+            Store(cm, Lanes{});
+            Store(cm + 4, Lanes{});
+            for (std::ptrdiff_t d = std::max<std::ptrdiff_t>(0, -m); d <= 7 && m + d < size; ++d)
+                cm[d] = a[8 * (m + d) + d];
+        }
+    };
+    alone(-7, 0);
+    std::ptrdiff_t j = 0;
+    // Column j's entries from rows j .. j + 7.
+    for (; j + 8 <= size; ++j) {
+        Lanes lo, hi;
+        ColumnOfRows(a + 8 * j, lo, hi);
+        Store(columns + 8 * (7 + j), lo);
+        Store(columns + 8 * (7 + j) + 4, hi);
+    }
+    alone(j, size);
+}
+
+}  // namespace
+
+// The factor of a band of 7 by columns: column j (at c + 8 (7 + j), j from -7 for the unknowns
+// before the first) holds L(j, j) and L(j + d, j), d = 1 .. 7. An entry's sum runs over the
+// columns before it from the nearest on, as a row's would (L(i, j) = (Q(i, j) - sum over m = j - 1,
+// j - 2, .. of L(i, m) L(j, m)) / L(j, j), the pivot Q(j, j) - sum over m of L(j, m)^2), so a
+// column is the eight entries' sums a vector: step t takes column j - t's entries from row j on
+// times L(j, j - t), lane d only where t <= 7 - d.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] bool WideFactor(const double* q, std::size_t n, double* c) {
+    const std::ptrdiff_t size = static_cast<std::ptrdiff_t>(n);
+    const auto column = [&](std::ptrdiff_t j, Lanes& lo, Lanes& hi) {
+        if (j < 0) {
+            // Row j + d's entry d, for the rows of the matrix.
+            lo = hi = Lanes{};
+            for (std::ptrdiff_t d = 1; d <= 7; ++d)
+                if (j + d >= 0 && j + d < size) (d < 4 ? lo[d] : hi[d - 4]) = q[8 * (j + d) + d];
+            return;
+        }
+        // The rows past the last are read from the rows kept after it, lanes that reach no
+        // entry of the matrix.
+        ColumnOfRows(q + 8 * j, lo, hi);
+    };
+    return WideFactorBy(column, n, c);
+}
+
+// The same for the linear pencil K - s W from K's and W's columns (LayColumns), each entry of Q
+// k + (-s) w as Combine forms it, formed as its column is reached.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] bool WideFactorLaid(const double* k, const double* w,
+                                                                            double s, std::size_t n, double* c) {
+    const Lanes by = Spread(-s);
+    const auto column = [&](std::ptrdiff_t j, Lanes& lo, Lanes& hi) {
+        const std::ptrdiff_t at = 8 * (7 + j);
+        lo = Load(k + at) + by * Load(w + at);
+        hi = Load(k + at + 4) + by * Load(w + at + 4);
+    };
+    return WideFactorBy(column, n, c);
 }
 
 // Solves L L' x = y in place for a band of 7's columns (WideFactor): forward row by row, each
@@ -545,90 +622,146 @@ using Pair = double __attribute__((vector_size(2 * sizeof(double))));
     }
 }
 
-// x'Kx, x'Wx (and x'Hx where h is given) of a band of 7, row by row in order as alone: a row's
-// sum K(i, i) x(i) + K(i, i - 1) 2 x(i - 1) + .. entry by entry, four rows a vector.
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] Forms WideForms(const double* k, const double* w,
-                                                                         const double* h, const double* x,
-                                                                         std::size_t n) {
-    Forms f;
+namespace {
+
+// x'Ax of a band of 7 for kCount matrices into sums[m], row by row in order as alone: a row's
+// sum A(i, i) x(i) + A(i, i - 1) 2 x(i - 1) + .. entry by entry, four rows a vector. entry(m, i, d)
+// reads A_m(i, i - d); rows(m, i, d) its rows i .. i + 3 as vectors d[e] of their entries e (lane r:
+// row i + r).
+template <int kCount, class Entry, class Rows>
+[[gnu::always_inline]] inline void WideFormsBy(const Entry& entry, const Rows& rows, const double* x, std::size_t n,
+                                               double* sums) {
     const auto row = [&](std::size_t i, std::size_t reach) {
-        const double *ki = k + 8 * i, *wi = w + 8 * i;
-        double rk = ki[0] * x[i], rw = wi[0] * x[i], rh = h ? h[8 * i] * x[i] : 0;
-        for (std::size_t d = 1; d <= reach; ++d) {
-            const double p = 2 * x[i - d];
-            rk += ki[d] * p;
-            rw += wi[d] * p;
-            if (h) rh += h[8 * i + d] * p;
+        for (int m = 0; m < kCount; ++m) {
+            double r = entry(m, i, 0) * x[i];
+            for (std::size_t d = 1; d <= reach; ++d) r += entry(m, i, d) * (2 * x[i - d]);
+            sums[m] += r * x[i];
         }
-        f.k += rk * x[i];
-        f.w += rw * x[i];
-        if (h) f.h += rh * x[i];
     };
     std::size_t i = 0;
     for (; i < n && i < 7; ++i) row(i, i);
-    // Rows i .. i + 3 (lane r is row i + r) added to the sum in their order.
-    const auto rows = [&](const double* a, const Lanes& xi, const Lanes (&twice)[8], double& sum) {
-        Lanes d[8];
-        Transpose(a + 8 * i, d);
-        Transpose(a + 8 * i + 4, d + 4);
-        Lanes s = d[0] * xi;
-        for (int e = 1; e <= 7; ++e) s += d[e] * twice[e];
-        const Lanes p = s * xi;
-        sum += p[0];
-        sum += p[1];
-        sum += p[2];
-        sum += p[3];
-    };
     for (; i + 4 <= n; i += 4) {
         const Lanes xi = Load(x + i);
         Lanes twice[8];
         for (int e = 1; e <= 7; ++e) twice[e] = 2 * Load(x + i - e);
-        rows(k, xi, twice, f.k);
-        rows(w, xi, twice, f.w);
-        if (h) rows(h, xi, twice, f.h);
+        for (int m = 0; m < kCount; ++m) {
+            Lanes d[8];
+            rows(m, i, d);
+            Lanes s = d[0] * xi;
+            for (int e = 1; e <= 7; ++e) s += d[e] * twice[e];
+            const Lanes p = s * xi;
+            sums[m] += p[0];
+            sums[m] += p[1];
+            sums[m] += p[2];
+            sums[m] += p[3];
+        }
     }
     for (; i < n; ++i) row(i, 7);
-    return f;
 }
 
-// y = A x for a band of 7: y(j) = A(j, j) x(j) + A(j, j - 1) x(j - 1) + .. + A(j, j - 7) x(j - 7),
-// then + A(j + 1, j) x(j + 1) + .. + A(j + 7, j) x(j + 7), in that order as the rows added them,
-// four y(j) a vector from the band's diagonals.
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void WidePull(const double* a, const double* x, double* y,
-                                                                       std::size_t n) {
-    const auto entry = [&](std::size_t i, std::size_t d) { return a[8 * i + d]; };
+// The diagonals of a band of 7's rows (at a + 8 i): A(i, i - d) at diagonal[d stride + i].
+[[gnu::always_inline]] inline void LayDiagonals(const double* a, std::size_t n, std::size_t stride, double* diagonal) {
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Lanes d[8];
+        Transpose(a + 8 * i, d);
+        Transpose(a + 8 * i + 4, d + 4);
+        double* at = diagonal + i;
+        Store(at, d[0]);
+        Store(at + stride, d[1]);
+        Store(at + 2 * stride, d[2]);
+        Store(at + 3 * stride, d[3]);
+        Store(at + 4 * stride, d[4]);
+        Store(at + 5 * stride, d[5]);
+        Store(at + 6 * stride, d[6]);
+        Store(at + 7 * stride, d[7]);
+    }
+    for (; i < n; ++i)
+        for (std::size_t e = 0; e < 8; ++e) diagonal[e * stride + i] = a[8 * i + e];
+}
+
+// y = A x for a band of 7 from its diagonals (A(i, i - d) at diagonal[d stride + i]): y(j) = A(j, j)
+// x(j) + A(j, j - 1) x(j - 1) + .. + A(j, j - 7) x(j - 7), then + A(j + 1, j) x(j + 1) + .. + A(j + 7,
+// j) x(j + 7), in that order as the rows added them, four y(j) a vector.
+[[gnu::always_inline]] inline void PullOfDiagonals(const double* diagonal, std::size_t stride, const double* x,
+                                                   double* y, std::size_t n) {
+    const auto entry = [&](std::size_t i, std::size_t d) { return diagonal[d * stride + i]; };
     const auto alone = [&](std::size_t j) { PullAlone<7>(entry, x, y, n, j); };
     std::size_t j = 0;
     for (; j < n && j < 7; ++j) alone(j);
-    if (j + 11 <= n) {
-        // Diagonal d: A(i, i - d) at diagonal[d * stride + i].
-        const std::size_t stride = n;
-        double* diagonal = Scratch(8 * stride);
-        std::size_t i = 0;
-        for (; i + 4 <= n; i += 4) {
-            Lanes d[8];
-            Transpose(a + 8 * i, d);
-            Transpose(a + 8 * i + 4, d + 4);
-            double* at = diagonal + i;
-            Store(at, d[0]);
-            Store(at + stride, d[1]);
-            Store(at + 2 * stride, d[2]);
-            Store(at + 3 * stride, d[3]);
-            Store(at + 4 * stride, d[4]);
-            Store(at + 5 * stride, d[5]);
-            Store(at + 6 * stride, d[6]);
-            Store(at + 7 * stride, d[7]);
-        }
-        for (; i < n; ++i)
-            for (std::size_t e = 0; e < 8; ++e) diagonal[e * stride + i] = a[8 * i + e];
-        for (; j + 11 <= n; j += 4) {
-            Lanes v = Load(diagonal + j) * Load(x + j);
-            for (std::size_t e = 1; e <= 7; ++e) v += Load(diagonal + e * stride + j) * Load(x + j - e);
-            for (std::size_t e = 1; e <= 7; ++e) v += Load(diagonal + e * stride + j + e) * Load(x + j + e);
-            Store(y + j, v);
-        }
+    for (; j + 11 <= n; j += 4) {
+        Lanes v = Load(diagonal + j) * Load(x + j);
+        for (std::size_t e = 1; e <= 7; ++e) v += Load(diagonal + e * stride + j) * Load(x + j - e);
+        for (std::size_t e = 1; e <= 7; ++e) v += Load(diagonal + e * stride + j + e) * Load(x + j + e);
+        Store(y + j, v);
     }
     for (; j < n; ++j) alone(j);
+}
+
+}  // namespace
+
+// x'Kx, x'Wx (and x'Hx where h is given) of a band of 7 from its rows.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] Forms WideForms(const double* k, const double* w,
+                                                                         const double* h, const double* x,
+                                                                         std::size_t n) {
+    const double* a[3]{k, w, h};
+    const auto entry = [&](int m, std::size_t i, std::size_t d) { return a[m][8 * i + d]; };
+    const auto rows = [&](int m, std::size_t i, Lanes* d) {
+        Transpose(a[m] + 8 * i, d);
+        Transpose(a[m] + 8 * i + 4, d + 4);
+    };
+    double sums[3]{};
+    if (h) WideFormsBy<3>(entry, rows, x, n, sums);
+    else WideFormsBy<2>(entry, rows, x, n, sums);
+    return {sums[0], sums[1], sums[2]};
+}
+
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] Forms WideFormsLaid(const double* k, const double* w,
+                                                                             std::size_t stride, const double* x,
+                                                                             std::size_t n) {
+    const double* a[2]{k, w};
+    const auto entry = [&](int m, std::size_t i, std::size_t d) { return a[m][d * stride + i]; };
+    const auto rows = [&](int m, std::size_t i, Lanes* d) {
+        for (std::size_t e = 0; e < 8; ++e) d[e] = Load(a[m] + e * stride + i);
+    };
+    double sums[2]{};
+    WideFormsBy<2>(entry, rows, x, n, sums);
+    return {sums[0], sums[1], 0};
+}
+
+// y = A x for a band of 7 from its rows: where it is long enough to pay, turned into diagonals
+// first (the first rows and the last are read as they are, alone).
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void WidePull(const double* a, const double* x, double* y,
+                                                                       std::size_t n) {
+    if (n < 18) {
+        const auto entry = [&](std::size_t i, std::size_t d) { return a[8 * i + d]; };
+        for (std::size_t j = 0; j < n; ++j) PullAlone<7>(entry, x, y, n, j);
+        return;
+    }
+    double* diagonal = Scratch(8 * n);
+    LayDiagonals(a, n, n, diagonal);
+    PullOfDiagonals(diagonal, n, x, y, n);
+}
+
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void WidePullLaid(const double* a, std::size_t stride,
+                                                                           const double* x, double* y, std::size_t n) {
+    PullOfDiagonals(a, stride, x, y, n);
+}
+
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void WideLay(const double* a, std::size_t n,
+                                                                      double* diagonals, double* columns) {
+    LayDiagonals(a, n, n, diagonals);
+    LayColumns(a, n, columns);
+}
+
+void Lay(Band<7>& a) {
+    const std::size_t n = a.Size();
+    // They only grow: every entry read is written here (a vector cleared as it grows would be
+    // cleared again at every larger mesh).
+    if (a.diagonals.size() < 8 * n) a.diagonals.resize(8 * n);
+    if (a.columns.size() < 8 * (n + 7)) a.columns.resize(8 * (n + 7));
+    if (n > 0) WideLay(Entries(a), n, a.diagonals.data(), a.columns.data());
+    a.laid = n;
 }
 
 // The Rayleigh functional: the positive root of k - p w - p^2 h = 0 (k > 0, h >= 0); infinite

@@ -33,6 +33,7 @@ struct Band {
     // The rows cleared as one block (all bits 0 is 0.0): by memset where it stores vectors of
     // its own, beyond that by Zero (see there).
     void Clear(std::size_t n) {
+        Unlay();
         r.resize(n);
         constexpr std::size_t kZeroFrom = 2048;  // bytes
         if (n * sizeof(Row) < kZeroFrom) {
@@ -45,6 +46,17 @@ struct Band {
         if (i >= j) r[i][i - j] += v;
         else r[j][j - i] += v;
     }
+    // A band of 7's rows read again by diagonals (Lay: A(i, i - d) at diagonals[d laid + i]) by
+    // the kernels of a linear pencil, which would otherwise turn the rows every time they read
+    // them. Laid once the rows are final; whoever writes a row after that lays again (or Unlay),
+    // and the kernels read the rows where laid does not cover them.
+    std::vector<double> diagonals;
+    // And by columns for its factorisation: row j + d's entry d at columns[8 (7 + j) + d], j from
+    // -7 (A(j + d, j), and what the first rows hold before the first column), 0 past the last row.
+    std::vector<double> columns;
+    std::size_t laid = 0;
+    bool Laid() const { return laid != 0 && laid == r.size(); }
+    void Unlay() { laid = 0; }
 };
 
 // A band of B, row by row: the Cholesky factor L of Q(s) (rows of B + 1: L(i, i - d)). Row i of
@@ -167,6 +179,17 @@ bool WideFactor(const double* q, std::size_t n, double* c);
 void WideSolve(const double* c, double* x, std::size_t n);
 Forms WideForms(const double* k, const double* w, const double* h, const double* x, std::size_t n);
 void WidePull(const double* a, const double* x, double* y, std::size_t n);
+// The same from a band of 7 laid (Band::diagonals, `stride` its rows: the matrix's, x's n no
+// more; Band::columns): x'Kx and x'Wx of the linear pencil (x'Hx 0); y = A x; the factor of
+// K - s W. The same bits as from the rows.
+void WideLay(const double* a, std::size_t n, double* diagonals, double* columns);
+bool WideFactorLaid(const double* k, const double* w, double s, std::size_t n, double* c);
+Forms WideFormsLaid(const double* k, const double* w, std::size_t stride, const double* x, std::size_t n);
+void WidePullLaid(const double* a, std::size_t stride, const double* x, double* y, std::size_t n);
+
+// Lays a band of 7 by diagonals and by columns (Band::diagonals, Band::columns) for the linear
+// pencil's kernels.
+void Lay(Band<7>& a);
 
 // ---- the solver ----
 constexpr std::size_t kBandOf3 = 3;
@@ -193,6 +216,10 @@ bool FactorBand(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, 
     l.resize(n + B);
     if constexpr (B == kBandOf3) {
         if (h.Size() != 0) return TwistFactor(Entries(k), Entries(w), Entries(h), s, n, l.front().data());
+    }
+    if constexpr (B == kBandOf7) {
+        if (h.Size() == 0 && k.Laid() && w.Laid())
+            return WideFactorLaid(k.columns.data(), w.columns.data(), s, n, l.front().data());
     }
     thread_local Band<B> q;
     FormQ<B>(k, w, h, s, q);
@@ -280,6 +307,8 @@ Forms FormsOf(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::span<co
         if (h.Size() != 0 && !x.empty()) return TwistForms(Entries(k), Entries(w), Entries(h), x.data(), x.size());
     }
     if constexpr (B == kBandOf7) {
+        if (h.Size() == 0 && k.Laid() && w.Laid() && !x.empty())
+            return WideFormsLaid(k.diagonals.data(), w.diagonals.data(), k.laid, x.data(), x.size());
         if (!x.empty()) return WideForms(Entries(k), Entries(w), Entries(h), x.data(), x.size());
     }
     return h.Size() == 0 ? FormsOfPencil<false>(k, w, h, x) : FormsOfPencil<true>(k, w, h, x);
@@ -292,6 +321,12 @@ void Pull(const Band<B>& w, const Band<B>& h, double c, std::span<const double> 
     if constexpr (B == kBandOf3) {
         if (n > 0) TwistPullOf(Entries(w), h.Size() != 0 ? Entries(h) : nullptr, c, x.data(), y.data(), n);
         return;
+    }
+    if constexpr (B == kBandOf7) {
+        if (h.Size() == 0 && w.Laid()) {
+            if (n > 0) WidePullLaid(w.diagonals.data(), w.laid, x.data(), y.data(), n);
+            return;
+        }
     }
     thread_local Band<B> combined;
     const Band<B>* a = &w;

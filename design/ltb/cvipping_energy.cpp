@@ -1344,6 +1344,8 @@ void Assemble(const EnergyBeam& b, double length, const EnergyDiagram& d, const 
     const double bending = b.EIz / (length * length), warping = b.EIw / (length * length);
     const std::size_t n = 4 * nodes.size();
     // Each node's rows cleared as its first element reaches them, not the whole bands first.
+    p.k.Unlay();
+    p.w.Unlay();
     p.k.r.resize(n);
     p.w.r.resize(n);
     p.h.r.clear();
@@ -1952,6 +1954,9 @@ double HeldFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, co
         const std::size_t n = p.w.Size();
         const std::array<std::size_t, 8> held = HeldUnknowns(n);
         Hold(p, held);
+        // The solution reads K and W laid by diagonals and columns from here on (BandPencil::Lay).
+        BandPencil::Lay(p.k);
+        BandPencil::Lay(p.w);
         HeldStarts(p.k, p.w, m.nodes, held, starts);
     };
     const double factor = MeshFactor<kBand>(p, d, spec, false, ceiling, build, rise);

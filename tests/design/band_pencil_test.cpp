@@ -190,6 +190,34 @@ TEST(WideBandKernels, FactorAndSolutionAreThePlainAlgorithmsBits) {
                                     const std::vector<double>& y) { CheckFactorAndSolution<7>(k, w, h, y); });
 }
 
+// The linear pencil laid (by columns, Q formed as each is reached) factorises where the rows do,
+// to the same bits: the rows are checked against the plain algorithm above. The first rows' entries
+// before the first column, which a band of 7 holds too, are read as the rows read them.
+TEST(WideBandKernels, LaidFactorIsTheRowsBits) {
+    ForEachPencil<7>(13, kSizes7, [](const BandOf<7>& k, const BandOf<7>& w, const BandOf<7>& h,
+                                     const std::vector<double>&) {
+        if (h.Size() != 0) return;
+        BandOf<7> kRows = k, wRows = w;
+        for (std::size_t i = 0; i < 7 && i < k.Size(); ++i)
+            for (std::size_t d = i + 1; d <= 7; ++d) kRows.r[i][d] = 0.25 * static_cast<double>(d - i);
+        BandOf<7> kLaid = kRows, wLaid = wRows;
+        bp::Lay(kLaid);
+        bp::Lay(wLaid);
+        for (const double s : {0.0, 0.5, 1.0, 100.0}) {
+            SCOPED_TRACE(testing::Message() << "s = " << s);
+            bp::Bands<7> rows, laid;
+            const bool factorises = bp::FactorBand<7>(kRows, wRows, h, s, rows);
+            ASSERT_EQ(bp::FactorBand<7>(kLaid, wLaid, h, s, laid), factorises);
+            EXPECT_EQ(factorises, s < 100);
+            if (!factorises) continue;
+            ASSERT_EQ(laid.size(), rows.size());
+            for (std::size_t j = 0; j < rows.size(); ++j)
+                for (std::size_t d = 0; d <= 7 && j + d < rows.size(); ++d)
+                    EXPECT_TRUE(SameBits(laid[j][d], rows[j][d])) << "column " << j << ", entry " << d;
+        }
+    });
+}
+
 TEST(WideBandKernels, FormsAndPullAreThePlainAlgorithmsBits) {
     ForEachPencil<7>(11, kSizes7, [](const BandOf<7>& k, const BandOf<7>& w, const BandOf<7>& h,
                                      const std::vector<double>& x) {
@@ -200,6 +228,25 @@ TEST(WideBandKernels, FormsAndPullAreThePlainAlgorithmsBits) {
         std::vector<double> y(x.size());
         bp::Pull<7>(w, h, 1.5, x, y);
         EXPECT_TRUE(SameBits(y, PlainPull<7>(w, h, 1.5, x)));
+        if (h.Size() != 0) return;
+        // The linear pencil read by diagonals (laid), the same bits; a row written after it is
+        // read again once the band is laid again.
+        BandOf<7> kLaid = k, wLaid = w;
+        bp::Lay(kLaid);
+        bp::Lay(wLaid);
+        ASSERT_TRUE(kLaid.Laid() && wLaid.Laid());
+        const bp::Forms laid = bp::FormsOf<7>(kLaid, wLaid, h, x);
+        EXPECT_TRUE(SameBits(laid.k, f.k));
+        EXPECT_TRUE(SameBits(laid.w, f.w));
+        EXPECT_TRUE(SameBits(laid.h, 0.0));
+        std::vector<double> z(x.size());
+        bp::Pull<7>(wLaid, h, 1.5, x, z);
+        EXPECT_TRUE(SameBits(z, y));
+        wLaid.r.back()[0] += 1;
+        bp::Lay(wLaid);
+        bp::Pull<7>(wLaid, h, 1.5, x, z);
+        EXPECT_TRUE(SameBits(z, PlainPull<7>(wLaid, h, 1.5, x)));
+        EXPECT_FALSE(SameBits(z, y));
     });
 }
 

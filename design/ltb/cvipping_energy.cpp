@@ -995,6 +995,13 @@ void Refined(Mesh& mesh, int parts) {
     std::swap(mesh, cut);
 }
 
+// One cubic Hermite function's value and slope where the shapes s were read, from its value and
+// slope at the element's start (a) and end (b).
+[[gnu::always_inline]] inline void HermiteAt(const Shapes& s, const double* a, const double* b, double* out) {
+    out[0] = s.n[0] * a[0] + s.n[1] * a[1] + s.n[2] * b[0] + s.n[3] * b[1];
+    out[1] = s.d1[0] * a[0] + s.d1[1] * a[1] + s.d1[2] * b[0] + s.d1[3] * b[1];
+}
+
 // A field of `per` / 2 functions, each cubic Hermite (value and slope at each node, slopes per
 // unit x / l), on the nodes of `mesh`, read at x within element e: value and slope of each into
 // out.
@@ -1002,26 +1009,51 @@ void FieldAt(const std::vector<double>& nodes, std::size_t per, std::span<const 
              double* out) {
     const double x0 = nodes[e], h = nodes[e + 1] - x0;
     const Shapes s = ShapesAt((at - x0) / h, h);
-    for (std::size_t f = 0; f < per; f += 2) {
-        const double* a = x.data() + per * e + f;
-        const double* b = x.data() + per * (e + 1) + f;
-        out[f] = s.n[0] * a[0] + s.n[1] * a[1] + s.n[2] * b[0] + s.n[3] * b[1];
-        out[f + 1] = s.d1[0] * a[0] + s.d1[1] * a[1] + s.d1[2] * b[0] + s.d1[3] * b[1];
-    }
+    for (std::size_t f = 0; f < per; f += 2) HermiteAt(s, x.data() + per * e + f, x.data() + per * (e + 1) + f, out + f);
 }
 
 // x of the mesh `from` on the mesh `to`, read at its nodes (within [0, 1] both): on a finer
-// mesh (every node of `from` one of `to`) the same functions, exactly.
+// mesh (every node of `from` one of `to`) the same functions, exactly. Both lists are walked
+// together: a node of `to` lies in the element of `from` whose far end is the first above it
+// (the last element for those at or past its start), read as FieldAt reads it, the element's
+// start and length taken once for all the nodes within it.
+template <std::size_t Per>
+void OnMeshOf(const double* __restrict from, std::size_t fromCount, const double* __restrict to, std::size_t toCount,
+              const double* __restrict x, double* __restrict y) {
+    const std::size_t last = fromCount - 2;  // the last element
+    std::size_t e = 0;
+    double x0 = from[0], x1 = from[1], h = x1 - x0;
+    for (std::size_t i = 0; i < toCount; ++i, y += Per) {
+        const double at = to[i];
+        if (e < last && x1 <= at) {
+            do ++e;
+            while (e < last && from[e + 1] <= at);
+            x0 = from[e];
+            x1 = from[e + 1];
+            h = x1 - x0;
+        }
+        const double* a = x + Per * e;
+        const double* b = a + Per;
+        if (at == x0) {
+            for (std::size_t f = 0; f < Per; ++f) y[f] = a[f];
+        } else if (at == x1) {
+            for (std::size_t f = 0; f < Per; ++f) y[f] = b[f];
+        } else {
+            const Shapes s = ShapesAt((at - x0) / h, h);
+            for (std::size_t f = 0; f < Per; f += 2) HermiteAt(s, a + f, b + f, y + f);
+        }
+    }
+}
+
 void OnMesh(const std::vector<double>& from, const std::vector<double>& to, std::size_t per, std::span<const double> x,
             std::vector<double>& y) {
-    y.assign(per * to.size(), 0);
-    std::size_t e = 0;
-    for (std::size_t i = 0; i < to.size(); ++i) {
-        while (e + 2 < from.size() && from[e + 1] <= to[i]) ++e;
-        if (to[i] == from[e]) std::copy_n(x.data() + per * e, per, y.data() + per * i);
-        else if (to[i] == from[e + 1]) std::copy_n(x.data() + per * (e + 1), per, y.data() + per * i);
-        else FieldAt(from, per, x, e, to[i], y.data() + per * i);
+    y.resize(per * to.size());
+    if (from.size() < 2) {
+        std::fill(y.begin(), y.end(), 0.0);
+        return;
     }
+    if (per == 2) OnMeshOf<2>(from.data(), from.size(), to.data(), to.size(), x.data(), y.data());
+    else OnMeshOf<4>(from.data(), from.size(), to.data(), to.size(), x.data(), y.data());
 }
 
 // The mesh's coarser half: between two fixed nodes every other free node dropped (the first,

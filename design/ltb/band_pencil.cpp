@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <immintrin.h>
 #include <limits>
 #include <vector>
 
@@ -248,6 +249,7 @@ double* Scratch(std::size_t size) {
     w += size;
     h += size;
     double* const end = l + 12 + size;
+#pragma GCC unroll 2
     for (std::ptrdiff_t o = -size; o < 0; o += 4) {
         Lanes kq, wq, hq;
         std::memcpy(&kq, k + o, sizeof kq);
@@ -273,7 +275,9 @@ double* Scratch(std::size_t size) {
         pivot -= a2 * a2;
         pivot -= a3 * a3;
         if (!(pivot > 0)) return false;
-        li[0] = std::sqrt(pivot);
+        // The root by the processor's instruction (the correctly rounded root, std::sqrt's bits):
+        // std::sqrt would test the pivot for a negative again to set errno.
+        li[0] = _mm_cvtsd_f64(_mm_sqrt_pd(_mm_set1_pd(pivot)));
         li[1] = a1;
         li[2] = a2;
         li[3] = a3;

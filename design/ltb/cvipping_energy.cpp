@@ -1187,7 +1187,7 @@ double IntervalMoment::Largest() const {
     return largest;
 }
 
-bool IntervalMoment::Along(double x0, double x1, Cubic& m, double& q0, double& q1) const {
+[[gnu::always_inline]] inline bool IntervalMoment::Along(double x0, double x1, Cubic& m, double& q0, double& q1) const {
     if (!(x0 >= at_ && x1 <= to_)) return false;
     const double y0 = x0 - at_, y1 = x1 - at_;
     const Sweep& w = TakeIn(y0);
@@ -1212,8 +1212,8 @@ Cubic CubicOn(const IntervalMoment& m, double a, double b) {
 }
 
 // The zeros of the cubic p of a piece [a, b], in order: each monotone part that changes sign
-// is bisected to the last bits.
-Places ZerosOf(const Cubic& p, double a, double b) {
+// is bisected to the last bits. Built for the processor's wider instructions as AssembleTwist.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] Places ZerosOf(const Cubic& p, double a, double b) {
     const Places turns = p.Turns();
     std::array<double, 4> cuts{0.0};
     std::size_t count = 1;
@@ -1224,11 +1224,17 @@ Places ZerosOf(const Cubic& p, double a, double b) {
         double lo = cuts[i - 1], hi = cuts[i];
         const double flo = p(lo), fhi = p(hi);
         if (!((flo < 0 && fhi > 0) || (flo > 0 && fhi < 0))) continue;
-        for (int it = 0; it < 60; ++it) {
-            const double mid = (lo + hi) / 2;
-            if (mid <= lo || mid >= hi) break;
-            ((p(mid) < 0) == (flo < 0) ? lo : hi) = mid;
-        }
+        // A middle where p has lo's sign (below 0 or not) moves lo, else hi: a loop for each
+        // sign of lo, the sign's test out of it.
+        const auto bisect = [&](auto likeLo) {
+            for (int it = 0; it < 60; ++it) {
+                const double mid = (lo + hi) / 2;
+                if (mid <= lo || mid >= hi) break;
+                (likeLo(p(mid)) ? lo : hi) = mid;
+            }
+        };
+        if (flo < 0) bisect([](double v) { return v < 0; });
+        else bisect([](double v) { return !(v < 0); });
         zeros.Add(a + (b - a) * (lo + hi) / 2);
     }
     return zeros;
@@ -1552,9 +1558,12 @@ void AddWagnerPieces(const EnergyBeam& b, const Cubic& m, const Places& zeros, d
 
 
 // The mesh has nodes at every knot as well: each element lies within one knot interval, where
-// M is one cubic.
-void AssembleTwist(const EnergyBeam& b, double length, const EnergyDiagram& d, const std::vector<double>& nodes,
-                   Pencil<kTwistBand>& p) {
+// M is one cubic. Built for the processor's wider instructions where it has them (the same
+// operations, none fused: its three-operand forms spare the copies between registers).
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void AssembleTwist(const EnergyBeam& b, double length,
+                                                                            const EnergyDiagram& d,
+                                                                            const std::vector<double>& nodes,
+                                                                            Pencil<kTwistBand>& p) {
     const double warping = b.EIw / (length * length), torsion = b.GIt, square = length * length / b.EIz;
     const std::size_t n = 2 * nodes.size();
     BeginLower(p.k, n);

@@ -1016,9 +1016,10 @@ void FieldAt(const std::vector<double>& nodes, std::size_t per, std::span<const 
 // mesh (every node of `from` one of `to`) the same functions, exactly. Both lists are walked
 // together: a node of `to` lies in the element of `from` whose far end is the first above it
 // (the last element for those at or past its start), read as FieldAt reads it, the element's
-// start and length taken once for all the nodes within it.
+// start and length taken once for all the nodes within it. Built for the processor's wider
+// instructions as AssembleTwist.
 template <std::size_t Per>
-void OnMeshOf(const double* __restrict from, std::size_t fromCount, const double* __restrict to, std::size_t toCount,
+[[gnu::always_inline]] inline void OnMeshOf(const double* __restrict from, std::size_t fromCount, const double* __restrict to, std::size_t toCount,
               const double* __restrict x, double* __restrict y) {
     const std::size_t last = fromCount - 2;  // the last element
     std::size_t e = 0;
@@ -1045,8 +1046,10 @@ void OnMeshOf(const double* __restrict from, std::size_t fromCount, const double
     }
 }
 
-void OnMesh(const std::vector<double>& from, const std::vector<double>& to, std::size_t per, std::span<const double> x,
-            std::vector<double>& y) {
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void OnMesh(const std::vector<double>& from,
+                                                                     const std::vector<double>& to, std::size_t per,
+                                                                     std::span<const double> x,
+                                                                     std::vector<double>& y) {
     y.resize(per * to.size());
     if (from.size() < 2) {
         std::fill(y.begin(), y.end(), 0.0);

@@ -166,6 +166,20 @@ using Bits = long long __attribute__((vector_size(4 * sizeof(double))));
     return largest;
 }
 
+// Each y(i) / by, four a vector: every lane the quotient it would be alone.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void Divided(const double* y, double by, std::size_t n,
+                                                                       double* out) {
+    const Lanes spread{by, by, by, by};
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Lanes v;
+        std::memcpy(&v, y + i, sizeof v);
+        v /= spread;
+        std::memcpy(out + i, &v, sizeof v);
+    }
+    for (; i < n; ++i) out[i] = y[i] / by;
+}
+
 // ---- the kernels' vectors and scratch ----
 
 namespace {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <immintrin.h>
 #include <limits>
 #include <vector>
 
@@ -165,6 +166,20 @@ using Bits = long long __attribute__((vector_size(4 * sizeof(double))));
     return largest;
 }
 
+// Each y(i) / by, four a vector: every lane the quotient it would be alone.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void Divided(const double* y, double by, std::size_t n,
+                                                                       double* out) {
+    const Lanes spread{by, by, by, by};
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Lanes v;
+        std::memcpy(&v, y + i, sizeof v);
+        v /= spread;
+        std::memcpy(out + i, &v, sizeof v);
+    }
+    for (; i < n; ++i) out[i] = y[i] / by;
+}
+
 // ---- the kernels' vectors and scratch ----
 
 namespace {
@@ -248,6 +263,7 @@ double* Scratch(std::size_t size) {
     w += size;
     h += size;
     double* const end = l + 12 + size;
+#pragma GCC unroll 2
     for (std::ptrdiff_t o = -size; o < 0; o += 4) {
         Lanes kq, wq, hq;
         std::memcpy(&kq, k + o, sizeof kq);
@@ -273,7 +289,9 @@ double* Scratch(std::size_t size) {
         pivot -= a2 * a2;
         pivot -= a3 * a3;
         if (!(pivot > 0)) return false;
-        li[0] = std::sqrt(pivot);
+        // The root by the processor's instruction (the correctly rounded root, std::sqrt's bits):
+        // std::sqrt would test the pivot for a negative again to set errno.
+        li[0] = _mm_cvtsd_f64(_mm_sqrt_pd(_mm_set1_pd(pivot)));
         li[1] = a1;
         li[2] = a2;
         li[3] = a3;

@@ -139,6 +139,8 @@ void TwistSolve(const double* l, double* x, std::size_t n);
 Forms TwistForms(const double* k, const double* w, const double* h, const double* x, std::size_t n);
 // The largest |x(i)|.
 double LargestSize(const double* x, std::size_t n);
+// out(i) = y(i) / by, each a quotient of its own.
+void Divided(const double* y, double by, std::size_t n, double* out);
 // A band of 3 (rows of 4 at k + 4 i): the factor of K - s W - s^2 H into l (4 (n + 3) entries,
 // see Bands), false where it is not positive definite; y = (W + c H) x (h null: W x).
 bool TwistFactor(const double* k, const double* w, const double* h, double s, std::size_t n, double* l);
@@ -477,7 +479,7 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
             SolveBand<B>(factor, y);
             const double size = LargestSize(y.data(), y.size());
             if (!(size > 0) || !std::isfinite(size)) break;
-            for (std::size_t i = 0; i < y.size(); ++i) phi[i] = y[i] / size;
+            Divided(y.data(), size, y.size(), phi.data());
             f = FormsOf<B>(k, w, h, phi);
             functionalNow = RayleighFunctional(f);
             hi = std::min(hi, functionalNow);
@@ -579,7 +581,7 @@ double LeastFunctional(const Band<B>& k, const Band<B>& w, const Band<B>& h,
         SolveBand<B>(factor, y);
         const double size = LargestSize(y.data(), y.size());
         if (!(size > 0) || !std::isfinite(size)) break;
-        for (std::size_t i = 0; i < y.size(); ++i) x[i] = y[i] / size;
+        Divided(y.data(), size, y.size(), x.data());
         const double functional = RayleighFunctional(FormsOf<B>(k, w, h, x));
         if (functional < least) {
             least = functional;

@@ -995,6 +995,13 @@ void Refined(Mesh& mesh, int parts) {
     std::swap(mesh, cut);
 }
 
+// One cubic Hermite function's value and slope where the shapes s were read, from its value and
+// slope at the element's start (a) and end (b).
+[[gnu::always_inline]] inline void HermiteAt(const Shapes& s, const double* a, const double* b, double* out) {
+    out[0] = s.n[0] * a[0] + s.n[1] * a[1] + s.n[2] * b[0] + s.n[3] * b[1];
+    out[1] = s.d1[0] * a[0] + s.d1[1] * a[1] + s.d1[2] * b[0] + s.d1[3] * b[1];
+}
+
 // A field of `per` / 2 functions, each cubic Hermite (value and slope at each node, slopes per
 // unit x / l), on the nodes of `mesh`, read at x within element e: value and slope of each into
 // out.
@@ -1002,26 +1009,54 @@ void FieldAt(const std::vector<double>& nodes, std::size_t per, std::span<const 
              double* out) {
     const double x0 = nodes[e], h = nodes[e + 1] - x0;
     const Shapes s = ShapesAt((at - x0) / h, h);
-    for (std::size_t f = 0; f < per; f += 2) {
-        const double* a = x.data() + per * e + f;
-        const double* b = x.data() + per * (e + 1) + f;
-        out[f] = s.n[0] * a[0] + s.n[1] * a[1] + s.n[2] * b[0] + s.n[3] * b[1];
-        out[f + 1] = s.d1[0] * a[0] + s.d1[1] * a[1] + s.d1[2] * b[0] + s.d1[3] * b[1];
-    }
+    for (std::size_t f = 0; f < per; f += 2) HermiteAt(s, x.data() + per * e + f, x.data() + per * (e + 1) + f, out + f);
 }
 
 // x of the mesh `from` on the mesh `to`, read at its nodes (within [0, 1] both): on a finer
-// mesh (every node of `from` one of `to`) the same functions, exactly.
-void OnMesh(const std::vector<double>& from, const std::vector<double>& to, std::size_t per, std::span<const double> x,
-            std::vector<double>& y) {
-    y.assign(per * to.size(), 0);
+// mesh (every node of `from` one of `to`) the same functions, exactly. Both lists are walked
+// together: a node of `to` lies in the element of `from` whose far end is the first above it
+// (the last element for those at or past its start), read as FieldAt reads it, the element's
+// start and length taken once for all the nodes within it. Built for the processor's wider
+// instructions as AssembleTwist.
+template <std::size_t Per>
+[[gnu::always_inline]] inline void OnMeshOf(const double* __restrict from, std::size_t fromCount, const double* __restrict to, std::size_t toCount,
+              const double* __restrict x, double* __restrict y) {
+    const std::size_t last = fromCount - 2;  // the last element
     std::size_t e = 0;
-    for (std::size_t i = 0; i < to.size(); ++i) {
-        while (e + 2 < from.size() && from[e + 1] <= to[i]) ++e;
-        if (to[i] == from[e]) std::copy_n(x.data() + per * e, per, y.data() + per * i);
-        else if (to[i] == from[e + 1]) std::copy_n(x.data() + per * (e + 1), per, y.data() + per * i);
-        else FieldAt(from, per, x, e, to[i], y.data() + per * i);
+    double x0 = from[0], x1 = from[1], h = x1 - x0;
+    for (std::size_t i = 0; i < toCount; ++i, y += Per) {
+        const double at = to[i];
+        if (e < last && x1 <= at) {
+            do ++e;
+            while (e < last && from[e + 1] <= at);
+            x0 = from[e];
+            x1 = from[e + 1];
+            h = x1 - x0;
+        }
+        const double* a = x + Per * e;
+        const double* b = a + Per;
+        if (at == x0) {
+            for (std::size_t f = 0; f < Per; ++f) y[f] = a[f];
+        } else if (at == x1) {
+            for (std::size_t f = 0; f < Per; ++f) y[f] = b[f];
+        } else {
+            const Shapes s = ShapesAt((at - x0) / h, h);
+            for (std::size_t f = 0; f < Per; f += 2) HermiteAt(s, a + f, b + f, y + f);
+        }
     }
+}
+
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void OnMesh(const std::vector<double>& from,
+                                                                     const std::vector<double>& to, std::size_t per,
+                                                                     std::span<const double> x,
+                                                                     std::vector<double>& y) {
+    y.resize(per * to.size());
+    if (from.size() < 2) {
+        std::fill(y.begin(), y.end(), 0.0);
+        return;
+    }
+    if (per == 2) OnMeshOf<2>(from.data(), from.size(), to.data(), to.size(), x.data(), y.data());
+    else OnMeshOf<4>(from.data(), from.size(), to.data(), to.size(), x.data(), y.data());
 }
 
 // The mesh's coarser half: between two fixed nodes every other free node dropped (the first,
@@ -1155,7 +1190,7 @@ double IntervalMoment::Largest() const {
     return largest;
 }
 
-bool IntervalMoment::Along(double x0, double x1, Cubic& m, double& q0, double& q1) const {
+[[gnu::always_inline]] inline bool IntervalMoment::Along(double x0, double x1, Cubic& m, double& q0, double& q1) const {
     if (!(x0 >= at_ && x1 <= to_)) return false;
     const double y0 = x0 - at_, y1 = x1 - at_;
     const Sweep& w = TakeIn(y0);
@@ -1180,8 +1215,8 @@ Cubic CubicOn(const IntervalMoment& m, double a, double b) {
 }
 
 // The zeros of the cubic p of a piece [a, b], in order: each monotone part that changes sign
-// is bisected to the last bits.
-Places ZerosOf(const Cubic& p, double a, double b) {
+// is bisected to the last bits. Built for the processor's wider instructions as AssembleTwist.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] Places ZerosOf(const Cubic& p, double a, double b) {
     const Places turns = p.Turns();
     std::array<double, 4> cuts{0.0};
     std::size_t count = 1;
@@ -1192,11 +1227,17 @@ Places ZerosOf(const Cubic& p, double a, double b) {
         double lo = cuts[i - 1], hi = cuts[i];
         const double flo = p(lo), fhi = p(hi);
         if (!((flo < 0 && fhi > 0) || (flo > 0 && fhi < 0))) continue;
-        for (int it = 0; it < 60; ++it) {
-            const double mid = (lo + hi) / 2;
-            if (mid <= lo || mid >= hi) break;
-            ((p(mid) < 0) == (flo < 0) ? lo : hi) = mid;
-        }
+        // A middle where p has lo's sign (below 0 or not) moves lo, else hi: a loop for each
+        // sign of lo, the sign's test out of it.
+        const auto bisect = [&](auto likeLo) {
+            for (int it = 0; it < 60; ++it) {
+                const double mid = (lo + hi) / 2;
+                if (mid <= lo || mid >= hi) break;
+                (likeLo(p(mid)) ? lo : hi) = mid;
+            }
+        };
+        if (flo < 0) bisect([](double v) { return v < 0; });
+        else bisect([](double v) { return !(v < 0); });
         zeros.Add(a + (b - a) * (lo + hi) / 2);
     }
     return zeros;
@@ -1522,9 +1563,12 @@ void AddWagnerPieces(const EnergyBeam& b, const Cubic& m, const Places& zeros, d
 
 
 // The mesh has nodes at every knot as well: each element lies within one knot interval, where
-// M is one cubic.
-void AssembleTwist(const EnergyBeam& b, double length, const EnergyDiagram& d, const std::vector<double>& nodes,
-                   Pencil<kTwistBand>& p) {
+// M is one cubic. Built for the processor's wider instructions where it has them (the same
+// operations, none fused: its three-operand forms spare the copies between registers).
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void AssembleTwist(const EnergyBeam& b, double length,
+                                                                            const EnergyDiagram& d,
+                                                                            const std::vector<double>& nodes,
+                                                                            Pencil<kTwistBand>& p) {
     const double warping = b.EIw / (length * length), torsion = b.GIt, square = length * length / b.EIz;
     const std::size_t n = 2 * nodes.size();
     BeginLower(p.k, n);

@@ -293,6 +293,23 @@ TEST(TwistBandKernels, FormsAreTheirSumsBits) {
     });
 }
 
+// The iteration's twist scaled by its largest entry: each entry the quotient it would be alone,
+// at every remainder of four entries, the divisors' quotients inexact, near overflow and of
+// either sign.
+TEST(PencilKernels, DividedIsEachEntrysQuotient) {
+    std::mt19937 random(13);
+    for (const std::size_t n : kSizes3) {
+        for (const double by : {3.0, -0.7, 1e-300}) {
+            SCOPED_TRACE(testing::Message() << "n = " << n << ", by " << by);
+            const std::vector<double> y = RandomVector(random, n);
+            std::vector<double> out(n, 7.0), plain(n);
+            for (std::size_t i = 0; i < n; ++i) plain[i] = y[i] / by;
+            bp::Divided(y.data(), by, n, out.data());
+            EXPECT_TRUE(SameBits(out, plain));
+        }
+    }
+}
+
 // Where a block's entry (i, j), i >= j, lies in the form the bands store it in: row 3 from its
 // diagonal, row 2 from its diagonal, then (1, 1), (1, 0), (0, 0).
 std::size_t FormAt(std::size_t i, std::size_t j) {

@@ -350,8 +350,11 @@ private:
 // discrete problem; 0 when there is none. `refine` divides every element (the convergence
 // tests' mesh doubling). `ceiling`, where positive, is a factor the caller needs the solution
 // only below: where one factorisation proves the solution above it, 0 is returned unsolved.
+// Where `unbounded` is given and the ceiling is so proven, the factor without the ceiling is
+// solved on the pencil already built and left there (what a call without the ceiling gives, to
+// the last bit), with both ends held; 0 there otherwise.
 double EnergyCriticalFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds,
-                            int refine = 1, double ceiling = 0);
+                            int refine = 1, double ceiling = 0, double* unbounded = nullptr);
 
 // The error EnergyCriticalFactor's mesh holds (relative, above the converged factor): a tenth of
 // the half percent a solution answers for, so that an estimate of it that is off by a few

@@ -1941,10 +1941,12 @@ const MeshPlaces& PlacesOf(const EnergyDiagram& d, bool atKnots) {
 // The mesh depends on the stretch alone, not on a ceiling, so a ceiling's proof (one
 // factorisation) says what the solution without it would: the factor above the ceiling.
 // `build` assembles the pencil on a mesh and gives its starts; where `rise` is given, the
-// mode's CoarseRise is left there (solved without a ceiling).
+// mode's CoarseRise is left there (solved without a ceiling). Where `unbounded` is given and
+// the ceiling is proven, the factor without it is solved from the same pencil and starts and
+// left there: the same factorisations from the same start as a call without the ceiling.
 template <std::size_t B, class Build>
 double MeshFactor(Pencil<B>& p, const EnergyDiagram& d, MeshSpec spec, bool atKnots, double ceiling, Build build,
-                  double* rise = nullptr) {
+                  double* rise = nullptr, double* unbounded = nullptr) {
     thread_local std::vector<std::vector<double>> starts;
     thread_local std::vector<double> mode;
     thread_local Mesh mesh;
@@ -1960,6 +1962,7 @@ double MeshFactor(Pencil<B>& p, const EnergyDiagram& d, MeshSpec spec, bool atKn
     }
     const double factor = LowestPencilFactor<B>(p.k, p.w, p.h, starts, ceiling, rise ? &mode : nullptr, near);
     if (rise) *rise = factor > 0 ? CoarseRise<B>(p, mesh, mode, factor) : 0;
+    if (unbounded) *unbounded = ceiling > 0 && factor == 0 ? LowestPencilFactor<B>(p.k, p.w, p.h, starts, 0, nullptr, near) : 0;
     return factor;
 }
 
@@ -1990,7 +1993,7 @@ double ForkFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, co
 
 // Both ends held: u and phi both unknown, the linear pencil K - lambda G.
 double HeldFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, const MeshSpec& spec, double ceiling,
-                  double* rise = nullptr) {
+                  double* rise = nullptr, double* unbounded = nullptr) {
     thread_local Pencil<kBand> p;
     p.per = 4;
     const auto build = [&](const Mesh& m, std::vector<std::vector<double>>& starts) {
@@ -2003,17 +2006,19 @@ double HeldFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, co
         BandPencil::Lay(p.w);
         HeldStarts(p.k, p.w, m.nodes, held, starts);
     };
-    const double factor = MeshFactor<kBand>(p, d, spec, false, ceiling, build, rise);
+    const double factor = MeshFactor<kBand>(p, d, spec, false, ceiling, build, rise, unbounded);
+    if (unbounded && !(*unbounded > 0 && std::isfinite(*unbounded))) *unbounded = 0;
     return factor > 0 && std::isfinite(factor) ? factor : 0;
 }
 
 }  // namespace
 
 double EnergyCriticalFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds, int refine,
-                            double ceiling) {
+                            double ceiling, double* unbounded) {
+    if (unbounded) *unbounded = 0;
     if (!Solvable(b, length, d)) return 0;
     const MeshSpec spec = SpecOf(b, length, heldEnds, refine);
-    return heldEnds ? HeldFactor(b, length, d, spec, ceiling) : ForkFactor(b, length, d, spec, ceiling);
+    return heldEnds ? HeldFactor(b, length, d, spec, ceiling, nullptr, unbounded) : ForkFactor(b, length, d, spec, ceiling);
 }
 
 double EnergyMeshError(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds) {

@@ -33,6 +33,11 @@ struct KeptSolution {
     // A solution left unsolved under a ceiling (factor 0): the highest such ceiling, above
     // which it is proven; 0 for one solved.
     double provenAbove = 0;
+    // With both ends held, the factor solved beside such a proof from the pencil it built (0:
+    // none; `solvedBeside`): the length-factor bound below forks asks the held ends' solution
+    // that the member's own bound only proved above its ceiling, and the pencil is not built
+    // twice.
+    double unbounded = 0;
 };
 struct SolutionMemo {
     int scopes = 0;
@@ -180,14 +185,17 @@ ScaledProof* FindScaled(const ScaledKey& key) {
 
 }  // namespace
 
-double KeptEnergyFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds, double ceiling) {
-    const auto solve = [&] {
-        const double factor = EnergyCriticalFactor(b, length, d, heldEnds, 1, ceiling);
-        if (!(ceiling > 0 && factor == 0)) ++solvedCount;
+double KeptEnergyFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds, double ceiling,
+                        bool solvedBeside) {
+    double unbounded = 0;
+    const auto solve = [&](bool keep) {
+        const double factor =
+            EnergyCriticalFactor(b, length, d, heldEnds, 1, ceiling, keep && solvedBeside ? &unbounded : nullptr);
+        if (!(ceiling > 0 && factor == 0) || unbounded > 0) ++solvedCount;
         return factor;
     };
     SolutionMemo& memo = solutionMemo;
-    if (memo.scopes == 0 || fullBound > 0) return solve();
+    if (memo.scopes == 0 || fullBound > 0) return solve(false);
     // A ceiling proven for a multiple of this diagram (see ScaledKey).
     std::optional<ScaledKey> scaled;
     if (ceiling > 0) {
@@ -217,10 +225,18 @@ double KeptEnergyFactor(const EnergyBeam& b, double length, const EnergyDiagram&
         // (were rounding to fail it, the factor it solved would lie above this ceiling all the
         // same, where the caller does not take it).
         if (ceiling > 0 && ceiling <= k.provenAbove) return 0;
-        const double factor = solve();
+        // Asked without a ceiling, the factor solved beside the proof is what a solution would
+        // give, to the last bit.
+        if (!(ceiling > 0) && k.unbounded > 0) {
+            k.factor = k.unbounded;
+            k.provenAbove = 0;
+            return k.factor;
+        }
+        const double factor = solve(true);
         keepScaled(factor);
         if (ceiling > 0 && factor == 0) {
             k.provenAbove = ceiling;
+            if (unbounded > 0) k.unbounded = unbounded;
         } else {
             k.factor = factor;
             k.provenAbove = 0;
@@ -229,14 +245,15 @@ double KeptEnergyFactor(const EnergyBeam& b, double length, const EnergyDiagram&
     }
     // A solution kept answers a caller with a ceiling as well; one left unsolved under a
     // ceiling answers only callers with a ceiling no higher.
-    const double factor = solve();
+    const double factor = solve(true);
     keepScaled(factor);
     const bool unsolved = ceiling > 0 && factor == 0;
     if (memo.kept.size() >= kSlots / 2) {
         memo.Clear();
         slot = hash & (kSlots - 1);
     }
-    memo.kept.push_back({hash, memo.bits.size(), inputs.Count(), slot, factor, unsolved ? ceiling : 0.0});
+    memo.kept.push_back({hash, memo.bits.size(), inputs.Count(), slot, factor, unsolved ? ceiling : 0.0,
+                         unsolved ? unbounded : 0.0});
     inputs.AppendTo(memo.bits);
     memo.slots[slot] = static_cast<std::int32_t>(memo.kept.size());
     return factor;

@@ -26,7 +26,11 @@ public:
 // solutions where an EnergySolutionMemo lives. A positive `ceiling` is passed on to the solver
 // (the caller needs the factor only below it); a 0 it returns is kept as proven above that
 // ceiling, which answers a caller with a ceiling no higher.
-double KeptEnergyFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds, double ceiling = 0);
+// `solvedBeside`: with both ends held, where the ceiling is proven, the factor without it is
+// solved too from the pencil built for the proof and kept for a caller that asks it without a
+// ceiling (what a solution would give, to the last bit), for a caller that knows it will be.
+double KeptEnergyFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, bool heldEnds, double ceiling = 0,
+                        bool solvedBeside = false);
 
 // While one lives the length-factor bound reads every factor it may read, each by the
 // member's own calculation at that factor, and no energy solution is kept: the answer its

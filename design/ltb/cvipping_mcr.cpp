@@ -173,9 +173,9 @@ StretchReading ReadStretch(const Model& m, Stretch s) { return ReadStretch(m, s,
 // this one cannot be below the ceiling, and 0 ("no bound") is returned unsolved, which such a
 // caller meets as it meets a solution at or above its Mcr.
 double EnergyMcr(const Model& m, const StretchReading& r, double lmm, double zg, bool heldEnds = false,
-                 double ceiling = 0) {
+                 double ceiling = 0, bool solvedBeside = false) {
     const double ceilingFactor = ceiling > 0 && std::isfinite(ceiling) && r.peak > 0 ? ceiling / r.peak : 0;
-    const double factor = KeptEnergyFactor(EnergyBeamOf(m, zg), lmm, r.d, heldEnds, ceilingFactor);
+    const double factor = KeptEnergyFactor(EnergyBeamOf(m, zg), lmm, r.d, heldEnds, ceilingFactor, solvedBeside);
     return factor > 0 ? vb::Finite(factor * r.peak) : 0;
 }
 
@@ -335,14 +335,17 @@ bool ISection(const Model& m) {
 // as the beam is stretched: see BoundCanChange in cvipping_kbound.cpp).
 // A positive `ceiling`: see EnergyMcr (0 also where the bound is proven at or above it).
 // The stretch's diagram is read(), once it is needed.
+// `wholeMember`: the whole member's bound, whose held ends' solution the length-factor bound
+// below forks reads at k = 0.5 after the member's own ceiling has proven it above: it is solved
+// beside the proof (KeptEnergyFactor's `solvedBeside`).
 template <class Read>
-double EnergyBoundOf(const Model& m, double zg, double ceiling, Read read) {
+double EnergyBoundOf(const Model& m, double zg, double ceiling, Read read, bool wholeMember = false) {
     const auto& mem = m.member;
     const float k = mem.LtbLengthFactor;
     if (!ISection(m) || mem.SupportCase == 4 || !(k >= 0.5f)) return 0;
     if (k >= 1) return EnergyMcr(m, read(), m.design.LtbLength * 1000.0, zg, false, ceiling);
     const double own = mem.MemberLength * 1000.0 / (m.design.LateralRestraintCountUsed + 1);
-    return EnergyMcr(m, read(), own, zg, true, ceiling);
+    return EnergyMcr(m, read(), own, zg, true, ceiling, wholeMember && k > 0.5f);
 }
 
 // The whole member's diagram as its energy solutions take it (ReadStretch of the whole member),
@@ -365,7 +368,7 @@ public:
 
     // EnergyBound of the whole member.
     double Bound(double zg, double ceiling = 0) {
-        return EnergyBoundOf(m_, zg, ceiling, [this]() -> const StretchReading& { return Reading(); });
+        return EnergyBoundOf(m_, zg, ceiling, [this]() -> const StretchReading& { return Reading(); }, true);
     }
 
 private:

@@ -91,3 +91,27 @@ TEST(LtbScaledProof, ACarriedProofIsTheSolversOwnAnswer) {
     }
     EXPECT_GT(carried, 500);
 }
+
+// The whole member's held ends' solution, proven above the member's own ceiling, is asked again
+// without one by the length-factor bound at k = 0.5: solved beside the proof from the pencil
+// built for it, it must be what the solver alone gives, to the last bit, and not solved again.
+TEST(LtbScaledProof, AHeldSolutionSolvedBesideItsProofIsTheSolversOwn) {
+    std::mt19937 rng(20261215);
+    int beside = 0;
+    for (int i = 0; i < 200; ++i) {
+        Member m = RandomMember(rng);
+        m.held = true;
+        const double factor = cv::EnergyCriticalFactor(m.beam, m.length, m.d, true);
+        if (!(factor > 0)) continue;
+        const cv::EnergySolutionMemo memo;
+        if (cv::KeptEnergyFactor(m.beam, m.length, m.d, true, 0.5 * factor, true) != 0) continue;  // not proven
+        ++beside;
+        const cv::EnergySolutionCount count;
+        EXPECT_EQ(cv::KeptEnergyFactor(m.beam, m.length, m.d, true), factor) << "member " << i;
+        EXPECT_EQ(count.Solved(), 0) << "member " << i;
+        // A lower ceiling is answered as proven (0) or by the solution, never otherwise.
+        const double lower = cv::KeptEnergyFactor(m.beam, m.length, m.d, true, 0.4 * factor);
+        EXPECT_TRUE(lower == 0 || lower == factor) << "member " << i << ": " << lower;
+    }
+    EXPECT_GT(beside, 100);
+}

@@ -419,10 +419,12 @@ struct Readings {
     double largest = 0;
     std::vector<std::pair<std::size_t, std::size_t>> changes;
     // The highest and the lowest M read (either side of each reading), 0 among them: found
-    // the first time they are asked for (Extremes), NaN until then.
-    mutable double highest = std::numeric_limits<double>::quiet_NaN(), lowest = 0;
+    // the first time they are asked for (Extremes) after the readings were taken.
+    mutable double highest = 0, lowest = 0;
+    mutable bool extremesRead = false;
     std::pair<double, double> Extremes() const {
-        if (std::isnan(highest)) {
+        if (!extremesRead) {
+            extremesRead = true;
             highest = lowest = 0;
             for (std::size_t i = 0; i < count; ++i) {
                 highest = std::max(highest, std::max(r[i].left, r[i].right));
@@ -479,7 +481,7 @@ void ReadAlong(const EnergyDiagram& d, IntervalMoments& intervals, Readings& out
     }
     out.count = count;
     out.largest = largest;
-    out.highest = std::numeric_limits<double>::quiet_NaN();
+    out.extremesRead = false;
 }
 
 // Where the diagram lives: the stretch from the reading before the first whose moment reaches
@@ -875,6 +877,46 @@ void ReadPlaces(const EnergyDiagram& d, bool atKnots, MeshPlaces& places) {
     }
 }
 
+// The steps of the gap [from, to] of a graded mesh (their ends, into `steps`), each the least
+// the allowance takes over it, where it may allow other than the share; `uniform` false where a
+// step is not the share. False where the gap would take more than `left` steps.
+bool GapSteps(Allowance& allowance, double from, double to, const Allowance::Shares& shares, std::size_t left,
+              std::vector<double>& steps, bool& uniform) {
+    const double gap = to - from;
+    allowance.BeginGap(from, to, shares);
+    steps.clear();
+    if (allowance.Steady()) {
+        // The stretch's share all along the gap: every look reads it.
+        const double step = shares.stretch;
+        for (double x = from; x < to - 1e-9 * gap;) {
+            uniform = uniform && step == shares.share;
+            x += step;
+            steps.push_back(x);
+            if (steps.size() > left) return false;
+        }
+        return true;
+    }
+    // The allowance at the place last read, read once: where a step's end allows it (the step
+    // stands), the second look reads the same place, and so does the next step.
+    double last = std::numeric_limits<double>::quiet_NaN(), lastAllows = 0;
+    const auto allows = [&](double x) {
+        if (!(x == last)) {
+            last = x;
+            lastAllows = allowance.At(x, shares);
+        }
+        return lastAllows;
+    };
+    for (double x = from; x < to - 1e-9 * gap;) {
+        double step = allows(x);
+        for (int pass = 0; pass < 2; ++pass) step = std::min(step, allows(std::min(x + step, to)));
+        uniform = uniform && step == shares.share;
+        x += step;
+        steps.push_back(x);
+        if (steps.size() > left) return false;
+    }
+    return true;
+}
+
 // The mesh rule: a node at every place where the mode's derivatives may jump, and between them
 // elements no longer than Allowance allows: equal ones where it allows the same everywhere in
 // a gap, else stepped along it and stretched to the gap. Into `mesh` (kept by the caller from
@@ -914,42 +956,8 @@ bool MeshRule(const EnergyDiagram& d, const MeshPlaces& places, const MeshSpec& 
         // Stepped along the gap, each step the least the allowance takes over it, where it may
         // allow other than the share.
         bool uniform = true;
-        if (graded) {
-            allowance.BeginGap(from, to, shares);
-            steps.clear();
-            // The steps this gap may take before the mesh passes `most` nodes.
-            const std::size_t left = used < most ? most - used : 0;
-            if (allowance.Steady()) {
-                // The stretch's share all along the gap: every look reads it.
-                const double step = shares.stretch;
-                for (double x = from; x < to - 1e-9 * gap;) {
-                    uniform = uniform && step == shares.share;
-                    x += step;
-                    steps.push_back(x);
-                    if (steps.size() > left) return end(false);
-                }
-            } else {
-                // The allowance at the place last read, read once: where a step's end allows it
-                // (the step stands), the second look reads the same place, and so does the next
-                // step.
-                double last = std::numeric_limits<double>::quiet_NaN(), lastAllows = 0;
-                const auto allows = [&](double x) {
-                    if (!(x == last)) {
-                        last = x;
-                        lastAllows = allowance.At(x, shares);
-                    }
-                    return lastAllows;
-                };
-                for (double x = from; x < to - 1e-9 * gap;) {
-                    double step = allows(x);
-                    for (int pass = 0; pass < 2; ++pass) step = std::min(step, allows(std::min(x + step, to)));
-                    uniform = uniform && step == shares.share;
-                    x += step;
-                    steps.push_back(x);
-                    if (steps.size() > left) return end(false);
-                }
-            }
-        }
+        if (graded && !GapSteps(allowance, from, to, shares, used < most ? most - used : 0, steps, uniform))
+            return end(false);
         // The gap's free nodes through pointers of their own (a mark written through the
         // lists' would have the nodes' list read again for every node).
         std::size_t free = 0;
@@ -1789,8 +1797,6 @@ constexpr double kFourthOrder = 15;
 
 // ---- the mesh's own error ---------------------------------------------------------------------
 
-// The unknowns `held` of the pencil held at 0: the unit's row and column in K, times the
-// largest diagonal of K (the factor's condition), and 0 in W and H.
 // The largest diagonal of K (0 at the least), the rows read as four running maxima, each of every
 // fourth row, then joined: where that is above 0 it is the one largest value, whatever the order
 // (a NaN passed over as the rows in order pass it). Where it is not, a 0 of either sign may be
@@ -1811,6 +1817,8 @@ double LargestDiagonal(const Band<B>& k) {
     return diagonal;
 }
 
+// The unknowns `held` of the pencil held at 0: the unit's row and column in K, times the
+// largest diagonal of K (the factor's condition), and 0 in W and H.
 template <std::size_t B>
 void Hold(Pencil<B>& p, std::span<const std::size_t> held) {
     const double diagonal = LargestDiagonal<B>(p.k);

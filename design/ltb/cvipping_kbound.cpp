@@ -251,9 +251,14 @@ public:
     // Whether the closed forms ClosedOf gives are taken already.
     bool HasClosed(long step, bool justAbove, float factor) const {
         if (!justAbove) return closedAt_[static_cast<std::size_t>(step)] > 0;
+        return JustAboveClosed(factor) != nullptr;
+    }
+
+    // The closed forms taken of the factor just above an offered one; nullptr where not yet.
+    const ClosedForms* JustAboveClosed(float factor) const {
         for (const auto& [f, forms] : closedJustAbove_)
-            if (f == factor) return true;
-        return false;
+            if (f == factor) return &forms;
+        return nullptr;
     }
 
     ClosedForms ClosedOf(long step, bool justAbove, float factor) {
@@ -264,8 +269,7 @@ public:
 
     [[gnu::noinline]] ClosedForms TakeClosed(std::size_t at, bool justAbove, float factor) {
         if (justAbove) {
-            for (const auto& [f, forms] : closedJustAbove_)
-                if (f == factor) return forms;
+            if (const ClosedForms* forms = JustAboveClosed(factor)) return *forms;
             closedJustAbove_.emplace_back(factor, factors_.Closed(factor));
             return closedJustAbove_.back().second;
         }
@@ -848,15 +852,15 @@ public:
 
 private:
     const FactorMcr& Ask(Asked::Of of, float k, double ceiling) {
+        Asked q;
+        q.of = of, q.k = k, q.ceiling = ceiling;
         if (next_ < answered_) {
-            const Asked& a = asked_[next_];
-            if (a.of == of && SameBits(a.k, k) && SameBits(a.ceiling, ceiling)) return asked_[next_++].answer;
+            if (SameQuestion(asked_[next_], q)) return asked_[next_++].answer;
             asked_.resize(next_);
             answered_ = next_;
         }
-        Asked& q = asked_.emplace_back();
-        q.of = of, q.k = k, q.ceiling = ceiling;
         Answer(factors_, q);
+        asked_.push_back(q);
         return asked_[next_++].answer;
     }
 

@@ -544,9 +544,14 @@ private:
     // Mcr; a factor read or shown at `high` less rounding or above leaves whatever it was.
     // (Each comparison is LowerTo's own product: the rounded product of a larger number by
     // 1 - kMcrRounding is no smaller.) Where the cap is not known at the end, the factor that
-    // left it least known (its least Mcr the lowest) is read, or the step halfway in the gap
-    // of read factors it lies in where that holds more than two steps, and all is gone
-    // through again: at worst every factor is read, and the cap is LowerTo's over them all.
+    // left it least known (its least Mcr the lowest) is read, and all is gone through again:
+    // at worst every factor is read, and the cap is LowerTo's over them all. Only where the
+    // gap of read factors it lies in spans more than half the steps from the first to the end
+    // is the step halfway in that gap read instead: drawn from so few factors the least Mcr
+    // lies lowest where the chords lie furthest from Mcr, not where Mcr is low, and reading
+    // that factor would only tighten the chords beside it. In shorter gaps the lowest least is
+    // where Mcr itself is lowest, in a valley whose factors the cap must read anyway (a valley
+    // flat to a ten-thousandth over five steps: halving toward it read three factors more).
     std::optional<Taken> SweptCap(Showing& shown, Taken start, long firstStep, long from, long endStep,
                                   bool withJustAbove, float justAbove) {
         if (!shown.ReadOnRoute(firstStep) || !shown.ReadOnRoute(endStep)) return std::nullopt;
@@ -605,7 +610,7 @@ private:
             const auto after = std::lower_bound(read.begin(), read.end(), blocker,
                                                 [](const ReadFactor& r, long s) { return r.step < s; });
             const long below = std::prev(after)->step, above = after->step;
-            const long step = above - below > 3 ? (below + above) / 2 : blocker;
+            const long step = above - below > (endStep - firstStep) / 2 ? (below + above) / 2 : blocker;
             if (!shown.Read(step)) return std::nullopt;
         }
     }

@@ -371,9 +371,18 @@ public:
         return EnergyBoundOf(m_, zg, ceiling, [this]() -> const StretchReading& { return Reading(); }, true);
     }
 
+    // The whole member's transverse load (TransverseLoadBetween over every point), read once:
+    // it reads the diagram, the loads and the member's ends, which no factor the length-factor
+    // bound reads changes.
+    const TransverseLoad& Load() {
+        if (!load_) load_ = TransverseLoadBetween(m_, 0, 50, true);
+        return *load_;
+    }
+
 private:
     const Model& m_;
     std::optional<StretchReading> reading_;
+    std::optional<TransverseLoad> load_;
 };
 
 // Whether the whole member's Mcr meets the energy solution of its own diagram: every I whose
@@ -553,7 +562,7 @@ void CriticalMomentOverLength(Model& m, WholeMember& whole, AtCentre atCentreUse
     d.Zg = lh.zg;
     // The load level acts through the loads' direction: a load acting toward the shear
     // centre from where it is applied destabilises (C2 zg > 0), away from it stabilises.
-    const TransverseLoad load = TransverseLoadBetween(m, 0, 50, true);
+    const TransverseLoad load = whole.Load();
     const bool cantilever = mem.SupportCase == 4;
     d.LoadSense = static_cast<int16_t>(load.sense);
     d.LoadBothWays = load.bothWays;

@@ -1,6 +1,8 @@
 #include "model/profile_type_table.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 
 namespace velkona {
 
@@ -86,9 +88,29 @@ constexpr std::array<ProfileTypeRules, 32> kRows{{
 
 constexpr ProfileTypeRules kNoType{};
 
+// Each code's row in kRows (-1: none), for the codes below kIndexed: the checks ask a type's
+// rules for every factor and station they read, and a search through the rows cost more than
+// the rule it found.
+constexpr int16_t kIndexed = 256;
+static_assert(kRows.size() <= 127);
+constexpr std::array<int8_t, kIndexed> kRowOf = [] {
+    std::array<int8_t, kIndexed> at{};
+    at.fill(-1);
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        const int16_t code = kRows[i].code;
+        if (code >= 0 && code < kIndexed && at[static_cast<std::size_t>(code)] < 0)
+            at[static_cast<std::size_t>(code)] = static_cast<int8_t>(i);
+    }
+    return at;
+}();
+
 }  // namespace
 
 const ProfileTypeRules* FindTypeRules(int16_t code) {
+    if (code >= 0 && code < kIndexed) {
+        const int8_t i = kRowOf[static_cast<std::size_t>(code)];
+        return i < 0 ? nullptr : &kRows[static_cast<std::size_t>(i)];
+    }
     for (const ProfileTypeRules& row : kRows)
         if (row.code == code) return &row;
     return nullptr;

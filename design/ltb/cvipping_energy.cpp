@@ -1866,9 +1866,12 @@ constexpr double kNearSolved = 0.99, kNearImproved = 0.95;
 // functional they do not bring down: a twist that the Wagner term of a small flange makes wave
 // at a factor of 7e-6, read at 4). Either lies at or above the lowest: the choice only decides
 // the cost. The rule's mesh's mode, where it was solved, and else the twist of least functional
-// the improvement reached, starts the waves' mesh's solution beside the starts of its own: on a
-// long member the parabola's functional lies two or three times above the factor, that twist's
-// within a few per cent, and the solution takes half the factorisations from it. Returns how
+// the improvement reached, starts the waves' mesh's solution in place of the starts of its own:
+// on a long member the parabola's functional lies two or three times above the factor, that
+// twist's within a few per cent, and the solution takes half the factorisations from it; the
+// generic starts' functionals, read beside it, were never the least on the slow files and the
+// scenarios, and cost a pass over the bands each (the start decides only the cost: the
+// solution's bracket is proven by its factorisations whatever it starts from). Returns how
 // near that twist the first shift is tried (kNearSolved, kNearImproved), 0 where the rule's
 // mesh stands.
 template <std::size_t B, class Build>
@@ -1894,7 +1897,7 @@ double WaveMesh(Pencil<B>& p, const EnergyDiagram& d, const MeshPlaces& places, 
     OnMesh(mesh.nodes, waved.nodes, p.per, solved ? ruleMode : least, moved);
     std::swap(mesh, waved);
     build(mesh, starts);
-    starts.push_back(moved);
+    starts.assign(1, moved);
     return solved ? kNearSolved : kNearImproved;
 }
 

@@ -1896,7 +1896,7 @@ double WaveMesh(Pencil<B>& p, const EnergyDiagram& d, const MeshPlaces& places, 
     if (waved.nodes == mesh.nodes) return 0;
     OnMesh(mesh.nodes, waved.nodes, p.per, solved ? ruleMode : least, moved);
     std::swap(mesh, waved);
-    build(mesh, starts);
+    build(mesh, nullptr);
     starts.assign(1, moved);
     return solved ? kNearSolved : kNearImproved;
 }
@@ -1951,8 +1951,9 @@ const MeshPlaces& PlacesOf(const EnergyDiagram& d, bool atKnots) {
 // read are no longer than the mode's.
 // The mesh depends on the stretch alone, not on a ceiling, so a ceiling's proof (one
 // factorisation) says what the solution without it would: the factor above the ceiling.
-// `build` assembles the pencil on a mesh and gives its starts; where `rise` is given, the
-// mode's CoarseRise is left there (solved without a ceiling). Where `unbounded` is given and
+// `build` assembles the pencil on a mesh and gives its starts into the list it is given (none
+// where the caller starts from a twist of its own); where `rise` is given, the mode's
+// CoarseRise is left there (solved without a ceiling). Where `unbounded` is given and
 // the ceiling is proven, the factor without it is solved from the same pencil and starts and
 // left there: the same factorisations from the same start as a call without the ceiling.
 template <std::size_t B, class Build>
@@ -1963,12 +1964,12 @@ double MeshFactor(Pencil<B>& p, const EnergyDiagram& d, MeshSpec spec, bool atKn
     thread_local Mesh mesh;
     const MeshPlaces& places = PlacesOf(d, atKnots);
     MeshRule(d, places, spec, mesh);
-    build(mesh, starts);
+    build(mesh, &starts);
     double near = 0;
     if (Allowance::MayWave(*spec.beam)) near = WaveMesh(p, d, places, spec, mesh, starts, build);
     if (spec.refine > 1) {
         Refined(mesh, spec.refine);
-        build(mesh, starts);
+        build(mesh, &starts);
         near = 0;  // the starts are the mesh's own again
     }
     const double factor = LowestPencilFactor<B>(p.k, p.w, p.h, starts, ceiling, rise ? &mode : nullptr, near);
@@ -1982,14 +1983,15 @@ double ForkFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, co
                   double* rise = nullptr) {
     thread_local Pencil<kTwistBand> p;
     p.per = 2;
-    const auto build = [&](const Mesh& m, std::vector<std::vector<double>>& starts) {
+    const auto build = [&](const Mesh& m, std::vector<std::vector<double>>* starts) {
         AssembleTwist(b, length, d, m.nodes, p);
         const std::size_t n = p.k.Size();
         const std::array<std::size_t, 2> held{0, n - 2};
         Hold(p, held);
+        if (!starts) return;
         // The start: a parabola, near the lowest mode of uniform bending.
-        starts.resize(1);
-        std::vector<double>& start = starts[0];
+        starts->resize(1);
+        std::vector<double>& start = (*starts)[0];
         start.resize(n);
         for (std::size_t i = 0; i < m.nodes.size(); ++i) {
             const double x = m.nodes[i];
@@ -2007,7 +2009,7 @@ double HeldFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, co
                   double* rise = nullptr, double* unbounded = nullptr) {
     thread_local Pencil<kBand> p;
     p.per = 4;
-    const auto build = [&](const Mesh& m, std::vector<std::vector<double>>& starts) {
+    const auto build = [&](const Mesh& m, std::vector<std::vector<double>>* starts) {
         Assemble(b, length, d, m.nodes, p);
         const std::size_t n = p.w.Size();
         const std::array<std::size_t, 8> held = HeldUnknowns(n);
@@ -2015,7 +2017,7 @@ double HeldFactor(const EnergyBeam& b, double length, const EnergyDiagram& d, co
         // The solution reads K and W laid by diagonals and columns from here on (BandPencil::Lay).
         BandPencil::Lay(p.k);
         BandPencil::Lay(p.w);
-        HeldStarts(p.k, p.w, m.nodes, held, starts);
+        if (starts) HeldStarts(p.k, p.w, m.nodes, held, *starts);
     };
     const double factor = MeshFactor<kBand>(p, d, spec, false, ceiling, build, rise, unbounded);
     if (unbounded && !(*unbounded > 0 && std::isfinite(*unbounded))) *unbounded = 0;

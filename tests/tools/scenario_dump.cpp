@@ -3,6 +3,7 @@
 // can be checked by comparing the text before and after it.
 //
 //   scenario_dump [out.txt]            (default: standard output)
+//   scenario_dump out.txt FILE.qdx...  (the project files' results after the scenarios')
 //
 // It reads the profile tables, the material file and the setup file from its own folder
 // (the build puts them there). Usage for a before/after comparison:
@@ -35,7 +36,9 @@
 #include "design/ccontrol.h"
 #include "design/profile_family.h"
 #include "model/display/display.h"
+#include "model/material.h"
 #include "model/model.h"
+#include "model/projectfile.h"
 #include "model/setupbas.h"
 #include "model/setupfile.h"
 #include "model/velkonabas.h"
@@ -1058,6 +1061,23 @@ int main(int argc, char** argv) {
         auto m = std::make_unique<Model>(base);
         const std::string what = Scenario(*m, i);
         o << "#### " << i << ": " << what << "\n";
+        CControl::Calculate(*m);
+        PutRecords(o, *m);
+        PutDisplay(o, *m);
+    }
+    // Project files named after the output: each opened over a new project with its load
+    // table emptied, as the program opens one.
+    for (int f = 2; f < argc; ++f) {
+        auto m = std::make_unique<Model>(base);
+        Loads& l = m->loads;
+        l.AxialLoad = {}, l.UniformLoad = {}, l.PartialLoadQ1 = {}, l.PartialLoadQ2 = {}, l.PointLoad = {};
+        l.SelfWeightOn = 0;
+        o << "#### file " << std::filesystem::path(argv[f]).filename().string() << "\n";
+        if (!velkonabas::ReadProject(*m, argv[f]).ok()) {
+            o << "not read\n";
+            continue;
+        }
+        velkonabas::ApplySteelGrade(*m, m->material.SteelGrade);
         CControl::Calculate(*m);
         PutRecords(o, *m);
         PutDisplay(o, *m);

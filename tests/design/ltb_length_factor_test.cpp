@@ -390,8 +390,11 @@ TEST(LtbLengthFactor, TheBoundsShortcutsGiveTheFullBoundsAnswer) {
 
 // Where Mcr turns beyond forks the bound reads a few factors and shows the rest, not every
 // factor of two decimals between forks and k: three single-symmetric I's from a search for
-// the dearest members. The 37 m member at k = 2 falls from forks to a valley at k = 1.99 and
-// rises to 2 (1 278 energy solutions a recalculation when every factor up to 2 was read); the
+// the dearest members. The 37 m member at k = 2 falls from forks to a valley and rises to 2
+// (1 278 energy solutions a recalculation when every factor up to 2 was read): in six of its
+// ten combinations' diagrams the valley lies at k = 1.46, flat to a ten-thousandth over five
+// steps, and the bound reads eleven factors of each (halving toward the valley read
+// thirteen, some 200 solutions); the
 // 3.75 m member on springs at k = 1.777 falls to a valley at k = 1.02 and rises past its own
 // factor (912); the 42.7 m member at a typed k = 1.1635 drifts down by parts in a million, at
 // the rounding by which a factor lowers the bound (1 648). Each gives what the bound that
@@ -404,7 +407,7 @@ TEST(LtbLengthFactor, ABoundPastAValleySolvesAFewFactors) {
         int most;  // energy solutions a recalculation
         bool full;
     };
-    const Case cases[] = {{"mono-i-k2-37m-falls-to-a-valley-before-k2.qdx", 300, true},
+    const Case cases[] = {{"mono-i-k2-37m-falls-to-a-valley-before-k2.qdx", 190, true},
                           {"mono-i-springs-k1777-valley-just-past-forks.qdx", 450, true},
                           {"mono-i-typed-k1164-42m-spring-end.qdx", 400, false}};
     for (const Case& c : cases) {

@@ -1602,7 +1602,7 @@ void AddWagnerPieces(const EnergyBeam& b, const Cubic& m, const Places& zeros, d
     terms.square = square;
     std::array<double, BandPencil::kRowsForm> w{};
     // What the elements read of the beam, the diagram and the bands, taken once: the kernels
-    // called for each element write through pointers, so each would be read again after them.
+    // called write through pointers, so each would be read again after them.
     const double zg = b.zg, topWagner = -2 * b.zjTop, botWagner = 2 * b.zjBot;
     const EnergyKnot* knots = d.knots.data();
     const std::size_t knotCount = d.knots.size();
@@ -1611,6 +1611,17 @@ void AddWagnerPieces(const EnergyBeam& b, const Cubic& m, const Places& zeros, d
     auto* kRows = p.k.r.data();
     auto* wRows = p.w.r.data();
     auto* hRows = p.h.r.data();
+    // The elements' terms, handed to the kernel a run at a time: the run ends before an element
+    // whose M changes sign, whose W is added to piece by piece.
+    thread_local std::vector<BandPencil::TwistElement> run;
+    if (run.size() < elements) run.resize(elements);
+    BandPencil::TwistElement* el = run.data();
+    std::size_t first = 0;  // the run's first element
+    const auto blocks = [&](std::size_t end) {
+        if (end > first)
+            BandPencil::TwistBlocks(terms, el + first, end - first, wagner, w.data(), kRows[2 * first].data(),
+                                    wRows[2 * first].data(), hRows[2 * first].data());
+    };
     const IntervalMoment* moment = nullptr;  // interval k's, asked for where k moves on
     for (std::size_t e = 0; e < elements; ++e) {
         const double x0 = node[e], x1 = node[e + 1], h = x1 - x0, mid = (x0 + x1) / 2;
@@ -1637,15 +1648,14 @@ void AddWagnerPieces(const EnergyBeam& b, const Cubic& m, const Places& zeros, d
             qa = 2 * at1 - at2;
             qb = 3 * (at2 - at1);
         }
-        terms.c[0] = m.c0;
-        terms.c[1] = m.c1;
-        terms.c[2] = m.c2;
-        terms.c[3] = m.c3;
-        terms.load0 = zg * qa;
-        terms.load1 = zg * qb;
-        terms.h = h;
-        terms.h2 = h2;
-        terms.h3 = h3;
+        BandPencil::TwistElement& t = el[e];
+        t.c[0] = m.c0;
+        t.c[1] = m.c1;
+        t.c[2] = m.c2;
+        t.c[3] = m.c3;
+        t.load0 = zg * qa;
+        t.load1 = zg * qb;
+        t.h = h;
         // The Wagner term: -2 zj |M| with zj of the compressed flange, by the cubic's
         // coefficients where M keeps its sign over the element, else piece by piece.
         const bool keeps = wagner && KeepsSign(m);
@@ -1656,16 +1666,17 @@ void AddWagnerPieces(const EnergyBeam& b, const Cubic& m, const Places& zeros, d
                 // its sign that is c0's: |c0| is above the other terms' sum by a margin far
                 // beyond their rounding, so M(1/2) as read is c0 and a part of it below |c0|.
                 const bool positive = keeps ? m.c0 > 0 : (m(0.5) != 0 ? m(0.5) : m(0.25)) > 0;
-                terms.f = (positive ? topWagner : botWagner) / h2;
+                t.f = (positive ? topWagner : botWagner) / h2;
             }
-            BandPencil::TwistBlocks(terms, wagner, w.data(), kRows[2 * e].data(), wRows[2 * e].data(),
-                                    hRows[2 * e].data());
         } else {
-            BandPencil::TwistBlocks(terms, false, w.data(), kRows[2 * e].data(), nullptr, hRows[2 * e].data());
+            blocks(e);
+            BandPencil::TwistBlocks(terms, &t, 1, false, w.data(), kRows[2 * e].data(), nullptr, hRows[2 * e].data());
             AddWagnerPieces(b, m, zeros, h2, {h, h2, h3, h, h2, h, h2, h3, h2, h3}, w.data());
             BandPencil::TwistRows(w.data(), wRows[2 * e].data());
+            first = e + 1;
         }
     }
+    blocks(elements);
     for (const EnergyForce& f : d.forces) p.w.r[2 * NearestNode(nodes, f.at)][0] += f.load * b.zg;
 }
 

@@ -179,7 +179,6 @@ public:
             ++kept;
         }
         terms_.resize(kept);
-        sweep_ = {0, 0, m0_, slope_, 0, 0};
     }
 
     double At(double x) const {
@@ -204,12 +203,26 @@ public:
     // each M is one cubic, largest at an end or where it turns. Defined below Cubic.
     double Largest() const;
 
+    // Where elements read in order along the interval are (the reader's own, held where its loop
+    // keeps it): the interval, and the piece between the terms' places that the last element lay
+    // in, M = b0 + b1 s + b2 s^2 + b3 s^3 about `origin` (s = y - origin) with the terms before
+    // `next` taken in, up to `end`, the next term's place (infinite past the last).
+    struct Sweep {
+        double at, to;
+        std::size_t next;
+        double origin, end, b0, b1, b2, b3;
+    };
+    Sweep Begin() const {
+        return {at_, to_, 0, 0, terms_.empty() ? std::numeric_limits<double>::infinity() : terms_[0].t, m0_, slope_, 0, 0};
+    }
+
     // For elements read in order along the interval: M on [x0, x1] as a cubic in t = 0 .. 1
     // along it, and the partial loads' intensity there as q0 + q1 t, from the piece the
-    // element lies in (M shifted on from piece to piece as the elements run on); false where
-    // the element reaches beyond the interval or a load's place lies inside it (it is then
-    // read at places). Defined below Cubic.
-    bool Along(double x0, double x1, Cubic& m, double& q0, double& q1) const;
+    // element lies in (M shifted on from piece to piece as the elements run on, w moved on with
+    // them); false where the element reaches beyond the interval or a load's place lies inside
+    // it (it is then read at places). The piece's M depends only on the terms it has taken in,
+    // however w came to it. Defined below Cubic.
+    bool Along(Sweep& w, double x0, double x1, Cubic& m, double& q0, double& q1) const;
 
 private:
     struct Term {
@@ -268,19 +281,12 @@ public:
 private:
     double at_ = 0, to_ = 0, m0_ = 0, slope_ = 0;
     std::vector<Term> terms_;
-    // Along's piece: M = b0 + b1 s + b2 s^2 + b3 s^3 about `origin`, the terms before `next`
-    // taken in.
-    struct Sweep {
-        std::size_t next = 0;
-        double origin = 0, b0 = 0, b1 = 0, b2 = 0, b3 = 0;
-    };
-    mutable Sweep sweep_;
 
     // The sweep with every term whose place lies at or before y taken in (it acts beyond its
-    // place); a place before the sweep's starts it again.
-    const Sweep& TakeIn(double y) const {
-        Sweep& w = sweep_;
-        if (y < w.origin) w = {0, 0, m0_, slope_, 0, 0};
+    // place); a place before the sweep's starts it again. Out of the elements' loop: an element
+    // mostly lies in the piece of the one before.
+    [[gnu::noinline]] void TakeIn(Sweep& w, double y) const {
+        if (y < w.origin) w = Begin();
         for (; w.next < terms_.size() && terms_[w.next].t <= y; ++w.next) {
             const Term& t = terms_[w.next];
             const double d = t.t - w.origin;
@@ -290,7 +296,7 @@ private:
             w.b3 -= t.c3;
             w.origin = t.t;
         }
-        return w;
+        w.end = w.next < terms_.size() ? terms_[w.next].t : std::numeric_limits<double>::infinity();
     }
 };
 
@@ -338,9 +344,7 @@ struct Diagram {
 
 // The knot intervals' moments of one diagram, each built the first time it is asked for: the
 // mesh and the elements read the same intervals. Kept from call to call (KnotIntervals), begun
-// anew for each diagram. Building leaves an interval's sweep (Along) at its start, and the
-// mesh reads only by At and by walks of their own, so the elements find every sweep at its
-// start.
+// anew for each diagram.
 class IntervalMoments {
 public:
     void Begin(const EnergyDiagram& d) {
@@ -1198,11 +1202,13 @@ double IntervalMoment::Largest() const {
     return largest;
 }
 
-[[gnu::always_inline]] inline bool IntervalMoment::Along(double x0, double x1, Cubic& m, double& q0, double& q1) const {
-    if (!(x0 >= at_ && x1 <= to_)) return false;
-    const double y0 = x0 - at_, y1 = x1 - at_;
-    const Sweep& w = TakeIn(y0);
-    if (w.next < terms_.size() && terms_[w.next].t < y1) return false;
+[[gnu::always_inline]] inline bool IntervalMoment::Along(Sweep& w, double x0, double x1, Cubic& m, double& q0,
+                                                        double& q1) const {
+    if (!(x0 >= w.at && x1 <= w.to)) return false;
+    const double y0 = x0 - w.at, y1 = x1 - w.at;
+    // No term to take in where y0 lies in the piece (y0 < end: the next term's place beyond it).
+    if (!(y0 >= w.origin && y0 < w.end)) TakeIn(w, y0);
+    if (w.end < y1) return false;
     // The piece's cubic about y0, in t (y = y0 + h t); q = -M''.
     const double d = y0 - w.origin, h = y1 - y0;
     const double half2 = w.b2 + 3 * w.b3 * d;
@@ -1622,14 +1628,20 @@ void AddWagnerPieces(const EnergyBeam& b, const Cubic& m, const Places& zeros, d
             BandPencil::TwistBlocks(terms, el + first, end - first, wagner, w.data(), kRows[2 * first].data(),
                                     wRows[2 * first].data(), hRows[2 * first].data());
     };
-    const IntervalMoment* moment = nullptr;  // interval k's, asked for where k moves on
+    const IntervalMoment* moment = &intervals[0];  // interval k's
+    IntervalMoment::Sweep sweep = moment->Begin();
+    // Where interval k ends for the elements: the next knot, but for the last interval.
+    const auto endOf = [&](std::size_t i) {
+        return i + 2 < knotCount ? knots[i + 1].at : std::numeric_limits<double>::infinity();
+    };
+    double knotEnd = elements > 0 ? endOf(0) : 0;
     for (std::size_t e = 0; e < elements; ++e) {
         const double x0 = node[e], x1 = node[e + 1], h = x1 - x0, mid = (x0 + x1) / 2;
-        std::size_t next = k;
-        while (next + 2 < knotCount && knots[next + 1].at <= mid) ++next;
-        if (next != k || moment == nullptr) {
-            k = next;
+        if (knotEnd <= mid) {
+            do knotEnd = endOf(++k);
+            while (knotEnd <= mid);
             moment = &intervals[k];
+            sweep = moment->Begin();
         }
         // The integrals are over t (dx = h dt), and each slope (unknowns 1 and 3) of an
         // entry's pair is per unit t: scaled to x / l by h.
@@ -1637,7 +1649,7 @@ void AddWagnerPieces(const EnergyBeam& b, const Cubic& m, const Places& zeros, d
         // In the element's t: M a cubic, M^2 of degree 6 (times l^2 / E Iz), the load straight.
         Cubic m{};
         double qa = 0, qb = 0;  // the load at t = 0 and its rise to t = 1
-        if (!moment->Along(x0, x1, m, qa, qb)) {
+        if (!moment->Along(sweep, x0, x1, m, qa, qb)) {
             // A load's place inside the element (within the nodes' kSamePlace) or an element a
             // sliver beyond its knot interval (see Nodes): M read at four places, the load at
             // two, there.

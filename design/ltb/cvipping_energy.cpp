@@ -1551,25 +1551,40 @@ inline void BeginLower(Band<kTwistBand>& a, std::size_t n) {
 
 // Adds an element's Wagner term, where M changes sign within it, to its W (in the bands' form):
 // -2 zj |M| with zj of the compressed flange, piece by piece between M's zeros (its integrand of
-// slopes, over h^2 more; m the element's M in its t, scale each entry's to x / l). Where M keeps
-// its sign BandPencil::TwistBlocks adds it, by the cubic's coefficients.
-void AddWagnerPieces(const EnergyBeam& b, const Cubic& m, const Places& zeros, double h2, const Lower& scale,
-                     double* w) {
+// slopes, over h^2 more; m the element's M in its t, each entry scaled to x / l by h, h2 = h^2 or
+// h3 = h^3 as TwistBlocks scales it). Where M keeps its sign BandPencil::TwistBlocks adds it, by
+// the cubic's coefficients. Each entry takes weight f d1(i) d1(j) scale at each point in turn; the
+// form's three vectors a vector each (their unused lanes take anything), inlined into each copy
+// of AssembleTwist.
+[[gnu::always_inline]] inline void AddWagnerPieces(const EnergyBeam& b, const Cubic& m, const Places& zeros, double h,
+                                                   double h2, double h3, double* w) {
     std::array<double, 5> cuts{0.0};
     std::size_t count = 1;
     for (const double z : zeros) cuts[count++] = z;
     cuts[count++] = 1.0;
+    // The form's vectors: row 3's (3, 3), (3, 2), (3, 1), (3, 0); row 2's (2, 2), (2, 1), (2, 0);
+    // (1, 1), (1, 0), (0, 0).
+    const Quad scale0{h3, h2, h3, h2}, scale1{h, h2, h, h}, scale2{h3, h2, h, h};
+    Quad w0, w1, w2;
+    std::memcpy(&w0, w, sizeof w0);
+    std::memcpy(&w1, w + 4, sizeof w1);
+    std::memcpy(&w2, w + 8, sizeof w2);
     for (std::size_t pc = 1; pc < count; ++pc) {
         const double lo = cuts[pc - 1], len = cuts[pc] - lo;
         if (!(len > 0)) continue;
         for (std::size_t g = 0; g < 4; ++g) {
             const double t = lo + len * kGaussAt[g], weight = len * kGaussWeight[g];
             const double mt = m(t), f = (mt > 0 ? -2 * b.zjTop * mt : 2 * b.zjBot * mt) / h2;
-            const std::array<double, 4> d1 = SlopesAt(t);
-            for (std::size_t q = 0; q < kLower; ++q)
-                w[kFormAt[q]] += weight * f * d1[kRowOf[q]] * d1[kColOf[q]] * scale[q];
+            const std::array<double, 4> d = SlopesAt(t);
+            const double wf = weight * f;
+            w0 += wf * Quad{d[3], d[3], d[3], d[3]} * Quad{d[3], d[2], d[1], d[0]} * scale0;
+            w1 += wf * Quad{d[2], d[2], d[2], d[2]} * Quad{d[2], d[1], d[0], d[0]} * scale1;
+            w2 += wf * Quad{d[1], d[1], d[0], d[0]} * Quad{d[1], d[0], d[0], d[0]} * scale2;
         }
     }
+    std::memcpy(w, &w0, sizeof w0);
+    std::memcpy(w + 4, &w1, sizeof w1);
+    std::memcpy(w + 8, &w2, sizeof w2);
 }
 
 // The twist's pencil per unit length: Q l = K - lambda W - lambda^2 H with
@@ -1683,7 +1698,7 @@ void AddWagnerPieces(const EnergyBeam& b, const Cubic& m, const Places& zeros, d
         } else {
             blocks(e);
             BandPencil::TwistBlocks(terms, &t, 1, false, w.data(), kRows[2 * e].data(), nullptr, hRows[2 * e].data());
-            AddWagnerPieces(b, m, zeros, h2, {h, h2, h3, h, h2, h, h2, h3, h2, h3}, w.data());
+            AddWagnerPieces(b, m, zeros, h, h2, h3, w.data());
             BandPencil::TwistRows(w.data(), wRows[2 * e].data());
             first = e + 1;
         }

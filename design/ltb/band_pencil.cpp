@@ -365,7 +365,8 @@ using Pair = double __attribute__((vector_size(2 * sizeof(double))));
 [[gnu::always_inline]] inline void AddRows(const Lanes& row3, const Lanes& row2, const Lanes& low, double* r) {
     const Lanes zero{};
     Store(r + 12, zero + row3);
-    Store(r + 8, zero + __builtin_shuffle(row2, zero, Bits{0, 1, 2, 4}));
+    // The entry no element reaches +0: its bits cleared.
+    Store(r + 8, reinterpret_cast<Lanes>(reinterpret_cast<Bits>(zero + row2) & Bits{-1, -1, -1, 0}));
     Pair before, part{low[0], low[1]};
     std::memcpy(&before, r + 4, sizeof before);
     before += part;

@@ -1662,7 +1662,7 @@ inline void BeginLower(Band<kTwistBand>& a, std::size_t n) {
         // entry's pair is per unit t: scaled to x / l by h.
         const double h2 = h * h, h3 = h2 * h;
         // In the element's t: M a cubic, M^2 of degree 6 (times l^2 / E Iz), the load straight.
-        Cubic m{};
+        Cubic m;
         double qa = 0, qb = 0;  // the load at t = 0 and its rise to t = 1
         if (!moment->Along(sweep, x0, x1, m, qa, qb)) {
             // A load's place inside the element (within the nodes' kSamePlace) or an element a
@@ -1685,22 +1685,25 @@ inline void BeginLower(Band<kTwistBand>& a, std::size_t n) {
         t.h = h;
         // The Wagner term: -2 zj |M| with zj of the compressed flange, by the cubic's
         // coefficients where M keeps its sign over the element, else piece by piece.
-        const bool keeps = wagner && KeepsSign(m);
-        const Places zeros = wagner && !keeps ? ZerosOf(m, 0.0, 1.0) : Places{};
-        if (zeros.count == 0) {
-            if (wagner) {
-                // The sign of M at the middle (at a quarter where it is 0 there). Where it keeps
-                // its sign that is c0's: |c0| is above the other terms' sum by a margin far
-                // beyond their rounding, so M(1/2) as read is c0 and a part of it below |c0|.
-                const bool positive = keeps ? m.c0 > 0 : (m(0.5) != 0 ? m(0.5) : m(0.25)) > 0;
-                t.f = (positive ? topWagner : botWagner) / h2;
+        if (wagner) {
+            // The sign of M at the middle (at a quarter where it is 0 there). Where it keeps its
+            // sign that is c0's: |c0| is above the other terms' sum by a margin far beyond their
+            // rounding, so M(1/2) as read is c0 and a part of it below |c0|.
+            bool positive = m.c0 > 0;
+            if (!KeepsSign(m)) {
+                const Places zeros = ZerosOf(m, 0.0, 1.0);
+                if (zeros.count != 0) {
+                    blocks(e);
+                    BandPencil::TwistBlocks(terms, &t, 1, false, w.data(), kRows[2 * e].data(), nullptr,
+                                            hRows[2 * e].data());
+                    AddWagnerPieces(b, m, zeros, h, h2, h3, w.data());
+                    BandPencil::TwistRows(w.data(), wRows[2 * e].data());
+                    first = e + 1;
+                    continue;
+                }
+                positive = (m(0.5) != 0 ? m(0.5) : m(0.25)) > 0;
             }
-        } else {
-            blocks(e);
-            BandPencil::TwistBlocks(terms, &t, 1, false, w.data(), kRows[2 * e].data(), nullptr, hRows[2 * e].data());
-            AddWagnerPieces(b, m, zeros, h, h2, h3, w.data());
-            BandPencil::TwistRows(w.data(), wRows[2 * e].data());
-            first = e + 1;
+            t.f = (positive ? topWagner : botWagner) / h2;
         }
     }
     blocks(elements);

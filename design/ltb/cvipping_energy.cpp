@@ -1244,6 +1244,7 @@ Cubic CubicOn(const IntervalMoment& m, double a, double b) {
         // A middle where p has lo's sign (below 0 or not) moves lo, else hi: a loop for each
         // sign of lo, the sign's test out of it.
         const auto bisect = [&](auto likeLo) {
+#pragma GCC unroll 4
             for (int it = 0; it < 60; ++it) {
                 const double mid = (lo + hi) / 2;
                 if (mid <= lo || mid >= hi) break;

@@ -1232,9 +1232,9 @@ Cubic CubicOn(const IntervalMoment& m, double a, double b) {
 // is bisected to the last bits. Built for the processor's wider instructions as AssembleTwist.
 [[gnu::noinline, gnu::target_clones("avx2", "default")]] Places ZerosOf(const Cubic& p, double a, double b) {
     const Places turns = p.Turns();
-    std::array<double, 4> cuts{0.0};
-    std::size_t count = 1;
-    for (const double t : turns) cuts[count++] = t;
+    // 0, the turns, 1 (the places taken whole, not a copy of as many as there are).
+    std::array<double, 4> cuts{0.0, turns.at[0], turns.at[1], turns.at[2]};
+    std::size_t count = 1 + turns.count;
     cuts[count++] = 1.0;
     Places zeros;
     for (std::size_t i = 1; i < count; ++i) {
@@ -1559,9 +1559,9 @@ inline void BeginLower(Band<kTwistBand>& a, std::size_t n) {
 // of AssembleTwist.
 [[gnu::always_inline]] inline void AddWagnerPieces(const EnergyBeam& b, const Cubic& m, const Places& zeros, double h,
                                                    double h2, double h3, double* w) {
-    std::array<double, 5> cuts{0.0};
-    std::size_t count = 1;
-    for (const double z : zeros) cuts[count++] = z;
+    // 0, the zeros, 1 (the places taken whole, not a copy of as many as there are).
+    std::array<double, 5> cuts{0.0, zeros.at[0], zeros.at[1], zeros.at[2]};
+    std::size_t count = 1 + zeros.count;
     cuts[count++] = 1.0;
     // The form's vectors: row 3's (3, 3), (3, 2), (3, 1), (3, 0); row 2's (2, 2), (2, 1), (2, 0);
     // (1, 1), (1, 0), (0, 0).

@@ -206,14 +206,23 @@ public:
     // Where elements read in order along the interval are (the reader's own, held where its loop
     // keeps it): the interval, and the piece between the terms' places that the last element lay
     // in, M = b0 + b1 s + b2 s^2 + b3 s^3 about `origin` (s = y - origin) with the terms before
-    // `next` taken in, up to `end`, the next term's place (infinite past the last).
+    // `next` taken in, up to `end`, the next term's place (infinite past the last); 2 b2, 3 b3
+    // and -6 b3 with them, as each element would work them out.
     struct Sweep {
         double at, to;
         std::size_t next;
         double origin, end, b0, b1, b2, b3;
+        double twoB2, threeB3, minusSixB3;
+        void Scale() {
+            twoB2 = 2 * b2;
+            threeB3 = 3 * b3;
+            minusSixB3 = -6 * b3;
+        }
     };
     Sweep Begin() const {
-        return {at_, to_, 0, 0, terms_.empty() ? std::numeric_limits<double>::infinity() : terms_[0].t, m0_, slope_, 0, 0};
+        Sweep w{at_, to_, 0, 0, terms_.empty() ? std::numeric_limits<double>::infinity() : terms_[0].t, m0_, slope_, 0, 0};
+        w.Scale();
+        return w;
     }
 
     // For elements read in order along the interval: M on [x0, x1] as a cubic in t = 0 .. 1
@@ -297,6 +306,7 @@ private:
             w.origin = t.t;
         }
         w.end = w.next < terms_.size() ? terms_[w.next].t : std::numeric_limits<double>::infinity();
+        w.Scale();
     }
 };
 
@@ -1211,11 +1221,11 @@ double IntervalMoment::Largest() const {
     if (w.end < y1) return false;
     // The piece's cubic about y0, in t (y = y0 + h t); q = -M''.
     const double d = y0 - w.origin, h = y1 - y0;
-    const double half2 = w.b2 + 3 * w.b3 * d;
-    m = {w.b0 + d * (w.b1 + d * (w.b2 + d * w.b3)), (w.b1 + d * (2 * w.b2 + 3 * w.b3 * d)) * h, half2 * h * h,
+    const double third = w.threeB3 * d, half2 = w.b2 + third;
+    m = {w.b0 + d * (w.b1 + d * (w.b2 + d * w.b3)), (w.b1 + d * (w.twoB2 + third)) * h, half2 * h * h,
          w.b3 * h * h * h};
     q0 = -2 * half2;
-    q1 = -6 * w.b3 * h;
+    q1 = w.minusSixB3 * h;
     return true;
 }
 

@@ -365,7 +365,8 @@ using Pair = double __attribute__((vector_size(2 * sizeof(double))));
 [[gnu::always_inline]] inline void AddRows(const Lanes& row3, const Lanes& row2, const Lanes& low, double* r) {
     const Lanes zero{};
     Store(r + 12, zero + row3);
-    Store(r + 8, zero + __builtin_shuffle(row2, zero, Bits{0, 1, 2, 4}));
+    // The entry no element reaches +0: its bits cleared.
+    Store(r + 8, reinterpret_cast<Lanes>(reinterpret_cast<Bits>(zero + row2) & Bits{-1, -1, -1, 0}));
     Pair before, part{low[0], low[1]};
     std::memcpy(&before, r + 4, sizeof before);
     before += part;
@@ -379,43 +380,80 @@ using Pair = double __attribute__((vector_size(2 * sizeof(double))));
     AddRows(Load(e), Load(e + 4), Load(e + 8), r);
 }
 
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void TwistBlocks(const TwistTerms& t, bool addD1, double* w,
-                                                                          double* kr, double* wr, double* hr) {
-    const double h = t.h, h2 = t.h2, h3 = t.h3;
-    // The scales of the three vectors (the unused lanes any).
-    const Lanes scale[3]{{h3, h2, h3, h2}, {h, h2, h, h}, {h3, h2, h, h}};
-    const double over2 = 1 / h2, over4 = over2 * over2;
-    Lanes k[3];
-    for (std::size_t v = 0; v < 3; ++v)
-        k[v] = (Load(t.kOver4 + 4 * v) * over4 + Load(t.kOver2 + 4 * v) * over2) * scale[v];
-    AddRows(k[0], k[1], k[2], kr);
+namespace {
 
-    const double c0 = t.c[0], c1 = t.c[1], c2 = t.c[2], c3 = t.c[3], square = t.square;
-    const double mm[7]{square * c0 * c0,
-                       square * 2 * c0 * c1,
-                       square * (2 * c0 * c2 + c1 * c1),
-                       square * 2 * (c0 * c3 + c1 * c2),
-                       square * (2 * c1 * c3 + c2 * c2),
-                       square * 2 * c2 * c3,
-                       square * c3 * c3};
-    Lanes hs[3]{};
-    for (std::size_t r = 0; r < 7; ++r)
-        for (std::size_t v = 0; v < 3; ++v) hs[v] += mm[r] * Load(t.n + kRowsForm * r + 4 * v);
-    AddRows(hs[0] * scale[0], hs[1] * scale[1], hs[2] * scale[2], hr);
+// TwistBlocks over its run, W added to its rows (`toRows`) or left in w, with d1's term or not.
+// Each sum begins at 0, so it is never -0 (x + y is -0 only where both are): a term of ±0 leaves
+// it as it is. Where c3 is ±0 and square 2 c2 finite (M^2's two last coefficients ±0 then, and
+// mm[5] is ±0 only then), the terms of c3 (H's two last, d1's last) are each ±0, the tables being
+// finite, and are left out.
+template <bool addD1, bool toRows>
+[[gnu::always_inline]] inline void BlocksOf(const TwistTerms& t, const TwistElement* e, std::size_t count, double* w,
+                                            double* kr, double* wr, double* hr) {
+    const double* const n = t.n;
+    const double* const d1 = t.d1;
+    const double square = t.square;
+    const Lanes kOver4[3]{Load(t.kOver4), Load(t.kOver4 + 4), Load(t.kOver4 + 8)};
+    const Lanes kOver2[3]{Load(t.kOver2), Load(t.kOver2 + 4), Load(t.kOver2 + 8)};
+    for (std::size_t i = 0; i < count; ++i, kr += 8, wr += 8, hr += 8) {
+        const TwistElement& el = e[i];
+        const double h = el.h, h2 = h * h, h3 = h2 * h;
+        // The scales of the three vectors (the unused lanes any).
+        const Lanes scale0{h3, h2, h3, h2}, scale1{h, h2, h, h}, scale2{h3, h2, h, h};
+        const auto scale = [&](std::size_t v) { return v == 0 ? scale0 : v == 1 ? scale1 : scale2; };
+        const double over2 = 1 / h2, over4 = over2 * over2;
+        Lanes k[3];
+        for (std::size_t v = 0; v < 3; ++v) k[v] = (kOver4[v] * over4 + kOver2[v] * over2) * scale(v);
+        AddRows(k[0], k[1], k[2], kr);
 
-    Lanes ws[3];
-    for (std::size_t v = 0; v < 3; ++v)
-        ws[v] = (t.load0 * Load(t.n + 4 * v) + t.load1 * Load(t.n + kRowsForm + 4 * v)) * scale[v];
-    if (addD1) {
-        Lanes s[3]{};
-        for (std::size_t r = 0; r < 4; ++r)
-            for (std::size_t v = 0; v < 3; ++v) s[v] += t.c[r] * Load(t.d1 + kRowsForm * r + 4 * v);
-        for (std::size_t v = 0; v < 3; ++v) ws[v] += t.f * s[v] * scale[v];
+        const double c0 = el.c[0], c1 = el.c[1], c2 = el.c[2], c3 = el.c[3];
+        const double mm[7]{square * c0 * c0,
+                           square * 2 * c0 * c1,
+                           square * (2 * c0 * c2 + c1 * c1),
+                           square * 2 * (c0 * c3 + c1 * c2),
+                           square * (2 * c1 * c3 + c2 * c2),
+                           square * 2 * c2 * c3,
+                           square * c3 * c3};
+        const bool cubic = !((c3 == 0) & (mm[5] == 0));
+        Lanes hs[3]{};
+        for (std::size_t r = 0; r < 5; ++r)
+            for (std::size_t v = 0; v < 3; ++v) hs[v] += mm[r] * Load(n + kRowsForm * r + 4 * v);
+        if (cubic)
+            for (std::size_t r = 5; r < 7; ++r)
+                for (std::size_t v = 0; v < 3; ++v) hs[v] += mm[r] * Load(n + kRowsForm * r + 4 * v);
+        AddRows(hs[0] * scale0, hs[1] * scale1, hs[2] * scale2, hr);
+
+        Lanes ws[3];
+        for (std::size_t v = 0; v < 3; ++v)
+            ws[v] = (el.load0 * Load(n + 4 * v) + el.load1 * Load(n + kRowsForm + 4 * v)) * scale(v);
+        if (addD1) {
+            Lanes s[3]{};
+            for (std::size_t r = 0; r < 3; ++r)
+                for (std::size_t v = 0; v < 3; ++v) s[v] += el.c[r] * Load(d1 + kRowsForm * r + 4 * v);
+            if (cubic)
+                for (std::size_t v = 0; v < 3; ++v) s[v] += c3 * Load(d1 + kRowsForm * 3 + 4 * v);
+            for (std::size_t v = 0; v < 3; ++v) ws[v] += el.f * s[v] * scale(v);
+        }
+        if (toRows) {
+            AddRows(ws[0], ws[1], ws[2], wr);
+        } else {
+            for (std::size_t v = 0; v < 3; ++v) Store(w + 4 * v, ws[v]);
+        }
     }
-    if (wr) {
-        AddRows(ws[0], ws[1], ws[2], wr);
+}
+
+}  // namespace
+
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void TwistBlocks(const TwistTerms& t, const TwistElement* e,
+                                                                          std::size_t count, bool addD1, double* w,
+                                                                          double* kr, double* wr, double* hr) {
+    if (!wr) {
+        if (addD1) BlocksOf<true, false>(t, e, count, w, kr, wr, hr);
+        else BlocksOf<false, false>(t, e, count, w, kr, wr, hr);
+    } else if (addD1) {
+        BlocksOf<true, true>(t, e, count, w, kr, wr, hr);
     } else {
-        for (std::size_t v = 0; v < 3; ++v) Store(w + 4 * v, ws[v]);
+        BlocksOf<false, true>(t, e, count, w, kr, wr, hr);
     }
 }
 

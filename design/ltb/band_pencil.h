@@ -155,24 +155,30 @@ constexpr std::size_t kRowsForm = 12;
 // r + 3 are met first, and written, each entry 0 + its part (the sum a cleared band would hold,
 // to the bit), the one entry no element reaches 0.
 void TwistRows(const double* e, double* r);
-// An element's K, W and H, each entry worked out on its own from tables in that form (s the
-// entry's scale: h, h^2 or h^3 as the pair (i, j) is (0 or 2, 0 or 2), mixed or (1 or 3, 1 or 3)):
-//   K = (kOver4 (1 / h^2)^2 + kOver2 (1 / h^2)) s,
+// The K, W and H of a run of elements, each entry worked out on its own from tables in that form
+// (s the entry's scale: h, h^2 or h^3 as the pair (i, j) is (0 or 2, 0 or 2), mixed or (1 or 3,
+// 1 or 3); h2 = h * h, h3 = h2 * h):
+//   K = (kOver4 (1 / h2)^2 + kOver2 (1 / h2)) s,
 //   H = (0 + Sum over r of mm[r] n[r]) s, mm the coefficients of square c(t)^2 as AssembleTwist
 //       writes them,
 //   W = (load0 n[0] + load1 n[1]) s, plus (f (0 + Sum over r of c[r] d1[r])) s where addD1,
-// and K and H added to their rows as TwistRows does; W too where wr is not null, else it is left
-// in w (its form) for the caller to add to and write.
+// and each added to its rows as TwistRows does, the elements in order (element i's first row at
+// kr + 8 i, and so for wr and hr). Where wr is null the run is one element, whose W is left in w
+// (its form) for the caller to add to and write. The tables are finite (a coefficient of ±0 takes
+// its products out of the sums).
 struct TwistTerms {
     const double* n;       // 7 tables one after the other
     const double* d1;      // 4 tables
     const double* kOver4;  // a table each
     const double* kOver2;
-    double c[4];
-    double square, load0, load1, f;
-    double h, h2, h3;  // h, h * h, h * h * h
+    double square;
 };
-void TwistBlocks(const TwistTerms& t, bool addD1, double* w, double* kr, double* wr, double* hr);
+struct TwistElement {
+    double c[4];
+    double load0, load1, f, h;
+};
+void TwistBlocks(const TwistTerms& t, const TwistElement* e, std::size_t count, bool addD1, double* w, double* kr,
+                 double* wr, double* hr);
 // A band of 7 (the held ends' pencil; rows of 8 at a + 8 i): the factor of Q (rows of Q at
 // q + 8 i, 7 rows more readable after the last) into columns c (8 (n + 7) entries, see Bands),
 // false where Q is not positive definite; the solution of L L' x = y with it; x'Kx, x'Wx, x'Hx

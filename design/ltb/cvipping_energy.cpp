@@ -179,7 +179,6 @@ public:
             ++kept;
         }
         terms_.resize(kept);
-        sweep_ = {0, 0, m0_, slope_, 0, 0};
     }
 
     double At(double x) const {
@@ -204,12 +203,35 @@ public:
     // each M is one cubic, largest at an end or where it turns. Defined below Cubic.
     double Largest() const;
 
+    // Where elements read in order along the interval are (the reader's own, held where its loop
+    // keeps it): the interval, and the piece between the terms' places that the last element lay
+    // in, M = b0 + b1 s + b2 s^2 + b3 s^3 about `origin` (s = y - origin) with the terms before
+    // `next` taken in, up to `end`, the next term's place (infinite past the last); 2 b2, 3 b3
+    // and -6 b3 with them, as each element would work them out.
+    struct Sweep {
+        double at, to;
+        std::size_t next;
+        double origin, end, b0, b1, b2, b3;
+        double twoB2, threeB3, minusSixB3;
+        void Scale() {
+            twoB2 = 2 * b2;
+            threeB3 = 3 * b3;
+            minusSixB3 = -6 * b3;
+        }
+    };
+    Sweep Begin() const {
+        Sweep w{at_, to_, 0, 0, terms_.empty() ? std::numeric_limits<double>::infinity() : terms_[0].t, m0_, slope_, 0, 0};
+        w.Scale();
+        return w;
+    }
+
     // For elements read in order along the interval: M on [x0, x1] as a cubic in t = 0 .. 1
     // along it, and the partial loads' intensity there as q0 + q1 t, from the piece the
-    // element lies in (M shifted on from piece to piece as the elements run on); false where
-    // the element reaches beyond the interval or a load's place lies inside it (it is then
-    // read at places). Defined below Cubic.
-    bool Along(double x0, double x1, Cubic& m, double& q0, double& q1) const;
+    // element lies in (M shifted on from piece to piece as the elements run on, w moved on with
+    // them); false where the element reaches beyond the interval or a load's place lies inside
+    // it (it is then read at places). The piece's M depends only on the terms it has taken in,
+    // however w came to it. Defined below Cubic.
+    bool Along(Sweep& w, double x0, double x1, Cubic& m, double& q0, double& q1) const;
 
 private:
     struct Term {
@@ -268,19 +290,12 @@ public:
 private:
     double at_ = 0, to_ = 0, m0_ = 0, slope_ = 0;
     std::vector<Term> terms_;
-    // Along's piece: M = b0 + b1 s + b2 s^2 + b3 s^3 about `origin`, the terms before `next`
-    // taken in.
-    struct Sweep {
-        std::size_t next = 0;
-        double origin = 0, b0 = 0, b1 = 0, b2 = 0, b3 = 0;
-    };
-    mutable Sweep sweep_;
 
     // The sweep with every term whose place lies at or before y taken in (it acts beyond its
-    // place); a place before the sweep's starts it again.
-    const Sweep& TakeIn(double y) const {
-        Sweep& w = sweep_;
-        if (y < w.origin) w = {0, 0, m0_, slope_, 0, 0};
+    // place); a place before the sweep's starts it again. Out of the elements' loop: an element
+    // mostly lies in the piece of the one before.
+    [[gnu::noinline]] void TakeIn(Sweep& w, double y) const {
+        if (y < w.origin) w = Begin();
         for (; w.next < terms_.size() && terms_[w.next].t <= y; ++w.next) {
             const Term& t = terms_[w.next];
             const double d = t.t - w.origin;
@@ -290,7 +305,8 @@ private:
             w.b3 -= t.c3;
             w.origin = t.t;
         }
-        return w;
+        w.end = w.next < terms_.size() ? terms_[w.next].t : std::numeric_limits<double>::infinity();
+        w.Scale();
     }
 };
 
@@ -338,9 +354,7 @@ struct Diagram {
 
 // The knot intervals' moments of one diagram, each built the first time it is asked for: the
 // mesh and the elements read the same intervals. Kept from call to call (KnotIntervals), begun
-// anew for each diagram. Building leaves an interval's sweep (Along) at its start, and the
-// mesh reads only by At and by walks of their own, so the elements find every sweep at its
-// start.
+// anew for each diagram.
 class IntervalMoments {
 public:
     void Begin(const EnergyDiagram& d) {
@@ -1198,18 +1212,20 @@ double IntervalMoment::Largest() const {
     return largest;
 }
 
-[[gnu::always_inline]] inline bool IntervalMoment::Along(double x0, double x1, Cubic& m, double& q0, double& q1) const {
-    if (!(x0 >= at_ && x1 <= to_)) return false;
-    const double y0 = x0 - at_, y1 = x1 - at_;
-    const Sweep& w = TakeIn(y0);
-    if (w.next < terms_.size() && terms_[w.next].t < y1) return false;
+[[gnu::always_inline]] inline bool IntervalMoment::Along(Sweep& w, double x0, double x1, Cubic& m, double& q0,
+                                                        double& q1) const {
+    if (!(x0 >= w.at && x1 <= w.to)) return false;
+    const double y0 = x0 - w.at, y1 = x1 - w.at;
+    // No term to take in where y0 lies in the piece (y0 < end: the next term's place beyond it).
+    if (!(y0 >= w.origin && y0 < w.end)) TakeIn(w, y0);
+    if (w.end < y1) return false;
     // The piece's cubic about y0, in t (y = y0 + h t); q = -M''.
     const double d = y0 - w.origin, h = y1 - y0;
-    const double half2 = w.b2 + 3 * w.b3 * d;
-    m = {w.b0 + d * (w.b1 + d * (w.b2 + d * w.b3)), (w.b1 + d * (2 * w.b2 + 3 * w.b3 * d)) * h, half2 * h * h,
+    const double third = w.threeB3 * d, half2 = w.b2 + third;
+    m = {w.b0 + d * (w.b1 + d * (w.b2 + d * w.b3)), (w.b1 + d * (w.twoB2 + third)) * h, half2 * h * h,
          w.b3 * h * h * h};
     q0 = -2 * half2;
-    q1 = -6 * w.b3 * h;
+    q1 = w.minusSixB3 * h;
     return true;
 }
 
@@ -1226,9 +1242,9 @@ Cubic CubicOn(const IntervalMoment& m, double a, double b) {
 // is bisected to the last bits. Built for the processor's wider instructions as AssembleTwist.
 [[gnu::noinline, gnu::target_clones("avx2", "default")]] Places ZerosOf(const Cubic& p, double a, double b) {
     const Places turns = p.Turns();
-    std::array<double, 4> cuts{0.0};
-    std::size_t count = 1;
-    for (const double t : turns) cuts[count++] = t;
+    // 0, the turns, 1 (the places taken whole, not a copy of as many as there are).
+    std::array<double, 4> cuts{0.0, turns.at[0], turns.at[1], turns.at[2]};
+    std::size_t count = 1 + turns.count;
     cuts[count++] = 1.0;
     Places zeros;
     for (std::size_t i = 1; i < count; ++i) {
@@ -1238,6 +1254,7 @@ Cubic CubicOn(const IntervalMoment& m, double a, double b) {
         // A middle where p has lo's sign (below 0 or not) moves lo, else hi: a loop for each
         // sign of lo, the sign's test out of it.
         const auto bisect = [&](auto likeLo) {
+#pragma GCC unroll 4
             for (int it = 0; it < 60; ++it) {
                 const double mid = (lo + hi) / 2;
                 if (mid <= lo || mid >= hi) break;
@@ -1545,25 +1562,40 @@ inline void BeginLower(Band<kTwistBand>& a, std::size_t n) {
 
 // Adds an element's Wagner term, where M changes sign within it, to its W (in the bands' form):
 // -2 zj |M| with zj of the compressed flange, piece by piece between M's zeros (its integrand of
-// slopes, over h^2 more; m the element's M in its t, scale each entry's to x / l). Where M keeps
-// its sign BandPencil::TwistBlocks adds it, by the cubic's coefficients.
-void AddWagnerPieces(const EnergyBeam& b, const Cubic& m, const Places& zeros, double h2, const Lower& scale,
-                     double* w) {
-    std::array<double, 5> cuts{0.0};
-    std::size_t count = 1;
-    for (const double z : zeros) cuts[count++] = z;
+// slopes, over h^2 more; m the element's M in its t, each entry scaled to x / l by h, h2 = h^2 or
+// h3 = h^3 as TwistBlocks scales it). Where M keeps its sign BandPencil::TwistBlocks adds it, by
+// the cubic's coefficients. Each entry takes weight f d1(i) d1(j) scale at each point in turn; the
+// form's three vectors a vector each (their unused lanes take anything), inlined into each copy
+// of AssembleTwist.
+[[gnu::always_inline]] inline void AddWagnerPieces(const EnergyBeam& b, const Cubic& m, const Places& zeros, double h,
+                                                   double h2, double h3, double* w) {
+    // 0, the zeros, 1 (the places taken whole, not a copy of as many as there are).
+    std::array<double, 5> cuts{0.0, zeros.at[0], zeros.at[1], zeros.at[2]};
+    std::size_t count = 1 + zeros.count;
     cuts[count++] = 1.0;
+    // The form's vectors: row 3's (3, 3), (3, 2), (3, 1), (3, 0); row 2's (2, 2), (2, 1), (2, 0);
+    // (1, 1), (1, 0), (0, 0).
+    const Quad scale0{h3, h2, h3, h2}, scale1{h, h2, h, h}, scale2{h3, h2, h, h};
+    Quad w0, w1, w2;
+    std::memcpy(&w0, w, sizeof w0);
+    std::memcpy(&w1, w + 4, sizeof w1);
+    std::memcpy(&w2, w + 8, sizeof w2);
     for (std::size_t pc = 1; pc < count; ++pc) {
         const double lo = cuts[pc - 1], len = cuts[pc] - lo;
         if (!(len > 0)) continue;
         for (std::size_t g = 0; g < 4; ++g) {
             const double t = lo + len * kGaussAt[g], weight = len * kGaussWeight[g];
             const double mt = m(t), f = (mt > 0 ? -2 * b.zjTop * mt : 2 * b.zjBot * mt) / h2;
-            const std::array<double, 4> d1 = SlopesAt(t);
-            for (std::size_t q = 0; q < kLower; ++q)
-                w[kFormAt[q]] += weight * f * d1[kRowOf[q]] * d1[kColOf[q]] * scale[q];
+            const std::array<double, 4> d = SlopesAt(t);
+            const double wf = weight * f;
+            w0 += wf * Quad{d[3], d[3], d[3], d[3]} * Quad{d[3], d[2], d[1], d[0]} * scale0;
+            w1 += wf * Quad{d[2], d[2], d[2], d[2]} * Quad{d[2], d[1], d[0], d[0]} * scale1;
+            w2 += wf * Quad{d[1], d[1], d[0], d[0]} * Quad{d[1], d[0], d[0], d[0]} * scale2;
         }
     }
+    std::memcpy(w, &w0, sizeof w0);
+    std::memcpy(w + 4, &w1, sizeof w1);
+    std::memcpy(w + 8, &w2, sizeof w2);
 }
 
 // The twist's pencil per unit length: Q l = K - lambda W - lambda^2 H with
@@ -1602,7 +1634,7 @@ void AddWagnerPieces(const EnergyBeam& b, const Cubic& m, const Places& zeros, d
     terms.square = square;
     std::array<double, BandPencil::kRowsForm> w{};
     // What the elements read of the beam, the diagram and the bands, taken once: the kernels
-    // called for each element write through pointers, so each would be read again after them.
+    // called write through pointers, so each would be read again after them.
     const double zg = b.zg, topWagner = -2 * b.zjTop, botWagner = 2 * b.zjBot;
     const EnergyKnot* knots = d.knots.data();
     const std::size_t knotCount = d.knots.size();
@@ -1611,22 +1643,39 @@ void AddWagnerPieces(const EnergyBeam& b, const Cubic& m, const Places& zeros, d
     auto* kRows = p.k.r.data();
     auto* wRows = p.w.r.data();
     auto* hRows = p.h.r.data();
-    const IntervalMoment* moment = nullptr;  // interval k's, asked for where k moves on
+    // The elements' terms, handed to the kernel a run at a time: the run ends before an element
+    // whose M changes sign, whose W is added to piece by piece.
+    thread_local std::vector<BandPencil::TwistElement> run;
+    if (run.size() < elements) run.resize(elements);
+    BandPencil::TwistElement* el = run.data();
+    std::size_t first = 0;  // the run's first element
+    const auto blocks = [&](std::size_t end) {
+        if (end > first)
+            BandPencil::TwistBlocks(terms, el + first, end - first, wagner, w.data(), kRows[2 * first].data(),
+                                    wRows[2 * first].data(), hRows[2 * first].data());
+    };
+    const IntervalMoment* moment = &intervals[0];  // interval k's
+    IntervalMoment::Sweep sweep = moment->Begin();
+    // Where interval k ends for the elements: the next knot, but for the last interval.
+    const auto endOf = [&](std::size_t i) {
+        return i + 2 < knotCount ? knots[i + 1].at : std::numeric_limits<double>::infinity();
+    };
+    double knotEnd = elements > 0 ? endOf(0) : 0;
     for (std::size_t e = 0; e < elements; ++e) {
         const double x0 = node[e], x1 = node[e + 1], h = x1 - x0, mid = (x0 + x1) / 2;
-        std::size_t next = k;
-        while (next + 2 < knotCount && knots[next + 1].at <= mid) ++next;
-        if (next != k || moment == nullptr) {
-            k = next;
+        if (knotEnd <= mid) {
+            do knotEnd = endOf(++k);
+            while (knotEnd <= mid);
             moment = &intervals[k];
+            sweep = moment->Begin();
         }
         // The integrals are over t (dx = h dt), and each slope (unknowns 1 and 3) of an
         // entry's pair is per unit t: scaled to x / l by h.
         const double h2 = h * h, h3 = h2 * h;
         // In the element's t: M a cubic, M^2 of degree 6 (times l^2 / E Iz), the load straight.
-        Cubic m{};
+        Cubic m;
         double qa = 0, qb = 0;  // the load at t = 0 and its rise to t = 1
-        if (!moment->Along(x0, x1, m, qa, qb)) {
+        if (!moment->Along(sweep, x0, x1, m, qa, qb)) {
             // A load's place inside the element (within the nodes' kSamePlace) or an element a
             // sliver beyond its knot interval (see Nodes): M read at four places, the load at
             // two, there.
@@ -1637,35 +1686,38 @@ void AddWagnerPieces(const EnergyBeam& b, const Cubic& m, const Places& zeros, d
             qa = 2 * at1 - at2;
             qb = 3 * (at2 - at1);
         }
-        terms.c[0] = m.c0;
-        terms.c[1] = m.c1;
-        terms.c[2] = m.c2;
-        terms.c[3] = m.c3;
-        terms.load0 = zg * qa;
-        terms.load1 = zg * qb;
-        terms.h = h;
-        terms.h2 = h2;
-        terms.h3 = h3;
+        BandPencil::TwistElement& t = el[e];
+        t.c[0] = m.c0;
+        t.c[1] = m.c1;
+        t.c[2] = m.c2;
+        t.c[3] = m.c3;
+        t.load0 = zg * qa;
+        t.load1 = zg * qb;
+        t.h = h;
         // The Wagner term: -2 zj |M| with zj of the compressed flange, by the cubic's
         // coefficients where M keeps its sign over the element, else piece by piece.
-        const bool keeps = wagner && KeepsSign(m);
-        const Places zeros = wagner && !keeps ? ZerosOf(m, 0.0, 1.0) : Places{};
-        if (zeros.count == 0) {
-            if (wagner) {
-                // The sign of M at the middle (at a quarter where it is 0 there). Where it keeps
-                // its sign that is c0's: |c0| is above the other terms' sum by a margin far
-                // beyond their rounding, so M(1/2) as read is c0 and a part of it below |c0|.
-                const bool positive = keeps ? m.c0 > 0 : (m(0.5) != 0 ? m(0.5) : m(0.25)) > 0;
-                terms.f = (positive ? topWagner : botWagner) / h2;
+        if (wagner) {
+            // The sign of M at the middle (at a quarter where it is 0 there). Where it keeps its
+            // sign that is c0's: |c0| is above the other terms' sum by a margin far beyond their
+            // rounding, so M(1/2) as read is c0 and a part of it below |c0|.
+            bool positive = m.c0 > 0;
+            if (!KeepsSign(m)) {
+                const Places zeros = ZerosOf(m, 0.0, 1.0);
+                if (zeros.count != 0) {
+                    blocks(e);
+                    BandPencil::TwistBlocks(terms, &t, 1, false, w.data(), kRows[2 * e].data(), nullptr,
+                                            hRows[2 * e].data());
+                    AddWagnerPieces(b, m, zeros, h, h2, h3, w.data());
+                    BandPencil::TwistRows(w.data(), wRows[2 * e].data());
+                    first = e + 1;
+                    continue;
+                }
+                positive = (m(0.5) != 0 ? m(0.5) : m(0.25)) > 0;
             }
-            BandPencil::TwistBlocks(terms, wagner, w.data(), kRows[2 * e].data(), wRows[2 * e].data(),
-                                    hRows[2 * e].data());
-        } else {
-            BandPencil::TwistBlocks(terms, false, w.data(), kRows[2 * e].data(), nullptr, hRows[2 * e].data());
-            AddWagnerPieces(b, m, zeros, h2, {h, h2, h3, h, h2, h, h2, h3, h2, h3}, w.data());
-            BandPencil::TwistRows(w.data(), wRows[2 * e].data());
+            t.f = (positive ? topWagner : botWagner) / h2;
         }
     }
+    blocks(elements);
     for (const EnergyForce& f : d.forces) p.w.r[2 * NearestNode(nodes, f.at)][0] += f.load * b.zg;
 }
 

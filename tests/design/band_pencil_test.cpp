@@ -368,8 +368,10 @@ TEST(TwistBandKernels, ElementsAreTheirSumsIntoAClearedBand) {
 
 // TwistBlocks' K, W and H are each entry's own sums, in the order its comment gives them, added
 // to cleared bands: with and without the added d1 term, and with W left for the caller (then
-// added by TwistRows), over elements of different lengths and cubics, zeros of either sign and
-// tables whose unused entries hold anything.
+// added by TwistRows), over runs of elements of different lengths and cubics (a run of one, of
+// several, the whole), zeros of either sign (the cubic's last coefficient often one, the rest
+// too once, and once beside a c2 whose products overflow) and tables whose unused entries hold
+// anything.
 TEST(TwistBandKernels, BlocksAreEachEntrysSums) {
     std::mt19937 random(29);
     std::uniform_real_distribution<double> value(-2, 2);
@@ -381,55 +383,70 @@ TEST(TwistBandKernels, BlocksAreEachEntrysSums) {
     for (double& v : d1) v = any();
     for (double& v : over4) v = any();
     for (double& v : over2) v = any();
-    for (const int way : {0, 1, 2}) {  // no d1 term, d1 added by the kernel, W written by the caller
-        SCOPED_TRACE(testing::Message() << "way " << way);
-        constexpr std::size_t elements = 6;
+    bp::TwistTerms t{};
+    t.n = n.data();
+    t.d1 = d1.data();
+    t.kOver4 = over4.data();
+    t.kOver2 = over2.data();
+    t.square = 1 + value(random);
+    struct Way {
+        bool addD1, leftInW;
+        std::vector<std::size_t> runs;  // the elements' runs in order
+    };
+    for (const Way& way : {Way{false, false, {9}}, Way{true, false, {1, 3, 5}}, Way{false, false, {4, 1, 4}},
+                           Way{true, false, {9}}, Way{false, true, {1, 1, 1, 1, 1, 1, 1, 1, 1}}}) {
+        SCOPED_TRACE(testing::Message() << "d1 " << way.addD1 << ", W left " << way.leftInW << ", runs of "
+                                        << way.runs.front() << " first");
+        constexpr std::size_t elements = 9;
         std::array<BandOf<3>, 3> plain, band;
         BeginBands(elements, plain, band);
+        std::vector<bp::TwistElement> el(elements);
         for (std::size_t e = 0; e < elements; ++e) {
-            bp::TwistTerms t{};
-            t.n = n.data();
-            t.d1 = d1.data();
-            t.kOver4 = over4.data();
-            t.kOver2 = over2.data();
-            for (double& c : t.c) c = any();
-            if (e == 3) t.c[0] = t.c[1] = t.c[2] = t.c[3] = -0.0;
-            t.square = 1 + value(random);
-            t.load0 = any();
-            t.load1 = any();
-            t.f = any();
-            t.h = 0.25 + std::fabs(value(random));
-            t.h2 = t.h * t.h;
-            t.h3 = t.h2 * t.h;
-            const double c0 = t.c[0], c1 = t.c[1], c2 = t.c[2], c3 = t.c[3], sq = t.square;
+            bp::TwistElement& x = el[e];
+            for (double& c : x.c) c = any();
+            if (e % 2 == 1) x.c[3] = e % 4 == 1 ? 0.0 : -0.0;
+            if (e == 3) x.c[0] = x.c[1] = x.c[2] = x.c[3] = -0.0;
+            if (e == 7) x.c[0] = x.c[1] = x.c[2] = 0.0;
+            if (e == 5) x.c[2] = 1e308;  // square 2 c2 beyond the doubles: 0 c3 no longer takes it out
+            x.load0 = any();
+            x.load1 = any();
+            x.f = any();
+            x.h = 0.25 + std::fabs(value(random));
+            const double h2 = x.h * x.h, h3 = h2 * x.h;
+            const double c0 = x.c[0], c1 = x.c[1], c2 = x.c[2], c3 = x.c[3], sq = t.square;
             // M^2's coefficients, each as the kernel's comment says they are written.
             const std::array<double, 7> mm{sq * c0 * c0,         sq * 2 * c0 * c1,        sq * (2 * c0 * c2 + c1 * c1),
                                            sq * 2 * (c0 * c3 + c1 * c2), sq * (2 * c1 * c3 + c2 * c2), sq * 2 * c2 * c3,
                                            sq * c3 * c3};
-            const double over2h = 1 / t.h2, over4h = over2h * over2h;
-            std::array<double, bp::kRowsForm> w;
+            const double over2h = 1 / h2, over4h = over2h * over2h;
             for (std::size_t i = 0; i < 4; ++i)
                 for (std::size_t j = 0; j <= i; ++j) {
                     const std::size_t at = FormAt(i, j), slopes = i % 2 + j % 2;
-                    const double s = slopes == 0 ? t.h : slopes == 1 ? t.h2 : t.h3;
+                    const double s = slopes == 0 ? x.h : slopes == 1 ? h2 : h3;
                     const double k = (over4[at] * over4h + over2[at] * over2h) * s;
                     double hsum = 0;
                     for (std::size_t r = 0; r < 7; ++r) hsum += mm[r] * n[bp::kRowsForm * r + at];
-                    double wv = (t.load0 * n[at] + t.load1 * n[bp::kRowsForm + at]) * s;
-                    if (way == 1) {
+                    double wv = (x.load0 * n[at] + x.load1 * n[bp::kRowsForm + at]) * s;
+                    if (way.addD1) {
                         double dsum = 0;
-                        for (std::size_t r = 0; r < 4; ++r) dsum += t.c[r] * d1[bp::kRowsForm * r + at];
-                        wv += t.f * dsum * s;
+                        for (std::size_t r = 0; r < 4; ++r) dsum += x.c[r] * d1[bp::kRowsForm * r + at];
+                        wv += x.f * dsum * s;
                     }
                     plain[0].r[2 * e + i][i - j] += k;
                     plain[1].r[2 * e + i][i - j] += wv;
                     plain[2].r[2 * e + i][i - j] += hsum * s;
                 }
-            double* const wr = band[1].r[2 * e].data();
-            bp::TwistBlocks(t, way == 1, w.data(), band[0].r[2 * e].data(), way == 2 ? nullptr : wr,
-                            band[2].r[2 * e].data());
-            if (way == 2) bp::TwistRows(w.data(), wr);
         }
+        std::size_t e = 0;
+        for (const std::size_t count : way.runs) {
+            std::array<double, bp::kRowsForm> w;
+            double* const wr = band[1].r[2 * e].data();
+            bp::TwistBlocks(t, el.data() + e, count, way.addD1, w.data(), band[0].r[2 * e].data(),
+                            way.leftInW ? nullptr : wr, band[2].r[2 * e].data());
+            if (way.leftInW) bp::TwistRows(w.data(), wr);
+            e += count;
+        }
+        ASSERT_EQ(e, elements);
         ExpectSameBands(band, plain);
     }
 }

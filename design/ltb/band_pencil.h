@@ -62,7 +62,8 @@ struct Band {
 // A band of B, row by row: the Cholesky factor L of Q(s) (rows of B + 1: L(i, i - d)). Row i of
 // L is kept at B + i: the B rows before the first stand for unknowns outside the matrix (0 off
 // the diagonal, 1 on it). A band of 7 keeps columns instead (WideFactor): column j, L(j, j) and
-// L(j + d, j), at B + j. Only FactorBand and SolveBand read it.
+// L(j + d, j), at B + j. Only FactorBand and SolveBand read it. A factor kept for pencils of
+// several sizes holds the rows of the largest: only the first n + B (n + 7 columns) are read.
 template <std::size_t B>
 using Bands = std::vector<std::array<double, B + 1>>;
 
@@ -215,7 +216,10 @@ void FormQ(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, Band<
 template <std::size_t B>
 bool FactorBand(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, Bands<B>& l) {
     const std::size_t n = k.Size();
-    l.resize(n + B);
+    // The rows only grow: a factor kept for meshes of several sizes would otherwise clear the
+    // rows it gains each time it grows again, rows that every factorisation writes before it
+    // reads them. Only the first n + B rows are the factor's.
+    if (l.size() < n + B) l.resize(n + B);
     if constexpr (B == kBandOf3) {
         if (h.Size() != 0) return TwistFactor(Entries(k), Entries(w), Entries(h), s, n, l.front().data());
     }

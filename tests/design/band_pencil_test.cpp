@@ -190,6 +190,38 @@ TEST(WideBandKernels, FactorAndSolutionAreThePlainAlgorithmsBits) {
                                     const std::vector<double>& y) { CheckFactorAndSolution<7>(k, w, h, y); });
 }
 
+// A factor kept from pencil to pencil (as the solver keeps its own) over sizes that shrink and grow
+// again has a fresh factor's bits in the rows it reads, and solves as it does; linear and
+// quadratic, a band of 7 and of 3, and after a factorisation that failed part of the way.
+template <std::size_t B>
+void CheckKeptFactor(unsigned seed) {
+    std::mt19937 random(seed);
+    bp::Bands<B> kept;
+    for (const bool quadratic : {false, true}) {
+        for (const std::size_t n : {std::size_t{41}, std::size_t{5}, std::size_t{18}, std::size_t{2}, std::size_t{41}}) {
+            SCOPED_TRACE(testing::Message() << "n = " << n << (quadratic ? ", quadratic" : ", linear"));
+            const BandOf<B> k = RandomBand<B>(random, n, 40, 1), w = RandomBand<B>(random, n, 1, 0.5);
+            const BandOf<B> h = quadratic ? RandomBand<B>(random, n, 0.5, 0.1) : BandOf<B>{};
+            EXPECT_FALSE(bp::FactorBand<B>(k, w, h, 100, kept));
+            bp::Bands<B> fresh;
+            ASSERT_TRUE(bp::FactorBand<B>(k, w, h, 0.5, fresh));
+            ASSERT_TRUE(bp::FactorBand<B>(k, w, h, 0.5, kept));
+            ASSERT_GE(kept.size(), fresh.size());
+            for (std::size_t i = 0; i < fresh.size(); ++i)
+                for (std::size_t d = 0; d <= B; ++d) EXPECT_TRUE(SameBits(kept[i][d], fresh[i][d])) << i << ", " << d;
+            std::vector<double> x = RandomVector(random, n), expected = x;
+            bp::SolveBand<B>(kept, x);
+            bp::SolveBand<B>(fresh, expected);
+            EXPECT_TRUE(SameBits(x, expected));
+        }
+    }
+}
+
+TEST(PencilKernels, AKeptFactorIsAFreshOnesBits) {
+    CheckKeptFactor<3>(19);
+    CheckKeptFactor<7>(23);
+}
+
 // The linear pencil laid (by columns, Q formed as each is reached) factorises where the rows do,
 // to the same bits: the rows are checked against the plain algorithm above. The first rows' entries
 // before the first column, which a band of 7 holds too, are read as the rows read them.

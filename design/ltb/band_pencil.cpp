@@ -263,13 +263,19 @@ double* Scratch(std::size_t size) {
     w += size;
     h += size;
     double* const end = l + 12 + size;
+    // k + (w + s h)(-s) is k - s (w + s h) to the bit (a product's sign is its factors', a
+    // difference the sum with the operand negated), and the sum takes k from memory where the
+    // difference would load it first; -s is kept from the compiler, which would fold it back.
+    double negated = -s;
+    asm("" : "+x"(negated));
+    const Lanes minus = Spread(negated);
 #pragma GCC unroll 2
     for (std::ptrdiff_t o = -size; o < 0; o += 4) {
         Lanes kq, wq, hq;
         std::memcpy(&kq, k + o, sizeof kq);
         std::memcpy(&wq, w + o, sizeof wq);
         std::memcpy(&hq, h + o, sizeof hq);
-        const Lanes q = kq - s * (wq + s * hq);
+        const Lanes q = (wq + s * hq) * minus + kq;
         // L(i, i - 3), L(i, i - 2), L(i, i - 1): each less the products with the row before it
         // nearest first, over that row's diagonal; the pivot less their squares.
         double* li = end + o;
@@ -290,12 +296,15 @@ double* Scratch(std::size_t size) {
         pivot -= a3 * a3;
         if (!(pivot > 0)) return false;
         // The root by the processor's instruction (the correctly rounded root, std::sqrt's bits):
-        // std::sqrt would test the pivot for a negative again to set errno.
-        li[0] = _mm_cvtsd_f64(_mm_sqrt_pd(_mm_set1_pd(pivot)));
+        // std::sqrt would test the pivot for a negative again to set errno. The pivot is taken as
+        // the low lane of a vector as its register holds it, the other lane whatever it holds.
+        __m128d root;
+        asm("" : "=x"(root) : "0"(pivot));
+        li[0] = _mm_cvtsd_f64(_mm_sqrt_sd(root, root));
         li[1] = a1;
         li[2] = a2;
         li[3] = a3;
-        asm("" : : "r"(li) : "memory");  // the next row reads these where they are
+        asm("" : : : "memory");  // the next row reads these where they are
     }
     return true;
 }

@@ -466,6 +466,37 @@ TEST(TwistBandKernels, BlocksAreEachEntrysSums) {
     }
 }
 
+// Entries of Q(s) that come out 0 exactly, of either sign (K's, W's and H's entries +-0 or
+// +-0.25, s one that makes k - s (w + s h) cancel, and zero shifts of either sign): the factor
+// keeps their signs as the plain one does, to the bit.
+TEST(TwistBandKernels, FactorKeepsTheSignsOfItsZeros) {
+    std::mt19937 random(31);
+    const std::array<double, 4> entries{0.0, -0.0, 0.25, -0.25};
+    std::uniform_int_distribution<std::size_t> pick(0, entries.size() - 1);
+    constexpr std::size_t n = 13;
+    for (int pencil = 0; pencil < 8; ++pencil) {
+        std::array<BandOf<3>, 3> kwh;
+        for (BandOf<3>& a : kwh) {
+            a.Clear(n);
+            for (std::size_t i = 0; i < n; ++i)
+                for (std::size_t d = 1; d <= 3 && d <= i; ++d) a.r[i][d] = entries[pick(random)];
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            kwh[0].r[i][0] = 8;
+            kwh[1].r[i][0] = entries[pick(random)];
+            kwh[2].r[i][0] = 0.25;
+        }
+        for (const double s : {0.0, -0.0, 0.5, 1.0, -2.0}) {
+            SCOPED_TRACE(testing::Message() << "pencil " << pencil << ", s = " << s);
+            std::vector<Row<3>> plain;
+            bp::Bands<3> factor;
+            ASSERT_TRUE(PlainFactor<3>(kwh[0], kwh[1], kwh[2], s, plain));
+            ASSERT_TRUE(bp::FactorBand<3>(kwh[0], kwh[1], kwh[2], s, factor));
+            ExpectSameFactor(factor, plain);
+        }
+    }
+}
+
 // A pencil positive definite at s but for one row, anywhere: the factorisation fails there and
 // only there, as the plain one does, and succeeds below.
 TEST(TwistBandKernels, FactorFailsAtTheRowThatIsNotPositive) {

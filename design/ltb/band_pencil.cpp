@@ -313,54 +313,77 @@ double* Scratch(std::size_t size) {
 // Combine forms it: y(j) = A(j, j) x(j) + A(j, j - 1) x(j - 1) + .. + A(j, j - 3) x(j - 3), then
 // + A(j + 1, j) x(j + 1) + .. + A(j + 3, j) x(j + 3), in the order a row by row pull adds them
 // (the row's own sum, then what the rows after it add), four y(j) a vector from the band's
-// diagonals, formed a row a vector and turned into diagonals in memory as the band of 7's.
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void TwistPullOf(const double* w, const double* h, double c,
-                                                                          const double* x, double* y,
-                                                                          std::size_t n) {
-    const auto entry = [&](std::size_t i, std::size_t d) { return h ? w[4 * i + d] + c * h[4 * i + d] : w[4 * i + d]; };
+// diagonals. The diagonals are never written: four rows formed a vector each and turned in
+// registers, the rows after a block's (its entries A(j + d, j)) taken from the next four's
+// turned, which the next block reads in its turn.
+namespace {
+
+template <bool kQuadratic>
+[[gnu::always_inline]] inline void TwistPullBy(const double* w, const double* h, double c, const double* x, double* y,
+                                               std::size_t n) {
+    const auto entry = [&](std::size_t i, std::size_t d) {
+        if constexpr (kQuadratic) return w[4 * i + d] + c * h[4 * i + d];
+        return w[4 * i + d];
+    };
     const auto alone = [&](std::size_t j) { PullAlone<3>(entry, x, y, n, j); };
     std::size_t j = 0;
     for (; j < n && j < 3; ++j) alone(j);
     if (j + 7 <= n) {
-        // Diagonal d: A(i, i - d) at diagonal[d * stride + i].
-        const std::size_t stride = n;
-        double* diagonal = Scratch(4 * stride);
-        const Lanes by{c, c, c, c};
+        const Lanes by = Spread(c);
         const auto row = [&](std::size_t i) {
-            Lanes a;
-            std::memcpy(&a, w + 4 * i, sizeof a);
-            if (h) {
-                Lanes b;
-                std::memcpy(&b, h + 4 * i, sizeof b);
-                a = a + by * b;
-            }
+            Lanes a = Load(w + 4 * i);
+            if constexpr (kQuadratic) a = a + by * Load(h + 4 * i);
             return a;
         };
-        std::size_t i = 0;
-        for (; i + 4 <= n; i += 4) {
-            Lanes d[4];
-            Transpose(row(i), row(i + 1), row(i + 2), row(i + 3), d);
-            double* at = diagonal + i;
-            Store(at, d[0]);
-            Store(at + stride, d[1]);
-            Store(at + 2 * stride, d[2]);
-            Store(at + 3 * stride, d[3]);
-        }
-        for (; i < n; ++i)
-            for (std::size_t d = 0; d < 4; ++d) diagonal[d * stride + i] = entry(i, d);
-        const double *d0 = diagonal, *d1 = diagonal + stride, *d2 = diagonal + 2 * stride, *d3 = diagonal + 3 * stride;
-        for (; j + 7 <= n; j += 4) {
-            Lanes v = Load(d0 + j) * Load(x + j);
-            v += Load(d1 + j) * Load(x + j - 1);
-            v += Load(d2 + j) * Load(x + j - 2);
-            v += Load(d3 + j) * Load(x + j - 3);
-            v += Load(d1 + j + 1) * Load(x + j + 1);
-            v += Load(d2 + j + 2) * Load(x + j + 2);
-            v += Load(d3 + j + 3) * Load(x + j + 3);
+        // Vector d: the diagonal d of rows i .. i + 3.
+        Lanes even[4], odd[4];
+        Transpose(row(j), row(j + 1), row(j + 2), row(j + 3), even);
+        // Rows j .. j + 3's y from their diagonals (now) and those of rows j + 4 .. j + 7 (next),
+        // which reach past the rows that y reads: row j + 7 only stands in the last lane, which
+        // no sum reads. Two blocks a step, each turning the rows the other reads next.
+        const auto block = [&](std::size_t j, const Lanes* now, const Lanes* next) {
+            const Lanes turn1 = __builtin_shuffle(now[1], next[1], Bits{2, 3, 4, 5});
+            const Lanes turn3 = __builtin_shuffle(now[3], next[3], Bits{2, 3, 4, 5});
+            const Lanes after1 = __builtin_shuffle(now[1], turn1, Bits{1, 4, 3, 6});  // A(j + 1 + r, j + r)
+            const Lanes after2 = __builtin_shuffle(now[2], next[2], Bits{2, 3, 4, 5});
+            const Lanes after3 = __builtin_shuffle(turn3, next[3], Bits{1, 4, 3, 6});
+            Lanes v = now[0] * Load(x + j);
+            v += now[1] * Load(x + j - 1);
+            v += now[2] * Load(x + j - 2);
+            v += now[3] * Load(x + j - 3);
+            v += after1 * Load(x + j + 1);
+            v += after2 * Load(x + j + 2);
+            v += after3 * Load(x + j + 3);
             Store(y + j, v);
+        };
+        for (; j + 12 <= n; j += 8) {
+            Transpose(row(j + 4), row(j + 5), row(j + 6), row(j + 7), odd);
+            block(j, even, odd);
+            Transpose(row(j + 8), row(j + 9), row(j + 10), row(j + 11), even);
+            block(j + 4, odd, even);
+        }
+        if (j + 8 <= n) {
+            Transpose(row(j + 4), row(j + 5), row(j + 6), row(j + 7), odd);
+            block(j, even, odd);
+            for (std::size_t d = 0; d < 4; ++d) even[d] = odd[d];
+            j += 4;
+        }
+        if (j + 7 <= n) {
+            Transpose(row(j + 4), row(j + 5), row(j + 6), row(j + 6), odd);
+            block(j, even, odd);
+            j += 4;
         }
     }
     for (; j < n; ++j) alone(j);
+}
+
+}  // namespace
+
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void TwistPullOf(const double* w, const double* h, double c,
+                                                                          const double* x, double* y,
+                                                                          std::size_t n) {
+    if (h) TwistPullBy<true>(w, h, c, x, y, n);
+    else TwistPullBy<false>(w, h, c, x, y, n);
 }
 
 // ---- the twist's band of 3: an element's rows ----

@@ -289,8 +289,12 @@ TEST(TwistBandKernels, FactorAndSolutionAreThePlainAlgorithmsBits) {
                                     const std::vector<double>& y) { CheckFactorAndSolution<3>(k, w, h, y); });
 }
 
+// The pull takes two blocks of four rows a step: past the band by every remainder of eight rows.
+constexpr std::array<std::size_t, 25> kPullSizes3{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                                  14, 15, 16, 17, 18, 19, 20, 21, 22, 41, 42, 43};
+
 TEST(TwistBandKernels, PullIsThePlainAlgorithmsBits) {
-    ForEachPencil<3>(5, kSizes3, [](const BandOf<3>& k, const BandOf<3>& w, const BandOf<3>& h,
+    ForEachPencil<3>(5, kPullSizes3, [](const BandOf<3>& k, const BandOf<3>& w, const BandOf<3>& h,
                                     const std::vector<double>& x) {
         (void)k;
         for (const double c : {0.0, 1.5, -2.25}) {

@@ -140,6 +140,7 @@ using Bits = long long __attribute__((vector_size(4 * sizeof(double))));
     for (std::size_t i = 0; i < n && i < 3; ++i) row(i, Lanes{x[i], at(i, 1), at(i, 2), at(i, 3)});
     // Past them x(i - 3) .. x(i) read a vector, turned and doubled but x(i) (times 1: itself).
     const Lanes twice{1, 2, 2, 2};
+#pragma GCC unroll 4
     for (std::size_t i = 3; i < n; ++i) {
         Lanes before;
         std::memcpy(&before, x + i - 3, sizeof before);

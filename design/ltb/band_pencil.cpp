@@ -149,18 +149,29 @@ using Bits = long long __attribute__((vector_size(4 * sizeof(double))));
     return {((sk[0] + sk[1]) + sk[2]) + sk[3], ((sw[0] + sw[1]) + sw[2]) + sw[3], ((sh[0] + sh[1]) + sh[2]) + sh[3]};
 }
 
-// The largest |x(i)| (a NaN passed over, as std::max passes it over), four a vector: the
-// largest of a set is the same whichever way it is read.
+// The largest |x(i)| (a NaN passed over, as std::max passes it over), four a vector, every
+// other vector in lanes of its own: the largest of a set is the same whichever way it is read. A size is x(i) with its
+// sign cleared: -0 reads +0, which is no larger than the +0 the lanes begin with, as -0 is not.
 [[gnu::noinline, gnu::target_clones("avx2", "default")]] double LargestSize(const double* x, std::size_t n) {
-    const Lanes zero{};
-    Lanes most{};
+    const Bits magnitude{~(1LL << 63), ~(1LL << 63), ~(1LL << 63), ~(1LL << 63)};
+    Lanes most{}, also{};
     std::size_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        Lanes v;
-        std::memcpy(&v, x + i, sizeof v);
-        const Lanes size = v < zero ? -v : v;
-        most = most < size ? size : most;
+    for (; i + 8 <= n; i += 8) {
+        Bits a, b;
+        std::memcpy(&a, x + i, sizeof a);
+        std::memcpy(&b, x + i + 4, sizeof b);
+        const Lanes first = (Lanes)(a & magnitude), second = (Lanes)(b & magnitude);
+        most = most < first ? first : most;
+        also = also < second ? second : also;
     }
+    if (i + 4 <= n) {
+        Bits a;
+        std::memcpy(&a, x + i, sizeof a);
+        const Lanes first = (Lanes)(a & magnitude);
+        most = most < first ? first : most;
+        i += 4;
+    }
+    most = most < also ? also : most;
     double largest = 0;
     for (std::size_t lane = 0; lane < 4; ++lane) largest = std::max(largest, most[lane]);
     for (; i < n; ++i) largest = std::max(largest, std::fabs(x[i]));
@@ -172,6 +183,7 @@ using Bits = long long __attribute__((vector_size(4 * sizeof(double))));
                                                                        double* out) {
     const Lanes spread{by, by, by, by};
     std::size_t i = 0;
+#pragma GCC unroll 2
     for (; i + 4 <= n; i += 4) {
         Lanes v;
         std::memcpy(&v, y + i, sizeof v);

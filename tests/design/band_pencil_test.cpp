@@ -346,6 +346,27 @@ TEST(PencilKernels, DividedIsEachEntrysQuotient) {
     }
 }
 
+// The iteration's twist's largest size: the plain largest |x(i)| at every remainder of eight
+// entries, wherever the largest lies, of either sign, NaNs passed over, and +0 where every entry is
+// a zero of either sign.
+TEST(PencilKernels, LargestSizeIsThePlainLargest) {
+    std::mt19937 random(37);
+    std::uniform_real_distribution<double> value(-1, 1);
+    for (std::size_t n = 0; n <= 20; ++n) {
+        for (int kind = 0; kind < 4; ++kind) {  // random, with NaNs, the largest negative, zeros
+            SCOPED_TRACE(testing::Message() << "n = " << n << ", kind " << kind);
+            std::vector<double> x(n);
+            for (double& v : x) v = kind == 3 ? (value(random) < 0 ? -0.0 : 0.0) : value(random);
+            if (kind == 1)
+                for (std::size_t i = 0; i < n; i += 3) x[i] = std::nan("");
+            if (kind == 2 && n > 0) x[n / 2] = -4;
+            double plain = 0;
+            for (const double v : x) plain = std::max(plain, std::fabs(v));
+            EXPECT_TRUE(SameBits(bp::LargestSize(x.data(), n), plain));
+        }
+    }
+}
+
 // Where a block's entry (i, j), i >= j, lies in the form the bands store it in: row 3 from its
 // diagonal, row 2 from its diagonal, then (1, 1), (1, 0), (0, 0).
 std::size_t FormAt(std::size_t i, std::size_t j) {

@@ -36,11 +36,11 @@ using Bits = long long __attribute__((vector_size(4 * sizeof(double))));
 // L L' x = y for a band of 3 (rows of L at l + 4 (3 + i), see Bands): each step the plain
 // algorithm's products and differences in its order, none fused, so every processor gives the
 // same bits. Forward, x(i) - L(i, i - 1) x(i - 1) - L(i, i - 2) x(i - 2) - L(i, i - 3) x(i - 3),
-// the three unknowns before a row carried in registers rather than read back; back, the four
-// unknowns a row reaches carried as one vector (lane d: x(i - d) with what the rows after it
-// took off), the row's value taken off the three below it a vector, and the vector moved down
-// a lane for the next row, the unknown it now reaches read from memory where no row has
-// touched it yet.
+// the three unknowns before a row carried in registers rather than read back, six rows a step;
+// back, the four unknowns a row reaches carried as one vector (lane d: x(i - d) with what the
+// rows after it took off), the row's value taken off the three below it a vector, and the vector
+// moved down a lane for the next row, the unknown it now reaches read from memory where no row
+// has touched it yet.
 [[gnu::noinline, gnu::target_clones("avx2", "default")]] void TwistSolve(const double* l, double* x, std::size_t n) {
     const double* const row = l + 12;  // L(i, i - d) at row[4 i + d]
     // The first rows reach fewer unknowns than the band.
@@ -74,6 +74,14 @@ using Bits = long long __attribute__((vector_size(4 * sizeof(double))));
     };
     double a = x[2], b = x[1], c = x[0];  // x(i - 1), x(i - 2), x(i - 3)
     std::size_t i = 3;
+    for (; i + 6 <= n; i += 6) {
+        c = solved(i, a, b, c);
+        b = solved(i + 1, c, a, b);
+        a = solved(i + 2, b, c, a);
+        c = solved(i + 3, a, b, c);
+        b = solved(i + 4, c, a, b);
+        a = solved(i + 5, b, c, a);
+    }
     for (; i + 3 <= n; i += 3) {
         c = solved(i, a, b, c);
         b = solved(i + 1, c, a, b);
@@ -88,15 +96,17 @@ using Bits = long long __attribute__((vector_size(4 * sizeof(double))));
     // Lane d: x(i - d), from the last row down to row 4 (which reads x(0) as the unknown it
     // moves in); down to row 7 that unknown is the last lane of the four before it.
     Lanes reach{a, b, c, x[n - 4]};
+    // The row read after x(i) is written (which it might alias), so an operand read from memory
+    // where it is used rather than loaded into a register first.
     const auto step = [&](std::size_t i) {
+        const double v = reach[0] / row[4 * i];
+        x[i] = v;
         Lanes li;
         std::memcpy(&li, row + 4 * i, sizeof li);
-        const double v = reach[0] / li[0];
-        x[i] = v;
         reach -= li * v;
     };
     i = n - 1;
-#pragma GCC unroll 2
+#pragma GCC unroll 4
     for (; i >= 7; --i) {
         step(i);
         Lanes below;

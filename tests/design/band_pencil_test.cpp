@@ -131,6 +131,11 @@ bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 constexpr std::array<std::size_t, 12> kSizes7{1, 2, 6, 7, 8, 9, 10, 11, 12, 13, 18, 41};
 constexpr std::array<std::size_t, 15> kSizes3{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 18, 41};
 
+// The twist's kernels that take several rows a step (the pull two blocks of four, the solution
+// six rows forward and four back): past the band by every remainder of eight rows and of six.
+constexpr std::array<std::size_t, 25> kStepSizes3{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                                  14, 15, 16, 17, 18, 19, 20, 21, 22, 41, 42, 43};
+
 // A pencil of every size, linear (H empty) and quadratic, to `check`. Q(s) is dominant on its
 // diagonal for s up to 1 (a diagonal of at least 40 - 1 - 1 = 38 against 2 B entries of at most
 // 1 + 0.5 + 0.1 a row): positive definite. At 100 its first diagonal entry (at most 80 - 100)
@@ -285,16 +290,12 @@ TEST(WideBandKernels, FormsAndPullAreThePlainAlgorithmsBits) {
 // The twist's band of 3 forms Q(s) and W + c H within its kernels: the factor, its solution and
 // the pull have the plain algorithm's bits, from Q's entries formed as the plain pencil forms them.
 TEST(TwistBandKernels, FactorAndSolutionAreThePlainAlgorithmsBits) {
-    ForEachPencil<3>(3, kSizes3, [](const BandOf<3>& k, const BandOf<3>& w, const BandOf<3>& h,
-                                    const std::vector<double>& y) { CheckFactorAndSolution<3>(k, w, h, y); });
+    ForEachPencil<3>(3, kStepSizes3, [](const BandOf<3>& k, const BandOf<3>& w, const BandOf<3>& h,
+                                        const std::vector<double>& y) { CheckFactorAndSolution<3>(k, w, h, y); });
 }
 
-// The pull takes two blocks of four rows a step: past the band by every remainder of eight rows.
-constexpr std::array<std::size_t, 25> kPullSizes3{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
-                                                  14, 15, 16, 17, 18, 19, 20, 21, 22, 41, 42, 43};
-
 TEST(TwistBandKernels, PullIsThePlainAlgorithmsBits) {
-    ForEachPencil<3>(5, kPullSizes3, [](const BandOf<3>& k, const BandOf<3>& w, const BandOf<3>& h,
+    ForEachPencil<3>(5, kStepSizes3, [](const BandOf<3>& k, const BandOf<3>& w, const BandOf<3>& h,
                                     const std::vector<double>& x) {
         (void)k;
         for (const double c : {0.0, 1.5, -2.25}) {

@@ -268,11 +268,64 @@ double* Scratch(std::size_t size) {
 
 // ---- the twist's band of 3: Q(s) and W + c H formed where they are used ----
 
+namespace {
+
+// What a row of the twist's factor passes on to the rows after it: L(i, i), L(i, i - 1), L(i, i - 2).
+struct TwistRow {
+    double root, near, middle;
+};
+
+// -s for Q's rows (QRow), kept from the compiler, which would fold it back into a difference.
+[[gnu::always_inline]] inline Lanes Negated(double s) {
+    double negated = -s;
+    asm("" : "+x"(negated));
+    return Spread(negated);
+}
+
+// Row i of Q(s) = K - s W - s^2 H (rows of 4 at k, w, h + 4 i), each entry k - s (w + s h) as
+// Combine forms it: k + (w + s h)(-s) is that to the bit (a product's sign is its factors', a
+// difference the sum with the operand negated), and the sum takes k from memory where the
+// difference would load it first.
+[[gnu::always_inline]] inline Lanes QRow(const double* k, const double* w, const double* h, double s,
+                                         const Lanes& minus, std::ptrdiff_t at) {
+    return (Load(w + at) + s * Load(h + at)) * minus + Load(k + at);
+}
+
+// Row i of L from Q's row q and the three rows before it (l1 nearest) into li and L(i, i - 3):
+// L(i, i - 3), L(i, i - 2), L(i, i - 1) each less the products with the row before it nearest
+// first, over that row's diagonal; the pivot less their squares. False where the pivot is not
+// positive.
+[[gnu::always_inline]] inline bool TwistRowOf(const Lanes& q, const TwistRow& l1, const TwistRow& l2,
+                                              const TwistRow& l3, TwistRow& li, double& a3) {
+    a3 = q[3] / l3.root;
+    double v = q[2];
+    v -= a3 * l2.near;
+    const double a2 = v / l2.root;
+    v = q[1];
+    v -= a2 * l1.near;
+    v -= a3 * l1.middle;
+    const double a1 = v / l1.root;
+    double pivot = q[0];
+    pivot -= a1 * a1;
+    pivot -= a2 * a2;
+    pivot -= a3 * a3;
+    if (!(pivot > 0)) return false;
+    // The root by the processor's instruction (the correctly rounded root, std::sqrt's bits):
+    // std::sqrt would test the pivot for a negative again to set errno. The pivot is taken as
+    // the low lane of a vector as its register holds it, the other lane whatever it holds.
+    __m128d root;
+    asm("" : "=x"(root) : "0"(pivot));
+    li = {_mm_cvtsd_f64(_mm_sqrt_sd(root, root)), a1, a2};
+    return true;
+}
+
+}  // namespace
+
 // Q(s) = K - s W - s^2 H of a band of 3 (rows of 4 at k, w, h + 4 i) factorised as it is formed,
-// Q never written: each entry k - s (w + s h) as Combine forms it, a row's four a vector, and each
-// row of L as FactorBand's loop takes it (rows of L at l + 4 (3 + i), the three before the first
-// set here: 1 on the diagonal, 0 off it), what it reads of the rows before it read where they
-// were stored (an operand of its product or quotient, no register to pass it on).
+// Q never written (QRow), and each row of L as FactorBand's loop takes it (rows of L at
+// l + 4 (3 + i), the three before the first set here: 1 on the diagonal, 0 off it), what it reads
+// of the rows before it read where they were stored (an operand of its product or quotient, no
+// register to pass it on).
 [[gnu::noinline, gnu::target_clones("avx2", "default")]] bool TwistFactor(const double* k, const double* w,
                                                                           const double* h, double s, std::size_t n,
                                                                           double* l) {
@@ -286,48 +339,49 @@ double* Scratch(std::size_t size) {
     w += size;
     h += size;
     double* const end = l + 12 + size;
-    // k + (w + s h)(-s) is k - s (w + s h) to the bit (a product's sign is its factors', a
-    // difference the sum with the operand negated), and the sum takes k from memory where the
-    // difference would load it first; -s is kept from the compiler, which would fold it back.
-    double negated = -s;
-    asm("" : "+x"(negated));
-    const Lanes minus = Spread(negated);
+    const Lanes minus = Negated(s);
 #pragma GCC unroll 2
     for (std::ptrdiff_t o = -size; o < 0; o += 4) {
-        Lanes kq, wq, hq;
-        std::memcpy(&kq, k + o, sizeof kq);
-        std::memcpy(&wq, w + o, sizeof wq);
-        std::memcpy(&hq, h + o, sizeof hq);
-        const Lanes q = (wq + s * hq) * minus + kq;
-        // L(i, i - 3), L(i, i - 2), L(i, i - 1): each less the products with the row before it
-        // nearest first, over that row's diagonal; the pivot less their squares.
         double* li = end + o;
-        const double* l1 = li - 4;
-        const double* l2 = li - 8;
-        const double* l3 = li - 12;
-        const double a3 = q[3] / l3[0];
-        double v = q[2];
-        v -= a3 * l2[1];
-        const double a2 = v / l2[0];
-        v = q[1];
-        v -= a2 * l1[1];
-        v -= a3 * l1[2];
-        const double a1 = v / l1[0];
-        double pivot = q[0];
-        pivot -= a1 * a1;
-        pivot -= a2 * a2;
-        pivot -= a3 * a3;
-        if (!(pivot > 0)) return false;
-        // The root by the processor's instruction (the correctly rounded root, std::sqrt's bits):
-        // std::sqrt would test the pivot for a negative again to set errno. The pivot is taken as
-        // the low lane of a vector as its register holds it, the other lane whatever it holds.
-        __m128d root;
-        asm("" : "=x"(root) : "0"(pivot));
-        li[0] = _mm_cvtsd_f64(_mm_sqrt_sd(root, root));
-        li[1] = a1;
-        li[2] = a2;
+        TwistRow row;
+        double a3;
+        if (!TwistRowOf(QRow(k, w, h, s, minus, o), {li[-4], li[-3], li[-2]}, {li[-8], li[-7], 0}, {li[-12], 0, 0},
+                        row, a3))
+            return false;
+        li[0] = row.root;
+        li[1] = row.near;
+        li[2] = row.middle;
         li[3] = a3;
         asm("" : : : "memory");  // the next row reads these where they are
+    }
+    return true;
+}
+
+// Whether Q(s) of a band of 3 is positive definite, by the same factorisation, the factor not kept:
+// what a row reads of the three before it carried in registers, three rows a step, each writing
+// over the one of the three it no longer needs.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] bool TwistDefinite(const double* k, const double* w,
+                                                                            const double* h, double s,
+                                                                            std::size_t n) {
+    const Lanes minus = Negated(s);
+    const auto factored = [&](std::size_t i, const TwistRow& l1, const TwistRow& l2, const TwistRow& l3,
+                              TwistRow& li) {
+        double a3;
+        return TwistRowOf(QRow(k, w, h, s, minus, static_cast<std::ptrdiff_t>(4 * i)), l1, l2, l3, li, a3);
+    };
+    TwistRow a{1, 0, 0}, b{1, 0, 0}, c{1, 0, 0};  // rows i - 1, i - 2, i - 3
+    std::size_t i = 0;
+    for (; i + 3 <= n; i += 3) {
+        if (!factored(i, a, b, c, c)) return false;
+        if (!factored(i + 1, c, a, b, b)) return false;
+        if (!factored(i + 2, b, c, a, a)) return false;
+    }
+    for (; i < n; ++i) {
+        TwistRow next;
+        if (!factored(i, a, b, c, next)) return false;
+        c = b;
+        b = a;
+        a = next;
     }
     return true;
 }

@@ -145,6 +145,8 @@ void Divided(const double* y, double by, std::size_t n, double* out);
 // A band of 3 (rows of 4 at k + 4 i): the factor of K - s W - s^2 H into l (4 (n + 3) entries,
 // see Bands), false where it is not positive definite; y = (W + c H) x (h null: W x).
 bool TwistFactor(const double* k, const double* w, const double* h, double s, std::size_t n, double* l);
+// Whether that Q is positive definite, the factor not kept.
+bool TwistDefinite(const double* k, const double* w, const double* h, double s, std::size_t n);
 void TwistPullOf(const double* w, const double* h, double c, const double* x, double* y, std::size_t n);
 // An element's 4 x 4 symmetric block in the form rows r .. r + 3 of a band of 3 (at r + 4 i) hold
 // it, three vectors of 4: row r + 3's (3, 3), (3, 2), (3, 1), (3, 0); row r + 2's (2, 2), (2, 1),
@@ -251,6 +253,16 @@ bool FactorBand(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, 
         li[0] = std::sqrt(pivot);
     }
     return true;
+}
+
+// Whether Q(s) is positive definite, as FactorBand answers it, where the factor itself is not
+// needed: a band of 3 keeps no rows; `scratch` may be written over.
+template <std::size_t B>
+bool Definite(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, Bands<B>& scratch) {
+    if constexpr (B == kBandOf3) {
+        if (h.Size() != 0) return TwistDefinite(Entries(k), Entries(w), Entries(h), s, k.Size());
+    }
+    return FactorBand<B>(k, w, h, s, scratch);
 }
 
 // Solves L L' x = y in place (L as FactorBand keeps it).
@@ -454,7 +466,7 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
     // same factorisations follow, from the same start.
     if (ceiling > 0) {
         const double tried = ceiling * (1 + kCeilingMargin);
-        if (!(hi <= tried) && FactorBand<B>(k, w, h, tried, factor)) return done(0);
+        if (!(hi <= tried) && Definite<B>(k, w, h, tried, factor)) return done(0);
     }
     // The twist's functional before the round, and the relative fall of the round before (0:
     // none yet, which tries no closing; an infinite one, a fall from a start that did no work,
@@ -525,7 +537,7 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
             if (still || early || settled) {
                 const double closing = hi * (1 - kBracket);
                 if (closing <= lo) return done(lo);
-                if (FactorBand<B>(k, w, h, closing, trial)) return done(closing);
+                if (Definite<B>(k, w, h, closing, trial)) return done(closing);
                 hi = closing;  // not positive definite there
                 // The early closing failed: the twist is near the bracket but not in it yet,
                 // and one more round from the same shift (its factorisation kept) mostly
@@ -563,7 +575,7 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
     if (!std::isfinite(hi)) return done(0);
     while (hi - lo > kBracket * hi) {
         const double mid = (lo + hi) / 2;
-        (FactorBand<B>(k, w, h, mid, trial) ? lo : hi) = mid;
+        (Definite<B>(k, w, h, mid, trial) ? lo : hi) = mid;
     }
     return done(lo);
 }

@@ -172,6 +172,8 @@ void CheckFactorAndSolution(const BandOf<B>& k, const BandOf<B>& w, const BandOf
         const bool plainFactorises = PlainFactor<B>(k, w, h, s, plain);
         ASSERT_EQ(bp::FactorBand<B>(k, w, h, s, factor), plainFactorises);
         EXPECT_EQ(plainFactorises, s < 100);
+        bp::Bands<B> scratch;
+        EXPECT_EQ(bp::Definite<B>(k, w, h, s, scratch), plainFactorises);
         if (!plainFactorises) continue;
         if constexpr (B == 3) ExpectSameFactor(factor, plain);  // a band of 7 keeps columns
         std::vector<double> x = y, expected = y;
@@ -524,7 +526,7 @@ TEST(TwistBandKernels, FactorKeepsTheSignsOfItsZeros) {
 }
 
 // A pencil positive definite at s but for one row, anywhere: the factorisation fails there and
-// only there, as the plain one does, and succeeds below.
+// only there, as the plain one does, and succeeds below; so does the test that keeps no factor.
 TEST(TwistBandKernels, FactorFailsAtTheRowThatIsNotPositive) {
     std::mt19937 random(13);
     constexpr std::size_t n = 23;
@@ -541,6 +543,7 @@ TEST(TwistBandKernels, FactorFailsAtTheRowThatIsNotPositive) {
             bp::Bands<3> factor;
             const bool plainFactorises = PlainFactor<3>(k, w, h, s, plain);
             EXPECT_EQ(bp::FactorBand<3>(k, w, h, s, factor), plainFactorises);
+            EXPECT_EQ(bp::Definite<3>(k, w, h, s, factor), plainFactorises);
             if (s == 0) {
                 EXPECT_TRUE(plainFactorises);
             }

@@ -340,7 +340,7 @@ struct TwistRow {
     h += size;
     double* const end = l + 12 + size;
     const Lanes minus = Negated(s);
-#pragma GCC unroll 2
+#pragma GCC unroll 4
     for (std::ptrdiff_t o = -size; o < 0; o += 4) {
         double* li = end + o;
         TwistRow row;

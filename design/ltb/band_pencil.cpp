@@ -398,60 +398,77 @@ namespace {
 template <bool kQuadratic>
 [[gnu::always_inline]] inline void TwistPullBy(const double* w, const double* h, double c, const double* x, double* y,
                                                std::size_t n) {
-    const auto entry = [&](std::size_t i, std::size_t d) {
-        if constexpr (kQuadratic) return w[4 * i + d] + c * h[4 * i + d];
-        return w[4 * i + d];
-    };
-    const auto alone = [&](std::size_t j) { PullAlone<3>(entry, x, y, n, j); };
-    std::size_t j = 0;
-    for (; j < n && j < 3; ++j) alone(j);
-    if (j + 7 <= n) {
-        const Lanes by = Spread(c);
-        const auto row = [&](std::size_t i) {
-            Lanes a = Load(w + 4 * i);
-            if constexpr (kQuadratic) a = a + by * Load(h + 4 * i);
-            return a;
+    if (n < 8) {
+        const auto entry = [&](std::size_t i, std::size_t d) {
+            if constexpr (kQuadratic) return w[4 * i + d] + c * h[4 * i + d];
+            return w[4 * i + d];
         };
-        // Vector d: the diagonal d of rows i .. i + 3.
-        Lanes even[4], odd[4];
-        Transpose(row(j), row(j + 1), row(j + 2), row(j + 3), even);
-        // Rows j .. j + 3's y from their diagonals (now) and those of rows j + 4 .. j + 7 (next),
-        // which reach past the rows that y reads: row j + 7 only stands in the last lane, which
-        // no sum reads. Two blocks a step, each turning the rows the other reads next.
-        const auto block = [&](std::size_t j, const Lanes* now, const Lanes* next) {
-            const Lanes turn1 = __builtin_shuffle(now[1], next[1], Bits{2, 3, 4, 5});
-            const Lanes turn3 = __builtin_shuffle(now[3], next[3], Bits{2, 3, 4, 5});
-            const Lanes after1 = __builtin_shuffle(now[1], turn1, Bits{1, 4, 3, 6});  // A(j + 1 + r, j + r)
-            const Lanes after2 = __builtin_shuffle(now[2], next[2], Bits{2, 3, 4, 5});
-            const Lanes after3 = __builtin_shuffle(turn3, next[3], Bits{1, 4, 3, 6});
-            Lanes v = now[0] * Load(x + j);
-            v += now[1] * Load(x + j - 1);
-            v += now[2] * Load(x + j - 2);
-            v += now[3] * Load(x + j - 3);
-            v += after1 * Load(x + j + 1);
-            v += after2 * Load(x + j + 2);
-            v += after3 * Load(x + j + 3);
-            Store(y + j, v);
-        };
-        for (; j + 12 <= n; j += 8) {
-            Transpose(row(j + 4), row(j + 5), row(j + 6), row(j + 7), odd);
-            block(j, even, odd);
-            Transpose(row(j + 8), row(j + 9), row(j + 10), row(j + 11), even);
-            block(j + 4, odd, even);
-        }
-        if (j + 8 <= n) {
-            Transpose(row(j + 4), row(j + 5), row(j + 6), row(j + 7), odd);
-            block(j, even, odd);
-            for (std::size_t d = 0; d < 4; ++d) even[d] = odd[d];
-            j += 4;
-        }
-        if (j + 7 <= n) {
-            Transpose(row(j + 4), row(j + 5), row(j + 6), row(j + 6), odd);
-            block(j, even, odd);
-            j += 4;
-        }
+        for (std::size_t j = 0; j < n; ++j) PullAlone<3>(entry, x, y, n, j);
+        return;
     }
-    for (; j < n; ++j) alone(j);
+    const Lanes by = Spread(c);
+    const auto row = [&](std::size_t i) {
+        Lanes a = Load(w + 4 * i);
+        if constexpr (kQuadratic) a = a + by * Load(h + 4 * i);
+        return a;
+    };
+    // Rows j .. j + 3's y into out from their diagonals (now; vector d: the diagonal d of rows
+    // j .. j + 3) and those of rows j + 4 .. j + 7 (next), which reach past the rows that y reads:
+    // row j + 7 only stands in the last lane, which no sum reads. xj: x(j), x(j - 3) .. x(j + 6)
+    // readable around it.
+    const auto block = [&](const Lanes* now, const Lanes* next, const double* xj, double* out) {
+        const Lanes turn1 = __builtin_shuffle(now[1], next[1], Bits{2, 3, 4, 5});
+        const Lanes turn3 = __builtin_shuffle(now[3], next[3], Bits{2, 3, 4, 5});
+        const Lanes after1 = __builtin_shuffle(now[1], turn1, Bits{1, 4, 3, 6});  // A(j + 1 + r, j + r)
+        const Lanes after2 = __builtin_shuffle(now[2], next[2], Bits{2, 3, 4, 5});
+        const Lanes after3 = __builtin_shuffle(turn3, next[3], Bits{1, 4, 3, 6});
+        Lanes v = now[0] * Load(xj);
+        v += now[1] * Load(xj - 1);
+        v += now[2] * Load(xj - 2);
+        v += now[3] * Load(xj - 3);
+        v += after1 * Load(xj + 1);
+        v += after2 * Load(xj + 2);
+        v += after3 * Load(xj + 3);
+        Store(out, v);
+    };
+    // The first rows and the last reach unknowns outside the matrix, whose terms a row's sum
+    // does not have: there they are +0 entries times x = -0, each product -0, which leaves every
+    // sum as it was (v + -0 is v, -0 included). The first block's x with three -0 before it.
+    double head[10];
+    head[0] = head[1] = head[2] = -0.0;
+    std::memcpy(head + 3, x, 7 * sizeof(double));
+    Lanes even[4], odd[4];
+    Transpose(Keep(row(0), kFirst1), Keep(row(1), kFirst2), Keep(row(2), kFirst3), row(3), odd);
+    Transpose(row(4), row(5), row(6), row(7), even);
+    block(odd, even, head + 3, y);
+    // Two blocks a step, each turning the rows the other reads next.
+    std::size_t j = 4;
+    for (; j + 12 <= n; j += 8) {
+        Transpose(row(j + 4), row(j + 5), row(j + 6), row(j + 7), odd);
+        block(even, odd, x + j, y + j);
+        Transpose(row(j + 8), row(j + 9), row(j + 10), row(j + 11), even);
+        block(odd, even, x + j + 4, y + j + 4);
+    }
+    if (j + 8 <= n) {
+        Transpose(row(j + 4), row(j + 5), row(j + 6), row(j + 7), odd);
+        block(even, odd, x + j, y + j);
+        j += 4;
+    }
+    if (j == n) return;
+    // The last rows (one to seven): x(j - 3) on, -0 past the last, and +0 rows past the last
+    // row, as far as two blocks read.
+    double tail[14], out[8];
+    Lanes rows[12];
+    for (std::size_t t = 0; t < 14; ++t) tail[t] = j - 3 + t < n ? x[j - 3 + t] : -0.0;
+    for (std::size_t t = 0; t < 12; ++t) rows[t] = j + t < n ? row(j + t) : Lanes{};
+    Transpose(rows[0], rows[1], rows[2], rows[3], even);
+    Transpose(rows[4], rows[5], rows[6], rows[7], odd);
+    block(even, odd, tail + 3, out);
+    if (j + 4 < n) {
+        Transpose(rows[8], rows[9], rows[10], rows[11], even);
+        block(odd, even, tail + 7, out + 4);
+    }
+    for (std::size_t t = 0; j + t < n; ++t) y[j + t] = out[t];
 }
 
 }  // namespace

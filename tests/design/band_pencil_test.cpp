@@ -309,6 +309,34 @@ TEST(TwistBandKernels, PullIsThePlainAlgorithmsBits) {
     });
 }
 
+// Sums that come out 0, of either sign, at the first rows and the last as anywhere: W, H and x of
+// zeros of either sign and a few values, c of either sign and 0; the pull has the plain bits.
+TEST(TwistBandKernels, PullKeepsTheSignsOfItsZeros) {
+    std::mt19937 random(41);
+    const std::array<double, 4> entries{0.0, -0.0, 0.5, -0.5};
+    std::uniform_int_distribution<std::size_t> pick(0, entries.size() - 1);
+    for (const std::size_t n : kStepSizes3) {
+        for (int draw = 0; draw < 6; ++draw) {
+            BandOf<3> w, h;
+            w.Clear(n);
+            h.Clear(n);
+            for (std::size_t i = 0; i < n; ++i)
+                for (std::size_t d = 0; d <= 3 && d <= i; ++d) {
+                    w.r[i][d] = entries[pick(random)];
+                    h.r[i][d] = entries[pick(random)];
+                }
+            std::vector<double> x(n);
+            for (double& v : x) v = entries[pick(random)];
+            for (const double c : {0.0, -0.0, 1.5}) {
+                SCOPED_TRACE(testing::Message() << "n = " << n << ", draw " << draw << ", c = " << c);
+                std::vector<double> y(n, 7.0);
+                bp::Pull<3>(w, h, c, x, y);
+                EXPECT_TRUE(SameBits(y, PlainPull<3>(w, h, c, x)));
+            }
+        }
+    }
+}
+
 // The twist's forms sum each of a row's four entries apart over the rows (A(i, i - d) 2 x(i - d)
 // x(i), the diagonal once), the four sums added at the end, d = 0 first: within rounding of the
 // row by row sum, and its bits exactly.

@@ -128,10 +128,13 @@ using Bits = long long __attribute__((vector_size(4 * sizeof(double))));
 // sums K(i, i - d) x(i - d) x(i) over the rows (twice off the diagonal), the lanes added at the
 // end. Each lane takes the same products and sums on every processor (none fused), so the
 // bits do not depend on the processor; they differ from a row's sum taken entry by entry only
-// by rounding.
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] Forms TwistForms(const double* k, const double* w,
-                                                                          const double* h, const double* x,
-                                                                          std::size_t n) {
+// by rounding. Where kScale, x(i) = y(i) / by (each the quotient it would be alone, as Divided
+// takes it) is written first, a vector of four a step just ahead of the rows that read it.
+namespace {
+
+template <bool kScale>
+[[gnu::always_inline]] inline Forms TwistFormsBy(const double* k, const double* w, const double* h, const double* y,
+                                                 double by, double* x, std::size_t n) {
     Lanes sk{}, sw{}, sh{};
     const auto row = [&](std::size_t i, const Lanes& before) {
         // before: x(i), 2 x(i - 1), 2 x(i - 2), 2 x(i - 3).
@@ -144,24 +147,64 @@ using Bits = long long __attribute__((vector_size(4 * sizeof(double))));
         sw += b * p;
         sh += c * p;
     };
+    std::size_t scaled = 0;  // x written below it
+    const auto scale = [&](std::size_t to) {
+        for (; scaled < to; ++scaled) x[scaled] = y[scaled] / by;
+    };
+    if constexpr (kScale) scale(std::min<std::size_t>(n, 4));
     // The first rows reach no further than the matrix (the band's entries before its first
     // column are 0, and so are the unknowns taken for them here).
     const auto at = [&](std::size_t i, std::size_t d) { return i >= d ? 2 * x[i - d] : 0.0; };
     for (std::size_t i = 0; i < n && i < 3; ++i) row(i, Lanes{x[i], at(i, 1), at(i, 2), at(i, 3)});
     // Past them x(i - 3) .. x(i) read a vector, turned and doubled but x(i) (times 1: itself).
     const Lanes twice{1, 2, 2, 2};
-#pragma GCC unroll 4
-    for (std::size_t i = 3; i < n; ++i) {
+    const auto turned = [&](std::size_t i) {
         Lanes before;
         std::memcpy(&before, x + i - 3, sizeof before);
         row(i, __builtin_shuffle(before, Bits{3, 2, 1, 0}) * twice);
+    };
+    std::size_t i = 3;
+    if constexpr (kScale) {
+        // Rows i .. i + 3, x(i + 1) .. x(i + 4) written first (x(i) and those before are).
+        const Lanes spread{by, by, by, by};
+        for (; i + 5 <= n; i += 4) {
+            Lanes v;
+            std::memcpy(&v, y + i + 1, sizeof v);
+            v /= spread;
+            std::memcpy(x + i + 1, &v, sizeof v);
+            turned(i);
+            turned(i + 1);
+            turned(i + 2);
+            turned(i + 3);
+        }
+        scaled = std::max(scaled, i + 1);
+        scale(n);
     }
+#pragma GCC unroll 4
+    for (; i < n; ++i) turned(i);
     return {((sk[0] + sk[1]) + sk[2]) + sk[3], ((sw[0] + sw[1]) + sw[2]) + sw[3], ((sh[0] + sh[1]) + sh[2]) + sh[3]};
 }
 
+}  // namespace
+
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] Forms TwistForms(const double* k, const double* w,
+                                                                          const double* h, const double* x,
+                                                                          std::size_t n) {
+    // Nothing is written where nothing is scaled.
+    return TwistFormsBy<false>(k, w, h, nullptr, 1, const_cast<double*>(x), n);
+}
+
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] Forms TwistScaledForms(const double* k, const double* w,
+                                                                                const double* h, const double* y,
+                                                                                double by, double* x,
+                                                                                std::size_t n) {
+    return TwistFormsBy<true>(k, w, h, y, by, x, n);
+}
+
 // The largest |x(i)| (a NaN passed over, as std::max passes it over), four a vector, every
-// other vector in lanes of its own: the largest of a set is the same whichever way it is read. A size is x(i) with its
-// sign cleared: -0 reads +0, which is no larger than the +0 the lanes begin with, as -0 is not.
+// other vector in lanes of its own: the largest of a set is the same whichever way it is read.
+// A size is x(i) with its sign cleared: -0 reads +0, which is no larger than the +0 the lanes
+// begin with, as -0 is not.
 [[gnu::noinline, gnu::target_clones("avx2", "default")]] double LargestSize(const double* x, std::size_t n) {
     const Bits magnitude{~(1LL << 63), ~(1LL << 63), ~(1LL << 63), ~(1LL << 63)};
     Lanes most{}, also{};

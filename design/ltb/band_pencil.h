@@ -136,8 +136,11 @@ void Combine(const double* __restrict a, const double* __restrict b, const doubl
              std::size_t count, double* __restrict out);
 // L L' x = y in place for a band of 3 (L as FactorBand keeps it, from its first row).
 void TwistSolve(const double* l, double* x, std::size_t n);
-// x'Kx, x'Wx, x'Hx of a band of 3, all three matrices.
+// x'Kx, x'Wx, x'Hx of a band of 3, all three matrices; and the same of x = y / by, x written as
+// Divided writes it.
 Forms TwistForms(const double* k, const double* w, const double* h, const double* x, std::size_t n);
+Forms TwistScaledForms(const double* k, const double* w, const double* h, const double* y, double by, double* x,
+                       std::size_t n);
 // The largest |x(i)|.
 double LargestSize(const double* x, std::size_t n);
 // out(i) = y(i) / by, each a quotient of its own.
@@ -332,6 +335,18 @@ Forms FormsOf(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::span<co
     return h.Size() == 0 ? FormsOfPencil<false>(k, w, h, x) : FormsOfPencil<true>(k, w, h, x);
 }
 
+// x = y / by entry by entry (Divided), and its forms (FormsOf); x as large as y.
+template <std::size_t B>
+Forms ScaledForms(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::span<const double> y, double by,
+                  std::span<double> x) {
+    if constexpr (B == kBandOf3) {
+        if (h.Size() != 0 && !y.empty())
+            return TwistScaledForms(Entries(k), Entries(w), Entries(h), y.data(), by, x.data(), y.size());
+    }
+    Divided(y.data(), by, y.size(), x.data());
+    return FormsOf<B>(k, w, h, x);
+}
+
 // y = (W + c H) x (W x where H is empty).
 template <std::size_t B>
 void Pull(const Band<B>& w, const Band<B>& h, double c, std::span<const double> x, std::span<double> y) {
@@ -495,8 +510,7 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
             SolveBand<B>(factor, y);
             const double size = LargestSize(y.data(), y.size());
             if (!(size > 0) || !std::isfinite(size)) break;
-            Divided(y.data(), size, y.size(), phi.data());
-            f = FormsOf<B>(k, w, h, phi);
+            f = ScaledForms<B>(k, w, h, y, size, phi);
             functionalNow = RayleighFunctional(f);
             hi = std::min(hi, functionalNow);
         }
@@ -597,8 +611,7 @@ double LeastFunctional(const Band<B>& k, const Band<B>& w, const Band<B>& h,
         SolveBand<B>(factor, y);
         const double size = LargestSize(y.data(), y.size());
         if (!(size > 0) || !std::isfinite(size)) break;
-        Divided(y.data(), size, y.size(), x.data());
-        const double functional = RayleighFunctional(FormsOf<B>(k, w, h, x));
+        const double functional = RayleighFunctional(ScaledForms<B>(k, w, h, y, size, x));
         if (functional < least) {
             least = functional;
             if (leastTwist) *leastTwist = x;

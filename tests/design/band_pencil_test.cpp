@@ -360,6 +360,32 @@ TEST(TwistBandKernels, FormsAreTheirSumsBits) {
     });
 }
 
+// The twist scaled as its forms are taken: the quotients Divided writes and the forms of them,
+// to the bit, at every size past the band by every remainder of four, linear and quadratic,
+// the band of 3 and of 7.
+template <std::size_t B, class Sizes>
+void CheckScaledForms(unsigned seed, const Sizes& sizes) {
+    ForEachPencil<B>(seed, sizes, [](const BandOf<B>& k, const BandOf<B>& w, const BandOf<B>& h,
+                                     const std::vector<double>& y) {
+        for (const double by : {3.0, -0.7}) {
+            SCOPED_TRACE(testing::Message() << "by " << by);
+            std::vector<double> x(y.size(), 7.0), plain(y.size());
+            bp::Divided(y.data(), by, y.size(), plain.data());
+            const bp::Forms f = bp::ScaledForms<B>(k, w, h, y, by, x);
+            EXPECT_TRUE(SameBits(x, plain));
+            const bp::Forms expected = bp::FormsOf<B>(k, w, h, plain);
+            EXPECT_TRUE(SameBits(f.k, expected.k));
+            EXPECT_TRUE(SameBits(f.w, expected.w));
+            EXPECT_TRUE(SameBits(f.h, expected.h));
+        }
+    });
+}
+
+TEST(PencilKernels, ScaledFormsAreTheQuotientsForms) {
+    CheckScaledForms<3>(43, kStepSizes3);
+    CheckScaledForms<7>(47, kSizes7);
+}
+
 // The iteration's twist scaled by its largest entry: each entry the quotient it would be alone,
 // at every remainder of four entries, the divisors' quotients inexact, near overflow and of
 // either sign.

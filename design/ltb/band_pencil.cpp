@@ -33,6 +33,30 @@ using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
 // Lanes chosen or kept (a shuffle's lanes, a mask's).
 using Bits = long long __attribute__((vector_size(4 * sizeof(double))));
 
+namespace {
+
+// The largest size of a set of entries (the largest |x(i)|, a NaN passed over, as std::max passes
+// it over) is the same whichever way the set is read. A size is x(i) with its sign cleared: -0
+// reads +0, which is no larger than the +0 the lanes begin with, as -0 is not.
+// Lane by lane the larger of `most` and the sizes of x(i) .. x(i + 3).
+[[gnu::always_inline]] inline void Larger(Lanes& most, const double* x) {
+    const Bits magnitude{~(1LL << 63), ~(1LL << 63), ~(1LL << 63), ~(1LL << 63)};
+    Bits v;
+    std::memcpy(&v, x, sizeof v);
+    const Lanes size = (Lanes)(v & magnitude);
+    most = most < size ? size : most;
+}
+
+// The largest of most's lanes and the sizes of x(from) .. x(to - 1).
+[[gnu::always_inline]] inline double Largest(const Lanes& most, const double* x, std::size_t from, std::size_t to) {
+    double largest = 0;
+    for (std::size_t lane = 0; lane < 4; ++lane) largest = std::max(largest, most[lane]);
+    for (std::size_t i = from; i < to; ++i) largest = std::max(largest, std::fabs(x[i]));
+    return largest;
+}
+
+}  // namespace
+
 // L L' x = y for a band of 3 (rows of L at l + 4 (3 + i), see Bands): each step the plain
 // algorithm's products and differences in its order, none fused, so every processor gives the
 // same bits. Forward, x(i) - L(i, i - 1) x(i - 1) - L(i, i - 2) x(i - 2) - L(i, i - 3) x(i - 3),
@@ -40,8 +64,10 @@ using Bits = long long __attribute__((vector_size(4 * sizeof(double))));
 // back, the four unknowns a row reaches carried as one vector (lane d: x(i - d) with what the
 // rows after it took off), the row's value taken off the three below it a vector, and the vector
 // moved down a lane for the next row, the unknown it now reaches read from memory where no row
-// has touched it yet.
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void TwistSolve(const double* l, double* x, std::size_t n) {
+// has touched it yet. The solution's largest size is read as its unknowns are known, four at a
+// time, and returned.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] double TwistSolve(const double* l, double* x,
+                                                                           std::size_t n) {
     const double* const row = l + 12;  // L(i, i - d) at row[4 i + d]
     // The first rows reach fewer unknowns than the band.
     const auto forward = [&](std::size_t i, std::size_t reach) {
@@ -57,7 +83,7 @@ using Bits = long long __attribute__((vector_size(4 * sizeof(double))));
     if (n < 5) {
         for (std::size_t i = 0; i < n; ++i) forward(i, std::min<std::size_t>(i, 3));
         for (std::size_t i = n; i-- > 0;) back(i, std::min<std::size_t>(i, 3));
-        return;
+        return Largest(Lanes{}, x, 0, n);
     }
     for (std::size_t i = 0; i < 3; ++i) forward(i, i);
     // The row's value from the three before it (nearest first): three rows a step, each
@@ -105,14 +131,23 @@ using Bits = long long __attribute__((vector_size(4 * sizeof(double))));
         std::memcpy(&li, row + 4 * i, sizeof li);
         reach -= li * v;
     };
-    i = n - 1;
-#pragma GCC unroll 4
-    for (; i >= 7; --i) {
+    const auto stepDown = [&](std::size_t i) {
         step(i);
         Lanes below;
         std::memcpy(&below, x + i - 7, sizeof below);
         reach = __builtin_shuffle(reach, below, Bits{1, 2, 3, 7});
+    };
+    Lanes most{};
+    i = n - 1;
+    for (; i >= 10; i -= 4) {
+        stepDown(i);
+        stepDown(i - 1);
+        stepDown(i - 2);
+        stepDown(i - 3);
+        Larger(most, x + i - 3);
     }
+    const std::size_t sized = i + 1;  // the sizes of x(sized) on are in most
+    for (; i >= 7; --i) stepDown(i);
     for (; i >= 4; --i) {
         step(i);
         reach = __builtin_shuffle(reach, Lanes{x[i - 4]}, Bits{1, 2, 3, 4});
@@ -122,6 +157,11 @@ using Bits = long long __attribute__((vector_size(4 * sizeof(double))));
     x[1] = reach[2];
     x[0] = reach[3];
     for (std::size_t i = 4; i-- > 0;) back(i, i);
+    // x(0) .. x(sized - 1), five to ten of them, by vectors that may read an unknown twice.
+    Larger(most, x);
+    if (sized > 8) Larger(most, x + 4);
+    Larger(most, x + sized - 4);
+    return Largest(most, x, 0, 0);
 }
 
 // The twist's forms (a band of 3, all three matrices) four entries of a row a vector: lane d
@@ -201,34 +241,20 @@ template <bool kScale>
     return TwistFormsBy<true>(k, w, h, y, by, x, n);
 }
 
-// The largest |x(i)| (a NaN passed over, as std::max passes it over), four a vector, every
-// other vector in lanes of its own: the largest of a set is the same whichever way it is read.
-// A size is x(i) with its sign cleared: -0 reads +0, which is no larger than the +0 the lanes
-// begin with, as -0 is not.
+// The largest |x(i)| (see Larger), four a vector, every other vector in lanes of its own.
 [[gnu::noinline, gnu::target_clones("avx2", "default")]] double LargestSize(const double* x, std::size_t n) {
-    const Bits magnitude{~(1LL << 63), ~(1LL << 63), ~(1LL << 63), ~(1LL << 63)};
     Lanes most{}, also{};
     std::size_t i = 0;
     for (; i + 8 <= n; i += 8) {
-        Bits a, b;
-        std::memcpy(&a, x + i, sizeof a);
-        std::memcpy(&b, x + i + 4, sizeof b);
-        const Lanes first = (Lanes)(a & magnitude), second = (Lanes)(b & magnitude);
-        most = most < first ? first : most;
-        also = also < second ? second : also;
+        Larger(most, x + i);
+        Larger(also, x + i + 4);
     }
     if (i + 4 <= n) {
-        Bits a;
-        std::memcpy(&a, x + i, sizeof a);
-        const Lanes first = (Lanes)(a & magnitude);
-        most = most < first ? first : most;
+        Larger(most, x + i);
         i += 4;
     }
     most = most < also ? also : most;
-    double largest = 0;
-    for (std::size_t lane = 0; lane < 4; ++lane) largest = std::max(largest, most[lane]);
-    for (; i < n; ++i) largest = std::max(largest, std::fabs(x[i]));
-    return largest;
+    return Largest(most, x, i, n);
 }
 
 // Each y(i) / by, four a vector: every lane the quotient it would be alone.

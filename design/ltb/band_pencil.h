@@ -134,8 +134,9 @@ double LeastFunctional(const Band<B>& k, const Band<B>& w, const Band<B>& h,
 // out = a - c (b + c e) over `count` entries, or a + c b where e is null.
 void Combine(const double* __restrict a, const double* __restrict b, const double* __restrict e, double c,
              std::size_t count, double* __restrict out);
-// L L' x = y in place for a band of 3 (L as FactorBand keeps it, from its first row).
-void TwistSolve(const double* l, double* x, std::size_t n);
+// L L' x = y in place for a band of 3 (L as FactorBand keeps it, from its first row); returns the
+// solution's LargestSize.
+double TwistSolve(const double* l, double* x, std::size_t n);
 // x'Kx, x'Wx, x'Hx of a band of 3, all three matrices; and the same of x = y / by, x written as
 // Divided writes it.
 Forms TwistForms(const double* k, const double* w, const double* h, const double* x, std::size_t n);
@@ -296,6 +297,16 @@ void SolveBand(const Bands<B>& l, std::span<double> x) {
     };
     for (std::size_t i = n; i-- > B;) back(i, B);
     for (std::size_t i = std::min(n, B); i-- > 0;) back(i, i);
+}
+
+// Solves L L' x = y in place (SolveBand) and returns the solution's LargestSize.
+template <std::size_t B>
+double SolveLargest(const Bands<B>& l, std::span<double> x) {
+    if constexpr (B == kBandOf3) {
+        return x.empty() ? 0.0 : TwistSolve(l.front().data(), x.data(), x.size());
+    }
+    SolveBand<B>(l, x);
+    return LargestSize(x.data(), x.size());
 }
 
 // x'Kx, x'Wx, x'Hx in one pass over the bands.
@@ -507,8 +518,7 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
             // The next twist.
             const double shiftSum = lo + (std::isfinite(hi) ? hi : lo);
             Pull<B>(w, h, shiftSum, phi, y);
-            SolveBand<B>(factor, y);
-            const double size = LargestSize(y.data(), y.size());
+            const double size = SolveLargest<B>(factor, y);
             if (!(size > 0) || !std::isfinite(size)) break;
             f = ScaledForms<B>(k, w, h, y, size, phi);
             functionalNow = RayleighFunctional(f);
@@ -608,8 +618,7 @@ double LeastFunctional(const Band<B>& k, const Band<B>& w, const Band<B>& h,
         // Q(0)^-1 (W + p H) x, p the functional so far: inverse iteration from the shift 0, which
         // K alone makes positive definite (Q(p) = K - p (W + p H)).
         Pull<B>(w, h, std::isfinite(least) ? least : 0.0, x, y);
-        SolveBand<B>(factor, y);
-        const double size = LargestSize(y.data(), y.size());
+        const double size = SolveLargest<B>(factor, y);
         if (!(size > 0) || !std::isfinite(size)) break;
         const double functional = RayleighFunctional(ScaledForms<B>(k, w, h, y, size, x));
         if (functional < least) {

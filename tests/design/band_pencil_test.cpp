@@ -161,7 +161,7 @@ void ExpectSameFactor(const bp::Bands<3>& factor, const std::vector<Row<3>>& pla
 }
 
 // The factor at s = 0, 1 (positive definite) and 100 (not) has the plain algorithm's bits, and
-// its solution too, which solves Q x = y.
+// its solution too, which solves Q x = y, and the largest size read as it is solved is its own.
 template <std::size_t B>
 void CheckFactorAndSolution(const BandOf<B>& k, const BandOf<B>& w, const BandOf<B>& h, const std::vector<double>& y) {
     const std::size_t n = y.size();
@@ -180,6 +180,20 @@ void CheckFactorAndSolution(const BandOf<B>& k, const BandOf<B>& w, const BandOf
         bp::SolveBand<B>(factor, x);
         PlainSolve<B>(plain, expected);
         EXPECT_TRUE(SameBits(x, expected));
+        // The solution with its largest size read as it is solved: the same solution and size.
+        std::vector<double> z = y;
+        const double largest = bp::SolveLargest<B>(factor, z);
+        EXPECT_TRUE(SameBits(z, expected));
+        EXPECT_TRUE(SameBits(largest, bp::LargestSize(expected.data(), n)));
+        // Wherever the largest lies.
+        for (const std::size_t at : {std::size_t{0}, n / 2, n - 1}) {
+            std::vector<double> peaked = y;
+            peaked[at] += 1e3;
+            const std::vector<double> start = peaked;
+            PlainSolve<B>(plain, peaked);
+            std::vector<double> solved = start;
+            EXPECT_TRUE(SameBits(bp::SolveLargest<B>(factor, solved), bp::LargestSize(peaked.data(), n)));
+        }
         // And it solves Q x = y.
         for (std::size_t i = 0; i < n; ++i) {
             double qx = 0;

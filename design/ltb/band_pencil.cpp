@@ -521,23 +521,23 @@ template <bool kQuadratic>
     if (j + 8 <= n) {
         Transpose(row(j + 4), row(j + 5), row(j + 6), row(j + 7), odd);
         block(even, odd, x + j, y + j);
+        for (std::size_t d = 0; d < 4; ++d) even[d] = odd[d];
         j += 4;
     }
     if (j == n) return;
-    // The last rows (one to seven): x(j - 3) on, -0 past the last, and +0 rows past the last
-    // row, as far as two blocks read.
-    double tail[14], out[8];
-    Lanes rows[12];
-    for (std::size_t t = 0; t < 14; ++t) tail[t] = j - 3 + t < n ? x[j - 3 + t] : -0.0;
-    for (std::size_t t = 0; t < 12; ++t) rows[t] = j + t < n ? row(j + t) : Lanes{};
-    Transpose(rows[0], rows[1], rows[2], rows[3], even);
-    Transpose(rows[4], rows[5], rows[6], rows[7], odd);
-    block(even, odd, tail + 3, out);
-    if (j + 4 < n) {
-        Transpose(rows[8], rows[9], rows[10], rows[11], even);
-        block(odd, even, tail + 7, out + 4);
+    // The last rows (one to seven, their diagonals in even): the last four by a block whose
+    // next rows are +0, and where more are left, the four from j (rows past the last +0 too);
+    // x from x(base) on, -0 past the last. A row both write is the same there.
+    const std::size_t last = n - 4, base = std::min(j, last) - 3;
+    double tail[13];
+    for (std::size_t t = 0; t < 13; ++t) tail[t] = base + t < n ? x[base + t] : -0.0;
+    const Lanes zero[4]{};
+    if (j < last) {
+        Transpose(row(j + 4), j + 5 < n ? row(j + 5) : Lanes{}, j + 6 < n ? row(j + 6) : Lanes{}, Lanes{}, odd);
+        block(even, odd, tail + (j - base), y + j);
     }
-    for (std::size_t t = 0; j + t < n; ++t) y[j + t] = out[t];
+    Transpose(row(last), row(last + 1), row(last + 2), row(last + 3), even);
+    block(even, zero, tail + (last - base), y + last);
 }
 
 }  // namespace

@@ -161,7 +161,7 @@ namespace {
     Larger(most, x);
     if (sized > 8) Larger(most, x + 4);
     Larger(most, x + sized - 4);
-    return Largest(most, x, 0, 0);
+    return Largest(most, x, 0, 0);  // the lanes alone
 }
 
 // The twist's forms (a band of 3, all three matrices) four entries of a row a vector: lane d

@@ -33,15 +33,41 @@ using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
 // Lanes chosen or kept (a shuffle's lanes, a mask's).
 using Bits = long long __attribute__((vector_size(4 * sizeof(double))));
 
+namespace {
+
+// The largest size of a set of entries (the largest |x(i)|, a NaN passed over, as std::max passes
+// it over) is the same whichever way the set is read. A size is x(i) with its sign cleared: -0
+// reads +0, which is no larger than the +0 the lanes begin with, as -0 is not.
+// Lane by lane the larger of `most` and the sizes of x(i) .. x(i + 3).
+[[gnu::always_inline]] inline void Larger(Lanes& most, const double* x) {
+    const Bits magnitude{~(1LL << 63), ~(1LL << 63), ~(1LL << 63), ~(1LL << 63)};
+    Bits v;
+    std::memcpy(&v, x, sizeof v);
+    const Lanes size = (Lanes)(v & magnitude);
+    most = most < size ? size : most;
+}
+
+// The largest of most's lanes and the sizes of x(from) .. x(to - 1).
+[[gnu::always_inline]] inline double Largest(const Lanes& most, const double* x, std::size_t from, std::size_t to) {
+    double largest = 0;
+    for (std::size_t lane = 0; lane < 4; ++lane) largest = std::max(largest, most[lane]);
+    for (std::size_t i = from; i < to; ++i) largest = std::max(largest, std::fabs(x[i]));
+    return largest;
+}
+
+}  // namespace
+
 // L L' x = y for a band of 3 (rows of L at l + 4 (3 + i), see Bands): each step the plain
 // algorithm's products and differences in its order, none fused, so every processor gives the
 // same bits. Forward, x(i) - L(i, i - 1) x(i - 1) - L(i, i - 2) x(i - 2) - L(i, i - 3) x(i - 3),
-// the three unknowns before a row carried in registers rather than read back; back, the four
-// unknowns a row reaches carried as one vector (lane d: x(i - d) with what the rows after it
-// took off), the row's value taken off the three below it a vector, and the vector moved down
-// a lane for the next row, the unknown it now reaches read from memory where no row has
-// touched it yet.
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void TwistSolve(const double* l, double* x, std::size_t n) {
+// the three unknowns before a row carried in registers rather than read back, six rows a step;
+// back, the four unknowns a row reaches carried as one vector (lane d: x(i - d) with what the
+// rows after it took off), the row's value taken off the three below it a vector, and the vector
+// moved down a lane for the next row, the unknown it now reaches read from memory where no row
+// has touched it yet. The solution's largest size is read as its unknowns are known, four at a
+// time, and returned.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] double TwistSolve(const double* l, double* x,
+                                                                           std::size_t n) {
     const double* const row = l + 12;  // L(i, i - d) at row[4 i + d]
     // The first rows reach fewer unknowns than the band.
     const auto forward = [&](std::size_t i, std::size_t reach) {
@@ -57,7 +83,7 @@ using Bits = long long __attribute__((vector_size(4 * sizeof(double))));
     if (n < 5) {
         for (std::size_t i = 0; i < n; ++i) forward(i, std::min<std::size_t>(i, 3));
         for (std::size_t i = n; i-- > 0;) back(i, std::min<std::size_t>(i, 3));
-        return;
+        return Largest(Lanes{}, x, 0, n);
     }
     for (std::size_t i = 0; i < 3; ++i) forward(i, i);
     // The row's value from the three before it (nearest first): three rows a step, each
@@ -74,6 +100,14 @@ using Bits = long long __attribute__((vector_size(4 * sizeof(double))));
     };
     double a = x[2], b = x[1], c = x[0];  // x(i - 1), x(i - 2), x(i - 3)
     std::size_t i = 3;
+    for (; i + 6 <= n; i += 6) {
+        c = solved(i, a, b, c);
+        b = solved(i + 1, c, a, b);
+        a = solved(i + 2, b, c, a);
+        c = solved(i + 3, a, b, c);
+        b = solved(i + 4, c, a, b);
+        a = solved(i + 5, b, c, a);
+    }
     for (; i + 3 <= n; i += 3) {
         c = solved(i, a, b, c);
         b = solved(i + 1, c, a, b);
@@ -88,21 +122,32 @@ using Bits = long long __attribute__((vector_size(4 * sizeof(double))));
     // Lane d: x(i - d), from the last row down to row 4 (which reads x(0) as the unknown it
     // moves in); down to row 7 that unknown is the last lane of the four before it.
     Lanes reach{a, b, c, x[n - 4]};
+    // The row read after x(i) is written (which it might alias), so an operand read from memory
+    // where it is used rather than loaded into a register first.
     const auto step = [&](std::size_t i) {
+        const double v = reach[0] / row[4 * i];
+        x[i] = v;
         Lanes li;
         std::memcpy(&li, row + 4 * i, sizeof li);
-        const double v = reach[0] / li[0];
-        x[i] = v;
         reach -= li * v;
     };
-    i = n - 1;
-#pragma GCC unroll 2
-    for (; i >= 7; --i) {
+    const auto stepDown = [&](std::size_t i) {
         step(i);
         Lanes below;
         std::memcpy(&below, x + i - 7, sizeof below);
         reach = __builtin_shuffle(reach, below, Bits{1, 2, 3, 7});
+    };
+    Lanes most{};
+    i = n - 1;
+    for (; i >= 10; i -= 4) {
+        stepDown(i);
+        stepDown(i - 1);
+        stepDown(i - 2);
+        stepDown(i - 3);
+        Larger(most, x + i - 3);
     }
+    const std::size_t sized = i + 1;  // the sizes of x(sized) on are in most
+    for (; i >= 7; --i) stepDown(i);
     for (; i >= 4; --i) {
         step(i);
         reach = __builtin_shuffle(reach, Lanes{x[i - 4]}, Bits{1, 2, 3, 4});
@@ -112,16 +157,24 @@ using Bits = long long __attribute__((vector_size(4 * sizeof(double))));
     x[1] = reach[2];
     x[0] = reach[3];
     for (std::size_t i = 4; i-- > 0;) back(i, i);
+    // x(0) .. x(sized - 1), five to ten of them, by vectors that may read an unknown twice.
+    Larger(most, x);
+    if (sized > 8) Larger(most, x + 4);
+    Larger(most, x + sized - 4);
+    return Largest(most, x, 0, 0);  // the lanes alone
 }
 
 // The twist's forms (a band of 3, all three matrices) four entries of a row a vector: lane d
 // sums K(i, i - d) x(i - d) x(i) over the rows (twice off the diagonal), the lanes added at the
 // end. Each lane takes the same products and sums on every processor (none fused), so the
 // bits do not depend on the processor; they differ from a row's sum taken entry by entry only
-// by rounding.
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] Forms TwistForms(const double* k, const double* w,
-                                                                          const double* h, const double* x,
-                                                                          std::size_t n) {
+// by rounding. Where kScale, x(i) = y(i) / by (each the quotient it would be alone, as Divided
+// takes it) is written first, a vector of four a step just ahead of the rows that read it.
+namespace {
+
+template <bool kScale>
+[[gnu::always_inline]] inline Forms TwistFormsBy(const double* k, const double* w, const double* h, const double* y,
+                                                 double by, double* x, std::size_t n) {
     Lanes sk{}, sw{}, sh{};
     const auto row = [&](std::size_t i, const Lanes& before) {
         // before: x(i), 2 x(i - 1), 2 x(i - 2), 2 x(i - 3).
@@ -134,36 +187,74 @@ using Bits = long long __attribute__((vector_size(4 * sizeof(double))));
         sw += b * p;
         sh += c * p;
     };
+    std::size_t scaled = 0;  // x written below it
+    const auto scale = [&](std::size_t to) {
+        for (; scaled < to; ++scaled) x[scaled] = y[scaled] / by;
+    };
+    if constexpr (kScale) scale(std::min<std::size_t>(n, 4));
     // The first rows reach no further than the matrix (the band's entries before its first
     // column are 0, and so are the unknowns taken for them here).
     const auto at = [&](std::size_t i, std::size_t d) { return i >= d ? 2 * x[i - d] : 0.0; };
     for (std::size_t i = 0; i < n && i < 3; ++i) row(i, Lanes{x[i], at(i, 1), at(i, 2), at(i, 3)});
     // Past them x(i - 3) .. x(i) read a vector, turned and doubled but x(i) (times 1: itself).
     const Lanes twice{1, 2, 2, 2};
-    for (std::size_t i = 3; i < n; ++i) {
+    const auto turned = [&](std::size_t i) {
         Lanes before;
         std::memcpy(&before, x + i - 3, sizeof before);
         row(i, __builtin_shuffle(before, Bits{3, 2, 1, 0}) * twice);
+    };
+    std::size_t i = 3;
+    if constexpr (kScale) {
+        // Rows i .. i + 3, x(i + 1) .. x(i + 4) written first (x(i) and those before are).
+        const Lanes spread{by, by, by, by};
+        for (; i + 5 <= n; i += 4) {
+            Lanes v;
+            std::memcpy(&v, y + i + 1, sizeof v);
+            v /= spread;
+            std::memcpy(x + i + 1, &v, sizeof v);
+            turned(i);
+            turned(i + 1);
+            turned(i + 2);
+            turned(i + 3);
+        }
+        scaled = std::max(scaled, i + 1);
+        scale(n);
     }
+#pragma GCC unroll 4
+    for (; i < n; ++i) turned(i);
     return {((sk[0] + sk[1]) + sk[2]) + sk[3], ((sw[0] + sw[1]) + sw[2]) + sw[3], ((sh[0] + sh[1]) + sh[2]) + sh[3]};
 }
 
-// The largest |x(i)| (a NaN passed over, as std::max passes it over), four a vector: the
-// largest of a set is the same whichever way it is read.
+}  // namespace
+
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] Forms TwistForms(const double* k, const double* w,
+                                                                          const double* h, const double* x,
+                                                                          std::size_t n) {
+    // Nothing is written where nothing is scaled.
+    return TwistFormsBy<false>(k, w, h, nullptr, 1, const_cast<double*>(x), n);
+}
+
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] Forms TwistScaledForms(const double* k, const double* w,
+                                                                                const double* h, const double* y,
+                                                                                double by, double* x,
+                                                                                std::size_t n) {
+    return TwistFormsBy<true>(k, w, h, y, by, x, n);
+}
+
+// The largest |x(i)| (see Larger), four a vector, every other vector in lanes of its own.
 [[gnu::noinline, gnu::target_clones("avx2", "default")]] double LargestSize(const double* x, std::size_t n) {
-    const Lanes zero{};
-    Lanes most{};
+    Lanes most{}, also{};
     std::size_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        Lanes v;
-        std::memcpy(&v, x + i, sizeof v);
-        const Lanes size = v < zero ? -v : v;
-        most = most < size ? size : most;
+    for (; i + 8 <= n; i += 8) {
+        Larger(most, x + i);
+        Larger(also, x + i + 4);
     }
-    double largest = 0;
-    for (std::size_t lane = 0; lane < 4; ++lane) largest = std::max(largest, most[lane]);
-    for (; i < n; ++i) largest = std::max(largest, std::fabs(x[i]));
-    return largest;
+    if (i + 4 <= n) {
+        Larger(most, x + i);
+        i += 4;
+    }
+    most = most < also ? also : most;
+    return Largest(most, x, i, n);
 }
 
 // Each y(i) / by, four a vector: every lane the quotient it would be alone.
@@ -171,6 +262,7 @@ using Bits = long long __attribute__((vector_size(4 * sizeof(double))));
                                                                        double* out) {
     const Lanes spread{by, by, by, by};
     std::size_t i = 0;
+#pragma GCC unroll 2
     for (; i + 4 <= n; i += 4) {
         Lanes v;
         std::memcpy(&v, y + i, sizeof v);
@@ -245,11 +337,64 @@ double* Scratch(std::size_t size) {
 
 // ---- the twist's band of 3: Q(s) and W + c H formed where they are used ----
 
+namespace {
+
+// What a row of the twist's factor passes on to the rows after it: L(i, i), L(i, i - 1), L(i, i - 2).
+struct TwistRow {
+    double root, near, middle;
+};
+
+// -s for Q's rows (QRow), kept from the compiler, which would fold it back into a difference.
+[[gnu::always_inline]] inline Lanes Negated(double s) {
+    double negated = -s;
+    asm("" : "+x"(negated));
+    return Spread(negated);
+}
+
+// Row i of Q(s) = K - s W - s^2 H (rows of 4 at k, w, h + 4 i), each entry k - s (w + s h) as
+// Combine forms it: k + (w + s h)(-s) is that to the bit (a product's sign is its factors', a
+// difference the sum with the operand negated), and the sum takes k from memory where the
+// difference would load it first.
+[[gnu::always_inline]] inline Lanes QRow(const double* k, const double* w, const double* h, double s,
+                                         const Lanes& minus, std::ptrdiff_t at) {
+    return (Load(w + at) + s * Load(h + at)) * minus + Load(k + at);
+}
+
+// Row i of L from Q's row q and the three rows before it (l1 nearest) into li and L(i, i - 3):
+// L(i, i - 3), L(i, i - 2), L(i, i - 1) each less the products with the row before it nearest
+// first, over that row's diagonal; the pivot less their squares. False where the pivot is not
+// positive.
+[[gnu::always_inline]] inline bool TwistRowOf(const Lanes& q, const TwistRow& l1, const TwistRow& l2,
+                                              const TwistRow& l3, TwistRow& li, double& a3) {
+    a3 = q[3] / l3.root;
+    double v = q[2];
+    v -= a3 * l2.near;
+    const double a2 = v / l2.root;
+    v = q[1];
+    v -= a2 * l1.near;
+    v -= a3 * l1.middle;
+    const double a1 = v / l1.root;
+    double pivot = q[0];
+    pivot -= a1 * a1;
+    pivot -= a2 * a2;
+    pivot -= a3 * a3;
+    if (!(pivot > 0)) return false;
+    // The root by the processor's instruction (the correctly rounded root, std::sqrt's bits):
+    // std::sqrt would test the pivot for a negative again to set errno. The pivot is taken as
+    // the low lane of a vector as its register holds it, the other lane whatever it holds.
+    __m128d root;
+    asm("" : "=x"(root) : "0"(pivot));
+    li = {_mm_cvtsd_f64(_mm_sqrt_sd(root, root)), a1, a2};
+    return true;
+}
+
+}  // namespace
+
 // Q(s) = K - s W - s^2 H of a band of 3 (rows of 4 at k, w, h + 4 i) factorised as it is formed,
-// Q never written: each entry k - s (w + s h) as Combine forms it, a row's four a vector, and each
-// row of L as FactorBand's loop takes it (rows of L at l + 4 (3 + i), the three before the first
-// set here: 1 on the diagonal, 0 off it), what it reads of the rows before it read where they
-// were stored (an operand of its product or quotient, no register to pass it on).
+// Q never written (QRow), and each row of L as FactorBand's loop takes it (rows of L at
+// l + 4 (3 + i), the three before the first set here: 1 on the diagonal, 0 off it), what it reads
+// of the rows before it read where they were stored (an operand of its product or quotient, no
+// register to pass it on).
 [[gnu::noinline, gnu::target_clones("avx2", "default")]] bool TwistFactor(const double* k, const double* w,
                                                                           const double* h, double s, std::size_t n,
                                                                           double* l) {
@@ -263,39 +408,49 @@ double* Scratch(std::size_t size) {
     w += size;
     h += size;
     double* const end = l + 12 + size;
-#pragma GCC unroll 2
+    const Lanes minus = Negated(s);
+#pragma GCC unroll 4
     for (std::ptrdiff_t o = -size; o < 0; o += 4) {
-        Lanes kq, wq, hq;
-        std::memcpy(&kq, k + o, sizeof kq);
-        std::memcpy(&wq, w + o, sizeof wq);
-        std::memcpy(&hq, h + o, sizeof hq);
-        const Lanes q = kq - s * (wq + s * hq);
-        // L(i, i - 3), L(i, i - 2), L(i, i - 1): each less the products with the row before it
-        // nearest first, over that row's diagonal; the pivot less their squares.
         double* li = end + o;
-        const double* l1 = li - 4;
-        const double* l2 = li - 8;
-        const double* l3 = li - 12;
-        const double a3 = q[3] / l3[0];
-        double v = q[2];
-        v -= a3 * l2[1];
-        const double a2 = v / l2[0];
-        v = q[1];
-        v -= a2 * l1[1];
-        v -= a3 * l1[2];
-        const double a1 = v / l1[0];
-        double pivot = q[0];
-        pivot -= a1 * a1;
-        pivot -= a2 * a2;
-        pivot -= a3 * a3;
-        if (!(pivot > 0)) return false;
-        // The root by the processor's instruction (the correctly rounded root, std::sqrt's bits):
-        // std::sqrt would test the pivot for a negative again to set errno.
-        li[0] = _mm_cvtsd_f64(_mm_sqrt_pd(_mm_set1_pd(pivot)));
-        li[1] = a1;
-        li[2] = a2;
+        TwistRow row;
+        double a3;
+        if (!TwistRowOf(QRow(k, w, h, s, minus, o), {li[-4], li[-3], li[-2]}, {li[-8], li[-7], 0}, {li[-12], 0, 0},
+                        row, a3))
+            return false;
+        li[0] = row.root;
+        li[1] = row.near;
+        li[2] = row.middle;
         li[3] = a3;
-        asm("" : : "r"(li) : "memory");  // the next row reads these where they are
+        asm("" : : : "memory");  // the next row reads these where they are
+    }
+    return true;
+}
+
+// Whether Q(s) of a band of 3 is positive definite, by the same factorisation, the factor not kept:
+// what a row reads of the three before it carried in registers, three rows a step, each writing
+// over the one of the three it no longer needs.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] bool TwistDefinite(const double* k, const double* w,
+                                                                            const double* h, double s,
+                                                                            std::size_t n) {
+    const Lanes minus = Negated(s);
+    const auto factored = [&](std::size_t i, const TwistRow& l1, const TwistRow& l2, const TwistRow& l3,
+                              TwistRow& li) {
+        double a3;
+        return TwistRowOf(QRow(k, w, h, s, minus, static_cast<std::ptrdiff_t>(4 * i)), l1, l2, l3, li, a3);
+    };
+    TwistRow a{1, 0, 0}, b{1, 0, 0}, c{1, 0, 0};  // rows i - 1, i - 2, i - 3
+    std::size_t i = 0;
+    for (; i + 3 <= n; i += 3) {
+        if (!factored(i, a, b, c, c)) return false;
+        if (!factored(i + 1, c, a, b, b)) return false;
+        if (!factored(i + 2, b, c, a, a)) return false;
+    }
+    for (; i < n; ++i) {
+        TwistRow next;
+        if (!factored(i, a, b, c, next)) return false;
+        c = b;
+        b = a;
+        a = next;
     }
     return true;
 }
@@ -304,54 +459,94 @@ double* Scratch(std::size_t size) {
 // Combine forms it: y(j) = A(j, j) x(j) + A(j, j - 1) x(j - 1) + .. + A(j, j - 3) x(j - 3), then
 // + A(j + 1, j) x(j + 1) + .. + A(j + 3, j) x(j + 3), in the order a row by row pull adds them
 // (the row's own sum, then what the rows after it add), four y(j) a vector from the band's
-// diagonals, formed a row a vector and turned into diagonals in memory as the band of 7's.
+// diagonals. The diagonals are never written: four rows formed a vector each and turned in
+// registers, the rows after a block's (its entries A(j + d, j)) taken from the next four's
+// turned, which the next block reads in its turn.
+namespace {
+
+template <bool kQuadratic>
+[[gnu::always_inline]] inline void TwistPullBy(const double* w, const double* h, double c, const double* x, double* y,
+                                               std::size_t n) {
+    if (n < 8) {
+        const auto entry = [&](std::size_t i, std::size_t d) {
+            if constexpr (kQuadratic) return w[4 * i + d] + c * h[4 * i + d];
+            return w[4 * i + d];
+        };
+        for (std::size_t j = 0; j < n; ++j) PullAlone<3>(entry, x, y, n, j);
+        return;
+    }
+    const Lanes by = Spread(c);
+    const auto row = [&](std::size_t i) {
+        Lanes a = Load(w + 4 * i);
+        if constexpr (kQuadratic) a = a + by * Load(h + 4 * i);
+        return a;
+    };
+    // Rows j .. j + 3's y into out from their diagonals (now; vector d: the diagonal d of rows
+    // j .. j + 3) and those of rows j + 4 .. j + 7 (next), which reach past the rows that y reads:
+    // row j + 7 only stands in the last lane, which no sum reads. xj: x(j), x(j - 3) .. x(j + 6)
+    // readable around it.
+    const auto block = [&](const Lanes* now, const Lanes* next, const double* xj, double* out) {
+        const Lanes turn1 = __builtin_shuffle(now[1], next[1], Bits{2, 3, 4, 5});
+        const Lanes turn3 = __builtin_shuffle(now[3], next[3], Bits{2, 3, 4, 5});
+        const Lanes after1 = __builtin_shuffle(now[1], turn1, Bits{1, 4, 3, 6});  // A(j + 1 + r, j + r)
+        const Lanes after2 = __builtin_shuffle(now[2], next[2], Bits{2, 3, 4, 5});
+        const Lanes after3 = __builtin_shuffle(turn3, next[3], Bits{1, 4, 3, 6});
+        Lanes v = now[0] * Load(xj);
+        v += now[1] * Load(xj - 1);
+        v += now[2] * Load(xj - 2);
+        v += now[3] * Load(xj - 3);
+        v += after1 * Load(xj + 1);
+        v += after2 * Load(xj + 2);
+        v += after3 * Load(xj + 3);
+        Store(out, v);
+    };
+    // The first rows and the last reach unknowns outside the matrix, whose terms a row's sum
+    // does not have: there they are +0 entries times x = -0, each product -0, which leaves every
+    // sum as it was (v + -0 is v, -0 included). The first block's x with three -0 before it.
+    double head[10];
+    head[0] = head[1] = head[2] = -0.0;
+    std::memcpy(head + 3, x, 7 * sizeof(double));
+    Lanes even[4], odd[4];
+    Transpose(Keep(row(0), kFirst1), Keep(row(1), kFirst2), Keep(row(2), kFirst3), row(3), odd);
+    Transpose(row(4), row(5), row(6), row(7), even);
+    block(odd, even, head + 3, y);
+    // Two blocks a step, each turning the rows the other reads next.
+    std::size_t j = 4;
+    for (; j + 12 <= n; j += 8) {
+        Transpose(row(j + 4), row(j + 5), row(j + 6), row(j + 7), odd);
+        block(even, odd, x + j, y + j);
+        Transpose(row(j + 8), row(j + 9), row(j + 10), row(j + 11), even);
+        block(odd, even, x + j + 4, y + j + 4);
+    }
+    if (j + 8 <= n) {
+        Transpose(row(j + 4), row(j + 5), row(j + 6), row(j + 7), odd);
+        block(even, odd, x + j, y + j);
+        for (std::size_t d = 0; d < 4; ++d) even[d] = odd[d];
+        j += 4;
+    }
+    if (j == n) return;
+    // The last rows (one to seven, their diagonals in even): the last four by a block whose
+    // next rows are +0, and where more are left, the four from j (rows past the last +0 too);
+    // x from x(base) on, -0 past the last. A row both write is the same there.
+    const std::size_t last = n - 4, base = std::min(j, last) - 3;
+    double tail[13];
+    for (std::size_t t = 0; t < 13; ++t) tail[t] = base + t < n ? x[base + t] : -0.0;
+    const Lanes zero[4]{};
+    if (j < last) {
+        Transpose(row(j + 4), j + 5 < n ? row(j + 5) : Lanes{}, j + 6 < n ? row(j + 6) : Lanes{}, Lanes{}, odd);
+        block(even, odd, tail + (j - base), y + j);
+    }
+    Transpose(row(last), row(last + 1), row(last + 2), row(last + 3), even);
+    block(even, zero, tail + (last - base), y + last);
+}
+
+}  // namespace
+
 [[gnu::noinline, gnu::target_clones("avx2", "default")]] void TwistPullOf(const double* w, const double* h, double c,
                                                                           const double* x, double* y,
                                                                           std::size_t n) {
-    const auto entry = [&](std::size_t i, std::size_t d) { return h ? w[4 * i + d] + c * h[4 * i + d] : w[4 * i + d]; };
-    const auto alone = [&](std::size_t j) { PullAlone<3>(entry, x, y, n, j); };
-    std::size_t j = 0;
-    for (; j < n && j < 3; ++j) alone(j);
-    if (j + 7 <= n) {
-        // Diagonal d: A(i, i - d) at diagonal[d * stride + i].
-        const std::size_t stride = n;
-        double* diagonal = Scratch(4 * stride);
-        const Lanes by{c, c, c, c};
-        const auto row = [&](std::size_t i) {
-            Lanes a;
-            std::memcpy(&a, w + 4 * i, sizeof a);
-            if (h) {
-                Lanes b;
-                std::memcpy(&b, h + 4 * i, sizeof b);
-                a = a + by * b;
-            }
-            return a;
-        };
-        std::size_t i = 0;
-        for (; i + 4 <= n; i += 4) {
-            Lanes d[4];
-            Transpose(row(i), row(i + 1), row(i + 2), row(i + 3), d);
-            double* at = diagonal + i;
-            Store(at, d[0]);
-            Store(at + stride, d[1]);
-            Store(at + 2 * stride, d[2]);
-            Store(at + 3 * stride, d[3]);
-        }
-        for (; i < n; ++i)
-            for (std::size_t d = 0; d < 4; ++d) diagonal[d * stride + i] = entry(i, d);
-        const double *d0 = diagonal, *d1 = diagonal + stride, *d2 = diagonal + 2 * stride, *d3 = diagonal + 3 * stride;
-        for (; j + 7 <= n; j += 4) {
-            Lanes v = Load(d0 + j) * Load(x + j);
-            v += Load(d1 + j) * Load(x + j - 1);
-            v += Load(d2 + j) * Load(x + j - 2);
-            v += Load(d3 + j) * Load(x + j - 3);
-            v += Load(d1 + j + 1) * Load(x + j + 1);
-            v += Load(d2 + j + 2) * Load(x + j + 2);
-            v += Load(d3 + j + 3) * Load(x + j + 3);
-            Store(y + j, v);
-        }
-    }
-    for (; j < n; ++j) alone(j);
+    if (h) TwistPullBy<true>(w, h, c, x, y, n);
+    else TwistPullBy<false>(w, h, c, x, y, n);
 }
 
 // ---- the twist's band of 3: an element's rows ----

@@ -62,7 +62,8 @@ struct Band {
 // A band of B, row by row: the Cholesky factor L of Q(s) (rows of B + 1: L(i, i - d)). Row i of
 // L is kept at B + i: the B rows before the first stand for unknowns outside the matrix (0 off
 // the diagonal, 1 on it). A band of 7 keeps columns instead (WideFactor): column j, L(j, j) and
-// L(j + d, j), at B + j. Only FactorBand and SolveBand read it.
+// L(j + d, j), at B + j. Only FactorBand and SolveBand read it. A factor kept for pencils of
+// several sizes holds the rows of the largest: only the first n + B (n + 7 columns) are read.
 template <std::size_t B>
 using Bands = std::vector<std::array<double, B + 1>>;
 
@@ -133,10 +134,14 @@ double LeastFunctional(const Band<B>& k, const Band<B>& w, const Band<B>& h,
 // out = a - c (b + c e) over `count` entries, or a + c b where e is null.
 void Combine(const double* __restrict a, const double* __restrict b, const double* __restrict e, double c,
              std::size_t count, double* __restrict out);
-// L L' x = y in place for a band of 3 (L as FactorBand keeps it, from its first row).
-void TwistSolve(const double* l, double* x, std::size_t n);
-// x'Kx, x'Wx, x'Hx of a band of 3, all three matrices.
+// L L' x = y in place for a band of 3 (L as FactorBand keeps it, from its first row); returns the
+// solution's LargestSize.
+double TwistSolve(const double* l, double* x, std::size_t n);
+// x'Kx, x'Wx, x'Hx of a band of 3, all three matrices; and the same of x = y / by, x written as
+// Divided writes it.
 Forms TwistForms(const double* k, const double* w, const double* h, const double* x, std::size_t n);
+Forms TwistScaledForms(const double* k, const double* w, const double* h, const double* y, double by, double* x,
+                       std::size_t n);
 // The largest |x(i)|.
 double LargestSize(const double* x, std::size_t n);
 // out(i) = y(i) / by, each a quotient of its own.
@@ -144,6 +149,8 @@ void Divided(const double* y, double by, std::size_t n, double* out);
 // A band of 3 (rows of 4 at k + 4 i): the factor of K - s W - s^2 H into l (4 (n + 3) entries,
 // see Bands), false where it is not positive definite; y = (W + c H) x (h null: W x).
 bool TwistFactor(const double* k, const double* w, const double* h, double s, std::size_t n, double* l);
+// Whether that Q is positive definite, the factor not kept.
+bool TwistDefinite(const double* k, const double* w, const double* h, double s, std::size_t n);
 void TwistPullOf(const double* w, const double* h, double c, const double* x, double* y, std::size_t n);
 // An element's 4 x 4 symmetric block in the form rows r .. r + 3 of a band of 3 (at r + 4 i) hold
 // it, three vectors of 4: row r + 3's (3, 3), (3, 2), (3, 1), (3, 0); row r + 2's (2, 2), (2, 1),
@@ -221,7 +228,10 @@ void FormQ(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, Band<
 template <std::size_t B>
 bool FactorBand(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, Bands<B>& l) {
     const std::size_t n = k.Size();
-    l.resize(n + B);
+    // The rows only grow: a factor kept for meshes of several sizes would otherwise clear the
+    // rows it gains each time it grows again, rows that every factorisation writes before it
+    // reads them. Only the first n + B rows are the factor's.
+    if (l.size() < n + B) l.resize(n + B);
     if constexpr (B == kBandOf3) {
         if (h.Size() != 0) return TwistFactor(Entries(k), Entries(w), Entries(h), s, n, l.front().data());
     }
@@ -255,6 +265,16 @@ bool FactorBand(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, 
     return true;
 }
 
+// Whether Q(s) is positive definite, as FactorBand answers it, where the factor itself is not
+// needed: a band of 3 keeps no rows; `scratch` may be written over.
+template <std::size_t B>
+bool Definite(const Band<B>& k, const Band<B>& w, const Band<B>& h, double s, Bands<B>& scratch) {
+    if constexpr (B == kBandOf3) {
+        if (h.Size() != 0) return TwistDefinite(Entries(k), Entries(w), Entries(h), s, k.Size());
+    }
+    return FactorBand<B>(k, w, h, s, scratch);
+}
+
 // Solves L L' x = y in place (L as FactorBand keeps it).
 template <std::size_t B>
 void SolveBand(const Bands<B>& l, std::span<double> x) {
@@ -283,6 +303,16 @@ void SolveBand(const Bands<B>& l, std::span<double> x) {
     };
     for (std::size_t i = n; i-- > B;) back(i, B);
     for (std::size_t i = std::min(n, B); i-- > 0;) back(i, i);
+}
+
+// Solves L L' x = y in place (SolveBand) and returns the solution's LargestSize.
+template <std::size_t B>
+double SolveLargest(const Bands<B>& l, std::span<double> x) {
+    if constexpr (B == kBandOf3) {
+        return x.empty() ? 0.0 : TwistSolve(l.front().data(), x.data(), x.size());
+    }
+    SolveBand<B>(l, x);
+    return LargestSize(x.data(), x.size());
 }
 
 // x'Kx, x'Wx, x'Hx in one pass over the bands.
@@ -320,6 +350,18 @@ Forms FormsOf(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::span<co
         if (!x.empty()) return WideForms(Entries(k), Entries(w), Entries(h), x.data(), x.size());
     }
     return h.Size() == 0 ? FormsOfPencil<false>(k, w, h, x) : FormsOfPencil<true>(k, w, h, x);
+}
+
+// x = y / by entry by entry (Divided), and its forms (FormsOf); x as large as y.
+template <std::size_t B>
+Forms ScaledForms(const Band<B>& k, const Band<B>& w, const Band<B>& h, std::span<const double> y, double by,
+                  std::span<double> x) {
+    if constexpr (B == kBandOf3) {
+        if (h.Size() != 0 && !y.empty())
+            return TwistScaledForms(Entries(k), Entries(w), Entries(h), y.data(), by, x.data(), y.size());
+    }
+    Divided(y.data(), by, y.size(), x.data());
+    return FormsOf<B>(k, w, h, x);
 }
 
 // y = (W + c H) x (W x where H is empty).
@@ -456,7 +498,7 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
     // same factorisations follow, from the same start.
     if (ceiling > 0) {
         const double tried = ceiling * (1 + kCeilingMargin);
-        if (!(hi <= tried) && FactorBand<B>(k, w, h, tried, factor)) return done(0);
+        if (!(hi <= tried) && Definite<B>(k, w, h, tried, factor)) return done(0);
     }
     // The twist's functional before the round, and the relative fall of the round before (0:
     // none yet, which tries no closing; an infinite one, a fall from a start that did no work,
@@ -482,11 +524,9 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
             // The next twist.
             const double shiftSum = lo + (std::isfinite(hi) ? hi : lo);
             Pull<B>(w, h, shiftSum, phi, y);
-            SolveBand<B>(factor, y);
-            const double size = LargestSize(y.data(), y.size());
+            const double size = SolveLargest<B>(factor, y);
             if (!(size > 0) || !std::isfinite(size)) break;
-            Divided(y.data(), size, y.size(), phi.data());
-            f = FormsOf<B>(k, w, h, phi);
+            f = ScaledForms<B>(k, w, h, y, size, phi);
             functionalNow = RayleighFunctional(f);
             hi = std::min(hi, functionalNow);
         }
@@ -527,7 +567,7 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
             if (still || early || settled) {
                 const double closing = hi * (1 - kBracket);
                 if (closing <= lo) return done(lo);
-                if (FactorBand<B>(k, w, h, closing, trial)) return done(closing);
+                if (Definite<B>(k, w, h, closing, trial)) return done(closing);
                 hi = closing;  // not positive definite there
                 // The early closing failed: the twist is near the bracket but not in it yet,
                 // and one more round from the same shift (its factorisation kept) mostly
@@ -565,7 +605,7 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
     if (!std::isfinite(hi)) return done(0);
     while (hi - lo > kBracket * hi) {
         const double mid = (lo + hi) / 2;
-        (FactorBand<B>(k, w, h, mid, trial) ? lo : hi) = mid;
+        (Definite<B>(k, w, h, mid, trial) ? lo : hi) = mid;
     }
     return done(lo);
 }
@@ -584,11 +624,9 @@ double LeastFunctional(const Band<B>& k, const Band<B>& w, const Band<B>& h,
         // Q(0)^-1 (W + p H) x, p the functional so far: inverse iteration from the shift 0, which
         // K alone makes positive definite (Q(p) = K - p (W + p H)).
         Pull<B>(w, h, std::isfinite(least) ? least : 0.0, x, y);
-        SolveBand<B>(factor, y);
-        const double size = LargestSize(y.data(), y.size());
+        const double size = SolveLargest<B>(factor, y);
         if (!(size > 0) || !std::isfinite(size)) break;
-        Divided(y.data(), size, y.size(), x.data());
-        const double functional = RayleighFunctional(FormsOf<B>(k, w, h, x));
+        const double functional = RayleighFunctional(ScaledForms<B>(k, w, h, y, size, x));
         if (functional < least) {
             least = functional;
             if (leastTwist) *leastTwist = x;

@@ -131,6 +131,11 @@ bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 constexpr std::array<std::size_t, 12> kSizes7{1, 2, 6, 7, 8, 9, 10, 11, 12, 13, 18, 41};
 constexpr std::array<std::size_t, 15> kSizes3{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 18, 41};
 
+// The twist's kernels that take several rows a step (the pull two blocks of four, the solution
+// six rows forward and four back): past the band by every remainder of eight rows and of six.
+constexpr std::array<std::size_t, 25> kStepSizes3{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                                  14, 15, 16, 17, 18, 19, 20, 21, 22, 41, 42, 43};
+
 // A pencil of every size, linear (H empty) and quadratic, to `check`. Q(s) is dominant on its
 // diagonal for s up to 1 (a diagonal of at least 40 - 1 - 1 = 38 against 2 B entries of at most
 // 1 + 0.5 + 0.1 a row): positive definite. At 100 its first diagonal entry (at most 80 - 100)
@@ -156,7 +161,7 @@ void ExpectSameFactor(const bp::Bands<3>& factor, const std::vector<Row<3>>& pla
 }
 
 // The factor at s = 0, 1 (positive definite) and 100 (not) has the plain algorithm's bits, and
-// its solution too, which solves Q x = y.
+// its solution too, which solves Q x = y, and the largest size read as it is solved is its own.
 template <std::size_t B>
 void CheckFactorAndSolution(const BandOf<B>& k, const BandOf<B>& w, const BandOf<B>& h, const std::vector<double>& y) {
     const std::size_t n = y.size();
@@ -167,12 +172,28 @@ void CheckFactorAndSolution(const BandOf<B>& k, const BandOf<B>& w, const BandOf
         const bool plainFactorises = PlainFactor<B>(k, w, h, s, plain);
         ASSERT_EQ(bp::FactorBand<B>(k, w, h, s, factor), plainFactorises);
         EXPECT_EQ(plainFactorises, s < 100);
+        bp::Bands<B> scratch;
+        EXPECT_EQ(bp::Definite<B>(k, w, h, s, scratch), plainFactorises);
         if (!plainFactorises) continue;
         if constexpr (B == 3) ExpectSameFactor(factor, plain);  // a band of 7 keeps columns
         std::vector<double> x = y, expected = y;
         bp::SolveBand<B>(factor, x);
         PlainSolve<B>(plain, expected);
         EXPECT_TRUE(SameBits(x, expected));
+        // The solution with its largest size read as it is solved: the same solution and size.
+        std::vector<double> z = y;
+        const double largest = bp::SolveLargest<B>(factor, z);
+        EXPECT_TRUE(SameBits(z, expected));
+        EXPECT_TRUE(SameBits(largest, bp::LargestSize(expected.data(), n)));
+        // Wherever the largest lies.
+        for (const std::size_t at : {std::size_t{0}, n / 2, n - 1}) {
+            std::vector<double> peaked = y;
+            peaked[at] += 1e3;
+            const std::vector<double> start = peaked;
+            PlainSolve<B>(plain, peaked);
+            std::vector<double> solved = start;
+            EXPECT_TRUE(SameBits(bp::SolveLargest<B>(factor, solved), bp::LargestSize(peaked.data(), n)));
+        }
         // And it solves Q x = y.
         for (std::size_t i = 0; i < n; ++i) {
             double qx = 0;
@@ -188,6 +209,38 @@ void CheckFactorAndSolution(const BandOf<B>& k, const BandOf<B>& w, const BandOf
 TEST(WideBandKernels, FactorAndSolutionAreThePlainAlgorithmsBits) {
     ForEachPencil<7>(7, kSizes7, [](const BandOf<7>& k, const BandOf<7>& w, const BandOf<7>& h,
                                     const std::vector<double>& y) { CheckFactorAndSolution<7>(k, w, h, y); });
+}
+
+// A factor kept from pencil to pencil (as the solver keeps its own) over sizes that shrink and grow
+// again has a fresh factor's bits in the rows it reads, and solves as it does; linear and
+// quadratic, a band of 7 and of 3, and after a factorisation that failed part of the way.
+template <std::size_t B>
+void CheckKeptFactor(unsigned seed) {
+    std::mt19937 random(seed);
+    bp::Bands<B> kept;
+    for (const bool quadratic : {false, true}) {
+        for (const std::size_t n : {std::size_t{41}, std::size_t{5}, std::size_t{18}, std::size_t{2}, std::size_t{41}}) {
+            SCOPED_TRACE(testing::Message() << "n = " << n << (quadratic ? ", quadratic" : ", linear"));
+            const BandOf<B> k = RandomBand<B>(random, n, 40, 1), w = RandomBand<B>(random, n, 1, 0.5);
+            const BandOf<B> h = quadratic ? RandomBand<B>(random, n, 0.5, 0.1) : BandOf<B>{};
+            EXPECT_FALSE(bp::FactorBand<B>(k, w, h, 100, kept));
+            bp::Bands<B> fresh;
+            ASSERT_TRUE(bp::FactorBand<B>(k, w, h, 0.5, fresh));
+            ASSERT_TRUE(bp::FactorBand<B>(k, w, h, 0.5, kept));
+            ASSERT_GE(kept.size(), fresh.size());
+            for (std::size_t i = 0; i < fresh.size(); ++i)
+                for (std::size_t d = 0; d <= B; ++d) EXPECT_TRUE(SameBits(kept[i][d], fresh[i][d])) << i << ", " << d;
+            std::vector<double> x = RandomVector(random, n), expected = x;
+            bp::SolveBand<B>(kept, x);
+            bp::SolveBand<B>(fresh, expected);
+            EXPECT_TRUE(SameBits(x, expected));
+        }
+    }
+}
+
+TEST(PencilKernels, AKeptFactorIsAFreshOnesBits) {
+    CheckKeptFactor<3>(19);
+    CheckKeptFactor<7>(23);
 }
 
 // The linear pencil laid (by columns, Q formed as each is reached) factorises where the rows do,
@@ -253,12 +306,12 @@ TEST(WideBandKernels, FormsAndPullAreThePlainAlgorithmsBits) {
 // The twist's band of 3 forms Q(s) and W + c H within its kernels: the factor, its solution and
 // the pull have the plain algorithm's bits, from Q's entries formed as the plain pencil forms them.
 TEST(TwistBandKernels, FactorAndSolutionAreThePlainAlgorithmsBits) {
-    ForEachPencil<3>(3, kSizes3, [](const BandOf<3>& k, const BandOf<3>& w, const BandOf<3>& h,
-                                    const std::vector<double>& y) { CheckFactorAndSolution<3>(k, w, h, y); });
+    ForEachPencil<3>(3, kStepSizes3, [](const BandOf<3>& k, const BandOf<3>& w, const BandOf<3>& h,
+                                        const std::vector<double>& y) { CheckFactorAndSolution<3>(k, w, h, y); });
 }
 
 TEST(TwistBandKernels, PullIsThePlainAlgorithmsBits) {
-    ForEachPencil<3>(5, kSizes3, [](const BandOf<3>& k, const BandOf<3>& w, const BandOf<3>& h,
+    ForEachPencil<3>(5, kStepSizes3, [](const BandOf<3>& k, const BandOf<3>& w, const BandOf<3>& h,
                                     const std::vector<double>& x) {
         (void)k;
         for (const double c : {0.0, 1.5, -2.25}) {
@@ -268,6 +321,34 @@ TEST(TwistBandKernels, PullIsThePlainAlgorithmsBits) {
             EXPECT_TRUE(SameBits(y, PlainPull<3>(w, h, c, x)));
         }
     });
+}
+
+// Sums that come out 0, of either sign, at the first rows and the last as anywhere: W, H and x of
+// zeros of either sign and a few values, c of either sign and 0; the pull has the plain bits.
+TEST(TwistBandKernels, PullKeepsTheSignsOfItsZeros) {
+    std::mt19937 random(41);
+    const std::array<double, 4> entries{0.0, -0.0, 0.5, -0.5};
+    std::uniform_int_distribution<std::size_t> pick(0, entries.size() - 1);
+    for (const std::size_t n : kStepSizes3) {
+        for (int draw = 0; draw < 6; ++draw) {
+            BandOf<3> w, h;
+            w.Clear(n);
+            h.Clear(n);
+            for (std::size_t i = 0; i < n; ++i)
+                for (std::size_t d = 0; d <= 3 && d <= i; ++d) {
+                    w.r[i][d] = entries[pick(random)];
+                    h.r[i][d] = entries[pick(random)];
+                }
+            std::vector<double> x(n);
+            for (double& v : x) v = entries[pick(random)];
+            for (const double c : {0.0, -0.0, 1.5}) {
+                SCOPED_TRACE(testing::Message() << "n = " << n << ", draw " << draw << ", c = " << c);
+                std::vector<double> y(n, 7.0);
+                bp::Pull<3>(w, h, c, x, y);
+                EXPECT_TRUE(SameBits(y, PlainPull<3>(w, h, c, x)));
+            }
+        }
+    }
 }
 
 // The twist's forms sum each of a row's four entries apart over the rows (A(i, i - d) 2 x(i - d)
@@ -293,6 +374,32 @@ TEST(TwistBandKernels, FormsAreTheirSumsBits) {
     });
 }
 
+// The twist scaled as its forms are taken: the quotients Divided writes and the forms of them,
+// to the bit, at every size past the band by every remainder of four, linear and quadratic,
+// the band of 3 and of 7.
+template <std::size_t B, class Sizes>
+void CheckScaledForms(unsigned seed, const Sizes& sizes) {
+    ForEachPencil<B>(seed, sizes, [](const BandOf<B>& k, const BandOf<B>& w, const BandOf<B>& h,
+                                     const std::vector<double>& y) {
+        for (const double by : {3.0, -0.7}) {
+            SCOPED_TRACE(testing::Message() << "by " << by);
+            std::vector<double> x(y.size(), 7.0), plain(y.size());
+            bp::Divided(y.data(), by, y.size(), plain.data());
+            const bp::Forms f = bp::ScaledForms<B>(k, w, h, y, by, x);
+            EXPECT_TRUE(SameBits(x, plain));
+            const bp::Forms expected = bp::FormsOf<B>(k, w, h, plain);
+            EXPECT_TRUE(SameBits(f.k, expected.k));
+            EXPECT_TRUE(SameBits(f.w, expected.w));
+            EXPECT_TRUE(SameBits(f.h, expected.h));
+        }
+    });
+}
+
+TEST(PencilKernels, ScaledFormsAreTheQuotientsForms) {
+    CheckScaledForms<3>(43, kStepSizes3);
+    CheckScaledForms<7>(47, kSizes7);
+}
+
 // The iteration's twist scaled by its largest entry: each entry the quotient it would be alone,
 // at every remainder of four entries, the divisors' quotients inexact, near overflow and of
 // either sign.
@@ -306,6 +413,27 @@ TEST(PencilKernels, DividedIsEachEntrysQuotient) {
             for (std::size_t i = 0; i < n; ++i) plain[i] = y[i] / by;
             bp::Divided(y.data(), by, n, out.data());
             EXPECT_TRUE(SameBits(out, plain));
+        }
+    }
+}
+
+// The iteration's twist's largest size: the plain largest |x(i)| at every remainder of eight
+// entries, wherever the largest lies, of either sign, NaNs passed over, and +0 where every entry is
+// a zero of either sign.
+TEST(PencilKernels, LargestSizeIsThePlainLargest) {
+    std::mt19937 random(37);
+    std::uniform_real_distribution<double> value(-1, 1);
+    for (std::size_t n = 0; n <= 20; ++n) {
+        for (int kind = 0; kind < 4; ++kind) {  // random, with NaNs, the largest negative, zeros
+            SCOPED_TRACE(testing::Message() << "n = " << n << ", kind " << kind);
+            std::vector<double> x(n);
+            for (double& v : x) v = kind == 3 ? (value(random) < 0 ? -0.0 : 0.0) : value(random);
+            if (kind == 1)
+                for (std::size_t i = 0; i < n; i += 3) x[i] = std::nan("");
+            if (kind == 2 && n > 0) x[n / 2] = -4;
+            double plain = 0;
+            for (const double v : x) plain = std::max(plain, std::fabs(v));
+            EXPECT_TRUE(SameBits(bp::LargestSize(x.data(), n), plain));
         }
     }
 }
@@ -451,8 +579,39 @@ TEST(TwistBandKernels, BlocksAreEachEntrysSums) {
     }
 }
 
+// Entries of Q(s) that come out 0 exactly, of either sign (K's, W's and H's entries +-0 or
+// +-0.25, s one that makes k - s (w + s h) cancel, and zero shifts of either sign): the factor
+// keeps their signs as the plain one does, to the bit.
+TEST(TwistBandKernels, FactorKeepsTheSignsOfItsZeros) {
+    std::mt19937 random(31);
+    const std::array<double, 4> entries{0.0, -0.0, 0.25, -0.25};
+    std::uniform_int_distribution<std::size_t> pick(0, entries.size() - 1);
+    constexpr std::size_t n = 13;
+    for (int pencil = 0; pencil < 8; ++pencil) {
+        std::array<BandOf<3>, 3> kwh;
+        for (BandOf<3>& a : kwh) {
+            a.Clear(n);
+            for (std::size_t i = 0; i < n; ++i)
+                for (std::size_t d = 1; d <= 3 && d <= i; ++d) a.r[i][d] = entries[pick(random)];
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            kwh[0].r[i][0] = 8;
+            kwh[1].r[i][0] = entries[pick(random)];
+            kwh[2].r[i][0] = 0.25;
+        }
+        for (const double s : {0.0, -0.0, 0.5, 1.0, -2.0}) {
+            SCOPED_TRACE(testing::Message() << "pencil " << pencil << ", s = " << s);
+            std::vector<Row<3>> plain;
+            bp::Bands<3> factor;
+            ASSERT_TRUE(PlainFactor<3>(kwh[0], kwh[1], kwh[2], s, plain));
+            ASSERT_TRUE(bp::FactorBand<3>(kwh[0], kwh[1], kwh[2], s, factor));
+            ExpectSameFactor(factor, plain);
+        }
+    }
+}
+
 // A pencil positive definite at s but for one row, anywhere: the factorisation fails there and
-// only there, as the plain one does, and succeeds below.
+// only there, as the plain one does, and succeeds below; so does the test that keeps no factor.
 TEST(TwistBandKernels, FactorFailsAtTheRowThatIsNotPositive) {
     std::mt19937 random(13);
     constexpr std::size_t n = 23;
@@ -469,6 +628,7 @@ TEST(TwistBandKernels, FactorFailsAtTheRowThatIsNotPositive) {
             bp::Bands<3> factor;
             const bool plainFactorises = PlainFactor<3>(k, w, h, s, plain);
             EXPECT_EQ(bp::FactorBand<3>(k, w, h, s, factor), plainFactorises);
+            EXPECT_EQ(bp::Definite<3>(k, w, h, s, factor), plainFactorises);
             if (s == 0) {
                 EXPECT_TRUE(plainFactorises);
             }

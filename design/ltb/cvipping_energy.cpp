@@ -719,6 +719,45 @@ public:
     // share everywhere there.
     bool Steady() const { return active_.empty() && !gapWaves_; }
 
+    // A source of the grading: its place and the twist's length beside it (x / l).
+    struct Source {
+        double at, near;
+    };
+    // The sources that act within the gap last begun, on its sides: those at or before its start
+    // (`before`) and those at or beyond its end (`after`), each side nearest first. At reads each
+    // at a distance of one sign all through the gap, and a source further out than one kept on its
+    // side allows no less than that one anywhere in the gap (a distance's rounding grows with it)
+    // where its own length is no shorter or its least distance's grading already reaches the kept
+    // one's length: left out, the least stays the same.
+    static constexpr std::size_t kSide = 2;
+    struct Sides {
+        std::array<Source, kSide> before, after;
+        std::size_t beforeCount = 0, afterCount = 0;
+    };
+    // False where a wave acts within the gap, a source stands inside it, or a side keeps more than
+    // kSide sources.
+    bool SidesOf(double from, double to, Sides& sides) const {
+        if (gapWaves_) return false;
+        sides.beforeCount = sides.afterCount = 0;
+        // The active sources in order of place: those at or before `from` first.
+        std::size_t split = 0;
+        while (split < active_.size() && !(active_[split].at > from)) ++split;
+        for (std::size_t i = split; i < active_.size(); ++i)
+            if (!(active_[i].at >= to)) return false;
+        const auto keep = [](const Source& s, double least, std::array<Source, kSide>& kept, std::size_t& count) {
+            for (std::size_t k = 0; k < count; ++k)
+                if (!(s.near < kept[k].near) || !(least < kept[k].near)) return true;
+            if (count == kSide) return false;
+            kept[count++] = s;
+            return true;
+        };
+        for (std::size_t i = split; i-- > 0;)
+            if (!keep(active_[i], kGrade * (from - active_[i].at), sides.before, sides.beforeCount)) return false;
+        for (std::size_t i = split; i < active_.size(); ++i)
+            if (!keep(active_[i], kGrade * (active_[i].at - to), sides.after, sides.afterCount)) return false;
+        return true;
+    }
+
     // The longest element at x in the gap last begun (BeginGap), of its shares. Where neither
     // the grading nor a wave acts, exactly the share.
     double At(double x, const Shares& s) const {
@@ -797,9 +836,6 @@ private:
         return i;
     }
 
-    struct Source {
-        double at, near;
-    };
     struct WaveAt {
         double at, most;
     };
@@ -877,44 +913,130 @@ void ReadPlaces(const EnergyDiagram& d, bool atKnots, MeshPlaces& places) {
     }
 }
 
-// The steps of the gap [from, to] of a graded mesh (their ends, into `steps`), each the least
-// the allowance takes over it, where it may allow other than the share; `uniform` false where a
-// step is not the share. False where the gap would take more than `left` steps.
-bool GapSteps(Allowance& allowance, double from, double to, const Allowance::Shares& shares, std::size_t left,
-              std::vector<double>& steps, bool& uniform) {
-    const double gap = to - from;
-    allowance.BeginGap(from, to, shares);
-    steps.clear();
-    if (allowance.Steady()) {
-        // The stretch's share all along the gap: every look reads it.
-        const double step = shares.stretch;
-        for (double x = from; x < to - 1e-9 * gap;) {
-            uniform = uniform && step == shares.share;
-            x += step;
-            steps.push_back(x);
-            if (steps.size() > left) return false;
+// A gap's allowance read from its sides (Allowance::SidesOf): At's least over the same
+// sources, `Before` of them at or before the gap and `After` at or beyond it, each side's
+// distance of its own sign.
+template <std::size_t Before, std::size_t After>
+struct SidedAllowance {
+    std::array<double, Before> beforeAt, beforeNear;
+    std::array<double, After> afterAt, afterNear;
+    double stretch;
+    SidedAllowance(const Allowance::Sides& sides, double stretchShare) : stretch(stretchShare) {
+        for (std::size_t i = 0; i < Before; ++i) {
+            beforeAt[i] = sides.before[i].at;
+            beforeNear[i] = sides.before[i].near;
         }
-        return true;
+        for (std::size_t i = 0; i < After; ++i) {
+            afterAt[i] = sides.after[i].at;
+            afterNear[i] = sides.after[i].near;
+        }
     }
-    // The allowance at the place last read, read once: where a step's end allows it (the step
-    // stands), the second look reads the same place, and so does the next step.
-    double last = std::numeric_limits<double>::quiet_NaN(), lastAllows = 0;
-    const auto allows = [&](double x) {
-        if (!(x == last)) {
-            last = x;
-            lastAllows = allowance.At(x, shares);
+    double operator()(double x) const {
+        double most = stretch;
+        for (std::size_t i = 0; i < Before; ++i)
+            most = std::min(most, std::max(beforeNear[i], Allowance::kGrade * (x - beforeAt[i])));
+        for (std::size_t i = 0; i < After; ++i)
+            most = std::min(most, std::max(afterNear[i], Allowance::kGrade * (afterAt[i] - x)));
+        return most;
+    }
+};
+
+// The steps of the gap [from, to] along `allows` (the allowance at a place of the gap), each the
+// least it takes at the step's start, at the end that reading allows and at the end the lesser
+// allows; their ends into `steps` (grown where needed: `count` of them written), `uniform` false
+// where a step is not the share. False where the gap would take more than `left` steps.
+// Where the allowance never falls along the gap (Trend > 0) the step's start allows the least of
+// the three; where it never rises (Trend < 0) the first end does, and the second end, no further
+// out, allows no less.
+template <int Trend, class Allows>
+[[gnu::always_inline]] inline bool StepsAlong(const Allows& allows, double from, double to, double share,
+                                              std::size_t left, std::vector<double>& steps, std::size_t& count,
+                                              bool& uniform) {
+    const double gap = to - from, end = to - 1e-9 * gap;
+    double* out = steps.data();
+    std::size_t room = steps.size(), n = 0;
+    const auto put = [&](double x) {
+        if (n == room) {
+            steps.resize(std::max<std::size_t>(2 * room, 64));
+            out = steps.data();
+            room = steps.size();
         }
-        return lastAllows;
+        out[n++] = x;
+        count = n;
+        return n <= left;
     };
-    for (double x = from; x < to - 1e-9 * gap;) {
-        double step = allows(x);
-        for (int pass = 0; pass < 2; ++pass) step = std::min(step, allows(std::min(x + step, to)));
-        uniform = uniform && step == shares.share;
-        x += step;
-        steps.push_back(x);
-        if (steps.size() > left) return false;
+    count = 0;
+    if constexpr (Trend > 0) {
+        for (double x = from; x < end;) {
+            const double step = allows(x);
+            uniform = uniform && step == share;
+            x += step;
+            if (!put(x)) return false;
+        }
+    } else if constexpr (Trend < 0) {
+        for (double x = from; x < end;) {
+            const double first = allows(x);
+            const double step = std::min(first, allows(std::min(x + first, to)));
+            uniform = uniform && step == share;
+            x += step;
+            if (!put(x)) return false;
+        }
+    } else {
+        // The allowance at the place last read, read once: where a step's end allows it (the
+        // step stands), the second look reads the same place, and so does the next step.
+        double last = std::numeric_limits<double>::quiet_NaN(), lastAllows = 0;
+        const auto at = [&](double x) {
+            if (!(x == last)) {
+                last = x;
+                lastAllows = allows(x);
+            }
+            return lastAllows;
+        };
+        for (double x = from; x < end;) {
+            double step = at(x);
+            for (int pass = 0; pass < 2; ++pass) step = std::min(step, at(std::min(x + step, to)));
+            uniform = uniform && step == share;
+            x += step;
+            if (!put(x)) return false;
+        }
     }
     return true;
+}
+
+// The steps of the gap [from, to] of a graded mesh (their ends, `count` of them into `steps`),
+// each the least the allowance takes over it, where it may allow other than the share; `uniform`
+// false where a step is not the share. False where the gap would take more than `left` steps.
+// Where no wave acts and every source stands on a side of the gap, the allowance is read from
+// those sides alone, in order of place: from a side before the gap it only grows, from one
+// beyond it it only falls.
+bool GapSteps(Allowance& allowance, double from, double to, const Allowance::Shares& shares, std::size_t left,
+              std::vector<double>& steps, std::size_t& count, bool& uniform) {
+    allowance.BeginGap(from, to, shares);
+    const auto along = [&]<int Trend>(const auto& allows) {
+        return StepsAlong<Trend>(allows, from, to, shares.share, left, steps, count, uniform);
+    };
+    // The stretch's share all along the gap: every look reads it.
+    if (allowance.Steady()) return along.template operator()<1>([&](double) { return shares.stretch; });
+    Allowance::Sides sides;
+    if (allowance.SidesOf(from, to, sides)) {
+        const auto sided = [&]<std::size_t Before, std::size_t After>() {
+            constexpr int trend = After == 0 ? 1 : Before == 0 ? -1 : 0;
+            return along.template operator()<trend>(SidedAllowance<Before, After>(sides, shares.stretch));
+        };
+        static_assert(Allowance::kSide == 2);
+        switch (sides.beforeCount * 3 + sides.afterCount) {
+        case 1: return sided.template operator()<0, 1>();
+        case 2: return sided.template operator()<0, 2>();
+        case 3: return sided.template operator()<1, 0>();
+        case 4: return sided.template operator()<1, 1>();
+        case 5: return sided.template operator()<1, 2>();
+        case 6: return sided.template operator()<2, 0>();
+        case 7: return sided.template operator()<2, 1>();
+        case 8: return sided.template operator()<2, 2>();
+        default: break;
+        }
+    }
+    return along.template operator()<0>([&](double x) { return allowance.At(x, shares); });
 }
 
 // The mesh rule: a node at every place where the mode's derivatives may jump, and between them
@@ -950,13 +1072,14 @@ bool MeshRule(const EnergyDiagram& d, const MeshPlaces& places, const MeshSpec& 
     room(1);
     add(0.0, 1);
     thread_local std::vector<double> steps;
+    std::size_t count = 0;
     for (std::size_t i = 1; i < fixed.size(); ++i) {
         const double from = fixed[i - 1], to = fixed[i], gap = to - from;
         const Allowance::Shares shares = allowance.SharesOf((from + to) / 2);
         // Stepped along the gap, each step the least the allowance takes over it, where it may
         // allow other than the share.
         bool uniform = true;
-        if (graded && !GapSteps(allowance, from, to, shares, used < most ? most - used : 0, steps, uniform))
+        if (graded && !GapSteps(allowance, from, to, shares, used < most ? most - used : 0, steps, count, uniform))
             return end(false);
         // The gap's free nodes through pointers of their own (a mark written through the
         // lists' would have the nodes' list read again for every node).
@@ -972,16 +1095,13 @@ bool MeshRule(const EnergyDiagram& d, const MeshPlaces& places, const MeshSpec& 
                 *mark++ = 0;
             }
         } else {
-            const double stretch = gap / (steps.back() - from);
-            free = steps.size() - 1;
+            const double stretch = gap / (steps[count - 1] - from);
+            free = count - 1;
             room(free + 1);
-            double* out = mesh.nodes.data() + used;
-            unsigned char* mark = mesh.fixed.data() + used;
-            const double* step = steps.data();
-            for (std::size_t e = 0; e < free; ++e) {
-                out[e] = from + (step[e] - from) * stretch;
-                mark[e] = 0;
-            }
+            double* __restrict out = mesh.nodes.data() + used;
+            const double* __restrict step = steps.data();
+            for (std::size_t e = 0; e < free; ++e) out[e] = from + (step[e] - from) * stretch;
+            std::memset(mesh.fixed.data() + used, 0, free);
         }
         used += free;
         add(to, 1);

@@ -1051,7 +1051,10 @@ bool MeshRule(const EnergyDiagram& d, const MeshPlaces& places, const MeshSpec& 
     allowance.Begin(d, spec, places.readings, places.live, places.zeros);
     const bool graded = allowance.Graded();
     // The nodes written in place, `used` of them: the lists (kept from call to call) grown
-    // ahead where a gap needs more, and cut to what is written where the rule ends.
+    // ahead where a gap needs more, and cut to what is written where the rule ends. The marks
+    // are cleared once for the whole list (growing clears the rest), so that only the fixed
+    // nodes' are written.
+    std::fill(mesh.fixed.begin(), mesh.fixed.end(), 0);
     std::size_t used = 0;
     const auto room = [&](std::size_t count) {
         if (mesh.nodes.size() < used + count) {
@@ -1060,9 +1063,9 @@ bool MeshRule(const EnergyDiagram& d, const MeshPlaces& places, const MeshSpec& 
             mesh.fixed.resize(size);
         }
     };
-    const auto add = [&](double x, unsigned char isFixed) {
+    const auto fix = [&](double x) {
         mesh.nodes[used] = x;
-        mesh.fixed[used++] = isFixed;
+        mesh.fixed[used++] = 1;
     };
     const auto end = [&](bool finished) {
         mesh.nodes.resize(used);
@@ -1070,41 +1073,35 @@ bool MeshRule(const EnergyDiagram& d, const MeshPlaces& places, const MeshSpec& 
         return finished;
     };
     room(1);
-    add(0.0, 1);
+    fix(0.0);
     thread_local std::vector<double> steps;
-    std::size_t count = 0;
+    std::size_t stepCount = 0;
     for (std::size_t i = 1; i < fixed.size(); ++i) {
         const double from = fixed[i - 1], to = fixed[i], gap = to - from;
         const Allowance::Shares shares = allowance.SharesOf((from + to) / 2);
         // Stepped along the gap, each step the least the allowance takes over it, where it may
         // allow other than the share.
         bool uniform = true;
-        if (graded && !GapSteps(allowance, from, to, shares, used < most ? most - used : 0, steps, count, uniform))
+        if (graded && !GapSteps(allowance, from, to, shares, used < most ? most - used : 0, steps, stepCount, uniform))
             return end(false);
-        // The gap's free nodes through pointers of their own (a mark written through the
-        // lists' would have the nodes' list read again for every node).
+        // The gap's free nodes through a pointer of its own.
         std::size_t free = 0;
         if (uniform) {
             const int count = std::max(1, static_cast<int>(std::ceil(gap / shares.share - 1e-9)));
             free = static_cast<std::size_t>(count) - 1;
             room(free + 1);
             double* out = mesh.nodes.data() + used;
-            unsigned char* mark = mesh.fixed.data() + used;
-            for (int e = 1; e < count; ++e) {
-                *out++ = from + gap * e / count;
-                *mark++ = 0;
-            }
+            for (int e = 1; e < count; ++e) *out++ = from + gap * e / count;
         } else {
-            const double stretch = gap / (steps[count - 1] - from);
-            free = count - 1;
+            const double stretch = gap / (steps[stepCount - 1] - from);
+            free = stepCount - 1;
             room(free + 1);
             double* __restrict out = mesh.nodes.data() + used;
             const double* __restrict step = steps.data();
             for (std::size_t e = 0; e < free; ++e) out[e] = from + (step[e] - from) * stretch;
-            std::memset(mesh.fixed.data() + used, 0, free);
         }
         used += free;
-        add(to, 1);
+        fix(to);
     }
     return end(true);
 }

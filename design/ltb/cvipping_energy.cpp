@@ -1008,8 +1008,9 @@ template <int Trend, class Allows>
 // false where a step is not the share. False where the gap would take more than `left` steps.
 // Where no wave acts and every source stands on a side of the gap, the allowance is read from
 // those sides alone, in order of place: from a side before the gap it only grows, from one
-// beyond it it only falls.
-bool GapSteps(Allowance& allowance, double from, double to, const Allowance::Shares& shares, std::size_t left,
+// beyond it it only falls. Built into the rule's loop: most gaps take a few steps, and a call
+// for each cost as much.
+[[gnu::always_inline]] inline bool GapSteps(Allowance& allowance, double from, double to, const Allowance::Shares& shares, std::size_t left,
               std::vector<double>& steps, std::size_t& count, bool& uniform) {
     allowance.BeginGap(from, to, shares);
     const auto along = [&]<int Trend>(const auto& allows) {

@@ -566,6 +566,25 @@ struct Mesh {
     }
 };
 
+// The places a diagram's mesh must have a node at, and what the rule reads of the diagram: its
+// readings and live stretch. Read once for the meshes of one solution.
+struct MeshPlaces {
+    Readings readings;
+    Live live;
+    std::vector<double> fixed;
+    std::vector<double> zeros;  // where M changes sign
+    // M just left and right of each place a source of the grading may stand at, as the nearest
+    // reading on that side gives it (the ends, the forces in the diagram's order, the zeros):
+    // read the first time a mesh rule at a factor asks for them (SidesRead), for every mesh of
+    // the diagram after.
+    struct Sides {
+        double left, right;
+    };
+    mutable std::vector<Sides> sides;
+    mutable bool sidesRead = false;
+    const Sides* SidesRead(const EnergyDiagram& d) const;
+};
+
 // What the mesh rule reads besides the diagram (x / l): the longest element over the whole
 // stretch, 1 / kMinElements (`stretch`), and that or the twist's own length over
 // kPerTwistLength where shorter (`share`; at least 1 / kMaxElements); whether the ends are held
@@ -605,10 +624,11 @@ public:
     static bool MayWave(const EnergyBeam& b) { return (b.zjTop != 0 || b.zjBot != 0) && b.EIw > 0; }
 
     // Begun anew for each mesh (the lists kept: no heap in the hot path).
-    void Begin(const EnergyDiagram& d, const MeshSpec& spec, const Readings& readings, const Live& live,
-               const std::vector<double>& zeros) {
+    void Begin(const EnergyDiagram& d, const MeshSpec& spec, const MeshPlaces& places) {
+        const Readings& readings = places.readings;
+        const std::vector<double>& zeros = places.zeros;
         spec_ = spec;
-        live_ = live;
+        live_ = places.live;
         sources_.clear();
         waves_.clear();
         waveHint_ = gapSource_ = gapWave_ = 0;
@@ -617,15 +637,19 @@ public:
         graded_ = spec.share < spec.stretch;
         const bool waving = spec.factor > 0 && MayWave(*spec.beam);
         if (!graded_ && !waving) return;
-        if (spec.heldEnds) sources_.assign({{0.0, NearLength(readings, 0.0)}, {1.0, NearLength(readings, 1.0)}});
+        // M either side of the sources' places, where a factor is read.
+        const MeshPlaces::Sides* sides = spec.factor > 0 && spec.beam->EIw > 0 ? places.SidesRead(d) : nullptr;
+        const auto near = [&](std::size_t i) { return NearLength(sides ? &sides[i] : nullptr); };
+        if (spec.heldEnds) sources_.assign({{0.0, near(0)}, {1.0, near(1)}});
         // A force twists the member only through its height: at the shear centre it is a kink
         // of M, whose jumps of u''' the force's own node carries, and no spring on the twist.
         if (spec.beam->zg != 0)
-            for (const EnergyForce& f : d.forces) sources_.push_back({f.at, NearLength(readings, f.at)});
+            for (std::size_t i = 0; i < d.forces.size(); ++i) sources_.push_back({d.forces[i].at, near(2 + i)});
         // Where M changes sign the Wagner term turns from one flange's to the other's: the twist
         // changes its length there as beside a held end.
         if (waving)
-            for (const double z : zeros) sources_.push_back({z, NearLength(readings, z)});
+            for (std::size_t i = 0; i < zeros.size(); ++i)
+                sources_.push_back({zeros[i], near(2 + d.forces.size() + i)});
         std::sort(sources_.begin(), sources_.end(), [](const Source& a, const Source& c) { return a.at < c.at; });
         for (const Source& s : sources_) graded_ = graded_ || s.near < spec.stretch;
         if (!waving) return;
@@ -794,29 +818,16 @@ private:
         return {b.GIt, 2 * factor * b.zjTop, 2 * factor * b.zjBot};
     }
 
-    // The twist's length beside a source at `at` (x / l): over the stiffness with the Wagner term
-    // where that stiffens it (the twist then dies out sooner beside the source).
-    double NearLength(const Readings& readings, double at) const {
+    // The twist's length beside a source with M `sides` either side of it (none where no factor
+    // is read, x / l): over the stiffness with the Wagner term where that stiffens it (the twist
+    // then dies out sooner beside the source).
+    double NearLength(const MeshPlaces::Sides* sides) const {
         const EnergyBeam& b = *spec_.beam;
         if (!(b.EIw > 0)) return spec_.stretch;
         double c = b.GIt;
-        if (spec_.factor > 0)
-            c = std::max(c, std::max(Torsion(MomentNear(readings, at, -1)), Torsion(MomentNear(readings, at, 1))));
+        if (sides) c = std::max(c, std::max(Torsion(sides->left), Torsion(sides->right)));
         if (!(c > 0)) return spec_.stretch;
         return std::max(std::sqrt(Warping() / c) / kPerTwistLength, 1.0 / kMaxElements);
-    }
-
-
-    // M just left (side -1) or right of x, as the nearest reading on that side gives it.
-    static double MomentNear(const Readings& readings, double x, int side) {
-        const Reading* r = readings.r.data();
-        const std::size_t n = readings.count;
-        // The last reading at or before x (the first where none is), its places in order.
-        const std::size_t after = static_cast<std::size_t>(
-            std::upper_bound(r + 1, r + n, x, [](double at, const Reading& v) { return at < v.at; }) - r);
-        const std::size_t i = after - 1;
-        if (side > 0) return r[i].at == x ? r[i].right : (i + 1 < n ? r[i + 1].left : r[i].right);
-        return r[i].at == x ? r[i].left : r[i].right;
     }
 
     // The waves' bound at x: the lesser of the readings' either side.
@@ -853,16 +864,30 @@ private:
     std::size_t gapSource_ = 0, gapWave_ = 0;
 };
 
-// The places a diagram's mesh must have a node at, and what the rule reads of the diagram: its
-// readings and live stretch. Read once for the meshes of one solution.
-struct MeshPlaces {
-    Readings readings;
-    Live live;
-    std::vector<double> fixed;
-    std::vector<double> zeros;  // where M changes sign
-};
+const MeshPlaces::Sides* MeshPlaces::SidesRead(const EnergyDiagram& d) const {
+    if (!sidesRead) {
+        sidesRead = true;
+        const Reading* r = readings.r.data();
+        const std::size_t n = readings.count;
+        // M just left and right of x: the last reading at or before x (the first where none is),
+        // its places in order, and the next.
+        const auto sidesAt = [&](double x) {
+            const std::size_t i = static_cast<std::size_t>(
+                std::upper_bound(r + 1, r + n, x, [](double at, const Reading& v) { return at < v.at; }) - r) - 1;
+            if (r[i].at == x) return Sides{r[i].left, r[i].right};
+            return Sides{r[i].right, i + 1 < n ? r[i + 1].left : r[i].right};
+        };
+        sides.clear();
+        sides.push_back(sidesAt(0.0));
+        sides.push_back(sidesAt(1.0));
+        for (const EnergyForce& f : d.forces) sides.push_back(sidesAt(f.at));
+        for (const double z : zeros) sides.push_back(sidesAt(z));
+    }
+    return sides.data();
+}
 
 void ReadPlaces(const EnergyDiagram& d, bool atKnots, MeshPlaces& places) {
+    places.sidesRead = false;
     // Within the stretch where the diagram lives, as many elements as over the whole.
     Readings& readings = places.readings;
     IntervalMoments& intervals = KnotIntervals();
@@ -1049,7 +1074,7 @@ bool MeshRule(const EnergyDiagram& d, const MeshPlaces& places, const MeshSpec& 
               std::size_t most = std::numeric_limits<std::size_t>::max()) {
     const std::vector<double>& fixed = places.fixed;
     thread_local Allowance allowance;
-    allowance.Begin(d, spec, places.readings, places.live, places.zeros);
+    allowance.Begin(d, spec, places);
     const bool graded = allowance.Graded();
     // The nodes written in place, `used` of them: the lists (kept from call to call) grown
     // ahead where a gap needs more, and cut to what is written where the rule ends. The marks

@@ -630,7 +630,7 @@ public:
         spec_ = spec;
         live_ = places.live;
         sources_.clear();
-        waves_.clear();
+        waves_ = 0;
         waveHint_ = gapSource_ = gapWave_ = 0;
         // Without a factor read the twist's lengths are its own, and where those are no shorter
         // than the stretch's share nothing is graded.
@@ -660,36 +660,38 @@ public:
         const Torsions t = TorsionsAt(spec.factor);
         const auto [highest, lowest] = readings.Extremes();
         if (!(t(highest) < 0 || t(lowest) < 0 || t(0) < 0)) return;
-        bool any = false;
         const std::size_t n = readings.count;
-        waves_.resize(n);
-        waveNear_.resize(n + 1);
-        // The longest element a wave of the twist allows at M: a share of its half-wave where
-        // the Wagner term outweighs the torsional stiffness; kNone elsewhere.
+        // The lists only grow (every reading's entry is written below).
+        if (waveMost_.size() < n) {
+            waveMost_.resize(n);
+            waveNear_.resize(n + 1);
+        }
+        double* most = waveMost_.data();
+        const Reading* r = readings.r.data();
+        // The longest element a wave of the twist allows where the stiffness with the Wagner
+        // term is c: a share of its half-wave where that is below 0; kNone elsewhere.
         const double twice = 2 * Warping();
-        const auto halfWaveShare = [&](double m) {
-            const double c = t(m);
-            return c < 0 ? kPi * std::sqrt(twice / -c) / kPerHalfWave : kNone;
-        };
-        // A reading between knots has one M (both sides equal): read once.
+        const auto halfWaveShare = [&](double c) { return c < 0 ? kPi * std::sqrt(twice / -c) / kPerHalfWave : kNone; };
+        bool any = false;
         for (std::size_t i = 0; i < n; ++i) {
-            const Reading& r = readings.r[i];
-            const double left = halfWaveShare(r.left);
-            waves_[i] = {r.at, r.right == r.left ? left : std::min(left, halfWaveShare(r.right))};
-            any = any || waves_[i].most < kNone;
+            double m = halfWaveShare(t(r[i].left));
+            // A reading between knots has one M (both sides equal): read once.
+            if (!(r[i].right == r[i].left)) m = std::min(m, halfWaveShare(t(r[i].right)));
+            most[i] = m;
+            any |= m < kNone;
         }
-        if (!any) {
-            waves_.clear();
-            return;
-        }
+        if (!any) return;
+        waves_ = n;
+        waveReadings_ = r;
         // The bound between readings i - 1 and i: the lesser of the two (kNone beyond either end).
-        waveNear_[0] = waves_[0].most;
-        for (std::size_t i = 1; i < n; ++i) waveNear_[i] = std::min(waves_[i].most, waves_[i - 1].most);
-        waveNear_[n] = std::min(kNone, waves_[n - 1].most);
+        double* between = waveNear_.data();
+        between[0] = most[0];
+        for (std::size_t i = 1; i < n; ++i) between[i] = std::min(most[i], most[i - 1]);
+        between[n] = std::min(kNone, most[n - 1]);
     }
 
     // Whether the allowance may differ from the share anywhere.
-    bool Graded() const { return graded_ || !waves_.empty(); }
+    bool Graded() const { return graded_ || waves_ > 0; }
 
     // The share of a gap whose middle is `mid`, with the twist's bound (`share`, the rule
     // before any grading or wave) and without it (`stretch`), and the part of the twist's
@@ -722,17 +724,17 @@ public:
             if (near < s.stretch) active_.push_back({src.at, near});
         }
         gapWaves_ = false;
-        if (waves_.empty()) return;
-        while (gapWave_ < waves_.size() && waves_[gapWave_].at < from) ++gapWave_;
+        if (waves_ == 0) return;
+        while (gapWave_ < waves_ && waveReadings_[gapWave_].at < from) ++gapWave_;
         // At reads waveNear_ at the readings before x counted: from those before `from` to
         // those before `to`.
-        for (std::size_t i = gapWave_; i <= waves_.size(); ++i) {
+        for (std::size_t i = gapWave_; i <= waves_; ++i) {
             if (waveNear_[i] < s.stretch) {
                 gapWaves_ = true;
                 return;
             }
             // Read to the gap's end: those before `to` are those before the next gap's `from`.
-            if (i == waves_.size() || !(waves_[i].at < to)) {
+            if (i == waves_ || !(waveReadings_[i].at < to)) {
                 gapWave_ = i;
                 return;
             }
@@ -832,30 +834,30 @@ private:
 
     // The waves' bound at x: the lesser of the readings' either side.
     double Wave(double x) const {
-        if (waves_.empty()) return kNone;
-        return waveNear_[Locate(waves_, x, waveHint_)];
+        if (waves_ == 0) return kNone;
+        return waveNear_[Locate(x)];
     }
 
-    // The first of `list` (in order of place) at or beyond x, looked for from where the last
-    // look ended: the mesh rule reads the allowance along the stretch, each place near the last.
-    template <class T>
-    static std::size_t Locate(const std::vector<T>& list, double x, std::size_t& hint) {
-        std::size_t i = std::min(hint, list.size());
-        while (i < list.size() && list[i].at < x) ++i;
-        while (i > 0 && !(list[i - 1].at < x)) --i;
-        hint = i;
+    // The first reading at or beyond x, looked for from where the last look ended: the mesh rule
+    // reads the allowance along the stretch, each place near the last.
+    std::size_t Locate(double x) const {
+        const Reading* r = waveReadings_;
+        std::size_t i = std::min(waveHint_, waves_);
+        while (i < waves_ && r[i].at < x) ++i;
+        while (i > 0 && !(r[i - 1].at < x)) --i;
+        waveHint_ = i;
         return i;
     }
 
-    struct WaveAt {
-        double at, most;
-    };
     MeshSpec spec_;
     Live live_;
     bool graded_ = false;
     std::vector<Source> sources_;
-    std::vector<WaveAt> waves_;
-    std::vector<double> waveNear_;  // Wave between readings (see Begin)
+    // The readings the waves were read at, `waves_` of them (0: no wave), each one's bound
+    // (waveMost_) and the bound between them (waveNear_; see Begin).
+    const Reading* waveReadings_ = nullptr;
+    std::size_t waves_ = 0;
+    std::vector<double> waveMost_, waveNear_;
     mutable std::size_t waveHint_ = 0;
     // The gap's (BeginGap): the sources that may act there, each its near times the part, and
     // whether a wave may; the first source and reading that a later gap may still read.

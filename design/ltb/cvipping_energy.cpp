@@ -70,6 +70,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <emmintrin.h>
 #include <limits>
 #include <span>
 #include <utility>
@@ -585,6 +586,62 @@ struct MeshPlaces {
     const Sides* SidesRead(const EnergyDiagram& d) const;
 };
 
+// The twist's waves at a factor along the readings r[0 .. count): into most[i], the longest
+// element a wave allows at reading i (Allowance::Begin), `none` where neither side of it waves.
+// The stiffness with the Wagner term at M is torsion + (M > 0 ? top : bot) |M|; where it is below
+// 0 the half-wave is pi sqrt(twice / -c), of which each element takes one part in perHalfWave.
+// Four readings a vector, each the same operations as one alone (the roots by the processor's
+// instruction: std::sqrt would test for a negative again to set errno); whether any waves.
+// Built for the processor's wider instructions as AssembleTwist.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] bool WaveBounds(const Reading* r, std::size_t count,
+                                                                         double torsion, double top, double bot,
+                                                                         double twice, double perHalfWave,
+                                                                         double none, double* most) {
+    constexpr long long kMagnitude = 0x7fffffffffffffffLL;
+    const auto share = [&](const Quad& m, Quad& out) {
+        const Quad magnitude = reinterpret_cast<Quad>(reinterpret_cast<QuadIndex>(m) & kMagnitude);
+        const Quad c = torsion + (m > 0 ? Quad{} + top : Quad{} + bot) * magnitude;
+        const Quad ratio = twice / -c;
+        __m128d low, high;
+        std::memcpy(&low, &ratio, sizeof low);
+        std::memcpy(&high, reinterpret_cast<const char*>(&ratio) + sizeof low, sizeof high);
+        low = _mm_sqrt_pd(low);
+        high = _mm_sqrt_pd(high);
+        Quad root;
+        std::memcpy(&root, &low, sizeof low);
+        std::memcpy(reinterpret_cast<char*>(&root) + sizeof low, &high, sizeof high);
+        out = c < 0 ? kPi * root / perHalfWave : Quad{} + none;
+    };
+    QuadIndex any{};
+    // Readings a, b, c and d (the last past the end taken again, its bound not kept).
+    const auto bounds = [&](std::size_t a, std::size_t b, std::size_t c, std::size_t d, Quad& m) {
+        const Quad left{r[a].left, r[b].left, r[c].left, r[d].left};
+        const Quad right{r[a].right, r[b].right, r[c].right, r[d].right};
+        share(left, m);
+        // A reading between knots has one M (both sides equal): the lesser only at a knot.
+        const QuadIndex knot = !(right == left);
+        if ((knot[0] | knot[1] | knot[2] | knot[3]) != 0) {
+            Quad other;
+            share(right, other);
+            m = knot && other < m ? other : m;
+        }
+        any |= m < none;
+    };
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        Quad m;
+        bounds(i, i + 1, i + 2, i + 3, m);
+        std::memcpy(most + i, &m, sizeof m);
+    }
+    if (i < count) {
+        const std::size_t last = count - 1;
+        Quad m;
+        bounds(i, std::min(i + 1, last), std::min(i + 2, last), last, m);
+        for (std::size_t k = 0; i + k < count; ++k) most[i + k] = m[k];
+    }
+    return (any[0] | any[1] | any[2] | any[3]) != 0;
+}
+
 // What the mesh rule reads besides the diagram (x / l): the longest element over the whole
 // stretch, 1 / kMinElements (`stretch`), and that or the twist's own length over
 // kPerTwistLength where shorter (`share`; at least 1 / kMaxElements); whether the ends are held
@@ -668,19 +725,9 @@ public:
         }
         double* most = waveMost_.data();
         const Reading* r = readings.r.data();
-        // The longest element a wave of the twist allows where the stiffness with the Wagner
-        // term is c: a share of its half-wave where that is below 0; kNone elsewhere.
-        const double twice = 2 * Warping();
-        const auto halfWaveShare = [&](double c) { return c < 0 ? kPi * std::sqrt(twice / -c) / kPerHalfWave : kNone; };
-        bool any = false;
-        for (std::size_t i = 0; i < n; ++i) {
-            double m = halfWaveShare(t(r[i].left));
-            // A reading between knots has one M (both sides equal): read once.
-            if (!(r[i].right == r[i].left)) m = std::min(m, halfWaveShare(t(r[i].right)));
-            most[i] = m;
-            any |= m < kNone;
-        }
-        if (!any) return;
+        // The longest element a wave of the twist allows at each reading: a share of its
+        // half-wave where the Wagner term outweighs the torsional stiffness; kNone elsewhere.
+        if (!WaveBounds(r, n, t.torsion, t.top, t.bot, 2 * Warping(), kPerHalfWave, kNone, most)) return;
         waves_ = n;
         waveReadings_ = r;
         // The bound between readings i - 1 and i: the lesser of the two (kNone beyond either end).

@@ -584,6 +584,11 @@ struct MeshPlaces {
     mutable std::vector<Sides> sides;
     mutable bool sidesRead = false;
     const Sides* SidesRead(const EnergyDiagram& d) const;
+    // The readings before each fixed place counted (a gap's readings lie from its start's count
+    // to its end's), read the first time a mesh rule's waves ask for them.
+    mutable std::vector<std::size_t> gapReadings;
+    mutable bool gapReadingsRead = false;
+    const std::size_t* GapReadingsRead() const;
 };
 
 // The twist's waves at a factor along the readings r[0 .. count): into most[i], the longest
@@ -688,7 +693,7 @@ public:
         live_ = places.live;
         sources_.clear();
         waves_ = 0;
-        waveHint_ = gapSource_ = gapWave_ = 0;
+        waveHint_ = gapSource_ = 0;
         // Without a factor read the twist's lengths are its own, and where those are no shorter
         // than the stretch's share nothing is graded.
         graded_ = spec.share < spec.stretch;
@@ -730,6 +735,7 @@ public:
         if (!WaveBounds(r, n, t.torsion, t.top, t.bot, 2 * Warping(), kPerHalfWave, kNone, most)) return;
         waves_ = n;
         waveReadings_ = r;
+        gapReadings_ = places.GapReadingsRead();
         // The bound between readings i - 1 and i: the lesser of the two (kNone beyond either end).
         double* between = waveNear_.data();
         between[0] = most[0];
@@ -751,13 +757,14 @@ public:
         return {spec_.share * part, spec_.stretch * part, part};
     }
 
-    // The gap [from, to] (the gaps in order of place) whose places At reads next, with its
-    // shares: what of the sources and the waves may act within it, found once for the gap.
+    // The gap [from, to] (the gaps in order of place; `gap` its end's index among the fixed
+    // places) whose places At reads next, with its shares: what of the sources and the waves may
+    // act within it, found once for the gap.
     // At is the least over every source of max(near part, kGrade distance), the stretch's
     // share capped: a least of the same values in any order, so the sources whose value stays
     // at or above the share everywhere in the gap (a distance's rounding grows with it) are
     // left out, and a gap where the waves' bound stays at or above the share reads none.
-    void BeginGap(double from, double to, const Shares& s) {
+    void BeginGap(std::size_t gap, double from, double to, const Shares& s) {
         active_.clear();
         // Passed for good where no gap's share (at most the stretch's own) reaches it.
         while (gapSource_ < sources_.size() && sources_[gapSource_].at < from &&
@@ -772,20 +779,13 @@ public:
         }
         gapWaves_ = false;
         if (waves_ == 0) return;
-        while (gapWave_ < waves_ && waveReadings_[gapWave_].at < from) ++gapWave_;
         // At reads waveNear_ at the readings before x counted: from those before `from` to
         // those before `to`.
-        for (std::size_t i = gapWave_; i <= waves_; ++i) {
+        for (std::size_t i = gapReadings_[gap - 1], last = gapReadings_[gap]; i <= last; ++i)
             if (waveNear_[i] < s.stretch) {
                 gapWaves_ = true;
                 return;
             }
-            // Read to the gap's end: those before `to` are those before the next gap's `from`.
-            if (i == waves_ || !(waveReadings_[i].at < to)) {
-                gapWave_ = i;
-                return;
-            }
-        }
     }
 
     // Whether no source and no wave acts within the gap last begun: At reads its stretch's
@@ -910,7 +910,9 @@ private:
     // whether a wave may; the first source and reading that a later gap may still read.
     std::vector<Source> active_;
     bool gapWaves_ = false;
-    std::size_t gapSource_ = 0, gapWave_ = 0;
+    std::size_t gapSource_ = 0;
+    // The readings before each fixed place counted (MeshPlaces::GapReadingsRead), where waves are read.
+    const std::size_t* gapReadings_ = nullptr;
 };
 
 const MeshPlaces::Sides* MeshPlaces::SidesRead(const EnergyDiagram& d) const {
@@ -935,8 +937,24 @@ const MeshPlaces::Sides* MeshPlaces::SidesRead(const EnergyDiagram& d) const {
     return sides.data();
 }
 
+const std::size_t* MeshPlaces::GapReadingsRead() const {
+    if (!gapReadingsRead) {
+        gapReadingsRead = true;
+        const Reading* r = readings.r.data();
+        const std::size_t n = readings.count;
+        gapReadings.resize(fixed.size());
+        // Both in order of place.
+        std::size_t i = 0;
+        for (std::size_t f = 0; f < fixed.size(); ++f) {
+            while (i < n && r[i].at < fixed[f]) ++i;
+            gapReadings[f] = i;
+        }
+    }
+    return gapReadings.data();
+}
+
 void ReadPlaces(const EnergyDiagram& d, bool atKnots, MeshPlaces& places) {
-    places.sidesRead = false;
+    places.sidesRead = places.gapReadingsRead = false;
     // Within the stretch where the diagram lives, as many elements as over the whole.
     Readings& readings = places.readings;
     IntervalMoments& intervals = KnotIntervals();
@@ -1084,9 +1102,9 @@ template <int Trend, class Allows>
 // those sides alone, in order of place: from a side before the gap it only grows, from one
 // beyond it it only falls. Built into the rule's loop: most gaps take a few steps, and a call
 // for each cost as much.
-[[gnu::always_inline]] inline bool GapSteps(Allowance& allowance, double from, double to, const Allowance::Shares& shares, std::size_t left,
+[[gnu::always_inline]] inline bool GapSteps(Allowance& allowance, std::size_t gap, double from, double to, const Allowance::Shares& shares, std::size_t left,
               std::vector<double>& steps, std::size_t& count, bool& uniform) {
-    allowance.BeginGap(from, to, shares);
+    allowance.BeginGap(gap, from, to, shares);
     const auto along = [&]<int Trend>(const auto& allows) {
         return StepsAlong<Trend>(allows, from, to, shares.share, left, steps, count, uniform);
     };
@@ -1157,7 +1175,7 @@ bool MeshRule(const EnergyDiagram& d, const MeshPlaces& places, const MeshSpec& 
         // Stepped along the gap, each step the least the allowance takes over it, where it may
         // allow other than the share.
         bool uniform = true;
-        if (graded && !GapSteps(allowance, from, to, shares, used < most ? most - used : 0, steps, stepCount, uniform))
+        if (graded && !GapSteps(allowance, i, from, to, shares, used < most ? most - used : 0, steps, stepCount, uniform))
             return end(false);
         // The gap's free nodes through a pointer of its own.
         std::size_t free = 0;

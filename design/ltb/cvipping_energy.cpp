@@ -1233,33 +1233,79 @@ void FieldAt(const std::vector<double>& nodes, std::size_t per, std::span<const 
 // x of the mesh `from` on the mesh `to`, read at its nodes (within [0, 1] both): on a finer
 // mesh (every node of `from` one of `to`) the same functions, exactly. Both lists are walked
 // together: a node of `to` lies in the element of `from` whose far end is the first above it
-// (the last element for those at or past its start), read as FieldAt reads it, the element's
-// start and length taken once for all the nodes within it. Built for the processor's wider
-// instructions as AssembleTwist.
+// (the last element for those at or past its start), read as FieldAt reads it. Built for the
+// processor's wider instructions as AssembleTwist.
 template <std::size_t Per>
 [[gnu::always_inline]] inline void OnMeshOf(const double* __restrict from, std::size_t fromCount, const double* __restrict to, std::size_t toCount,
               const double* __restrict x, double* __restrict y) {
     const std::size_t last = fromCount - 2;  // the last element
     std::size_t e = 0;
-    double x0 = from[0], x1 = from[1], h = x1 - x0;
-    for (std::size_t i = 0; i < toCount; ++i, y += Per) {
-        const double at = to[i];
+    double x1 = from[1];
+    const auto element = [&](double at) {
         if (e < last && x1 <= at) {
             do ++e;
             while (e < last && from[e + 1] <= at);
-            x0 = from[e];
             x1 = from[e + 1];
-            h = x1 - x0;
         }
-        const double* a = x + Per * e;
+        return e;
+    };
+    // Four nodes a vector, each lane the same operations as a node alone (ShapesAt, HermiteAt),
+    // a node at either end of its element that end's values.
+    std::size_t i = 0;
+    for (; i + 4 <= toCount; i += 4) {
+        const std::size_t k0 = element(to[i]), k1 = element(to[i + 1]), k2 = element(to[i + 2]),
+                          k3 = element(to[i + 3]);
+        Quad at;
+        std::memcpy(&at, to + i, sizeof at);
+        const Quad start{from[k0], from[k1], from[k2], from[k3]};
+        const Quad end{from[k0 + 1], from[k1 + 1], from[k2 + 1], from[k3 + 1]};
+        const Quad h = end - start;
+        const Quad t = (at - start) / h;
+        const Quad t2 = t * t, t3 = t2 * t;
+        const Quad n0 = 1.0 - 3.0 * t2 + 2.0 * t3, n1 = h * (t - 2.0 * t2 + t3), n2 = 3.0 * t2 - 2.0 * t3,
+                   n3 = h * (t3 - t2);
+        const Quad d0 = (6.0 * t2 - 6.0 * t) / h, d1 = 1.0 - 4.0 * t + 3.0 * t2, d2 = (6.0 * t - 6.0 * t2) / h,
+                   d3 = 3.0 * t2 - 2.0 * t;
+        const QuadIndex atStart = at == start, atEnd = at == end;
+        for (std::size_t f = 0; f < Per; f += 2) {
+            const double* a[4] = {x + Per * k0 + f, x + Per * k1 + f, x + Per * k2 + f, x + Per * k3 + f};
+            const Quad a0{a[0][0], a[1][0], a[2][0], a[3][0]}, a1{a[0][1], a[1][1], a[2][1], a[3][1]};
+            const Quad b0{a[0][Per], a[1][Per], a[2][Per], a[3][Per]};
+            const Quad b1{a[0][Per + 1], a[1][Per + 1], a[2][Per + 1], a[3][Per + 1]};
+            const Quad value = n0 * a0 + n1 * a1 + n2 * b0 + n3 * b1;
+            const Quad slope = d0 * a0 + d1 * a1 + d2 * b0 + d3 * b1;
+            const Quad v = atStart ? a0 : atEnd ? b0 : value;
+            const Quad s = atStart ? a1 : atEnd ? b1 : slope;
+            // Each node's value and slope side by side.
+            const Quad first = __builtin_shuffle(v, s, QuadIndex{0, 4, 1, 5});
+            const Quad second = __builtin_shuffle(v, s, QuadIndex{2, 6, 3, 7});
+            double* out = y + Per * i + f;
+            if constexpr (Per == 2) {
+                std::memcpy(out, &first, sizeof first);
+                std::memcpy(out + 4, &second, sizeof second);
+            } else {
+                constexpr std::size_t kPair = 2 * sizeof(double);
+                std::memcpy(out, &first, kPair);
+                std::memcpy(out + Per, reinterpret_cast<const char*>(&first) + kPair, kPair);
+                std::memcpy(out + 2 * Per, &second, kPair);
+                std::memcpy(out + 3 * Per, reinterpret_cast<const char*>(&second) + kPair, kPair);
+            }
+        }
+    }
+    for (; i < toCount; ++i) {
+        const double at = to[i];
+        const std::size_t k = element(at);
+        const double x0 = from[k], h = x1 - x0;
+        const double* a = x + Per * k;
         const double* b = a + Per;
+        double* out = y + Per * i;
         if (at == x0) {
-            for (std::size_t f = 0; f < Per; ++f) y[f] = a[f];
+            for (std::size_t f = 0; f < Per; ++f) out[f] = a[f];
         } else if (at == x1) {
-            for (std::size_t f = 0; f < Per; ++f) y[f] = b[f];
+            for (std::size_t f = 0; f < Per; ++f) out[f] = b[f];
         } else {
             const Shapes s = ShapesAt((at - x0) / h, h);
-            for (std::size_t f = 0; f < Per; f += 2) HermiteAt(s, a + f, b + f, y + f);
+            for (std::size_t f = 0; f < Per; f += 2) HermiteAt(s, a + f, b + f, out + f);
         }
     }
 }

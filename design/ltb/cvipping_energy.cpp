@@ -1074,19 +1074,20 @@ template <int Trend, class Allows>
             if (!put(x)) return false;
         }
     } else {
-        // The allowance at the place last read, read once: where a step's end allows it (the
-        // step stands), the second look reads the same place, and so does the next step.
-        double last = std::numeric_limits<double>::quiet_NaN(), lastAllows = 0;
-        const auto at = [&](double x) {
-            if (!(x == last)) {
-                last = x;
-                lastAllows = allows(x);
-            }
-            return lastAllows;
-        };
+        // The allowance at the step's start and at the end last read (`there`, at `reach`):
+        // where the first end allows the step (it stands), the second look reads the same place,
+        // and where the step ends there the next step's start reads it too.
+        double reach = std::numeric_limits<double>::quiet_NaN(), there = 0;
         for (double x = from; x < end;) {
-            double step = at(x);
-            for (int pass = 0; pass < 2; ++pass) step = std::min(step, at(std::min(x + step, to)));
+            const double here = x == reach ? there : allows(x);
+            reach = std::min(x + here, to);
+            there = allows(reach);
+            double step = std::min(here, there);
+            if (!(step == here)) {
+                reach = std::min(x + step, to);
+                there = allows(reach);
+                step = std::min(step, there);
+            }
             uniform = uniform && step == share;
             x += step;
             if (!put(x)) return false;
@@ -1105,14 +1106,14 @@ template <int Trend, class Allows>
 [[gnu::always_inline]] inline bool GapSteps(Allowance& allowance, std::size_t gap, double from, double to, const Allowance::Shares& shares, std::size_t left,
               std::vector<double>& steps, std::size_t& count, bool& uniform) {
     allowance.BeginGap(gap, from, to, shares);
-    const auto along = [&]<int Trend>(const auto& allows) {
+    const auto along = [&]<int Trend>(const auto& allows) __attribute__((always_inline)) {
         return StepsAlong<Trend>(allows, from, to, shares.share, left, steps, count, uniform);
     };
     // The stretch's share all along the gap: every look reads it.
     if (allowance.Steady()) return along.template operator()<1>([&](double) { return shares.stretch; });
     Allowance::Sides sides;
     if (allowance.SidesOf(from, to, sides)) {
-        const auto sided = [&]<std::size_t Before, std::size_t After>() {
+        const auto sided = [&]<std::size_t Before, std::size_t After>() __attribute__((always_inline)) {
             constexpr int trend = After == 0 ? 1 : Before == 0 ? -1 : 0;
             return along.template operator()<trend>(SidedAllowance<Before, After>(sides, shares.stretch));
         };

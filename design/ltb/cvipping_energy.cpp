@@ -691,6 +691,9 @@ public:
         const std::vector<double>& zeros = places.zeros;
         spec_ = spec;
         live_ = places.live;
+        const double live = live_.to - live_.from;
+        liveShares_ = {spec.share * live, spec.stretch * live, live};
+        wholeShares_ = {spec.share * 1.0, spec.stretch * 1.0, 1.0};
         sources_.clear();
         waves_ = 0;
         waveHint_ = gapSource_ = 0;
@@ -713,6 +716,7 @@ public:
             for (std::size_t i = 0; i < zeros.size(); ++i)
                 sources_.push_back({zeros[i], near(2 + d.forces.size() + i)});
         std::sort(sources_.begin(), sources_.end(), [](const Source& a, const Source& c) { return a.at < c.at; });
+        if (active_.size() < sources_.size()) active_.resize(sources_.size());
         for (const Source& s : sources_) graded_ = graded_ || s.near < spec.stretch;
         if (!waving) return;
         // The stiffness with the Wagner term is monotone in |M| where M > 0 and where not (a
@@ -752,10 +756,7 @@ public:
     struct Shares {
         double share, stretch, part;
     };
-    Shares SharesOf(double mid) const {
-        const double part = mid > live_.from && mid < live_.to ? live_.to - live_.from : 1.0;
-        return {spec_.share * part, spec_.stretch * part, part};
-    }
+    Shares SharesOf(double mid) const { return mid > live_.from && mid < live_.to ? liveShares_ : wholeShares_; }
 
     // The gap [from, to] (the gaps in order of place; `gap` its end's index among the fixed
     // places) whose places At reads next, with its shares: what of the sources and the waves may
@@ -765,18 +766,22 @@ public:
     // at or above the share everywhere in the gap (a distance's rounding grows with it) are
     // left out, and a gap where the waves' bound stays at or above the share reads none.
     void BeginGap(std::size_t gap, double from, double to, const Shares& s) {
-        active_.clear();
+        const Source* sources = sources_.data();
+        const std::size_t count = sources_.size();
+        Source* active = active_.data();  // room for every source (Begin)
+        std::size_t n = 0, first = gapSource_;
         // Passed for good where no gap's share (at most the stretch's own) reaches it.
-        while (gapSource_ < sources_.size() && sources_[gapSource_].at < from &&
-               !(kGrade * (from - sources_[gapSource_].at) < spec_.stretch))
-            ++gapSource_;
-        for (std::size_t i = gapSource_; i < sources_.size(); ++i) {
-            const Source& src = sources_[i];
+        while (first < count && sources[first].at < from && !(kGrade * (from - sources[first].at) < spec_.stretch))
+            ++first;
+        gapSource_ = first;
+        for (std::size_t i = first; i < count; ++i) {
+            const Source& src = sources[i];
             if (src.at > to && !(kGrade * (src.at - to) < s.stretch)) break;
             if (src.at < from && !(kGrade * (from - src.at) < s.stretch)) continue;
             const double near = src.near * s.part;
-            if (near < s.stretch) active_.push_back({src.at, near});
+            if (near < s.stretch) active[n++] = {src.at, near};
         }
+        activeCount_ = n;
         gapWaves_ = false;
         if (waves_ == 0) return;
         // At reads waveNear_ at the readings before x counted: from those before `from` to
@@ -790,7 +795,7 @@ public:
 
     // Whether no source and no wave acts within the gap last begun: At reads its stretch's
     // share everywhere there.
-    bool Steady() const { return active_.empty() && !gapWaves_; }
+    bool Steady() const { return activeCount_ == 0 && !gapWaves_; }
 
     // A source of the grading: its place and the twist's length beside it (x / l).
     struct Source {
@@ -813,10 +818,12 @@ public:
         if (gapWaves_) return false;
         sides.beforeCount = sides.afterCount = 0;
         // The active sources in order of place: those at or before `from` first.
+        const Source* active = active_.data();
+        const std::size_t n = activeCount_;
         std::size_t split = 0;
-        while (split < active_.size() && !(active_[split].at > from)) ++split;
-        for (std::size_t i = split; i < active_.size(); ++i)
-            if (!(active_[i].at >= to)) return false;
+        while (split < n && !(active[split].at > from)) ++split;
+        for (std::size_t i = split; i < n; ++i)
+            if (!(active[i].at >= to)) return false;
         const auto keep = [](const Source& s, double least, std::array<Source, kSide>& kept, std::size_t& count) {
             for (std::size_t k = 0; k < count; ++k)
                 if (!(s.near < kept[k].near) || !(least < kept[k].near)) return true;
@@ -825,9 +832,9 @@ public:
             return true;
         };
         for (std::size_t i = split; i-- > 0;)
-            if (!keep(active_[i], kGrade * (from - active_[i].at), sides.before, sides.beforeCount)) return false;
-        for (std::size_t i = split; i < active_.size(); ++i)
-            if (!keep(active_[i], kGrade * (active_[i].at - to), sides.after, sides.afterCount)) return false;
+            if (!keep(active[i], kGrade * (from - active[i].at), sides.before, sides.beforeCount)) return false;
+        for (std::size_t i = split; i < n; ++i)
+            if (!keep(active[i], kGrade * (active[i].at - to), sides.after, sides.afterCount)) return false;
         return true;
     }
 
@@ -836,7 +843,7 @@ public:
     double At(double x, const Shares& s) const {
         // The stretch's share; beside each source its twist's length, growing with the distance.
         double most = s.stretch;
-        for (const Source& a : active_)
+        for (const Source& a : std::span<const Source>(active_.data(), activeCount_))
             most = std::min(most, std::max(a.near, a.at < x ? kGrade * (x - a.at) : kGrade * (a.at - x)));
         if (!gapWaves_) return most;
         const double wave = Wave(x);
@@ -906,9 +913,13 @@ private:
     std::size_t waves_ = 0;
     std::vector<double> waveMost_, waveNear_;
     mutable std::size_t waveHint_ = 0;
-    // The gap's (BeginGap): the sources that may act there, each its near times the part, and
-    // whether a wave may; the first source and reading that a later gap may still read.
+    // The gap's (BeginGap): the sources that may act there, `activeCount_` of them (the list has
+    // room for every source), each its near times the part, and whether a wave may; the first
+    // source that a later gap may still read.
     std::vector<Source> active_;
+    std::size_t activeCount_ = 0;
+    // The shares of a gap within the live stretch and of one beyond it (SharesOf).
+    Shares liveShares_{}, wholeShares_{};
     bool gapWaves_ = false;
     std::size_t gapSource_ = 0;
     // The readings before each fixed place counted (MeshPlaces::GapReadingsRead), where waves are read.

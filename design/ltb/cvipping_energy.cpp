@@ -1151,26 +1151,32 @@ template <int Trend, class Allows>
 // where its steps would pass `most` nodes.
 bool MeshRule(const EnergyDiagram& d, const MeshPlaces& places, const MeshSpec& spec, Mesh& mesh,
               std::size_t most = std::numeric_limits<std::size_t>::max()) {
-    const std::vector<double>& fixed = places.fixed;
+    const double* fixed = places.fixed.data();
+    const std::size_t fixedCount = places.fixed.size();
     thread_local Allowance allowance;
     allowance.Begin(d, spec, places);
     const bool graded = allowance.Graded();
-    // The nodes written in place, `used` of them: the lists (kept from call to call) grown
-    // ahead where a gap needs more, and cut to what is written where the rule ends. The marks
-    // are cleared once for the whole list (growing clears the rest), so that only the fixed
-    // nodes' are written.
+    // The nodes written in place, `used` of them, through pointers of their own (a mark written
+    // through the lists' would have them read again for every node): the lists (kept from call
+    // to call) grown ahead where a gap needs more, and cut to what is written where the rule
+    // ends. The marks are cleared once for the whole list (growing clears the rest), so that
+    // only the fixed nodes' are written.
     std::fill(mesh.fixed.begin(), mesh.fixed.end(), 0);
-    std::size_t used = 0;
+    std::size_t used = 0, size = mesh.nodes.size();
+    double* nodes = mesh.nodes.data();
+    unsigned char* marks = mesh.fixed.data();
     const auto room = [&](std::size_t count) {
-        if (mesh.nodes.size() < used + count) {
-            const std::size_t size = std::max(2 * mesh.nodes.size(), used + count);
+        if (size < used + count) {
+            size = std::max(2 * size, used + count);
             mesh.nodes.resize(size);
             mesh.fixed.resize(size);
+            nodes = mesh.nodes.data();
+            marks = mesh.fixed.data();
         }
     };
     const auto fix = [&](double x) {
-        mesh.nodes[used] = x;
-        mesh.fixed[used++] = 1;
+        nodes[used] = x;
+        marks[used++] = 1;
     };
     const auto end = [&](bool finished) {
         mesh.nodes.resize(used);
@@ -1181,7 +1187,7 @@ bool MeshRule(const EnergyDiagram& d, const MeshPlaces& places, const MeshSpec& 
     fix(0.0);
     thread_local std::vector<double> steps;
     std::size_t stepCount = 0;
-    for (std::size_t i = 1; i < fixed.size(); ++i) {
+    for (std::size_t i = 1; i < fixedCount; ++i) {
         const double from = fixed[i - 1], to = fixed[i], gap = to - from;
         const Allowance::Shares shares = allowance.SharesOf((from + to) / 2);
         // Stepped along the gap, each step the least the allowance takes over it, where it may
@@ -1189,20 +1195,19 @@ bool MeshRule(const EnergyDiagram& d, const MeshPlaces& places, const MeshSpec& 
         bool uniform = true;
         if (graded && !GapSteps(allowance, i, from, to, shares, used < most ? most - used : 0, steps, stepCount, uniform))
             return end(false);
-        // The gap's free nodes through a pointer of its own.
         std::size_t free = 0;
         if (uniform) {
             const int count = std::max(1, static_cast<int>(std::ceil(gap / shares.share - 1e-9)));
             free = static_cast<std::size_t>(count) - 1;
             room(free + 1);
-            double* out = mesh.nodes.data() + used;
+            double* out = nodes + used;
             for (int e = 1; e < count; ++e) *out++ = from + gap * e / count;
         } else {
-            const double stretch = gap / (steps[stepCount - 1] - from);
+            const double* __restrict step = steps.data();
+            const double stretch = gap / (step[stepCount - 1] - from);
             free = stepCount - 1;
             room(free + 1);
-            double* __restrict out = mesh.nodes.data() + used;
-            const double* __restrict step = steps.data();
+            double* __restrict out = nodes + used;
             for (std::size_t e = 0; e < free; ++e) out[e] = from + (step[e] - from) * stretch;
         }
         used += free;

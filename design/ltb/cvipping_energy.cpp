@@ -2198,21 +2198,32 @@ private:
     bool atKnots_ = false, valid_ = false;
 };
 
-// The places of `d` (ReadPlaces), read again only where the diagram or atKnots differ from the
-// last read: one for both pencils, since ReadPlaces also begins the knots' intervals
-// (KnotIntervals) that the twist's assembly reads, and those must be the last diagram's. Where
-// the places stand, the intervals built from the same bits stand too, and only learn which
-// diagram object they now read.
+// The places of `d` (ReadPlaces), read again only where the diagram differs from the last read
+// with the same atKnots: one kept for each, since a diagram's solutions between forks (atKnots)
+// and with its ends held take turns. ReadPlaces also begins the knots' intervals
+// (KnotIntervals) that the twist's assembly reads, and those must be the last diagram's: where
+// the places stand and the intervals were built from the same bits, they stand too and only
+// learn which diagram object they now read; built from other bits, they are begun anew (each
+// built again the first time it is asked for, from the same bits as a read would).
 const MeshPlaces& PlacesOf(const EnergyDiagram& d, bool atKnots) {
-    thread_local PlacesKept kept;
-    thread_local MeshPlaces places;
-    if (kept.Holds(d, atKnots)) {
-        KnotIntervals().Rebind(d);
+    thread_local std::array<PlacesKept, 2> kept;
+    thread_local std::array<MeshPlaces, 2> places;
+    thread_local std::size_t intervalsOf = 0;  // the one whose diagram the intervals were begun for
+    const std::size_t slot = atKnots ? 1 : 0;
+    if (kept[slot].Holds(d, atKnots)) {
+        IntervalMoments& intervals = KnotIntervals();
+        if (intervalsOf == slot || kept[intervalsOf].Holds(d, intervalsOf == 1)) {
+            intervals.Rebind(d);
+        } else {
+            intervals.Begin(d);
+            intervalsOf = slot;
+        }
     } else {
-        ReadPlaces(d, atKnots, places);
-        kept.Keep(d, atKnots);
+        ReadPlaces(d, atKnots, places[slot]);
+        kept[slot].Keep(d, atKnots);
+        intervalsOf = slot;
     }
-    return places;
+    return places[slot];
 }
 
 // The lowest positive factor of the stretch on the mesh rule's mesh. Its waves (Allowance) are

@@ -692,8 +692,7 @@ public:
         spec_ = spec;
         live_ = places.live;
         const double live = live_.to - live_.from;
-        liveShares_ = {spec.share * live, spec.stretch * live, live};
-        wholeShares_ = {spec.share * 1.0, spec.stretch * 1.0, 1.0};
+        shares_ = {Shares{spec.share * 1.0, spec.stretch * 1.0, 1.0}, Shares{spec.share * live, spec.stretch * live, live}};
         sources_.clear();
         waves_ = 0;
         waveHint_ = gapSource_ = 0;
@@ -756,7 +755,7 @@ public:
     struct Shares {
         double share, stretch, part;
     };
-    Shares SharesOf(double mid) const { return mid > live_.from && mid < live_.to ? liveShares_ : wholeShares_; }
+    Shares SharesOf(double mid) const { return shares_[mid > live_.from && mid < live_.to]; }
 
     // The gap [from, to] (the gaps in order of place; `gap` its end's index among the fixed
     // places) whose places At reads next, with its shares: what of the sources and the waves may
@@ -918,8 +917,8 @@ private:
     // source that a later gap may still read.
     std::vector<Source> active_;
     std::size_t activeCount_ = 0;
-    // The shares of a gap within the live stretch and of one beyond it (SharesOf).
-    Shares liveShares_{}, wholeShares_{};
+    // The shares of a gap beyond the live stretch and of one within it (SharesOf).
+    std::array<Shares, 2> shares_{};
     bool gapWaves_ = false;
     std::size_t gapSource_ = 0;
     // The readings before each fixed place counted (MeshPlaces::GapReadingsRead), where waves are read.

@@ -70,6 +70,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <emmintrin.h>
 #include <limits>
 #include <span>
 #include <utility>
@@ -580,6 +581,86 @@ struct Mesh {
     }
 };
 
+// The places a diagram's mesh must have a node at, and what the rule reads of the diagram: its
+// readings and live stretch. Read once for the meshes of one solution.
+struct MeshPlaces {
+    Readings readings;
+    Live live;
+    std::vector<double> fixed;
+    std::vector<double> zeros;  // where M changes sign
+    // M just left and right of each place a source of the grading may stand at, as the nearest
+    // reading on that side gives it (the ends, the forces in the diagram's order, the zeros):
+    // read the first time a mesh rule at a factor asks for them (SidesRead), for every mesh of
+    // the diagram after.
+    struct Sides {
+        double left, right;
+    };
+    mutable std::vector<Sides> sides;
+    mutable bool sidesRead = false;
+    const Sides* SidesRead(const EnergyDiagram& d) const;
+    // The readings before each fixed place counted (a gap's readings lie from its start's count
+    // to its end's), read the first time a mesh rule's waves ask for them.
+    mutable std::vector<std::size_t> gapReadings;
+    mutable bool gapReadingsRead = false;
+    const std::size_t* GapReadingsRead() const;
+};
+
+// The twist's waves at a factor along the readings r[0 .. count): into most[i], the longest
+// element a wave allows at reading i (Allowance::Begin), `none` where neither side of it waves.
+// The stiffness with the Wagner term at M is torsion + (M > 0 ? top : bot) |M|; where it is below
+// 0 the half-wave is pi sqrt(twice / -c), of which each element takes one part in perHalfWave.
+// Four readings a vector, each the same operations as one alone (the roots by the processor's
+// instruction: std::sqrt would test for a negative again to set errno); whether any waves.
+// Built for the processor's wider instructions as AssembleTwist.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] bool WaveBounds(const Reading* r, std::size_t count,
+                                                                         double torsion, double top, double bot,
+                                                                         double twice, double perHalfWave,
+                                                                         double none, double* most) {
+    constexpr long long kMagnitude = 0x7fffffffffffffffLL;
+    const auto share = [&](const Quad& m, Quad& out) {
+        const Quad magnitude = reinterpret_cast<Quad>(reinterpret_cast<QuadIndex>(m) & kMagnitude);
+        const Quad c = torsion + (m > 0 ? Quad{} + top : Quad{} + bot) * magnitude;
+        const Quad ratio = twice / -c;
+        __m128d low, high;
+        std::memcpy(&low, &ratio, sizeof low);
+        std::memcpy(&high, reinterpret_cast<const char*>(&ratio) + sizeof low, sizeof high);
+        low = _mm_sqrt_pd(low);
+        high = _mm_sqrt_pd(high);
+        Quad root;
+        std::memcpy(&root, &low, sizeof low);
+        std::memcpy(reinterpret_cast<char*>(&root) + sizeof low, &high, sizeof high);
+        out = c < 0 ? kPi * root / perHalfWave : Quad{} + none;
+    };
+    QuadIndex any{};
+    // Readings a, b, c and d (the last past the end taken again, its bound not kept).
+    const auto bounds = [&](std::size_t a, std::size_t b, std::size_t c, std::size_t d, Quad& m) {
+        const Quad left{r[a].left, r[b].left, r[c].left, r[d].left};
+        const Quad right{r[a].right, r[b].right, r[c].right, r[d].right};
+        share(left, m);
+        // A reading between knots has one M (both sides equal): the lesser only at a knot.
+        const QuadIndex knot = !(right == left);
+        if ((knot[0] | knot[1] | knot[2] | knot[3]) != 0) {
+            Quad other;
+            share(right, other);
+            m = knot && other < m ? other : m;
+        }
+        any |= m < none;
+    };
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        Quad m;
+        bounds(i, i + 1, i + 2, i + 3, m);
+        std::memcpy(most + i, &m, sizeof m);
+    }
+    if (i < count) {
+        const std::size_t last = count - 1;
+        Quad m;
+        bounds(i, std::min(i + 1, last), std::min(i + 2, last), last, m);
+        for (std::size_t k = 0; i + k < count; ++k) most[i + k] = m[k];
+    }
+    return (any[0] | any[1] | any[2] | any[3]) != 0;
+}
+
 // What the mesh rule reads besides the diagram (x / l): the longest element over the whole
 // stretch, 1 / kMinElements (`stretch`), and that or the twist's own length over
 // kPerTwistLength where shorter (`share`; at least 1 / kMaxElements); whether the ends are held
@@ -619,28 +700,36 @@ public:
     static bool MayWave(const EnergyBeam& b) { return (b.zjTop != 0 || b.zjBot != 0) && b.EIw > 0; }
 
     // Begun anew for each mesh (the lists kept: no heap in the hot path).
-    void Begin(const EnergyDiagram& d, const MeshSpec& spec, const Readings& readings, const Live& live,
-               const std::vector<double>& zeros) {
+    void Begin(const EnergyDiagram& d, const MeshSpec& spec, const MeshPlaces& places) {
+        const Readings& readings = places.readings;
+        const std::vector<double>& zeros = places.zeros;
         spec_ = spec;
-        live_ = live;
+        live_ = places.live;
+        const double live = live_.to - live_.from;
+        shares_ = {Shares{spec.share * 1.0, spec.stretch * 1.0, 1.0}, Shares{spec.share * live, spec.stretch * live, live}};
         sources_.clear();
-        waves_.clear();
-        waveHint_ = gapSource_ = gapWave_ = 0;
+        waves_ = 0;
+        waveHint_ = gapSource_ = 0;
         // Without a factor read the twist's lengths are its own, and where those are no shorter
         // than the stretch's share nothing is graded.
         graded_ = spec.share < spec.stretch;
         const bool waving = spec.factor > 0 && MayWave(*spec.beam);
         if (!graded_ && !waving) return;
-        if (spec.heldEnds) sources_.assign({{0.0, NearLength(readings, 0.0)}, {1.0, NearLength(readings, 1.0)}});
+        // M either side of the sources' places, where a factor is read.
+        const MeshPlaces::Sides* sides = spec.factor > 0 && spec.beam->EIw > 0 ? places.SidesRead(d) : nullptr;
+        const auto near = [&](std::size_t i) { return NearLength(sides ? &sides[i] : nullptr); };
+        if (spec.heldEnds) sources_.assign({{0.0, near(0)}, {1.0, near(1)}});
         // A force twists the member only through its height: at the shear centre it is a kink
         // of M, whose jumps of u''' the force's own node carries, and no spring on the twist.
         if (spec.beam->zg != 0)
-            for (const EnergyForce& f : d.forces) sources_.push_back({f.at, NearLength(readings, f.at)});
+            for (std::size_t i = 0; i < d.forces.size(); ++i) sources_.push_back({d.forces[i].at, near(2 + i)});
         // Where M changes sign the Wagner term turns from one flange's to the other's: the twist
         // changes its length there as beside a held end.
         if (waving)
-            for (const double z : zeros) sources_.push_back({z, NearLength(readings, z)});
+            for (std::size_t i = 0; i < zeros.size(); ++i)
+                sources_.push_back({zeros[i], near(2 + d.forces.size() + i)});
         std::sort(sources_.begin(), sources_.end(), [](const Source& a, const Source& c) { return a.at < c.at; });
+        if (active_.size() < sources_.size()) active_.resize(sources_.size());
         for (const Source& s : sources_) graded_ = graded_ || s.near < spec.stretch;
         if (!waving) return;
         // The stiffness with the Wagner term is monotone in |M| where M > 0 and where not (a
@@ -650,36 +739,29 @@ public:
         const Torsions t = TorsionsAt(spec.factor);
         const auto [highest, lowest] = readings.Extremes();
         if (!(t(highest) < 0 || t(lowest) < 0 || t(0) < 0)) return;
-        bool any = false;
         const std::size_t n = readings.count;
-        waves_.resize(n);
-        waveNear_.resize(n + 1);
-        // The longest element a wave of the twist allows at M: a share of its half-wave where
-        // the Wagner term outweighs the torsional stiffness; kNone elsewhere.
-        const double twice = 2 * Warping();
-        const auto halfWaveShare = [&](double m) {
-            const double c = t(m);
-            return c < 0 ? kPi * std::sqrt(twice / -c) / kPerHalfWave : kNone;
-        };
-        // A reading between knots has one M (both sides equal): read once.
-        for (std::size_t i = 0; i < n; ++i) {
-            const Reading& r = readings.r[i];
-            const double left = halfWaveShare(r.left);
-            waves_[i] = {r.at, r.right == r.left ? left : std::min(left, halfWaveShare(r.right))};
-            any = any || waves_[i].most < kNone;
+        // The lists only grow (every reading's entry is written below).
+        if (waveMost_.size() < n) {
+            waveMost_.resize(n);
+            waveNear_.resize(n + 1);
         }
-        if (!any) {
-            waves_.clear();
-            return;
-        }
+        double* most = waveMost_.data();
+        const Reading* r = readings.r.data();
+        // The longest element a wave of the twist allows at each reading: a share of its
+        // half-wave where the Wagner term outweighs the torsional stiffness; kNone elsewhere.
+        if (!WaveBounds(r, n, t.torsion, t.top, t.bot, 2 * Warping(), kPerHalfWave, kNone, most)) return;
+        waves_ = n;
+        waveReadings_ = r;
+        gapReadings_ = places.GapReadingsRead();
         // The bound between readings i - 1 and i: the lesser of the two (kNone beyond either end).
-        waveNear_[0] = waves_[0].most;
-        for (std::size_t i = 1; i < n; ++i) waveNear_[i] = std::min(waves_[i].most, waves_[i - 1].most);
-        waveNear_[n] = std::min(kNone, waves_[n - 1].most);
+        double* between = waveNear_.data();
+        between[0] = most[0];
+        for (std::size_t i = 1; i < n; ++i) between[i] = std::min(most[i], most[i - 1]);
+        between[n] = std::min(kNone, most[n - 1]);
     }
 
     // Whether the allowance may differ from the share anywhere.
-    bool Graded() const { return graded_ || !waves_.empty(); }
+    bool Graded() const { return graded_ || waves_ > 0; }
 
     // The share of a gap whose middle is `mid`, with the twist's bound (`share`, the rule
     // before any grading or wave) and without it (`stretch`), and the part of the twist's
@@ -687,58 +769,94 @@ public:
     struct Shares {
         double share, stretch, part;
     };
-    Shares SharesOf(double mid) const {
-        const double part = mid > live_.from && mid < live_.to ? live_.to - live_.from : 1.0;
-        return {spec_.share * part, spec_.stretch * part, part};
-    }
+    Shares SharesOf(double mid) const { return shares_[mid > live_.from && mid < live_.to]; }
 
-    // The gap [from, to] (the gaps in order of place) whose places At reads next, with its
-    // shares: what of the sources and the waves may act within it, found once for the gap.
+    // The gap [from, to] (the gaps in order of place; `gap` its end's index among the fixed
+    // places) whose places At reads next, with its shares: what of the sources and the waves may
+    // act within it, found once for the gap.
     // At is the least over every source of max(near part, kGrade distance), the stretch's
     // share capped: a least of the same values in any order, so the sources whose value stays
     // at or above the share everywhere in the gap (a distance's rounding grows with it) are
     // left out, and a gap where the waves' bound stays at or above the share reads none.
-    void BeginGap(double from, double to, const Shares& s) {
-        active_.clear();
+    void BeginGap(std::size_t gap, double from, double to, const Shares& s) {
+        const Source* sources = sources_.data();
+        const std::size_t count = sources_.size();
+        Source* active = active_.data();  // room for every source (Begin)
+        std::size_t n = 0, first = gapSource_;
         // Passed for good where no gap's share (at most the stretch's own) reaches it.
-        while (gapSource_ < sources_.size() && sources_[gapSource_].at < from &&
-               !(kGrade * (from - sources_[gapSource_].at) < spec_.stretch))
-            ++gapSource_;
-        for (std::size_t i = gapSource_; i < sources_.size(); ++i) {
-            const Source& src = sources_[i];
+        while (first < count && sources[first].at < from && !(kGrade * (from - sources[first].at) < spec_.stretch))
+            ++first;
+        gapSource_ = first;
+        for (std::size_t i = first; i < count; ++i) {
+            const Source& src = sources[i];
             if (src.at > to && !(kGrade * (src.at - to) < s.stretch)) break;
             if (src.at < from && !(kGrade * (from - src.at) < s.stretch)) continue;
             const double near = src.near * s.part;
-            if (near < s.stretch) active_.push_back({src.at, near});
+            if (near < s.stretch) active[n++] = {src.at, near};
         }
+        activeCount_ = n;
         gapWaves_ = false;
-        if (waves_.empty()) return;
-        while (gapWave_ < waves_.size() && waves_[gapWave_].at < from) ++gapWave_;
+        if (waves_ == 0) return;
         // At reads waveNear_ at the readings before x counted: from those before `from` to
         // those before `to`.
-        for (std::size_t i = gapWave_; i <= waves_.size(); ++i) {
+        for (std::size_t i = gapReadings_[gap - 1], last = gapReadings_[gap]; i <= last; ++i)
             if (waveNear_[i] < s.stretch) {
                 gapWaves_ = true;
                 return;
             }
-            // Read to the gap's end: those before `to` are those before the next gap's `from`.
-            if (i == waves_.size() || !(waves_[i].at < to)) {
-                gapWave_ = i;
-                return;
-            }
-        }
     }
 
     // Whether no source and no wave acts within the gap last begun: At reads its stretch's
     // share everywhere there.
-    bool Steady() const { return active_.empty() && !gapWaves_; }
+    bool Steady() const { return activeCount_ == 0 && !gapWaves_; }
+
+    // A source of the grading: its place and the twist's length beside it (x / l).
+    struct Source {
+        double at, near;
+    };
+    // The sources that act within the gap last begun, on its sides: those at or before its start
+    // (`before`) and those at or beyond its end (`after`), each side nearest first. At reads each
+    // at a distance of one sign all through the gap, and a source further out than one kept on its
+    // side allows no less than that one anywhere in the gap (a distance's rounding grows with it)
+    // where its own length is no shorter or its least distance's grading already reaches the kept
+    // one's length: left out, the least stays the same.
+    static constexpr std::size_t kSide = 2;
+    struct Sides {
+        std::array<Source, kSide> before, after;
+        std::size_t beforeCount = 0, afterCount = 0;
+    };
+    // False where a wave acts within the gap, a source stands inside it, or a side keeps more than
+    // kSide sources.
+    bool SidesOf(double from, double to, Sides& sides) const {
+        if (gapWaves_) return false;
+        sides.beforeCount = sides.afterCount = 0;
+        // The active sources in order of place: those at or before `from` first.
+        const Source* active = active_.data();
+        const std::size_t n = activeCount_;
+        std::size_t split = 0;
+        while (split < n && !(active[split].at > from)) ++split;
+        for (std::size_t i = split; i < n; ++i)
+            if (!(active[i].at >= to)) return false;
+        const auto keep = [](const Source& s, double least, std::array<Source, kSide>& kept, std::size_t& count) {
+            for (std::size_t k = 0; k < count; ++k)
+                if (!(s.near < kept[k].near) || !(least < kept[k].near)) return true;
+            if (count == kSide) return false;
+            kept[count++] = s;
+            return true;
+        };
+        for (std::size_t i = split; i-- > 0;)
+            if (!keep(active[i], kGrade * (from - active[i].at), sides.before, sides.beforeCount)) return false;
+        for (std::size_t i = split; i < n; ++i)
+            if (!keep(active[i], kGrade * (active[i].at - to), sides.after, sides.afterCount)) return false;
+        return true;
+    }
 
     // The longest element at x in the gap last begun (BeginGap), of its shares. Where neither
     // the grading nor a wave acts, exactly the share.
     double At(double x, const Shares& s) const {
         // The stretch's share; beside each source its twist's length, growing with the distance.
         double most = s.stretch;
-        for (const Source& a : active_)
+        for (const Source& a : std::span<const Source>(active_.data(), activeCount_))
             most = std::min(most, std::max(a.near, a.at < x ? kGrade * (x - a.at) : kGrade * (a.at - x)));
         if (!gapWaves_) return most;
         const double wave = Wave(x);
@@ -769,78 +887,98 @@ private:
         return {b.GIt, 2 * factor * b.zjTop, 2 * factor * b.zjBot};
     }
 
-    // The twist's length beside a source at `at` (x / l): over the stiffness with the Wagner term
-    // where that stiffens it (the twist then dies out sooner beside the source).
-    double NearLength(const Readings& readings, double at) const {
+    // The twist's length beside a source with M `sides` either side of it (none where no factor
+    // is read, x / l): over the stiffness with the Wagner term where that stiffens it (the twist
+    // then dies out sooner beside the source).
+    double NearLength(const MeshPlaces::Sides* sides) const {
         const EnergyBeam& b = *spec_.beam;
         if (!(b.EIw > 0)) return spec_.stretch;
         double c = b.GIt;
-        if (spec_.factor > 0)
-            c = std::max(c, std::max(Torsion(MomentNear(readings, at, -1)), Torsion(MomentNear(readings, at, 1))));
+        if (sides) c = std::max(c, std::max(Torsion(sides->left), Torsion(sides->right)));
         if (!(c > 0)) return spec_.stretch;
         return std::max(std::sqrt(Warping() / c) / kPerTwistLength, 1.0 / kMaxElements);
     }
 
-
-    // M just left (side -1) or right of x, as the nearest reading on that side gives it.
-    static double MomentNear(const Readings& readings, double x, int side) {
-        const Reading* r = readings.r.data();
-        const std::size_t n = readings.count;
-        // The last reading at or before x (the first where none is), its places in order.
-        const std::size_t after = static_cast<std::size_t>(
-            std::upper_bound(r + 1, r + n, x, [](double at, const Reading& v) { return at < v.at; }) - r);
-        const std::size_t i = after - 1;
-        if (side > 0) return r[i].at == x ? r[i].right : (i + 1 < n ? r[i + 1].left : r[i].right);
-        return r[i].at == x ? r[i].left : r[i].right;
-    }
-
     // The waves' bound at x: the lesser of the readings' either side.
     double Wave(double x) const {
-        if (waves_.empty()) return kNone;
-        return waveNear_[Locate(waves_, x, waveHint_)];
+        if (waves_ == 0) return kNone;
+        return waveNear_[Locate(x)];
     }
 
-    // The first of `list` (in order of place) at or beyond x, looked for from where the last
-    // look ended: the mesh rule reads the allowance along the stretch, each place near the last.
-    template <class T>
-    static std::size_t Locate(const std::vector<T>& list, double x, std::size_t& hint) {
-        std::size_t i = std::min(hint, list.size());
-        while (i < list.size() && list[i].at < x) ++i;
-        while (i > 0 && !(list[i - 1].at < x)) --i;
-        hint = i;
+    // The first reading at or beyond x, looked for from where the last look ended: the mesh rule
+    // reads the allowance along the stretch, each place near the last.
+    std::size_t Locate(double x) const {
+        const Reading* r = waveReadings_;
+        std::size_t i = std::min(waveHint_, waves_);
+        while (i < waves_ && r[i].at < x) ++i;
+        while (i > 0 && !(r[i - 1].at < x)) --i;
+        waveHint_ = i;
         return i;
     }
 
-    struct Source {
-        double at, near;
-    };
-    struct WaveAt {
-        double at, most;
-    };
     MeshSpec spec_;
     Live live_;
     bool graded_ = false;
     std::vector<Source> sources_;
-    std::vector<WaveAt> waves_;
-    std::vector<double> waveNear_;  // Wave between readings (see Begin)
+    // The readings the waves were read at, `waves_` of them (0: no wave), each one's bound
+    // (waveMost_) and the bound between them (waveNear_; see Begin).
+    const Reading* waveReadings_ = nullptr;
+    std::size_t waves_ = 0;
+    std::vector<double> waveMost_, waveNear_;
     mutable std::size_t waveHint_ = 0;
-    // The gap's (BeginGap): the sources that may act there, each its near times the part, and
-    // whether a wave may; the first source and reading that a later gap may still read.
+    // The gap's (BeginGap): the sources that may act there, `activeCount_` of them (the list has
+    // room for every source), each its near times the part, and whether a wave may; the first
+    // source that a later gap may still read.
     std::vector<Source> active_;
+    std::size_t activeCount_ = 0;
+    // The shares of a gap beyond the live stretch and of one within it (SharesOf).
+    std::array<Shares, 2> shares_{};
     bool gapWaves_ = false;
-    std::size_t gapSource_ = 0, gapWave_ = 0;
+    std::size_t gapSource_ = 0;
+    // The readings before each fixed place counted (MeshPlaces::GapReadingsRead), where waves are read.
+    const std::size_t* gapReadings_ = nullptr;
 };
 
-// The places a diagram's mesh must have a node at, and what the rule reads of the diagram: its
-// readings and live stretch. Read once for the meshes of one solution.
-struct MeshPlaces {
-    Readings readings;
-    Live live;
-    std::vector<double> fixed;
-    std::vector<double> zeros;  // where M changes sign
-};
+const MeshPlaces::Sides* MeshPlaces::SidesRead(const EnergyDiagram& d) const {
+    if (!sidesRead) {
+        sidesRead = true;
+        const Reading* r = readings.r.data();
+        const std::size_t n = readings.count;
+        // M just left and right of x: the last reading at or before x (the first where none is),
+        // its places in order, and the next.
+        const auto sidesAt = [&](double x) {
+            const std::size_t i = static_cast<std::size_t>(
+                std::upper_bound(r + 1, r + n, x, [](double at, const Reading& v) { return at < v.at; }) - r) - 1;
+            if (r[i].at == x) return Sides{r[i].left, r[i].right};
+            return Sides{r[i].right, i + 1 < n ? r[i + 1].left : r[i].right};
+        };
+        sides.clear();
+        sides.push_back(sidesAt(0.0));
+        sides.push_back(sidesAt(1.0));
+        for (const EnergyForce& f : d.forces) sides.push_back(sidesAt(f.at));
+        for (const double z : zeros) sides.push_back(sidesAt(z));
+    }
+    return sides.data();
+}
+
+const std::size_t* MeshPlaces::GapReadingsRead() const {
+    if (!gapReadingsRead) {
+        gapReadingsRead = true;
+        const Reading* r = readings.r.data();
+        const std::size_t n = readings.count;
+        gapReadings.resize(fixed.size());
+        // Both in order of place.
+        std::size_t i = 0;
+        for (std::size_t f = 0; f < fixed.size(); ++f) {
+            while (i < n && r[i].at < fixed[f]) ++i;
+            gapReadings[f] = i;
+        }
+    }
+    return gapReadings.data();
+}
 
 void ReadPlaces(const EnergyDiagram& d, bool atKnots, MeshPlaces& places) {
+    places.sidesRead = places.gapReadingsRead = false;
     // Within the stretch where the diagram lives, as many elements as over the whole.
     Readings& readings = places.readings;
     IntervalMoments& intervals = KnotIntervals();
@@ -891,44 +1029,132 @@ void ReadPlaces(const EnergyDiagram& d, bool atKnots, MeshPlaces& places) {
     }
 }
 
-// The steps of the gap [from, to] of a graded mesh (their ends, into `steps`), each the least
-// the allowance takes over it, where it may allow other than the share; `uniform` false where a
-// step is not the share. False where the gap would take more than `left` steps.
-bool GapSteps(Allowance& allowance, double from, double to, const Allowance::Shares& shares, std::size_t left,
-              std::vector<double>& steps, bool& uniform) {
-    const double gap = to - from;
-    allowance.BeginGap(from, to, shares);
-    steps.clear();
-    if (allowance.Steady()) {
-        // The stretch's share all along the gap: every look reads it.
-        const double step = shares.stretch;
-        for (double x = from; x < to - 1e-9 * gap;) {
-            uniform = uniform && step == shares.share;
-            x += step;
-            steps.push_back(x);
-            if (steps.size() > left) return false;
+// A gap's allowance read from its sides (Allowance::SidesOf): At's least over the same
+// sources, `Before` of them at or before the gap and `After` at or beyond it, each side's
+// distance of its own sign.
+template <std::size_t Before, std::size_t After>
+struct SidedAllowance {
+    std::array<double, Before> beforeAt, beforeNear;
+    std::array<double, After> afterAt, afterNear;
+    double stretch;
+    SidedAllowance(const Allowance::Sides& sides, double stretchShare) : stretch(stretchShare) {
+        for (std::size_t i = 0; i < Before; ++i) {
+            beforeAt[i] = sides.before[i].at;
+            beforeNear[i] = sides.before[i].near;
         }
-        return true;
+        for (std::size_t i = 0; i < After; ++i) {
+            afterAt[i] = sides.after[i].at;
+            afterNear[i] = sides.after[i].near;
+        }
     }
-    // The allowance at the place last read, read once: where a step's end allows it (the step
-    // stands), the second look reads the same place, and so does the next step.
-    double last = std::numeric_limits<double>::quiet_NaN(), lastAllows = 0;
-    const auto allows = [&](double x) {
-        if (!(x == last)) {
-            last = x;
-            lastAllows = allowance.At(x, shares);
+    double operator()(double x) const {
+        double most = stretch;
+        for (std::size_t i = 0; i < Before; ++i)
+            most = std::min(most, std::max(beforeNear[i], Allowance::kGrade * (x - beforeAt[i])));
+        for (std::size_t i = 0; i < After; ++i)
+            most = std::min(most, std::max(afterNear[i], Allowance::kGrade * (afterAt[i] - x)));
+        return most;
+    }
+};
+
+// The steps of the gap [from, to] along `allows` (the allowance at a place of the gap), each the
+// least it takes at the step's start, at the end that reading allows and at the end the lesser
+// allows; their ends into `steps` (grown where needed: `count` of them written), `uniform` false
+// where a step is not the share. False where the gap would take more than `left` steps.
+// Where the allowance never falls along the gap (Trend > 0) the step's start allows the least of
+// the three; where it never rises (Trend < 0) the first end does, and the second end, no further
+// out, allows no less.
+template <int Trend, class Allows>
+[[gnu::always_inline]] inline bool StepsAlong(const Allows& allows, double from, double to, double share,
+                                              std::size_t left, std::vector<double>& steps, std::size_t& count,
+                                              bool& uniform) {
+    const double gap = to - from, end = to - 1e-9 * gap;
+    double* out = steps.data();
+    std::size_t room = steps.size(), n = 0;
+    const auto put = [&](double x) {
+        if (n == room) {
+            steps.resize(std::max<std::size_t>(2 * room, 64));
+            out = steps.data();
+            room = steps.size();
         }
-        return lastAllows;
+        out[n++] = x;
+        count = n;
+        return n <= left;
     };
-    for (double x = from; x < to - 1e-9 * gap;) {
-        double step = allows(x);
-        for (int pass = 0; pass < 2; ++pass) step = std::min(step, allows(std::min(x + step, to)));
-        uniform = uniform && step == shares.share;
-        x += step;
-        steps.push_back(x);
-        if (steps.size() > left) return false;
+    count = 0;
+    if constexpr (Trend > 0) {
+        for (double x = from; x < end;) {
+            const double step = allows(x);
+            uniform = uniform && step == share;
+            x += step;
+            if (!put(x)) return false;
+        }
+    } else if constexpr (Trend < 0) {
+        for (double x = from; x < end;) {
+            const double first = allows(x);
+            const double step = std::min(first, allows(std::min(x + first, to)));
+            uniform = uniform && step == share;
+            x += step;
+            if (!put(x)) return false;
+        }
+    } else {
+        // The allowance at the step's start and at the end last read (`there`, at `reach`):
+        // where the first end allows the step (it stands), the second look reads the same place,
+        // and where the step ends there the next step's start reads it too.
+        double reach = std::numeric_limits<double>::quiet_NaN(), there = 0;
+        for (double x = from; x < end;) {
+            const double here = x == reach ? there : allows(x);
+            reach = std::min(x + here, to);
+            there = allows(reach);
+            double step = std::min(here, there);
+            if (!(step == here)) {
+                reach = std::min(x + step, to);
+                there = allows(reach);
+                step = std::min(step, there);
+            }
+            uniform = uniform && step == share;
+            x += step;
+            if (!put(x)) return false;
+        }
     }
     return true;
+}
+
+// The steps of the gap [from, to] of a graded mesh (their ends, `count` of them into `steps`),
+// each the least the allowance takes over it, where it may allow other than the share; `uniform`
+// false where a step is not the share. False where the gap would take more than `left` steps.
+// Where no wave acts and every source stands on a side of the gap, the allowance is read from
+// those sides alone, in order of place: from a side before the gap it only grows, from one
+// beyond it it only falls. Built into the rule's loop: most gaps take a few steps, and a call
+// for each cost as much.
+[[gnu::always_inline]] inline bool GapSteps(Allowance& allowance, std::size_t gap, double from, double to, const Allowance::Shares& shares, std::size_t left,
+              std::vector<double>& steps, std::size_t& count, bool& uniform) {
+    allowance.BeginGap(gap, from, to, shares);
+    const auto along = [&]<int Trend>(const auto& allows) __attribute__((always_inline)) {
+        return StepsAlong<Trend>(allows, from, to, shares.share, left, steps, count, uniform);
+    };
+    // The stretch's share all along the gap: every look reads it.
+    if (allowance.Steady()) return along.template operator()<1>([&](double) { return shares.stretch; });
+    Allowance::Sides sides;
+    if (allowance.SidesOf(from, to, sides)) {
+        const auto sided = [&]<std::size_t Before, std::size_t After>() __attribute__((always_inline)) {
+            constexpr int trend = After == 0 ? 1 : Before == 0 ? -1 : 0;
+            return along.template operator()<trend>(SidedAllowance<Before, After>(sides, shares.stretch));
+        };
+        static_assert(Allowance::kSide == 2);
+        switch (sides.beforeCount * 3 + sides.afterCount) {
+        case 1: return sided.template operator()<0, 1>();
+        case 2: return sided.template operator()<0, 2>();
+        case 3: return sided.template operator()<1, 0>();
+        case 4: return sided.template operator()<1, 1>();
+        case 5: return sided.template operator()<1, 2>();
+        case 6: return sided.template operator()<2, 0>();
+        case 7: return sided.template operator()<2, 1>();
+        case 8: return sided.template operator()<2, 2>();
+        default: break;
+        }
+    }
+    return along.template operator()<0>([&](double x) { return allowance.At(x, shares); });
 }
 
 // The mesh rule: a node at every place where the mode's derivatives may jump, and between them
@@ -938,23 +1164,32 @@ bool GapSteps(Allowance& allowance, double from, double to, const Allowance::Sha
 // where its steps would pass `most` nodes.
 bool MeshRule(const EnergyDiagram& d, const MeshPlaces& places, const MeshSpec& spec, Mesh& mesh,
               std::size_t most = std::numeric_limits<std::size_t>::max()) {
-    const std::vector<double>& fixed = places.fixed;
+    const double* fixed = places.fixed.data();
+    const std::size_t fixedCount = places.fixed.size();
     thread_local Allowance allowance;
-    allowance.Begin(d, spec, places.readings, places.live, places.zeros);
+    allowance.Begin(d, spec, places);
     const bool graded = allowance.Graded();
-    // The nodes written in place, `used` of them: the lists (kept from call to call) grown
-    // ahead where a gap needs more, and cut to what is written where the rule ends.
-    std::size_t used = 0;
+    // The nodes written in place, `used` of them, through pointers of their own (a mark written
+    // through the lists' would have them read again for every node): the lists (kept from call
+    // to call) grown ahead where a gap needs more, and cut to what is written where the rule
+    // ends. The marks are cleared once for the whole list (growing clears the rest), so that
+    // only the fixed nodes' are written.
+    std::fill(mesh.fixed.begin(), mesh.fixed.end(), 0);
+    std::size_t used = 0, size = mesh.nodes.size();
+    double* nodes = mesh.nodes.data();
+    unsigned char* marks = mesh.fixed.data();
     const auto room = [&](std::size_t count) {
-        if (mesh.nodes.size() < used + count) {
-            const std::size_t size = std::max(2 * mesh.nodes.size(), used + count);
+        if (size < used + count) {
+            size = std::max(2 * size, used + count);
             mesh.nodes.resize(size);
             mesh.fixed.resize(size);
+            nodes = mesh.nodes.data();
+            marks = mesh.fixed.data();
         }
     };
-    const auto add = [&](double x, unsigned char isFixed) {
-        mesh.nodes[used] = x;
-        mesh.fixed[used++] = isFixed;
+    const auto fix = [&](double x) {
+        nodes[used] = x;
+        marks[used++] = 1;
     };
     const auto end = [&](bool finished) {
         mesh.nodes.resize(used);
@@ -962,43 +1197,34 @@ bool MeshRule(const EnergyDiagram& d, const MeshPlaces& places, const MeshSpec& 
         return finished;
     };
     room(1);
-    add(0.0, 1);
+    fix(0.0);
     thread_local std::vector<double> steps;
-    for (std::size_t i = 1; i < fixed.size(); ++i) {
+    std::size_t stepCount = 0;
+    for (std::size_t i = 1; i < fixedCount; ++i) {
         const double from = fixed[i - 1], to = fixed[i], gap = to - from;
         const Allowance::Shares shares = allowance.SharesOf((from + to) / 2);
         // Stepped along the gap, each step the least the allowance takes over it, where it may
         // allow other than the share.
         bool uniform = true;
-        if (graded && !GapSteps(allowance, from, to, shares, used < most ? most - used : 0, steps, uniform))
+        if (graded && !GapSteps(allowance, i, from, to, shares, used < most ? most - used : 0, steps, stepCount, uniform))
             return end(false);
-        // The gap's free nodes through pointers of their own (a mark written through the
-        // lists' would have the nodes' list read again for every node).
         std::size_t free = 0;
         if (uniform) {
             const int count = std::max(1, static_cast<int>(std::ceil(gap / shares.share - 1e-9)));
             free = static_cast<std::size_t>(count) - 1;
             room(free + 1);
-            double* out = mesh.nodes.data() + used;
-            unsigned char* mark = mesh.fixed.data() + used;
-            for (int e = 1; e < count; ++e) {
-                *out++ = from + gap * e / count;
-                *mark++ = 0;
-            }
+            double* out = nodes + used;
+            for (int e = 1; e < count; ++e) *out++ = from + gap * e / count;
         } else {
-            const double stretch = gap / (steps.back() - from);
-            free = steps.size() - 1;
+            const double* __restrict step = steps.data();
+            const double stretch = gap / (step[stepCount - 1] - from);
+            free = stepCount - 1;
             room(free + 1);
-            double* out = mesh.nodes.data() + used;
-            unsigned char* mark = mesh.fixed.data() + used;
-            const double* step = steps.data();
-            for (std::size_t e = 0; e < free; ++e) {
-                out[e] = from + (step[e] - from) * stretch;
-                mark[e] = 0;
-            }
+            double* __restrict out = nodes + used;
+            for (std::size_t e = 0; e < free; ++e) out[e] = from + (step[e] - from) * stretch;
         }
         used += free;
-        add(to, 1);
+        fix(to);
     }
     return end(true);
 }
@@ -1037,33 +1263,79 @@ void FieldAt(const std::vector<double>& nodes, std::size_t per, std::span<const 
 // x of the mesh `from` on the mesh `to`, read at its nodes (within [0, 1] both): on a finer
 // mesh (every node of `from` one of `to`) the same functions, exactly. Both lists are walked
 // together: a node of `to` lies in the element of `from` whose far end is the first above it
-// (the last element for those at or past its start), read as FieldAt reads it, the element's
-// start and length taken once for all the nodes within it. Built for the processor's wider
-// instructions as AssembleTwist.
+// (the last element for those at or past its start), read as FieldAt reads it. Built for the
+// processor's wider instructions as AssembleTwist.
 template <std::size_t Per>
 [[gnu::always_inline]] inline void OnMeshOf(const double* __restrict from, std::size_t fromCount, const double* __restrict to, std::size_t toCount,
               const double* __restrict x, double* __restrict y) {
     const std::size_t last = fromCount - 2;  // the last element
     std::size_t e = 0;
-    double x0 = from[0], x1 = from[1], h = x1 - x0;
-    for (std::size_t i = 0; i < toCount; ++i, y += Per) {
-        const double at = to[i];
+    double x1 = from[1];
+    const auto element = [&](double at) {
         if (e < last && x1 <= at) {
             do ++e;
             while (e < last && from[e + 1] <= at);
-            x0 = from[e];
             x1 = from[e + 1];
-            h = x1 - x0;
         }
-        const double* a = x + Per * e;
+        return e;
+    };
+    // Four nodes a vector, each lane the same operations as a node alone (ShapesAt, HermiteAt),
+    // a node at either end of its element that end's values.
+    std::size_t i = 0;
+    for (; i + 4 <= toCount; i += 4) {
+        const std::size_t k0 = element(to[i]), k1 = element(to[i + 1]), k2 = element(to[i + 2]),
+                          k3 = element(to[i + 3]);
+        Quad at;
+        std::memcpy(&at, to + i, sizeof at);
+        const Quad start{from[k0], from[k1], from[k2], from[k3]};
+        const Quad end{from[k0 + 1], from[k1 + 1], from[k2 + 1], from[k3 + 1]};
+        const Quad h = end - start;
+        const Quad t = (at - start) / h;
+        const Quad t2 = t * t, t3 = t2 * t;
+        const Quad n0 = 1.0 - 3.0 * t2 + 2.0 * t3, n1 = h * (t - 2.0 * t2 + t3), n2 = 3.0 * t2 - 2.0 * t3,
+                   n3 = h * (t3 - t2);
+        const Quad d0 = (6.0 * t2 - 6.0 * t) / h, d1 = 1.0 - 4.0 * t + 3.0 * t2, d2 = (6.0 * t - 6.0 * t2) / h,
+                   d3 = 3.0 * t2 - 2.0 * t;
+        const QuadIndex atStart = at == start, atEnd = at == end;
+        for (std::size_t f = 0; f < Per; f += 2) {
+            const double* a[4] = {x + Per * k0 + f, x + Per * k1 + f, x + Per * k2 + f, x + Per * k3 + f};
+            const Quad a0{a[0][0], a[1][0], a[2][0], a[3][0]}, a1{a[0][1], a[1][1], a[2][1], a[3][1]};
+            const Quad b0{a[0][Per], a[1][Per], a[2][Per], a[3][Per]};
+            const Quad b1{a[0][Per + 1], a[1][Per + 1], a[2][Per + 1], a[3][Per + 1]};
+            const Quad value = n0 * a0 + n1 * a1 + n2 * b0 + n3 * b1;
+            const Quad slope = d0 * a0 + d1 * a1 + d2 * b0 + d3 * b1;
+            const Quad v = atStart ? a0 : atEnd ? b0 : value;
+            const Quad s = atStart ? a1 : atEnd ? b1 : slope;
+            // Each node's value and slope side by side.
+            const Quad first = __builtin_shuffle(v, s, QuadIndex{0, 4, 1, 5});
+            const Quad second = __builtin_shuffle(v, s, QuadIndex{2, 6, 3, 7});
+            double* out = y + Per * i + f;
+            if constexpr (Per == 2) {
+                std::memcpy(out, &first, sizeof first);
+                std::memcpy(out + 4, &second, sizeof second);
+            } else {
+                constexpr std::size_t kPair = 2 * sizeof(double);
+                std::memcpy(out, &first, kPair);
+                std::memcpy(out + Per, reinterpret_cast<const char*>(&first) + kPair, kPair);
+                std::memcpy(out + 2 * Per, &second, kPair);
+                std::memcpy(out + 3 * Per, reinterpret_cast<const char*>(&second) + kPair, kPair);
+            }
+        }
+    }
+    for (; i < toCount; ++i) {
+        const double at = to[i];
+        const std::size_t k = element(at);
+        const double x0 = from[k], h = x1 - x0;
+        const double* a = x + Per * k;
         const double* b = a + Per;
+        double* out = y + Per * i;
         if (at == x0) {
-            for (std::size_t f = 0; f < Per; ++f) y[f] = a[f];
+            for (std::size_t f = 0; f < Per; ++f) out[f] = a[f];
         } else if (at == x1) {
-            for (std::size_t f = 0; f < Per; ++f) y[f] = b[f];
+            for (std::size_t f = 0; f < Per; ++f) out[f] = b[f];
         } else {
             const Shapes s = ShapesAt((at - x0) / h, h);
-            for (std::size_t f = 0; f < Per; f += 2) HermiteAt(s, a + f, b + f, y + f);
+            for (std::size_t f = 0; f < Per; f += 2) HermiteAt(s, a + f, b + f, out + f);
         }
     }
 }
@@ -1980,21 +2252,32 @@ private:
     bool atKnots_ = false, valid_ = false;
 };
 
-// The places of `d` (ReadPlaces), read again only where the diagram or atKnots differ from the
-// last read: one for both pencils, since ReadPlaces also begins the knots' intervals
-// (KnotIntervals) that the twist's assembly reads, and those must be the last diagram's. Where
-// the places stand, the intervals built from the same bits stand too, and only learn which
-// diagram object they now read.
+// The places of `d` (ReadPlaces), read again only where the diagram differs from the last read
+// with the same atKnots: one kept for each, since a diagram's solutions between forks (atKnots)
+// and with its ends held take turns. ReadPlaces also begins the knots' intervals
+// (KnotIntervals) that the twist's assembly reads, and those must be the last diagram's: where
+// the places stand and the intervals were built from the same bits, they stand too and only
+// learn which diagram object they now read; built from other bits, they are begun anew (each
+// built again the first time it is asked for, from the same bits as a read would).
 const MeshPlaces& PlacesOf(const EnergyDiagram& d, bool atKnots) {
-    thread_local PlacesKept kept;
-    thread_local MeshPlaces places;
-    if (kept.Holds(d, atKnots)) {
-        KnotIntervals().Rebind(d);
+    thread_local std::array<PlacesKept, 2> kept;
+    thread_local std::array<MeshPlaces, 2> places;
+    thread_local std::size_t intervalsOf = 0;  // the one whose diagram the intervals were begun for
+    const std::size_t slot = atKnots ? 1 : 0;
+    if (kept[slot].Holds(d, atKnots)) {
+        IntervalMoments& intervals = KnotIntervals();
+        if (intervalsOf == slot || kept[intervalsOf].Holds(d, intervalsOf == 1)) {
+            intervals.Rebind(d);
+        } else {
+            intervals.Begin(d);
+            intervalsOf = slot;
+        }
     } else {
-        ReadPlaces(d, atKnots, places);
-        kept.Keep(d, atKnots);
+        ReadPlaces(d, atKnots, places[slot]);
+        kept[slot].Keep(d, atKnots);
+        intervalsOf = slot;
     }
-    return places;
+    return places[slot];
 }
 
 // The lowest positive factor of the stretch on the mesh rule's mesh. Its waves (Allowance) are

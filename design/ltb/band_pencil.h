@@ -457,6 +457,25 @@ bool FirstShift(const Band<B>& k, const Band<B>& w, const Band<B>& h, Bands<B>& 
     return FactorBand<B>(k, w, h, 0, factor);
 }
 
+// The next shift to factorise inside the bracket (lo, hi) after a round that did not close it,
+// the functional having moved by `moved` (relative) in the round: up to four such moves below hi
+// where it moves little, else halfway; halfway too where the round was `lost` (the last shift
+// failed, or the twist leans to another mode). A failed shift with nothing positive definite
+// found above 0 says only that the factor lies below it, perhaps by orders of magnitude (a
+// twist that a small flange's Wagner term makes wave at a factor of 7e-6, its start's
+// functional 4): halving would take a factorisation for every binary digit of that distance, so
+// once a halving has failed too (`fallen` counts those) the shift steps down by kDescent (the
+// first halving stays: mostly the factor lies just below); from a bracket wider than kWide its
+// middle is the geometric one. Either keeps the bracket proven; only the path changes.
+inline double NextShift(double lo, double hi, double moved, bool lost, int& fallen) {
+    double s = lost || moved > 0.1 ? (lo + hi) / 2 : hi * (1 - 4 * std::max(moved, kBracket));
+    constexpr double kDescent = 1.0 / 16, kWide = 16;
+    if (lost && lo == 0 && ++fallen > 1) s = hi * kDescent;
+    else if (lost && hi > kWide * lo) s = std::sqrt(lo * hi);
+    if (!(s > lo)) s = (lo + hi) / 2;
+    return s;
+}
+
 // The lowest positive factor of Q (K positive definite), within kBracket below it; 0 where
 // there is none. The bracket [lo, hi]: Q(lo) positive definite (a Cholesky factorisation says
 // so), Q(hi) not (a twist with phi'Q(hi)phi <= 0, or a factorisation that fails). Each round
@@ -576,20 +595,7 @@ double LowestPencilFactor(const Band<B>& k, const Band<B>& w, const Band<B>& h,
             }
             // A twist astray says no more of where the factor lies than a failed shift: both
             // move the shift as a failure does.
-            const bool lost = failed || astray;
-            s = lost || moved > 0.1 ? (lo + hi) / 2 : hi * (1 - 4 * std::max(moved, kBracket));
-            // A failed shift with nothing positive definite found above 0 says only that the
-            // factor lies below it, perhaps by orders of magnitude (a twist that a small
-            // flange's Wagner term makes wave at a factor of 7e-6, its start's functional 4):
-            // halving would take a factorisation for every binary digit of that distance, so
-            // once a halving has failed too the shift steps down by kDescent (the first
-            // halving stays: mostly the factor lies just below); from a bracket wider than
-            // kWide its middle is the geometric one. Either keeps the bracket proven; only
-            // the path changes.
-            constexpr double kDescent = 1.0 / 16, kWide = 16;
-            if (lost && lo == 0 && ++fallen > 1) s = hi * kDescent;
-            else if (lost && hi > kWide * lo) s = std::sqrt(lo * hi);
-            if (!(s > lo)) s = (lo + hi) / 2;
+            s = NextShift(lo, hi, moved, failed || astray, fallen);
         }
         if (FactorBand<B>(k, w, h, s, trial)) {
             lo = s;

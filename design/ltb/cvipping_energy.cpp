@@ -1870,10 +1870,25 @@ inline void BeginLower(Band<kTwistBand>& a, std::size_t n) {
     std::memcpy(w + 8, &w2, sizeof w2);
 }
 
+// M on the element [x0, x1] of knot interval `moment` as a cubic in t = 0 .. 1 along it, and the
+// partial loads' intensity there as qa + qb t, from the piece the sweep has reached. Where a
+// load's place lies inside the element (within the nodes' kSamePlace) or the element reaches a
+// sliver beyond its knot interval (see Nodes): M read at four places, the load at two, there.
+[[gnu::always_inline]] inline void ElementMoment(const IntervalMoment& moment, IntervalMoment::Sweep& sweep,
+                                                 const Diagram& dg, double x0, double x1, Cubic& m, double& qa,
+                                                 double& qb) {
+    if (moment.Along(sweep, x0, x1, m, qa, qb)) return;
+    m = CubicOn(moment, x0, x1);
+    const double h = x1 - x0;
+    const bool within = moment.Holds(x0, x1);
+    const double xa = x0 + h / 3, xb = x0 + 2 * h / 3;
+    const double at1 = within ? moment.Load(xa) : dg.Load(xa), at2 = within ? moment.Load(xb) : dg.Load(xb);
+    qa = 2 * at1 - at2;
+    qb = 3 * (at2 - at1);
+}
+
 // The twist's pencil per unit length: Q l = K - lambda W - lambda^2 H with
 // K = (E Iw / l^2) Kw + G It Kt and H = (l^2 / E Iz) Int M^2 phi phi, each assembled as one.
-
-
 // The mesh has nodes at every knot as well: each element lies within one knot interval, where
 // M is one cubic. Built for the processor's wider instructions where it has them (the same
 // operations, none fused: its three-operand forms spare the copies between registers).
@@ -1947,17 +1962,7 @@ inline void BeginLower(Band<kTwistBand>& a, std::size_t n) {
         // In the element's t: M a cubic, M^2 of degree 6 (times l^2 / E Iz), the load straight.
         Cubic m;
         double qa = 0, qb = 0;  // the load at t = 0 and its rise to t = 1
-        if (!moment->Along(sweep, x0, x1, m, qa, qb)) {
-            // A load's place inside the element (within the nodes' kSamePlace) or an element a
-            // sliver beyond its knot interval (see Nodes): M read at four places, the load at
-            // two, there.
-            m = CubicOn(*moment, x0, x1);
-            const bool within = moment->Holds(x0, x1);
-            const double xa = x0 + h / 3, xb = x0 + 2 * h / 3;
-            const double at1 = within ? moment->Load(xa) : dg.Load(xa), at2 = within ? moment->Load(xb) : dg.Load(xb);
-            qa = 2 * at1 - at2;
-            qb = 3 * (at2 - at1);
-        }
+        ElementMoment(*moment, sweep, dg, x0, x1, m, qa, qb);
         BandPencil::TwistElement& t = el[e];
         t.c[0] = m.c0;
         t.c[1] = m.c1;

@@ -63,6 +63,50 @@ void LowerTo(Taken& cap, double mcr, float factor) {
     if (LowerByMoreThanRounding(mcr, cap.mcr)) cap = {mcr, factor};
 }
 
+// LowerTo's cap over factors passed in order, some read (their Mcr) and some only shown (the
+// least Mcr they may take), as SweptCap goes through them. A factor read lowers the cap as
+// LowerTo does; one shown at the cap less rounding or above leaves it. Where a factor not read
+// may lower it, the cap is only known to lie between the least that factor may take (and the
+// least of those after it) and what it was (a cap only falls): `low` and `high`. From there a
+// read factor below `low` less rounding lowers whatever the cap was, and the cap is known
+// again, the read factor's Mcr; a factor read or shown at `high` less rounding or above leaves
+// whatever it was. `blocker` is the factor not read that left the cap least known (its least
+// Mcr the lowest).
+struct CapSweep {
+    explicit CapSweep(Taken start) : cap(start) {}
+
+    void Pass(double mcr, float factor, bool read, long step) {
+        if (known) {
+            if (read) {
+                LowerTo(cap, mcr, factor);
+            } else if (!(mcr >= cap.mcr * (1 - kMcrRounding))) {
+                known = false;
+                high = cap.mcr;
+                low = mcr;
+                blocker = step, blockerLeast = mcr;
+            }
+            return;
+        }
+        if (read && mcr < low * (1 - kMcrRounding)) {
+            known = true;
+            cap = {mcr, factor};
+            return;
+        }
+        if (mcr >= high * (1 - kMcrRounding)) return;
+        low = std::min(low, mcr);
+        if (!read && mcr < blockerLeast) blocker = step, blockerLeast = mcr;
+    }
+
+    // What a factor not read must be shown at to leave the cap as it is (known) or whatever it
+    // was (not known): a least below it is asked for its best.
+    double Need() const { return (known ? cap.mcr : high) * (1 - kMcrRounding); }
+
+    Taken cap;
+    bool known = true;
+    double low = 0, high = 0, blockerLeast = 0;
+    long blocker = -1;
+};
+
 // The factor of two decimals of a step: k = step/100.
 float StepFactor(long step) { return static_cast<float>(static_cast<double>(step) / 100.0); }
 
@@ -535,17 +579,12 @@ private:
     // those factors, fresh or with the factors ReadFactorsAtLeast read: the steps solved
     // already are read into it either way, and the least Mcr it keeps is drawn from them alone.
     //
-    // Going through the factors in order, the cap is known where it is the one LowerTo gives:
-    // a factor read lowers it (LowerTo itself); a factor shown to take at least the cap less
-    // rounding leaves it. Where a factor not read may lower it, the cap is only known to lie
-    // between the least that factor may take (and the least of those after it) and what it
-    // was (a cap only falls): `low` and `high`. From there a read factor below `low` less
-    // rounding lowers whatever the cap was, and the cap is known again, the read factor's
-    // Mcr; a factor read or shown at `high` less rounding or above leaves whatever it was.
-    // (Each comparison is LowerTo's own product: the rounded product of a larger number by
-    // 1 - kMcrRounding is no smaller.) Where the cap is not known at the end, the factor that
-    // left it least known (its least Mcr the lowest) is read, and all is gone through again:
-    // at worst every factor is read, and the cap is LowerTo's over them all. Only where the
+    // The factors are gone through in order (CapSweep), the cap known where it is the one
+    // LowerTo gives (each comparison is LowerTo's own product: the rounded product of a larger
+    // number by 1 - kMcrRounding is no smaller). Where the cap is not known at the end, the
+    // factor that left it least known (its least Mcr the lowest) is read, and all is gone
+    // through again: at worst every factor is read, and the cap is LowerTo's over them all.
+    // Only where the
     // gap of read factors it lies in spans more than half the steps from the first to the end
     // is the step halfway in that gap read instead: drawn from so few factors the least Mcr
     // lies lowest where the chords lie furthest from Mcr, not where Mcr is low, and reading
@@ -560,48 +599,22 @@ private:
             if (partsAt_[static_cast<std::size_t>(step)] > 0 && !shown.ReadOnRoute(step)) return std::nullopt;
         const bool justAboveShown = shown.JustAboveBetween();
         for (;;) {
-            Taken cap = start;
-            bool known = true;
-            double low = 0, high = 0, blockerLeast = 0;
-            long blocker = -1;  // firstStep: the factor just above it
-            auto pass = [&](double mcr, float factor, bool read, long step) {
-                if (known) {
-                    if (read) {
-                        LowerTo(cap, mcr, factor);
-                    } else if (!(mcr >= cap.mcr * (1 - kMcrRounding))) {
-                        known = false;
-                        high = cap.mcr;
-                        low = mcr;
-                        blocker = step, blockerLeast = mcr;
-                    }
-                    return;
-                }
-                if (read && mcr < low * (1 - kMcrRounding)) {
-                    known = true;
-                    cap = {mcr, factor};
-                    return;
-                }
-                if (mcr >= high * (1 - kMcrRounding)) return;
-                low = std::min(low, mcr);
-                if (!read && mcr < blockerLeast) blocker = step, blockerLeast = mcr;
-            };
-            // What a factor not read must be shown at to leave the cap as it is (known) or
-            // whatever it was (not known): a least below it is asked for its best.
-            const auto need = [&] { return (known ? cap.mcr : high) * (1 - kMcrRounding); };
+            CapSweep sweep(start);
             if (withJustAbove) {
                 if (!justAboveShown) {
-                    pass(JustAboveParts(justAbove).mcr, justAbove, true, firstStep);
+                    sweep.Pass(JustAboveParts(justAbove).mcr, justAbove, true, firstStep);
                 } else if (const FactorMcr* p = KnownJustAbove(justAbove)) {
-                    pass(p->mcr, justAbove, true, firstStep);
+                    sweep.Pass(p->mcr, justAbove, true, firstStep);
                 } else {
-                    pass(shown.Least(firstStep, need()), justAbove, false, firstStep);
+                    sweep.Pass(shown.Least(firstStep, sweep.Need()), justAbove, false, firstStep);
                 }
             }
             for (long step = from; step < endStep; ++step) {
-                if (shown.Has(step)) pass(McrAtStep(step), StepFactor(step), true, step);
-                else pass(shown.Least(step, need()), StepFactor(step), false, step);
+                if (shown.Has(step)) sweep.Pass(McrAtStep(step), StepFactor(step), true, step);
+                else sweep.Pass(shown.Least(step, sweep.Need()), StepFactor(step), false, step);
             }
-            if (known) return cap;
+            if (sweep.known) return sweep.cap;
+            const long blocker = sweep.blocker;
             if (blocker == firstStep) {
                 JustAboveParts(justAbove);
                 continue;

@@ -1127,8 +1127,9 @@ template <int Trend, class Allows>
 // those sides alone, in order of place: from a side before the gap it only grows, from one
 // beyond it it only falls. Built into the rule's loop: most gaps take a few steps, and a call
 // for each cost as much.
-[[gnu::always_inline]] inline bool GapSteps(Allowance& allowance, std::size_t gap, double from, double to, const Allowance::Shares& shares, std::size_t left,
-              std::vector<double>& steps, std::size_t& count, bool& uniform) {
+[[gnu::always_inline]] inline bool GapSteps(Allowance& allowance, std::size_t gap, double from, double to,
+                                            const Allowance::Shares& shares, std::size_t left,
+                                            std::vector<double>& steps, std::size_t& count, bool& uniform) {
     allowance.BeginGap(gap, from, to, shares);
     const auto along = [&]<int Trend>(const auto& allows) __attribute__((always_inline)) {
         return StepsAlong<Trend>(allows, from, to, shares.share, left, steps, count, uniform);

@@ -33,6 +33,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "common/program_setup.h"
 #include "design/ccontrol.h"
 #include "design/profile_family.h"
 #include "model/display/display.h"
@@ -1069,9 +1070,7 @@ int main(int argc, char** argv) {
     // table emptied, as the program opens one.
     for (int f = 2; f < argc; ++f) {
         auto m = std::make_unique<Model>(base);
-        Loads& l = m->loads;
-        l.AxialLoad = {}, l.UniformLoad = {}, l.PartialLoadQ1 = {}, l.PartialLoadQ2 = {}, l.PointLoad = {};
-        l.SelfWeightOn = 0;
+        testing::RemoveLoads(m->loads);
         o << "#### file " << std::filesystem::path(argv[f]).filename().string() << "\n";
         if (!velkonabas::ReadProject(*m, argv[f]).ok()) {
             o << "not read\n";

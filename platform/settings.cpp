@@ -85,30 +85,103 @@ int CopyFilesInto(const QString& from, const QString& to, const QStringList& ski
 // A lock file that has named no process for this long is a write's killed part way: a live
 // write names its process as soon as it has made the lock.
 constexpr qint64 kNamesNoProcessMs = 1000;
-// How long a lock that names no process is watched for its age at the most: a lock made just
+// How long the start watches a lock that names no process at the most: a lock made just
 // before the watch began is old enough within it.
 constexpr int kWatchMs = 2 * kNamesNoProcessMs;
+// How often a write that waits for a lock tries it again: QLockFile's own wait grows to
+// seconds between tries.
+constexpr int kRetryMs = 100;
 
-// Takes over the lock `lockName` of a settings file where it names no process and has done so
-// for kNamesNoProcessMs (a write killed between making it and naming itself), and lets it go;
-// a lock that names a live process is left to the write that waits for it (QSettings waits for
-// it; one naming a dead process QLockFile takes over itself). QSettings would wait half a
-// minute for one that names none. Returns 1 where it took one over, else 0.
+// Whether the file of `lock` names a process: its owner's (QLockFile itself takes over one
+// naming a process of this host that has ended).
+bool NamesProcess(const QLockFile& lock) {
+    qint64 pid = 0;
+    QString host, app;
+    return lock.getLockInfo(&pid, &host, &app);
+}
+
+// Watches a lock file that names no process for whether it has done so for kNamesNoProcessMs:
+// by the time it was last written (a lock found so) or, where that time lies ahead of this
+// host's clock (a shared folder), by how long this copy has seen that file name none.
+class EmptyLockWatch {
+public:
+    bool LongEnough(const QString& lockName) {
+        const QDateTime written = QFileInfo(lockName).lastModified();
+        if (!seen_.isValid() || written != written_) {
+            written_ = written;
+            seen_.start();
+        }
+        return written.msecsTo(QDateTime::currentDateTime()) >= kNamesNoProcessMs ||
+               seen_.elapsed() >= kNamesNoProcessMs;
+    }
+    void Forget() { seen_.invalidate(); }
+
+private:
+    QDateTime written_;
+    QElapsedTimer seen_;
+};
+
+enum class LiveLock { WaitFor, LeaveAlone };
+
+// Takes `lock`, a lock of a settings file. One that names a live process is waited for (a
+// write holds it for milliseconds), or left to it by the start; one naming an ended process
+// QLockFile takes over itself. One that names no process is a copy's killed between making it
+// and naming itself once it has stayed so for kNamesNoProcessMs: it is taken over, also where
+// it is left so while this copy waits, instead of waiting the half minute after which
+// QLockFile would. QLockFile removes it only where no live process holds the file (a holder
+// keeps a lock on it), so a copy that has just made it keeps it. Where no lock can be made at
+// all (a folder that cannot be written), it returns without it. Returns whether it took over
+// one naming no process.
+bool TakeLock(QLockFile& lock, LiveLock live) {
+    EmptyLockWatch watch;
+    QElapsedTimer waited;
+    waited.start();
+    bool tookOver = false;
+    while (!lock.tryLock(kRetryMs) && lock.error() == QLockFile::LockFailedError) {
+        if (NamesProcess(lock)) {
+            if (live == LiveLock::LeaveAlone) break;
+            watch.Forget();
+        } else if (QFileInfo::exists(lock.fileName()) && watch.LongEnough(lock.fileName())) {
+            tookOver = lock.removeStaleLockFile() || tookOver;
+        }
+        if (live == LiveLock::LeaveAlone && waited.elapsed() > kWatchMs) break;
+    }
+    return tookOver;
+}
+
+// Takes over the lock `lockName` of a settings file where it names no process (see TakeLock)
+// and lets it go; a lock that names a live process is left to the write that holds it.
+// Returns 1 where it took one over, else 0.
 int TakeOverDeadLock(const QString& lockName) {
     if (!QFileInfo::exists(lockName)) return 0;
     QLockFile lock(lockName);
-    QElapsedTimer watched;
-    watched.start();
-    while (!lock.tryLock(100)) {
-        qint64 pid = 0;
-        QString host, name;
-        if (lock.getLockInfo(&pid, &host, &name)) return 0;  // a live write's: waited for
-        const QFileInfo info(lockName);
-        if (info.exists() && info.lastModified().msecsTo(QDateTime::currentDateTime()) >= kNamesNoProcessMs)
-            return lock.removeStaleLockFile() && lock.tryLock(0) ? 1 : 0;
-        if (watched.elapsed() > kWatchMs) return 0;
+    return TakeLock(lock, LiveLock::LeaveAlone) ? 1 : 0;
+}
+
+// Holds the store's change lock (ChangeLockFile) while it lives, waiting for a copy that
+// holds it. Where no lock can be made at all, the write goes on without it, as a lone copy's
+// would: it then fails or succeeds as any other.
+class ChangeLock {
+public:
+    ChangeLock(const QString& configFolder, const QString& app) : lock_(ChangeLockFile(configFolder, app)) {
+        QDir().mkpath(AppFolder(configFolder, app));
+        TakeLock(lock_, LiveLock::WaitFor);
     }
-    return 0;
+
+private:
+    QLockFile lock_;
+};
+
+// Writes what `s` holds to its file. QSettings takes the file's own lock ("<file>.lock") for
+// the write and waits half a minute for one that names no process; so this copy takes that
+// lock first, as it takes the change lock, and lets it go just before. The program's writes
+// hold the change lock meanwhile: no other copy of the program takes it in between.
+void Sync(QSettings& s) {
+    {
+        QLockFile own(s.fileName() + ".lock");
+        TakeLock(own, LiveLock::WaitFor);
+    }
+    s.sync();
 }
 
 // Whether `s` holds a recent-file list.
@@ -136,39 +209,30 @@ bool QtSettingsStore::HasSetting(const std::string& app, const std::string& sect
 
 void QtSettingsStore::SaveSetting(const std::string& app, const std::string& section,
                                   const std::string& key, const std::string& value) {
-    TakeOverDeadLock(IniFile(configFolder_, Q(app)) + ".lock");
+    const ChangeLock changing(configFolder_, Q(app));
     QSettings s(IniFile(configFolder_, Q(app)), QSettings::IniFormat);
     s.setValue(KeyPath(section, key), Q(value));
-    s.sync();
+    Sync(s);
 }
 
 void QtSettingsStore::SaveSettings(const std::string& app, const std::string& section, const Values& values) {
-    TakeOverDeadLock(IniFile(configFolder_, Q(app)) + ".lock");
     QSettings s(IniFile(configFolder_, Q(app)), QSettings::IniFormat);
     s.setAtomicSyncRequired(true);
     for (const auto& [key, value] : values) s.setValue(KeyPath(section, key), Q(value));
-    s.sync();
+    Sync(s);
 }
 
 void QtSettingsStore::ChangeSettings(const std::string& app, const std::string& section, const Change& change) {
-    const QString lockName = ChangeLockFile(configFolder_, Q(app));
-    QDir().mkpath(AppFolder(configFolder_, Q(app)));
-    TakeOverDeadLock(lockName);
-    // A lock a live copy holds is waited for (it changes the store for milliseconds); one that
-    // names an ended process is taken over. Where no lock can be made at all (a folder that
-    // cannot be written), the change goes on without it, as a lone copy's would: its write then
-    // fails or succeeds as any other.
-    QLockFile lock(lockName);
-    lock.lock();
+    const ChangeLock changing(configFolder_, Q(app));
     SaveSettings(app, section, change(*this));
 }
 
 void QtSettingsStore::DeleteSetting(const std::string& app, const std::string& section,
                                     const std::string& key) {
-    TakeOverDeadLock(IniFile(configFolder_, Q(app)) + ".lock");
+    const ChangeLock changing(configFolder_, Q(app));
     QSettings s(IniFile(configFolder_, Q(app)), QSettings::IniFormat);
     s.remove(key.empty() ? Q(section) : KeyPath(section, key));
-    s.sync();
+    Sync(s);
 }
 
 QString SettingsFolder(const QString& configFolder) { return AppFolder(configFolder, Q(kSettingsApp)); }

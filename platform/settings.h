@@ -10,9 +10,12 @@
 
 namespace velkona::platform {
 
-// Each write first takes over a lock of the INI file that a copy killed while it made the lock
-// left naming no process (as RemoveStaleSettingsFiles does at the start), within about a
-// second, instead of QSettings' half-minute wait; a lock a live copy holds is waited for.
+// Each write takes a lock of its own beside the INI file ("<name>.ini.change.lock") and then,
+// just before QSettings takes it, QSettings' lock of the INI file. A lock a live copy holds is
+// waited for; one that a copy killed while it made the lock left naming no process is taken
+// over once it has named none for about a second (as RemoveStaleSettingsFiles does at the
+// start), also where that happens while this copy waits, instead of QLockFile's half-minute
+// wait.
 class QtSettingsStore : public velkona::SettingsStore {
 public:
     // `configFolder`: the folder that holds the applications' settings folders; empty: the
@@ -26,10 +29,11 @@ public:
                     const std::string& key) const override;
     void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                      const std::string& value) override;
-    // One QSettings write of the whole INI file, through a temporary file renamed over it.
+    // One QSettings write of the whole INI file, through a temporary file renamed over it: the
+    // write of a change, which holds the change lock for it (ChangeSettings).
     void SaveSettings(const std::string& app, const std::string& section, const Values& values) override;
-    // Under a lock of its own beside the INI file ("<name>.ini.change.lock"), which every
-    // running copy takes for such a change; QSettings' own lock covers its write alone.
+    // Under the change lock, which every running copy takes for such a change (and for any
+    // other write); QSettings' own lock covers its write alone.
     void ChangeSettings(const std::string& app, const std::string& section, const Change& change) override;
     void DeleteSetting(const std::string& app, const std::string& section,
                        const std::string& key = {}) override;

@@ -43,6 +43,12 @@ std::string Entry(const QtSettingsStore& s, int k) {
 
 std::string Path(long n) { return "/p/" + std::to_string(n); }
 
+// Records /p/1 .. /p/4 as the program does, the newest first in the list.
+void RecordFirstFour(QtSettingsStore& store) {
+    velkona::Model m;
+    for (long n = 1; n <= 4; ++n) vk::AddRecentFile(m, store, Path(n));
+}
+
 // The files of the program's settings folder, by name.
 QStringList FilesIn(const QTemporaryDir& dir) {
     return QDir(dir.filePath("Velkona_ns")).entryList(QDir::Files | QDir::Hidden, QDir::Name);
@@ -169,15 +175,22 @@ TEST(SettingsWrite, TheStartKeepsEveryFileBesideTheSettings) {
 // leaves an empty lock. A copy that is running takes it over before its next write, as the
 // start does, once it has named no process for a second, instead of waiting the half minute
 // after which QSettings would: a file recorded then is in the list at once, the list whole, and
-// no lock is left. (The bound on the time only guards against that half-minute wait.)
+// no lock is left. So too where the lock's time lies ahead of this host's clock (a shared folder
+// whose server's clock runs ahead): it has stayed empty for a second all the same. (The bound on
+// the time only guards against the half-minute wait.)
 TEST(SettingsWrite, ARunningCopyTakesOverAnEmptyLockBeforeItWrites) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QtSettingsStore store(dir.path());
     velkona::Model m;
-    for (long n = 1; n <= 4; ++n) vk::AddRecentFile(m, store, Path(n));
+    std::vector<std::string> recorded;
+    const auto record = [&](const std::string& path) {
+        vk::AddRecentFile(m, store, path);
+        recorded.insert(recorded.begin(), path);
+    };
+    for (long n = 1; n <= 4; ++n) record(Path(n));
     const QString lockName = dir.filePath("Velkona_ns/Velkona_ns.ini.lock");
-    for (const int ageS : {0, 5}) {
+    for (const int ageS : {0, 5, -20}) {
         SCOPED_TRACE(ageS);
         {
             QFile lockFile(lockName);
@@ -188,52 +201,191 @@ TEST(SettingsWrite, ARunningCopyTakesOverAnEmptyLockBeforeItWrites) {
         }
         QElapsedTimer took;
         took.start();
-        vk::AddRecentFile(m, store, Path(5 + ageS));
+        record(Path(100 + ageS));
         EXPECT_LT(took.elapsed(), 10000);
         EXPECT_FALSE(QFileInfo::exists(lockName));
         const QtSettingsStore read(dir.path());
-        EXPECT_EQ(Entry(read, 1), Path(5 + ageS));
-        EXPECT_EQ(Entry(read, 2), ageS == 0 ? Path(4) : Path(5));
-        EXPECT_EQ(Entry(read, 3), ageS == 0 ? Path(3) : Path(4));
-        EXPECT_EQ(Entry(read, 4), ageS == 0 ? Path(2) : Path(3));
+        for (int k = 1; k <= 4; ++k) EXPECT_EQ(Entry(read, k), recorded[k - 1]) << "entry " << k;
     }
 }
 
-// A lock that a live copy of the program holds while it writes is waited for: the write
-// follows its release, and the list is whole.
+// A lock that a live copy of the program holds while it writes is waited for, QSettings' own
+// and the one a change of the list takes alike, though it holds it longer than the second
+// after which a lock naming no process is taken over: the write follows its release, and the
+// list is whole.
 TEST(SettingsWrite, ALockALiveCopyHoldsIsWaitedFor) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QtSettingsStore store(dir.path());
+    RecordFirstFour(store);
     velkona::Model m;
-    for (long n = 1; n <= 4; ++n) vk::AddRecentFile(m, store, Path(n));
-    const QString lockName = dir.filePath("Velkona_ns/Velkona_ns.ini.lock");
-    int held[2];
-    ASSERT_EQ(pipe(held), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        close(held[0]);
-        QLockFile lock(lockName);
-        if (lock.tryLock(0) && write(held[1], "h", 1) == 1) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-            lock.unlock();
+    long newest = 4;
+    for (const char* lockFile : {"Velkona_ns.ini.lock", "Velkona_ns.ini.change.lock"}) {
+        SCOPED_TRACE(lockFile);
+        const QString lockName = dir.filePath("Velkona_ns/") + lockFile;
+        int held[2];
+        ASSERT_EQ(pipe(held), 0);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(held[0]);
+            QLockFile lock(lockName);
+            if (lock.tryLock(0) && write(held[1], "h", 1) == 1) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                lock.unlock();
+            }
+            _exit(0);
         }
-        _exit(0);
+        close(held[1]);
+        char byte = 0;
+        ASSERT_EQ(read(held[0], &byte, 1), 1);
+        close(held[0]);
+        vk::AddRecentFile(m, store, Path(++newest));
+        // The write ended after the holder let the lock go (it has ended by then, or is ending).
+        int status = 0;
+        const pid_t ended = waitpid(pid, &status, WNOHANG);
+        EXPECT_TRUE(ended == pid || (ended == 0 && !QFileInfo::exists(lockName)));
+        if (ended == 0) waitpid(pid, &status, 0);
+        const QtSettingsStore read(dir.path());
+        for (int k = 1; k <= 4; ++k) EXPECT_EQ(Entry(read, k), Path(newest + 1 - k));
     }
-    close(held[1]);
-    char byte = 0;
-    ASSERT_EQ(read(held[0], &byte, 1), 1);
-    close(held[0]);
-    vk::AddRecentFile(m, store, Path(5));
-    // The write ended after the holder let the lock go (it has ended by then, or is ending).
-    int status = 0;
-    const pid_t ended = waitpid(pid, &status, WNOHANG);
-    EXPECT_TRUE(ended == pid || (ended == 0 && !QFileInfo::exists(lockName)));
-    if (ended == 0) waitpid(pid, &status, 0);
-    const QtSettingsStore read(dir.path());
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(Entry(read, k), Path(6 - k));
 }
+
+namespace {
+
+// A forked copy of the program, killed where it still runs when the test ends.
+class Copy {
+public:
+    template <class Body>
+    explicit Copy(Body body) : pid_(fork()) {
+        if (pid_ == 0) {
+            int code = 1;
+            try {
+                code = body() ? 0 : 1;
+            } catch (...) {
+            }
+            _exit(code);
+        }
+    }
+    ~Copy() { Kill(); }
+    Copy(const Copy&) = delete;
+    Copy& operator=(const Copy&) = delete;
+    bool started() const { return pid_ > 0; }
+    // Kills it where it still runs (kill() with a pid of 0 would kill the test itself).
+    void Kill() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGKILL);
+        Wait();
+    }
+    // Its exit status, once it has ended.
+    int Wait() {
+        int status = -1;
+        if (pid_ > 0 && waitpid(pid_, &status, 0) == pid_) pid_ = 0;
+        return status;
+    }
+
+private:
+    pid_t pid_;
+};
+
+// A pipe from a copy to the test, its ends closed when the test ends.
+struct Pipe {
+    Pipe() { ok = pipe(fd) == 0; }
+    ~Pipe() { close(fd[0]), close(fd[1]); }
+    bool Tell(char c) { return write(fd[1], &c, 1) == 1; }
+    // Whether the copy told something within `ms`.
+    bool Told(int ms) {
+        pollfd told{fd[0], POLLIN, 0};
+        char byte = 0;
+        return poll(&told, 1, ms) == 1 && read(fd[0], &byte, 1) == 1;
+    }
+    int fd[2] = {-1, -1};
+    bool ok = false;
+};
+
+// A write that one copy makes while another holds a lock of the store: a recorded file, a change
+// of the list, or the folder of a project opened, one key.
+enum class Write { RecentFile, ProjectFolder };
+
+struct HeldLock {
+    const char* lockFile;  // in the program's settings folder
+    Write write;
+};
+
+std::string WriteName(Write w) { return w == Write::RecentFile ? "RecentFile" : "ProjectFolder"; }
+
+void PrintTo(const HeldLock& held, std::ostream* os) { *os << WriteName(held.write) << " under " << held.lockFile; }
+
+class SettingsLockLeftEmpty : public ::testing::TestWithParam<HeldLock> {};
+
+}  // namespace
+
+// A copy of the program writes while another holds a lock of the store, and waits for it; then
+// the holder is killed and leaves the lock empty, as a copy killed between making a lock and
+// naming itself in it leaves it. The waiting copy takes the lock over once it has stayed empty
+// for a second and writes, within a few seconds, not after the half minute that QLockFile waits
+// for a lock naming no process: QSettings' own lock and the one a change takes alike. The list
+// stays whole, and no lock is left. (The 5 s bound guards against that half-minute wait only.)
+TEST_P(SettingsLockLeftEmpty, AWaitingCopyTakesItOverWithinSeconds) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QtSettingsStore store(dir.path());
+    RecordFirstFour(store);
+    const QString folder = dir.filePath("Velkona_ns");
+    const QString lockName = folder + "/" + GetParam().lockFile;
+
+    Pipe held, writing;
+    ASSERT_TRUE(held.ok && writing.ok);
+    Copy holder([&] {
+        QLockFile lock(lockName);
+        if (lock.tryLock(0) && held.Tell('h'))
+            for (;;) pause();
+        return false;
+    });
+    ASSERT_TRUE(holder.started());
+    ASSERT_TRUE(held.Told(10000)) << "the holder took no lock";
+    Copy writer([&] {
+        velkona::Model m;
+        if (!writing.Tell('b')) return false;
+        if (GetParam().write == Write::RecentFile) vk::AddRecentFile(m, store, Path(5));
+        else store.SaveSetting("Velkona_ns", "Folders", "ProjectFolder", "/p/folder");
+        return writing.Tell('e');
+    });
+    ASSERT_TRUE(writer.started());
+    ASSERT_TRUE(writing.Told(10000)) << "the writer did not begin";
+    EXPECT_FALSE(writing.Told(300)) << "the write did not wait for the live copy's lock";
+
+    // The lock emptied and its holder killed: what the waiting copy then finds is what a copy
+    // killed between making the lock and naming itself leaves.
+    ASSERT_TRUE(QFile::resize(lockName, 0));
+    holder.Kill();
+    QElapsedTimer took;
+    took.start();
+    const bool wrote = writing.Told(5000);
+    if (!wrote) writer.Kill();
+    const int status = writer.Wait();
+    ASSERT_TRUE(wrote) << "the write still waited " << took.elapsed() << " ms after the lock was left empty";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    const QtSettingsStore read(dir.path());
+    const long newest = GetParam().write == Write::RecentFile ? 5 : 4;
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(Entry(read, k), Path(newest + 1 - k)) << "entry " << k;
+    if (GetParam().write == Write::ProjectFolder) {
+        EXPECT_EQ(read.GetSetting("Velkona_ns", "Folders", "ProjectFolder"), "/p/folder");
+    }
+    EXPECT_EQ(FilesIn(dir), QStringList{"Velkona_ns.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsWrite, SettingsLockLeftEmpty,
+    ::testing::Values(HeldLock{"Velkona_ns.ini.change.lock", Write::RecentFile},
+                      HeldLock{"Velkona_ns.ini.lock", Write::RecentFile},
+                      HeldLock{"Velkona_ns.ini.change.lock", Write::ProjectFolder},
+                      HeldLock{"Velkona_ns.ini.lock", Write::ProjectFolder}),
+    [](const ::testing::TestParamInfo<HeldLock>& info) {
+        return WriteName(info.param.write) +
+               (QString(info.param.lockFile).contains("change") ? "UnderChangeLock" : "UnderQSettingsLock");
+    });
 
 namespace {
 

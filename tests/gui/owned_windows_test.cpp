@@ -110,7 +110,8 @@ TEST_F(OwnedWindowsTest, DISABLED_TheLoadingAndLtbWindowsStayInFrontOfTheMainWin
 
     const QPoint at = inSight(owned);
     ASSERT_FALSE(at.isNull()) << "no part of the main window in sight";
-    const QString click = RunX("xdotool", {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()),
+    // No --sync: it waits for a motion that never comes where the pointer stands there already.
+    const QString click = RunX("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()),
                                            "click", "1"});
     ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w.get(); }, 5000))
         << "the click at " << at.x() << "," << at.y() << " did not activate the main window: " << click.toStdString();

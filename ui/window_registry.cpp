@@ -34,6 +34,16 @@ QRect OnScreen(const QList<const QWidget*>& parts) {
 
 bool Covers(const QWidget* window, const QRect& part) { return platform::FramedGeometry(window).intersects(part); }
 
+// A window of its owner, as the window system knows it: of a dialog's type, because that is
+// what makes the X platform name the owner in the window's WM_TRANSIENT_FOR, by which a window
+// manager keeps the window in front of its owner and minimises and restores it with it (a plain
+// window with a parent is named no owner there). Its title bar keeps the buttons it had as a
+// plain window; its minimise button minimises the owner with all its windows.
+Qt::WindowFlags OwnedWindowFlags(Qt::WindowFlags flags) {
+    return (flags & ~Qt::WindowType_Mask) | Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+}
+
 }  // namespace
 
 QWidget* WindowRegistry::show(const QString& kind, const QList<const QWidget*>& parts) {
@@ -44,8 +54,7 @@ QWidget* WindowRegistry::show(const QString& kind, const QList<const QWidget*>& 
         if (it == factories_.constEnd()) return nullptr;
         w = (*it)(owner_);
         if (!w) return nullptr;
-        if (w->parentWidget() != owner_) w->setParent(owner_, Qt::Window);
-        w->setWindowFlag(Qt::Window, true);
+        w->setParent(owner_, OwnedWindowFlags(w->windowFlags()));
         w->setAttribute(Qt::WA_DeleteOnClose, true);
         w->setObjectName(kind);
         w->installEventFilter(this);

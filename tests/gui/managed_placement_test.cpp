@@ -14,7 +14,6 @@
 #include <QWindow>
 
 #include "managed_screen.h"
-#include "program_window_fixture.h"
 
 namespace {
 
@@ -23,39 +22,7 @@ QRect OnScreen(const QWidget* w) { return {w->mapToGlobal(QPoint(0, 0)), w->size
 std::string Text(const QRect& r) { return testing::PrintToString(r); }
 
 // Run only on a managed screen (ManagedPlacement below).
-class ManagedScreenTest : public testutil::ProgramWindowTest {
-protected:
-    void SetUp() override {
-        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-        // The program starts once the window manager announces the work area without the panel.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return QGuiApplication::primaryScreen()->availableGeometry() == area(); },
-                                    10000))
-            << Text(QGuiApplication::primaryScreen()->availableGeometry());
-        ProgramWindowTest::SetUp();
-    }
-    // The screen less the panel.
-    static QRect area() {
-        QRect a = QGuiApplication::primaryScreen()->geometry();
-        a.setBottom(a.bottom() - qEnvironmentVariableIntValue(testutil::kPanelVariable));
-        return a;
-    }
-    // Waits until `win` is mapped and framed by the window manager, then a little longer: a
-    // window that the window manager or the program moves once more stands still by then.
-    static void settle(QWidget* win) {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(win, 20000)) << "not mapped";
-        ASSERT_TRUE(QTest::qWaitFor([win] { return Framed(win) != win->geometry(); }, 20000)) << "no frame";
-        QTest::qWait(400);
-    }
-    // The window with the frame the window manager gave it, as the window system reports it
-    // (the widget's own frame geometry follows only when the window moves).
-    static QRect Framed(const QWidget* win) { return win->windowHandle()->frameGeometry(); }
-    // A picture of the whole screen as the X server shows it, frames and title bars included.
-    void screenPicture(const QString& name) const {
-        const QString dir = QApplication::applicationDirPath() + "/../screens";
-        QDir().mkpath(dir);
-        EXPECT_TRUE(w->screen()->grabWindow(0).save(dir + "/" + name + ".png"));
-    }
-};
+class ManagedScreenTest : public testutil::ManagedProgramTest {};
 
 // The loads, end forces, setup and LTB windows, the box and HSQ dialogs and More Results, each
 // opened as the user opens it and closed again: each whole on the screen with the frame the

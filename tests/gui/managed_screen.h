@@ -6,14 +6,18 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QSize>
 #include <QStandardPaths>
 #include <QString>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
 #include "offscreen_screen.h"
+#include "program_window_fixture.h"
 
 namespace testutil {
 
@@ -134,6 +138,42 @@ private:
     QString display_;
     QString why_;
     bool started_ = false;
+};
+
+// The program's main window on a managed screen, in a process of this program that a
+// ManagedScreen runs: the tests' fixtures derive from it.
+class ManagedProgramTest : public ProgramWindowTest {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        // The program starts once the window manager announces the work area without the panel.
+        ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::primaryScreen()->availableGeometry() == area(); },
+                                    10000))
+            << testing::PrintToString(QGuiApplication::primaryScreen()->availableGeometry());
+        ProgramWindowTest::SetUp();
+    }
+    // The screen less the panel.
+    static QRect area() {
+        QRect a = QGuiApplication::primaryScreen()->geometry();
+        a.setBottom(a.bottom() - qEnvironmentVariableIntValue(kPanelVariable));
+        return a;
+    }
+    // Waits until `win` is mapped and framed by the window manager, then a little longer: a
+    // window that the window manager or the program moves once more stands still by then.
+    static void settle(QWidget* win) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(win, 20000)) << "not mapped";
+        ASSERT_TRUE(QTest::qWaitFor([win] { return Framed(win) != win->geometry(); }, 20000)) << "no frame";
+        QTest::qWait(400);
+    }
+    // The window with the frame the window manager gave it, as the window system reports it
+    // (the widget's own frame geometry follows only when the window moves).
+    static QRect Framed(const QWidget* win) { return win->windowHandle()->frameGeometry(); }
+    // A picture of the whole screen as the X server shows it, frames and title bars included.
+    void screenPicture(const QString& name) const {
+        const QString dir = QApplication::applicationDirPath() + "/../screens";
+        QDir().mkpath(dir);
+        EXPECT_TRUE(w->screen()->grabWindow(0).save(dir + "/" + name + ".png"));
+    }
 };
 
 }  // namespace testutil

@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(cmake g++ ninja-build pkg-config unzip qt6-base-dev qt6-svg-dev libgl1-mesa-dev
           libgtest-dev libgmock-dev libbenchmark-dev libxlsxwriter-dev libfontconfig-dev
-          xvfb xauth openbox x11-utils fonts-dejavu-core fonts-liberation2 poppler-utils)
+          xvfb xauth openbox x11-utils xdotool fonts-dejavu-core fonts-liberation2 poppler-utils)
 
 install_missing() {
     local missing=()

@@ -3,7 +3,8 @@
 // program's section constants (E, G = E/2.6, Iz, It, Iw, the mono-symmetry zj of each flange
 // compressed), the load level's height above the shear centre from the section's dimensions,
 // and the governing combination's loads along the member at their places, with the end
-// moments of the member's analysis (the supports' fixity) and the straight line between them.
+// moments its supports take under those loads (fixity and springs, by compatibility) and the
+// straight line between them.
 // The routes a length factor stands for, over the whole member or over a segment between
 // lateral restraints at their true places i L / (n + 1).
 #include <algorithm>

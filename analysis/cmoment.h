@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "model/member_ends.h"
 #include "model/model.h"
 
 namespace velkona::CMoment {
@@ -53,6 +54,18 @@ bool SolvePointForce(Model& m, int16_t row);
 // exchanged; the part of a load beyond the member ends does not act, and a load cut at an
 // end takes the intensity interpolated there.
 bool SolvePartialLoad(Model& m, int16_t row);
+
+// What the end moments (kNm, at x = 0 and at x = L) of SolvePartialLoad's strips lack of the
+// trapezoidal load's own statics on the member's supports (its part on the member, `span`):
+// the load's end moments less its strips'. Between the ends every diagram is the straight
+// line between its end moments plus the simply supported moment of its loads, so with these
+// the member's moment is the load's own everywhere. The strips overstate a full-length uniform
+// load's fixed-end moments by 1/800 of them (20 strips), which is much of a net diagram where
+// loads of opposite directions nearly cancel.
+struct EndMoments {
+    double start = 0, end = 0;
+};
+EndMoments PartialLoadStripsOffset(const Model& m, const member_ends::TrapezoidSpan& span);
 
 // Closed-form solution of the point moment PointMoment(row) (kNm, raising the sagging moment
 // by M0 from just left to just right of it) at PointLoadX(row) into row `row` (1..8) of

@@ -124,6 +124,30 @@ template <int C>
     return s;
 }
 
+// Strip k = 1..20: centre x1 + (k - 1/2)*dx, force = intensity there times the width.
+std::array<Strip, kStrips> StripsOf(const member_ends::TrapezoidSpan& span) {
+    const float dx = static_cast<float>((span.x2 - span.x1) / kStrips);
+    const float dq = static_cast<float>((span.q2 - span.q1) / kStrips);
+    std::array<Strip, kStrips> strips{};
+    for (int k = 1; k <= kStrips; ++k) {
+        Strip& st = strips[static_cast<std::size_t>(k - 1)];
+        st.a = static_cast<float>(span.x1 + k * static_cast<double>(dx) - 0.5 * dx);
+        st.P = (span.q1 + k * static_cast<double>(dq) - 0.5 * dq) * dx;
+    }
+    return strips;
+}
+
+// The rigid cases a support case's solution sums and their weights: a spring-restrained end
+// blends the pinned case with its rigid partner.
+struct Blend {
+    explicit Blend(const Beam& b)
+        : spring(b.support == 3 || b.support == 5), main(spring ? 0 : b.support),
+          partner(b.support == 3 ? 2 : 1), wMain(spring ? b.sPinned : 1.0), wPartner(spring ? b.s : 0.0) {}
+    bool spring;
+    int main, partner;
+    double wMain, wPartner;
+};
+
 [[gnu::target_clones("avx2", "default"), gnu::flatten]] Sums SumStrips(const Model& m, const Beam& b, int c, const std::array<Strip, kStrips>& strips) {
     switch (c) {
     case 0: return SumStripsOf<0>(m, b, strips);
@@ -154,24 +178,15 @@ template <int C>
         member_ends::TrapezoidOnMember(l.PartialLoadX1[r], l.PartialLoadX2[r], l.PartialLoadQ1[r], l.PartialLoadQ2[r], b.L);
     if (!span.acts) return false;
 
-    // Strip k = 1..20: centre x1 + (k - 1/2)*dx, force = intensity there times the width.
-    const float dx = static_cast<float>((span.x2 - span.x1) / kStrips);
-    const float dq = static_cast<float>((span.q2 - span.q1) / kStrips);
-    std::array<Strip, kStrips> strips{};
-    for (int k = 1; k <= kStrips; ++k) {
-        Strip& st = strips[static_cast<std::size_t>(k - 1)];
-        st.a = static_cast<float>(span.x1 + k * static_cast<double>(dx) - 0.5 * dx);
-        st.P = (span.q1 + k * static_cast<double>(dq) - 0.5 * dq) * dx;
-    }
+    const std::array<Strip, kStrips> strips = StripsOf(span);
 
     // Spring-restrained ends blend the pinned solution with the rigid partner; each keeps
     // its own side rule at a strip centre.
-    const bool spring = b.support == 3 || b.support == 5;
-    const Sums main = SumStrips(m, b, spring ? 0 : b.support, strips);
+    const Blend blend(b);
+    const Sums main = SumStrips(m, b, blend.main, strips);
     Sums partner;
-    if (spring) partner = SumStrips(m, b, b.support == 3 ? 2 : 1, strips);
-    const double wMain = spring ? b.sPinned : 1.0;
-    const double wPartner = spring ? b.s : 0.0;
+    if (blend.spring) partner = SumStrips(m, b, blend.partner, strips);
+    const double wMain = blend.wMain, wPartner = blend.wPartner;
     auto put = [&](std::array<float, 51>& out, const std::array<double, 51>& p, const std::array<double, 51>& q,
                    int from, int to) {
         detail::PointValues v{};
@@ -187,6 +202,37 @@ template <int C>
     put(MSt, main.MSt, partner.MSt, 0, b.last);
     put(VSt, main.VSt, partner.VSt, 0, b.last);
     return true;
+}
+
+EndMoments PartialLoadStripsOffset(const Model& m, const member_ends::TrapezoidSpan& span) {
+    EndMoments offset;
+    if (!span.acts || !detail::ValidSupportCase(m.member.SupportCase)) return offset;
+    const Beam b = detail::ReadBeam(m);
+    // The end moments of a force at a are one cubic in a over the member in every rigid case,
+    // so under a straight load their integral is of degree 4: three Gauss points over the
+    // load give it exactly.
+    constexpr std::array<double, 3> kXi{0.11270166537925831, 0.5, 0.88729833462074169};
+    constexpr std::array<double, 3> kW{5.0 / 18, 8.0 / 18, 5.0 / 18};
+    const double width = span.x2 - span.x1;
+    const std::array<Strip, kStrips> strips = StripsOf(span);
+    const auto ends = [&](int c, double weight) {
+        if (weight == 0) return;
+        for (std::size_t g = 0; g < kXi.size(); ++g) {
+            const double a = span.x1 + kXi[g] * width;
+            const Ends e = PointRigid{c, kW[g] * width * (span.q1 + (span.q2 - span.q1) * kXi[g]), a, b.L, b.E}.ends();
+            offset.start += weight * e.M0;
+            offset.end += weight * e.ML;
+        }
+        for (const Strip& st : strips) {
+            const Ends e = PointRigid{c, st.P, st.a, b.L, b.E}.ends();
+            offset.start -= weight * e.M0;
+            offset.end -= weight * e.ML;
+        }
+    };
+    const Blend blend(b);
+    ends(blend.main, blend.wMain);
+    if (blend.spring) ends(blend.partner, blend.wPartner);
+    return offset;
 }
 
 }  // namespace velkona::CMoment

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/cmoment.h"
 #include "design/ltb/cvipping.h"
 #include "design/ltb/cvipping_stretch.h"
 #include "model/member_ends.h"
@@ -70,7 +71,11 @@ PlacedLoads LoadsOfCombination(const Model& m) {
         const member_ends::TrapezoidSpan s = member_ends::TrapezoidOnMember(
             l.PartialLoadX1[i], l.PartialLoadX2[i], l.PartialLoadQ1[i], l.PartialLoadQ2[i], length);
         const double f = factor(l.PartialLoadCase[i]);
-        if (s.acts && f != 0) p.spreads.push_back(Spread(s.x1, s.x2, f * s.q1, f * s.q2));
+        if (!s.acts || f == 0) continue;
+        p.spreads.push_back(Spread(s.x1, s.x2, f * s.q1, f * s.q2));
+        const CMoment::EndMoments offset = CMoment::PartialLoadStripsOffset(m, s);
+        p.stripsOffset[0] += f * offset.start;
+        p.stripsOffset[1] += f * offset.end;
     }
     for (std::size_t i = 1; i <= 8; ++i) {
         if (l.PointLoadDir[i] == 0 || l.PointLoad[i] == 0) continue;
@@ -274,7 +279,13 @@ EnergyDiagram StretchDiagram(const Model& m, Stretch s, const LtbMomentReader& m
     // its end moments (the analysis's, which hold the supports' fixity and springs) plus the
     // simply supported moment of every load (KnotPlaces: the loads' own statics, not the
     // strips' of the analysis, also at a segment's ends); a diagram given as it is, its points.
-    const double start = MomentAt(m, d, p, 0, 1), end = MomentAt(m, d, p, 1, -1);
+    // The end moments are those of the same loads: the analysis's with what its strips lack of
+    // each partial load's own. Where loads of opposite directions nearly cancel, the strips'
+    // share of the ends is a large part of the net diagram (a fixed 14.89 m member under
+    // -50 kN/m and a trapezoid 59.66 to 42.12 kN/m: -50.228 / 14.990 kNm against -48.851 /
+    // 15.963 kNm), and a diagram with the strips' ends and the loads' own statics between them
+    // is no beam's: its factor lay 9 % above the member's.
+    const double start = MomentAt(m, d, p, 0, 1) + p.stripsOffset[0], end = MomentAt(m, d, p, 1, -1) + p.stripsOffset[1];
     const bool given = GivenAsItIs(m);
     // Both sides of the place xl at once, {just left, just right}.
     const auto sides = [&](double xl) -> std::array<double, 2> {

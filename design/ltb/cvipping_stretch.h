@@ -28,6 +28,10 @@ struct PlacedLoads {
     std::vector<PlacedForce> forces;
     std::vector<PlacedMoment> moments;
     std::vector<PlacedSpread> spreads;
+    // What the analysis's end moments (kNm, at x = 0 and x = L) lack of these loads' own
+    // statics: it takes each partial load as the forces of its strips
+    // (CMoment::PartialLoadStripsOffset, times the load's factor).
+    std::array<double, 2> stripsOffset{};
 };
 PlacedLoads LoadsOfCombination(const Model& m);
 
@@ -47,11 +51,13 @@ EnergyDiagram StretchDiagram(const Model& m, Stretch s, const LtbMomentReader& m
 // The largest |M| (N mm) of the stretch as the check reads it, which the energy solution's
 // critical factor multiplies for Mcr: that of its diagram d (StretchDiagram of m and s), whose
 // points meet the analysis's to their rounding. Where the analysis takes a partial load as the
-// forces of its strips (its points and stations up to q s^2 / 8 off the load's statics), the
-// lesser of that and the stretch's design moment (SegmentMomentsOf), which reads them: the
-// factor belongs to the diagram, so the factor times a design moment above the diagram's peak
-// would put Mcr above the member's own (2 % on a segment whose partial load changes sign
-// inside it), and the factor times one below it keeps the factor the check reads.
+// forces of its strips (its points and stations up to q s^2 / 8 off the load's statics, and its
+// end moments by PlacedLoads::stripsOffset, which d's knots take), the lesser of that and the
+// stretch's design moment (SegmentMomentsOf), which reads them: the factor belongs to the
+// diagram, so the factor times a design moment above the diagram's peak would put Mcr above
+// the member's own (2 % on a segment whose partial load changes sign inside it, 2.8 % on a
+// fixed member where a trapezoid nearly cancels a uniform load), and the factor times one
+// below it keeps the factor the check reads.
 double StretchPeak(const Model& m, Stretch s, const EnergyDiagram& d);
 // The same with the diagram read by `moments` (of m) and, where the caller has it, the
 // stretch's design moment `design` (kNm, SegmentMomentsOf of m and s), which is not read again.

@@ -349,6 +349,36 @@ inline double CriticalFactor(const Section& sec, const Stretch& s, Ends ends, in
     return (lo + hi) / 2;
 }
 
+// The stretch with the end moments of a beam whose ends are fixed (`leftFixed`, `rightFixed`)
+// or pinned, under its own loads: a fixed end does not turn, so the diagram
+// M0 + MA (1 - x/l) + MB x/l (M0 the loads' simply supported moment) is orthogonal over the
+// stretch (equal EIy) to 1 - x/l where the left end is fixed and to x/l where the right one is.
+// M0 is a cubic between the places: three Gauss points a piece integrate it times x/l.
+inline Stretch WithFixedEnds(Stretch s, bool leftFixed, bool rightFixed) {
+    s.mLeft = s.mRight = 0;
+    const double l = s.length;
+    const std::vector<double> at = s.Places();
+    constexpr std::array<double, 3> kXi{0.11270166537925831, 0.5, 0.88729833462074169};
+    constexpr std::array<double, 3> kW{5.0 / 18, 8.0 / 18, 5.0 / 18};
+    double left = 0, right = 0;  // Int M0 (1 - x/l) dx / l, Int M0 x/l dx / l
+    for (std::size_t i = 0; i + 1 < at.size(); ++i)
+        for (std::size_t g = 0; g < kXi.size(); ++g) {
+            const double x = at[i] + kXi[g] * (at[i + 1] - at[i]), w = kW[g] * (at[i + 1] - at[i]) / l;
+            left += w * s.Moment(x) * (1 - x / l);
+            right += w * s.Moment(x) * x / l;
+        }
+    // Both: [1/3 1/6; 1/6 1/3] (MA, MB) = -(left, right); one: MA / 3 = -left or MB / 3 = -right.
+    if (leftFixed && rightFixed) {
+        s.mLeft = -4 * left + 2 * right;
+        s.mRight = 2 * left - 4 * right;
+    } else if (leftFixed) {
+        s.mLeft = -3 * left;
+    } else if (rightFixed) {
+        s.mRight = -3 * right;
+    }
+    return s;
+}
+
 // The critical moment (N mm) of the stretch: the factor times its largest |M|.
 inline double CriticalMoment(const Section& sec, const Stretch& s, Ends ends, int n = 64) {
     return CriticalFactor(sec, s, ends, n) * s.PeakMoment();

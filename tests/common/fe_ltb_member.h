@@ -3,7 +3,8 @@
 // program's section constants (E, G = E/2.6, Iz, It, Iw, the mono-symmetry zj of each flange
 // compressed), the load level's height above the shear centre from the section's dimensions,
 // and the governing combination's loads along the member at their places, with the end
-// moments of the member's analysis (the supports' fixity) and the straight line between them.
+// moments its supports take under those loads (fixity and springs, by compatibility) and the
+// straight line between them.
 // The routes a length factor stands for, over the whole member or over a segment between
 // lateral restraints at their true places i L / (n + 1).
 #include <algorithm>
@@ -45,9 +46,26 @@ inline double LoadHeightOf(const Model& m) {
     return za - (mono ? m.props.Zs : 0.0);
 }
 
+// The end moments of the member's supports under the stretch's own loads: pinned (0), fixed at
+// the right end (1), fixed at both (2), and a spring's share S / 100 of the fixed end's moments
+// beside a pin (3: both ends, 5: the right one), as the analysis blends them; the cantilever (4)
+// keeps the analysis's.
+inline Stretch WithSupportEnds(const Model& m, Stretch s) {
+    const int16_t support = m.member.SupportCase;
+    if (support == 4) return s;
+    const bool both = support == 2 || support == 3;
+    Stretch fixed = WithFixedEnds(s, both, support != 0);
+    const double share = support == 3 || support == 5 ? m.member.SpringRestraintPct / 100.0 : 1.0;
+    fixed.mLeft *= share;
+    fixed.mRight *= share;
+    return fixed;
+}
+
 // The member's stretch under the governing combination's loads in the z plane (kN, kN/m, kNm,
 // m, downward positive; an applied moment steps the diagram by its value from left to right),
-// all at the load level's height, with the analysis's end moments.
+// all at the load level's height, with its supports' end moments under those loads
+// (WithSupportEnds): the analysis's but for its strips of a partial load, whose end moments lie
+// a little off the load's own (by 1/800 of a uniform load's fixed-end moments).
 inline Stretch MemberStretchOf(const Model& m) {
     const Loads& l = m.loadsCombined;
     const double L = m.member.MemberLength * 1000.0, zg = LoadHeightOf(m);
@@ -70,13 +88,16 @@ inline Stretch MemberStretchOf(const Model& m) {
     for (std::size_t i = 1; i < l.PointLoad.size(); ++i) {
         if (l.PointLoad[i] == 0 || l.PointLoadDir[i] == 0) continue;
         const double x = l.PointLoadX[i] * 1000.0;
-        if (!(x > 0 && x < L)) continue;  // on a support: no bending of the member
-        if (l.PointLoadIsMoment[i] != 0)
+        const bool inside = x > 0 && x < L;
+        // A force on a support goes into it; a moment there turns the member's end as far as
+        // the support lets it (WithSupportEnds; the cantilever keeps the analysis's ends).
+        const bool atEnd = (x == 0 || x == L) && m.member.SupportCase != 4;
+        if (l.PointLoadIsMoment[i] != 0 && (inside || atEnd))
             s.couples.push_back({l.PointLoad[i] * 1e6, x});
-        else
+        else if (l.PointLoadIsMoment[i] == 0 && inside)
             s.forces.push_back({l.PointLoad[i] * 1e3, x, zg});
     }
-    return s;
+    return WithSupportEnds(m, s);
 }
 
 // The largest difference (kNm) between the stretch's diagram and the analysis's 51 points,

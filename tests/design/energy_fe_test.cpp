@@ -80,28 +80,11 @@ cv::EnergyDiagram DiagramOf(const fe::Stretch& s) {
 }
 
 // The stretch's loads at the beam's zg with the end moments of a beam with `fixed` ends: 2 both,
-// 1 the left one (propped), 0 none (pinned). A fixed end does not turn, so the diagram
-// M0 + MA (1 - x/l) + MB x/l is orthogonal to (1 - x/l) (and with both fixed to x/l too) over the
-// stretch (equal EIy). M0 is a cubic between the places: three Gauss points a piece integrate it.
+// 1 the left one (propped), 0 none (pinned).
 fe::Stretch FixedEnds(fe::Stretch s, double zg, int fixed) {
     for (fe::Force& f : s.forces) f.zg = zg;
     for (fe::Partial& q : s.partials) q.zg = zg;
-    s.mLeft = s.mRight = 0;
-    const double l = s.length;
-    const std::vector<double> at = s.Places();
-    constexpr std::array<double, 3> kXi{0.11270166537925831, 0.5, 0.88729833462074169};
-    constexpr std::array<double, 3> kW{5.0 / 18, 8.0 / 18, 5.0 / 18};
-    double left = 0, right = 0;  // Int M0 (1 - x/l) dx / l, Int M0 x/l dx / l
-    for (std::size_t i = 0; i + 1 < at.size(); ++i)
-        for (std::size_t g = 0; g < kXi.size(); ++g) {
-            const double x = at[i] + kXi[g] * (at[i + 1] - at[i]), w = kW[g] * (at[i + 1] - at[i]) / l;
-            left += w * s.Moment(x) * (1 - x / l);
-            right += w * s.Moment(x) * x / l;
-        }
-    // [1/3 1/6; 1/6 1/3] (MA, MB) = -(left, right); propped: MB = 0, MA / 3 = -left.
-    s.mLeft = fixed == 2 ? -4 * left + 2 * right : fixed == 1 ? -3 * left : 0;
-    s.mRight = fixed == 2 ? 2 * left - 4 * right : 0;
-    return s;
+    return fe::WithFixedEnds(s, fixed >= 1, fixed == 2);
 }
 
 }  // namespace

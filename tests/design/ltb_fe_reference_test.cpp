@@ -93,10 +93,7 @@ TEST(LtbFeFiles, TheElementsMeetTheValuesGivenWithEachFile) {
                            {kCutAt076, 3, 9.134, 1e-3},      {kMomentAtCut, 4, 29.713, 1e-3},
                            {kEndSegmentsCut, 0, 1.270, 1e-3}, {kEndSegmentsCut, 3, 1.298, 1e-3},
                            {kHeldGirder, -1, 2.37957, 1e-5},  {kStrongTop, -1, 12925.60, 1e-2},
-                           {kProppedOpposed, -1, 16.35190, 1e-5},
-                           // 0.06 % above these elements' 783.95: the analysis's strips of the
-                           // partial load move the diagram by 0.08 kNm beside the segment's 8.35.
-                           {kSignInSegment, 1, 784.39, 0.5}};
+                           {kProppedOpposed, -1, 16.35190, 1e-5}, {kSignInSegment, 1, 784.39, 1e-2}};
     const Program program;
     for (const Given& c : given) {
         SCOPED_TRACE(c.file);

@@ -87,6 +87,8 @@ protected:
         RunTool("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", "-singlefile", pdf, ScreensDir() + "/" + name});
         RunTool("pdftoppm", {"-png", "-r", "80", "-f", "2", "-l", "2", "-singlefile", pdf, ScreensDir() + "/" + name + "_2"});
         lines = RunTool("pdftotext", {"-layout", pdf, "-"});
+        // No line of any sheet runs beyond the page's printable width.
+        expectWithinTheMargins(name);
         return Normalised(lines);
     }
 
@@ -94,20 +96,48 @@ protected:
     struct Word {
         int page;
         QString text;
-        double top, bottom;
+        double top, bottom, left, right;
     };
     static std::vector<Word> Words(const QString& name) {
         const QString html = RunTool("pdftotext", {"-bbox", ScreensDir() + "/" + name + ".pdf", "-"});
-        static const QRegularExpression word(
-            "<page |<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+        static const QRegularExpression word("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                                             "yMax=\"([0-9.]+)\">([^<]*)</word>");
         std::vector<Word> words;
         int page = 0;
         for (auto it = word.globalMatch(html); it.hasNext();) {
             const QRegularExpressionMatch w = it.next();
             if (w.captured(0).startsWith("<page")) ++page;
-            else words.push_back({page, w.captured(3), w.captured(1).toDouble(), w.captured(2).toDouble()});
+            else
+                words.push_back({page, w.captured(5), w.captured(2).toDouble(), w.captured(4).toDouble(),
+                                 w.captured(1).toDouble(), w.captured(3).toDouble()});
         }
         return words;
+    }
+
+    // Every word of a printed PDF lies within the printable width: between the left end of the
+    // page heading's title and the right end of its date, which stand at the margins.
+    static void expectWithinTheMargins(const QString& name) {
+        const std::vector<Word> words = Words(name);
+        static const QRegularExpression date("^[0-9]{4}-[0-9]{2}-[0-9]{2}$");
+        const auto title = std::find_if(words.begin(), words.end(), [](const Word& w) { return w.text == "Velkona"; });
+        const auto day = std::find_if(words.begin(), words.end(), [](const Word& w) { return date.match(w.text).hasMatch(); });
+        ASSERT_TRUE(title != words.end() && day != words.end()) << name.toStdString();
+        constexpr double kTolerance = 0.5;  // points: pdftotext's boxes of glyphs drawn at the margin
+        for (const Word& w : words) {
+            EXPECT_GE(w.left, title->left - kTolerance) << name.toStdString() << ": \"" << w.text.toStdString() << "\"";
+            EXPECT_LE(w.right, day->right + kTolerance)
+                << name.toStdString() << " page " << w.page << ": \"" << w.text.toStdString() << "\" ends beyond the margin";
+        }
+    }
+
+    // Opens a project file of the tests' data as File > Open does.
+    void openFile(const char* name) {
+        platform::RecordingResponder no({platform::MsgResult::No});
+        platform::ScopedMessageResponder answers(no);
+        const QString path = QStringLiteral(VELKONA_GUI_TEST_DATA) + "/" + name;
+        platform::ScopedFileDialogResponder chosen(
+            [&](const platform::FileDialogSpec&) { return std::optional<QString>(path); });
+        w->fileOpen();
     }
 
     // The text of the last printout, its lines as pdftotext lays them out.
@@ -529,14 +559,7 @@ TEST_F(PrintSheetsTest, APlateSheetNamesTheMethodAndCurveItsValuesTake) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        {
-            platform::RecordingResponder no({platform::MsgResult::No});
-            platform::ScopedMessageResponder answers(no);
-            const QString path = QStringLiteral(VELKONA_GUI_TEST_DATA) + "/" + c.file;
-            platform::ScopedFileDialogResponder chosen(
-                [&](const platform::FileDialogSpec&) { return std::optional<QString>(path); });
-            w->fileOpen();
-        }
+        openFile(c.file);
         ASSERT_EQ(m.state.LastCalc.reached, CalcStage::Checks) << m.state.LastCalc.cause;
         ASSERT_EQ(m.design.LtbCheckOnUsed, 1);
         EXPECT_NEAR(m.design.ChiLTmod, c.chi, 5e-5);
@@ -561,6 +584,95 @@ TEST_F(PrintSheetsTest, APlateSheetNamesTheMethodAndCurveItsValuesTake) {
         EXPECT_TRUE(sheet.contains("Flexural buckling: not checked (no axial force in this section type)"));
         expectResultLines(sheet);
     }
+}
+
+// A calculation that ended in an error: the main window shows the error and no verdict, and
+// the sheet prints the input and the loads, then the error whole (on as many rows as it
+// takes), and nothing of what the calculation would have found. IPE 300, 6 m, N = 400 kN (G)
+// above Ncr,z = pi^2 x 210000 x 6.038E6 / 6000^2 = 347.6 kN; and the plate with a welded angle
+// and a support force at x = L, whose error names what to change in a line wider than the page.
+TEST_F(PrintSheetsTest, AFailedCalculationsSheetPrintsTheErrorAndNoResult) {
+    struct Case {
+        const char* file;
+        const char* name;
+        const char* load;
+        const char* lengths;  // the input of lateral-torsional buckling, as the member has it
+    };
+    const Case cases[] = {
+        {"failed-calculation-sheet-prints-ir000.qdx", "sheet_failed_axial_force",
+         "1 Axial force G x N = 400.00 kN along the member", "k = 1.00, segment length 6.000 m, buckling length k\u00b7l = 6.000 m"},
+        // The file's k = 0.6011476 x 50 m = 30.057 m.
+        {"plate-welded-angle-support-force-at-xL.qdx", "sheet_failed_plate_member_check",
+         "2 Point force G z P = 121.73 kN x = 50.000 m",
+         "k = 0.6011, segment length 50.000 m, buckling length k\u00b7l = 30.057 m"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        openFile(c.file);
+        ASSERT_TRUE(m.state.LastCalc.failed);
+        ASSERT_TRUE(m.display->velkona.ErrorVisible);
+        const QString error = Normalised(QString::fromStdString(m.display->velkona.ErrorText));
+        screen(w.get(), QString("main_window_") + c.name);
+        const QString sheet = print("mnuprint2", c.name);
+        EXPECT_TRUE(sheet.contains("RESULTS " + error)) << error.toStdString() << "\n" << lines.toStdString();
+        EXPECT_TRUE(sheet.contains(c.load)) << sheet.toStdString();
+        EXPECT_TRUE(sheet.contains("Member length: L = "));
+        EXPECT_TRUE(sheet.contains(QString::fromUtf8(c.lengths))) << sheet.toStdString();
+        for (const char* result : {"Governing", "IR =", "Mcr", "chiLT", "lambdaLT", "Mb,Rd", "C1 =", "DESIGN FORCES",
+                                   "SECTION CONTROL", "Buckling curve: curve", "length 0.000 m"})
+            EXPECT_FALSE(sheet.contains(result)) << result << "\n" << sheet.toStdString();
+    }
+}
+
+// The lateral-torsional buckling lines name the segment between lateral restraints and its
+// buckling length k*l, each by its name: IPE 300, 6 m, three restraints, k = 0.5: segments of
+// 6/4 = 1.500 m, buckling length 0.5 x 1.5 = 0.750 m; the same beam as a 5 m cantilever
+// without restraints at k = 2: the member is the segment, 5.000 m, buckling length 2 x 5 =
+// 10.000 m.
+TEST_F(PrintSheetsTest, TheLtbLinesNameTheSegmentAndItsBucklingLength) {
+    openFile("sheet-segment-length-is-k-times-segment.qdx");
+    ASSERT_EQ(m.state.LastCalc.reached, CalcStage::Checks) << m.state.LastCalc.cause;
+    ASSERT_EQ(m.design.LateralRestraintCountUsed, 3);
+    const QString restrained = print("mnuprint2", "sheet_ltb_three_restraints_k05");
+    EXPECT_TRUE(restrained.contains(
+        QString::fromUtf8("Length factor: k = 0.50, segment length 1.500 m, buckling length k\u00b7l = 0.750 m")))
+        << restrained.toStdString();
+    EXPECT_TRUE(restrained.contains("Lateral restraints: 3 (equally spaced)"));
+
+    session->change([](Model& mm) {
+        mm.member.SupportCase = 4;
+        mm.member.MemberLength = 5;
+        mm.member.LtbCheckOn = 1;
+        mm.member.LtbLengthOption = 1;
+        mm.member.LtbLengthFactor = 2;
+        mm.member.LateralRestraintCount = 0;
+    });
+    ASSERT_EQ(m.state.LastCalc.reached, CalcStage::Checks) << m.state.LastCalc.cause;
+    const QString cantilever = print("mnuprint2", "sheet_ltb_cantilever_k2");
+    EXPECT_TRUE(cantilever.contains(
+        QString::fromUtf8("Length factor: k = 2.00, segment length 5.000 m, buckling length k\u00b7l = 10.000 m")))
+        << cantilever.toStdString();
+}
+
+// A project name longer than the page's width: the page heading gives it whole on the rows it
+// takes beside the date, and the sheet starts below them.
+TEST_F(PrintSheetsTest, ALongProjectNameGoesOnBelowInThePageHeading) {
+    QString name;
+    for (int i = 1; i <= 12; ++i) name += QString("Warehouse extension %1, ").arg(i);
+    name += "roof";
+    type(w->findChild<platform::InputBox*>("iproj"), name.toUtf8().constData());
+    ASSERT_EQ(QString::fromStdString(m.project.ProjectName), name);
+    // The date stands at the right of the heading's first row.
+    const QString sheet = QString(print("mnuprint2", "sheet_long_project_name"))
+                              .remove(QRegularExpression(" [0-9]{4}-[0-9]{2}-[0-9]{2}"));
+    EXPECT_TRUE(sheet.contains("Project: " + name + " File: New File")) << sheet.toStdString();
+    double headingBottom = 1e9, contentTop = 1e9;
+    for (const Word& w : Words("sheet_long_project_name")) {
+        if (w.page != 1) continue;
+        if (w.text == "File:") headingBottom = std::min(headingBottom, w.bottom);
+        if (w.text == "IDENTIFICATION") contentTop = std::min(contentTop, w.top);
+    }
+    EXPECT_LT(headingBottom, contentTop);
 }
 
 // Every one of the 31 section types prints its own record's values, never a note instead.
@@ -829,7 +941,7 @@ TEST_F(PrintSheetsTest, TheoryManualNamesTheOneBoltEccentricity) {
 // whose block takes at most a quarter of the page keeps the whole block. Pages whose content
 // runs from 1 to 5 (heights in rows).
 TEST(Paginate, ItemsStayWholeAndHeadingsStayWithTheirItem) {
-    const ui::PrintLine line{{{"x"}}}, heading{{{"H"}}, true}, diagrams{{}, false, false, true};
+    const ui::PrintLine line{{{"x"}}}, heading{{{"H"}}, true}, diagrams{{}, false, true};
     struct Case {
         const char* name;
         std::vector<ui::PrintLine> items;
@@ -863,6 +975,48 @@ TEST(Paginate, ItemsStayWholeAndHeadingsStayWithTheirItem) {
          {{0, 1}, {1, 1}}},
     };
     for (const Case& c : cases) EXPECT_EQ(ui::Paginate(c.items, c.heights, 1, 5), c.placed) << c.name;
+}
+
+// A line goes on below where the page's width ends, at a word, from its column: measured here
+// one unit a character, a millimetre one unit.
+TEST(LayOutLine, ALineTooWideGoesOnBelowAtAWord) {
+    const auto plain = [](const char* t) { return ui::PrintLine{{{t}}}; };
+    const auto field = [](const char* caption, const char* value) {
+        return ui::PrintLine{{{caption}, {value, true}}};
+    };
+    struct Case {
+        const char* name;
+        ui::PrintLine line;
+        double width;
+        std::vector<ui::PlacedRun> runs;
+    };
+    const Case cases[] = {
+        {"what fits stays as it is, blanks and all", plain("S355  fy = 355"), 14, {{0, "S355  fy = 355", 0, 0}}},
+        {"running text at its words, a label with its value and a number with its unit",
+         plain("Mcr = 300.3 kNm is below the 332.2 kNm"),
+         16,
+         {{0, "Mcr = 300.3 kNm", 0, 0}, {0, "is below the", 0, 1}, {0, "332.2 kNm", 0, 2}}},
+        {"a value after its caption fills the row, then goes on from the margin",
+         field("Length factor: ", "k = 0.50, segment length 1.500 m"),
+         30,
+         {{0, "Length factor: ", 0, 0}, {1, "k = 0.50,", 15, 0}, {1, "segment length 1.500 m", 0, 1}}},
+        {"a table's cell goes on in its column",
+         ui::PrintLine{{{"1", false, 0, 0}, {"Partial load", false, 0, 5}, {"x1 = 1.000 m, x2 = 2.000 m (not ticked)", false, 0, 20}}},
+         45,
+         {{0, "1", 0, 0}, {1, "Partial load", 5, 0}, {2, "x1 = 1.000 m,", 20, 0}, {2, "x2 = 2.000 m (not ticked)", 20, 1}}},
+        {"a word that does not fit beside the caption goes below whole",
+         field("Caption: ", "longword"),
+         12,
+         {{0, "Caption: ", 0, 0}, {1, "longword", 0, 1}}},
+        {"a word wider than the row is parted", plain("abcdefghij"), 4,
+         {{0, "abcd", 0, 0}, {0, "efgh", 0, 1}, {0, "ij", 0, 2}}},
+    };
+    const ui::PieceAdvance characters = [](const ui::PrintPiece&, const QString& t) { return double(t.size()); };
+    for (const Case& c : cases) {
+        const std::vector<ui::PlacedRun> runs = ui::LayOutLine(c.line, c.width, 1, characters);
+        EXPECT_EQ(runs, c.runs) << c.name;
+        for (const ui::PlacedRun& r : runs) EXPECT_LE(r.x + r.text.size(), c.width) << c.name;
+    }
 }
 
 // The diagrams the sheet draws are the main window's: the same driver on recording boxes.

@@ -38,8 +38,9 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString F(double v, const char* pattern) { return Q(vb::Format(v, pattern)); }
 
+QString Metres(double x) { return F(x, "#0.000") + " m"; }
+
 PrintLine Plain(const QString& text) { return {{{text}}}; }
-PrintLine Paragraph(const QString& text) { return {{{text}}, false, true}; }
 PrintLine Heading(const QString& text) { return {{{text, true}}, true}; }
 PrintLine Field(const QString& caption, const QString& value) { return {{{caption}, {value, true}}}; }
 
@@ -58,6 +59,14 @@ void AddCheck(std::vector<PrintLine>& out, const ResultLine& l, int colour, bool
     const QString left =
         framed ? Q(l[1]) + " = " + Q(l[2]) + (UtilisationHasEquals(l) ? "" : " = ") : Q(l[1]) + Q(l[2]);
     out.push_back({{{left}, {Q(l[3]), true, PaletteColor(colour)}, {Q(l[4])}}});
+}
+
+// Whether the last calculation went through its checks. As on the main window, one that
+// ended before (in an error) has no result to show: its sheet prints the input, the loads and
+// the error, and nothing the calculation would have found.
+bool Calculated(const Model& m) {
+    const CalcReport& report = m.state.LastCalc;
+    return !report.failed && report.reached == CalcStage::Checks;
 }
 
 // ---- the section: each family's own record ----------------------------------------------
@@ -391,33 +400,21 @@ QString ReductionFactorText(const DesignValues& d) {
     return "chiLT = " + F(d.ChiLT, "0.000") + ", f = " + F(d.FMod, "0.000") + ", chiLT,mod = " + F(d.ChiLTmod, "0.000");
 }
 
-void AddLateralTorsionalBuckling(std::vector<PrintLine>& out, const Model& m) {
+// The length factor with the two lengths it joins: the segment between lateral restraints
+// (the member without them) and its buckling length k*l, as the check takes it. A factor
+// from a file that no option gives keeps its digits, so that k times l reads as printed.
+QString LtbLengthsText(const Model& m) {
+    const float k = CSection::LtbLengthFactorUsed(m.member, TypeRules(m.profile.ProfileType).traits);
+    const double segment = double(m.member.MemberLength) / (m.design.LateralRestraintCountUsed + 1);
+    return "k = " + F(k, "0.00##") + ", segment length " + Metres(segment) + ", buckling length k\u00b7l = " +
+           Metres(k * segment);
+}
+
+// What the check found: the curve, the moment factors, the governing segment and Mcr with
+// what it rests on.
+void AddLtbResults(std::vector<PrintLine>& out, const Model& m) {
     const MemberSettings& s = m.member;
     const DesignValues& d = m.design;
-    out.push_back(Heading("LATERAL TORSIONAL BUCKLING"));
-    if (d.LtbCheckOnUsed != 1) {
-        out.push_back(Plain(s.LtbCheckOn ? "Not checked for this section type" : "Not checked"));
-        return;
-    }
-    if (CSection::LtbCheckRequired(m, TypeRules(m.profile.ProfileType).traits))
-        out.push_back(Plain("Required: the moment at mid-span hogs, compressing the stiffener's free edge"));
-    if (const std::string none = CVipping::NoBucklingMomentText(m); !none.empty()) {
-        out.push_back(Plain(Q(none)));
-        return;
-    }
-    const float k = CSection::LtbLengthFactorUsed(s, TypeRules(m.profile.ProfileType).traits);
-    out.push_back(Field("Length factor: ", "k = " + F(k, "0.00") + ", segment length " +
-                                                  F(d.LtbLength, "#0.000") + " m"));
-    out.push_back(Field("Lateral restraints: ", QString::number(d.LateralRestraintCountUsed) +
-                                                    (d.LateralRestraintCountUsed > 0 ? " (equally spaced)" : "")));
-    // The load level where it enters Mcr (a stiffened plate's Mcr takes none).
-    if (LtbTakesLoadShape(m.loads, s) && TakesMomentFactors(TypeRules(m.profile.ProfileType).mcr)) {
-        // With the load's direction and what it does to Mcr where the section takes a load level.
-        const std::string effect = CVipping::LoadLevelEffectText(m);
-        out.push_back(Field("Load level: ", effect.empty() ? LoadLevelText(m) : Q(effect)));
-    }
-    out.push_back(Field("Method: ", d.LtbMethodUsed == 2 ? "General case (EN 1993-1-1 6.3.2.2)"
-                                                         : "Rolled or equivalent welded sections (EN 1993-1-1 6.3.2.3)"));
     // A sheet printed after a calculation that failed (a flange of no width) names no curve.
     int16_t curve = 0;
     try {
@@ -441,13 +438,41 @@ void AddLateralTorsionalBuckling(std::vector<PrintLine>& out, const Model& m) {
     out.push_back(Field("Elastic critical moment: ", "Mcr = " + F(d.Mcr / 1e6, "0.0") + " kNm, lambdaLT = " +
                                                          F(d.LambdaLT, "0.000") + ", " + ReductionFactorText(d) +
                                                          ", Mb,Rd = " + Q(v.ombrd)));
-    for (const std::string& line : CVipping::McrBasisLines(m)) out.push_back(Paragraph(Q(line)));
+    for (const std::string& line : CVipping::McrBasisLines(m)) out.push_back(Plain(Q(line)));
+}
+
+void AddLateralTorsionalBuckling(std::vector<PrintLine>& out, const Model& m) {
+    const MemberSettings& s = m.member;
+    const DesignValues& d = m.design;
+    const bool calculated = Calculated(m);
+    out.push_back(Heading("LATERAL TORSIONAL BUCKLING"));
+    if (d.LtbCheckOnUsed != 1) {
+        out.push_back(Plain(s.LtbCheckOn ? "Not checked for this section type" : "Not checked"));
+        return;
+    }
+    if (CSection::LtbCheckRequired(m, TypeRules(m.profile.ProfileType).traits))
+        out.push_back(Plain("Required: the moment at mid-span hogs, compressing the stiffener's free edge"));
+    if (const std::string none = calculated ? CVipping::NoBucklingMomentText(m) : ""; !none.empty()) {
+        out.push_back(Plain(Q(none)));
+        return;
+    }
+    out.push_back(Field("Length factor: ", LtbLengthsText(m)));
+    out.push_back(Field("Lateral restraints: ", QString::number(d.LateralRestraintCountUsed) +
+                                                    (d.LateralRestraintCountUsed > 0 ? " (equally spaced)" : "")));
+    // The load level where it enters Mcr (a stiffened plate's Mcr takes none).
+    if (LtbTakesLoadShape(m.loads, s) && TakesMomentFactors(TypeRules(m.profile.ProfileType).mcr)) {
+        // With the load's direction and what it does to Mcr where the section takes a load level.
+        const std::string effect = calculated ? CVipping::LoadLevelEffectText(m) : "";
+        out.push_back(Field("Load level: ", effect.empty() ? LoadLevelText(m) : Q(effect)));
+    }
+    out.push_back(Field("Method: ", d.LtbMethodUsed == 2 ? "General case (EN 1993-1-1 6.3.2.2)"
+                                                         : "Rolled or equivalent welded sections (EN 1993-1-1 6.3.2.3)"));
+    if (calculated) AddLtbResults(out, m);
 }
 
 // ---- the loads ------------------------------------------------------------------------------
 
 QString CaseText(double c) { return c == 0 ? "G" : c == 1 ? "Q1" : "Q2"; }
-QString Metres(double x) { return F(x, "#0.000") + " m"; }
 
 void AddLoads(std::vector<PrintLine>& out, const Model& m) {
     const Loads& l = m.loads;
@@ -486,9 +511,14 @@ void AddLoads(std::vector<PrintLine>& out, const Model& m) {
             "x = " + Metres(l.PointLoadX[i]), l.PointLoadChecked[i]);
     }
     if (rows == 0) out.push_back(Plain("No loads in the load table"));
-    out.push_back(Field("Self-weight: ", l.SelfWeightOn != 0 ? "included (G, z), g = " +
-                                                                  F(m.loadsUsed.UniformLoad[0], "#0.000") + " kN/m"
-                                                            : QString("not included")));
+    // The self-weight's load as the analysis took it: none where a calculation ended before.
+    QString selfWeight = "not included";
+    if (l.SelfWeightOn != 0) {
+        const float g = m.loadsUsed.UniformLoad[0];
+        selfWeight = "included (G, z)";
+        if (g != 0 || Calculated(m)) selfWeight += ", g = " + F(g, "#0.000") + " kN/m";
+    }
+    out.push_back(Field("Self-weight: ", selfWeight));
 
     static const std::array<const char*, 6> kCombinations{"EN 1990 Eq 6.10",  "EN 1990 Eq 6.10a",
                                                           "EN 1990 Eq 6.10b", "EN 1990 Eq 6.10a/b",
@@ -509,7 +539,9 @@ void AddLoads(std::vector<PrintLine>& out, const Model& m) {
     if (c.LoadCombination <= 3)
         out.push_back(Field("Factors: ", "psi0,Q1 = " + F(c.PsiQ1, "0.0") + ", psi0,Q2 = " + F(c.PsiQ2, "0.0") +
                                              ", xi = " + F(c.Xi, "0.00") + ", KFI = " + F(c.KFI, "0.0#")));
-    const QString governing = Q(velkonabas::GoverningExpressionText(m));
+    // The expression that governs, with the utilisations it was chosen by: only of a
+    // calculation that got through its checks.
+    const QString governing = Calculated(m) ? Q(velkonabas::GoverningExpressionText(m)) : QString();
     if (!governing.isEmpty()) out.push_back({{{governing, true}}});
 }
 
@@ -554,15 +586,15 @@ void AddDesignForces(std::vector<PrintLine>& out, const Model& m) {
 
 void AddResults(std::vector<PrintLine>& out, const Model& m) {
     const MemberSettings& s = m.member;
-    const CalcReport& report = m.state.LastCalc;
-    if (report.failed || report.reached != CalcStage::Checks) {
+    if (!Calculated(m)) {
+        // The error whole, as the main window gives it (on as many rows as it takes).
         out.push_back(Heading("RESULTS"));
         out.push_back({{{Q(m.display->velkona.ErrorText), true, PaletteColor(4)}}});
         return;
     }
     AddDesignForces(out, m);
     out.push_back(Heading("DIAGRAMS"));
-    out.push_back({{}, false, false, true});
+    out.push_back({{}, false, true});
 
     const CheckResults& c = m.checks;
     out.push_back(Heading("SECTION CONTROL:"));
@@ -649,6 +681,48 @@ QStringList UnbrokenGroups(const QString& text) {
         joinNext = equals;
     }
     return groups;
+}
+
+// ---- laying a line out on the page's width ------------------------------------------------
+
+QString TrimmedEnd(QString s) {
+    while (!s.isEmpty() && s.back() == ' ') s.chop(1);
+    return s;
+}
+QString TrimmedStart(const QString& s) {
+    qsizetype i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    return s.mid(i);
+}
+
+// A text parted where a row ends: what goes on the row (no blank at its end) and what goes on
+// below (no blank at its start).
+struct Parted {
+    QString head, rest;
+};
+using TextWidth = std::function<double(const QString&)>;
+
+// The most whole word groups of `text` that fit in `room`; an empty head when not even the
+// first one does.
+Parted PartAtWords(const QString& text, double room, const TextWidth& width) {
+    const QStringList groups = UnbrokenGroups(text);
+    qsizetype taken = 0;
+    for (qsizetype n = 1; n <= groups.size(); ++n) {
+        const QString head = TrimmedEnd(groups.mid(0, n).join(' '));
+        if (head.isEmpty()) continue;  // the blanks the text starts with
+        if (width(head) > room) break;
+        taken = n;
+    }
+    if (taken == 0) return {};
+    return {TrimmedEnd(groups.mid(0, taken).join(' ')), TrimmedStart(groups.mid(taken).join(' '))};
+}
+
+// A word wider than a whole row: as many of its characters as fit, at least one.
+Parted PartInsideWord(const QString& text, double room, const TextWidth& width) {
+    const QString t = TrimmedStart(text);
+    qsizetype n = 1;
+    while (n < t.size() && width(t.left(n + 1)) <= room) ++n;
+    return {t.left(n), TrimmedStart(t.mid(n))};
 }
 
 // A drawing surface on a printed page: the main window's pictures drawn at their box's size
@@ -813,6 +887,47 @@ std::vector<PrintLine> PrintoutLines(const Model& m, Printout which) {
     return out;
 }
 
+std::vector<PlacedRun> LayOutLine(const PrintLine& line, double width, double mm, const PieceAdvance& advance) {
+    std::vector<PlacedRun> runs;
+    int row = 0;
+    double x = 0, from = 0;  // where the row goes on, and where a row below starts
+    for (size_t i = 0; i < line.pieces.size(); ++i) {
+        const PrintPiece& piece = line.pieces[i];
+        if (piece.at >= 0) {  // a table's cell: in its column on the line's first row
+            x = from = piece.at * mm;
+            row = 0;
+        }
+        const TextWidth measure = [&](const QString& t) { return advance(piece, t); };
+        QString rest = piece.text;
+        while (!rest.isEmpty()) {
+            if (x + measure(rest) <= width) {
+                runs.push_back({i, rest, x, row});
+                x += measure(rest);
+                break;
+            }
+            Parted part = PartAtWords(rest, width - x, measure);
+            if (part.head.isEmpty()) {
+                if (x > from) {  // the row holds something already: go on below
+                    ++row;
+                    x = from;
+                    rest = TrimmedStart(rest);
+                    continue;
+                }
+                part = PartInsideWord(rest, width - x, measure);
+            }
+            runs.push_back({i, part.head, x, row});
+            rest = part.rest;
+            if (rest.isEmpty()) {
+                x += measure(part.head);
+            } else {
+                ++row;
+                x = from;
+            }
+        }
+    }
+    return runs;
+}
+
 std::vector<PlacedItem> Paginate(const std::vector<PrintLine>& items, const std::vector<double>& heights, double top,
                                  double bottom) {
     std::vector<PlacedItem> placed;
@@ -872,7 +987,17 @@ bool PrintResults(const Model& m, Printout which, QWidget* parent) {
     head.setUnderline(true);
     const QFontMetricsF bodyMetrics(body, &printer);
     const double row = bodyMetrics.height() * 1.3;
-    const double top = row * 3;  // below the page heading
+    // The page heading: the title, then the project and the file (on as many rows as they
+    // take beside the date), then a rule.
+    const QString project = Q(m.project.ProjectName);
+    const QString file = QFileInfo(Q(m.project.ProjectFileName)).fileName();
+    const QString date = QDate::currentDate().toString("yyyy-MM-dd");
+    const PrintLine heading = Plain("Project: " + project + "   File: " + file);
+    const std::vector<PlacedRun> headingRuns =
+        LayOutLine(heading, page.width() - bodyMetrics.horizontalAdvance(date) - 4 * mm, mm,
+                   [&](const PrintPiece&, const QString& text) { return bodyMetrics.horizontalAdvance(text); });
+    const int headingRows = headingRuns.empty() ? 1 : headingRuns.back().row + 1;
+    const double top = row * (2 + headingRows);  // below the page heading
 
     // The diagram boxes: the z frame on the left, the y frame on the right, each scaled to
     // half the page's width.
@@ -887,35 +1012,23 @@ bool PrintResults(const Model& m, Printout which, QWidget* parent) {
     const DiagramRows rows = DiagramRowsOf(loadZ, loadY, momentZ, momentY);
     const double diagramHeight = rows.height * scale + row * 0.5;
 
-    // Layout: each item keeps together (a wrapped paragraph, a table row, the diagrams); a
-    // heading goes with the item after it.
-    std::vector<QStringList> paragraphs;
+    // Layout: each item keeps together (a line with the rows it goes on to, a table row, the
+    // diagrams); a heading goes with the item after it.
+    const QFontMetricsF boldMetrics(bold, &printer), headMetrics(head, &printer);
+    std::vector<std::vector<PlacedRun>> laidOut;
     std::vector<double> heights;
     for (const PrintLine& l : lines) {
-        QStringList rows;
-        if (l.wrap && !l.pieces.empty()) {
-            QString current;
-            for (const QString& word : UnbrokenGroups(l.pieces.front().text)) {
-                const QString next = current.isEmpty() ? word : current + ' ' + word;
-                if (!current.isEmpty() && bodyMetrics.horizontalAdvance(next) > page.width()) {
-                    rows << current;
-                    current = word;
-                } else {
-                    current = next;
-                }
-            }
-            if (!current.isEmpty()) rows << current;
-        }
-        heights.push_back(l.diagrams ? diagramHeight
-                                     : (l.heading ? row * 0.3 : 0.0) + row * std::max<qsizetype>(1, rows.size()));
-        paragraphs.push_back(rows);
+        const PieceAdvance advance = [&](const PrintPiece& piece, const QString& text) {
+            return (l.heading ? headMetrics : piece.bold ? boldMetrics : bodyMetrics).horizontalAdvance(text);
+        };
+        laidOut.push_back(l.diagrams ? std::vector<PlacedRun>{} : LayOutLine(l, page.width(), mm, advance));
+        int count = 1;
+        for (const PlacedRun& r : laidOut.back()) count = std::max(count, r.row + 1);
+        heights.push_back(l.diagrams ? diagramHeight : (l.heading ? row * 0.3 : 0.0) + row * count);
     }
     const std::vector<PlacedItem> placed = Paginate(lines, heights, top, page.height());
     const int pages = placed.empty() ? 1 : placed.back().page + 1;
 
-    const QString project = Q(m.project.ProjectName);
-    const QString file = QFileInfo(Q(m.project.ProjectFileName)).fileName();
-    const QString date = QDate::currentDate().toString("yyyy-MM-dd");
     int current = -1;
     for (size_t i = 0; i < placed.size(); ++i) {
         const PlacedItem& pl = placed[i];
@@ -931,9 +1044,9 @@ bool PrintResults(const Model& m, Printout which, QWidget* parent) {
             p.drawText(QPointF(page.width() - fb.horizontalAdvance(pageText), hy), pageText);
             hy += row;
             p.setFont(body);
-            p.drawText(QPointF(0, hy), "Project: " + project + "   File: " + file);
             p.drawText(QPointF(page.width() - bodyMetrics.horizontalAdvance(date), hy), date);
-            hy += row * 0.4;
+            for (const PlacedRun& r : headingRuns) p.drawText(QPointF(r.x, hy + r.row * row), r.text);
+            hy += row * (headingRows - 1) + row * 0.4;
             p.drawLine(QPointF(0, hy), QPointF(page.width(), hy));
         }
         const PrintLine& l = lines[i];
@@ -947,23 +1060,11 @@ bool PrintResults(const Model& m, Printout which, QWidget* parent) {
             momentY.Paint(p, QPointF(x2, momentsAt), scale);
             continue;
         }
-        if (l.wrap) {
-            p.setFont(body);
-            p.setPen(Qt::black);
-            for (const QString& text : paragraphs[i]) {
-                p.drawText(QPointF(0, ly + bodyMetrics.ascent()), text);
-                ly += row;
-            }
-            continue;
-        }
-        double x = 0;
-        for (const PrintPiece& piece : l.pieces) {
-            const QFont& f = l.heading ? head : piece.bold ? bold : body;
-            if (piece.at >= 0) x = piece.at * mm;
-            p.setFont(f);
+        for (const PlacedRun& r : laidOut[i]) {
+            const PrintPiece& piece = l.pieces[r.piece];
+            p.setFont(l.heading ? head : piece.bold ? bold : body);
             p.setPen(platform::ToQColor(piece.colour));
-            p.drawText(QPointF(x, ly + bodyMetrics.ascent()), piece.text);
-            x += QFontMetricsF(f, &printer).horizontalAdvance(piece.text);
+            p.drawText(QPointF(r.x, ly + r.row * row + bodyMetrics.ascent()), r.text);
         }
     }
     p.end();

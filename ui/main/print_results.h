@@ -6,9 +6,12 @@
 // expression that governs, the governing design forces, the main window's four diagrams, the
 // result lines with their verdicts, the deflection and the natural frequencies). Both go
 // through the print dialog to a printer or a PDF file, on pages headed by the program, the
-// project, the file, the date and "Page n/m"; a page break never cuts a line, a table row, a
-// paragraph or the diagrams.
+// project, the file, the date and "Page n/m"; a line wider than the page goes on below at a
+// word, and a page break never cuts a line, a table row, a paragraph or the diagrams. A sheet
+// printed after a calculation that ended in an error gives the input, the loads and the error,
+// and no result.
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "graphics/diagrams/grafik.h"
@@ -33,14 +36,32 @@ struct PrintPiece {
     double at = -1;
 };
 
-// One item of a printout: a line (a block title, underlined, when `heading`; a paragraph that
-// wraps at the right margin when `wrap`), or the row of the main window's diagram boxes.
+// One item of a printout: a line (a block title, underlined, when `heading`), or the row of
+// the main window's diagram boxes. A line too long for the page goes on below (LayOutLine).
 struct PrintLine {
     std::vector<PrintPiece> pieces;
     bool heading = false;
-    bool wrap = false;
     bool diagrams = false;
 };
+
+// A part of a piece of a line as printed: `text` of pieces[piece] at `x` (device units from
+// the left margin) on the line's row `row` (0 the first).
+struct PlacedRun {
+    size_t piece = 0;
+    QString text;
+    double x = 0;
+    int row = 0;
+    bool operator==(const PlacedRun&) const = default;
+};
+
+// The width of a text of a piece in the piece's font, in device units.
+using PieceAdvance = std::function<double(const PrintPiece&, const QString&)>;
+
+// Where the pieces of a line go within `width` (`mm` device units to the millimetre): each
+// at its column or after the piece before, a piece too long for its row going on at a word on
+// the rows below, from its column (the left margin when it follows the piece before). A label
+// stays with its value and a number with its unit; a word wider than the row is parted.
+std::vector<PlacedRun> LayOutLine(const PrintLine& line, double width, double mm, const PieceAdvance& advance);
 
 // The items of a printout as the model stands.
 std::vector<PrintLine> PrintoutLines(const Model& m, Printout which);

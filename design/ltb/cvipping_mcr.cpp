@@ -793,7 +793,10 @@ double SegmentEnergyBound(const Model& m, int j1, int j2, bool ownShape) {
 // - The flat bar has no warping stiffness (Iw = 0): its ends held, only lateral bending is held,
 //   and its twist follows the lateral bending through GIt alone. Under uniform moment the
 //   solution is still the closed form with C1 = 1 over half the length, 2 pi/l sqrt(E Iz G It)
-//   (150 x 12 over 3 m: 11.78 kNm, where the table's 1.05 gave 12.37 kNm).
+//   (150 x 12 over 3 m: 11.78 kNm, where the table's 1.05 gave 12.37 kNm). Under loads the
+//   solution's shapes still hold the twist's slope at a held end, which nothing there resists:
+//   a Ritz bound all the same, a little above the twist left free (the flat bar 150 x 12,
+//   10.28 m fixed at both ends, loads both ways, k = 0.5: 0.9 % above 1 024 elements).
 bool HeldEndsSolutionBounds(const Model& m, float k) {
     return SolvedSection(m) && m.member.SupportCase != 4 && k >= 0.5f && k < 1.0f;
 }

@@ -86,7 +86,7 @@ int16_t LtbCheckUsed(const Model& m, const FamilyTraits& traits) {
 float LtbLengthFactorUsed(const MemberSettings& s, const FamilyTraits& traits) {
     const bool stored = s.LtbCheckOn == 1 || s.LtbLengthFactor >= input_limits::kLtbLengthFactor.min;
     if (!traits.ltbCheckWhenMidSpanHogs || stored) return s.LtbLengthFactor;
-    return input_limits::LtbOptionFactor(s.LtbLengthOption, s.LtbLengthFactor);
+    return input_limits::OfferedLtbOptionFactor(s.SupportCase, s.LtbLengthOption);
 }
 
 LtbLengthFactorScope::LtbLengthFactorScope(Model& m, const FamilyTraits& traits)

@@ -30,8 +30,9 @@ int16_t LtbCheckUsed(const Model& m, const FamilyTraits& traits);
 
 // The length factor k the check takes: the member's. Unticking the box stores a factor of its
 // own (0.001) that no check can take: a check that runs while the box is off holding that
-// factor (one that a plate requires) takes the factor of the user's length option, the one
-// ticking the box would set.
+// factor (one that a plate requires) takes the factor of the user's length option where the
+// member's support offers it, else the one choosing that support gives (the cantilever's free
+// tip 2.0, 1.0 for the others): never a factor the support's buttons do not offer.
 float LtbLengthFactorUsed(const MemberSettings& s, const FamilyTraits& traits);
 
 // For its lifetime the member holds the factor of LtbLengthFactorUsed, which every step of

@@ -63,6 +63,14 @@ inline constexpr float LtbOptionFactor(int option, float otherwise) {
 inline constexpr bool OffersLtbOption(int support, int option) {
     return support == 4 ? option == 1 || option == 2 : option >= 2 && option <= 4;
 }
+// The factor of the option the window marks for support `support` with option `option` stored
+// (5, of older files, is k = 1.0 as 2): that option's where the support offers it, else the one
+// choosing the support gives, the cantilever's free tip 2.0 and 1.0 for every other support.
+inline constexpr float OfferedLtbOptionFactor(int support, int option) {
+    if (option == 5) option = 2;
+    if (!OffersLtbOption(support, option)) option = support == 4 ? 1 : 2;
+    return kLtbOptionFactors[static_cast<size_t>(option)];
+}
 
 // The buckling length windows' option "5" (no buckling about this axis) stores this factor,
 // below the box's 0.2.

@@ -118,10 +118,18 @@ ShapeFactors FactorsUsed(const Model& m, const DiagramFacts& facts, float k);
 void CriticalMoment(Model& m);
 
 // The energy solution of the whole member's diagram with its loads at their level (N mm), with
-// the Wagner term of the single-symmetric I, that bounds an I's Mcr: between forks over k L for
-// k >= 1, with both ends held over L for 0.5 <= k < 1; 0 for a cantilever, a section that is no
-// I, or where it has no positive factor. The factors and LtbLength are those last calculated.
+// the Wagner term of the single-symmetric I, that bounds the Mcr of an I, a channel or the flat
+// bar: between forks over k L for k >= 1, with both ends held over L for 0.5 <= k < 1; 0 for a
+// cantilever, another section, or where it has no positive factor. The factors and LtbLength
+// are those last calculated.
 double MemberEnergySolution(const Model& m);
+
+// Whether the solution with both ends held against lateral bending and warping bounds the rows
+// that the length factor k reads: 0.5 <= k < 1 on ends that are no cantilever's, for every
+// section whose closed form takes its own Iz, It and Iw (the I's, the channels, the flat bar;
+// not the general profile's typed values, nor the plates' stiffener stress). Under uniform
+// moment that solution is the closed form with C1 = 1 over half the length between restraints.
+bool HeldEndsSolutionBounds(const Model& m, float k);
 
 // Mcr (N mm) of a segment of length LtbLength with the segment's C1 and C3 and the sign of
 // its design moment (which flange is compressed); no load-level term.
@@ -259,9 +267,9 @@ struct LoadLevelSolution {
 LoadLevelSolution SegmentLoadLevelSolution(const Model& m, Stretch s, double ceiling);
 TransverseLoad TransverseLoadBetween(const Model& m, Stretch s, bool wholeMember);
 
-// The I's segment between points j1 and j2: the energy solution of the segment with its
-// diagram and the loads inside it at their level (with the Wagner term of the single-symmetric
-// section), which its Mcr may not pass: the fork-supported beam of the segment's buckling
+// The segment of an I, a channel or the flat bar between points j1 and j2: the energy solution
+// of the segment with its diagram and the loads inside it at their level (with the Wagner term
+// of the single-symmetric section), which its Mcr may not pass: the fork-supported beam of the segment's buckling
 // length for k >= 1, the segment with both ends held against lateral bending and warping for
 // 0.5 <= k < 1 (ends that are no cantilever's); 0 where it does not apply. A diagram the
 // end-moment table was made for (`ownShape`: straight between its end moments) is bounded

@@ -15,26 +15,6 @@ namespace {
 // A mid-length moment of exactly 0 counts as hogging.
 bool MidSpanSagging(const Model& m) { return m.analysis.MyMid > 0; }
 
-// Whether the lateral-torsional buckling reading holds the closed form of a diagram to the
-// energy solution of the same diagram with both ends held: an I (not the general profile,
-// whose typed values describe no particular shape) that is no cantilever, with
-// 0.5 <= k < 1. Under uniform moment that solution is exactly the closed form with
-// C1 = C3 = 1 over half the length between restraints (its buckled shape 1 - cos(2 pi x / l)
-// solves the equations of uniform moment, whose coefficients are constant), where the
-// end-moment table's row of uniform moment gives C1 = 1.05 and C3 = 1.019 at k = 0.5: 5 %
-// above it. At forks the table is exact (C1 = C3 = 1), and beyond them it lies below the fork
-// solution: nothing lowers it there.
-bool HeldEndsBound(const Model& m, float k) {
-    switch (TypeRules(m.profile.ProfileType).ltbGeneral) {
-    case LtbGeneralCurve::RolledI:
-    case LtbGeneralCurve::WeldedI:
-    case LtbGeneralCurve::MonoSymmetricI: break;
-    default: return false;
-    }
-    return TypeRules(m.profile.ProfileType).mcr != McrRule::ThreeFactorTyped && m.member.SupportCase != 4 &&
-           k >= 0.5f && k < 1.0f;
-}
-
 }  // namespace
 
 void LtbLengthTerms(Model& m) {
@@ -74,7 +54,15 @@ void LtbLengthTerms(Model& m) {
         return euler * (vb::Sqr(base + cz * cz) + cz);
     };
     double mcr0 = closedForm(c1, c3, d.LtbLength * 1000.0);
-    if (HeldEndsBound(m, k) && mcr0 > 0) {
+    // Where lateral-torsional buckling holds the closed form to the energy solution of the same
+    // diagram with both ends held (HeldEndsSolutionBounds), uniform moment reads that solution:
+    // exactly the closed form with C1 = C3 = 1 over half the length between restraints (its
+    // buckled shape 1 - cos(2 pi x / l) solves the equations of uniform moment, whose
+    // coefficients are constant; the flat bar, with no warping stiffness, buckles so too), where
+    // the table's row gives C1 = 1.05 and C3 = 1.019 at k = 0.5: 5 % above it. At forks the
+    // table is exact (C1 = C3 = 1), and beyond them it lies below the fork solution: nothing
+    // lowers it there.
+    if (HeldEndsSolutionBounds(m, k) && mcr0 > 0) {
         const double half = m.member.MemberLength * 1000.0 / (d.LateralRestraintCountUsed + 1.0) / 2;
         mcr0 = std::min(mcr0, closedForm(1.0, 1.0, half));
     }

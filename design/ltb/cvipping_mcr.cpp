@@ -309,23 +309,21 @@ bool NoWagnerTerm(const Model& m) {
     return McrOf(m) != McrRule::MonoSymmetricI || (m.props.ZjTop == 0 && m.props.ZjBot == 0);
 }
 
-// Whether the section is an I, whose energy solution (lateral bending, twist and warping about
-// a shear centre on the web, the Wagner term of the single-symmetric one) is that of the
-// beam the closed form stands for.
-bool ISection(const Model& m) {
-    switch (TypeRules(m.profile.ProfileType).ltbGeneral) {
-    case LtbGeneralCurve::RolledI:
-    case LtbGeneralCurve::WeldedI:
-    case LtbGeneralCurve::MonoSymmetricI: return McrOf(m) != McrRule::ThreeFactorTyped;
-    default: return false;
-    }
+// Whether the section's energy solution (lateral bending, twist and warping about its shear
+// centre, the Wagner term of the single-symmetric I) is that of the beam its closed form stands
+// for, with its own Iz, It and Iw: the I's, the channels and the flat bar (their equations are
+// the doubly symmetric I's: see HeldEndsSolutionBounds). Not the general profile, whose typed
+// values describe no particular shape, nor the plates, whose Mcr is their stiffener's stress.
+bool SolvedSection(const Model& m) {
+    const McrRule rule = McrOf(m);
+    return rule == McrRule::ThreeFactor || rule == McrRule::MonoSymmetricI;
 }
 
-// The energy solution of an I's diagram between points j1 and j2 with its loads at zg (the
-// Wagner term of the single-symmetric section in it), which its Mcr may not pass: a Ritz upper
-// bound of the critical moment, so a closed form above it is certainly too high. On ends that
-// are no cantilever's (no energy solution holds those), 0 where none applies or it has no
-// positive factor:
+// The energy solution of a diagram between points j1 and j2 with its loads at zg (the Wagner
+// term of the single-symmetric I in it) of a section that SolvedSection takes, which its Mcr
+// may not pass: a Ritz upper bound of the critical moment, so a closed form above it is
+// certainly too high. On ends that are no cantilever's (no energy solution holds those), 0
+// where none applies or it has no positive factor:
 // - k >= 1: the fork-supported beam of length k l (l the member's or the segment's length);
 // - 0.5 <= k < 1: the beam of length l with both ends held against lateral bending and
 //   warping, the stiftest ends a factor stands for (k = 0.5): ends held less buckle no later.
@@ -342,7 +340,7 @@ template <class Read>
 double EnergyBoundOf(const Model& m, double zg, double ceiling, Read read, bool wholeMember = false) {
     const auto& mem = m.member;
     const float k = mem.LtbLengthFactor;
-    if (!ISection(m) || mem.SupportCase == 4 || !(k >= 0.5f)) return 0;
+    if (!SolvedSection(m) || mem.SupportCase == 4 || !(k >= 0.5f)) return 0;
     if (k >= 1) return EnergyMcr(m, read(), m.design.LtbLength * 1000.0, zg, false, ceiling);
     const double own = mem.MemberLength * 1000.0 / (m.design.LateralRestraintCountUsed + 1);
     return EnergyMcr(m, read(), own, zg, true, ceiling, wholeMember && k > 0.5f);
@@ -385,8 +383,15 @@ private:
     std::optional<TransverseLoad> load_;
 };
 
-// Whether the whole member's Mcr meets the energy solution of its own diagram: every I whose
-// moment factors are the program's own, by whichever route. The single-symmetric I's closed
+// Whether the whole member's Mcr meets the energy solution of its own diagram: every I, channel
+// and flat bar (SolvedSection) whose moment factors are the program's own, by whichever route.
+// Under uniform moment with both ends held the row at k = 0.5 gives C1 = 1.05 for each, 5 %
+// above the solution; where the rows read a diagram by its shape they may lie far above it
+// (the flat bar 150 x 12, 10.28 m fixed at both ends, a force at 0.6 L and loads both ways at
+// za 36 mm: 25 % above the forks' solution at k = 1, 41 % (k = 0.8) to 105 % (k = 0.5) above
+// both ends held). Below forks alone the bound would not hold either: a factor takes at least
+// what each larger one up to forks takes (BoundByLengthFactor), so every factor below 1 would
+// still read the 25 % of k = 1 (20 % above both ends held). The single-symmetric I's closed
 // form takes C3 by the shape of the diagram alone whatever the flanges' ratio (a few per cent
 // above the energy solution under a uniform load between forks where one flange is much the
 // stiffer, far more where the moment turns over and compresses the other flange); a doubly
@@ -396,7 +401,7 @@ private:
 // forks. Whether a row lies below the solution is no matter of the row alone (at the shear
 // centre the rows at k = 0.5 lie within a few parts in ten thousand of both ends held, either
 // side): the solution is taken. Factors the user types stand as typed.
-bool MemberMeetsEnergyBound(const Model& m) { return !m.member.ManualCFactors && ISection(m); }
+bool MemberMeetsEnergyBound(const Model& m) { return !m.member.ManualCFactors && SolvedSection(m); }
 
 // The one place where the whole member's Mcr, by whichever route it came, meets its bound:
 // where the energy solution of the diagram with its loads at their level (EnergyBound) lies
@@ -778,6 +783,24 @@ double SegmentEnergyBound(const Model& m, int j1, int j2, bool ownShape) {
     return SegmentEnergyBound(m, Stretch{j1 / 50.0, j2 / 50.0}, ownShape);
 }
 
+// The channels and the flat bar solve the equations of the doubly symmetric I, as their closed
+// form does, with their own constants:
+// - A channel's shear centre lies off the web (UPE 300: 59.4 mm from the centroid, 30.5 mm
+//   beyond the back of the web), but on its axis of symmetry, level with the centroid: bent
+//   about that axis it has no Wagner term, and the loads' heights above the shear centre are
+//   those above the centroid. The torque of a load in the web's plane about that shear centre
+//   twists the channel whatever its ends; it is no buckling, and neither reading carries it.
+// - The flat bar has no warping stiffness (Iw = 0): its ends held, only lateral bending is held,
+//   and its twist follows the lateral bending through GIt alone. Under uniform moment the
+//   solution is still the closed form with C1 = 1 over half the length, 2 pi/l sqrt(E Iz G It)
+//   (150 x 12 over 3 m: 11.78 kNm, where the table's 1.05 gave 12.37 kNm). Under loads the
+//   solution's shapes still hold the twist's slope at a held end, which nothing there resists:
+//   a Ritz bound all the same, a little above the twist left free (the flat bar 150 x 12,
+//   10.28 m fixed at both ends, loads both ways, k = 0.5: 0.9 % above 1 024 elements).
+bool HeldEndsSolutionBounds(const Model& m, float k) {
+    return SolvedSection(m) && m.member.SupportCase != 4 && k >= 0.5f && k < 1.0f;
+}
+
 bool OneCriticalFactorForBothSigns(const Model& m) {
     const float k = m.member.LtbLengthFactor;
     return McrOf(m) == McrRule::MonoSymmetricI && !m.member.ManualCFactors && m.member.SupportCase != 4 &&
@@ -852,7 +875,7 @@ LoadLevelSolution StretchSolutions::LoadLevel(double ceiling, bool atShearCentre
 }
 
 double StretchSolutions::Bound(double ceiling) {
-    if (!ISection(m_) || !(s_.to > s_.from)) return 0;
+    if (!SolvedSection(m_) || !(s_.to > s_.from)) return 0;
     return EnergyBoundOf(m_, LoadLevelHeights(m_).zg, ceiling, [this]() -> const StretchReading& { return Reading(); });
 }
 

@@ -32,7 +32,7 @@ enum class McrRoute : int16_t {
     BetweenFactors = 6,
     // The energy solution of the diagram with its loads at their level (with the Wagner term of
     // the single-symmetric I), below the closed form McrClosedForm of the route McrCapRoute:
-    // every I, whole member or governing segment.
+    // every I, channel and flat bar, whole member or governing segment.
     EnergyBound = 7,
     // The closed form at the shear centre with the load level's raise not counted (loads of
     // both directions, 0.5 < k < 1); only as the route an energy bound lowered.

@@ -12,11 +12,14 @@
 #include "common/hand_member.h"
 #include "common/program_fixture.h"
 #include "design/ccontrol.h"
+#include "design/csection.h"
 #include "design/design_data.h"
 #include "model/display/display.h"
+#include "model/input_limits.h"
 #include "model/material.h"
 #include "model/model.h"
 #include "model/profile_type.h"
+#include "model/profile_type_table.h"
 #include "model/projectfile.h"
 
 using namespace velkona;
@@ -133,6 +136,84 @@ TEST(LtbMomentSigns, AHoggingPlateIsCheckedWhateverItsBoxHolds) {
     const Line& t = m->checks.BucklingLtText;
     EXPECT_EQ(t[2] + t[3], "168.8/(0.225*341.0) = 2.20");
     EXPECT_EQ(t[4], " > 1.0 (Ch 6.3.2); hogging moment");
+}
+
+// The same cantilever unticked (k stored 0.001) with each length option a file may hold: the
+// required check takes the factor the window's buttons give a cantilever, its free tip's 2.0
+// or the held tip's 1.0, never one it does not offer (option 4, k 0.5, read 0.88 before).
+// Over 5 m (option 2, or 5 of older files): sigma,cr = G (tw/(H - tf))^2 ((tf2/tw)^2 Af + Aw)
+// / (3 Af + Aw) + pi^2 E Iz / ((Aw/3 + Af) L^2) = 80769.2 x (11.5/300)^2 x (1.3913^2 x 1600
+// + 3266)/8066 + pi^2 x 210000 x 3.4361E+6/(2688.67 x 5000^2) = 93.63 + 105.95 = 199.58 N/mm2,
+// Mcr = 199.58 x 9.604E+5 = 191.68 kNm, lambda_LT = sqrt(340.95/191.68) = 1.3337; curve d:
+// Phi = 0.5 (1 + 0.76 x 1.1337 + 1.7788) = 1.8202, chi_LT = 0.32692; 168.75/(0.32692 x 340.95)
+// = 1.5139. Over 10 m (k 2.0): 2.2000 as above.
+TEST(LtbMomentSigns, ARequiredCheckTakesAFactorItsSupportOffers) {
+    velkona::testing::Program program;
+    const auto opened = Opened(program, "plate-angle-cantilever-box-off-option-k05-required-check-088.qdx");
+    ASSERT_EQ(opened->member.SupportCase, 4);
+    ASSERT_EQ(opened->member.LtbLengthOption, 4);
+    ASSERT_EQ(opened->member.LtbLengthFactor, 0.001f);
+    struct Case {
+        int16_t option;
+        double ltbLength, ir;  // m, the member's utilisation by hand
+        const char* line;
+    } cases[] = {
+        {1, 10, 2.2000, "168.8/(0.225*341.0) = 2.20"}, {2, 5, 1.5139, "168.8/(0.327*341.0) = 1.51"},
+        {3, 10, 2.2000, "168.8/(0.225*341.0) = 2.20"}, {4, 10, 2.2000, "168.8/(0.225*341.0) = 2.20"},
+        {5, 5, 1.5139, "168.8/(0.327*341.0) = 1.51"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        Model m = *opened;
+        m.member.LtbLengthOption = c.option;
+        CControl::Calculate(m);
+        ASSERT_FALSE(m.display->velkona.ErrorVisible) << m.state.LastCalc.cause;
+        EXPECT_EQ(m.design.LtbCheckOnUsed, 1);
+        EXPECT_FLOAT_EQ(m.design.LtbLength, static_cast<float>(c.ltbLength));
+        EXPECT_NEAR(m.checks.MemberIRMax, c.ir, 5e-4);
+        EXPECT_EQ(m.checks.BucklingLtText[2] + m.checks.BucklingLtText[3], c.line);
+        EXPECT_EQ(m.member.LtbLengthFactor, 0.001f);  // the user's settings stay as saved
+        EXPECT_EQ(m.member.LtbLengthOption, c.option);
+    }
+}
+
+// Every length option a stored setting may name (a file holds 1 to 5; 5 of older files is
+// k = 1.0), on every support, with the box unticked: the factor a required check takes is one
+// its support's buttons offer, the option's own where it offers that option (option 5 as 2),
+// else the support's own first, the cantilever's free tip 2.0 and 1.0 for the others, as
+// choosing the support in the window gives. A factor the user typed (the box ticked, or a
+// factor at or above the box's least kept while unticked) stands as stored.
+TEST(LtbMomentSigns, EveryStoredOptionGivesAFactorItsSupportOffers) {
+    const FamilyTraits plate = TypeRules(kPlateRolledAngle).traits;
+    const float offered[6][7] = {
+        // option 0    1     2     3     4     5     6
+        {1.0f, 1.0f, 1.0f, 0.7f, 0.5f, 1.0f, 1.0f},  // pinned - pinned
+        {1.0f, 1.0f, 1.0f, 0.7f, 0.5f, 1.0f, 1.0f},  // fixed - pinned
+        {1.0f, 1.0f, 1.0f, 0.7f, 0.5f, 1.0f, 1.0f},  // fixed - fixed
+        {1.0f, 1.0f, 1.0f, 0.7f, 0.5f, 1.0f, 1.0f},  // both ends spring restrained
+        {2.0f, 2.0f, 1.0f, 2.0f, 2.0f, 1.0f, 2.0f},  // cantilever
+        {1.0f, 1.0f, 1.0f, 0.7f, 0.5f, 1.0f, 1.0f},  // fixed - spring restrained
+    };
+    for (int16_t support = 0; support <= 5; ++support)
+        for (int16_t option = 0; option <= 6; ++option) {
+            SCOPED_TRACE("support " + std::to_string(support) + ", option " + std::to_string(option));
+            MemberSettings s;
+            s.SupportCase = support;
+            s.LtbCheckOn = 0;
+            s.LtbLengthFactor = 0.001f;
+            s.LtbLengthOption = option;
+            const float k = CSection::LtbLengthFactorUsed(s, plate);
+            EXPECT_EQ(k, offered[support][option]);
+            bool offeredByButton = false;
+            for (int n = 1; n <= 4; ++n)
+                offeredByButton |= input_limits::OffersLtbOption(support, n) && input_limits::kLtbOptionFactors[size_t(n)] == k;
+            EXPECT_TRUE(offeredByButton) << k;
+            s.LtbLengthFactor = 0.85f;  // kept from before the box was unticked
+            EXPECT_EQ(CSection::LtbLengthFactorUsed(s, plate), 0.85f);
+            s.LtbCheckOn = 1;
+            s.LtbLengthFactor = 1.3f;
+            EXPECT_EQ(CSection::LtbLengthFactorUsed(s, plate), 1.3f);
+        }
 }
 
 // Property: a single-symmetric welded I turned over (its flanges swapped) with every load

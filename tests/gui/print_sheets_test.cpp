@@ -278,6 +278,27 @@ TEST_F(PrintSheetsTest, HeldEndsUniformMomentNamesWhatEnters) {
     screen(win, "detailedresult_held_ends_uniform_moment");
 }
 
+// A channel held at both ends reads as the I does: UPE 300, S235, 8 m, k = 0.5, end moments
+// 50 kNm at both ends, N 50 kN, Annex A. The sheet keeps the table's C1 = 1.050 among the moment
+// factors and names the Mcr below it: by hand 155.87 kNm (C1 = 1 over 4 m with the section's
+// Iz 538.0E+4, It 31.5E+4 mm4, Iw 72.70E+9 mm6) below 1.05 x 155.87 = 163.66 kNm.
+TEST_F(PrintSheetsTest, HeldEndsChannelNamesWhatItShows) {
+    session->change([](Model& mm) {
+        mm.profile.ProfileType = kUPE;
+        mm.profile.RowUPE = 10;
+        mm.material.SteelGrade = 0;
+        mm.member.LtbMethod = 2;
+        mm.member.MemberLength = 8;
+        testutil::UniformMoment(mm, 50, 50, 0, 0.5f, 0);
+    });
+    const QString sheet = print("mnuprint2", "sheet_upe300_held_ends_uniform_moment");
+    EXPECT_TRUE(sheet.contains("Moment factors: C1 = 1.050")) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("Mcr = 155.9 kNm: the energy solution of the member with both ends held against lateral "
+                               "bending and warping, below the 163.7 kNm of the closed form with C1"))
+        << sheet.toStdString();
+    expectResultLines(sheet);
+}
+
 // Modal analysis ticked on the main window, the mode-shape window never opened: the sheet
 // prints the frequencies that the calculation left. HEA 300, L = 5 m pinned, m = 88.3 + 102
 // x 10 = 1108.3 kg/m, EIy = 2.1e11 x 18263e-8 = 3.8352e7 Nm2: by hand f1 = pi/(2 L^2)

@@ -594,7 +594,7 @@ template <bool addD1, bool toRows>
     const double square = t.square;
     const Lanes kOver4[3]{Load(t.kOver4), Load(t.kOver4 + 4), Load(t.kOver4 + 8)};
     const Lanes kOver2[3]{Load(t.kOver2), Load(t.kOver2 + 4), Load(t.kOver2 + 8)};
-    for (std::size_t i = 0; i < count; ++i, kr += 8, wr += 8, hr += 8) {
+    for (std::size_t i = 0; i < count; ++i, kr += 8, hr += 8) {
         const TwistElement& el = e[i];
         const double h = el.h, h2 = h * h, h3 = h2 * h;
         // The scales of the three vectors (the unused lanes any).
@@ -635,6 +635,7 @@ template <bool addD1, bool toRows>
         }
         if (toRows) {
             AddRows(ws[0], ws[1], ws[2], wr);
+            wr += 8;  // stepped only here: it is null where W is left in w
         } else {
             for (std::size_t v = 0; v < 3; ++v) Store(w + 4 * v, ws[v]);
         }

@@ -383,7 +383,11 @@ struct TwistRow {
     // std::sqrt would test the pivot for a negative again to set errno. The pivot is taken as
     // the low lane of a vector as its register holds it, the other lane whatever it holds.
     __m128d root;
+#if defined(__clang__)
+    root = _mm_set_sd(pivot);  // clang cannot tie a double to a vector's register (sanitizer builds)
+#else
     asm("" : "=x"(root) : "0"(pivot));
+#endif
     li = {_mm_cvtsd_f64(_mm_sqrt_sd(root, root)), a1, a2};
     return true;
 }
@@ -590,7 +594,7 @@ template <bool addD1, bool toRows>
     const double square = t.square;
     const Lanes kOver4[3]{Load(t.kOver4), Load(t.kOver4 + 4), Load(t.kOver4 + 8)};
     const Lanes kOver2[3]{Load(t.kOver2), Load(t.kOver2 + 4), Load(t.kOver2 + 8)};
-    for (std::size_t i = 0; i < count; ++i, kr += 8, wr += 8, hr += 8) {
+    for (std::size_t i = 0; i < count; ++i, kr += 8, hr += 8) {
         const TwistElement& el = e[i];
         const double h = el.h, h2 = h * h, h3 = h2 * h;
         // The scales of the three vectors (the unused lanes any).
@@ -631,6 +635,7 @@ template <bool addD1, bool toRows>
         }
         if (toRows) {
             AddRows(ws[0], ws[1], ws[2], wr);
+            wr += 8;  // stepped only here: it is null where W is left in w
         } else {
             for (std::size_t v = 0; v < 3; ++v) Store(w + 4 * v, ws[v]);
         }
@@ -791,8 +796,11 @@ template <class Column>
         if (j < 0) {
             // Row j + d's entry d, for the rows of the matrix.
             lo = hi = Lanes{};
-            for (std::ptrdiff_t d = 1; d <= 7; ++d)
-                if (j + d >= 0 && j + d < size) (d < 4 ? lo[d] : hi[d - 4]) = q[8 * (j + d) + d];
+            for (std::ptrdiff_t d = 1; d <= 7; ++d) {
+                if (j + d < 0 || j + d >= size) continue;
+                if (d < 4) lo[d] = q[8 * (j + d) + d];
+                else hi[d - 4] = q[8 * (j + d) + d];
+            }
             return;
         }
         // The rows past the last are read from the rows kept after it, lanes that reach no

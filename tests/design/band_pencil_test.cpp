@@ -496,10 +496,10 @@ TEST(TwistBandKernels, ElementsAreTheirSumsIntoAClearedBand) {
 
 // TwistBlocks' K, W and H are each entry's own sums, in the order its comment gives them, added
 // to cleared bands: with and without the added d1 term, and with W left for the caller (then
-// added by TwistRows), over runs of elements of different lengths and cubics (a run of one, of
-// several, the whole), zeros of either sign (the cubic's last coefficient often one, the rest
-// too once, and once beside a c2 whose products overflow) and tables whose unused entries hold
-// anything.
+// added by TwistRows; its rows null, from which a sanitizer build reports any step taken), over
+// runs of elements of different lengths and cubics (a run of one, of several, the whole), zeros
+// of either sign (the cubic's last coefficient often one, the rest too once, and once beside a
+// c2 whose products overflow) and tables whose unused entries hold anything.
 TEST(TwistBandKernels, BlocksAreEachEntrysSums) {
     std::mt19937 random(29);
     std::uniform_real_distribution<double> value(-2, 2);
@@ -522,7 +522,8 @@ TEST(TwistBandKernels, BlocksAreEachEntrysSums) {
         std::vector<std::size_t> runs;  // the elements' runs in order
     };
     for (const Way& way : {Way{false, false, {9}}, Way{true, false, {1, 3, 5}}, Way{false, false, {4, 1, 4}},
-                           Way{true, false, {9}}, Way{false, true, {1, 1, 1, 1, 1, 1, 1, 1, 1}}}) {
+                           Way{true, false, {9}}, Way{false, true, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
+                           Way{true, true, {1, 1, 1, 1, 1, 1, 1, 1, 1}}}) {
         SCOPED_TRACE(testing::Message() << "d1 " << way.addD1 << ", W left " << way.leftInW << ", runs of "
                                         << way.runs.front() << " first");
         constexpr std::size_t elements = 9;

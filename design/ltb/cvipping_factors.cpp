@@ -178,10 +178,12 @@ ShapeFactors FactorsWith(const Model& m, const DiagramFacts& facts, float kTyped
     // free end's moment is the one just inside it.
     if (m.member.SupportCase == 4 && facts.tipCap)
         f.C1 = std::min(f.C1, k >= 0.5 && k <= 1 ? GeneralShapeC1(facts.mMax, facts.mirrored, k) : 1.0);
+    // The typed factors are the window's 32-bit values. Through ToSingle, not a cast: g++ 12 at
+    // -O3 pairs the C1 and C2 casts into one vector move and drops their rounding to float.
     if (m.member.ManualCFactors) {
-        f.C1 = static_cast<float>(m.member.ManualC1);
-        f.C2 = static_cast<float>(m.member.ManualC2);
-        f.C3 = static_cast<float>(m.member.ManualC3);
+        f.C1 = vb::ToSingle(m.member.ManualC1);
+        f.C2 = vb::ToSingle(m.member.ManualC2);
+        f.C3 = vb::ToSingle(m.member.ManualC3);
     }
     if (m.member.AltC1 && a.MyEdAbsMax != 0 && !facts.flat)
         f.C1 = vb::ToSingle(GeneralShapeC1(facts.altMMax, facts.altQuarters, kTyped));

@@ -265,6 +265,17 @@ TEST(CVippingFactors, ManualFactorsAndClosedFormC1) {
     EXPECT_NEAR(m.design.C1, 1.5, 1e-6);
     EXPECT_NEAR(m.design.C2, 0.2, 1e-6);
     EXPECT_NEAR(m.design.C3, 0.7, 1e-6);
+    // The typed factors are the window's 32-bit values, each of them.
+    m.member.ManualC1 = 1.13;
+    m.member.ManualC2 = 0.45;
+    m.member.ManualC3 = 0.52;
+    cv::MomentFactors(m);
+    EXPECT_EQ(m.design.C1, double(1.13f));
+    EXPECT_EQ(m.design.C2, double(0.45f));
+    EXPECT_EQ(m.design.C3, 0.52f);
+    m.member.ManualC1 = 1.5;
+    m.member.ManualC2 = 0.2;
+    m.member.ManualC3 = 0.7;
     // The closed form replaces the typed C1 only when there is a moment.
     m.member.AltC1 = true;
     cv::MomentFactors(m);

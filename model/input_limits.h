@@ -52,24 +52,20 @@ inline constexpr Range kManualC3{0, 4, " 0 <= C3i <= 4 "};
 inline constexpr std::array<float, 5> kLtbOptionFactors{0, 2.0f, 1.0f, 0.7f, 0.5f};  // options 1 to 4
 inline constexpr Range kLtbLengthFactor{0.5, 2.0, " 0.5 <= k <= 2 "};
 static_assert(kLtbLengthFactor.min == kLtbOptionFactors[4] && kLtbLengthFactor.max == kLtbOptionFactors[1]);
-// The factor of LTB length option `option` (1 to 4; 5, of older files, is k = 1.0 as 2), or
-// `otherwise` for a number that names no option (a typed factor).
-inline constexpr float LtbOptionFactor(int option, float otherwise) {
-    if (option == 5) option = 2;
-    return option >= 1 && option <= 4 ? kLtbOptionFactors[static_cast<size_t>(option)] : otherwise;
-}
 // The options the window offers for support case `support`: k = 2.0 (the free tip) and 1.0
 // for the cantilever (4), 1.0, 0.7 and 0.5 for every other support.
 inline constexpr bool OffersLtbOption(int support, int option) {
     return support == 4 ? option == 1 || option == 2 : option >= 2 && option <= 4;
 }
-// The factor of the option the window marks for support `support` with option `option` stored
-// (5, of older files, is k = 1.0 as 2): that option's where the support offers it, else the one
+// The option the window marks for support `support` with option `option` stored (5, of older
+// files, is k = 1.0 as 2), and its factor: that option where the support offers it, else the one
 // choosing the support gives, the cantilever's free tip 2.0 and 1.0 for every other support.
-inline constexpr float OfferedLtbOptionFactor(int support, int option) {
+inline constexpr int OfferedLtbOption(int support, int option) {
     if (option == 5) option = 2;
-    if (!OffersLtbOption(support, option)) option = support == 4 ? 1 : 2;
-    return kLtbOptionFactors[static_cast<size_t>(option)];
+    return OffersLtbOption(support, option) ? option : support == 4 ? 1 : 2;
+}
+inline constexpr float OfferedLtbOptionFactor(int support, int option) {
+    return kLtbOptionFactors[static_cast<size_t>(OfferedLtbOption(support, option))];
 }
 
 // The buckling length windows' option "5" (no buckling about this axis) stores this factor,

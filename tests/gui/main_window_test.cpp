@@ -597,6 +597,37 @@ TEST_F(MainWindowTest, AnOpenedHoggingPlateSavedWithTheBoxOffShowsItsCheckTicked
     expectChecked("after an Enter");
 }
 
+// Ticking the box takes a factor the support's LTB options offer. With the box off a file can
+// hold an option the support does not offer (a cantilever's k 0.5), or none at all; ticked, the
+// check must not run on it: the cantilever takes its free tip's 2.0, any other support 1.0, and
+// an option the support offers is kept.
+TEST_F(MainWindowTest, TickingTheLtbBoxTakesAFactorTheSupportOffers) {
+    struct Case {
+        int16_t support, option;
+        float factor;
+        int16_t marked;
+    };
+    for (const Case c : {Case{4, 4, 2.0f, 1}, Case{4, 3, 2.0f, 1}, Case{4, 2, 1.0f, 2}, Case{4, 0, 2.0f, 1},
+                         Case{0, 1, 1.0f, 2}, Case{0, 0, 1.0f, 2}, Case{0, 4, 0.5f, 4}, Case{2, 5, 1.0f, 2}}) {
+        SCOPED_TRACE(::testing::Message() << "support " << c.support << ", option " << c.option);
+        session->change([&](Model& mm) {
+            mm.member.SupportCase = c.support;
+            mm.member.LtbCheckOn = 0;
+            mm.member.LateralRestraintCount = 0;
+            mm.member.LtbLengthFactor = 0.001f;
+            mm.member.LtbLengthOption = c.option;
+        });
+        ASSERT_FALSE(get<QAbstractButton>("ch_vipp")->isChecked());
+        click("ch_vipp");
+        ASSERT_EQ(m.member.LtbCheckOn, 1);
+        EXPECT_FLOAT_EQ(m.member.LtbLengthFactor, c.factor);
+        EXPECT_EQ(m.member.LtbLengthOption, c.marked);
+        EXPECT_EQ(label("ik"), QString("k = %1").arg(double(c.factor), 0, 'f', 2));
+        EXPECT_EQ(m.state.LastCalc.reached, CalcStage::Checks) << m.state.LastCalc.cause;
+        click("ch_vipp");
+    }
+}
+
 // A hidden window draws no results; shown again, it shows those of the project it holds then.
 TEST_F(MainWindowTest, ResultsChangedWhileHiddenAreShownWithTheWindow) {
     w->hide();

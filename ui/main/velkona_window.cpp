@@ -848,8 +848,11 @@ void VelkonaWindow::ltbClicked() {
             s.LateralRestraintCount = 0;
             s.LtbLengthFactor = 0.001f;
         } else {
+            // With the box off the stored option may be one the support does not offer (a
+            // cantilever's k 0.5 from a file), or none: the check takes the one the window marks.
             s.LtbCheckOn = 1;
-            s.LtbLengthFactor = input_limits::LtbOptionFactor(s.LtbLengthOption, s.LtbLengthFactor);
+            s.LtbLengthOption = static_cast<int16_t>(input_limits::OfferedLtbOption(s.SupportCase, s.LtbLengthOption));
+            s.LtbLengthFactor = input_limits::kLtbOptionFactors[static_cast<size_t>(s.LtbLengthOption)];
         }
         m.display->velkona.ch_vipp = on ? 1 : 0;
         m.display->velkona.pic_vippVisible = on;

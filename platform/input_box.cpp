@@ -60,7 +60,12 @@ void InputBox::focusInEvent(QFocusEvent* e) {
 
 void InputBox::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    if (LeavesTheWindowOnly(e->reason()) || !isVisible()) return;
+    if (LeavesTheWindowOnly(e->reason())) return;
+    if (!isVisible()) {
+        // Hidden with the focus (a section change hid it): left, though its value is not read.
+        setHighlighted(false);
+        return;
+    }
     if (g_handling) {
         // The focus is being sent back to the box whose handler runs: pass through quietly.
         setHighlighted(false);

@@ -67,6 +67,30 @@ TEST(InputBox, GreenWithTextSelectedOnFocusAndWhiteWhenLeft) {
     EXPECT_TRUE(w.a->selectedText().isEmpty());
 }
 
+// A box hidden while it has the focus (a section change hides it) has been left: it turns white
+// without running its handler, and shown again it is white while another box has the focus.
+TEST(InputBox, HiddenWithTheFocusItTurnsWhiteWithoutItsHandler) {
+    BoxWindow w;
+    int handled = 0;
+    w.a->setLostFocusHandler([&] {
+        ++handled;
+        return LostFocusOutcome::Accepted;
+    });
+    ASSERT_TRUE(w.a->hasFocus());
+    ASSERT_TRUE(w.a->isHighlighted());
+    w.a->hide();
+    QTest::qWait(0);
+    EXPECT_FALSE(w.a->hasFocus());
+    EXPECT_FALSE(w.a->isHighlighted());
+    EXPECT_EQ(handled, 0);
+    w.a->show();
+    QTest::qWait(0);
+    EXPECT_FALSE(w.a->hasFocus());
+    EXPECT_FALSE(w.a->isHighlighted());
+    const QImage shot = w.a->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.width() - 8, shot.height() / 2), QColor(255, 255, 255));
+}
+
 TEST(InputBox, EnterMovesTheFocusToItsTargetAndNeverReachesTheBox) {
     BoxWindow w;
     QPushButton defaultButton("OK", &w.window);

@@ -42,17 +42,32 @@ struct Stroke {
 std::vector<Stroke> RandomStrokes(std::mt19937& rng, QSizeF area, int count) {
     auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
     auto whole = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    // A point's x is drawn before its y: in one call's arguments the order would be the
+    // compiler's own, and g++ and clang would draw different strokes from the same seed.
+    auto point = [&] {
+        const double x = real(-8, area.width() + 8);
+        const double y = real(-8, area.height() + 8);
+        return QPointF(x, y);
+    };
     std::vector<Stroke> strokes;
     for (int i = 0; i < count; ++i) {
-        const QPointF a(real(-8, area.width() + 8), real(-8, area.height() + 8));
-        QPointF b(real(-8, area.width() + 8), real(-8, area.height() + 8));
+        const QPointF a = point();
+        QPointF b = point();
         const double d = real(-40, 40);
         switch (whole(0, 6)) {
         case 0: b.setY(a.y()); break;                                    // flat
         case 1: b.setX(a.x()); break;                                    // steep
         case 2: b = a + QPointF(d, whole(0, 1) ? d : -d); break;          // 45 degrees
-        case 3: b = a + QPointF(d, (whole(0, 1) ? d : -d) + real(-0.1, 0.1)); break;
-        case 4: b = a + QPointF(whole(-2, 2) * 0.3, whole(-2, 2) * 0.3); break;  // a point or a stub
+        case 3: {  // near 45 degrees
+            const double dy = whole(0, 1) ? d : -d;
+            b = a + QPointF(d, dy + real(-0.1, 0.1));
+            break;
+        }
+        case 4: {  // a point or a stub
+            const double dx = whole(-2, 2) * 0.3;
+            b = a + QPointF(dx, whole(-2, 2) * 0.3);
+            break;
+        }
         default: break;
         }
         strokes.push_back({QLineF(a, b), whole(0, 1) ? kColorBlue : kColorBlack,
@@ -60,6 +75,20 @@ std::vector<Stroke> RandomStrokes(std::mt19937& rng, QSizeF area, int count) {
                            static_cast<int16_t>(whole(0, 7) ? kDrawSolid : whole(1, 4)), whole(0, 40) == 0});
     }
     return strokes;
+}
+
+// Up to three rectangles anywhere on a box of `size`, some reaching out of it: the parts a
+// window asks a box to paint again.
+QRegion RandomParts(std::mt19937& rng, QSize size) {
+    auto whole = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    QRegion parts;
+    for (int n = whole(1, 3); n > 0; --n) {
+        const int x = whole(-10, size.width());
+        const int y = whole(-10, size.height());
+        const int w = whole(1, 80);
+        parts += QRect(x, y, w, whole(1, 80));
+    }
+    return parts;
 }
 
 // A new drawing on the box, one unit to a pixel, boxes filled with `fill`.
@@ -141,7 +170,9 @@ QImage DrawnByQt(const PictureBox& box, const CanvasFont& font, uint32_t colour,
 
 // The box hands lines of one pen to the painter together and leaves out those it cannot see:
 // what it shows is what painting each line by a call of its own shows, pixel for pixel, on a
-// box inside its window and on one reaching out of it (where Qt's stroker cuts lines itself).
+// box inside its window and on one reaching out of it (where Qt's stroker cuts lines itself),
+// however it was painted in parts (a wide line crossing a part's edge is filled as a paint of
+// the whole box fills it, not as Qt fills it cut at the part).
 TEST(PictureBox, LinesPaintedTogetherShowWhatEachPaintedAloneShows) {
     QWidget window;
     window.resize(260, 170);
@@ -153,6 +184,7 @@ TEST(PictureBox, LinesPaintedTogetherShowWhatEachPaintedAloneShows) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     std::mt19937 rng(20240611);
+    std::mt19937 parts(20240613);  // apart, so that the strokes stay those of the seed
     for (int drawing = 0; drawing < 60; ++drawing) {
         for (PictureBox* box : {inside, reaching}) {
             const std::vector<Stroke> strokes = RandomStrokes(rng, box->size(), 40);
@@ -160,6 +192,7 @@ TEST(PictureBox, LinesPaintedTogetherShowWhatEachPaintedAloneShows) {
             ASSERT_EQ(box->image(), PaintedOneByOne(box->size(), box->rect(), strokes)) << "drawing " << drawing;
             box->repaint(QRegion(10, 10, 50, 40) + QRegion(70, 60, 40, 90));  // two parts at once
             box->repaint(QRegion(0, 0, 20, 20));
+            for (int k = 0; k < 3; ++k) box->repaint(RandomParts(parts, box->size()));
             QCoreApplication::processEvents();
             const QRect seen = box->geometry() & window.rect();
             ASSERT_EQ(OnScreen(window).copy(seen), PaintedOneByOne(window.size(), box->geometry(), strokes).copy(seen))

@@ -217,7 +217,8 @@ TEST(PictureBox, UnderlinedTextsShowWhatQtDrawsForThem) {
     for (const CanvasFont font : {CanvasFont{"Arial", 8, true, true}, CanvasFont{"Arial", 7, false, true},
                                   CanvasFont{"Arial", 9, false, true}, CanvasFont{"MS Sans Serif", 8.25, true, true}}) {
         for (const char* text : texts) {
-            const QPointF at(place(rng), place(rng));
+            const double x = place(rng);  // before y, whichever order a compiler takes arguments in
+            const QPointF at(x, place(rng));
             const uint32_t colour = std::string(text).size() % 2 ? kColorBlue : kColorBlack;
             PrintAlone(box, font, colour, at, text);
             EXPECT_EQ(box.image(), DrawnByQt(box, font, colour, at, text)) << text << " in " << font.name << " " << font.size;
@@ -428,8 +429,17 @@ std::vector<Primitive> RandomPrimitives(std::mt19937& rng) {
                                whole(0, 3) == 0, whole(0, 9) == 0});
     for (int i = 0; i < 24; ++i) {
         const auto kind = static_cast<Primitive::Kind>(whole(0, 2));
-        const QPointF a(real(0, 400), real(0, 170));
-        QPointF b = kind == Primitive::Circle ? QPointF(real(1, 12), 0) : a + QPointF(real(-40, 40), real(-30, 30));
+        // Each number drawn in a statement of its own: the order of a call's arguments is the
+        // compiler's own, and the drawing would differ between compilers.
+        const double ax = real(0, 400);
+        const QPointF a(ax, real(0, 170));
+        QPointF b;
+        if (kind == Primitive::Circle) {
+            b = QPointF(real(1, 12), 0);  // the radius
+        } else {
+            const double dx = real(-40, 40);
+            b = a + QPointF(dx, real(-30, 30));
+        }
         if (kind == Primitive::Line && whole(0, 1)) {
             if (whole(0, 1))
                 b.setY(a.y());  // flat
@@ -449,8 +459,17 @@ void ChangeAFew(std::vector<Primitive>& drawing, std::mt19937& rng) {
     for (int n = whole(1, 3); n > 0; --n) {
         Primitive& p = drawing[size_t(whole(0, int(drawing.size()) - 1))];
         switch (whole(0, 3)) {
-        case 0: p.text = p.text.empty() ? p.text : std::to_string(whole(0, 999)) + "." + std::to_string(whole(0, 9)); break;
-        case 1: p.a += QPointF(whole(-8, 8) * 0.25, whole(-4, 4) * 0.25); break;
+        case 0:
+            if (!p.text.empty()) {
+                const std::string units = std::to_string(whole(0, 999));  // drawn first: left to right
+                p.text = units + "." + std::to_string(whole(0, 9));
+            }
+            break;
+        case 1: {
+            const double dx = whole(-8, 8) * 0.25;
+            p.a += QPointF(dx, whole(-4, 4) * 0.25);
+            break;
+        }
         case 3:
             if (!p.text.empty()) p.text[size_t(whole(0, int(p.text.size()) - 1))] = "0123456789 .Wj"[whole(0, 13)];
             break;

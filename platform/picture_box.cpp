@@ -184,12 +184,30 @@ constexpr double kMostChangedShare = 0.5;
 // cuts from the end it starts at) and a patterned line (its pattern runs from the end it
 // starts at) are drawn by a call of their own. A property test holds the result against
 // every line drawn by a call of its own.
+//
+// A line wider than a pixel is filled by Qt as a parallelogram whose corners it places on a
+// 1/64 pixel grid, after cutting the line where it leaves the bounding rectangle of the
+// painter's clip (grown by half the pen). A clip that cuts it elsewhere than a paint of the
+// whole box does moves its corners, and a pixel at the edge of the line can come or go: a part
+// painted again would show a seam. Such a line is drawn, in the part painted, as the whole
+// paint draws it: into an image of its own with the same device pixels and the whole paint's
+// clip, whose pixels of the part are then laid on it.
 class LineBatch {
 public:
-    explicit LineBatch(QPainter& p) : p_(p) {
+    // `whole`: the painter's clip in a paint of the whole box, in the painter's coordinates.
+    LineBatch(QPainter& p, const QRect& whole) : p_(p) {
         const QPaintDevice* device = p.paintEngine()->paintDevice();
-        device_ = p.deviceTransform().inverted().mapRect(QRectF(0, 0, device->width(), device->height()));
+        const QRect deviceRect(0, 0, device->width(), device->height());
+        const QTransform& toDevice = p.deviceTransform();
+        device_ = toDevice.inverted().mapRect(QRectF(deviceRect));
         seen_ = p.hasClipping() ? device_ & p.clipBoundingRect() : device_;
+        // Whole pixels only: the image of its own is then laid exactly where its pixels were.
+        onPixels_ = toDevice.type() <= QTransform::TxTranslate && toDevice.dx() == std::trunc(toDevice.dx()) &&
+                    toDevice.dy() == std::trunc(toDevice.dy());
+        cut_ = deviceRect;
+        if (const QRegion system = p.paintEngine()->systemClip(); !system.isEmpty()) cut_ &= system.boundingRect();
+        if (p.hasClipping()) cut_ &= toDevice.mapRect(p.clipBoundingRect()).toAlignedRect();
+        wholeCut_ = (toDevice.mapRect(QRectF(whole)).toAlignedRect() & deviceRect) | cut_;
     }
     // What is held is drawn before the painter's pen becomes `pen`.
     void setPen(const QPen& pen) {
@@ -201,6 +219,11 @@ public:
     }
     void add(const QLineF& line) {
         if (!reachesSeen(line)) return;
+        if (cutHereOnly(line)) {
+            paint();
+            drawAsWhole(line);
+            return;
+        }
         if (const std::optional<QLineF> joining = joinable(line)) {
             lines_.push_back(*joining);
             return;
@@ -223,6 +246,48 @@ private:
         return std::max(l.x1(), l.x2()) + reach_ >= seen_.left() && std::min(l.x1(), l.x2()) - reach_ <= seen_.right() &&
                std::max(l.y1(), l.y2()) + reach_ >= seen_.top() && std::min(l.y1(), l.y2()) - reach_ <= seen_.bottom();
     }
+    // Whether Qt may cut the wide line at this paint's clip where a paint of the whole box does
+    // not: an end lies outside the clip (taken without Qt's growth by half the pen, so a few
+    // lines it would not cut are drawn so too, to the same pixels).
+    bool cutHereOnly(const QLineF& line) const {
+        if (thin_ || p_.pen().style() == Qt::NoPen || !onPixels_ || cut_ == wholeCut_) return false;
+        const QLineF l = p_.deviceTransform().map(line);
+        auto inside = [&](const QPointF& e) {
+            return e.x() >= cut_.left() && e.x() <= cut_.right() + 1 && e.y() >= cut_.top() && e.y() <= cut_.bottom() + 1;
+        };
+        return !inside(l.p1()) || !inside(l.p2());
+    }
+    // The wide line's pixels within this paint's clip, as a paint of the whole box fills them.
+    void drawAsWhole(const QLineF& line) {
+        const QTransform& toDevice = p_.deviceTransform();
+        const QLineF l = toDevice.map(line);
+        const QRect reach = QRectF(l.p1(), l.p2()).normalized().adjusted(-reach_, -reach_, reach_, reach_).toAlignedRect();
+        const QRect part = reach & cut_;
+        if (part.isEmpty()) return;
+        // From the device's origin, so that Qt works with the same numbers; to the line's far
+        // sides or the whole clip's, whichever is nearer (where the line cannot reach, a side
+        // cuts nothing). A byte a pixel, for such lines only.
+        const QRect used = reach & wholeCut_;
+        QImage ink(used.right() + 1, used.bottom() + 1, QImage::Format_Alpha8);
+        ink.fill(0);
+        {
+            QPainter ip(&ink);
+            ip.setClipRect(wholeCut_);
+            ip.setTransform(toDevice);
+            QPen opaque = p_.pen();
+            opaque.setColor(Qt::black);
+            ip.setPen(opaque);
+            ip.drawLine(line);
+        }
+        QImage shown(part.size(), QImage::Format_ARGB32_Premultiplied);
+        const QRgb colour = qPremultiply(p_.pen().color().rgba());
+        for (int y = 0; y < part.height(); ++y) {
+            const uchar* covered = ink.constScanLine(part.top() + y) + part.left();
+            auto* out = reinterpret_cast<QRgb*>(shown.scanLine(y));
+            for (int x = 0; x < part.width(); ++x) out[x] = covered[x] ? colour : 0;
+        }
+        p_.drawImage(QPointF(part.topLeft()) - QPointF(toDevice.dx(), toDevice.dy()), shown);
+    }
     // The line as it may join the others, or nothing when it is to be drawn on its own.
     std::optional<QLineF> joinable(const QLineF& l) const {
         if (!solid_) return std::nullopt;
@@ -238,6 +303,10 @@ private:
     QPainter& p_;
     QRectF device_;  // in the painter's coordinates
     QRectF seen_;    // the part of it inside the painter's clip
+    // Where Qt cuts wide lines, in device pixels: the bounding rectangle of the clip now and of
+    // the clip of a paint of the whole box.
+    QRect cut_, wholeCut_;
+    bool onPixels_ = false;  // the painter moves by whole device pixels
     std::vector<QLineF> lines_;
     bool solid_ = false;
     bool thin_ = true;
@@ -306,7 +375,7 @@ QImage PictureBox::image() const {
     img.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
     img.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
     QPainter p(&img);
-    paintArea(p, img.rect());
+    paintArea(p, img.rect(), img.rect());
     return img;
 }
 
@@ -489,7 +558,7 @@ QRect PictureBox::footprint(const Mark& m) const {
         .toAlignedRect();
 }
 
-void PictureBox::paintArea(QPainter& p, const QRect& rect, const QRegion* seen) const {
+void PictureBox::paintArea(QPainter& p, const QRect& rect, const QRect& whole, const QRegion* seen) const {
     const QRect area(QPoint(0, 0), areaSize());
     const QRect r = rect & area;
     if (r.isEmpty()) return;
@@ -507,18 +576,18 @@ void PictureBox::paintArea(QPainter& p, const QRect& rect, const QRegion* seen) 
         if (c.count <= from) continue;
         p.save();
         p.setClipRect(QRect(QPoint(0, 0), c.size), Qt::IntersectClip);
-        draw(p, from, c.count, seen);
+        draw(p, from, c.count, whole & area & QRect(QPoint(0, 0), c.size), seen);
         p.restore();
         from = c.count;
     }
-    draw(p, from, marks_.size(), seen);
+    draw(p, from, marks_.size(), whole & area, seen);
     p.restore();
 }
 
-void PictureBox::draw(QPainter& p, size_t from, size_t to, const QRegion* seen) const {
+void PictureBox::draw(QPainter& p, size_t from, size_t to, const QRect& whole, const QRegion* seen) const {
     const Mark* last = nullptr;  // the settings the painter has
     bool smoothNow = p.testRenderHint(QPainter::Antialiasing);
-    LineBatch lines(p);
+    LineBatch lines(p, whole);
     for (size_t i = from; i < to; ++i) {
         const Mark& m = marks_[i];
         // What cannot reach the part painted is left out (lines are the batch's to leave).
@@ -759,7 +828,16 @@ void PictureBox::paintEvent(QPaintEvent* e) {
     // Records that cannot reach the part painted are left out.
     const QRect area(QPoint(0, 0), areaSize());
     const QRegion seen = e->region().translated(-origin) & area;
-    paintArea(p, e->rect().translated(-origin), (QRegion(area) - seen).isEmpty() ? nullptr : &seen);
+    // A paint of the whole box paints what its parents leave of it: wide lines are drawn as
+    // that paint draws them, whatever part is painted.
+    QRect whole = rect();
+    QPoint at;
+    for (const QWidget* w = this; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+        at += w->pos();
+        whole &= w->parentWidget()->rect().translated(-at);
+    }
+    paintArea(p, e->rect().translated(-origin), whole.translated(-origin),
+              (QRegion(area) - seen).isEmpty() ? nullptr : &seen);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* e) {

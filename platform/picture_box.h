@@ -123,10 +123,12 @@ private:
     QRect footprint(const Mark& m) const;
     std::optional<QRect> changedGlyphs(const Mark& now, const Mark& before) const;
     static QRect InkOnArea(const QRectF& ink, const Mark& m);
-    // The background, picture and records, in the area's pixels, clipped to `rect`.
-    // Records that cannot reach `seen` (when given) are left out.
-    void paintArea(QPainter& p, const QRect& rect, const QRegion* seen = nullptr) const;
-    void draw(QPainter& p, size_t from, size_t to, const QRegion* seen) const;
+    // The background, picture and records, in the area's pixels, clipped to `rect`; `whole`
+    // is the part a paint of the whole box paints, where wide lines are drawn as that paint
+    // draws them. Records that cannot reach `seen` (when given) are left out.
+    void paintArea(QPainter& p, const QRect& rect, const QRect& whole, const QRegion* seen = nullptr) const;
+    // `whole`: the painter's clip in a paint of the whole box.
+    void draw(QPainter& p, size_t from, size_t to, const QRect& whole, const QRegion* seen) const;
     // `reach`: the text's footprint, when `seen` is given.
     void drawText(QPainter& p, const Mark& m, const QRegion* seen, const QRect& reach) const;
     Mark mark(Mark::Kind kind, uint32_t color) const;

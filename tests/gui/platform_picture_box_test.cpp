@@ -42,17 +42,32 @@ struct Stroke {
 std::vector<Stroke> RandomStrokes(std::mt19937& rng, QSizeF area, int count) {
     auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
     auto whole = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    // A point's x is drawn before its y: in one call's arguments the order would be the
+    // compiler's own, and g++ and clang would draw different strokes from the same seed.
+    auto point = [&] {
+        const double x = real(-8, area.width() + 8);
+        const double y = real(-8, area.height() + 8);
+        return QPointF(x, y);
+    };
     std::vector<Stroke> strokes;
     for (int i = 0; i < count; ++i) {
-        const QPointF a(real(-8, area.width() + 8), real(-8, area.height() + 8));
-        QPointF b(real(-8, area.width() + 8), real(-8, area.height() + 8));
+        const QPointF a = point();
+        QPointF b = point();
         const double d = real(-40, 40);
         switch (whole(0, 6)) {
         case 0: b.setY(a.y()); break;                                    // flat
         case 1: b.setX(a.x()); break;                                    // steep
         case 2: b = a + QPointF(d, whole(0, 1) ? d : -d); break;          // 45 degrees
-        case 3: b = a + QPointF(d, (whole(0, 1) ? d : -d) + real(-0.1, 0.1)); break;
-        case 4: b = a + QPointF(whole(-2, 2) * 0.3, whole(-2, 2) * 0.3); break;  // a point or a stub
+        case 3: {  // near 45 degrees
+            const double dy = whole(0, 1) ? d : -d;
+            b = a + QPointF(d, dy + real(-0.1, 0.1));
+            break;
+        }
+        case 4: {  // a point or a stub
+            const double dx = whole(-2, 2) * 0.3;
+            b = a + QPointF(dx, whole(-2, 2) * 0.3);
+            break;
+        }
         default: break;
         }
         strokes.push_back({QLineF(a, b), whole(0, 1) ? kColorBlue : kColorBlack,
@@ -60,6 +75,20 @@ std::vector<Stroke> RandomStrokes(std::mt19937& rng, QSizeF area, int count) {
                            static_cast<int16_t>(whole(0, 7) ? kDrawSolid : whole(1, 4)), whole(0, 40) == 0});
     }
     return strokes;
+}
+
+// Up to three rectangles anywhere on a box of `size`, some reaching out of it: the parts a
+// window asks a box to paint again.
+QRegion RandomParts(std::mt19937& rng, QSize size) {
+    auto whole = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    QRegion parts;
+    for (int n = whole(1, 3); n > 0; --n) {
+        const int x = whole(-10, size.width());
+        const int y = whole(-10, size.height());
+        const int w = whole(1, 80);
+        parts += QRect(x, y, w, whole(1, 80));
+    }
+    return parts;
 }
 
 // A new drawing on the box, one unit to a pixel, boxes filled with `fill`.
@@ -141,7 +170,9 @@ QImage DrawnByQt(const PictureBox& box, const CanvasFont& font, uint32_t colour,
 
 // The box hands lines of one pen to the painter together and leaves out those it cannot see:
 // what it shows is what painting each line by a call of its own shows, pixel for pixel, on a
-// box inside its window and on one reaching out of it (where Qt's stroker cuts lines itself).
+// box inside its window and on one reaching out of it (where Qt's stroker cuts lines itself),
+// however it was painted in parts (a wide line crossing a part's edge is filled as a paint of
+// the whole box fills it, not as Qt fills it cut at the part).
 TEST(PictureBox, LinesPaintedTogetherShowWhatEachPaintedAloneShows) {
     QWidget window;
     window.resize(260, 170);
@@ -153,6 +184,7 @@ TEST(PictureBox, LinesPaintedTogetherShowWhatEachPaintedAloneShows) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     std::mt19937 rng(20240611);
+    std::mt19937 parts(20240613);  // apart, so that the strokes stay those of the seed
     for (int drawing = 0; drawing < 60; ++drawing) {
         for (PictureBox* box : {inside, reaching}) {
             const std::vector<Stroke> strokes = RandomStrokes(rng, box->size(), 40);
@@ -160,6 +192,7 @@ TEST(PictureBox, LinesPaintedTogetherShowWhatEachPaintedAloneShows) {
             ASSERT_EQ(box->image(), PaintedOneByOne(box->size(), box->rect(), strokes)) << "drawing " << drawing;
             box->repaint(QRegion(10, 10, 50, 40) + QRegion(70, 60, 40, 90));  // two parts at once
             box->repaint(QRegion(0, 0, 20, 20));
+            for (int k = 0; k < 3; ++k) box->repaint(RandomParts(parts, box->size()));
             QCoreApplication::processEvents();
             const QRect seen = box->geometry() & window.rect();
             ASSERT_EQ(OnScreen(window).copy(seen), PaintedOneByOne(window.size(), box->geometry(), strokes).copy(seen))
@@ -184,7 +217,8 @@ TEST(PictureBox, UnderlinedTextsShowWhatQtDrawsForThem) {
     for (const CanvasFont font : {CanvasFont{"Arial", 8, true, true}, CanvasFont{"Arial", 7, false, true},
                                   CanvasFont{"Arial", 9, false, true}, CanvasFont{"MS Sans Serif", 8.25, true, true}}) {
         for (const char* text : texts) {
-            const QPointF at(place(rng), place(rng));
+            const double x = place(rng);  // before y, whichever order a compiler takes arguments in
+            const QPointF at(x, place(rng));
             const uint32_t colour = std::string(text).size() % 2 ? kColorBlue : kColorBlack;
             PrintAlone(box, font, colour, at, text);
             EXPECT_EQ(box.image(), DrawnByQt(box, font, colour, at, text)) << text << " in " << font.name << " " << font.size;
@@ -395,8 +429,17 @@ std::vector<Primitive> RandomPrimitives(std::mt19937& rng) {
                                whole(0, 3) == 0, whole(0, 9) == 0});
     for (int i = 0; i < 24; ++i) {
         const auto kind = static_cast<Primitive::Kind>(whole(0, 2));
-        const QPointF a(real(0, 400), real(0, 170));
-        QPointF b = kind == Primitive::Circle ? QPointF(real(1, 12), 0) : a + QPointF(real(-40, 40), real(-30, 30));
+        // Each number drawn in a statement of its own: the order of a call's arguments is the
+        // compiler's own, and the drawing would differ between compilers.
+        const double ax = real(0, 400);
+        const QPointF a(ax, real(0, 170));
+        QPointF b;
+        if (kind == Primitive::Circle) {
+            b = QPointF(real(1, 12), 0);  // the radius
+        } else {
+            const double dx = real(-40, 40);
+            b = a + QPointF(dx, real(-30, 30));
+        }
         if (kind == Primitive::Line && whole(0, 1)) {
             if (whole(0, 1))
                 b.setY(a.y());  // flat
@@ -416,8 +459,17 @@ void ChangeAFew(std::vector<Primitive>& drawing, std::mt19937& rng) {
     for (int n = whole(1, 3); n > 0; --n) {
         Primitive& p = drawing[size_t(whole(0, int(drawing.size()) - 1))];
         switch (whole(0, 3)) {
-        case 0: p.text = p.text.empty() ? p.text : std::to_string(whole(0, 999)) + "." + std::to_string(whole(0, 9)); break;
-        case 1: p.a += QPointF(whole(-8, 8) * 0.25, whole(-4, 4) * 0.25); break;
+        case 0:
+            if (!p.text.empty()) {
+                const std::string units = std::to_string(whole(0, 999));  // drawn first: left to right
+                p.text = units + "." + std::to_string(whole(0, 9));
+            }
+            break;
+        case 1: {
+            const double dx = whole(-8, 8) * 0.25;
+            p.a += QPointF(dx, whole(-4, 4) * 0.25);
+            break;
+        }
         case 3:
             if (!p.text.empty()) p.text[size_t(whole(0, int(p.text.size()) - 1))] = "0123456789 .Wj"[whole(0, 13)];
             break;

@@ -214,7 +214,7 @@ TEST(PictureBox, UnderlinedTextsShowWhatQtDrawsForThem) {
                            "My/Vz/Deflection (kNm/kN/mm)", "l", "W", "x = 1.25 m; L/2", "Länge – χ"};
     std::mt19937 rng(7);
     std::uniform_real_distribution<double> place(0, 60);
-    for (const CanvasFont font : {CanvasFont{"Arial", 8, true, true}, CanvasFont{"Arial", 7, false, true},
+    for (const CanvasFont& font : {CanvasFont{"Arial", 8, true, true}, CanvasFont{"Arial", 7, false, true},
                                   CanvasFont{"Arial", 9, false, true}, CanvasFont{"MS Sans Serif", 8.25, true, true}}) {
         for (const char* text : texts) {
             const double x = place(rng);  // before y, whichever order a compiler takes arguments in
@@ -239,7 +239,7 @@ TEST(PictureBox, TextsMeasureAndShowWhatQtMeasuresAndDrawsForThem) {
     const char* texts[] = {" < 1.0 (0.00L; Ch 6.2.5)", "IR = Mz,Ed/Mz,Rd = ", "AVATAR To Wy", "5.500", "m²  χ – Länge", ""};
     const double places[] = {474.37499999999994, std::nextafter(212.0 + 17 / 64.0, 0.0), 3.3, 101.015625};
     int k = 0;
-    for (const CanvasFont font : {CanvasFont{"Arial", 8, false, false}, CanvasFont{"Arial", 8, true, false},
+    for (const CanvasFont& font : {CanvasFont{"Arial", 8, false, false}, CanvasFont{"Arial", 8, true, false},
                                   CanvasFont{"Arial", 7.43, false, false}, CanvasFont{"MS Sans Serif", 8.25, false, false},
                                   CanvasFont{"Arial", 13.5, false, false}}) {
         for (const char* text : texts) {

@@ -269,9 +269,10 @@ TransverseLoad TransverseLoadBetween(const Model& m, Stretch s, bool wholeMember
 
 // The segment of an I, a channel or the flat bar between points j1 and j2: the energy solution
 // of the segment with its diagram and the loads inside it at their level (with the Wagner term
-// of the single-symmetric section), which its Mcr may not pass: the fork-supported beam of the segment's buckling
-// length for k >= 1, the segment with both ends held against lateral bending and warping for
-// 0.5 <= k < 1 (ends that are no cantilever's); 0 where it does not apply. A diagram the
+// of the single-symmetric section), which its Mcr may not pass: the fork-supported beam of the
+// segment's buckling length for k >= 1, the segment with both ends held against lateral
+// bending and warping for 0.5 <= k < 1 (ends that are no cantilever's); 0 where it does not
+// apply. A diagram the
 // end-moment table was made for (`ownShape`: straight between its end moments) is bounded
 // too: the table gives one C1 for every section, above the energy solution of some. The
 // caller takes the lower of this and its Mcr.

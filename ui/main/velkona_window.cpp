@@ -784,8 +784,7 @@ void LtbLengthFollowsSupport(MemberSettings& s) {
     int option = s.LtbLengthOption == 5 ? 2 : s.LtbLengthOption;
     const bool given = option >= 1 && option <= 4 &&
                        (s.LtbCheckOn == 0 || s.LtbLengthFactor == input_limits::kLtbOptionFactors[size_t(option)]);
-    if (s.SupportCase == 4) option = 1;
-    else if (!given || !input_limits::OffersLtbOption(s.SupportCase, option)) option = 2;
+    option = s.SupportCase == 4 ? 1 : given ? input_limits::OfferedLtbOption(s.SupportCase, option) : 2;
     s.LtbLengthOption = static_cast<int16_t>(option);
     if (s.LtbCheckOn != 0) s.LtbLengthFactor = input_limits::kLtbOptionFactors[size_t(option)];
 }

@@ -170,7 +170,9 @@ TEST(LtbCancellingLoads, UniformLoadAgainstATrapezoidReadsTheExactCriticalMoment
                             // Only a doubly symmetric I at its shear centre takes the closed form.
                             const bool closedForm = m.design.McrEnergyMember == McrRoute::ClosedForm;
                             EXPECT_TRUE(!closedForm || (c.code == kWeldedI && c.level == 2));
-                            if (!closedForm) EXPECT_GE(r.mcr, expected * (1 - kBelow));
+                            if (!closedForm) {
+                                EXPECT_GE(r.mcr, expected * (1 - kBelow));
+                            }
                         }
     // Both sides of the reading are met.
     EXPECT_GT(analysisSmaller, 100);

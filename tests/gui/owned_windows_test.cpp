@@ -145,17 +145,20 @@ TEST_F(OwnedWindowsTest, DISABLED_EveryWindowNamesTheMainWindowItsOwner) {
     });
 }
 
-// The tests above in a fresh start of the program on a screen of `size` without a panel.
-void ExpectOwnedOn(QSize size) {
+// The tests above in a fresh start of the program on a screen of `size` with a panel of
+// `panel` pixels along its bottom (none where 0).
+void ExpectOwnedOn(QSize size, int panel = 0) {
     if (QStandardPaths::findExecutable("xdotool").isEmpty() || QStandardPaths::findExecutable("xprop").isEmpty())
         GTEST_SKIP() << "xdotool or xprop (x11-utils) is not installed";
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const testutil::ManagedScreen screen(folder.path(), size, 0);
+    const testutil::ManagedScreen screen(folder.path(), size, panel);
     if (!screen.started()) GTEST_SKIP() << screen.why().toStdString();
     const testutil::ScreenRun run = screen.run("OwnedWindowsTest.DISABLED_*");
     EXPECT_TRUE(testutil::PassedAll(run, 2)) << run.out.toStdString();
 }
+
+TEST(OwnedWindows, SmallLaptopWithAPanel) { ExpectOwnedOn({1280, 720}, 40); }
 
 TEST(OwnedWindows, Laptop) { ExpectOwnedOn({1366, 768}); }
 

@@ -853,6 +853,28 @@ TEST_F(PrintSheetsTest, WindUpliftNamesTheFavourableFactorOnG) {
     screen(win, "detailedresult_g_favourable");
 }
 
+// A member without compression is not checked for flexural buckling, and a tube picks no
+// curve then: the sheet says so, as the main window shows no column data, and prints no
+// buckling table with empty curves. With compression the table is back, its curves named.
+TEST_F(PrintSheetsTest, AMemberWithoutCompressionPrintsNoFlexuralBuckling) {
+    session->change([](Model& mm) {
+        mm.profile.ProfileType = kTube;
+        mm.loads.AxialLoad = {};
+    });
+    ASSERT_EQ(m.state.LastCalc.reached, CalcStage::Checks) << m.state.LastCalc.cause;
+    ASSERT_FALSE(m.display->velkona.columnframeVisible);
+    QString sheet = print("mnuprint2", "sheet_tube_without_compression");
+    EXPECT_TRUE(sheet.contains("Flexural buckling: not checked (no compression)")) << sheet.toStdString();
+    EXPECT_FALSE(sheet.contains("Buckling curve")) << sheet.toStdString();
+    EXPECT_FALSE(sheet.contains("Lcr,y")) << sheet.toStdString();
+
+    session->change([](Model& mm) { mm.loads.AxialLoad[1] = 100; });
+    ASSERT_TRUE(m.display->velkona.columnframeVisible);
+    sheet = print("mnuprint2", "sheet_tube_with_compression");
+    EXPECT_FALSE(sheet.contains("not checked (no compression)")) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(QRegularExpression("Buckling curve +curve [a-d0] +curve [a-d0]"))) << sheet.toStdString();
+}
+
 // The snow-and-wind beam (IPE 300, S235, L = 6 m, Eq 6.10, G 6 kN/m and snow Q1 4 kN/m down,
 // wind Q2 5 kN/m up, psi0 of Q2 0.6): the wind relieves and is left out, 1.35*6 + 1.5*4 =
 // 14.1 kN/m, My,Ed = 14.1*6^2/8 = 63.45 kNm. The main window's governing line, the sheet and
@@ -1029,6 +1051,8 @@ TEST(LayOutLine, ALineTooWideGoesOnBelowAtAWord) {
          field("Caption: ", "longword"),
          12,
          {{0, "Caption: ", 0, 0}, {1, "longword", 0, 1}}},
+        {"a clause stays with its number", plain("= 1.10 > 1.0 (Ch 6.3.3)"), 16,
+         {{0, "= 1.10 > 1.0", 0, 0}, {0, "(Ch 6.3.3)", 0, 1}}},
         {"a word wider than the row is parted", plain("abcdefghij"), 4,
          {{0, "abcd", 0, 0}, {0, "efgh", 0, 1}, {0, "ij", 0, 2}}},
     };

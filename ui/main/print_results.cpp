@@ -373,6 +373,9 @@ void AddMember(std::vector<PrintLine>& out, const Model& m) {
     if (!TypeRules(m.profile.ProfileType).traits.carriesAxialForce) {
         // No axial force reaches the checks of this section type: no flexural buckling curve.
         out.push_back(Field("Flexural buckling: ", "not checked (no axial force in this section type)"));
+    } else if (Calculated(m) && !(m.analysis.NEd > 0)) {
+        // As the main window, which shows no column data for a member without compression.
+        out.push_back(Field("Flexural buckling: ", "not checked (no compression)"));
     } else {
         AddFlexuralBuckling(out, m, columns);
     }
@@ -391,7 +394,9 @@ void AddFlexuralBuckling(std::vector<PrintLine>& out, const Model& m, const std:
                       columns));
     if (const std::string typed = velkonabas::TypedBucklingFactorText(m); !typed.empty()) out.push_back(Plain(Q(typed)));
     if (const std::string bolt = velkonabas::OneBoltLengthText(m); !bolt.empty()) out.push_back(Plain(Q(bolt)));
-    out.push_back(Row({"Buckling curve", "curve " + Q(d.CurveY), "curve " + Q(d.CurveZ)}, columns));
+    // A calculation that ended before it chose the curves names none.
+    if (!d.CurveY.empty() && !d.CurveZ.empty())
+        out.push_back(Row({"Buckling curve", "curve " + Q(d.CurveY), "curve " + Q(d.CurveZ)}, columns));
 }
 
 // The reduction factor by the name of its method: the general case has no modification.
@@ -437,7 +442,7 @@ void AddLtbResults(std::vector<PrintLine>& out, const Model& m) {
     if (v.beampartVisible) out.push_back(Field("Governing segment: ", Q(v.beampart)));
     out.push_back(Field("Elastic critical moment: ", "Mcr = " + F(d.Mcr / 1e6, "0.0") + " kNm, lambdaLT = " +
                                                          F(d.LambdaLT, "0.000") + ", " + ReductionFactorText(d) +
-                                                         ", Mb,Rd = " + Q(v.ombrd)));
+                                                         ", Mb,Rd = " + Q(v.ombrd).trimmed()));
     for (const std::string& line : CVipping::McrBasisLines(m)) out.push_back(Plain(Q(line)));
 }
 
@@ -589,7 +594,7 @@ void AddResults(std::vector<PrintLine>& out, const Model& m) {
     if (!Calculated(m)) {
         // The error whole, as the main window gives it (on as many rows as it takes).
         out.push_back(Heading("RESULTS"));
-        out.push_back({{{Q(m.display->velkona.ErrorText), true, PaletteColor(4)}}});
+        out.push_back({{{Q(m.display->velkona.ErrorText).trimmed(), true, PaletteColor(4)}}});
         return;
     }
     AddDesignForces(out, m);
@@ -667,9 +672,11 @@ void AddCapacity(std::vector<PrintLine>& out, const Model& m) {
 // ---- drawing on the page ----------------------------------------------------------------
 
 // The words of a paragraph as the line breaks may part them: a label stays with its value
-// ("C1,eff = 1.1979", "Mcr = 0.9042"), a number with its unit ("332.3 kNm").
+// ("C1,eff = 1.1979", "Mcr = 0.9042"), a number with its unit ("332.3 kNm"), a reference with
+// its number ("(Ch 6.3.3)", "Eq 6.10").
 QStringList UnbrokenGroups(const QString& text) {
     static const QRegularExpression unit("^(kNm|kN|N/mm2|mm[2-6]?|m|kg/m|Hz|s|%)[,.;:)]*$");
+    static const QRegularExpression reference("^\\(?(Ch|Eq|Table|Annex)$");
     QStringList groups;
     bool joinNext = false;
     for (const QString& word : text.split(' ')) {
@@ -678,7 +685,7 @@ QStringList UnbrokenGroups(const QString& text) {
             !groups.isEmpty() && !groups.back().isEmpty() && groups.back().back().isDigit() && unit.match(word).hasMatch();
         if (!groups.isEmpty() && (joinNext || equals || unitAfterNumber)) groups.back() += ' ' + word;
         else groups << word;
-        joinNext = equals;
+        joinNext = equals || reference.match(word).hasMatch();
     }
     return groups;
 }

@@ -100,6 +100,14 @@ std::array<double, 5> AlternativeQuarters(const Model& m) {
     return {d[0], d[12], d[25], d[38], d[50]};
 }
 
+// The value of `q` of the largest size, with its sign.
+double LargestOf(const std::array<double, 5>& q) {
+    double largest = 0;
+    for (const double v : q)
+        if (std::fabs(v) > std::fabs(largest)) largest = v;
+    return largest;
+}
+
 }  // namespace
 
 DiagramFacts::DiagramFacts(const Model& m) {
@@ -176,8 +184,12 @@ ShapeFactors FactorsWith(const Model& m, const DiagramFacts& facts, float kTyped
     // free end: C1 = 1 over twice the length where the row gives 1.35. C1 is then at most the
     // closed form of the diagram mirrored about the fixed end, or 1 outside its range of k. The
     // free end's moment is the one just inside it.
-    if (m.member.SupportCase == 4 && facts.tipCap)
-        f.C1 = std::min(f.C1, k >= 0.5 && k <= 1 ? GeneralShapeC1(facts.mMax, facts.mirrored, k) : 1.0);
+    // Where the factors are read with design moments all 0 while the diagram holds the free
+    // end's moment, the mirrored diagram's own largest moment is its peak (it divided by 0).
+    if (m.member.SupportCase == 4 && facts.tipCap) {
+        const double peak = facts.mMax != 0 ? facts.mMax : LargestOf(facts.mirrored);
+        f.C1 = std::min(f.C1, k >= 0.5 && k <= 1 && peak != 0 ? GeneralShapeC1(peak, facts.mirrored, k) : 1.0);
+    }
     // The typed factors are the window's 32-bit values. Through ToSingle, not a cast: g++ 12 at
     // -O3 pairs the C1 and C2 casts into one vector move and drops their rounding to float.
     if (m.member.ManualCFactors) {

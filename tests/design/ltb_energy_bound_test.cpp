@@ -266,5 +266,18 @@ TEST(LtbEnergyBound, TheSignLineNamesTheFloorAtForks) {
     EXPECT_GT(std::stod(values[1]), std::stod(values[2])) << segment;
 }
 
+// A single-symmetric cantilever whose moment factors are read once with design moments all 0
+// while the diagram holds the free end's moment (found in a random search): C1 is capped by
+// the mirrored diagram of that tip moment, uniform moment (C1 = 1 at every k), not divided by
+// the zero design moment. The member calculates to its checks.
+TEST(LtbEnergyBound, ACantileverWithOnlyItsTipMomentInAReadingCalculates) {
+    const Program program;
+    const auto m = OpenedDesignData(program, "cantilever-mono-i-tip-moment-no-design-moment.qdx");
+    EXPECT_EQ(m->member.SupportCase, 4);
+    EXPECT_EQ(m->state.LastCalc.reached, CalcStage::Checks) << m->state.LastCalc.cause;
+    EXPECT_GT(m->checks.MemberIRMax, 0);
+}
+
 }  // namespace
 }  // namespace velkona
+
